@@ -114,12 +114,14 @@ struct TServerJobHandler
     using TStep = std::function<void(TEmbeddedSession& session, int jobID, const QVariant& jobData)>;
     using TExecute = std::function<TJobResult(TEmbeddedSession& session, int jobID, const QVariant& jobData)>;
 
-    TStep Prepare;
-    TExecute Execute;
-    TStep Clean;
+    // Registered as {.Prepare = ..., .Execute = ..., .RightsKey = ...}: what
+    // is left out stays empty.
+    TStep Prepare{};
+    TExecute Execute{};
+    TStep Clean{};
     // Rights key whose edit right running the job needs; empty: "JOB<number>";
     // "*": every signed-in user (the handler checks what it must itself).
-    QString RightsKey;
+    QString RightsKey{};
     // Cleaning deletes every row of the job before Clean runs; a job whose
     // clean data says which of its rows go (KeepsRowsOnClean) deletes them
     // in Clean itself. Without the right to run the job all rows go.

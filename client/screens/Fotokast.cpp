@@ -135,4 +135,36 @@ void Kopieer(TDataSet& personen, TCustomFotoManager& manager, bool naarKast, con
         scherm.Melding(teksten.Totalen[richting][i] + QString::number(getallen[i]));
 }
 
+void VulTeksten(TTeksten& t, const QString& wie, const QString& persoon, TSpelling spelling)
+{
+    const bool oud = spelling == TSpelling::Oud;
+    const QString fotos = oud ? QStringLiteral("foto's") : QStringLiteral("fotos");
+    const QString succes = oud ? QStringLiteral("success") : QStringLiteral("succes");
+    const QString kopieren = oud ? QStringLiteral("kopieeren") : QStringLiteral("kopi\u00EBren");
+    const QString klein = wie.toLower();
+    t.Kastnaam = QStringLiteral("[I] Kastnaam %1: ").arg(fotos);
+    t.GeenRecords = QStringLiteral("[W] Geen %1records gevonden!").arg(klein);
+    t.AantalRecords = QStringLiteral("[I] Aantal %1 records: ").arg(klein);
+    t.StartNaarKast = QStringLiteral("[I] Start %1 naar kast").arg(fotos);
+    t.StartUitKast = QStringLiteral("[I] Start %1 uit kast").arg(fotos);
+    t.Houder = wie + QStringLiteral(" %1 - ");
+    t.GeenFoto = QStringLiteral("Geen foto toegekend aan ") + persoon;
+    t.Gekopieerd[0] = QStringLiteral("Foto werd met %1 naar de kast gekopieerd").arg(succes);
+    t.Gekopieerd[1] = QStringLiteral("Foto werd met %1 naar de fotomap gekopieerd").arg(succes);
+    const QString totalen[2][5] = {
+        {QStringLiteral("[I] Naar kast gekopieerd. . . . . . .: "),
+         QStringLiteral("[I] Fout tijdens %1 naar kast.: ").arg(kopieren),
+         QStringLiteral("[I] %1 zonder foto  . . . . . .: ").arg(wie),
+         QStringLiteral("[I] Foto %1 niet in fotomap . .: ").arg(klein),
+         QStringLiteral("[I] Totaal  . . . . . . . . . . . . .: ")},
+        {QStringLiteral("[I] Naar fotomap gekopieerd . . . . . . .: "),
+         QStringLiteral("[I] Fout tijdens %1 naar fotomat .: ").arg(kopieren),
+         QStringLiteral("[I] %1 zonder foto  . . . . . . . .: ").arg(wie),
+         QStringLiteral("[I] Foto %1 niet in kast. . . . . .: ").arg(klein),
+         QStringLiteral("[I] Totaal  . . . . . . . . . . . . . . .: ")}};
+    for (int richting = 0; richting < 2; ++richting)
+        for (int i = 0; i < 5; ++i)
+            t.Totalen[richting][i] = totalen[richting][i];
+}
+
 } // namespace Fotokast

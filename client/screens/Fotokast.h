@@ -38,6 +38,16 @@ struct TTeksten
     bool OngeldigeNaamIsFout = true;
 };
 
+// How a screen's lines spell: the pupils' ("fotos", "succes", "kopiëren")
+// or the older one of the staff and participants ("foto's", "success",
+// "kopieeren").
+enum class TSpelling { Nieuw, Oud };
+
+// The lines that only differ in the person they name: `wie` as a line
+// starts ("Leerling"), `persoon` after "Geen foto toegekend aan"; the
+// records, the copy lines and the totals.
+BASESCREENS_EXPORT void VulTeksten(TTeksten& teksten, const QString& wie, const QString& persoon, TSpelling spelling);
+
 // What a screen gives a run: its log, its progress bar, and what it does
 // while the run is busy (true) and after (false, also after an error).
 struct TScherm

@@ -20,26 +20,8 @@ TFotoKastTeksten LeerlingTeksten()
     t.TabCaption = S("Leerling foto transfer naar kast");
     t.Group = S("Leerlingen");
     t.Browser = S("TLLHulpBrowseISForm");
-    t.Kastnaam = S("[I] Kastnaam fotos: ");
-    t.GeenRecords = S("[W] Geen leerlingrecords gevonden!");
-    t.AantalRecords = S("[I] Aantal leerling records: ");
-    t.StartNaarKast = S("[I] Start fotos naar kast");
-    t.StartUitKast = S("[I] Start fotos uit kast");
-    t.Houder = S("Leerling %1 - ");
-    t.GeenFoto = S("Geen foto toegekend aan leerling");
-    t.Gekopieerd[0] = S("Foto werd met succes naar de kast gekopieerd");
-    t.Gekopieerd[1] = S("Foto werd met succes naar de fotomap gekopieerd");
+    Fotokast::VulTeksten(t, S("Leerling"), S("leerling"), Fotokast::TSpelling::Nieuw);
     t.GeenBeschikbaar = S("Er is geen foto beschikbaar voor deze leerling");
-    t.Totalen[0][0] = S("[I] Naar kast gekopieerd. . . . . . .: ");
-    t.Totalen[0][1] = S("[I] Fout tijdens kopiëren naar kast.: ");
-    t.Totalen[0][2] = S("[I] Leerling zonder foto  . . . . . .: ");
-    t.Totalen[0][3] = S("[I] Foto leerling niet in fotomap . .: ");
-    t.Totalen[0][4] = S("[I] Totaal  . . . . . . . . . . . . .: ");
-    t.Totalen[1][0] = S("[I] Naar fotomap gekopieerd . . . . . . .: ");
-    t.Totalen[1][1] = S("[I] Fout tijdens kopiëren naar fotomat .: ");
-    t.Totalen[1][2] = S("[I] Leerling zonder foto  . . . . . . . .: ");
-    t.Totalen[1][3] = S("[I] Foto leerling niet in kast. . . . . .: ");
-    t.Totalen[1][4] = S("[I] Totaal  . . . . . . . . . . . . . . .: ");
     return t;
 }
 

@@ -3,6 +3,8 @@
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "comn/Qumoutils.h"
+#include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
 
 #include <algorithm>
@@ -53,6 +55,77 @@ void VoegGekozenToe(TDataSet& bron, TIDList& ticks, const QString& sleutel, cons
     }
     if (bron.BookmarkValid(plaats))
         bron.GotoBookmark(plaats);
+}
+
+void VoegAlleToe(TDataSet& bron, bool stil, bool naarEerste, const std::function<void()>& voegToe)
+{
+    const TBookmark plaats = bron.GetBookmark();
+    if (stil)
+        bron.DisableControls();
+    try {
+        for (bron.First(); !bron.Eof(); bron.Next())
+            voegToe();
+    } catch (...) {
+        if (stil)
+            bron.EnableControls();
+        throw;
+    }
+    if (naarEerste)
+        bron.First();
+    else if (bron.BookmarkValid(plaats))
+        bron.GotoBookmark(plaats);
+    if (stil)
+        bron.EnableControls();
+}
+
+bool Bevat(TDataSet& lijst, const QString& bronVeld, int id, const QString& soortVeld, int soort)
+{
+    for (lijst.First(); !lijst.Eof(); lijst.Next())
+        if (lijst.FieldByName(bronVeld)->AsInteger() == id && lijst.FieldByName(soortVeld)->AsInteger() == soort)
+            return true;
+    return false;
+}
+
+bool NieuweRij(TQumoClientDataSet& lijst, TIDList& verwijderd, const QString& veld,
+               const std::function<void()>& filter)
+{
+    if (verwijderd.IsEmpty()) {
+        lijst.Append();
+        return true;
+    }
+    const int hergebruik = verwijderd.GetID(verwijderd.Count() - 1);
+    verwijderd.Delete(verwijderd.Count() - 1);
+    filter();
+    if (!lijst.Locate(veld, hergebruik))
+        Qumoutils::RaiseClientError(QStringLiteral("Kon ID %1 niet vinden").arg(hergebruik));
+    lijst.Edit();
+    return false;
+}
+
+void Vul(TDataSet& lijst, const std::function<void()>& vul)
+{
+    try {
+        vul();
+        lijst.Post();
+    } catch (...) {
+        lijst.Cancel();
+        throw;
+    }
+}
+
+TDataSet& Personeelslid(const TQumoDBForm& scherm, const QString& fout)
+{
+    TDataSource* personeel = scherm.FindDataSourceWithField(scherm.MasterBrowserSource(), QStringLiteral("PS_ID"));
+    TDataSet* ps = personeel ? personeel->DataSet() : nullptr;
+    if (!ps || !ps->Active() || ps->IsEmpty())
+        Qumoutils::RaiseClientError(fout);
+    return *ps;
+}
+
+QVariant VeldOf(const TDataSet& dataSet, const QString& veld, const QVariant& standaard)
+{
+    TField* field = dataSet.FindField(veld);
+    return field ? field->Value() : standaard;
 }
 
 void ZetFilter(TQumoClientDataSet& lijst, const TIDList& verwijderd, const QString& veld)

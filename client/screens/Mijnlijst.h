@@ -10,9 +10,11 @@
 
 #include <functional>
 
+class QVariant;
 class TDataSet;
 class TIDList;
 class TQumoClientDataSet;
+class TQumoDBForm;
 
 namespace Mijnlijst {
 
@@ -33,6 +35,36 @@ BASESCREENS_EXPORT bool VerwijderAlle(TDataSet& lijst, TIDList& ticks, const QSt
 // back to the row it was on.
 BASESCREENS_EXPORT void VoegGekozenToe(TDataSet& bron, TIDList& ticks, const QString& sleutel,
                                        const std::function<void()>& voegToe);
+
+// Every row of `bron` goes through `voegToe` (`stil`: with its controls
+// off, also when one fails); afterwards `bron` comes back to the row it was
+// on, or with `naarEerste` to its first row.
+BASESCREENS_EXPORT void VoegAlleToe(TDataSet& bron, bool stil, bool naarEerste,
+                                    const std::function<void()>& voegToe);
+
+// Whether the list has a row for `id` of kind `soort` (on `bronVeld` and
+// `soortVeld`); the list is left on that row or past its end.
+BASESCREENS_EXPORT bool Bevat(TDataSet& lijst, const QString& bronVeld, int id, const QString& soortVeld,
+                              int soort);
+
+// A row for one more entry: the last removed row (on `veld`) comes back in
+// edit, after `filter` has shown it again, so the server sees a change
+// instead of a delete and an insert; none removed: a new row. True for a
+// new row.
+BASESCREENS_EXPORT bool NieuweRij(TQumoClientDataSet& lijst, TIDList& verwijderd, const QString& veld,
+                                  const std::function<void()>& filter);
+
+// `vul` fills the row in edit, which is then posted; a failure cancels the
+// row and goes on.
+BASESCREENS_EXPORT void Vul(TDataSet& lijst, const std::function<void()>& vul);
+
+// The chosen staff member of the screen's master (the row with PS_ID);
+// none chosen: `fout` is raised.
+BASESCREENS_EXPORT TDataSet& Personeelslid(const TQumoDBForm& scherm, const QString& fout);
+
+// The value of `veld` in the current row, or `standaard` where the
+// dataset has no such field.
+BASESCREENS_EXPORT QVariant VeldOf(const TDataSet& dataSet, const QString& veld, const QVariant& standaard);
 
 // Hides the removed rows (`veld` IN the removed ids) until the save; none
 // removed: no filter.

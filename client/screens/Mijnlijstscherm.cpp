@@ -32,6 +32,15 @@ QAction* Pijl(QWidget* owner, const char* naam, const QString& tip, TAdminBitmap
 
 } // namespace
 
+void ZetPijlen(const TPijlen& pijlen, bool add, bool addAll, bool del, bool deleteAll, bool modify)
+{
+    pijlen.Add->setEnabled(add);
+    pijlen.AddAll->setEnabled(addAll);
+    pijlen.Delete->setEnabled(del);
+    pijlen.DeleteAll->setEnabled(deleteAll);
+    pijlen.Modify->setEnabled(modify);
+}
+
 TPijlen MaakPijlen(QWidget* owner, const TPijlTeksten& teksten, std::function<void()> add, std::function<void()> del,
                    std::function<void()> addAll, std::function<void()> deleteAll, std::function<void()> modify)
 {

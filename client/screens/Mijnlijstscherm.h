@@ -35,6 +35,10 @@ struct TPijlen
     QAction* Modify = nullptr;
 };
 
+// Each action enabled or not.
+BASESCREENS_EXPORT void ZetPijlen(const TPijlen& pijlen, bool add, bool addAll, bool del, bool deleteAll,
+                                  bool modify);
+
 // The tool tips: "Geselecteerde %1 toevoegen" and so on.
 struct TPijlTeksten
 {

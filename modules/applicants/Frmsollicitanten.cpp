@@ -1,5 +1,6 @@
 #include "Frmsollicitanten.h"
 
+#include "Veldrijen.h"
 #include "Dlgsollicitantdienstverband.h"
 #include "Sollicitantafdruk.h"
 #include "Sollicitantregels.h"
@@ -434,9 +435,7 @@ QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
         auto* row = new QHBoxLayout();
         row->addWidget(editor, 1);
         row->addWidget(button);
-        auto* label = new TQumoFieldLabel(pagina);
-        label->Bind(FPersoonBron, S(veld));
-        form->addRow(label, row);
+        Veldrijen::Rij(*form, pagina, FPersoonBron, veld, row);
     };
     mailRij("PS_EMAIL", "EDEmail", FMail, "BMail");
     mailRij("PS_EMAILPRIVE", "EDEmailPrive", FMailPrive, "BMailPrive");
@@ -465,9 +464,7 @@ QWidget* TSollicitantenFicheForm::MaakContactPagina()
     FAdresGrid->SetDataSource(FAdresBron);
     auto* form = new QFormLayout();
     const auto rij = [&](const char* veld, QWidget* editor) {
-        auto* label = new TQumoFieldLabel(pagina);
-        label->Bind(FAdresBron, S(veld));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, pagina, FAdresBron, veld, editor);
     };
     const auto edit = [&](const char* veld, const char* naam) {
         auto* editor = new TQumoDBEdit(pagina);
@@ -535,9 +532,7 @@ QWidget* TSollicitantenFicheForm::MaakSollicitatiePagina()
     FSollicitatieDetail->setObjectName(S("PNSollicitatie"));
     auto* form = new QFormLayout();
     const auto rij = [&](const char* veld, QWidget* editor) {
-        auto* label = new TQumoFieldLabel(FSollicitatieDetail);
-        label->Bind(FSollicitatieBron, S(veld));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, FSollicitatieDetail, FSollicitatieBron, veld, editor);
     };
     const auto datum = [&](const char* veld, const char* naam) {
         auto* editor = new TQumoDBDateEdit(FSollicitatieDetail);

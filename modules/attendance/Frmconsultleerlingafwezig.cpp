@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Afwscherm.h"
+#include "Registratiefiche.h"
 #include "Calendargrid.h"
 #include "Fravantot.h"
 #include "Frmkalenderdetails.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr int cJobRegistratiefiche = 80;
 constexpr int cJobVerzamelen = 129;
 constexpr int cVoorrangAndere = 500;
 constexpr int cJaarKolom0 = 112;
@@ -103,9 +103,10 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
     };
     CDSTel = CreateClientDataSet(S("DSPTelAfwezigheden"), S("CDSTel"));
     CDSTelZ = CreateClientDataSet(S("DSPTelZPeriodes"), S("CDSTelZ"));
-    CDSLeerling = CreateClientDataSet(S("DSPAfwezigLeerling"), S("CDSLeerling"));
-    CDSRegFiche = CreateClientDataSet(S("DSPRegistratiefiche"), S("CDSRegFiche"));
-    CDSRegFicheMaanden = CreateClientDataSet(S("DSPRegistratiefiche"), S("CDSRegFicheMaanden"));
+    FFiche = std::make_unique<TRegistratiefiche>(*this);
+    CDSLeerling = FFiche->Leerling();
+    CDSRegFiche = FFiche->Fiche();
+    CDSRegFicheMaanden = FFiche->Maanden();
 
     CDSAfwezig = CreateClientDataSet(S("DSPLeerlingAfwezig"), S("CDSAfwezig"));
     CDSAfwezig->SetIDField(S("AF_ID"));
@@ -170,17 +171,6 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
 
     PCAfwezig = new QTabWidget(this);
     PCAfwezig->setObjectName(S("PCAfwezig"));
-    const auto tellers = [this](QWidget* parent, const char* suffix) {
-        auto* rij = new QHBoxLayout;
-        for (int i = 0; i < 4; ++i) {
-            auto* label = new QLabel(parent);
-            label->setObjectName(S("LTeller%1%2").arg(i + 1).arg(S(suffix)));
-            rij->addWidget(label);
-            FTellerLabels << label;
-        }
-        rij->addStretch(1);
-        return rij;
-    };
 
     // --- "&Kalender": read-only, so without the menu of codes
     auto* kalender = new QWidget(PCAfwezig);
@@ -209,7 +199,7 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
         });
     });
     auto* kalenderLayout = new QVBoxLayout(kalender);
-    kalenderLayout->addLayout(tellers(kalender, "K"));
+    kalenderLayout->addLayout(Kalenderdelen::Tellers(kalender, "K", FTellerLabels));
     kalenderLayout->addWidget(QCKalender, 1);
     auto* onder = new QHBoxLayout;
     onder->addWidget(FRVanTot);
@@ -265,7 +255,7 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
     BVerzamelen->setObjectName(S("BVerzamelen"));
     connect(BVerzamelen, &QPushButton::clicked, this, Guarded([this] { Verzamelen(); }));
     auto* jaarLayout = new QVBoxLayout(jaar);
-    jaarLayout->addLayout(tellers(jaar, "J"));
+    jaarLayout->addLayout(Kalenderdelen::Tellers(jaar, "J", FTellerLabels));
     jaarLayout->addWidget(GJaar, 1);
     jaarLayout->addWidget(BVerzamelen, 0, Qt::AlignLeft);
     PCAfwezig->addTab(jaar, S("JaarOverzicht"));
@@ -629,44 +619,15 @@ int TConsultLeerlingAfwezigForm::Exporteer(const QString& fileName)
 
 // --- printing
 
-void TConsultLeerlingAfwezigForm::CleanRegistratie()
-{
-    CDSRegFiche->Close();
-    CDSRegFicheMaanden->Close();
-    if (FJobID == -1)
-        return;
-    CleanJob(cJobRegistratiefiche, FJobID, QVariantList());
-    FJobID = -1;
-}
-
 bool TConsultLeerlingAfwezigForm::DoBeforePrint(const QString& reportName)
 {
     if (!TQumoDBForm::DoBeforePrint(reportName))
         return false;
-    const QString naam = reportName.isEmpty() ? DefaultReportName() : reportName;
     QVariant iuID = CDSAfwezig->Active() && !CDSAfwezig->IsEmpty() ? CDSAfwezig->FieldByName(S("AF_INUIT_FK"))->Value()
                                                                    : QVariant();
     if (iuID.isNull())
         iuID = MasterWaarde("IU_ID");
-    const QVariant isID = MasterWaarde("IS_ID");
-    CDSLeerling->Close();
-    CDSLeerling->ParamByName(S("IU_ID"))->SetValue(iuID.isNull() ? QVariant(-1) : iuID);
-    CDSLeerling->ParamByName(S("IS_ID"))->SetValue(isID.isNull() ? QVariant(-1) : isID);
-    CDSLeerling->Open();
-    if (naam.compare(S(cRegVoltijds), Qt::CaseInsensitive) == 0
-        || naam.compare(S(cRegDeeltijds), Qt::CaseInsensitive) == 0) {
-        if (iuID.isNull())
-            Qumoutils::RaiseClientError(S("Er is geen inschrijving gekozen."));
-        CleanRegistratie();
-        FJobID = GetJobID();
-        ExecuteJob(cJobRegistratiefiche, FJobID,
-                   QVariantList{iuID.toInt(), Sysutils::QDateToDateTime(Adminprefs::WerkDatum().date()), 0});
-        for (auto [dataSet, soort] : {std::pair{CDSRegFiche, 1}, std::pair{CDSRegFicheMaanden, 2}}) {
-            dataSet->ParamByName(S("JOBID"))->SetValue(FJobID);
-            dataSet->ParamByName(S("J_TYPERECORD"))->SetValue(soort);
-            dataSet->Open();
-        }
-    }
+    FFiche->VoorAfdruk(reportName.isEmpty() ? DefaultReportName() : reportName, iuID, MasterWaarde("IS_ID"));
     return true;
 }
 
@@ -680,7 +641,7 @@ void TConsultLeerlingAfwezigForm::DoOnGetPrintParams(QStringList& params)
     QVariant iuID = rij ? CDSAfwezig->FieldByName(S("AF_INUIT_FK"))->Value() : QVariant();
     if (iuID.isNull())
         iuID = MasterWaarde("IU_ID");
-    zet(S("JobID"), FJobID);
+    zet(S("JobID"), FFiche->JobID());
     zet(S("IU_ID"), iuID);
     zet(S("LL_ID"), MasterWaarde("LL_ID"));
     zet(S("IS_ID"), MasterWaarde("IS_ID"));
@@ -694,12 +655,12 @@ QString TConsultLeerlingAfwezigForm::GetReportFileName(const QString& reportName
 
 QList<TDataSet*> TConsultLeerlingAfwezigForm::ExtraReportDataSets() const
 {
-    return {CDSLeerling, CDSRegFiche, CDSRegFicheMaanden};
+    return FFiche->DataSets();
 }
 
 bool TConsultLeerlingAfwezigForm::CanClose()
 {
-    CleanRegistratie();
+    FFiche->Opruimen();
     return TQumoDBForm::CanClose();
 }
 

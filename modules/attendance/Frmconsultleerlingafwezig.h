@@ -30,6 +30,7 @@ class TQumoCalendar;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 class TRangeManager;
+class TRegistratiefiche;
 class TVanTotFrame;
 
 class TConsultLeerlingAfwezigForm : public TQumoDBForm
@@ -101,7 +102,6 @@ private:
     void CalcFields(TDataSet& dataSet);
     void UpdateExport();
     void KiesBestand();
-    void CleanRegistratie();
     QString KlasDag(const QDate& date) const;
     QVariant MasterWaarde(const char* field) const;
 
@@ -119,5 +119,5 @@ private:
     bool FBuilding = false;
     bool FChangingTab = false;
     int FLastPage = tabKalender;
-    int FJobID = -1;
+    std::unique_ptr<TRegistratiefiche> FFiche;
 };

@@ -164,6 +164,19 @@ void FillJaarGrid(TCalendarGrid& grid, const QDate& start, const QStringList& co
         grid.SetCell(i % 31 + 1, i / 31 + 1, codes.at(i));
 }
 
+QHBoxLayout* Tellers(QWidget* parent, const char* suffix, QList<QLabel*>& labels)
+{
+    auto* rij = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(parent);
+        label->setObjectName(S("LTeller%1%2").arg(i + 1).arg(S(suffix)));
+        rij->addWidget(label);
+        labels << label;
+    }
+    rij->addStretch(1);
+    return rij;
+}
+
 QLayout* WeekGrid(QWidget* parent, TCalendarGrid*& grid)
 {
     grid = new TCalendarGrid(parent);

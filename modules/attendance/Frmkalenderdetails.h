@@ -23,6 +23,7 @@
 #include <memory>
 
 class QFormLayout;
+class QHBoxLayout;
 class QLayout;
 class QLabel;
 class QMenu;
@@ -77,6 +78,9 @@ TCalendarGrid* JaarGrid(QWidget* parent);
 // in row 0, then entry i of the codes at column i mod 31 + 1, row i div 31
 // + 1.
 void FillJaarGrid(TCalendarGrid& grid, const QDate& start, const QStringList& codes);
+// The four counters of a page ("LTeller1<suffix>" to "LTeller4<suffix>")
+// in a row, each label also added to `labels`.
+QHBoxLayout* Tellers(QWidget* parent, const char* suffix, QList<QLabel*>& labels);
 // The week grid (GWeek) of 7 columns and 2 rows with its label beside it.
 QLayout* WeekGrid(QWidget* parent, TCalendarGrid*& grid);
 // Row 0 the weekday names, row 1 the day codes.

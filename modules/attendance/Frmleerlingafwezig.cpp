@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Afwscherm.h"
+#include "Registratiefiche.h"
 #include "Calendargrid.h"
 #include "Dlgactionsvraag.h"
 #include "Fravantot.h"
@@ -51,7 +52,6 @@ constexpr auto cFilterPeriodisch = "(AF_VanWeekDag <> 0) or (AF_VanWeekdag is nu
 // The priority of another institution's code in the views.
 constexpr int cVoorrangAndere = 500;
 constexpr int cJaarKolom0 = 112;
-constexpr int cJobRegistratiefiche = 80;
 constexpr auto cOverzicht = "Overzicht afwezigheden";
 constexpr auto cRegVoltijds = "Registratiefiche voltijds";
 constexpr auto cRegDeeltijds = "Registratiefiche deeltijds";
@@ -101,9 +101,10 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     CDSTel = CreateClientDataSet(S(cTelProvider), S("CDSTel"));
     CDSTelZ = CreateClientDataSet(S(cTelZProvider), S("CDSTelZ"));
 
-    CDSLeerling = CreateClientDataSet(S("DSPAfwezigLeerling"), S("CDSLeerling"));
-    CDSRegFiche = CreateClientDataSet(S("DSPRegistratiefiche"), S("CDSRegFiche"));
-    CDSRegFicheMaanden = CreateClientDataSet(S("DSPRegistratiefiche"), S("CDSRegFicheMaanden"));
+    FFiche = std::make_unique<TRegistratiefiche>(*this);
+    CDSLeerling = FFiche->Leerling();
+    CDSRegFiche = FFiche->Fiche();
+    CDSRegFicheMaanden = FFiche->Maanden();
     AddReportDef(S(cOverzicht), S("ollafw.arf"), true);
     AddReportDef(S(cRegVoltijds), S("regfiche.arf"));
     AddReportDef(S(cRegDeeltijds), S("RegFicheD.arf"));
@@ -220,17 +221,6 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
 
     PCAfwezig = new QTabWidget(this);
     PCAfwezig->setObjectName(S("PCAfwezig"));
-    const auto tellers = [this](QWidget* parent, const char* suffix) {
-        auto* rij = new QHBoxLayout;
-        for (int i = 0; i < 4; ++i) {
-            auto* label = new QLabel(parent);
-            label->setObjectName(S("LTeller%1%2").arg(i + 1).arg(S(suffix)));
-            rij->addWidget(label);
-            FTellerLabels << label;
-        }
-        rij->addStretch(1);
-        return rij;
-    };
 
     // --- "&Kalender"
     auto* kalender = new QWidget(PCAfwezig);
@@ -250,7 +240,7 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
         RunUserAction([this] { ShowTab(PCAfwezig->currentIndex()); });
     });
     auto* kalenderLayout = new QVBoxLayout(kalender);
-    kalenderLayout->addLayout(tellers(kalender, "K"));
+    kalenderLayout->addLayout(Kalenderdelen::Tellers(kalender, "K", FTellerLabels));
     kalenderLayout->addWidget(QCKalender, 1);
     auto* onder = new QHBoxLayout;
     onder->addWidget(FRVanTot);
@@ -264,7 +254,7 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     GJaar = Kalenderdelen::JaarGrid(jaar);
     GJaar->setColumnWidth(0, cJaarKolom0);
     auto* jaarLayout = new QVBoxLayout(jaar);
-    jaarLayout->addLayout(tellers(jaar, "J"));
+    jaarLayout->addLayout(Kalenderdelen::Tellers(jaar, "J", FTellerLabels));
     jaarLayout->addWidget(GJaar, 1);
     PCAfwezig->addTab(jaar, S("JaarOverzicht"));
 
@@ -469,41 +459,12 @@ QVariant TLeerlingAfwezigForm::MasterWaarde(const char* field) const
     return rij->FieldByName(S(field))->Value();
 }
 
-void TLeerlingAfwezigForm::CleanRegistratie()
-{
-    CDSRegFiche->Close();
-    CDSRegFicheMaanden->Close();
-    if (FJobID == -1)
-        return;
-    CleanJob(cJobRegistratiefiche, FJobID, QVariantList());
-    FJobID = -1;
-}
-
 bool TLeerlingAfwezigForm::DoBeforePrint(const QString& reportName)
 {
     if (!TQumoDBForm::DoBeforePrint(reportName))
         return false;
-    const QString naam = reportName.isEmpty() ? DefaultReportName() : reportName;
-    const QVariant iuID = MasterWaarde("IU_ID");
-    CDSLeerling->Close();
-    CDSLeerling->ParamByName(S("IU_ID"))->SetValue(iuID.isNull() ? QVariant(-1) : iuID);
-    CDSLeerling->ParamByName(S("IS_ID"))->SetValue(MasterWaarde("IS_ID").isNull() ? QVariant(-1)
-                                                                                  : MasterWaarde("IS_ID"));
-    CDSLeerling->Open();
-    if (naam.compare(S(cRegVoltijds), Qt::CaseInsensitive) == 0
-        || naam.compare(S(cRegDeeltijds), Qt::CaseInsensitive) == 0) {
-        if (iuID.isNull())
-            Qumoutils::RaiseClientError(S("Er is geen inschrijving gekozen."));
-        CleanRegistratie();
-        FJobID = GetJobID();
-        ExecuteJob(cJobRegistratiefiche, FJobID,
-                   QVariantList{iuID.toInt(), Sysutils::QDateToDateTime(Adminprefs::WerkDatum().date()), 0});
-        for (auto [dataSet, soort] : {std::pair{CDSRegFiche, 1}, std::pair{CDSRegFicheMaanden, 2}}) {
-            dataSet->ParamByName(S("JOBID"))->SetValue(FJobID);
-            dataSet->ParamByName(S("J_TYPERECORD"))->SetValue(soort);
-            dataSet->Open();
-        }
-    }
+    FFiche->VoorAfdruk(reportName.isEmpty() ? DefaultReportName() : reportName, MasterWaarde("IU_ID"),
+                       MasterWaarde("IS_ID"));
     return true;
 }
 
@@ -516,7 +477,7 @@ void TLeerlingAfwezigForm::DoOnGetPrintParams(QStringList& params)
                 return true;
         return false;
     };
-    TDMQumo::SetParamLine(params, S("JobID"), QString::number(FJobID));
+    TDMQumo::SetParamLine(params, S("JobID"), QString::number(FFiche->JobID()));
     for (const char* veld : {"IU_ID", "LL_ID"})
         if (!heeft(S(veld)))
             Afwscherm::ZetParam(params, S(veld), MasterWaarde(veld));
@@ -530,12 +491,12 @@ QString TLeerlingAfwezigForm::GetReportFileName(const QString& reportName)
 
 QList<TDataSet*> TLeerlingAfwezigForm::ExtraReportDataSets() const
 {
-    return {CDSLeerling, CDSRegFiche, CDSRegFicheMaanden};
+    return FFiche->DataSets();
 }
 
 bool TLeerlingAfwezigForm::CanClose()
 {
-    CleanRegistratie();
+    FFiche->Opruimen();
     return TQumoDBForm::CanClose();
 }
 

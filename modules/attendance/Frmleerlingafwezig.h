@@ -30,6 +30,7 @@ class TQumoClientDataSet;
 class TQumoDBgrid;
 class TRangeActions;
 class TRangeManager;
+class TRegistratiefiche;
 class TVanTotFrame;
 struct TDateHourRange;
 
@@ -134,7 +135,6 @@ private:
     bool FApplying = false;
     QDate FLastNota;
     bool FTelaat = false;
-    int FJobID = -1;
-    void CleanRegistratie();
+    std::unique_ptr<TRegistratiefiche> FFiche;
     QVariant MasterWaarde(const char* field) const;
 };

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int cJobBeheerGroepen = 431;
-constexpr auto cInstellingenProvider = "DSPO365SelectISMetOCE";
 constexpr auto cEntiteitenProvider = "DSPO365SelectOCEFromIS";
 constexpr auto cBeheerProvider = "DSPO365GroepBeheer";
 constexpr auto cModeratorsProvider = "DSPO365GetCreatedPSInstelling";
@@ -93,15 +92,7 @@ TO365BeheerGroepenPerInstellingForm::TO365BeheerGroepenPerInstellingForm(QWidget
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    // The screen's own institutions, when no master lends its list: those
-    // whose pupils have an entity.
-    FCDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FCDSInstellingen->SetReadOnly(true);
-    FCDSInstellingen->SetIndexFieldNames(S("IS_CODE"));
-    FCDSInstellingen->OnFilterRecord = [](TDataSet& dataSet, bool& accept) {
-        accept = accept && !dataSet.FieldByName(S("IS_OFFICECOMMENTITEITLL_FK"))->IsNull();
-    };
-    FCDSInstellingen->SetFiltered(true);
+    FCDSInstellingen = O365utils::InstellingenMetEntiteit(*this);
 
     FCDSEntiteiten = CreateClientDataSet(S(cEntiteitenProvider), S("CDSEntiteiten"));
     FCDSEntiteiten->SetReadOnly(true);

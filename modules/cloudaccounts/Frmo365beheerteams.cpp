@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int cJobTeamBeheer = 468;
-constexpr auto cInstellingenProvider = "DSPO365SelectISMetOCE";
 constexpr auto cSchooljarenProvider = "DSPSelectSJ";
 constexpr auto cBeheerProvider = "DSPO365BeheerTeams";
 
@@ -48,15 +47,7 @@ TO365BeheerTeamsForm::TO365BeheerTeamsForm(QWidget* parent) : TQumoDBForm(parent
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    // The screen's own institutions, when no master lends its list: those
-    // whose pupils have an entity.
-    FCDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FCDSInstellingen->SetReadOnly(true);
-    FCDSInstellingen->SetIndexFieldNames(S("IS_CODE"));
-    FCDSInstellingen->OnFilterRecord = [](TDataSet& dataSet, bool& accept) {
-        accept = accept && !dataSet.FieldByName(S("IS_OFFICECOMMENTITEITLL_FK"))->IsNull();
-    };
-    FCDSInstellingen->SetFiltered(true);
+    FCDSInstellingen = O365utils::InstellingenMetEntiteit(*this);
     FCDSSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
     FCDSSchooljaren->SetReadOnly(true);
 
@@ -106,11 +97,7 @@ void TO365BeheerTeamsForm::BuildLayout()
     FLUInstelling = instelling.Lookup;
     FLInstellingNaam = instelling.Naam;
 
-    FLUSchooljaar = new TQumoLookupEdit(top);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
-    FLUSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
-    FLUSchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
-    FLUSchooljaar->OnChange = [this] { UpdateButtons(); };
+    FLUSchooljaar = O365utils::SchooljaarKeuze(top, FCDSSchooljaren, [this] { UpdateButtons(); });
     auto* schooljaarLabel = new QLabel(S("Schooljaar"), top);
     schooljaarLabel->setBuddy(FLUSchooljaar->Editor());
     form->addRow(schooljaarLabel, FLUSchooljaar);

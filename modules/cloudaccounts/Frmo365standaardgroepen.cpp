@@ -113,11 +113,7 @@ void TO365StandaardGroepsDefinitiesForm::BuildLayout()
     FLUInstelling = instelling.Lookup;
     FLInstellingNaam = instelling.Naam;
 
-    FLUSchooljaar = new TQumoLookupEdit(top);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
-    FLUSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
-    FLUSchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
-    FLUSchooljaar->OnChange = [this] { UpdateButtons(); };
+    FLUSchooljaar = O365utils::SchooljaarKeuze(top, FCDSSchooljaren, [this] { UpdateButtons(); });
     form->addRow(S("&Structuur uit schooljaar"), FLUSchooljaar);
 
     FLUEntiteit = new TQumoLookupEdit(top);

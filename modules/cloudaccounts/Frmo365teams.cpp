@@ -360,11 +360,7 @@ void TO365TeamsPerTenantForm::Build()
     auto* top = new QWidget(this);
     FLBMaster = Waarde(top, "LBMaster");
     FLBMaster->setStyleSheet(S("font-weight: bold"));
-    FLUSchooljaar = new TQumoLookupEdit(top);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
-    FLUSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
-    FLUSchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
-    FLUSchooljaar->OnChange = [this] { SchooljaarChange(); };
+    FLUSchooljaar = O365utils::SchooljaarKeuze(top, FCDSSchooljaren, [this] { SchooljaarChange(); });
     FCBStatus = new QComboBox(top);
     FCBStatus->setObjectName(S("CBStatus"));
     FCBStatus->addItem(QString());

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int cJobTeamsAanmaken = 467;
-constexpr auto cInstellingenProvider = "DSPO365SelectISMetOCE";
 constexpr auto cSchooljarenProvider = "DSPSelectSJ";
 constexpr auto cSelectieProvider = "DSPO365CreateTeamsSelection";
 constexpr auto cOudeSectie = "Groepsamenstelling";
@@ -84,15 +83,7 @@ TO365TeamsAanmakenInGroepForm::TO365TeamsAanmakenInGroepForm(QWidget* parent) : 
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    // The screen's own institutions, when no master lends its list: those
-    // whose pupils have an entity.
-    FCDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FCDSInstellingen->SetReadOnly(true);
-    FCDSInstellingen->SetIndexFieldNames(S("IS_CODE"));
-    FCDSInstellingen->OnFilterRecord = [](TDataSet& dataSet, bool& accept) {
-        accept = accept && !dataSet.FieldByName(S("IS_OFFICECOMMENTITEITLL_FK"))->IsNull();
-    };
-    FCDSInstellingen->SetFiltered(true);
+    FCDSInstellingen = O365utils::InstellingenMetEntiteit(*this);
     FCDSSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
     FCDSSchooljaren->SetReadOnly(true);
     FCDSSoortLesuur = CreateClientDataSet(S("ParmDropDown"), S("CDSSoortLesuur"));
@@ -145,11 +136,7 @@ void TO365TeamsAanmakenInGroepForm::BuildLayout()
     FLUInstelling = instelling.Lookup;
     FLInstellingNaam = instelling.Naam;
 
-    FLUSchooljaar = new TQumoLookupEdit(FTop);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
-    FLUSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
-    FLUSchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
-    FLUSchooljaar->OnChange = [this] { UpdateButtons(); };
+    FLUSchooljaar = O365utils::SchooljaarKeuze(FTop, FCDSSchooljaren, [this] { UpdateButtons(); });
     auto* schooljaarLabel = new QLabel(S("&Structuur uit schooljaar"), FTop);
     schooljaarLabel->setBuddy(FLUSchooljaar->Editor());
     form->addRow(schooljaarLabel, FLUSchooljaar);

@@ -8,6 +8,7 @@
 #include "rtl/Literal.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Qumodbform.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Qumodlg.h"
 
@@ -174,6 +175,29 @@ bool MagGroepslidVerwijderen(int soort, int individu)
                                      "groep?"),
                                    mtConfirmation, {{mrYes, S("Ja")}, {mrNo, S("Neen")}})
                   == mrYes;
+}
+
+TQumoClientDataSet* InstellingenMetEntiteit(TQumoDBForm& form)
+{
+    TQumoClientDataSet* instellingen =
+        form.CreateClientDataSet(S("DSPO365SelectISMetOCE"), S("CDSInstellingen"));
+    instellingen->SetReadOnly(true);
+    instellingen->SetIndexFieldNames(S("IS_CODE"));
+    instellingen->OnFilterRecord = [](TDataSet& dataSet, bool& accept) {
+        accept = accept && !dataSet.FieldByName(S("IS_OFFICECOMMENTITEITLL_FK"))->IsNull();
+    };
+    instellingen->SetFiltered(true);
+    return instellingen;
+}
+
+TQumoLookupEdit* SchooljaarKeuze(QWidget* parent, TDataSet* schooljaren, std::function<void()> onChange)
+{
+    auto* keuze = new TQumoLookupEdit(parent);
+    keuze->setObjectName(S("LUSchooljaar"));
+    keuze->SetLookupDataSet(schooljaren, S("SJ_ID"), S("SJ_CODE"));
+    keuze->SetSearchTitle(S("Selecteer een schooljaar"));
+    keuze->OnChange = std::move(onChange);
+    return keuze;
 }
 
 } // namespace O365utils

@@ -14,6 +14,7 @@ class QWidget;
 class TDataSet;
 class TQumoLookupEdit;
 class TQumoClientDataSet;
+class TQumoDBForm;
 class TQumoForm;
 
 namespace O365utils {
@@ -55,6 +56,15 @@ struct TInstellingRij
 };
 TInstellingRij AddInstellingRij(QFormLayout& form, QWidget* parent, TDataSet* instellingen,
                                 std::function<void()> onChange);
+
+// The choice of school year ("LUSchooljaar") of `schooljaren` (SJ_ID by
+// SJ_CODE); a change runs `onChange`.
+TQumoLookupEdit* SchooljaarKeuze(QWidget* parent, TDataSet* schooljaren, std::function<void()> onChange);
+
+// The screen's own institutions ("CDSInstellingen" of "DSPO365SelectISMetOCE"
+// by code), for when no master lends its list: those whose pupils have an
+// entity.
+TQumoClientDataSet* InstellingenMetEntiteit(TQumoDBForm& form);
 
 // Runs `call` for the current row of `list` (a group or a team) with the
 // list's controls held and `busy` set; afterwards, also after an error, the

@@ -1,5 +1,6 @@
 #include "Frmhboinschrijving.h"
 
+#include "Veldrijen.h"
 #include "Frahbovrijstellingen.h"
 #include "Hbotraject.h"
 #include "comn/Qumoutils.h"
@@ -182,9 +183,7 @@ QWidget* THBOInschrijvingForm::BuildLoopbanen()
         editor->setObjectName(S(veld.Name));
         editor->Bind(FDSLoopbanen, S(veld.Field));
         editor->setReadOnly(true);
-        auto* label = new TQumoFieldLabel(details);
-        label->Bind(FDSLoopbanen, S(veld.Field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, details, FDSLoopbanen, veld.Field, editor);
     }
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(grid, 1);

@@ -679,23 +679,7 @@ void TWebRapBaseAfdrukForm::OnPrintJob(TAfdrukDataModule* sender, TReportPrintJo
     try {
         // The grades of the job's pupils only (one pupil when filing).
         FDataFile = Rapportafdrukhulp::BeperkDataFile(job->DataFile(), S("LL_ID"), Rapportafdrukhulp::Getallen(job->LLIDS()));
-        switch (job->Mode()) {
-        case TJobMode::jmPrint:
-            Print(S(cRapport));
-            break;
-        case TJobMode::jmPreview:
-            Preview(S(cRapport));
-            break;
-        case TJobMode::jmNaarKast:
-            ReportExport(S(cRapport), S("pdf"), job->ExportFile(), false);
-            FMgrJobNaarKast->PlaatsInKast(job, GetUID());
-            if (QFile::exists(job->ExportFile()))
-                QFile::remove(job->ExportFile());
-            break;
-        case TJobMode::jmExport:
-            ReportExport(S(cRapport), S("pdf"), job->ExportFile(), false);
-            break;
-        }
+        Rapportafdrukhulp::VoerJobUit(*this, S(cRapport), *job, *FMgrJobNaarKast);
     } catch (const Exception& e) {
         FErrors << QStringLiteral("%1=%2").arg(job->ModelID()).arg(e.Message());
     }

@@ -1,5 +1,6 @@
 #include "Frmdoelgroep.h"
 
+#include "Veldrijen.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -141,14 +142,7 @@ TfDoelgroepForm::TfDoelgroepForm(QWidget* parent, int kind, const QString& naam)
     SetMasterKey(CDSDoelgroep, S("GR_ID"));
 
     auto* form = new QFormLayout;
-    for (const auto& [field, name] : {std::pair{"GR_CODE", "EDCode"}, std::pair{"GR_DESCRIPTION", "EDOmschrijving"}}) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S(name));
-        edit->Bind(source, S(field));
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, edit);
-    }
+    Veldrijen::Edits(*form, this, source, {{"GR_CODE", "EDCode"}, {"GR_DESCRIPTION", "EDOmschrijving"}});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBDoelgroep")));
     layout->addLayout(form);

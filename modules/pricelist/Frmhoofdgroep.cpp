@@ -1,5 +1,6 @@
 #include "Frmhoofdgroep.h"
 
+#include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -123,9 +124,7 @@ TfHoofdGroepFormSC::TfHoofdGroepFormSC(QWidget* parent)
         auto* control = new TQumoDBEdit(this);
         control->setObjectName(S(name));
         control->Bind(source, S(field));
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, control);
+        Veldrijen::Rij(*form, this, source, field, control);
     };
     edit("MG_CODE", "EDCode");
     edit("MG_DESCRIPTION", "EDOmschrijving");

@@ -1,5 +1,6 @@
 #include "Frmpersgroep.h"
 
+#include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -90,14 +91,7 @@ TfPersGroepForm::TfPersGroepForm(QWidget* parent)
     tools->setObjectName(S("TBPersGroep"));
     tools->addActions(RecordActions());
     auto* form = new QFormLayout;
-    for (const auto& [field, name] : {std::pair{"PP_CODE", "EDCode"}, std::pair{"PP_OMSCHRIJVING", "EDOmschrijving"}}) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S(name));
-        edit->Bind(source, S(field));
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, edit);
-    }
+    Veldrijen::Edits(*form, this, source, {{"PP_CODE", "EDCode"}, {"PP_OMSCHRIJVING", "EDOmschrijving"}});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addLayout(form);

@@ -1,5 +1,6 @@
 #include "Frmpom.h"
 
+#include "Veldrijen.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -179,9 +180,7 @@ TfPomSenderForm::TfPomSenderForm(QWidget* parent)
         edit->Bind(source, S(veld.Field));
         if (veld.Masked)
             edit->setEchoMode(QLineEdit::Password);
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(veld.Field));
-        form->addRow(label, edit);
+        Veldrijen::Rij(*form, this, source, veld.Field, edit);
         if (veld.Field == std::string_view("POM_SENDERCONTRACTNUMBER")) {
             edit->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(S("^.{0,%1}$").arg(cContractTyped)), edit));

@@ -1,5 +1,6 @@
 #include "Frmrekening.h"
 
+#include "Veldrijen.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -218,15 +219,9 @@ TfRekeningForm::TfRekeningForm(QWidget* parent)
     tools->setObjectName(S("TBRekening"));
     tools->addActions(RecordActions());
     auto* form = new QFormLayout;
-    for (const auto& [field, name] : {std::pair{"AC_YEAR", "EDSchooljaar"}, std::pair{"AC_CODE", "EDCode"},
-                                      std::pair{"AC_DESCRIPTION", "EDOmschrijving"}}) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S(name));
-        edit->Bind(source, S(field));
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, edit);
-    }
+    Veldrijen::Edits(
+        *form, this, source,
+        {{"AC_YEAR", "EDSchooljaar"}, {"AC_CODE", "EDCode"}, {"AC_DESCRIPTION", "EDOmschrijving"}});
     auto* vergrendeld = new TQumoDBCheckBox(this);
     vergrendeld->setObjectName(S("CBVergrendeld"));
     vergrendeld->setText(S("Vergrendeld"));

@@ -1,5 +1,6 @@
 #include "Frmtekst.h"
 
+#include "Veldrijen.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -96,21 +97,12 @@ TfTextInvoiceForm::TfTextInvoiceForm(QWidget* parent)
     AddFormLink(S("Detail"), S("&Detail"), TfTextInvoiceDetailForm::StaticClassName(), true);
 
     auto* form = new QFormLayout;
-    for (const auto& [field, name] : {std::pair{"TX_CODE", "EDCode"}, std::pair{"TX_DESCRIPTION", "EDOmschrijving"}}) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S(name));
-        edit->Bind(source, S(field));
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, edit);
-    }
+    Veldrijen::Edits(*form, this, source, {{"TX_CODE", "EDCode"}, {"TX_DESCRIPTION", "EDOmschrijving"}});
     CBTypeTekst = new TQumoParamLookupCombo(this);
     CBTypeTekst->setObjectName(S("CBTypeTekst"));
     CBTypeTekst->SetParamType(S(cTypeTekst));
     CBTypeTekst->Bind(source, S("TX_TYPETEXT_FKP"));
-    auto* label = new TQumoFieldLabel(this);
-    label->Bind(source, S("TX_TYPETEXT_FKP"));
-    form->addRow(label, CBTypeTekst);
+    Veldrijen::Rij(*form, this, source, "TX_TYPETEXT_FKP", CBTypeTekst);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBTekst")));
     layout->addLayout(form);
@@ -154,14 +146,7 @@ TfTextInvoiceDetailForm::TfTextInvoiceDetailForm(QWidget* parent)
     GRLijnen->setObjectName(S("GRLijnen"));
     GRLijnen->SetDataSource(source);
     auto* form = new QFormLayout;
-    for (const auto& [field, name] : {std::pair{"TID_SERIAL", "EDVolgorde"}, std::pair{"TID_DESCRIPTION", "EDTekst"}}) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S(name));
-        edit->Bind(source, S(field));
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, edit);
-    }
+    Veldrijen::Edits(*form, this, source, {{"TID_SERIAL", "EDVolgorde"}, {"TID_DESCRIPTION", "EDTekst"}});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBLijnen")));
     layout->addWidget(GRLijnen, 1);

@@ -1,5 +1,6 @@
 #include "Frawebusers.h"
 
+#include "Veldrijen.h"
 #include "Dlgkoppelleerling.h"
 #include "Leerlingutils.h"
 #include "comn/Contactvalidation.h"
@@ -162,9 +163,7 @@ TWebUsersFrame::TWebUsersFrame(TQumoDBForm* form, const QString& provider)
         auto* editor = new TQumoDBEdit(this);
         editor->setObjectName(S(name));
         editor->Bind(FDSUsers, S(field));
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDSUsers, S(field));
-        ficheForm->addRow(label, editor);
+        Veldrijen::Rij(*ficheForm, this, FDSUsers, field, editor);
         return editor;
     };
     FLogin = rij("U_NAAM", "EDLogin");
@@ -380,9 +379,7 @@ TLeerlingGebruikersForm::TLeerlingGebruikersForm(QWidget* parent)
         editor->setObjectName(S(name));
         editor->Bind(FDSKoppelCode, S(field));
         editor->setReadOnly(true);
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDSKoppelCode, S(field));
-        code->addRow(label, editor);
+        Veldrijen::Rij(*code, this, FDSKoppelCode, field, editor);
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "Frminschrijveningroep.h"
 
+#include "Jobrijen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
@@ -325,29 +326,18 @@ void TInschrijvenInGroepForm::Verwerken()
     FWissel = true;
     FPages->setCurrentWidget(FTSDetails);
     FWissel = false;
-    FDSTempInschrijving->SetEnabled(false);
-    const auto klaar = [this] {
-        CDSTempInschrijving->Close();
-        CDSTempInschrijving->Open();
-        FDSTempInschrijving->SetEnabled(true);
-        FExecuted = true;
-        UpdateActions();
-    };
-    try {
-        ExecuteJob(JobInschrijven, FJobID, QVariant());
-    } catch (...) {
-        klaar();
-        throw;
-    }
-    klaar();
-    bool fout = false;
-    for (CDSTempInschrijving->First(); !CDSTempInschrijving->Eof(); CDSTempInschrijving->Next())
-        fout = fout || !CDSTempInschrijving->FieldByName(S("J_LONGTEXT4"))->AsString().isEmpty();
+    Jobrijen::VoerUit(
+        *FDSTempInschrijving, *CDSTempInschrijving,
+        [this] { ExecuteJob(JobInschrijven, FJobID, QVariant()); },
+        [this] {
+            FExecuted = true;
+            UpdateActions();
+        });
+    const bool fout = Jobrijen::HeeftFouten(*CDSTempInschrijving);
     // The remarks of the enrolment, in its own words.
     if (fout)
-        Qumodlg::MessageDlg(S("Er zijn fouten opgetreden bij het leerlingen inschrijven in groep"), mtError, {mbOK}, 0);
-    else
-        CDSTempInschrijving->First();
+        Qumodlg::MessageDlg(S("Er zijn fouten opgetreden bij het leerlingen inschrijven in groep"), mtError,
+                            {mbOK}, 0);
 }
 
 void TInschrijvenInGroepForm::CleanHeldJob()

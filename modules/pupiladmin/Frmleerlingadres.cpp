@@ -1,5 +1,6 @@
 #include "Frmleerlingadres.h"
 
+#include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Dlgupdatebroerzus.h"
 #include "Dmqumoadmin.h"
@@ -117,9 +118,7 @@ void TLeerlingAdresForm::BuildControls()
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
     const auto row = [this](QFormLayout* form, const char* field, QWidget* editor) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDSLeerlingAdressen, S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, FDSLeerlingAdressen, field, editor);
     };
     const auto zerozu = [](QWidget* w) {
         w->setStyleSheet(S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name()));

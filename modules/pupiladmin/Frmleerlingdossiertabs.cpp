@@ -1,5 +1,6 @@
 #include "Frmleerlingdossiertabs.h"
 
+#include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Vrijveldcaptions.h"
 #include "checks/Insz.h"
@@ -42,9 +43,7 @@ T* Rij(QWidget* owner, QFormLayout* form, TDataSource* source, const char* field
     auto* editor = new T(owner);
     editor->setObjectName(S(name));
     editor->Bind(source, S(field));
-    auto* label = new TQumoFieldLabel(owner);
-    label->Bind(source, S(field));
-    form->addRow(label, editor);
+    Veldrijen::Rij(*form, owner, source, field, editor);
     return editor;
 }
 
@@ -55,9 +54,7 @@ TQumoParamLookupCombo* Code(QWidget* owner, QFormLayout* form, TDataSource* sour
     combo->setObjectName(S(name));
     combo->SetParamType(S(type));
     combo->Bind(source, S(field));
-    auto* label = new TQumoFieldLabel(owner);
-    label->Bind(source, S(field));
-    form->addRow(label, combo);
+    Veldrijen::Rij(*form, owner, source, field, combo);
     return combo;
 }
 

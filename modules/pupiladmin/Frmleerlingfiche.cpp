@@ -1,5 +1,6 @@
 #include "Frmleerlingfiche.h"
 
+#include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
@@ -195,9 +196,7 @@ void TLeerlingFicheForm::BuildControls()
     auto* links = new QFormLayout;
     auto* rechts = new QFormLayout;
     const auto row = [this](QFormLayout* form, const char* field, QWidget* editor) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDSLeerlingFiche, S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, FDSLeerlingFiche, field, editor);
     };
     const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
         auto* editor = new TQumoDBEdit(this);

@@ -1,5 +1,6 @@
 #include "Frmleerlinggezin.h"
 
+#include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Dlgselectbic.h"
 #include "Dlgupdatebroerzus.h"
@@ -160,9 +161,7 @@ void TLeerlingGezinForm::BuildControls()
     bar->addActions(RecordActions());
 
     const auto row = [this](QFormLayout* form, const char* field, QWidget* editor) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDSLeerlingGezin, S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, FDSLeerlingGezin, field, editor);
     };
     const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
         auto* editor = new TQumoDBEdit(this);

@@ -1,5 +1,6 @@
 #include "Frmleerlinginklas.h"
 
+#include "Jobrijen.h"
 #include "Adminprefs.h"
 #include "Fraselectklasgroep.h"
 #include "Pickerbasis.h"
@@ -316,28 +317,17 @@ void TKlasplaatsingBasisForm::Verwerken()
     FWissel = true;
     FPages->setCurrentWidget(FTSExtra);
     FWissel = false;
-    FDSTempInKlas->SetEnabled(false);
-    const auto klaar = [this] {
-        CDSTempInKlas->Close();
-        CDSTempInKlas->Open();
-        FDSTempInKlas->SetEnabled(true);
-        FExecuted = true;
-        UpdateActions();
-    };
-    try {
-        ExecuteJob(JobLeerlingInKlas, FJobID, JobGegevens());
-    } catch (...) {
-        klaar();
-        throw;
-    }
-    klaar();
-    bool fout = false;
-    for (CDSTempInKlas->First(); !CDSTempInKlas->Eof(); CDSTempInKlas->Next())
-        fout = fout || IsFout(CDSTempInKlas->FieldByName(S("J_LONGTEXT4"))->AsString());
+    Jobrijen::VoerUit(
+        *FDSTempInKlas, *CDSTempInKlas, [this] { ExecuteJob(JobLeerlingInKlas, FJobID, JobGegevens()); },
+        [this] {
+            FExecuted = true;
+            UpdateActions();
+        });
+    const bool fout =
+        Jobrijen::HeeftFouten(*CDSTempInKlas, [this](const QString& opmerking) { return IsFout(opmerking); });
     if (fout)
-        Qumodlg::MessageDlg(S("Er zijn fouten opgetreden bij het leerlingen in klas plaatsen"), mtError, {mbOK}, 0);
-    else
-        CDSTempInKlas->First();
+        Qumodlg::MessageDlg(S("Er zijn fouten opgetreden bij het leerlingen in klas plaatsen"), mtError,
+                            {mbOK}, 0);
 }
 
 void TKlasplaatsingBasisForm::CleanHeldJob(bool tabs)

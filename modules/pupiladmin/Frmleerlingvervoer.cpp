@@ -1,5 +1,6 @@
 #include "Frmleerlingvervoer.h"
 
+#include "Veldrijen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -133,9 +134,7 @@ void TLeerlingVervoerForm::BuildControls()
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
     const auto row = [this](QFormLayout* form, const char* field, QWidget* editor) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDSLeerlingVervoer, S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, FDSLeerlingVervoer, field, editor);
     };
     const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
         auto* editor = new TQumoDBEdit(this);

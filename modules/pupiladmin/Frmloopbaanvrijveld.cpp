@@ -2,6 +2,7 @@
 
 #include "Iscolor.h"
 #include "Vrijveldcaptions.h"
+#include "Vrijveldpagina.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
@@ -67,14 +68,8 @@ void TVrijVeldenForm::DoSetMasterBrowser(TDataSource* master)
 
 void TVrijVeldenForm::InstellingVerplaatst()
 {
-    TDataSet* ds = FInstelling.DataSet();
-    if (ds == nullptr || !ds->Active() || ds->IsEmpty())
-        return;
-    const TField* veld = ds->FindField(S("IS_ID"));
-    if (veld == nullptr || veld->IsNull())
-        return;
-    const int instelling = veld->AsInteger();
-    if (instelling == FParamISID)
+    const int instelling = Vrijveldpagina::Instelling(FInstelling.DataSet());
+    if (instelling == -1 || instelling == FParamISID)
         return;
     const bool eerste = FParamISID == -1;
     FParamISID = instelling;
@@ -85,13 +80,7 @@ void TVrijVeldenForm::InstellingVerplaatst()
 void TVrijVeldenForm::HerlaadLijsten()
 {
     ++FReloadCount;
-    QList<TInstellingParamClientDataset*> alle = FLijsten;
-    alle << FCaptions;
-    for (TInstellingParamClientDataset* lijst : alle) {
-        lijst->Close();
-        lijst->ParamByName(S("IS_ID"))->SetValue(FParamISID);
-        lijst->Open();
-    }
+    Vrijveldpagina::Herlaad(FLijsten + QList{FCaptions}, FParamISID);
     NaHerladen();
 }
 
@@ -123,14 +112,6 @@ void TVrijVeldenForm::showEvent(QShowEvent* event)
 
 namespace {
 
-QLabel* VrijLabel(QWidget* parent, const QString& tekst, int tag, const QString& naam)
-{
-    auto* label = new QLabel(tekst, parent);
-    label->setObjectName(naam);
-    label->setProperty("tag", tag);
-    return label;
-}
-
 QToolButton* VernieuwKnop(QWidget* parent, const QString& naam)
 {
     auto* knop = new QToolButton(parent);
@@ -159,39 +140,17 @@ TInUitVrijVeldForm::TInUitVrijVeldForm(QWidget* parent)
     auto* teksten = new QWidget(pages);
     teksten->setObjectName(S("TSVrijeVelden"));
     auto* ft = new QFormLayout(teksten);
-    for (int i = 1; i <= 10; ++i) {
-        auto* e = new TQumoDBEdit(teksten);
-        e->setObjectName(S("EIU_VRIJVELD%1").arg(i));
-        e->setMaxLength(80);
-        e->Bind(FDS, S("IU_VRIJVELD%1").arg(i));
-        QLabel* label = VrijLabel(teksten, S("Vrij veld %1").arg(i), i, S("LVrijVeld%1").arg(i));
-        FLabels << label;
-        ft->addRow(label, e);
-    }
+    Vrijveldpagina::VoegTekstenToe(*ft, teksten, FDS, S("IU_"), 10, 80, FLabels);
     QToolButton* knop1 = VernieuwKnop(teksten, S("BVernieuwVelden"));
     ft->addRow(knop1);
     pages->addTab(teksten, S("Vrije Velden"));
     auto* parameters = new QWidget(pages);
     parameters->setObjectName(S("TSVrijeParameters"));
     auto* fp = new QFormLayout(parameters);
-    for (int i = 1; i <= 5; ++i) {
-        auto* e = new TQumoLookupEdit(parameters);
-        e->setObjectName(S("EIU_VRIJPARAM%1_FKP").arg(i));
-        e->SetLookupDataSet(FLijsten.at(i - 1), S("P_ID"), S("P_OMSCHRIJVING"));
-        e->Bind(FDS, S("IU_VRIJPARAM%1_FKP").arg(i));
-        e->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
-        QLabel* label = VrijLabel(parameters, S("Vrije parameter %1").arg(i), -i, S("LVrijParam%1").arg(i));
-        FLabels << label;
-        fp->addRow(label, e);
-    }
-    for (int bit = 1; bit <= 10; ++bit) {
-        auto* vlag = new TQumoDBCheckFlags(parameters);
-        vlag->setObjectName(S("CBVlag%1").arg(bit));
-        vlag->setText(bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
-        vlag->Bind(FDS, S("IU_FLAGS"), bit);
-        FVlaggen << vlag;
+    Vrijveldpagina::VoegParametersToe(*fp, parameters, FDS, S("IU_"), FLijsten, FLabels);
+    FVlaggen = Vrijveldpagina::Vlaggen(parameters, FDS, S("IU_FLAGS"));
+    for (TQumoDBCheckFlags* vlag : FVlaggen)
         fp->addRow(vlag);
-    }
     QToolButton* knop2 = VernieuwKnop(parameters, S("BVernieuwParameters"));
     fp->addRow(knop2);
     pages->addTab(parameters, S("Vrije Parameters/Vlaggen"));
@@ -205,10 +164,7 @@ TInUitVrijVeldForm::~TInUitVrijVeldForm() = default;
 
 TQumoDBCheckFlags* TInUitVrijVeldForm::Vlag(int bit) const
 {
-    for (TQumoDBCheckFlags* vlag : FVlaggen)
-        if (vlag->Bit() == bit)
-            return vlag;
-    return nullptr;
+    return Vrijveldpagina::Vlag(FVlaggen, bit);
 }
 
 void TInUitVrijVeldForm::NaHerladen()
@@ -248,25 +204,8 @@ TLoopbaanVrijVeldForm::TLoopbaanVrijVeldForm(QWidget* parent)
     FCaptions->AfterOpen = [this](TDataSet&) { RunUserAction([this] { PasCaptionsToe(); }); };
 
     auto* form = new QFormLayout(this);
-    for (int i = 1; i <= 5; ++i) {
-        auto* e = new TQumoDBEdit(this);
-        e->setObjectName(S("ELB_VRIJVELD%1").arg(i));
-        e->setMaxLength(80);
-        e->Bind(FDS, S("LB_VRIJVELD%1").arg(i));
-        QLabel* label = VrijLabel(this, S("Vrij veld %1").arg(i), i, S("LVrijVeld%1").arg(i));
-        FLabels << label;
-        form->addRow(label, e);
-    }
-    for (int i = 1; i <= 10; ++i) {
-        auto* e = new TQumoLookupEdit(this);
-        e->setObjectName(S("ELB_VRIJPARAM%1_FKP").arg(i));
-        e->SetLookupDataSet(FLijsten.at(i - 1), S("P_ID"), S("P_OMSCHRIJVING"));
-        e->Bind(FDS, S("LB_VRIJPARAM%1_FKP").arg(i));
-        e->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
-        QLabel* label = VrijLabel(this, S("Vrije parameter %1").arg(i), -i, S("LVrijParam%1").arg(i));
-        FLabels << label;
-        form->addRow(label, e);
-    }
+    Vrijveldpagina::VoegTekstenToe(*form, this, FDS, S("LB_"), 5, 80, FLabels);
+    Vrijveldpagina::VoegParametersToe(*form, this, FDS, S("LB_"), FLijsten, FLabels);
     QToolButton* knop = VernieuwKnop(this, S("BVernieuw"));
     FVernieuwKnoppen << knop;
     connect(knop, &QToolButton::clicked, this, [this] { RunUserAction([this] { Vernieuw(); }); });

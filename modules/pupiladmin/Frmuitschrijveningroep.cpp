@@ -1,5 +1,6 @@
 #include "Frmuitschrijveningroep.h"
 
+#include "Jobrijen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
@@ -604,29 +605,18 @@ void TUitschrijvenInGroepForm::Verwerken()
     FPages->setTabVisible(FPages->indexOf(FTSDetails), true);
     FPages->setCurrentWidget(FTSDetails);
     FWissel = false;
-    FDSTempUitschrijving->SetEnabled(false);
-    const auto klaar = [this] {
-        CDSTempUitschrijving->Close();
-        CDSTempUitschrijving->Open();
-        FDSTempUitschrijving->SetEnabled(true);
-        FExecuted = true;
-        UpdateActions();
-    };
-    try {
-        ExecuteJob(JobUitschrijven, FJobID, QVariant());
-    } catch (...) {
-        klaar();
-        throw;
-    }
-    klaar();
-    bool fout = false;
-    for (CDSTempUitschrijving->First(); !CDSTempUitschrijving->Eof(); CDSTempUitschrijving->Next())
-        fout = fout || !CDSTempUitschrijving->FieldByName(S("J_LONGTEXT4"))->AsString().isEmpty();
+    Jobrijen::VoerUit(
+        *FDSTempUitschrijving, *CDSTempUitschrijving,
+        [this] { ExecuteJob(JobUitschrijven, FJobID, QVariant()); },
+        [this] {
+            FExecuted = true;
+            UpdateActions();
+        });
+    const bool fout = Jobrijen::HeeftFouten(*CDSTempUitschrijving);
     // The remarks of the withdrawal, in its own words.
     if (fout)
-        Qumodlg::MessageDlg(S("Er zijn fouten opgetreden bij het leerlingen uitschrijven in groep"), mtError, {mbOK}, 0);
-    else
-        CDSTempUitschrijving->First();
+        Qumodlg::MessageDlg(S("Er zijn fouten opgetreden bij het leerlingen uitschrijven in groep"), mtError,
+                            {mbOK}, 0);
 }
 
 void TUitschrijvenInGroepForm::CleanHeldJob(bool details)

@@ -1,5 +1,6 @@
 #include "Frmpersoneeldo.h"
 
+#include "Loopbaanperiode.h"
 #include "Fradienstonderbrekingensettings.h"
 #include "Frmdaterange.h"
 #include "Frmdoverlengen.h"
@@ -48,12 +49,6 @@ constexpr auto cRLWizard = "TRLWIZARDFORM";
 constexpr auto cMeldenAlleInstellingen = "TDOMeldenAlleInstellingenForm";
 constexpr int cBitHalveDag = 11;
 constexpr int cBitUitUurverdeling = 12;
-
-const QDate& Begin1900()
-{
-    static const QDate date(1900, 1, 1);
-    return date;
-}
 
 // The fields a code change clears.
 constexpr const char* cCodeVelden[] = {"DO_AANTALKINDEREN", "DO_ARBEIDSONGEVALDATUM", "DO_BEVALLINGVERMOEDELIJK",
@@ -313,17 +308,7 @@ void TPersoneelDOForm::BuildLayout()
     FFilterMenu = new QMenu(filter);
     FFilterMenu->setObjectName(S("PMFilter"));
     auto* periodes = new QActionGroup(FFilterMenu);
-    const struct
-    {
-        const char* Name;
-        const char* Caption;
-        TLoopbaanPeriode Periode;
-    } items[] = {{"miAlle", "&Alle", opAlle},
-                 {"miBeginSchooljaar", "&Begin schooljaar", opBeginSchooljaar},
-                 {"miVolledigSchooljaar", "&Volledig schooljaar", opVolledigSchooljaar},
-                 {"miHuidig", "&Huidig", opHuidig},
-                 {"miPeriode", "&Periode", opCustom}};
-    for (const auto& item : items) {
+    for (const auto& item : Loopbaanperiode::cMenuItems) {
         QAction* action = FFilterMenu->addAction(S(item.Caption));
         action->setObjectName(S(item.Name));
         action->setCheckable(true);
@@ -915,32 +900,12 @@ void TPersoneelDOForm::ComputePeriods()
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     const QDate start = Adminprefs::StartOfWerkJaar();
     const QDate einde = Adminprefs::EndOfWerkJaar();
-    switch (FDOPeriode) {
-    case opAlle:
-        FBeginDatum = FSelBeginDatum = Begin1900();
-        FEindDatum = FSelEindDatum = Admtypes::EndOfZerozu;
-        break;
-    case opBeginSchooljaar:
-        FBeginDatum = FSelBeginDatum = start;
-        FEindDatum = werkdatum;
-        FSelEindDatum = einde;
-        break;
-    case opVolledigSchooljaar:
-        FBeginDatum = FSelBeginDatum = start;
-        FEindDatum = FSelEindDatum = einde;
-        break;
-    case opHuidig:
-        FBeginDatum = FEindDatum = werkdatum;
-        FSelBeginDatum = start;
-        FSelEindDatum = einde;
-        break;
-    case opCustom:
-        FBeginDatum = FCustomBeginDatum.isValid() ? FCustomBeginDatum : werkdatum;
-        FEindDatum = FCustomEindDatum.isValid() ? FCustomEindDatum : werkdatum;
-        FSelBeginDatum = Dbchecks::GetSchooljaarStartFrom(FBeginDatum);
-        FSelEindDatum = Dbchecks::GetSchooljaarEndFrom(FEindDatum);
-        break;
-    }
+    const Loopbaanperiode::TDatums datums = Loopbaanperiode::Datums(FDOPeriode, FCustomBeginDatum, FCustomEindDatum,
+                                                                    werkdatum, start, einde, Admtypes::EndOfZerozu);
+    FBeginDatum = datums.Begin;
+    FEindDatum = datums.Eind;
+    FSelBeginDatum = datums.SelBegin;
+    FSelEindDatum = datums.SelEind;
     ReopenList(FDO, FBeginDatum, FEindDatum, "BEGINDATUM", "EINDDATUM");
     ReopenList(FSelectOpdracht, FSelBeginDatum, FSelEindDatum, "BeginDatum", "EindDatum");
     if (FSelectOpdracht->Active())

@@ -1,5 +1,6 @@
 #include "Frmpersoneelopdrachten.h"
 
+#include "Loopbaanperiode.h"
 #include "Fraopdrachtensettings.h"
 #include "Frmdaterange.h"
 #include "Frmlesverdelingtoopdracht.h"
@@ -61,12 +62,6 @@ constexpr int cBitNietGesubsidieerd = 11;
 constexpr int cBitUitUurverdeling = 12;
 constexpr int cBitBijbetrekking = 16;
 constexpr int cBitVoorlopigModulair = 17;
-
-const QDate& Begin1900()
-{
-    static const QDate date(1900, 1, 1);
-    return date;
-}
 
 const QDate& Einde2999()
 {
@@ -395,17 +390,7 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     FFilterMenu = new QMenu(FFilterButton);
     FFilterMenu->setObjectName(S("PMFilter"));
     auto* periodes = new QActionGroup(FFilterMenu);
-    const struct
-    {
-        const char* Name;
-        const char* Caption;
-        TLoopbaanPeriode Periode;
-    } items[] = {{"miAlle", "&Alle", opAlle},
-                 {"miBeginSchooljaar", "&Begin schooljaar", opBeginSchooljaar},
-                 {"miVolledigSchooljaar", "&Volledig schooljaar", opVolledigSchooljaar},
-                 {"miHuidig", "&Huidig", opHuidig},
-                 {"miPeriode", "&Periode", opCustom}};
-    for (const auto& item : items) {
+    for (const auto& item : Loopbaanperiode::cMenuItems) {
         QAction* action = FFilterMenu->addAction(S(item.Caption));
         action->setObjectName(S(item.Name));
         action->setCheckable(true);
@@ -1164,32 +1149,12 @@ void TPersoneelOpdrachtenForm::ComputePeriods()
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     const QDate start = Adminprefs::StartOfWerkJaar();
     const QDate einde = Adminprefs::EndOfWerkJaar();
-    switch (FOpdrachtenPeriode) {
-    case opAlle:
-        FBeginDatum = FSelBeginDatum = Begin1900();
-        FEindDatum = FSelEindDatum = Einde2999();
-        break;
-    case opBeginSchooljaar:
-        FBeginDatum = FSelBeginDatum = start;
-        FEindDatum = werkdatum;
-        FSelEindDatum = einde;
-        break;
-    case opVolledigSchooljaar:
-        FBeginDatum = FSelBeginDatum = start;
-        FEindDatum = FSelEindDatum = einde;
-        break;
-    case opHuidig:
-        FBeginDatum = FEindDatum = werkdatum;
-        FSelBeginDatum = start;
-        FSelEindDatum = einde;
-        break;
-    case opCustom:
-        FBeginDatum = FCustomBeginDatum.isValid() ? FCustomBeginDatum : werkdatum;
-        FEindDatum = FCustomEindDatum.isValid() ? FCustomEindDatum : werkdatum;
-        FSelBeginDatum = QDate(Dbchecks::GetSchooljaarFrom(FBeginDatum), 9, 1);
-        FSelEindDatum = QDate(Dbchecks::GetSchooljaarFrom(FEindDatum) + 1, 6, 30);
-        break;
-    }
+    const Loopbaanperiode::TDatums datums = Loopbaanperiode::Datums(FOpdrachtenPeriode, FCustomBeginDatum, FCustomEindDatum,
+                                                                    werkdatum, start, einde, Einde2999());
+    FBeginDatum = datums.Begin;
+    FEindDatum = datums.Eind;
+    FSelBeginDatum = datums.SelBegin;
+    FSelEindDatum = datums.SelEind;
     SetListParam(S("BEGINDATUM"), FBeginDatum);
     SetListParam(S("EINDDATUM"), FEindDatum);
     if (FOpdrachten->Active())

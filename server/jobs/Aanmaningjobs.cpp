@@ -324,8 +324,7 @@ QList<TRij> OpenDocumenten(TEmbeddedSession& session, int jobID, const TKeuze& k
 
 void Lijst(TEmbeddedSession& session, int jobID, const TKeuze& k)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobOpenstaande}});
+    Builtinjobs::ClearJobRows(session, JobOpenstaande, jobID);
     for (const TRij& r : OpenDocumenten(session, jobID, k)) {
         const QString naam = (r.Naam.trimmed() + QLatin1Char(' ') + r.Voornaam.trimmed()).trimmed();
         session.Exec(
@@ -467,8 +466,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 
 void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobOpenstaande}});
+    Builtinjobs::ClearJobRows(session, JobOpenstaande, jobID);
 }
 
 } // namespace
@@ -477,11 +475,7 @@ namespace Aanmaningjobs {
 
 void RegisterAanmaningJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobOpenstaande, std::move(handler));
+    server.RegisterJobHandler(JobOpenstaande, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Aanmaningjobs

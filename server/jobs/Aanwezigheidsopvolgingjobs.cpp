@@ -21,8 +21,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     const QDate tot = Builtinjobs::DateOf(data.at(3));
     if (!van.isValid() || !tot.isValid())
         Builtinjobs::RaiseBadJobData(JobAanwezigheidCommunicaties);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobAanwezigheidCommunicaties}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobAanwezigheidCommunicaties, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT LAF_ID, LAF_DATUM, LAF_DAGDEEL, LAF_CODE, LAF_CODEEIGEN, LAF_CODEDISCIMUS, LAF_DISCIMUSID, LAF_FLAGS, "
           "       ID_ID, ID_STATUSOBJECT, ID_ID2, LAF_LEERLING_FK, LAF_INUIT_FK, "

@@ -177,11 +177,8 @@ namespace Afdrukdocumentjobs {
 
 void RegisterAfdrukdocumentJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobAfdrukDocumenten, std::move(handler));
+    server.RegisterJobHandler(JobAfdrukDocumenten,
+                              {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Afdrukdocumentjobs

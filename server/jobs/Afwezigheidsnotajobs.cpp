@@ -48,8 +48,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     const QDate tot = Builtinjobs::DateOf(data.at(2));
     if (!van.isValid() || !tot.isValid() || tot < van || jobID <= 0)
         Builtinjobs::RaiseBadJobData(JobLeerlingenMetAfwezigheden);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobLeerlingenMetAfwezigheden}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobLeerlingenMetAfwezigheden, jobID);
 
     // Every dated absence of a pupil in a ticked class, in the part of the
     // period the pupil was in that class.

@@ -191,16 +191,13 @@ namespace Arbeidsongevaljobs {
 
 void RegisterArbeidsongevalJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler ongeval;
-    ongeval.Execute = AanmakenOngeval;
-    ongeval.RightsKey = S("TMeldenArbeidsOngevalForm");
-    server.RegisterJobHandler(JobAanmakenOngeval, std::move(ongeval));
+    server.RegisterJobHandler(JobAanmakenOngeval,
+                              {.Execute = AanmakenOngeval, .RightsKey = S("TMeldenArbeidsOngevalForm")});
 
-    TServerJobHandler aangifte;
-    aangifte.Execute = AanmakenAangifte;
     // Each of the two forms of the job data checks its own screen's right.
-    aangifte.RightsKey = S("TArbeidsOngevalPreventieForm|TDocumentWizardForm");
-    server.RegisterJobHandler(JobAanmakenAangifte, std::move(aangifte));
+    server.RegisterJobHandler(
+        JobAanmakenAangifte,
+        {.Execute = AanmakenAangifte, .RightsKey = S("TArbeidsOngevalPreventieForm|TDocumentWizardForm")});
 }
 
 } // namespace Arbeidsongevaljobs

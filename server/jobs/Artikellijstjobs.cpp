@@ -54,10 +54,7 @@ namespace Artikellijstjobs {
 
 void RegisterArtikellijstJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobArtikellijst, std::move(handler));
+    server.RegisterJobHandler(JobArtikellijst, {.Execute = &Execute, .RightsKey = S("*")});
 }
 
 } // namespace Artikellijstjobs

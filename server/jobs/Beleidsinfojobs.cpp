@@ -100,8 +100,7 @@ TJobResult ExecuteBeleidsinfo(TEmbeddedSession& session, int jobID, const QVaria
         RaiseBadJobData(JobBeleidsinformatie);
     const QString iso = datum.toString(Qt::ISODate);
 
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobBeleidsinformatie}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobBeleidsinformatie, jobID);
 
     const QString scopeFilter =
         level == 2 ? S("DV_INSTELLING_FK IN (SELECT IS_ID FROM INSTELLING JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK "
@@ -281,11 +280,12 @@ namespace Beleidsinfojobs {
 
 void RegisterBeleidsinfoJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &ExecuteBeleidsinfo;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobBeleidsinformatie, std::move(handler));
+    server.RegisterJobHandler(JobBeleidsinformatie,
+                              {
+                                  .Execute = &ExecuteBeleidsinfo,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Beleidsinfojobs

@@ -26,8 +26,7 @@ constexpr double cRaw = 10000.0;
 
 void DeleteRows(TEmbeddedSession& session, int jobType, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), jobType}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
 }
 
 QDate DataDate(const QVariantList& data, int index, int jobType)
@@ -410,26 +409,18 @@ void RegisterBeleidslijstJobs(TEmbeddedServer& server)
 {
     const auto nothing = [](TEmbeddedSession&, int, const QVariant&) {};
     {
-        TServerJobHandler handler;
-        handler.Execute = &ExecuteOpvolgingVKA;
-        handler.Clean = nothing;
-        handler.RightsKey = S("*");
-        server.RegisterJobHandler(JobOpvolgingVKA, std::move(handler));
+        server.RegisterJobHandler(JobOpvolgingVKA,
+                                  {.Execute = &ExecuteOpvolgingVKA, .Clean = nothing, .RightsKey = S("*")});
     }
     {
-        TServerJobHandler handler;
-        handler.Execute = &ExecuteNietVervangenDOs;
-        handler.Clean = nothing;
-        handler.RightsKey = S("*");
-        server.RegisterJobHandler(JobNietVervangenDOs, std::move(handler));
+        server.RegisterJobHandler(
+            JobNietVervangenDOs,
+            {.Execute = &ExecuteNietVervangenDOs, .Clean = nothing, .RightsKey = S("*")});
     }
     {
-        TServerJobHandler handler;
-        handler.Prepare = &PrepareSES;
-        handler.Execute = &ExecuteSES;
-        handler.Clean = nothing;
-        handler.RightsKey = S("*");
-        server.RegisterJobHandler(JobSESParameters, std::move(handler));
+        server.RegisterJobHandler(
+            JobSESParameters,
+            {.Prepare = &PrepareSES, .Execute = &ExecuteSES, .Clean = nothing, .RightsKey = S("*")});
     }
 }
 

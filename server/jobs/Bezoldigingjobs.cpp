@@ -58,8 +58,7 @@ void PrepareVergoedingInGroep(TEmbeddedSession& session, int jobID, const QVaria
     const QVariant einde = Datum(data.at(16));
     const QVariant betaald = Datum(data.at(8));
     QDate peildatum = begin.isValid() ? begin.toDate() : betaald.isValid() ? betaald.toDate() : QDate::currentDate();
-    session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{QStringLiteral("JOBTYPE"), JobVergoedingInGroep}, {QStringLiteral("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobVergoedingInGroep, jobID);
     QSqlQuery q = session.Exec(
         QStringLiteral("SELECT DV_ID, PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_STAMBOEKNUMMER "
                        "FROM DIENSTVERBAND JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK "
@@ -172,12 +171,13 @@ namespace Bezoldigingjobs {
 
 void RegisterBezoldigingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &PrepareVergoedingInGroep;
-    handler.Execute = &ExecuteVergoedingInGroep;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = QStringLiteral("TVergoedingInGroepForm");
-    server.RegisterJobHandler(JobVergoedingInGroep, std::move(handler));
+    server.RegisterJobHandler(JobVergoedingInGroep,
+                              {
+                                  .Prepare = &PrepareVergoedingInGroep,
+                                  .Execute = &ExecuteVergoedingInGroep,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = QStringLiteral("TVergoedingInGroepForm"),
+                              });
 }
 
 } // namespace Bezoldigingjobs

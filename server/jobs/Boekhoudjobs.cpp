@@ -155,8 +155,7 @@ TTotalenKeuze LeesTotalen(const QVariant& jobData)
 
 void Boekenlijst(TEmbeddedSession& session, int jobID, qint64 hoofdgroep)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :T"),
-                 {{S("JOBID"), jobID}, {S("T"), JobBoekhoudTotalen}});
+    Builtinjobs::ClearJobRows(session, JobBoekhoudTotalen, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT DB_ID, DB_CODE, DB_DESCRIPTION, DB_SALESPURCH, P_CODE FROM DETAILBOEK "
           "JOIN PARMTAB ON P_ID = DB_TYPE_FKP WHERE DB_MAINGROUP_FK = :MG AND P_CODE IN ('5', '6', '9') "
@@ -396,8 +395,7 @@ void Tel(TOpenRij& som, const TOpenRij& r)
 TJobResult Openstaande(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TOpenKeuze k = LeesOpenstaande(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :T"),
-                 {{S("JOBID"), jobID}, {S("T"), JobOpenstaande}});
+    Builtinjobs::ClearJobRows(session, JobOpenstaande, jobID);
     const QList<TBoek> boeken = GetickteBoeken(session, jobID);
     QMap<QString, QString> omschrijvingen;
     for (const TBoek& b : boeken)
@@ -515,16 +513,14 @@ namespace Boekhoudjobs {
 
 void RegisterBoekhoudJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler totalen;
-    totalen.Execute = &Totalen;
-    totalen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    totalen.RightsKey = S("*");
-    server.RegisterJobHandler(JobBoekhoudTotalen, std::move(totalen));
-    TServerJobHandler openstaande;
-    openstaande.Execute = &Openstaande;
-    openstaande.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    openstaande.RightsKey = S("*");
-    server.RegisterJobHandler(JobOpenstaande, std::move(openstaande));
+    server.RegisterJobHandler(
+        JobBoekhoudTotalen,
+        {.Execute = &Totalen, .Clean = [](TEmbeddedSession&, int, const QVariant&) {}, .RightsKey = S("*")});
+    server.RegisterJobHandler(JobOpenstaande, {
+                                                  .Execute = &Openstaande,
+                                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                  .RightsKey = S("*"),
+                                              });
 }
 
 } // namespace Boekhoudjobs

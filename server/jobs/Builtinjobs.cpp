@@ -114,6 +114,12 @@ QDate Builtinjobs::DateOf(const QVariant& value)
     return value.toDate();
 }
 
+void Builtinjobs::ClearJobRows(TEmbeddedSession& session, int jobType, const QVariant& jobID)
+{
+    session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{QStringLiteral("JOBTYPE"), jobType}, {QStringLiteral("JOBID"), jobID}});
+}
+
 void Builtinjobs::RaiseBadJobData(int jobType)
 {
     Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {jobType});

@@ -17,6 +17,7 @@
 
 class QDate;
 class TEmbeddedServer;
+class TEmbeddedSession;
 
 namespace Builtinjobs {
 
@@ -32,6 +33,9 @@ QUMOSERVER_EXPORT QDate DateOf(const QVariant& value);
 // The whole number at `index` of a job's data; refuses the data when it is
 // missing or no number.
 QUMOSERVER_EXPORT int JobInt(const QVariantList& data, int index, int jobType);
+
+// Deletes every row the job wrote in JOBDATA, of all its record types.
+QUMOSERVER_EXPORT void ClearJobRows(TEmbeddedSession& session, int jobType, const QVariant& jobID);
 
 // For computed providers: the parameter the client sent under the name (in
 // any case), null when it sent none; and a column of their rows, read-only.

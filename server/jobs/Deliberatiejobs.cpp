@@ -120,8 +120,7 @@ TJobResult VoorbereidenPV(TEmbeddedSession& session, int jobID, const QVariant& 
     int reeks = data.at(4).toInt(&ok);
     if (!ok)
         reeks = 0;
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobPVAfdrukken}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobPVAfdrukken, jobID);
     QList<TParamValues> rijen;
     {
         QSqlQuery q = session.Exec(
@@ -154,11 +153,13 @@ void RegisterDeliberatieJobs(TEmbeddedServer& server)
 {
     for (int jobType : {JobSelectieAdmGroep, JobSelectieStudiegebied, JobSelectieInstelling, JobSelectieDuaal})
         RegisterSelectie(server, jobType);
-    TServerJobHandler pv;
-    pv.Prepare = [](TEmbeddedSession&, int, const QVariant& jobData) { ControleerPV(jobData); };
-    pv.Execute = &VoorbereidenPV;
-    pv.RightsKey = S("TAfdrukPVForm");
-    server.RegisterJobHandler(JobPVAfdrukken, std::move(pv));
+    server.RegisterJobHandler(
+        JobPVAfdrukken,
+        {
+            .Prepare = [](TEmbeddedSession&, int, const QVariant& jobData) { ControleerPV(jobData); },
+            .Execute = &VoorbereidenPV,
+            .RightsKey = S("TAfdrukPVForm"),
+        });
 }
 
 } // namespace Deliberatiejobs

@@ -116,13 +116,13 @@ namespace Detailboekjobs {
 
 void RegisterDetailboekJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler vergrendeling;
-    vergrendeling.Execute = &ExecuteVergrendeling;
-    vergrendeling.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handler checks the right of the kind of lock itself.
-    vergrendeling.RightsKey = S("*");
-    vergrendeling.RunsWithoutJobID = false;
-    server.RegisterJobHandler(JobVergrendeling, std::move(vergrendeling));
+    server.RegisterJobHandler(JobVergrendeling, {
+                                                    .Execute = &ExecuteVergrendeling,
+                                                    .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                    .RightsKey = S("*"),
+                                                    .RunsWithoutJobID = false,
+                                                });
 
     TPacketField boek = Field("DB_ID", TFieldType::ftInteger);
     boek.ReadOnly = false;

@@ -102,8 +102,7 @@ void PrepareVerlengen(TEmbeddedSession& session, int jobID, const QVariant& jobD
     session.RequireRight(S(cDORights), urEdit);
     const TVerlengData data = ReadVerlengData(jobData);
     const auto [psID, begin] = Onderbreking(session, data.DOID);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobDOVerlengen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobDOVerlengen, jobID);
 
     QSqlQuery q = session.Exec(
         S("SELECT OP_ID, OP_PERSONEEL_FK, PS_NAAM || ' ' || PS_VOORNAAM, OP_BEGINDATUM, OP_EINDDATUM, OP_AANTALUREN, "
@@ -670,12 +669,12 @@ namespace Dienstonderbrekingjobs {
 
 void RegisterDienstonderbrekingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler verlengen;
-    verlengen.Prepare = &PrepareVerlengen;
-    verlengen.Execute = &ExecuteVerlengen;
-    verlengen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    verlengen.RightsKey = S("*");
-    server.RegisterJobHandler(JobDOVerlengen, std::move(verlengen));
+    server.RegisterJobHandler(JobDOVerlengen, {
+                                                  .Prepare = &PrepareVerlengen,
+                                                  .Execute = &ExecuteVerlengen,
+                                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                  .RightsKey = S("*"),
+                                              });
     for (const TRLJob& rlJob : cRLJobs) {
         const int job = rlJob.Job;
         TServerJobHandler rl;

@@ -87,11 +87,8 @@ QString PrivateKey(TEmbeddedSession& session)
 
 void RegisterDimonaCredentialJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.RightsKey = S("TIMFicheForm");
-    server.RegisterJobHandler(JobDimonaCredentials, std::move(handler));
+    server.RegisterJobHandler(JobDimonaCredentials,
+                              {.Prepare = &Prepare, .Execute = &Execute, .RightsKey = S("TIMFicheForm")});
 }
 
 } // namespace Dimonacredentialjobs

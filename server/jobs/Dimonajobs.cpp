@@ -246,8 +246,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     c.Van = DateOf(sj.value(0));
     c.Tot = DateOf(sj.value(1));
     const bool vwo = IsVolwassenenonderwijs(c);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobDimonaStages}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobDimonaStages, jobID);
     WriteDeclarations(c);
     WriteCalls(c);
     WriteContracts(c);

@@ -188,8 +188,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     PeriodeVan(s, pvan, ptot);
     QSqlQuery inst = session.Exec(S("SELECT MIN(IS_ID) FROM INSTELLING WHERE IS_SCHOOL_FK = :SC"), {{S("SC"), s.SC}});
     const QVariant isID = inst.next() ? inst.value(0) : QVariant();
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobDiscimusSync}});
+    Builtinjobs::ClearJobRows(session, JobDiscimusSync, jobID);
     const int idType = IdType(s.Soort);
     QSqlQuery q = session.Exec(RecordSql(s.Soort), {{S("SC"), s.SC},
                                                     {S("VAN"), s.Van},
@@ -320,8 +319,7 @@ void AnnulatiesVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant
     session.RequireRight(S(cVerwijderRights), urRead);
     int sc = -1, stap = -1;
     LeesAnnulatie(jobData, sc, stap);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobDiscimusAnnulaties}});
+    Builtinjobs::ClearJobRows(session, JobDiscimusAnnulaties, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT ID_ID, ID_ID2, ID_ID3, LL_NAAM, LL_VOORNAAM, WC_CALLSTATUS, WC_CALLFOUTCODE, "
           "(SELECT D.WCD_FOUTBOODSCHAP FROM WEBSERVICECALLDETAIL D WHERE D.WCD_WEBSERVICECALL_FK = WC_ID "
@@ -411,8 +409,7 @@ void StudiebewijzenVoorbereiden(TEmbeddedSession& session, int jobID, const QVar
 {
     session.RequireRight(S(cStudiebewijzenRights), urRead);
     const TSBData s = LeesSB(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobDiscimusStudiebewijzen}});
+    Builtinjobs::ClearJobRows(session, JobDiscimusStudiebewijzen, jobID);
     const QDate vandaag = QDate::currentDate();
     // The latest career line of each pupil in a class of the institution
     // in the school year.
@@ -554,23 +551,16 @@ namespace Discimussyncjobs {
 
 void RegisterDiscimusSyncJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler sync;
-    sync.Prepare = &Voorbereiden;
-    sync.Execute = &Uitvoeren;
-    sync.RightsKey = S("*");
-    server.RegisterJobHandler(JobDiscimusSync, std::move(sync));
+    server.RegisterJobHandler(JobDiscimusSync,
+                              {.Prepare = &Voorbereiden, .Execute = &Uitvoeren, .RightsKey = S("*")});
 
-    TServerJobHandler annulaties;
-    annulaties.Prepare = &AnnulatiesVoorbereiden;
-    annulaties.Execute = &AnnulatiesUitvoeren;
-    annulaties.RightsKey = S("*");
-    server.RegisterJobHandler(JobDiscimusAnnulaties, std::move(annulaties));
+    server.RegisterJobHandler(
+        JobDiscimusAnnulaties,
+        {.Prepare = &AnnulatiesVoorbereiden, .Execute = &AnnulatiesUitvoeren, .RightsKey = S("*")});
 
-    TServerJobHandler studiebewijzen;
-    studiebewijzen.Prepare = &StudiebewijzenVoorbereiden;
-    studiebewijzen.Execute = &StudiebewijzenUitvoeren;
-    studiebewijzen.RightsKey = S("*");
-    server.RegisterJobHandler(JobDiscimusStudiebewijzen, std::move(studiebewijzen));
+    server.RegisterJobHandler(
+        JobDiscimusStudiebewijzen,
+        {.Prepare = &StudiebewijzenVoorbereiden, .Execute = &StudiebewijzenUitvoeren, .RightsKey = S("*")});
 }
 
 } // namespace Discimussyncjobs

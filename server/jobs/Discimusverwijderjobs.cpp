@@ -1,4 +1,5 @@
 #include "Discimusverwijderjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Discimuslink.h"
 #include "Embeddedserver.h"
@@ -38,8 +39,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobType, int jobID, const QVari
     const QVariantList data = Gegevens(jobType, jobData);
     int leerling = data.at(3).toInt();
     int school = School(session, data);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), jobType}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
     QString welke = S("ID_LEERLING_FK = :LL_ID");
     TParamValues params;
     if (jobType == JobVerwijderInschrijving) {

@@ -119,10 +119,8 @@ namespace Docsignbeheerjobs {
 
 void RegisterDocsignbeheerJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &ExecuteDocsignPakketten;
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobDocsignPakketten, std::move(handler));
+    server.RegisterJobHandler(JobDocsignPakketten,
+                              {.Execute = &ExecuteDocsignPakketten, .RightsKey = S(cRights)});
 }
 
 } // namespace Docsignbeheerjobs

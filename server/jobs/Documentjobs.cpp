@@ -178,11 +178,8 @@ TJobResult DeleteDocument(TEmbeddedSession& session, int, const QVariant& jobDat
 
 void Register(TEmbeddedServer& server, int job, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Execute = std::move(execute);
     // The handlers check the rights on the cabinet themselves.
-    handler.RightsKey = QStringLiteral("*");
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {.Execute = std::move(execute), .RightsKey = QStringLiteral("*")});
 }
 
 } // namespace

@@ -24,8 +24,7 @@ int Boek(const QVariant& jobData, int* doelgroep = nullptr)
 
 void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobDomicilNr}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobDomicilNr, jobID);
 }
 
 void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
@@ -72,12 +71,8 @@ namespace Domicilnrjobs {
 
 void RegisterDomicilNrJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobDomicilNr, std::move(handler));
+    server.RegisterJobHandler(
+        JobDomicilNr, {.Prepare = &Prepare, .Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Domicilnrjobs

@@ -53,8 +53,7 @@ struct TLijn
 
 void Schoon(TEmbeddedSession& session, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobExportFacturen}});
+    Builtinjobs::ClearJobRows(session, JobExportFacturen, jobID);
 }
 
 // One item of a comma text: quoted when it holds a blank, a comma or a
@@ -274,11 +273,7 @@ namespace Exportfacturenjobs {
 
 void RegisterExportfacturenJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobExportFacturen, std::move(handler));
+    server.RegisterJobHandler(JobExportFacturen, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Exportfacturenjobs

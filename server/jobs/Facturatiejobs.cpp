@@ -26,8 +26,7 @@ QVariantList Data(const QVariant& jobData, int size, int jobType)
 
 void DropRows(TEmbeddedSession& session, int jobType, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), jobType}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
 }
 
 QSet<qint64> Ids(TEmbeddedSession& session, const QString& sql, const TParamValues& params)
@@ -286,13 +285,13 @@ TJobResult ExecuteKlasgroepen(TEmbeddedSession& session, int jobID, const QVaria
 
 void Register(TEmbeddedServer& server, int job, TServerJobHandler::TStep prepare, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Prepare = std::move(prepare);
-    handler.Execute = std::move(execute);
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handlers check the rights on what they write.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {
+                                       .Prepare = std::move(prepare),
+                                       .Execute = std::move(execute),
+                                       .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                       .RightsKey = S("*"),
+                                   });
 }
 
 } // namespace

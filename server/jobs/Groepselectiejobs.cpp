@@ -166,8 +166,7 @@ THalveDagen HalveDagen(TEmbeddedSession& session, const TKeuze& k, qint64 leerli
 
 void Laden(TEmbeddedSession& session, int jobID, const TKeuze& k)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobGroepSelectie}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobGroepSelectie, jobID);
     qint64 vorige = 0;
     for (const TLid& lid : Leden(session, k, 0)) {
         if (lid.Groep == vorige)
@@ -265,11 +264,9 @@ QList<TIdentificatie> Identificaties(TEmbeddedSession& session, const QString& t
 
 void RegisterGroepselectieJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobGroepSelectie, std::move(handler));
+    server.RegisterJobHandler(
+        JobGroepSelectie,
+        {.Execute = &Execute, .Clean = [](TEmbeddedSession&, int, const QVariant&) {}, .RightsKey = S("*")});
 }
 
 } // namespace Groepselectiejobs

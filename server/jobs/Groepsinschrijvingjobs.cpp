@@ -207,8 +207,7 @@ TJobResult ExecuteHuidigeLeerlingen(TEmbeddedSession& session, int jobID, const 
     const QDate datum = DateOf(data.value(1));
     if (!datum.isValid())
         Builtinjobs::RaiseBadJobData(JobHuidigeLeerlingen);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobHuidigeLeerlingen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobHuidigeLeerlingen, jobID);
     QList<qint64> leerlingen;
     QSqlQuery q = session.Exec(S("SELECT DISTINCT IU_LEERLING_FK FROM INUIT JOIN INSTELLING ON IS_SCHOOL_FK = IU_SCHOOL_FK "
                                  "WHERE IS_ID = :IS_ID AND IU_DATUMINSCHRIJVING <= :DATUM "
@@ -229,22 +228,14 @@ namespace Groepsinschrijvingjobs {
 
 void RegisterGroepsinschrijvingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler uitschrijven;
-    uitschrijven.Execute = &ExecuteUitschrijven;
     // The group screen or a transfer between institutions: the handler checks.
-    uitschrijven.RightsKey = S("*");
-    server.RegisterJobHandler(JobUitschrijvenInGroep, std::move(uitschrijven));
+    server.RegisterJobHandler(JobUitschrijvenInGroep, {.Execute = &ExecuteUitschrijven, .RightsKey = S("*")});
 
-    TServerJobHandler inschrijven;
-    inschrijven.Execute = &ExecuteInschrijven;
-    inschrijven.RightsKey = S("*");
-    server.RegisterJobHandler(JobInschrijvenInGroep, std::move(inschrijven));
+    server.RegisterJobHandler(JobInschrijvenInGroep, {.Execute = &ExecuteInschrijven, .RightsKey = S("*")});
 
     // A list to read: the read right on the screen, checked by the handler.
-    TServerJobHandler huidig;
-    huidig.Execute = &ExecuteHuidigeLeerlingen;
-    huidig.RightsKey = S("*");
-    server.RegisterJobHandler(JobHuidigeLeerlingen, std::move(huidig));
+    server.RegisterJobHandler(JobHuidigeLeerlingen,
+                              {.Execute = &ExecuteHuidigeLeerlingen, .RightsKey = S("*")});
 }
 
 } // namespace Groepsinschrijvingjobs

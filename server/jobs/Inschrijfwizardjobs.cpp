@@ -358,15 +358,10 @@ QList<TVeldWaarde> ParseVelden(const QString& tekst, const QString& prefix)
 
 void RegisterInschrijfwizardJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler loopbaan;
-    loopbaan.Execute = &ExecuteLoopbaan;
-    loopbaan.RightsKey = S("*");
-    server.RegisterJobHandler(JobAanmaakLoopbaan, std::move(loopbaan));
+    server.RegisterJobHandler(JobAanmaakLoopbaan, {.Execute = &ExecuteLoopbaan, .RightsKey = S("*")});
 
-    TServerJobHandler broerZussen;
-    broerZussen.Execute = &ExecuteBroerZussen;
-    broerZussen.RightsKey = S(cBroerZusRights);
-    server.RegisterJobHandler(JobBroerZussen, std::move(broerZussen));
+    server.RegisterJobHandler(JobBroerZussen,
+                              {.Execute = &ExecuteBroerZussen, .RightsKey = S(cBroerZusRights)});
 }
 
 } // namespace Inschrijfwizardjobs

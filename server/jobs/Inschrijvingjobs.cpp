@@ -270,10 +270,7 @@ namespace Inschrijvingjobs {
 void RegisterInschrijvingJobs(TEmbeddedServer& server)
 {
     const auto add = [&server](int jobType, TServerJobHandler::TExecute execute) {
-        TServerJobHandler handler;
-        handler.Execute = std::move(execute);
-        handler.RightsKey = S(cRights);
-        server.RegisterJobHandler(jobType, std::move(handler));
+        server.RegisterJobHandler(jobType, {.Execute = std::move(execute), .RightsKey = S(cRights)});
     };
     // A job that another screen runs too: the edit right on the tab or on
     // that screen.

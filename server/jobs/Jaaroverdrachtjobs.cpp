@@ -80,8 +80,7 @@ bool WordtUitgeschreven(const TOverdracht& rij)
 
 void VerwijderVoorbereid(TEmbeddedSession& session, int jobType, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), jobType}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
 }
 
 void BereidUitschrijvingVoor(TEmbeddedSession& session, int jobID)

@@ -372,15 +372,13 @@ TNummerOpties NummerOpties(const QVariant& jobData)
 void PrepareKlasnummer(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     NummerOpties(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobKlasnummer}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobKlasnummer, jobID);
 }
 
 TJobResult ExecuteKlasnummer(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TNummerOpties opties = NummerOpties(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobKlasnummer}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobKlasnummer, jobID);
     struct TLoopbaanRij
     {
         qint64 LB = 0;
@@ -467,11 +465,8 @@ namespace Klasplaatsingjobs {
 
 void RegisterKlasplaatsingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler plaatsen;
-    plaatsen.Execute = &ExecuteLeerlingInKlas;
     // Either screen that places pupils may run it; the handler checks.
-    plaatsen.RightsKey = S("*");
-    server.RegisterJobHandler(JobLeerlingInKlas, std::move(plaatsen));
+    server.RegisterJobHandler(JobLeerlingInKlas, {.Execute = &ExecuteLeerlingInKlas, .RightsKey = S("*")});
 
     TServerJobHandler klasgroepen;
     klasgroepen.Prepare = &BuildKlasgroepSelectielijst;
@@ -482,11 +477,11 @@ void RegisterKlasplaatsingJobs(TEmbeddedServer& server)
     klasgroepen.RightsKey = S("*");
     server.RegisterJobHandler(JobKlasgroepSelectielijst, std::move(klasgroepen));
 
-    TServerJobHandler nummers;
-    nummers.Prepare = &PrepareKlasnummer;
-    nummers.Execute = &ExecuteKlasnummer;
-    nummers.RightsKey = S("TKlasnummersToekennenForm");
-    server.RegisterJobHandler(JobKlasnummer, std::move(nummers));
+    server.RegisterJobHandler(JobKlasnummer, {
+                                                 .Prepare = &PrepareKlasnummer,
+                                                 .Execute = &ExecuteKlasnummer,
+                                                 .RightsKey = S("TKlasnummersToekennenForm"),
+                                             });
 }
 
 } // namespace Klasplaatsingjobs

@@ -29,8 +29,7 @@ QVariantList JobWaarden(const QVariant& jobData)
 
 void Lijst(TEmbeddedSession& session, int jobID, const QVariantList& data)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobLeegmaken}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobLeegmaken, jobID);
     QSqlQuery boeken = session.Exec(
         S("SELECT B.DB_ID, B.DB_CODE, B.DB_DESCRIPTION, B.DB_SALESPURCH, P.P_CODE FROM DETAILBOEK B "
           "JOIN PARMTAB P ON P.P_ID = B.DB_TYPE_FKP WHERE B.DB_MAINGROUP_FK = :MG_ID "
@@ -115,11 +114,7 @@ namespace Leegmaakjobs {
 
 void RegisterLeegmaakJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S(Rights);
-    server.RegisterJobHandler(JobLeegmaken, std::move(handler));
+    server.RegisterJobHandler(JobLeegmaken, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S(Rights)});
 }
 
 } // namespace Leegmaakjobs

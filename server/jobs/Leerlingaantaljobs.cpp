@@ -1,4 +1,5 @@
 #include "jobs/Leerlingaantaljobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -26,8 +27,7 @@ TJobResult Tellen(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     const QDate datum = data.isEmpty() ? QDate() : DateOf(data.at(0));
     if (jobID <= 0 || !datum.isValid())
         Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobLeerlingAantallen});
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobLeerlingAantallen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobLeerlingAantallen, jobID);
     const QString databank = session.GetDatabaseNames().value(0);
     QSqlQuery q = session.Exec(
         S("SELECT IS_ID, SC_INSTELLINGSNUMMER, P_CODE, COUNT(DISTINCT IU_LEERLING_FK), IS_NAAMGEBRUIKER, SC_NAAM, SC_EMAIL "
@@ -66,11 +66,12 @@ namespace Leerlingaantaljobs {
 
 void RegisterLeerlingaantalJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Tellen;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(RightsKey);
-    server.RegisterJobHandler(JobLeerlingAantallen, std::move(handler));
+    server.RegisterJobHandler(JobLeerlingAantallen,
+                              {
+                                  .Execute = &Tellen,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(RightsKey),
+                              });
 }
 
 } // namespace Leerlingaantaljobs

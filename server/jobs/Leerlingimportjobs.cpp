@@ -138,10 +138,8 @@ namespace Leerlingimportjobs {
 
 void RegisterLeerlingimportJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler import;
-    import.Execute = &ImportLeerlingen;
-    import.RightsKey = QStringLiteral("TImportLeerlingenForm");
-    server.RegisterJobHandler(JobImportLeerlingen, std::move(import));
+    server.RegisterJobHandler(JobImportLeerlingen, {.Execute = &ImportLeerlingen,
+                                                    .RightsKey = QStringLiteral("TImportLeerlingenForm")});
 }
 
 } // namespace Leerlingimportjobs

@@ -1,4 +1,5 @@
 #include "Leerlingkaartjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -36,8 +37,7 @@ void PrepareBroerZus(TEmbeddedSession& session, int jobID, const QVariant& jobDa
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d heeft een jobnummer nodig"), {JobUpdateBroerZus});
     // The family of a pupil is read by those who may read his card.
     session.RequireRight(QStringLiteral("TLeerlingFicheForm"), urRead);
-    session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{QStringLiteral("JOBTYPE"), JobUpdateBroerZus}, {QStringLiteral("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobUpdateBroerZus, jobID);
     // Same father or mother: both names given and equal.
     const QString same = QStringLiteral(
         "CASE WHEN COALESCE(B.LL_%1NAAM, '') <> '' AND UPPER(B.LL_%1NAAM) = UPPER(L.LL_%1NAAM) "
@@ -251,18 +251,15 @@ namespace Leerlingkaartjobs {
 
 void RegisterLeerlingkaartJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler broerZus;
-    broerZus.Prepare = &PrepareBroerZus;
-    broerZus.Execute = &ExecuteBroerZus;
     // Preparing needs the right to read the card, copying the right of
     // each item.
-    broerZus.RightsKey = QStringLiteral("*");
-    server.RegisterJobHandler(JobUpdateBroerZus, std::move(broerZus));
+    server.RegisterJobHandler(
+        JobUpdateBroerZus,
+        {.Prepare = &PrepareBroerZus, .Execute = &ExecuteBroerZus, .RightsKey = QStringLiteral("*")});
 
-    TServerJobHandler status;
-    status.Execute = &InitStatusPersonalia;
-    status.RightsKey = QStringLiteral("TLLInitPersonaliaForm");
-    server.RegisterJobHandler(JobInitStatusPersonalia, std::move(status));
+    server.RegisterJobHandler(
+        JobInitStatusPersonalia,
+        {.Execute = &InitStatusPersonalia, .RightsKey = QStringLiteral("TLLInitPersonaliaForm")});
 }
 
 } // namespace Leerlingkaartjobs

@@ -1,4 +1,5 @@
 #include "jobs/Lesstructuurjobs.h"
+#include "jobs/Builtinjobs.h"
 #include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
@@ -178,8 +179,7 @@ void RegisterLesstructuurJobs(TEmbeddedServer& server)
     // The class selection of job 14 under the same id goes with the job.
     eenheden.Clean = [](TEmbeddedSession& session, int jobID, const QVariant&) {
         if (jobID > 0)
-            session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :TYPE"),
-                         {{S("JOBID"), jobID}, {S("TYPE"), cJobKlasSelectie}});
+            Builtinjobs::ClearJobRows(session, cJobKlasSelectie, jobID);
     };
     eenheden.RightsKey = S("TLesEenheidInGroepForm");
     server.RegisterJobHandler(JobLeseenhedenInGroep, std::move(eenheden));

@@ -174,8 +174,7 @@ void UitOpdrachten(TEmbeddedSession& session, const TArgs& args, const TSimulati
 // lesson units, each with its match in this simulation's year.
 void BereidKopieVoor(TEmbeddedSession& session, int jobID, const TArgs& args, const TSimulatie& sim)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :TYPE"),
-                 {{S("JOBID"), jobID}, {S("TYPE"), cJob}});
+    Builtinjobs::ClearJobRows(session, cJob, jobID);
     const auto klasTekst = S("(COALESCE(IS_CODE, '') || '  ' || KL_CODE || '  ' || COALESCE(KL_OMSCHRIJVING, ''))");
     // Classes: those of class lines and those of the groups' classes.
     QSqlQuery klassen = session.Exec(
@@ -540,12 +539,13 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 
 void RegisterLesverdelingAanpassingen(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("TLesverdelingSimulatieForm");
-    server.RegisterJobHandler(JobLesverdelingAanpassingen, std::move(handler));
+    server.RegisterJobHandler(JobLesverdelingAanpassingen,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("TLesverdelingSimulatieForm"),
+                              });
 }
 
 } // namespace Lesverdelingaanpassingen

@@ -102,12 +102,13 @@ namespace Lesverdelingjobs {
 
 void RegisterLesverdelingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("TLesVerdelingForm");
-    server.RegisterJobHandler(JobLesverdelingVervangingTaken, std::move(handler));
+    server.RegisterJobHandler(JobLesverdelingVervangingTaken,
+                              {
+                                  .Prepare = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .Execute = &Execute,
+                                  .Clean = &Clean,
+                                  .RightsKey = S("TLesVerdelingForm"),
+                              });
     Lesverdelingaanpassingen::RegisterLesverdelingAanpassingen(server);
 }
 

@@ -250,8 +250,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 {
     const TKeuze k = Keuze(jobData);
     session.RequireRight(S("TfDDocSCvForm"), urRead);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobLeveringen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobLeveringen, jobID);
     Identificaties(session, jobID, k);
     Lijnen(session, jobID, k);
     return TJobResult{};
@@ -263,11 +262,9 @@ namespace Leveringoverzichtjobs {
 
 void RegisterLeveringoverzichtJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobLeveringen, std::move(handler));
+    server.RegisterJobHandler(
+        JobLeveringen,
+        {.Execute = &Execute, .Clean = [](TEmbeddedSession&, int, const QVariant&) {}, .RightsKey = S("*")});
 }
 
 } // namespace Leveringoverzichtjobs

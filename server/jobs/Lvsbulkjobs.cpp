@@ -188,8 +188,7 @@ void BereidBeheerVoor(TEmbeddedSession& session, int jobID, const QVariant& jobD
             teller[0] = Tel(session, S("SELECT COUNT(*) FROM LEERLINGINTERVENTIE WHERE %1").arg(Onderliggend(bg.Voorwaarde)),
                             bg.Params);
     }
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobBeheerIntBeg}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobBeheerIntBeg, jobID);
     session.InsertJobRow(JobBeheerIntBeg, jobID, 0,
                          {{S("J_INTEGER1"), teller[0]}, {S("J_INTEGER2"), teller[1]},
                           {S("J_INTEGER3"), teller[2]}, {S("J_INTEGER4"), teller[3]}});
@@ -276,18 +275,19 @@ TJobResult VoerBeheerPerLeerlingUit(TEmbeddedSession& session, int jobID, const 
 
 void RegisterLvsbulkJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler beheer;
-    beheer.Prepare = &BereidBeheerVoor;
-    beheer.Execute = &VoerBeheerUit;
-    beheer.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    beheer.RightsKey = S(BeheerRights);
-    server.RegisterJobHandler(JobBeheerIntBeg, std::move(beheer));
+    server.RegisterJobHandler(JobBeheerIntBeg, {
+                                                   .Prepare = &BereidBeheerVoor,
+                                                   .Execute = &VoerBeheerUit,
+                                                   .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                   .RightsKey = S(BeheerRights),
+                                               });
 
-    TServerJobHandler perLeerling;
-    perLeerling.Execute = &VoerBeheerPerLeerlingUit;
-    perLeerling.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    perLeerling.RightsKey = S(BeheerPerLLRights);
-    server.RegisterJobHandler(JobBeheerIntBegPerLL, std::move(perLeerling));
+    server.RegisterJobHandler(JobBeheerIntBegPerLL,
+                              {
+                                  .Execute = &VoerBeheerPerLeerlingUit,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(BeheerPerLLRights),
+                              });
 }
 
 } // namespace Lvsbulkjobs

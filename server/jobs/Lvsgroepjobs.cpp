@@ -123,8 +123,7 @@ void BereidInterventieVoor(TEmbeddedSession& session, int jobID, const QVariant&
     if (jobID <= 0)
         RaiseBadJobData(JobInterventieInGroep);
     const TKlasKeuze keuze = LeesKlasKeuze(jobData.toList(), cModusOphalen);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobInterventieInGroep}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobInterventieInGroep, jobID);
     // The user's own pupils in that role whose career line lies in the
     // class, each once.
     QSqlQuery q = session.Exec(
@@ -374,18 +373,20 @@ TJobResult VoerGroepUit(TEmbeddedSession& session, int, const QVariant& jobData)
 
 void RegisterLvsgroepJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler perKlas;
-    perKlas.Prepare = &BereidInterventieVoor;
-    perKlas.Execute = &VoerInterventieUit;
-    perKlas.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    perKlas.RightsKey = S(InterventieInGroepRights);
-    server.RegisterJobHandler(JobInterventieInGroep, std::move(perKlas));
+    server.RegisterJobHandler(JobInterventieInGroep,
+                              {
+                                  .Prepare = &BereidInterventieVoor,
+                                  .Execute = &VoerInterventieUit,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(InterventieInGroepRights),
+                              });
 
-    TServerJobHandler inGroep;
-    inGroep.Execute = &VoerGroepUit;
-    inGroep.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    inGroep.RightsKey = S(IntervBegelInGroepRights);
-    server.RegisterJobHandler(JobIntervBegelInGroep, std::move(inGroep));
+    server.RegisterJobHandler(JobIntervBegelInGroep,
+                              {
+                                  .Execute = &VoerGroepUit,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(IntervBegelInGroepRights),
+                              });
 }
 
 } // namespace Lvsgroepjobs

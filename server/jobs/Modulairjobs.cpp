@@ -322,17 +322,12 @@ namespace Modulairjobs {
 
 void RegisterModulairJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler modules;
-    modules.Execute = &ExecuteLeerlingModules;
     // The screen's insert or delete right, checked by the handler.
-    modules.RightsKey = S("*");
-    server.RegisterJobHandler(JobLeerlingModules, std::move(modules));
+    server.RegisterJobHandler(JobLeerlingModules, {.Execute = &ExecuteLeerlingModules, .RightsKey = S("*")});
 
-    TServerJobHandler deliberatie;
-    deliberatie.Prepare = &PrepareDeliberatie;
-    deliberatie.Execute = &ExecuteDeliberatie;
-    deliberatie.RightsKey = S("*");
-    server.RegisterJobHandler(JobDeliberatieModulair, std::move(deliberatie));
+    server.RegisterJobHandler(
+        JobDeliberatieModulair,
+        {.Prepare = &PrepareDeliberatie, .Execute = &ExecuteDeliberatie, .RightsKey = S("*")});
 }
 
 } // namespace Modulairjobs

@@ -91,11 +91,8 @@ namespace Onderhoudadresjobs {
 
 void RegisterOnderhoudAdresJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("TOnderhoudAdresForm");
-    server.RegisterJobHandler(JobOnderhoudAdressen, std::move(handler));
+    server.RegisterJobHandler(JobOnderhoudAdressen,
+                              {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("TOnderhoudAdresForm")});
 }
 
 } // namespace Onderhoudadresjobs

@@ -21,8 +21,7 @@ struct TJaar
 
 void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobOpvraging}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobOpvraging, jobID);
 }
 
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
@@ -90,11 +89,7 @@ int SchooljaarVanPeriode(int periode)
 
 void RegisterOpvragingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobOpvraging, std::move(handler));
+    server.RegisterJobHandler(JobOpvraging, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Opvragingjobs

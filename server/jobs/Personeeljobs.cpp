@@ -1,4 +1,5 @@
 #include "jobs/Personeeljobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -23,8 +24,7 @@ TJobResult BuildTACLijsten(TEmbeddedSession& session, int jobID, const QVariant&
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobTACLijsten});
     const QDate van(eindJaar - 1, 9, 1);
     const QDate tot(eindJaar, 8, 31);
-    session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{QStringLiteral("JOBTYPE"), JobTACLijsten}, {QStringLiteral("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobTACLijsten, jobID);
     QSqlQuery q = session.Exec(
         QStringLiteral("SELECT PS_ID, DV_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, DV_VAN, DV_TOT "
                        "FROM DIENSTVERBAND JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK "
@@ -59,8 +59,7 @@ void PrepareVormingenInGroep(TEmbeddedSession& session, int jobID, const QVarian
     const QDate datum = data.size() == 2 ? data.at(1).toDate() : QDate();
     if (!isOk || !datum.isValid())
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobVormingenInGroep});
-    session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{QStringLiteral("JOBTYPE"), JobVormingenInGroep}, {QStringLiteral("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobVormingenInGroep, jobID);
     QSqlQuery q = session.Exec(
         QStringLiteral("SELECT DISTINCT PS_ID FROM DIENSTVERBAND JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK "
                        "JOIN INSTELLING ON IS_ID = :IS_ID "
@@ -191,12 +190,13 @@ void RegisterPersoneelJobs(TEmbeddedServer& server)
     handler.RightsKey = QStringLiteral("*");
     server.RegisterJobHandler(JobTACLijsten, std::move(handler));
 
-    TServerJobHandler vormingen;
-    vormingen.Prepare = &PrepareVormingenInGroep;
-    vormingen.Execute = &ExecuteVormingenInGroep;
-    vormingen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    vormingen.RightsKey = QStringLiteral("TVormingenInGroepForm");
-    server.RegisterJobHandler(JobVormingenInGroep, std::move(vormingen));
+    server.RegisterJobHandler(JobVormingenInGroep,
+                              {
+                                  .Prepare = &PrepareVormingenInGroep,
+                                  .Execute = &ExecuteVormingenInGroep,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = QStringLiteral("TVormingenInGroepForm"),
+                              });
 }
 
 } // namespace Personeeljobs

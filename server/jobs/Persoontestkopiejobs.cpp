@@ -118,11 +118,12 @@ namespace Persoontestkopiejobs {
 
 void RegisterPersoontestkopieJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler kopie;
-    kopie.Execute = &Copieer;
-    kopie.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    kopie.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobCopierenPersoneeltest, std::move(kopie));
+    server.RegisterJobHandler(JobCopierenPersoneeltest,
+                              {
+                                  .Execute = &Copieer,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRightsKey),
+                              });
 }
 
 } // namespace Persoontestkopiejobs

@@ -63,12 +63,8 @@ namespace Pomjobs {
 
 void RegisterPomJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
     // The handler checks the right of each mode itself.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobPomRapporten, std::move(handler));
+    server.RegisterJobHandler(JobPomRapporten, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Pomjobs

@@ -1,4 +1,5 @@
 #include "jobs/Rapportmodeljobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -29,8 +30,7 @@ void PrepareRapportPeriodeData(TEmbeddedSession& session, int jobID, const QVari
     const QVariantList data = JobValues(jobData, 2, JobRapportPeriodeData);
     const int mpID = data.at(0).toInt();
     const int sjID = data.at(1).toInt();
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobRapportPeriodeData}});
+    Builtinjobs::ClearJobRows(session, JobRapportPeriodeData, jobID);
     QSqlQuery q = session.Exec(S("SELECT PE_ID, PE_VOLGORDE, PE_CODE, PE_OMSCHRIJVING, RD_DATUM "
                                  "FROM PERIODEMODELPERIODE "
                                  "LEFT JOIN RAPPORTPERIODEDATUM ON RD_PERIODE_FK = PE_ID AND RD_SCHOOLJAAR_FK = :SJ_ID "
@@ -214,8 +214,7 @@ const QString& VakZoeken()
 void PrepareKopie(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TKopie kopie = ReadKopie(session, jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobKopieerModel}});
+    Builtinjobs::ClearJobRows(session, JobKopieerModel, jobID);
     int problemen = 0;
     const auto meld = [&](int soort, const QList<TGebruik>& gebruikt, const QString& zoekSql) {
         const QHash<int, int> map = MapOpCode(session, kopie, gebruikt, zoekSql);
@@ -383,19 +382,20 @@ namespace Rapportmodeljobs {
 
 void RegisterRapportmodelJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler datums;
-    datums.Prepare = &PrepareRapportPeriodeData;
-    datums.Execute = &ExecuteRapportPeriodeData;
-    datums.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    datums.RightsKey = S("*");
-    server.RegisterJobHandler(JobRapportPeriodeData, std::move(datums));
+    server.RegisterJobHandler(JobRapportPeriodeData,
+                              {
+                                  .Prepare = &PrepareRapportPeriodeData,
+                                  .Execute = &ExecuteRapportPeriodeData,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 
-    TServerJobHandler kopie;
-    kopie.Prepare = &PrepareKopie;
-    kopie.Execute = &ExecuteKopie;
-    kopie.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    kopie.RightsKey = S("*");
-    server.RegisterJobHandler(JobKopieerModel, std::move(kopie));
+    server.RegisterJobHandler(JobKopieerModel, {
+                                                   .Prepare = &PrepareKopie,
+                                                   .Execute = &ExecuteKopie,
+                                                   .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                   .RightsKey = S("*"),
+                                               });
 }
 
 } // namespace Rapportmodeljobs

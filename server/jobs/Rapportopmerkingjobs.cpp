@@ -46,7 +46,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     session.RequireRight(S(cRechten), urRead);
     const TVraag v = LeesVraag(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J AND J_JOBTYPE = :T"), {{S("J"), jobID}, {S("T"), JobMemoPerKlas}});
+    Builtinjobs::ClearJobRows(session, JobMemoPerKlas, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT LB_ID, RO_ID, IU_ID, LL_ID, LB_KLASNUMMER, LL_NAAM, LL_VOORNAAM, IU_STAMBOEKNUMMER, RO_OPMERKING "
           "FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK JOIN INUIT ON IU_ID = LB_INUIT_FK "
@@ -110,8 +110,7 @@ void RegisterRapportopmerkingJobs(TEmbeddedServer& server)
     handler.Prepare = &Prepare;
     handler.Execute = &Execute;
     handler.Clean = [](TEmbeddedSession& session, int jobID, const QVariant&) {
-        session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J AND J_JOBTYPE = :T"),
-                     {{S("J"), jobID}, {S("T"), JobMemoPerKlas}});
+        Builtinjobs::ClearJobRows(session, JobMemoPerKlas, jobID);
     };
     handler.RightsKey = S("*");
     server.RegisterJobHandler(JobMemoPerKlas, std::move(handler));

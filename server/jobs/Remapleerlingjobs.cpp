@@ -484,8 +484,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
         session.RequireRight(S(Remapleerlingjobs::Rights), urDelete);
     TRemap remap(session, data, uitvoeren);
     const QStringList log = remap.Run();
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobRemapLeerling}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobRemapLeerling, jobID);
     session.InsertJobRow(JobRemapLeerling, jobID, 0, {{S("J_MEMO"), log.join(QLatin1Char('\n'))}});
     return TJobResult{};
 }
@@ -499,11 +498,8 @@ namespace Remapleerlingjobs {
 
 void RegisterRemapLeerlingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S(Rights);
-    server.RegisterJobHandler(JobRemapLeerling, std::move(handler));
+    server.RegisterJobHandler(JobRemapLeerling,
+                              {.Execute = &Execute, .Clean = &Clean, .RightsKey = S(Rights)});
 }
 
 } // namespace Remapleerlingjobs

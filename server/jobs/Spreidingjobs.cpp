@@ -28,8 +28,7 @@ QVariantList Waarden(const QVariant& jobData)
 
 void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobBetaalplan}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobBetaalplan, jobID);
 }
 
 // Every row of a select, its first `kolommen` values each.
@@ -212,11 +211,7 @@ namespace Spreidingjobs {
 
 void RegisterSpreidingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobBetaalplan, std::move(handler));
+    server.RegisterJobHandler(JobBetaalplan, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Spreidingjobs

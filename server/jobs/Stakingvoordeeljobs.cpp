@@ -49,8 +49,7 @@ void PrepareStaking(TEmbeddedSession& session, int jobID, const QVariant& jobDat
 {
     const TStakingData data = ReadStakingData(jobData);
     const qint64 aantalDagen = data.Van.daysTo(data.Tot) + 1;
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobStakingInGroep}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobStakingInGroep, jobID);
     // One row per staff member, on his first contract in the institution.
     QSqlQuery q = session.Exec(
         S("SELECT MIN(DV_ID), PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_STAMBOEKNUMMER, "
@@ -138,12 +137,12 @@ namespace Stakingvoordeeljobs {
 
 void RegisterStakingVoordeelJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler staking;
-    staking.Prepare = &PrepareStaking;
-    staking.Execute = &ExecuteStaking;
-    staking.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    staking.RightsKey = S("TPSStakingInGroepForm");
-    server.RegisterJobHandler(JobStakingInGroep, std::move(staking));
+    server.RegisterJobHandler(JobStakingInGroep, {
+                                                     .Prepare = &PrepareStaking,
+                                                     .Execute = &ExecuteStaking,
+                                                     .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                     .RightsKey = S("TPSStakingInGroepForm"),
+                                                 });
 }
 
 } // namespace Stakingvoordeeljobs

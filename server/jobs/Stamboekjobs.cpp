@@ -1,4 +1,5 @@
 #include "Stamboekjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -44,8 +45,7 @@ QDate Vandaag(TEmbeddedSession& session)
 
 void DeleteRows(TEmbeddedSession& session, int jobType, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), jobType}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
 }
 
 void PrepareToekennen(TEmbeddedSession& session, int jobID, const QVariant& jobData)
@@ -201,16 +201,14 @@ namespace Stamboekjobs {
 
 void RegisterStamboekJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler toekennen;
-    toekennen.Prepare = &PrepareToekennen;
-    toekennen.Execute = &ExecuteToekennen;
-    toekennen.RightsKey = S("TStamboekToekennenForm");
-    server.RegisterJobHandler(JobStamboekToekennen, std::move(toekennen));
+    server.RegisterJobHandler(JobStamboekToekennen, {
+                                                        .Prepare = &PrepareToekennen,
+                                                        .Execute = &ExecuteToekennen,
+                                                        .RightsKey = S("TStamboekToekennenForm"),
+                                                    });
 
-    TServerJobHandler controle;
-    controle.Execute = &ExecuteControle;
-    controle.RightsKey = S("TStamboekControleForm");
-    server.RegisterJobHandler(JobStamboekControle, std::move(controle));
+    server.RegisterJobHandler(JobStamboekControle,
+                              {.Execute = &ExecuteControle, .RightsKey = S("TStamboekControleForm")});
 }
 
 } // namespace Stamboekjobs

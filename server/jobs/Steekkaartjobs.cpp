@@ -142,8 +142,7 @@ void Opkuisen(TEmbeddedSession& session, int jobID, const QVariant& jobData)
         DeleteRows(session, jobID, wat == 1 ? RecordLeerling : RecordSteekkaart);
         return;
     }
-    session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{QStringLiteral("JOBTYPE"), JobAfdrukSteekkaart}, {QStringLiteral("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobAfdrukSteekkaart, jobID);
 }
 
 // The pupils of the classes ticked in the job's class list (job 14, record
@@ -206,15 +205,15 @@ namespace Steekkaartjobs {
 
 void RegisterSteekkaartJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &PrepareLeerlingen;
-    handler.Execute = &MaakSteekkaarten;
-    handler.Clean = &Opkuisen;
-    handler.KeepsRowsOnClean = true;
     // Every screen that prints cards may run it; reading the pupils needs
     // the right on their card.
-    handler.RightsKey = QStringLiteral("*");
-    server.RegisterJobHandler(JobAfdrukSteekkaart, std::move(handler));
+    server.RegisterJobHandler(JobAfdrukSteekkaart, {
+                                                       .Prepare = &PrepareLeerlingen,
+                                                       .Execute = &MaakSteekkaarten,
+                                                       .Clean = &Opkuisen,
+                                                       .RightsKey = QStringLiteral("*"),
+                                                       .KeepsRowsOnClean = true,
+                                                   });
 
     TServerJobHandler leerlingen;
     leerlingen.Prepare = &BouwLeerlingSelectielijst;
@@ -225,8 +224,7 @@ void RegisterSteekkaartJobs(TEmbeddedServer& server)
     // Cleaning with a record type removes only those rows.
     leerlingen.Clean = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
         if (jobData.isNull() || jobData.toInt() == 0)
-            session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                         {{QStringLiteral("JOBTYPE"), JobLeerlingSelectielijst}, {QStringLiteral("JOBID"), jobID}});
+            Builtinjobs::ClearJobRows(session, JobLeerlingSelectielijst, jobID);
         else
             session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID "
                                         "AND J_TYPERECORD = :TYPERECORD"),

@@ -202,15 +202,12 @@ void AgendaRechtenLeerlingen(TEmbeddedSession& session, int actions, bool vakant
 
 void RegisterStructuurbeheerJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler tellingen;
-    tellingen.Execute = &OnderhoudTellingen;
-    tellingen.RightsKey = S("TOnderhoudTellingenForm");
-    server.RegisterJobHandler(JobOnderhoudTellingen, std::move(tellingen));
+    server.RegisterJobHandler(JobOnderhoudTellingen,
+                              {.Execute = &OnderhoudTellingen, .RightsKey = S("TOnderhoudTellingenForm")});
 
-    TServerJobHandler agenda;
-    agenda.Execute = &AgendaNazicht;
-    agenda.RightsKey = S("TDatabankParametersForm|TBeheerAgendaForm");
-    server.RegisterJobHandler(JobAgendaNazicht, std::move(agenda));
+    server.RegisterJobHandler(
+        JobAgendaNazicht,
+        {.Execute = &AgendaNazicht, .RightsKey = S("TDatabankParametersForm|TBeheerAgendaForm")});
 }
 
 } // namespace Structuurbeheerjobs

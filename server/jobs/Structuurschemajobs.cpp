@@ -1,4 +1,5 @@
 #include "jobs/Structuurschemajobs.h"
+#include "jobs/Builtinjobs.h"
 #include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
@@ -39,8 +40,7 @@ QList<int> Opleidingen(const QVariant& jobData)
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const QList<int> opleidingen = Opleidingen(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOBID"),
-                 {{S("TYPE"), JobVWOModulesStructuurschema}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobVWOModulesStructuurschema, jobID);
     QSet<int> gezien;
     for (const int opleiding : opleidingen) {
         QSqlQuery q = session.Exec(S("SELECT M.VOM_ID, M.VOM_CODE, M.VOM_OMSCHRIJVING "
@@ -72,12 +72,13 @@ namespace Structuurschemajobs {
 
 void RegisterStructuurschemaJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
     // Cleaning (data -1) drops every row of the job id.
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobVWOModulesStructuurschema, std::move(handler));
+    server.RegisterJobHandler(JobVWOModulesStructuurschema,
+                              {
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRightsKey),
+                              });
 }
 
 } // namespace Structuurschemajobs

@@ -78,8 +78,7 @@ void PrepareKlasOverdracht(TEmbeddedSession& session, int jobID, const QVariant&
 {
     RequireJobID(jobID, JobKlasOverdracht);
     const TOverdracht o = OverdrachtOf(jobData, JobKlasOverdracht);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :T AND J_JOBID = :J"),
-                 {{S("T"), JobKlasOverdracht}, {S("J"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobKlasOverdracht, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, KG_ID, KG_CODE, KG_OMSCHRIJVING, KG_VAKKENPAKKET_FK, "
           "  (SELECT MIN(N.KL_ID) FROM KLAS N WHERE N.KL_INSTELLING_FK = K.KL_INSTELLING_FK "
@@ -197,8 +196,7 @@ void PrepareVakkenPakketOverdracht(TEmbeddedSession& session, int jobID, const Q
 {
     RequireJobID(jobID, JobVakkenPakketOverdracht);
     const TOverdracht o = OverdrachtOf(jobData, JobVakkenPakketOverdracht);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :T AND J_JOBID = :J"),
-                 {{S("T"), JobVakkenPakketOverdracht}, {S("J"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobVakkenPakketOverdracht, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT B.VK_ID, (SELECT MIN(N.VK_ID) FROM VAKKENPAKKET N WHERE N.VK_INSTELLING_FK = B.VK_INSTELLING_FK "
           "   AND N.VK_SCHOOLJAAR_FK = :NAAR AND N.VK_CODE = B.VK_CODE) "
@@ -300,22 +298,20 @@ namespace Studieaanbodjobs {
 
 void RegisterStudieaanbodJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler klassen;
-    klassen.Prepare = &PrepareKlasOverdracht;
-    klassen.Execute = &ExecuteKlasOverdracht;
-    klassen.RightsKey = S("TKlasOverdrachtForm");
-    server.RegisterJobHandler(JobKlasOverdracht, std::move(klassen));
+    server.RegisterJobHandler(JobKlasOverdracht, {
+                                                     .Prepare = &PrepareKlasOverdracht,
+                                                     .Execute = &ExecuteKlasOverdracht,
+                                                     .RightsKey = S("TKlasOverdrachtForm"),
+                                                 });
 
-    TServerJobHandler pakketten;
-    pakketten.Prepare = &PrepareVakkenPakketOverdracht;
-    pakketten.Execute = &ExecuteVakkenPakketOverdracht;
-    pakketten.RightsKey = S("TVakkenPakketOverdrachtForm");
-    server.RegisterJobHandler(JobVakkenPakketOverdracht, std::move(pakketten));
+    server.RegisterJobHandler(JobVakkenPakketOverdracht, {
+                                                             .Prepare = &PrepareVakkenPakketOverdracht,
+                                                             .Execute = &ExecuteVakkenPakketOverdracht,
+                                                             .RightsKey = S("TVakkenPakketOverdrachtForm"),
+                                                         });
 
-    TServerJobHandler groep;
-    groep.Execute = &VakkenUitVakkenGroep;
-    groep.RightsKey = S("TVakkenPakketVakkenForm");
-    server.RegisterJobHandler(JobVakkenUitVakkenGroep, std::move(groep));
+    server.RegisterJobHandler(JobVakkenUitVakkenGroep,
+                              {.Execute = &VakkenUitVakkenGroep, .RightsKey = S("TVakkenPakketVakkenForm")});
 }
 
 } // namespace Studieaanbodjobs

@@ -152,11 +152,8 @@ namespace Studiebewijsgroepjobs {
 
 void RegisterStudiebewijsgroepJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler toekennen;
-    toekennen.Execute = &ExecuteAttestenInGroep;
     // The screen's edit right, checked by the handler.
-    toekennen.RightsKey = S("*");
-    server.RegisterJobHandler(JobAttestenInGroep, std::move(toekennen));
+    server.RegisterJobHandler(JobAttestenInGroep, {.Execute = &ExecuteAttestenInGroep, .RightsKey = S("*")});
 }
 
 } // namespace Studiebewijsgroepjobs

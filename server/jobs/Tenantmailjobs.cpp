@@ -66,10 +66,9 @@ void SetGraphSender(TGraphTakes takes, TGraphSender sender)
 
 void RegisterTenantmailJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Versturen;
-    handler.RightsKey = S("TWebsiteConfigForm|TAzureActiveDirectoriesForm");
-    server.RegisterJobHandler(JobMailViaTenant, std::move(handler));
+    server.RegisterJobHandler(
+        JobMailViaTenant,
+        {.Execute = &Versturen, .RightsKey = S("TWebsiteConfigForm|TAzureActiveDirectoriesForm")});
 }
 
 } // namespace Tenantmailjobs

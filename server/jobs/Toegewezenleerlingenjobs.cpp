@@ -416,11 +416,11 @@ void RegisterToegewezenleerlingenJobs(TEmbeddedServer& server)
         {JobMijnGroepenLesverdeling, &LesverdelingGroepen},
     };
     for (const auto& [nummer, uitvoeren] : jobs) {
-        TServerJobHandler handler;
-        handler.Execute = uitvoeren;
-        handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-        handler.RightsKey = S("*");
-        server.RegisterJobHandler(nummer, std::move(handler));
+        server.RegisterJobHandler(nummer, {
+                                              .Execute = uitvoeren,
+                                              .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                              .RightsKey = S("*"),
+                                          });
     }
 }
 

@@ -110,11 +110,9 @@ void RegisterToetsenJobs(TEmbeddedServer& server)
                               "Het ingerichte leergebied heeft nog ingerichte leerdomeinen en kan niet verwijderd "
                               "worden."}});
 
-    TServerJobHandler kopie;
-    kopie.Execute = &KopieerIngLeerdomeinen;
-    kopie.RightsKey = S("*");
-    kopie.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobKopieerIngLeerdomeinen, std::move(kopie));
+    server.RegisterJobHandler(
+        JobKopieerIngLeerdomeinen,
+        {.Execute = &KopieerIngLeerdomeinen, .RightsKey = S("*"), .RunsWithoutJobID = true});
 }
 
 } // namespace Toetsenjobs

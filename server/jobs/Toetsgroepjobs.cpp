@@ -114,8 +114,7 @@ void BereidResultatenVoor(TEmbeddedSession& session, int jobID, const QVariant& 
     if (jobID <= 0)
         Builtinjobs::RaiseBadJobData(JobToetsResultaten);
     const TToetsGegevens gegevens = Toets(session, toets);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobToetsResultaten}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobToetsResultaten, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT TLD_INUIT_FK, TLD_LOOPBAAN_FK, TR_ID, TR_PUNTEN, TR_LETTER, TR_SYMBOOL, TR_APPRECIATIE "
           "FROM TOETSLEERLINGGROEPDETAIL "
@@ -228,8 +227,7 @@ void BereidVakResultatenVoor(TEmbeddedSession& session, int jobID, const QVarian
     const TVakData d = VakData(jobData);
     if (jobID <= 0)
         Builtinjobs::RaiseBadJobData(JobToetsvakResultaten);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobToetsvakResultaten}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobToetsvakResultaten, jobID);
     // The weighted averages of the members' points tests, on 0 to 100.
     QHash<qint64, std::pair<qint32, qint32>> sommen;
     if (d.Herberekenen) {
@@ -317,8 +315,7 @@ TJobResult CheckToetsen(TEmbeddedSession& session, int jobID, const QVariant& jo
     const int leerjaar = Builtinjobs::JobInt(data, 3, JobCheckToetsen);
     if (jobID <= 0)
         Builtinjobs::RaiseBadJobData(JobCheckToetsen);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobCheckToetsen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobCheckToetsen, jobID);
     const TParamValues selectie = {{S("IS_ID"), instelling}, {S("SJ_ID"), schooljaar}, {S("LEERJAAR"), leerjaar},
                                    {S("PE_ID"), periode}};
     const QString groepen = S("SELECT TL_ID FROM TOETSLEERLINGGROEP JOIN DIENSTVERBAND ON DV_ID = TL_DIENSTVERBAND_FK "
@@ -369,8 +366,7 @@ void BereidCommentaarVoor(TEmbeddedSession& session, int jobID, const QVariant& 
     const TCommentaarData d = CommentaarData(jobData);
     if (jobID <= 0)
         Builtinjobs::RaiseBadJobData(JobRapportCommentaar);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobRapportCommentaar}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobRapportCommentaar, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT LB_INUIT_FK, MIN(LB_ID), MIN(TO_OPMERKING) FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
           "LEFT JOIN TOETSRAPPORTOPMERKING ON TO_INUIT_FK = LB_INUIT_FK AND TO_PERIODE_FK = :PE_ID "
@@ -415,34 +411,23 @@ namespace Toetsgroepjobs {
 
 void RegisterToetsgroepJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler kopie;
-    kopie.Execute = &KopieerLeerlingGroep;
-    kopie.RightsKey = S("*");
-    kopie.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobKopieerLeerlingGroep, std::move(kopie));
+    server.RegisterJobHandler(
+        JobKopieerLeerlingGroep,
+        {.Execute = &KopieerLeerlingGroep, .RightsKey = S("*"), .RunsWithoutJobID = true});
 
-    TServerJobHandler resultaten;
-    resultaten.Prepare = &BereidResultatenVoor;
-    resultaten.Execute = &BewaarResultaten;
-    resultaten.RightsKey = S("*");
-    server.RegisterJobHandler(JobToetsResultaten, std::move(resultaten));
+    server.RegisterJobHandler(
+        JobToetsResultaten,
+        {.Prepare = &BereidResultatenVoor, .Execute = &BewaarResultaten, .RightsKey = S("*")});
 
-    TServerJobHandler vak;
-    vak.Prepare = &BereidVakResultatenVoor;
-    vak.Execute = &BewaarVakResultaten;
-    vak.RightsKey = S("*");
-    server.RegisterJobHandler(JobToetsvakResultaten, std::move(vak));
+    server.RegisterJobHandler(
+        JobToetsvakResultaten,
+        {.Prepare = &BereidVakResultatenVoor, .Execute = &BewaarVakResultaten, .RightsKey = S("*")});
 
-    TServerJobHandler check;
-    check.Execute = &CheckToetsen;
-    check.RightsKey = S("*");
-    server.RegisterJobHandler(JobCheckToetsen, std::move(check));
+    server.RegisterJobHandler(JobCheckToetsen, {.Execute = &CheckToetsen, .RightsKey = S("*")});
 
-    TServerJobHandler commentaar;
-    commentaar.Prepare = &BereidCommentaarVoor;
-    commentaar.Execute = &BewaarCommentaar;
-    commentaar.RightsKey = S("*");
-    server.RegisterJobHandler(JobRapportCommentaar, std::move(commentaar));
+    server.RegisterJobHandler(
+        JobRapportCommentaar,
+        {.Prepare = &BereidCommentaarVoor, .Execute = &BewaarCommentaar, .RightsKey = S("*")});
 }
 
 } // namespace Toetsgroepjobs

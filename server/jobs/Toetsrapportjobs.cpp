@@ -50,8 +50,7 @@ TJobResult ToetsenRapport(TEmbeddedSession& session, int jobID, const QVariant& 
     const int opties = Builtinjobs::JobInt(data, 3, JobToetsenRapport);
     if (jobID <= 0)
         Builtinjobs::RaiseBadJobData(JobToetsenRapport);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobToetsenRapport}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobToetsenRapport, jobID);
 
     struct TLeerling
     {
@@ -348,18 +347,11 @@ namespace Toetsrapportjobs {
 
 void RegisterToetsrapportJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler rapport;
-    rapport.Execute = &ToetsenRapport;
-    rapport.RightsKey = S("*");
-    server.RegisterJobHandler(JobToetsenRapport, std::move(rapport));
+    server.RegisterJobHandler(JobToetsenRapport, {.Execute = &ToetsenRapport, .RightsKey = S("*")});
 
     for (const auto& [job, execute] :
          {std::pair{JobToetsOverzicht, &ToetsOverzicht}, std::pair{JobResultatenPerLeergebied, &ResultatenPerLeergebied}}) {
-        TServerJobHandler lijst;
-        lijst.Execute = execute;
-        lijst.Clean = &WisPuntenlijst;
-        lijst.RightsKey = S("*");
-        server.RegisterJobHandler(job, std::move(lijst));
+        server.RegisterJobHandler(job, {.Execute = execute, .Clean = &WisPuntenlijst, .RightsKey = S("*")});
     }
 }
 

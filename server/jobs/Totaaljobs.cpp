@@ -28,8 +28,7 @@ int Getal(const QVariantList& data, int index, int none)
 
 void Wis(TEmbeddedSession& session, int jobType, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), jobType}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
 }
 
 // The groups ticked in the screen's job 202 (same job id).
@@ -423,11 +422,11 @@ TJobResult OpenstaandeKlas(TEmbeddedSession& session, int jobID, const QVariant&
 
 void Registreer(TEmbeddedServer& server, int job, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Execute = std::move(execute);
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {
+                                       .Execute = std::move(execute),
+                                       .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                       .RightsKey = S("*"),
+                                   });
 }
 
 } // namespace

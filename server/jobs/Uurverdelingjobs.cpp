@@ -457,16 +457,18 @@ namespace Uurverdelingjobs {
 
 void RegisterUurverdelingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler import;
-    import.Execute = &ExecuteImport;
-    import.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    import.RightsKey = S("*");
-    server.RegisterJobHandler(JobImportUurverdeling, std::move(import));
-    TServerJobHandler bereken;
-    bereken.Execute = &ExecuteBereken;
-    bereken.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    bereken.RightsKey = S("*");
-    server.RegisterJobHandler(JobBerekenOmkadering, std::move(bereken));
+    server.RegisterJobHandler(JobImportUurverdeling,
+                              {
+                                  .Execute = &ExecuteImport,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
+    server.RegisterJobHandler(JobBerekenOmkadering,
+                              {
+                                  .Execute = &ExecuteBereken,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Uurverdelingjobs

@@ -434,34 +434,37 @@ namespace Vaktitularisjobs {
 
 void RegisterVakTitularisJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler punten;
-    punten.Prepare = [](TEmbeddedSession&, int, const QVariant&) {};
-    punten.Execute = &ExecuteIngegevenPunten;
-    punten.Clean = &CleanIngegevenPunten;
-    punten.KeepsRowsOnClean = true;
-    punten.RightsKey = S("*");
-    server.RegisterJobHandler(JobIngegevenPunten, std::move(punten));
+    server.RegisterJobHandler(JobIngegevenPunten,
+                              {
+                                  .Prepare = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .Execute = &ExecuteIngegevenPunten,
+                                  .Clean = &CleanIngegevenPunten,
+                                  .RightsKey = S("*"),
+                                  .KeepsRowsOnClean = true,
+                              });
 
-    TServerJobHandler titularis;
-    titularis.Prepare = &PrepareVakTitularis;
-    titularis.Execute = &ExecuteVakTitularis;
-    titularis.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    titularis.RightsKey = S("*");
-    server.RegisterJobHandler(JobVakTitularis, std::move(titularis));
+    server.RegisterJobHandler(JobVakTitularis, {
+                                                   .Prepare = &PrepareVakTitularis,
+                                                   .Execute = &ExecuteVakTitularis,
+                                                   .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                   .RightsKey = S("*"),
+                                               });
 
-    TServerJobHandler lesverdeling;
-    lesverdeling.Prepare = [](TEmbeddedSession&, int, const QVariant&) {};
-    lesverdeling.Execute = &ExecuteUitLesverdeling;
-    lesverdeling.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    lesverdeling.RightsKey = S("*");
-    server.RegisterJobHandler(JobVakTitularisUitLesverdeling, std::move(lesverdeling));
+    server.RegisterJobHandler(JobVakTitularisUitLesverdeling,
+                              {
+                                  .Prepare = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .Execute = &ExecuteUitLesverdeling,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 
-    TServerJobHandler overdragen;
-    overdragen.Prepare = [](TEmbeddedSession&, int, const QVariant&) {};
-    overdragen.Execute = &ExecuteOverdragen;
-    overdragen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    overdragen.RightsKey = S("*");
-    server.RegisterJobHandler(JobPuntenboekOverdragen, std::move(overdragen));
+    server.RegisterJobHandler(JobPuntenboekOverdragen,
+                              {
+                                  .Prepare = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .Execute = &ExecuteOverdragen,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Vaktitularisjobs

@@ -114,12 +114,13 @@ namespace Verdelingjobs {
 
 void RegisterVerdelingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.Execute = &Verdelen;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("TVerdelingVirtueleInstellingForm");
-    server.RegisterJobHandler(JobVerdelenVirtueleInstelling, std::move(handler));
+    server.RegisterJobHandler(JobVerdelenVirtueleInstelling,
+                              {
+                                  .Prepare = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .Execute = &Verdelen,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("TVerdelingVirtueleInstellingForm"),
+                              });
 }
 
 } // namespace Verdelingjobs

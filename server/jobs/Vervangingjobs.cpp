@@ -105,8 +105,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     session.RequireRight(S(cOpdrachtRights), urInsert);
     const TVervangData d = ReadData(jobData);
     const QString doEinde = OnderbrekingEinde(session, d);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobVervangingOpdrachten}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobVervangingOpdrachten, jobID);
     QSqlQuery q = session.Exec(S(cOpdrachtenSql), {{S("VPS_ID"), d.VPSID},
                                                    {S("OPDATUM"), d.OpDatum.toString(Qt::ISODate)},
                                                    {S("DOEINDE"), doEinde},
@@ -232,12 +231,13 @@ namespace Vervangingjobs {
 
 void RegisterVervangingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobVervangingOpdrachten, std::move(handler));
+    server.RegisterJobHandler(JobVervangingOpdrachten,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Vervangingjobs

@@ -1,4 +1,5 @@
 #include "jobs/Vragenlijstjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -71,8 +72,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     session.RequireRight(QString::fromLatin1(cRightsKey), urRead);
     const TJobData data = ReadJobData(session, jobID, jobData);
-    session.Exec(QStringLiteral("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{QStringLiteral("JOBTYPE"), JobPersoneelEvaluatie}, {QStringLiteral("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobPersoneelEvaluatie, jobID);
     struct TAntwoord
     {
         int VraagID;
@@ -158,12 +158,9 @@ namespace Vragenlijstjobs {
 
 void RegisterVragenlijstJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
     // Answers are read with the read right and stored with the edit right.
-    handler.RightsKey = QStringLiteral("*");
-    server.RegisterJobHandler(JobPersoneelEvaluatie, std::move(handler));
+    server.RegisterJobHandler(JobPersoneelEvaluatie,
+                              {.Prepare = &Prepare, .Execute = &Execute, .RightsKey = QStringLiteral("*")});
 }
 
 } // namespace Vragenlijstjobs

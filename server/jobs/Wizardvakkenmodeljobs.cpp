@@ -1,4 +1,5 @@
 #include "jobs/Wizardvakkenmodeljobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -188,8 +189,7 @@ QList<TBlok> Plan(TEmbeddedSession& session, const TKeuzes& k)
 
 void CleanRows(TEmbeddedSession& session, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobWizardVakkenmodel}});
+    Builtinjobs::ClearJobRows(session, JobWizardVakkenmodel, jobID);
 }
 
 void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
@@ -277,12 +277,13 @@ namespace Wizardvakkenmodeljobs {
 
 void RegisterWizardVakkenmodelJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobWizardVakkenmodel, std::move(handler));
+    server.RegisterJobHandler(JobWizardVakkenmodel,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Wizardvakkenmodeljobs

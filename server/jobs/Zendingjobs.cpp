@@ -56,11 +56,12 @@ namespace Zendingjobs {
 
 void RegisterZendingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler zending;
-    zending.Execute = &PrepareZending;
-    zending.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    zending.RightsKey = QStringLiteral("*");
-    server.RegisterJobHandler(JobZerozuZendingVoorbereiden, std::move(zending));
+    server.RegisterJobHandler(JobZerozuZendingVoorbereiden,
+                              {
+                                  .Execute = &PrepareZending,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = QStringLiteral("*"),
+                              });
 }
 
 } // namespace Zendingjobs

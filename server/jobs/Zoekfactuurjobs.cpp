@@ -52,8 +52,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
     const QVariantList data = jobData.toList();
     if (data.size() != cWaarden)
         Builtinjobs::RaiseBadJobData(JobZoekFactuur);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobZoekFactuur}});
+    Builtinjobs::ClearJobRows(session, JobZoekFactuur, jobID);
     QStringList types;
     const char* populaties[] = {"L", "P", "O", "V", "D"};
     for (int i = 0; i < 5; ++i)
@@ -168,8 +167,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 
 void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobZoekFactuur}});
+    Builtinjobs::ClearJobRows(session, JobZoekFactuur, jobID);
 }
 
 } // namespace
@@ -178,11 +176,7 @@ namespace Zoekfactuurjobs {
 
 void RegisterZoekfactuurJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobZoekFactuur, std::move(handler));
+    server.RegisterJobHandler(JobZoekFactuur, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Zoekfactuurjobs

@@ -1,5 +1,6 @@
 #include "Frmvwobegeleidingtypes.h"
 
+#include "Veldrijen.h"
 #include "Pickerbasis.h"
 #include "Volgrollen.h"
 #include "db/Booleanfields.h"
@@ -133,9 +134,7 @@ TVWOBegeleidingTypesForm::TVWOBegeleidingTypesForm(QWidget* parent)
         auto* edit = new TQumoDBEdit(info);
         edit->setObjectName(S("ED") + S(veld).mid(4));
         edit->Bind(FDSTypes, S(veld));
-        auto* label = new TQumoFieldLabel(info);
-        label->Bind(FDSTypes, S(veld));
-        velden->addRow(label, edit);
+        Veldrijen::Rij(*velden, info, FDSTypes, veld, edit);
     }
     auto* actiefBox = new TQumoDBCheckFlags(info);
     actiefBox->setObjectName(S("CBActief"));

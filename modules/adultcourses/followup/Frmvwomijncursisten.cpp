@@ -8,7 +8,6 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -17,6 +16,7 @@
 #include "widgets/Simplelookupfilter.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -49,7 +49,7 @@ const std::pair<const char*, const char*> cKopie[] = {
 
 } // namespace
 
-TVWOMijnCursistenForm::TVWOMijnCursistenForm(QWidget* parent) : TQumoDBForm(parent)
+TVWOMijnCursistenForm::TVWOMijnCursistenForm(QWidget* parent) : TMijnlijstForm(parent)
 {
     SetCaption(S("VWO Hulpschermen: Pers Toegewezen Cursisten"));
     SetTabCaption(S("Toegewezen Cursisten"));
@@ -145,17 +145,12 @@ TVWOMijnCursistenForm::TVWOMijnCursistenForm(QWidget* parent) : TQumoDBForm(pare
     SetMainDataSource(FDSMijnCursisten);
     OnCanInsert = [](TQumoDBForm&) { return false; };
 
-    const Mijnlijstscherm::TPijlen pijlen = Mijnlijstscherm::MaakPijlen(
+    FPijlen = Mijnlijstscherm::MaakPijlen(
         this,
         {S("Geselecteerde Cursist toevoegen"), S("Geselecteerde Cursist verwijderen"), S("Alle Cursisten toevoegen"),
          S("Alle Cursisten verwijderen")},
         [this] { AddSelected(); }, [this] { DeleteSelected(); }, [this] { AddAll(); }, [this] { DeleteAll(); },
         [this] { GenerateVWOMijnCursisten(); });
-    FAAdd = pijlen.Add;
-    FADelete = pijlen.Delete;
-    FAAddAll = pijlen.AddAll;
-    FADeleteAll = pijlen.DeleteAll;
-    FAModify = pijlen.Modify;
 
     FGRMijnCursisten =
         Mijnlijstscherm::LijstGrid(this, S("GRMijnCursisten"), FDSMijnCursisten, &FTickLijst, S("VLF_ID"));
@@ -184,9 +179,9 @@ TVWOMijnCursistenForm::TVWOMijnCursistenForm(QWidget* parent) : TQumoDBForm(pare
     FZoek->SetLocateFieldName(S("LL_NAAM"));
     FZoek->SetSearchFieldNames({S("LL_VOORNAAM"), S("VWK_CODE")});
     FGRLeerlingen =
-        Mijnlijstscherm::LijstGrid(this, S("GRLeerlingen"), FDSLLPerInstelling, &FTickLeerlingen, S("VL_ID"), FAAdd);
+        Mijnlijstscherm::LijstGrid(this, S("GRLeerlingen"), FDSLLPerInstelling, &FTickLeerlingen, S("VL_ID"), FPijlen.Add);
 
-    FSplitter = Mijnlijstscherm::Indeling(this, pijlen,
+    FSplitter = Mijnlijstscherm::Indeling(this, FPijlen,
                                           {S("Toegewezen Cursisten ('Mijn Cursisten'):"),
                                            S("Ingeschreven Cursisten in de instelling:"), FGRMijnCursisten, tabs, FZoek,
                                            FGRLeerlingen, Mijnlijstscherm::TGenereren::Geen});
@@ -206,20 +201,11 @@ TDataSource* TVWOMijnCursistenForm::InstellingSource() const
 void TVWOMijnCursistenForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    FDSSCID = FindDataSourceWithField(master, S("SC_ID"));
-    if (!FDSSCID)
-        Qumoutils::RaiseClientError(S("Interne fout: Geen datasource met school ID gevonden."));
+    FDSSCID = SchoolBron(master);
     // Both lists follow their master rows; they open with the school even
     // while no staff member is chosen yet.
-    const auto volg = [](TQumoClientDataSet* detail, TDataSource* source, const char* field) {
-        if (!source)
-            return;
-        detail->SetMasterdataSource(source, S(field));
-        if (HeeftRijen(source->DataSet()))
-            detail->ParamByName(S(field))->SetValue(source->DataSet()->FieldByName(S(field))->Value());
-    };
-    volg(CDSLLPerInstelling, InstellingSource(), "IS_ID");
-    volg(CDSMijnCursisten, FindDataSourceWithField(master, S("U_ID")), "U_ID");
+    VolgMaster(CDSLLPerInstelling, master, S("IS_ID"));
+    VolgMaster(CDSMijnCursisten, master, S("U_ID"));
     if (HeeftRijen(FDSSCID->DataSet())) {
         if (!CDSLLPerInstelling->Active())
             CDSLLPerInstelling->Open();
@@ -237,17 +223,12 @@ void TVWOMijnCursistenForm::SetRolCaptions()
 
 void TVWOMijnCursistenForm::UpdateActions()
 {
-    if (!FAModify)
+    if (!FPijlen.Modify)
         return;
     const bool leerlingen = HeeftRijen(CDSLLPerInstelling) && CDSMijnCursisten->Active();
     const bool lijst = HeeftRijen(CDSMijnCursisten);
-    const bool invoegen = (RightsMask() & RightInsert) != 0;
-    const bool verwijderen = (RightsMask() & RightDelete) != 0;
-    FAAdd->setEnabled(leerlingen && invoegen);
-    FAAddAll->setEnabled(leerlingen && invoegen);
-    FADelete->setEnabled(lijst && verwijderen);
-    FADeleteAll->setEnabled(lijst && verwijderen);
-    FAModify->setEnabled(CDSMijnCursisten->Active());
+    Mijnlijstscherm::ZetPijlen(FPijlen, leerlingen && MagToevoegen(), leerlingen && MagToevoegen(),
+                               lijst && MagVerwijderen(), lijst && MagVerwijderen(), CDSMijnCursisten->Active());
 }
 
 void TVWOMijnCursistenForm::RenewFilter()
@@ -310,40 +291,21 @@ void TVWOMijnCursistenForm::AddCurrent()
 
 void TVWOMijnCursistenForm::AddSelected()
 {
-    if (!FAAdd->isEnabled())
+    if (!FPijlen.Add->isEnabled())
         return;
     TCursorGuard wacht;
-    TQumoClientDataSet* ll = CDSLLPerInstelling;
-    FAdding = true;
-    try {
-        Mijnlijst::VoegGekozenToe(*ll, FTickLeerlingen, S("VL_ID"), [this] { AddCurrent(); });
-    } catch (...) {
-        FAdding = false;
-        throw;
-    }
-    FAdding = false;
+    const QScopedValueRollback<bool> bezig(FAdding, true);
+    Mijnlijst::VoegGekozenToe(*CDSLLPerInstelling, FTickLeerlingen, S("VL_ID"), [this] { AddCurrent(); });
     UpdateActions();
 }
 
 void TVWOMijnCursistenForm::AddAll()
 {
-    if (!FAAddAll->isEnabled())
+    if (!FPijlen.AddAll->isEnabled())
         return;
     TCursorGuard wacht;
-    TQumoClientDataSet* ll = CDSLLPerInstelling;
-    FAdding = true;
-    ll->DisableControls();
-    try {
-        for (ll->First(); !ll->Eof(); ll->Next())
-            AddCurrent();
-    } catch (...) {
-        FAdding = false;
-        ll->EnableControls();
-        throw;
-    }
-    FAdding = false;
-    ll->First();
-    ll->EnableControls();
+    const QScopedValueRollback<bool> bezig(FAdding, true);
+    Mijnlijst::VoegAlleToe(*CDSLLPerInstelling, true, true, [this] { AddCurrent(); });
     UpdateActions();
 }
 
@@ -368,7 +330,7 @@ void TVWOMijnCursistenForm::Deletecurrent()
 
 void TVWOMijnCursistenForm::DeleteSelected()
 {
-    if (!FADelete->isEnabled())
+    if (!FPijlen.Delete->isEnabled())
         return;
     Mijnlijst::VerwijderGekozen(*CDSMijnCursisten, FTickLijst, S("VLF_ID"), false, [this] { Verwijder(); });
     RenewFilter();
@@ -376,7 +338,7 @@ void TVWOMijnCursistenForm::DeleteSelected()
 
 void TVWOMijnCursistenForm::DeleteAll()
 {
-    if (!FADeleteAll->isEnabled())
+    if (!FPijlen.DeleteAll->isEnabled())
         return;
     if (Mijnlijst::VerwijderAlle(*CDSMijnCursisten, FTickLijst, S("Alle Cursisten uit de groep halen, bent U zeker ?"), [this] { Verwijder(); }))
         RenewFilter();
@@ -395,14 +357,12 @@ void TVWOMijnCursistenForm::GenerateVWOMijnCursisten()
     TDataSource* instelling = InstellingSource();
     if (!instelling || !HeeftRijen(instelling->DataSet()))
         Qumoutils::RaiseClientError(S("Interne fout: kon de school niet bepalen"));
-    TDataSource* personeel = FindDataSourceWithField(MasterBrowserSource(), S("PS_ID"));
-    if (!personeel || !HeeftRijen(personeel->DataSet()))
-        Qumoutils::RaiseClientError(S("Interne fout: kon het personeelslid niet bepalen"));
+    const QVariant ps =
+        Mijnlijst::Personeelslid(*this, S("Interne fout: kon het personeelslid niet bepalen")).FieldByName(S("PS_ID"))->Value();
     TDataSet* is = instelling->DataSet();
-    const QVariant ps = personeel->DataSet()->FieldByName(S("PS_ID"))->Value();
     ExecuteJob(cJobMijnLeerlingen, -1,
                CreateJobData({CDSMijnCursisten->ParamByName(S("U_ID"))->Value(), is->FieldByName(S("IS_ID"))->Value(),
-                              is->FindField(S("SC_ID")) ? is->FieldByName(S("SC_ID"))->Value() : QVariant(-1), ps, ps,
+                              Mijnlijst::VeldOf(*is, S("SC_ID"), -1), ps, ps,
                               FOperatie, Adminprefs::WerkDatum(), QString(), QString(), false}));
     CDSMijnCursisten->Close();
     CDSMijnCursisten->Open();
@@ -410,22 +370,5 @@ void TVWOMijnCursistenForm::GenerateVWOMijnCursisten()
 
 TCloseQueryResult TVWOMijnCursistenForm::CloseQuery()
 {
-    bool bewaard = false;
-    RunUserAction([this, &bewaard] {
-        CDSMijnCursisten->Close();
-        bewaard = true;
-    });
-    return bewaard ? TCloseQueryResult::cqDiscard : TCloseQueryResult::cqCancel;
-}
-
-void TVWOMijnCursistenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    Mijnlijstscherm::BewaarVoorkeuren(ini, section, FOperatie, FSplitter);
-}
-
-void TVWOMijnCursistenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FOperatie = Mijnlijstscherm::LeesVoorkeuren(ini, section, FOperatie, FSplitter, width());
+    return BewaarBijSluiten([this] { CDSMijnCursisten->Close(); }, true);
 }

@@ -11,11 +11,10 @@
 
 #include "comn/Idlist.h"
 #include "pupils/Mijnvwoleerlingen.h"
-#include "widgets/Qumodbform.h"
+#include "Mijnlijstform.h"
 
 #include <QList>
 
-class QAction;
 class QLabel;
 class QSplitter;
 class TDataSource;
@@ -25,7 +24,7 @@ class TQumoDBgrid;
 class TSelectVWORollenFrame;
 class TSimpleLookupFilterFrame;
 
-class TVWOMijnCursistenForm : public TQumoDBForm
+class TVWOMijnCursistenForm : public TMijnlijstForm
 {
     QUMO_FORM_CLASS(TVWOMijnCursistenForm)
 public:
@@ -43,8 +42,8 @@ public:
     // The participants in the list and those removed but not saved (LL_ID).
     const TIDList& IDs() const { return FIDs; }
     const TIDList& Verwijderd() const { return FVerwijderd; }
-    int Operatie() const { return FOperatie; }
-    void SetOperatie(int operatie) { FOperatie = operatie; }
+    int Operatie() const override { return FOperatie; }
+    void SetOperatie(int operatie) override { FOperatie = operatie; }
 
     void AddCurrent();
     void AddSelected();
@@ -60,8 +59,7 @@ public:
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     TCloseQueryResult CloseQuery() override;
-    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    QSplitter* LijstSplitter() const override { return FSplitter; }
 
 private:
     void Verwijder();
@@ -81,11 +79,7 @@ private:
     QLabel* FOmschrijving = nullptr;
     QList<TQumoDBCheckFlags*> FRolBoxes;
     QSplitter* FSplitter = nullptr;
-    QAction* FAAdd = nullptr;
-    QAction* FADelete = nullptr;
-    QAction* FAAddAll = nullptr;
-    QAction* FADeleteAll = nullptr;
-    QAction* FAModify = nullptr;
+    Mijnlijstscherm::TPijlen FPijlen;
     TIDList FIDs;
     TIDList FVerwijderd;
     int FOperatie = 0;

@@ -8,7 +8,6 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -137,17 +136,12 @@ void TVWOMijnGroepenFrame::InitFrame()
         dataSet.HideFields({"LL_Omschrijving"});
     };
 
-    const Mijnlijstscherm::TPijlen pijlen = Mijnlijstscherm::MaakPijlen(
+    FPijlen = Mijnlijstscherm::MaakPijlen(
         this,
         {S("Geselecteerde groep toevoegen"), S("Geselecteerde groep verwijderen"), S("Alle groepen toevoegen"),
          S("Alle groepen verwijderen")},
         [this] { AddSelected(); }, [this] { DeleteSelected(); }, [this] { AddAll(); }, [this] { DeleteAll(); },
         [this] { GeneratemijnLeerlingen(); });
-    FAAdd = pijlen.Add;
-    FADelete = pijlen.Delete;
-    FAAddAll = pijlen.AddAll;
-    FADeleteAll = pijlen.DeleteAll;
-    FAModify = pijlen.Modify;
 
     FGRMijnGroepen = Mijnlijstscherm::LijstGrid(this, S("GRMijnGroepen"), FDSMijnGroepen, &FTickLijst, S("VLF_ID"));
 
@@ -172,7 +166,7 @@ void TVWOMijnGroepenFrame::InitFrame()
                                const char* tab) {
         TDataSource* source = FOwner->CreateDataSource(lijst);
         source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
-        TQumoDBgrid* grid = Mijnlijstscherm::LijstGrid(this, S(naam), source, ticks, S(idVeld), FAAdd);
+        TQumoDBgrid* grid = Mijnlijstscherm::LijstGrid(this, S(naam), source, ticks, S(idVeld), FPijlen.Add);
         PCGroepen->addTab(grid, S(tab));
         return grid;
     };
@@ -184,7 +178,7 @@ void TVWOMijnGroepenFrame::InitFrame()
     });
 
     FSplitter = Mijnlijstscherm::Indeling(
-        this, pijlen,
+        this, FPijlen,
         {S("Toegewezen groepen ('Mijn groepen'):"), S("Beschikbare groepen in de instelling:"), FGRMijnGroepen, rolTabs,
          FZoek, PCGroepen, Mijnlijstscherm::TGenereren::Verborgen},
         true);
@@ -211,7 +205,6 @@ void TVWOMijnGroepenFrame::SetDSSCID(TDataSource* source)
 void TVWOMijnGroepenFrame::SetLoginSource(TDataSource* source)
 {
     FDSLogin = source;
-    CDSMijnGroepen->SetMasterdataSource(source, source ? S("U_ID") : QString());
 }
 
 void TVWOMijnGroepenFrame::SetRechten(bool insert, bool del)
@@ -270,17 +263,14 @@ TIDList& TVWOMijnGroepenFrame::PaginaTicks()
 
 void TVWOMijnGroepenFrame::UpdateActions()
 {
-    if (!FAModify)
+    if (!FPijlen.Modify)
         return;
     const int pagina = PCGroepen ? PCGroepen->currentIndex() : cKlas;
     TQumoClientDataSet* lijst = pagina == cKlas ? CDSKlassen : pagina == cCursist ? CDSCursisten : nullptr;
     const bool keuze = HeeftRijen(lijst) && CDSMijnGroepen->Active();
     const bool rijen = HeeftRijen(CDSMijnGroepen);
-    FAAdd->setEnabled(keuze && FInsert);
-    FAAddAll->setEnabled(keuze && FInsert);
-    FADelete->setEnabled(rijen && FDelete);
-    FADeleteAll->setEnabled(rijen && FDelete);
-    FAModify->setEnabled(CDSMijnGroepen->Active());
+    Mijnlijstscherm::ZetPijlen(FPijlen, keuze && FInsert, keuze && FInsert, rijen && FDelete, rijen && FDelete,
+                               CDSMijnGroepen->Active());
 }
 
 void TVWOMijnGroepenFrame::RenewFilter()
@@ -298,38 +288,23 @@ void TVWOMijnGroepenFrame::AddCurrent(int soort)
     const int id = bron->FieldByName(S(soort == cKlas ? "VWK_ID" : "VL_ID"))->AsInteger();
     const QString code = Veld(bron, "VWK_CODE");
     const QString omschrijving = Veld(bron, soort == cKlas ? "VWK_OMSCHRIJVING" : "LL_Omschrijving");
-    for (lijst->First(); !lijst->Eof(); lijst->Next())
-        if (lijst->FieldByName(S("VLF_SOURCE_FK"))->AsInteger() == id
-            && lijst->FieldByName(S("VLF_SOURCE3_FK"))->AsInteger() == soort)
-            return;
-    if (!FVerwijderd.IsEmpty()) {
-        const int hergebruik = FVerwijderd.GetID(FVerwijderd.Count() - 1);
-        FVerwijderd.Delete(FVerwijderd.Count() - 1);
-        RenewFilter();
-        if (!lijst->Locate(S("VLF_ID"), hergebruik))
-            Qumoutils::RaiseClientError(S("Kon ID %1 niet vinden").arg(hergebruik));
-        lijst->Edit();
-    } else {
-        lijst->Append();
+    if (Mijnlijst::Bevat(*lijst, S("VLF_SOURCE_FK"), id, S("VLF_SOURCE3_FK"), soort))
+        return;
+    if (Mijnlijst::NieuweRij(*lijst, FVerwijderd, S("VLF_ID"), [this] { RenewFilter(); }))
         lijst->FieldByName(S("VLF_TYPE"))->SetValue(cGroep);
-    }
-    try {
+    Mijnlijst::Vul(*lijst, [&] {
         lijst->FieldByName(S("VLF_SOURCE_FK"))->SetValue(id);
         lijst->FieldByName(S("VLF_SOURCE2_FK"))->SetValue(FDSSCID->DataSet()->FieldByName(S("IS_ID"))->Value());
         lijst->FieldByName(S("VLF_SOURCE3_FK"))->SetValue(soort);
         lijst->FieldByName(S("VLF_ROLLEN"))->SetValue(FraRollen->GetSelected());
         lijst->FieldByName(S("VWK_CODE"))->SetValue(code);
         lijst->FieldByName(S("OMSCHRIJVING"))->SetValue(omschrijving.left(80));
-        lijst->Post();
-    } catch (...) {
-        lijst->Cancel();
-        throw;
-    }
+    });
 }
 
 void TVWOMijnGroepenFrame::AddSelected()
 {
-    if (!FAAdd->isEnabled())
+    if (!FPijlen.Add->isEnabled())
         return;
     TCursorGuard wacht;
     const int soort = PCGroepen->currentIndex();
@@ -340,16 +315,11 @@ void TVWOMijnGroepenFrame::AddSelected()
 
 void TVWOMijnGroepenFrame::AddAll()
 {
-    if (!FAAddAll->isEnabled())
+    if (!FPijlen.AddAll->isEnabled())
         return;
     TCursorGuard wacht;
     const int soort = PCGroepen->currentIndex();
-    TQumoClientDataSet* bron = PaginaLijst();
-    const TBookmark plaats = bron->GetBookmark();
-    for (bron->First(); !bron->Eof(); bron->Next())
-        AddCurrent(soort);
-    if (bron->BookmarkValid(plaats))
-        bron->GotoBookmark(plaats);
+    Mijnlijst::VoegAlleToe(*PaginaLijst(), false, false, [this, soort] { AddCurrent(soort); });
     UpdateActions();
 }
 
@@ -364,7 +334,7 @@ void TVWOMijnGroepenFrame::Verwijder()
 
 void TVWOMijnGroepenFrame::DeleteSelected()
 {
-    if (!FADelete->isEnabled())
+    if (!FPijlen.Delete->isEnabled())
         return;
     Mijnlijst::VerwijderGekozen(*CDSMijnGroepen, FTickLijst, S("VLF_ID"), false, [this] { Verwijder(); });
     RenewFilter();
@@ -372,11 +342,9 @@ void TVWOMijnGroepenFrame::DeleteSelected()
 
 void TVWOMijnGroepenFrame::DeleteAll()
 {
-    if (!FADeleteAll->isEnabled())
+    if (!FPijlen.DeleteAll->isEnabled())
         return;
-    for (CDSMijnGroepen->First(); !CDSMijnGroepen->Eof(); CDSMijnGroepen->Next())
-        Verwijder();
-    FTickLijst.Clear();
+    Mijnlijst::VerwijderAlle(*CDSMijnGroepen, FTickLijst, QString(), [this] { Verwijder(); });
     RenewFilter();
 }
 
@@ -389,17 +357,14 @@ void TVWOMijnGroepenFrame::SaveData()
 
 QVariant TVWOMijnGroepenFrame::JobData() const
 {
-    TDataSource* personeel = FOwner->FindDataSourceWithField(FOwner->MasterBrowserSource(), S("PS_ID"));
-    if (!personeel || !HeeftRijen(personeel->DataSet()))
-        Qumoutils::RaiseClientError(S("Geen overzicht met personeelsleden gevonden, waarschuw QUMO."));
-    TDataSet* ps = personeel->DataSet();
+    TDataSet& ps = Mijnlijst::Personeelslid(*FOwner, S("Geen overzicht met personeelsleden gevonden, waarschuw QUMO."));
     TDataSet* school = FDSSCID ? FDSSCID->DataSet() : nullptr;
     const auto schoolVeld = [school](const char* veld) {
         return HeeftRijen(school) ? school->FieldByName(S(veld))->Value() : QVariant(-1);
     };
     return TQumoForm::CreateJobData({CDSMijnGroepen->ParamByName(S("U_ID"))->Value(), schoolVeld("IS_ID"),
-                                     schoolVeld("SC_ID"), ps->FieldByName(S("PS_ID"))->Value(),
-                                     ps->FindField(S("DV_ID")) ? ps->FieldByName(S("DV_ID"))->Value() : QVariant(-1),
+                                     schoolVeld("SC_ID"), ps.FieldByName(S("PS_ID"))->Value(),
+                                     Mijnlijst::VeldOf(ps, S("DV_ID"), -1),
                                      FOperatie, Adminprefs::WerkDatum(), QString()});
 }
 
@@ -436,7 +401,7 @@ void TVWOMijnGroepenFrame::ZoekVelden()
 
 // ---------------------------------------------------------------------------
 
-TVWOMijnGroepenForm::TVWOMijnGroepenForm(QWidget* parent) : TQumoDBForm(parent)
+TVWOMijnGroepenForm::TVWOMijnGroepenForm(QWidget* parent) : TMijnlijstForm(parent)
 {
     SetCaption(S("VWO Hulpschermen: Pers Toegewezen groepen"));
     SetTabCaption(S("Toegewezen groepen"));
@@ -462,16 +427,11 @@ TVWOMijnGroepenForm::~TVWOMijnGroepenForm()
 void TVWOMijnGroepenForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    TDataSource* school = FindDataSourceWithField(master, S("SC_ID"));
-    if (!school)
-        Qumoutils::RaiseClientError(S("Interne fout: Geen datasource met school ID gevonden."));
+    TDataSource* school = SchoolBron(master);
     FG->SetDSSCID(school);
-    FG->SetRechten((RightsMask() & RightInsert) != 0, (RightsMask() & RightDelete) != 0);
-    if (TDataSource* login = FindDataSourceWithField(master, S("U_ID"))) {
-        FG->SetLoginSource(login);
-        if (HeeftRijen(login->DataSet()))
-            FG->CDSMijnGroepen->ParamByName(S("U_ID"))->SetValue(login->DataSet()->FieldByName(S("U_ID"))->Value());
-    }
+    FG->SetRechten(MagToevoegen(), MagVerwijderen());
+    FG->SetLoginSource(FindDataSourceWithField(master, S("U_ID")));
+    VolgMaster(FG->CDSMijnGroepen, master, S("U_ID"));
     FG->SetRolCaptions();
     SetDateParams();
     if (HeeftRijen(school->DataSet()))
@@ -481,22 +441,5 @@ void TVWOMijnGroepenForm::DoSetMasterBrowser(TDataSource* master)
 TCloseQueryResult TVWOMijnGroepenForm::CloseQuery()
 {
     // The list saves as it closes; a refusal keeps the screen open with it.
-    bool bewaard = false;
-    RunUserAction([this, &bewaard] {
-        FG->CDSMijnGroepen->Close();
-        bewaard = true;
-    });
-    return bewaard ? TCloseQueryResult::cqDiscard : TCloseQueryResult::cqCancel;
-}
-
-void TVWOMijnGroepenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    Mijnlijstscherm::BewaarVoorkeuren(ini, section, FG->Operatie(), FG->Splitter());
-}
-
-void TVWOMijnGroepenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FG->SetOperatie(Mijnlijstscherm::LeesVoorkeuren(ini, section, FG->Operatie(), FG->Splitter(), width()));
+    return BewaarBijSluiten([this] { FG->CDSMijnGroepen->Close(); }, true);
 }

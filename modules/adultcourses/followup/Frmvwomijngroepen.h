@@ -12,12 +12,11 @@
 
 #include "comn/Idlist.h"
 #include "pupils/Mijnvwoleerlingen.h"
-#include "widgets/Qumodbform.h"
+#include "Mijnlijstform.h"
 
 #include <QFrame>
 #include <QList>
 
-class QAction;
 class QLabel;
 class QSplitter;
 class QTabWidget;
@@ -40,7 +39,8 @@ public:
     // institution.
     TDataSource* DSSCID() const { return FDSSCID; }
     void SetDSSCID(TDataSource* source);
-    // The master row with the login (U_ID) whose groups the list shows.
+    // The master row with the login (U_ID) whose groups the list shows
+    // (the list follows it through the screen).
     void SetLoginSource(TDataSource* source);
     void SetRechten(bool insert, bool del);
     void SetRolCaptions();
@@ -96,11 +96,7 @@ private:
     QWidget* FPanelRollen = nullptr;
     QLabel* FOmschrijving = nullptr;
     QSplitter* FSplitter = nullptr;
-    QAction* FAAdd = nullptr;
-    QAction* FADelete = nullptr;
-    QAction* FAAddAll = nullptr;
-    QAction* FADeleteAll = nullptr;
-    QAction* FAModify = nullptr;
+    Mijnlijstscherm::TPijlen FPijlen;
     TIDList FVerwijderd;
     int FOperatie = 0;
     bool FInsert = false;
@@ -108,18 +104,19 @@ private:
     bool FRollenGeladen = false;
 };
 
-class TVWOMijnGroepenForm : public TQumoDBForm
+class TVWOMijnGroepenForm : public TMijnlijstForm
 {
     QUMO_FORM_CLASS(TVWOMijnGroepenForm)
 public:
     explicit TVWOMijnGroepenForm(QWidget* parent = nullptr);
     ~TVWOMijnGroepenForm() override;
     TVWOMijnGroepenFrame* FG = nullptr;
+    int Operatie() const override { return FG->Operatie(); }
+    void SetOperatie(int operatie) override { FG->SetOperatie(operatie); }
 
 protected:
     virtual void SetDateParams() {}
     void DoSetMasterBrowser(TDataSource* master) override;
     TCloseQueryResult CloseQuery() override;
-    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    QSplitter* LijstSplitter() const override { return FG->Splitter(); }
 };

@@ -21,6 +21,7 @@
 // of the enrolment's curricula ("CU_IDS").
 
 #include "widgets/Qumodbform.h"
+#include "Inschrijvingscholen.h"
 
 #include <QHash>
 #include <QString>
@@ -63,18 +64,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct TSchoolTekst
-    {
-        QString Nummer;
-        QString Code;
-        QString Naam;
-    };
-
     void OpenLijsten();
     void LeesInstellingen();
     void LeesScholen();
     void NieuweRij(TDataSet& dataSet);
-    void BerekenVelden(TDataSet& dataSet);
     void ZetActies();
     void GenereerNummer();
     bool MagBewerken() const;
@@ -91,6 +84,5 @@ private:
     TQumoDBEdit* FStamboek = nullptr;
     QAction* FGenereer = nullptr;
     // School id -> texts, of the own institutions and of the school list.
-    QHash<qint64, TSchoolTekst> FEigen;
-    QHash<qint64, TSchoolTekst> FAndere;
+    TInschrijvingScholen FScholenTeksten;
 };

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "Vrijveldcaptions.h"
+#include "Vrijveldpagina.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -22,14 +23,6 @@
 namespace {
 
 constexpr auto cProvider = "DSPInUitVrijVeld";
-
-QLabel* VrijLabel(QWidget* parent, const QString& tekst, int tag, const QString& naam)
-{
-    auto* label = new QLabel(tekst, parent);
-    label->setObjectName(naam);
-    label->setProperty("tag", tag);
-    return label;
-}
 
 } // namespace
 
@@ -84,40 +77,18 @@ TCursistInUitVrijVeldBasisForm::TCursistInUitVrijVeldBasisForm(QWidget* parent, 
     auto* teksten = new QWidget(pages);
     teksten->setObjectName(S("TSVrijeVelden"));
     auto* ft = new QFormLayout(teksten);
-    for (int i = 1; i <= 10; ++i) {
-        auto* e = new TQumoDBEdit(teksten);
-        e->setObjectName(S("EIU_VRIJVELD%1").arg(i));
-        e->setMaxLength(50);
-        e->Bind(FDS, S("IU_VRIJVELD%1").arg(i));
-        QLabel* label = VrijLabel(teksten, S("Vrij veld %1").arg(i), i, S("LVrijVeld%1").arg(i));
-        FLabels << label;
-        ft->addRow(label, e);
-    }
+    Vrijveldpagina::VoegTekstenToe(*ft, teksten, FDS, S("IU_"), 10, 50, FLabels);
     ft->addRow(vernieuwKnop(teksten, "BVernieuwVelden"));
     pages->addTab(teksten, S("Vrije Velden"));
 
     auto* parameters = new QWidget(pages);
     parameters->setObjectName(S("TSVrijeParameters"));
     auto* fp = new QFormLayout(parameters);
-    for (int i = 1; i <= 5; ++i) {
-        auto* e = new TQumoLookupEdit(parameters);
-        e->setObjectName(S("EIU_VRIJPARAM%1_FKP").arg(i));
-        e->SetLookupDataSet(FLijsten.at(i - 1), S("P_ID"), S("P_OMSCHRIJVING"));
-        e->Bind(FDS, S("IU_VRIJPARAM%1_FKP").arg(i));
-        e->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
-        QLabel* label = VrijLabel(parameters, S("Vrije parameter %1").arg(i), -i, S("LVrijParam%1").arg(i));
-        FLabels << label;
-        fp->addRow(label, e);
-    }
+    Vrijveldpagina::VoegParametersToe(*fp, parameters, FDS, S("IU_"), FLijsten, FLabels);
     auto* vlaggen = new QGridLayout;
-    for (int bit = 1; bit <= 10; ++bit) {
-        auto* vlag = new TQumoDBCheckFlags(parameters);
-        vlag->setObjectName(S("CBVlag%1").arg(bit));
-        vlag->setText(bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
-        vlag->Bind(FDS, S("IU_FLAGS"), bit);
-        FVlaggen << vlag;
-        vlaggen->addWidget(vlag, (bit - 1) % 5, (bit - 1) / 5);
-    }
+    FVlaggen = Vrijveldpagina::Vlaggen(parameters, FDS, S("IU_FLAGS"));
+    for (int i = 0; i < FVlaggen.size(); ++i)
+        vlaggen->addWidget(FVlaggen.at(i), i % 5, i / 5);
     fp->addRow(vlaggen);
     fp->addRow(vernieuwKnop(parameters, "BVernieuwParameters"));
     pages->addTab(parameters, S("Vrije Parameters/Vlaggen"));
@@ -130,10 +101,7 @@ QLabel* TCursistInUitVrijVeldBasisForm::LabelVoorTag(int tag) const
 
 TQumoDBCheckFlags* TCursistInUitVrijVeldBasisForm::Vlag(int bit) const
 {
-    for (TQumoDBCheckFlags* vlag : FVlaggen)
-        if (vlag->Bit() == bit)
-            return vlag;
-    return nullptr;
+    return Vrijveldpagina::Vlag(FVlaggen, bit);
 }
 
 void TCursistInUitVrijVeldBasisForm::DoSetMasterBrowser(TDataSource* master)
@@ -148,14 +116,8 @@ void TCursistInUitVrijVeldBasisForm::DoSetMasterBrowser(TDataSource* master)
 
 void TCursistInUitVrijVeldBasisForm::InstellingVerplaatst()
 {
-    TDataSet* ds = FInstelling.DataSet();
-    if (ds == nullptr || !ds->Active() || ds->IsEmpty())
-        return;
-    const TField* veld = ds->FindField(S("IS_ID"));
-    if (veld == nullptr || veld->IsNull())
-        return;
-    const int instelling = veld->AsInteger();
-    if (instelling == FParamISID)
+    const int instelling = Vrijveldpagina::Instelling(FInstelling.DataSet());
+    if (instelling == -1 || instelling == FParamISID)
         return;
     // Every change of institution reads its code tables: captions and
     // choices are always those of the stay shown.
@@ -165,13 +127,7 @@ void TCursistInUitVrijVeldBasisForm::InstellingVerplaatst()
 
 void TCursistInUitVrijVeldBasisForm::HerlaadLijsten()
 {
-    QList<TInstellingParamClientDataset*> alle = FLijsten;
-    alle << FCaptions << FVlagCaptions;
-    for (TInstellingParamClientDataset* lijst : alle) {
-        lijst->Close();
-        lijst->ParamByName(S("IS_ID"))->SetValue(FParamISID);
-        lijst->Open();
-    }
+    Vrijveldpagina::Herlaad(FLijsten + QList{FCaptions, FVlagCaptions}, FParamISID);
 }
 
 void TCursistInUitVrijVeldBasisForm::showEvent(QShowEvent* event)

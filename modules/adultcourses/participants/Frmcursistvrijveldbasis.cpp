@@ -1,5 +1,6 @@
 #include "Frmcursistvrijveldbasis.h"
 
+#include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -77,9 +78,7 @@ void TCursistVrijveldBasisForm::VeldRij(QWidget* parent, QFormLayout* rijen, con
     editor->setObjectName(S(naam));
     editor->setMaxLength(lengte);
     editor->Bind(FDS, S(veld));
-    auto* label = new TQumoFieldLabel(parent);
-    label->Bind(FDS, S(veld));
-    rijen->addRow(label, editor);
+    Veldrijen::Rij(*rijen, parent, FDS, veld, editor);
 }
 
 TQumoDBCheckFlags* TCursistVrijveldBasisForm::Vlag(QWidget* parent, int bit)

@@ -38,26 +38,8 @@ TFotoKastTeksten CursistTeksten()
     t.TabCaption = S("Foto transfer naar kast");
     t.Group = S("Cursisten");
     t.Browser = S(cMasterBrowser);
-    t.Kastnaam = S("[I] Kastnaam foto's: ");
-    t.GeenRecords = S("[W] Geen cursistrecords gevonden!");
-    t.AantalRecords = S("[I] Aantal cursist records: ");
-    t.StartNaarKast = S("[I] Start foto's naar kast");
-    t.StartUitKast = S("[I] Start foto's uit kast");
-    t.Houder = S("Cursist %1 - ");
-    t.GeenFoto = S("Geen foto toegekend aan cursist");
-    t.Gekopieerd[0] = S("Foto werd met success naar de kast gekopieerd");
-    t.Gekopieerd[1] = S("Foto werd met success naar de fotomap gekopieerd");
+    Fotokast::VulTeksten(t, S("Cursist"), S("cursist"), Fotokast::TSpelling::Oud);
     t.GeenBeschikbaar = S("Er is geen foto beschikbaar voor deze cursist");
-    t.Totalen[0][0] = S("[I] Naar kast gekopieerd. . . . . . .: ");
-    t.Totalen[0][1] = S("[I] Fout tijdens kopieeren naar kast.: ");
-    t.Totalen[0][2] = S("[I] Cursist zonder foto  . . . . . .: ");
-    t.Totalen[0][3] = S("[I] Foto cursist niet in fotomap . .: ");
-    t.Totalen[0][4] = S("[I] Totaal  . . . . . . . . . . . . .: ");
-    t.Totalen[1][0] = S("[I] Naar fotomap gekopieerd . . . . . . .: ");
-    t.Totalen[1][1] = S("[I] Fout tijdens kopieeren naar fotomat .: ");
-    t.Totalen[1][2] = S("[I] Cursist zonder foto  . . . . . . . .: ");
-    t.Totalen[1][3] = S("[I] Foto cursist niet in kast. . . . . .: ");
-    t.Totalen[1][4] = S("[I] Totaal  . . . . . . . . . . . . . . .: ");
     t.KeuzeUitMaster = true;
     return t;
 }

@@ -1,5 +1,6 @@
 #include "Frmvwocursistinuit.h"
 
+#include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
@@ -50,7 +51,7 @@ TVWOCursistInuitForm::TVWOCursistInuitForm(QWidget* parent)
     FCDS->AddCalcField(S("IU_SCHOOLNR"), TFieldType::ftString, 6);
     FCDS->AddCalcField(S("IU_SCHOOLCODE"), TFieldType::ftString, 10);
     FCDS->AddCalcField(S("IU_SCHOOLNAAM"), TFieldType::ftString, 120);
-    FCDS->OnCalcFields = [this](TDataSet& dataSet) { BerekenVelden(dataSet); };
+    FCDS->OnCalcFields = [this](TDataSet& dataSet) { FScholenTeksten.BerekenVelden(dataSet); };
     FCDS->OnNewRecord = [this](TDataSet& dataSet) { NieuweRij(dataSet); };
     FCDS->AfterPost = [this](TDataSet&) { SetAlleenAndereScholen(false); };
     FCDS->AfterCancel = [this](TDataSet&) { SetAlleenAndereScholen(false); };
@@ -135,9 +136,7 @@ TVWOCursistInuitForm::TVWOCursistInuitForm(QWidget* parent)
         auto* editor = new TQumoDBDateEdit(this);
         editor->setObjectName(S(naam));
         editor->Bind(FDS, S(veld));
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDS, S(veld));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, FDS, veld, editor);
     };
     datum("IU_DATUMINSCHRIJVING", "EDDatumInschrijving");
     datum("IU_DATUMUITSCHRIJVING", "EDDatumUitschrijving");
@@ -189,18 +188,7 @@ void TVWOCursistInuitForm::OpenLijsten()
 
 void TVWOCursistInuitForm::LeesInstellingen()
 {
-    FEigen.clear();
-    for (FInstellingen->First(); !FInstellingen->Eof(); FInstellingen->Next()) {
-        const TField* school = FInstellingen->FieldByName(S("SC_ID"));
-        if (school->IsNull())
-            continue;
-        QString naam = FInstellingen->FieldByName(S("IS_NAAMGEBRUIKER"))->AsString();
-        if (naam.trimmed().isEmpty())
-            naam = FInstellingen->FieldByName(S("SC_NAAM"))->AsString();
-        FEigen.insert(school->AsLargeInt(), {FInstellingen->FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString(),
-                                             FInstellingen->FieldByName(S("IS_CODE"))->AsString(), naam});
-    }
-    FInstellingen->First();
+    FScholenTeksten.LeesInstellingen(*FInstellingen);
     // The institution look-up reads a copy, refilled after every opening.
     FInstellingenLookup->Close();
     FInstellingenLookup->Open();
@@ -208,48 +196,19 @@ void TVWOCursistInuitForm::LeesInstellingen()
 
 void TVWOCursistInuitForm::LeesScholen()
 {
-    FAndere.clear();
+    // Every school has its texts, also while only the others are offered.
     const bool gefilterd = FAlleenAndere;
     FAlleenAndere = false;
     FScholen->RefreshFilter();
-    for (FScholen->First(); !FScholen->Eof(); FScholen->Next())
-        FAndere.insert(FScholen->FieldByName(S("SC_ID"))->AsLargeInt(),
-                       {FScholen->FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString(), QString(),
-                        FScholen->FieldByName(S("SC_NAAM"))->AsString()});
+    FScholenTeksten.LeesScholen(*FScholen);
     FAlleenAndere = gefilterd;
     FScholen->RefreshFilter();
     FScholen->First();
 }
 
-void TVWOCursistInuitForm::BerekenVelden(TDataSet& dataSet)
-{
-    const TField* school = dataSet.FieldByName(S("IU_SCHOOL_FK"));
-    TSchoolTekst tekst;
-    if (!school->IsNull()) {
-        const qint64 id = school->AsLargeInt();
-        if (FEigen.contains(id))
-            tekst = FEigen.value(id);
-        else
-            tekst = FAndere.value(id);
-    }
-    dataSet.FieldByName(S("IU_SCHOOLNR"))->SetAsString(tekst.Nummer);
-    dataSet.FieldByName(S("IU_SCHOOLCODE"))->SetAsString(tekst.Code);
-    dataSet.FieldByName(S("IU_SCHOOLNAAM"))->SetAsString(tekst.Naam);
-}
-
 void TVWOCursistInuitForm::NieuweRij(TDataSet& dataSet)
 {
-    if (dataSet.FieldByName(S("IU_LEERLING_FK"))->IsNull())
-        dataSet.FieldByName(S("IU_LEERLING_FK"))->SetValue(FCDS->ParamByName(S("LL_ID"))->Value());
-    const QDate werkdatum = Adminprefs::WerkDatum().date();
-    if (dataSet.FieldByName(S("IU_DATUMAANMELDING"))->IsNull())
-        dataSet.FieldByName(S("IU_DATUMAANMELDING"))->SetAsDate(werkdatum);
-    if (dataSet.FieldByName(S("IU_DATUMINSCHRIJVING"))->IsNull())
-        dataSet.FieldByName(S("IU_DATUMINSCHRIJVING"))->SetAsDate(werkdatum);
-    if (dataSet.FieldByName(S("IU_DATUMUITSCHRIJVING"))->IsNull())
-        dataSet.FieldByName(S("IU_DATUMUITSCHRIJVING"))->SetAsDate(Adminprefs::EndOfWerkJaar());
-    if (dataSet.FieldByName(S("IU_FLAGS"))->IsNull())
-        dataSet.FieldByName(S("IU_FLAGS"))->SetAsInteger(0);
+    TInschrijvingScholen::NieuweRij(dataSet, FCDS->ParamByName(S("LL_ID"))->Value());
     SetAlleenAndereScholen(true);
     FSchool->setEnabled(true);
 }
@@ -276,9 +235,7 @@ void TVWOCursistInuitForm::RijGewijzigd()
 
 bool TVWOCursistInuitForm::MagBewerken() const
 {
-    auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    const TField* isID = FCDS->Active() ? FCDS->FindField(S("IS_ID")) : nullptr;
-    return session == nullptr || isID == nullptr || session->AllowLeerlingEdit(isID);
+    return TInschrijvingScholen::MagBewerken(DMQumo(), FCDS->Active() ? FCDS->FindField(S("IS_ID")) : nullptr);
 }
 
 QString TVWOCursistInuitForm::LoopbaanIDs()

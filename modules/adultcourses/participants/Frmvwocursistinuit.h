@@ -17,6 +17,7 @@
 // the school's number and name.
 
 #include "widgets/Qumodbform.h"
+#include "Inschrijvingscholen.h"
 
 #include <QHash>
 #include <QString>
@@ -55,18 +56,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct TSchoolTekst
-    {
-        QString Nummer;
-        QString Code;
-        QString Naam;
-    };
-
     void OpenLijsten();
     void LeesInstellingen();
     void LeesScholen();
     void NieuweRij(TDataSet& dataSet);
-    void BerekenVelden(TDataSet& dataSet);
     void SetAlleenAndereScholen(bool value);
     void RijGewijzigd();
     bool MagBewerken() const;
@@ -81,7 +74,6 @@ private:
     TQumoLookupEdit* FSchool = nullptr;
     TQumoLookupEdit* FInstelling = nullptr;
     // School id -> texts, of the own centres and of the school list.
-    QHash<qint64, TSchoolTekst> FEigen;
-    QHash<qint64, TSchoolTekst> FAndere;
+    TInschrijvingScholen FScholenTeksten;
     bool FAlleenAndere = false;
 };

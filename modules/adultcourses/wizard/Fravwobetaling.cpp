@@ -1,5 +1,6 @@
 #include "Fravwobetaling.h"
 
+#include "db/Datasetplaats.h"
 #include "Dlgvwobetaling.h"
 #include "Dlgvwoselectvestiging.h"
 
@@ -42,29 +43,6 @@ const char* const cTeveelCheques =
     "Opgepast, u heeft meer opleidingscheques ingegeven \r\ndan mogelijk/toegelaten. Gelieve dit na te kijken.";
 
 QString JaNee(bool ja) { return ja ? S("Ja") : S("Nee"); }
-
-// Walks a dataset with its cursor and grids as they were afterwards.
-class TPlaats
-{
-public:
-    explicit TPlaats(TDataSet* d) : F(d)
-    {
-        FB = d->GetBookmark();
-        d->DisableControls();
-    }
-    ~TPlaats()
-    {
-        if (F->BookmarkValid(FB))
-            F->GotoBookmark(FB);
-        F->EnableControls();
-    }
-    TPlaats(const TPlaats&) = delete;
-    TPlaats& operator=(const TPlaats&) = delete;
-
-private:
-    TDataSet* F;
-    TBookmark FB = 0;
-};
 
 // "OPL_CHEQ" out of an arrangement text.
 QString ZonderOplCheq(QString tekst)
@@ -322,7 +300,7 @@ void TVWOBetalingFrame::LoadData()
 void TVWOBetalingFrame::MateriaalEenmaal()
 {
     QSet<int> gezien;
-    TPlaats p(CDSTeBetalen);
+    const TDataSetPlaats p(CDSTeBetalen);
     const auto f = [this](const char* n) { return CDSTeBetalen->FieldByName(S(n)); };
     for (CDSTeBetalen->First(); !CDSTeBetalen->Eof(); CDSTeBetalen->Next()) {
         const int materiaal = f("J_INTEGER7")->AsInteger();
@@ -370,7 +348,7 @@ QList<int> TVWOBetalingFrame::Opleidingen() const
     QList<int> ids;
     if (!CDSTeBetalen->Active())
         return ids;
-    TPlaats p(CDSTeBetalen);
+    const TDataSetPlaats p(CDSTeBetalen);
     for (CDSTeBetalen->First(); !CDSTeBetalen->Eof(); CDSTeBetalen->Next()) {
         const int cio = CDSTeBetalen->FieldByName(S("CIO_ID"))->AsInteger();
         if (!ids.contains(cio))
@@ -389,7 +367,7 @@ void TVWOBetalingFrame::CalculateTotalen()
     FBetaald = Currency();
     FReferentie = -1;
     {
-        TPlaats p(CDSTeBetalen);
+        const TDataSetPlaats p(CDSTeBetalen);
         for (CDSTeBetalen->First(); !CDSTeBetalen->Eof(); CDSTeBetalen->Next()) {
             if (CDSTeBetalen->FieldByName(S("J_BOOLEAN1"))->AsString() != S("+"))
                 FTeBetalen += CDSTeBetalen->FieldByName(S("J_CURRENCY1"))->AsCurrency();
@@ -400,7 +378,7 @@ void TVWOBetalingFrame::CalculateTotalen()
         }
     }
     {
-        TPlaats p(CDSBetalingen);
+        const TDataSetPlaats p(CDSBetalingen);
         for (CDSBetalingen->First(); !CDSBetalingen->Eof(); CDSBetalingen->Next())
             FBetaald += CDSBetalingen->FieldByName(S("J_CURRENCY1"))->AsCurrency();
     }
@@ -415,7 +393,7 @@ void TVWOBetalingFrame::CalculateTotalen()
     for (const int cio : Opleidingen()) {
         Currency beschikbaar;
         {
-            TPlaats p(CDSBetalingen);
+            const TDataSetPlaats p(CDSBetalingen);
             for (CDSBetalingen->First(); !CDSBetalingen->Eof(); CDSBetalingen->Next()) {
                 const Currency bedrag = CDSBetalingen->FieldByName(S("J_CURRENCY1"))->AsCurrency();
                 if (CDSBetalingen->FieldByName(S("J_INTEGER10"))->AsInteger() == cio && bedrag > Currency())
@@ -423,7 +401,7 @@ void TVWOBetalingFrame::CalculateTotalen()
             }
         }
         {
-            TPlaats p(CDSTeBetalen);
+            const TDataSetPlaats p(CDSTeBetalen);
             const auto f = [this](const char* n) { return CDSTeBetalen->FieldByName(S(n)); };
             for (CDSTeBetalen->First(); !CDSTeBetalen->Eof(); CDSTeBetalen->Next()) {
                 const int type = f("J_INTEGER4")->AsInteger();
@@ -460,7 +438,7 @@ void TVWOBetalingFrame::Spreid(int cio, bool& teveel)
     // 1.
     Currency v;
     {
-        TPlaats p(CDSBetalingen);
+        const TDataSetPlaats p(CDSBetalingen);
         for (CDSBetalingen->First(); !CDSBetalingen->Eof(); CDSBetalingen->Next()) {
             const Currency bedrag = CDSBetalingen->FieldByName(S("J_CURRENCY1"))->AsCurrency();
             if (CDSBetalingen->FieldByName(S("J_INTEGER10"))->AsInteger() == cio && bedrag > Currency()
@@ -485,7 +463,7 @@ void TVWOBetalingFrame::Spreid(int cio, bool& teveel)
         const Currency som = CDSBedragPerModule->FieldByName(S("SUM"))->AsCurrency();
         Currency derde;
         {
-            TPlaats p(CDSCurricula);
+            const TDataSetPlaats p(CDSCurricula);
             if (CDSCurricula->Locate(S("J_INTEGER4"), imv))
                 derde = CDSCurricula->FieldByName(S("J_CURRENCY2"))->AsCurrency();
         }
@@ -497,7 +475,7 @@ void TVWOBetalingFrame::Spreid(int cio, bool& teveel)
             cheque = som - derde;
             v = v - cheque;
         }
-        TPlaats p(CDSCurricula);
+        const TDataSetPlaats p(CDSCurricula);
         for (CDSCurricula->First(); !CDSCurricula->Eof(); CDSCurricula->Next()) {
             if (CDSCurricula->FieldByName(S("J_INTEGER5"))->AsInteger() != cio
                 || CDSCurricula->FieldByName(S("J_INTEGER4"))->AsInteger() != imv)
@@ -626,7 +604,7 @@ void TVWOBetalingFrame::Betaal(QAction* actie)
     // 5.
     bool chequeBetaling = false;
     {
-        TPlaats p(CDSBetalingen);
+        const TDataSetPlaats p(CDSBetalingen);
         for (CDSBetalingen->First(); !CDSBetalingen->Eof(); CDSBetalingen->Next())
             if (CDSBetalingen->FieldByName(S("J_INTEGER4"))->AsInteger() == AOplChk->data().toInt())
                 chequeBetaling = true;
@@ -680,7 +658,7 @@ void TVWOBetalingFrame::Verdeel(Currency bedrag, int methode, int vestiging, int
         const int cio = opleidingen[i];
         Currency open;
         {
-            TPlaats p(CDSTeBetalen);
+            const TDataSetPlaats p(CDSTeBetalen);
             for (CDSTeBetalen->First(); !CDSTeBetalen->Eof(); CDSTeBetalen->Next())
                 if (CDSTeBetalen->FieldByName(S("CIO_ID"))->AsInteger() == cio)
                     open += CDSTeBetalen->FieldByName(S("B"))->AsCurrency()

@@ -1,5 +1,6 @@
 #include "Fravwocursussen.h"
 
+#include "db/Datasetplaats.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -97,30 +98,6 @@ const char* const cKopieKolommen[] = {
     "VOM_ID",      "VOM_CODE",       "VOM_OMSCHRIJVING",
     "VOO_CODE",    "VOO_OMSCHRIJVING", "PS_NAAM",
     "PS_VOORNAAM"};
-
-// Walks a dataset from its first row with the cursor and the grids as they
-// were afterwards.
-class TWandeling
-{
-public:
-    explicit TWandeling(TDataSet* dataSet) : FDataSet(dataSet)
-    {
-        FBookmark = dataSet->GetBookmark();
-        dataSet->DisableControls();
-    }
-    ~TWandeling()
-    {
-        if (FDataSet->BookmarkValid(FBookmark))
-            FDataSet->GotoBookmark(FBookmark);
-        FDataSet->EnableControls();
-    }
-    TWandeling(const TWandeling&) = delete;
-    TWandeling& operator=(const TWandeling&) = delete;
-
-private:
-    TDataSet* FDataSet;
-    TBookmark FBookmark = 0;
-};
 
 } // namespace
 
@@ -841,7 +818,7 @@ bool TVWOCursussenFrame::Bevat(TQumoClientDataSet* dataSet, const QString& veld,
 {
     if (!dataSet || !dataSet->Active() || dataSet->IsEmpty() || !dataSet->FindField(veld))
         return false;
-    TWandeling w(dataSet);
+    const TDataSetPlaats w(dataSet);
     return dataSet->Locate(veld, waarde);
 }
 
@@ -992,7 +969,7 @@ int TVWOCursussenFrame::CodeID(TQumoClientDataSet* lijst, const QString& code) c
 {
     if (!lijst->Active())
         lijst->Open();
-    TWandeling w(lijst);
+    const TDataSetPlaats w(lijst);
     return lijst->Locate(S("P_CODE"), code) ? lijst->FieldByName(S("P_ID"))->AsInteger() : -1;
 }
 
@@ -1000,7 +977,7 @@ QString TVWOCursussenFrame::CodeOmschrijving(TQumoClientDataSet* lijst, qint64 i
 {
     if (!lijst->Active())
         lijst->Open();
-    TWandeling w(lijst);
+    const TDataSetPlaats w(lijst);
     return lijst->Locate(S("P_ID"), id) ? lijst->FieldByName(S("P_OMSCHRIJVING"))->AsString() : QString();
 }
 
@@ -1012,7 +989,7 @@ bool TVWOCursussenFrame::HeeftVoeding(int vomID)
     } catch (const Exception&) {
         return false;
     }
-    TWandeling w(CDSVlottend);
+    const TDataSetPlaats w(CDSVlottend);
     for (CDSVlottend->First(); !CDSVlottend->Eof(); CDSVlottend->Next())
         if (CDSVlottend->FieldByName(S("VMS_VWOMODULE_FK"))->AsInteger() == vomID
             && CDSVlottend->FieldByName(S("VSG_OMSCHRIJVING"))->AsString() == S("Voeding"))
@@ -1023,7 +1000,7 @@ bool TVWOCursussenFrame::HeeftVoeding(int vomID)
 void TVWOCursussenFrame::ModuleInschrijven(int imvID, bool wachtlijst, bool verplicht)
 {
     // 1.
-    TWandeling detail(CDSDetails);
+    const TDataSetPlaats detail(CDSDetails);
     if (!CDSDetails->Locate(S("IMV_ID"), imvID))
         Qumoutils::RaiseClientError(S("Interne fout: Kon de ingerichte modulevariant %1 niet terugvinden").arg(imvID));
     // 2. and 3.
@@ -1114,7 +1091,7 @@ void TVWOCursussenFrame::KoppelAanmeldingen()
     auto& aanmeldingen = HVNRecord.AanmeldRecords;
     int n = 0;
     const auto r = [this](const char* naam) { return FGeselecteerd->FieldByName(S(naam)); };
-    TWandeling w(FGeselecteerd);
+    const TDataSetPlaats w(FGeselecteerd);
     for (FGeselecteerd->First(); !FGeselecteerd->Eof() && n < aanmeldingen.size(); FGeselecteerd->Next(), ++n) {
         THVNAanmeldrecord& a = aanmeldingen[n];
         FGeselecteerd->Edit();
@@ -1203,7 +1180,7 @@ void TVWOCursussenFrame::VulRij(const THVNAanmeldrecord& a, bool plaatsing)
 void TVWOCursussenFrame::KoppelPlaatsingen()
 {
     auto& aanmeldingen = HVNRecord.AanmeldRecords;
-    TWandeling w(FGeselecteerd);
+    const TDataSetPlaats w(FGeselecteerd);
     // 1. the row of the registration's own module variant
     for (THVNAanmeldrecord& a : aanmeldingen) {
         if (!FGeselecteerd->Locate(S("J_INTEGER4"), a.INGModuleVariant))
@@ -1239,7 +1216,7 @@ void TVWOCursussenFrame::CheckData()
     if (!FGeselecteerd->Active() || FGeselecteerd->IsEmpty())
         return;
     const auto r = [this](const char* naam) { return FGeselecteerd->FieldByName(S(naam)); };
-    TWandeling w(FGeselecteerd);
+    const TDataSetPlaats w(FGeselecteerd);
     // 1. the age on every row's tariff
     const QDate geboorte = Cursist && Cursist->Active() && !Cursist->IsEmpty()
                                ? Cursist->FieldByName(S("J_DATE1"))->AsDate()
@@ -1251,7 +1228,7 @@ void TVWOCursussenFrame::CheckData()
         for (FGeselecteerd->First(); !FGeselecteerd->Eof(); FGeselecteerd->Next()) {
             if (r("J_INTEGER6")->IsNull())
                 continue;
-            TWandeling t(CDSTarieven);
+            const TDataSetPlaats t(CDSTarieven);
             if (!CDSTarieven->Locate(S("VTA_ID"), r("J_INTEGER6")->AsInteger()))
                 continue;
             const int min = CDSTarieven->FieldByName(S("VTA_MINIMUMLEEFTIJD"))->AsInteger();
@@ -1272,7 +1249,7 @@ void TVWOCursussenFrame::CheckData()
         if (!r("J_INTEGER7")->IsNull()) {
             if (!CDSToelating->Active())
                 CDSToelating->Open();
-            TWandeling t(CDSToelating);
+            const TDataSetPlaats t(CDSToelating);
             if (CDSToelating->Locate(S("P_ID"), r("J_INTEGER7")->AsInteger()))
                 code = CDSToelating->FieldByName(S("P_CODE"))->AsString();
         }
@@ -1294,7 +1271,7 @@ void TVWOCursussenFrame::CheckData()
     for (FGeselecteerd->First(); !FGeselecteerd->Eof(); FGeselecteerd->Next()) {
         if ((r("VWK_FLAGS")->AsInteger() & cNietMelden) != 0)
             continue;
-        TWandeling t(CDSCombinaties);
+        const TDataSetPlaats t(CDSCombinaties);
         if (!CDSCombinaties->Locate(S("MIO_MODULEVARIANT_FK;MIO_OPLEIDINGSVARIANT_FK"),
                                     QVariantList{r("VMV_ID")->AsInteger(), r("VOO_ID")->AsInteger()}))
             Qumoutils::RaiseClientError(

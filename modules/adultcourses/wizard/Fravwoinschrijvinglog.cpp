@@ -1,5 +1,6 @@
 #include "Fravwoinschrijvinglog.h"
 
+#include "db/Datasetplaats.h"
 #include "Adminprefs.h"
 #include "Frmpersoonvragenlijst.h"
 #include "comn/Qumoutils.h"
@@ -50,28 +51,6 @@ bool PrivateFoto(const QString& bestand)
     const QString map = QFileInfo(QDir::tempPath()).canonicalFilePath();
     return info.canonicalPath() == map && info.fileName().startsWith(S("qumo-eid-"));
 }
-
-class TPlaats
-{
-public:
-    explicit TPlaats(TDataSet* d) : F(d)
-    {
-        FB = d->GetBookmark();
-        d->DisableControls();
-    }
-    ~TPlaats()
-    {
-        if (F->BookmarkValid(FB))
-            F->GotoBookmark(FB);
-        F->EnableControls();
-    }
-    TPlaats(const TPlaats&) = delete;
-    TPlaats& operator=(const TPlaats&) = delete;
-
-private:
-    TDataSet* F;
-    TBookmark FB = 0;
-};
 
 } // namespace
 
@@ -418,7 +397,7 @@ void TVWOInschrijvingLogFrame::Facturen()
     const int verblijf = CDSCursist->IsEmpty() ? -1 : CDSCursist->FieldByName(S("J_INTEGER2"))->AsInteger();
     QList<int> inschrijvingen;
     {
-        TPlaats p(CDSInschrijvingen);
+        const TDataSetPlaats p(CDSInschrijvingen);
         for (CDSInschrijvingen->First(); !CDSInschrijvingen->Eof(); CDSInschrijvingen->Next()) {
             const int vwi = CDSInschrijvingen->FieldByName(S("J_INTEGER3"))->AsInteger();
             if (!inschrijvingen.contains(vwi))

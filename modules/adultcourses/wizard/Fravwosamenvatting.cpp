@@ -1,5 +1,6 @@
 #include "Fravwosamenvatting.h"
 
+#include "db/Datasetplaats.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -30,29 +31,6 @@ constexpr int cFactuurVlag = 0x4000;
 constexpr int cGeenEducatiefVerlof = 4;
 constexpr int cMateriaal = 1;
 constexpr int cOfficieel = 0;
-
-// Walks a dataset with its cursor and grids as they were afterwards.
-class TPlaats
-{
-public:
-    explicit TPlaats(TDataSet* d) : F(d)
-    {
-        FB = d->GetBookmark();
-        d->DisableControls();
-    }
-    ~TPlaats()
-    {
-        if (F->BookmarkValid(FB))
-            F->GotoBookmark(FB);
-        F->EnableControls();
-    }
-    TPlaats(const TPlaats&) = delete;
-    TPlaats& operator=(const TPlaats&) = delete;
-
-private:
-    TDataSet* F;
-    TBookmark FB = 0;
-};
 
 QString M(Currency c) { return Sysutils::Format(S("%m"), {c}); }
 
@@ -219,13 +197,13 @@ void TVWOBevestigingsFrame::BerekenTotalen()
     FTeBetalen = Currency();
     FBetaald = Currency();
     if (Open(TeBetalen)) {
-        TPlaats p(TeBetalen);
+        const TDataSetPlaats p(TeBetalen);
         for (TeBetalen->First(); !TeBetalen->Eof(); TeBetalen->Next())
             if (TeBetalen->FieldByName(S("J_BOOLEAN1"))->AsString() == S("-"))
                 FTeBetalen += TeBetalen->FieldByName(S("J_CURRENCY1"))->AsCurrency();
     }
     if (Open(Betalingen)) {
-        TPlaats p(Betalingen);
+        const TDataSetPlaats p(Betalingen);
         for (Betalingen->First(); !Betalingen->Eof(); Betalingen->Next())
             FBetaald += Betalingen->FieldByName(S("J_CURRENCY1"))->AsCurrency();
     }
@@ -245,7 +223,7 @@ Currency TVWOBevestigingsFrame::EigenTeBetalen(int cursusRij, bool& aangepast) c
     aangepast = false;
     if (!Open(TeBetalen))
         return eigen;
-    TPlaats p(TeBetalen);
+    const TDataSetPlaats p(TeBetalen);
     const auto f = [this](const char* n) { return TeBetalen->FieldByName(S(n)); };
     for (TeBetalen->First(); !TeBetalen->Eof(); TeBetalen->Next()) {
         if (f("J_INTEGER6")->AsInteger() != cursusRij)
@@ -308,7 +286,7 @@ void TVWOBevestigingsFrame::BouwSamenvatting()
     // 4. Each course with what it owes itself.
     QTreeWidgetItem* cursussen = Knoop(wortel, S("Cursussen"));
     if (Open(Inschrijvingen)) {
-        TPlaats p(Inschrijvingen);
+        const TDataSetPlaats p(Inschrijvingen);
         int nummer = 0;
         const auto t = [this](const char* n) { return Tekst(Inschrijvingen, n); };
         for (Inschrijvingen->First(); !Inschrijvingen->Eof(); Inschrijvingen->Next()) {
@@ -325,7 +303,7 @@ void TVWOBevestigingsFrame::BouwSamenvatting()
     // 5.
     QTreeWidgetItem* teBetalen = Knoop(wortel, S("Te betalen|") + M(FTeBetalen));
     if (Open(TeBetalen)) {
-        TPlaats p(TeBetalen);
+        const TDataSetPlaats p(TeBetalen);
         const auto f = [this](const char* n) { return TeBetalen->FieldByName(S(n)); };
         for (TeBetalen->First(); !TeBetalen->Eof(); TeBetalen->Next()) {
             const int soort = f("J_INTEGER4")->AsInteger();
@@ -350,7 +328,7 @@ void TVWOBevestigingsFrame::BouwSamenvatting()
             Betalingen->ApplyUpdates(0);
         Betalingen->Close();
         Betalingen->Open();
-        TPlaats p(Betalingen);
+        const TDataSetPlaats p(Betalingen);
         for (Betalingen->First(); !Betalingen->Eof(); Betalingen->Next())
             Knoop(betaald, S("%1|%2").arg(Tekst(Betalingen, "P_OMSCHRIJVING"),
                                            M(Betalingen->FieldByName(S("J_CURRENCY1"))->AsCurrency())));
@@ -379,7 +357,7 @@ void TVWOBevestigingsFrame::BouwModuleLijst()
     FEducModuleList->Clear();
     // 2.
     if (Open(Inschrijvingen)) {
-        TPlaats p(Inschrijvingen);
+        const TDataSetPlaats p(Inschrijvingen);
         const auto f = [this](const char* n) { return Inschrijvingen->FieldByName(S(n)); };
         const bool eerder = Open(EerderGevolgdeCursussen);
         for (Inschrijvingen->First(); !Inschrijvingen->Eof(); Inschrijvingen->Next()) {
@@ -456,7 +434,7 @@ void TVWOBevestigingsFrame::SaveData()
     if (!Open(Inschrijvingen))
         return;
     {
-        TPlaats p(Inschrijvingen);
+        const TDataSetPlaats p(Inschrijvingen);
         const auto f = [this](const char* n) { return Inschrijvingen->FieldByName(S(n)); };
         for (Inschrijvingen->First(); !Inschrijvingen->Eof(); Inschrijvingen->Next()) {
             int soort = d;

@@ -1,5 +1,6 @@
 #include "Frmvwostrucdavinci.h"
 
+#include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
 #include "comn/Qumoutils.h"
@@ -399,9 +400,7 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
 
     auto* fiche = new QFormLayout();
     const auto veld = [this, fiche](QWidget* editor, const char* field) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDSOverdrachten, S(field));
-        fiche->addRow(label, editor);
+        Veldrijen::Rij(*fiche, this, FDSOverdrachten, field, editor);
     };
     FLESchooljaar = new TQumoLookupEdit(this);
     FLESchooljaar->setObjectName(S("LESchooljaar"));

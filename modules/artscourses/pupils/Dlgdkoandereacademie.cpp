@@ -1,5 +1,6 @@
 #include "Dlgdkoandereacademie.h"
 
+#include "Veldrijen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -86,9 +87,7 @@ TDKOAndereAcademieDialog::TDKOAndereAcademieDialog(QWidget* parent)
         editor = new TQumoDBEdit(PInschrijfgeld);
         editor->setObjectName(S(naam));
         editor->Bind(FDSVoorstel, S(veld));
-        auto* label = new TQumoFieldLabel(PInschrijfgeld);
-        label->Bind(FDSVoorstel, S(veld));
-        bedragen->addRow(label, editor);
+        Veldrijen::Rij(*bedragen, PInschrijfgeld, FDSVoorstel, veld, editor);
     };
     bedrag(EDOfficieel, "J_CURRENCY1", "EDOfficieel");
     bedrag(EDExtra, "J_CURRENCY2", "EDExtra");

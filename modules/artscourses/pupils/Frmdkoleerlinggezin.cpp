@@ -1,5 +1,6 @@
 #include "Frmdkoleerlinggezin.h"
 
+#include "Veldrijen.h"
 #include "Dkogezinregels.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -56,9 +57,7 @@ void TDKOLeerlingGezinForm::BuildControls()
     bar->addActions(RecordActions());
 
     const auto row = [this](QFormLayout* form, const char* field, QWidget* editor) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDSLeerlingGezin, S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, FDSLeerlingGezin, field, editor);
     };
     const auto edit = [&](QFormLayout* form, const char* field, const QString& name) {
         auto* editor = new TQumoDBEdit(this);

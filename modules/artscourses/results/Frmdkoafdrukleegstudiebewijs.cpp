@@ -1,5 +1,6 @@
 #include "Frmdkoafdrukleegstudiebewijs.h"
 
+#include "Dkostudiebewijslijst.h"
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
 #include "Dkostudiebewijsgroepregels.h"
@@ -101,22 +102,7 @@ TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) 
     form->addRow(FCBLaatsteJaar);
     FLEInstelling->OnChange = [this] { UpdateActies(); };
 
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addWidget(Basescreens::ActionButton(this, FAAlles, S("BAllesSelecteren")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FANiets, S("BNietsSelecteren")));
-    knoppen->addStretch(1);
-
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRStudiebewijzen"));
-    FGrid->SetDataSource(FDSRijen);
-    FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addWidget(boven);
-    layout->addLayout(knoppen);
-    layout->addWidget(FGrid, 1);
+    FGrid = Dkostudiebewijslijst::Indeling(this, bar, boven, FAAlles, FANiets, FDSRijen);
     UpdateActies();
 }
 

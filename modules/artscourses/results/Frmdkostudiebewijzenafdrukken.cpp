@@ -1,5 +1,6 @@
 #include "Frmdkostudiebewijzenafdrukken.h"
 
+#include "Dkostudiebewijslijst.h"
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
 #include "Dkostudiebewijsgroepregels.h"
@@ -165,22 +166,7 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
     bovenRij->addWidget(keuze);
     bovenRij->addWidget(filter, 1);
 
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addWidget(Basescreens::ActionButton(this, FAAlles, S("BAllesSelecteren")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FANiets, S("BNietsSelecteren")));
-    knoppen->addStretch(1);
-
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRStudiebewijzen"));
-    FGrid->SetDataSource(FDSRijen);
-    FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addWidget(boven);
-    layout->addLayout(knoppen);
-    layout->addWidget(FGrid, 1);
+    FGrid = Dkostudiebewijslijst::Indeling(this, bar, boven, FAAlles, FANiets, FDSRijen);
 
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     FLESchooljaar->OnChange = [this] { SchooljaarGekozen(); };

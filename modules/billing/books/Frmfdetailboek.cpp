@@ -1,5 +1,6 @@
 #include "books/Frmfdetailboek.h"
 
+#include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Frmhoofdgroepbasis.h"
 #include "comn/Qumoutils.h"
@@ -420,9 +421,7 @@ TfDetailboekSCForm::TfDetailboekSCForm(QWidget* parent)
 
 void TfDetailboekSCForm::AddRow(QFormLayout* form, QWidget* editor, const char* field, const QString& objectName)
 {
-    auto* label = new TQumoFieldLabel(this);
-    label->Bind(FSource, S(field));
-    form->addRow(label, editor);
+    Veldrijen::Rij(*form, this, FSource, field, editor);
     FRows.insert(objectName, {form, editor});
 }
 

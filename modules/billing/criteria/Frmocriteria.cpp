@@ -1,5 +1,6 @@
 #include "criteria/Frmocriteria.h"
 
+#include "Veldrijen.h"
 #include "criteria/Frmfcriteriadetail.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -94,9 +95,7 @@ TfCriteriaForm::TfCriteriaForm(QWidget* parent)
     CDSCriteria->AfterInsert = [this](TDataSet&) { EDCode->setFocus(); };
     auto* form = new QFormLayout;
     for (const auto& [edit, field] : {std::pair{EDCode, "CI_CODE"}, std::pair{EDOmschrijving, "CI_OMSCHRIJVING"}}) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, edit);
+        Veldrijen::Rij(*form, this, source, field, edit);
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);

@@ -1,5 +1,6 @@
 #include "documents/Frmfdetaillijnen.h"
 
+#include "Veldrijen.h"
 #include "documents/Documentregels.h"
 
 #include "comn/Qumoutils.h"
@@ -157,9 +158,7 @@ TfDDetSCvForm::TfDDetSCvForm(QWidget* parent, const QString& caption, const QStr
 
     auto* form = new QFormLayout;
     const auto rij = [this, form, source](QWidget* editor, const char* field) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, source, field, editor);
     };
     CBTypeLijn = new TQumoParamLookupCombo(this);
     CBTypeLijn->setObjectName(S("CBTypeLijn"));

@@ -1,4 +1,7 @@
 #include "documents/Frmfdocument.h"
+
+#include "documents/Documentperiode.h"
+#include "Veldrijen.h"
 #include "documents/Frmfdetaillijnen.h"
 
 #include "checks/Controles.h"
@@ -170,22 +173,9 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     tools->addActions(RecordActions());
     auto* form = new QFormLayout;
     const auto rij = [this, form](QWidget* editor, const char* field) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(MainDataSource(), S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, MainDataSource(), field, editor);
     };
-    EDJaar = new TQumoDBEdit(this);
-    EDJaar->setObjectName(S("EDJaar"));
-    EDJaar->Bind(source, S("CD_YEAR"));
-    EDMaand = new TQumoDBEdit(this);
-    EDMaand->setObjectName(S("EDMaand"));
-    EDMaand->Bind(source, S("CD_MONTH"));
-    auto* periode = new QHBoxLayout;
-    periode->setContentsMargins(0, 0, 0, 0);
-    periode->addWidget(EDJaar);
-    periode->addWidget(EDMaand);
-    auto* periodeRij = new QWidget(this);
-    periodeRij->setLayout(periode);
+    QWidget* periodeRij = Documentperiode::Rij(this, source, "CD_YEAR", "CD_MONTH", EDJaar, EDMaand);
     rij(periodeRij, "CD_YEAR");
     EDDocument = new TQumoDBEdit(this);
     EDDocument->setObjectName(S("EDDocument"));

@@ -1,5 +1,6 @@
 #include "documents/Frmtempdetail.h"
 
+#include "Veldrijen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -103,9 +104,7 @@ TfTempDetailForm::TfTempDetailForm(QWidget* parent, const QString& caption, cons
         edit->setObjectName(S("ED") + S(field));
         edit->Bind(source, S(field));
         edit->setReadOnly(true);
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, edit);
+        Veldrijen::Rij(*form, this, source, field, edit);
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);

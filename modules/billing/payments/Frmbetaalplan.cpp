@@ -1,5 +1,6 @@
 #include "payments/Frmbetaalplan.h"
 
+#include "Veldrijen.h"
 #include "payments/Spreidingregels.h"
 
 #include "Adminprefs.h"
@@ -253,9 +254,7 @@ TfBetaalplanForm::TfBetaalplanForm(QWidget* parent)
 
     auto* form = new QFormLayout;
     const auto rij = [&](QWidget* editor, const char* field) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, source, field, editor);
     };
     auto* datum = new TQumoDBDateEdit(this);
     datum->setObjectName(S("EDatum"));
@@ -731,9 +730,7 @@ TfBetaalplanDetailForm::TfBetaalplanDetailForm(QWidget* parent)
     GRDetail->SetDataSource(source);
     auto* form = new QFormLayout;
     const auto edit = [&](QWidget* editor, const char* field) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, source, field, editor);
     };
     auto* datum = new TQumoDBDateEdit(this);
     datum->setObjectName(S("EDatum"));
@@ -894,9 +891,7 @@ TfKortingForm::TfKortingForm(QWidget* parent)
     GRKorting->SetDataSource(source);
     auto* form = new QFormLayout;
     const auto rij = [&](QWidget* editor, const char* field) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(source, S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, source, field, editor);
     };
     EKenmerk = new TQumoDBEdit(this);
     EKenmerk->setObjectName(S("EKenmerk"));

@@ -1,5 +1,7 @@
 #include "payments/Frmfin.h"
 
+#include "documents/Documentperiode.h"
+#include "Veldrijen.h"
 #include "books/Boekafsluiting.h"
 #include "reminders/Frmzoekfactuur.h"
 
@@ -401,22 +403,9 @@ TfDFinForm::TfDFinForm(QWidget* parent)
     source->OnStateChange = [this](TDataSource&) { WerkStatusBij(); };
     auto* form = new QFormLayout;
     const auto rij = [this, form](QWidget* editor, const char* field) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(MainDataSource(), S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, MainDataSource(), field, editor);
     };
-    EDJaar = new TQumoDBEdit(this);
-    EDJaar->setObjectName(S("EDJaar"));
-    EDJaar->Bind(source, S("PD_YEAR"));
-    EDMaand = new TQumoDBEdit(this);
-    EDMaand->setObjectName(S("EDMaand"));
-    EDMaand->Bind(source, S("PD_MONTH"));
-    auto* periode = new QHBoxLayout;
-    periode->setContentsMargins(0, 0, 0, 0);
-    periode->addWidget(EDJaar);
-    periode->addWidget(EDMaand);
-    auto* periodeRij = new QWidget(this);
-    periodeRij->setLayout(periode);
+    QWidget* periodeRij = Documentperiode::Rij(this, source, "PD_YEAR", "PD_MONTH", EDJaar, EDMaand);
     rij(periodeRij, "PD_YEAR");
     EDDocument = new TQumoDBEdit(this);
     EDDocument->setObjectName(S("EDDocument"));
@@ -732,9 +721,7 @@ TfDFinDetForm::TfDFinDetForm(QWidget* parent)
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
     const auto rij = [this, form, detail](QWidget* editor, const char* field) {
-        auto* label = new TQumoFieldLabel(detail);
-        label->Bind(MainDataSource(), S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, detail, MainDataSource(), field, editor);
     };
     LUIdentificatie = new TQumoLookupEdit(detail);
     LUIdentificatie->setObjectName(S("LUIdentificatie"));

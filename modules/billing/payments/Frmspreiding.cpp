@@ -1,5 +1,6 @@
 #include "payments/Frmspreiding.h"
 
+#include "Veldrijen.h"
 #include "payments/Frmbetaalplan.h"
 #include "payments/Spreidingregels.h"
 
@@ -417,9 +418,7 @@ TfDeelbetalingForm::TfDeelbetalingForm(QWidget* parent)
     GRDeelbetaling->SetDataSource(source);
     auto* form = new QFormLayout;
     const auto rij = [&](QWidget* editor, const char* field) {
-        auto* label = new TQumoFieldLabel(ingave);
-        label->Bind(source, S(field));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, ingave, source, field, editor);
     };
     const auto edit = [&](const char* name, const char* field) {
         auto* e = new TQumoDBEdit(ingave);

@@ -86,6 +86,27 @@ TQumoClientDataSet* TLLOVolgFrame::CreateRecords(const QString& provider, const 
     return records;
 }
 
+TQumoFieldLabel* TLLOVolgFrame::VeldRij(QGridLayout* grid, QWidget* fiche, TDataSource* source, int rij,
+                                        const char* field, QWidget* editor, int kolom, bool benoemd)
+{
+    auto* label = new TQumoFieldLabel(fiche);
+    if (benoemd)
+        label->setObjectName(S("L") + S(field));
+    label->Bind(source, S(field));
+    label->setBuddy(editor);
+    grid->addWidget(label, rij, kolom);
+    grid->addWidget(editor, rij, kolom + 1);
+    return label;
+}
+
+TQumoDBEdit* TLLOVolgFrame::VeldEdit(QWidget* fiche, TDataSource* source, const char* field, const char* name)
+{
+    auto* e = new TQumoDBEdit(fiche);
+    e->setObjectName(S(name));
+    e->Bind(source, S(field));
+    return e;
+}
+
 void TLLOVolgFrame::AddNiveauEditors(QGridLayout* grid, int row, TDataSource* source)
 {
     int kolom = 0;

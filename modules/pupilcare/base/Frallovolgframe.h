@@ -16,6 +16,8 @@
 
 class QAction;
 class QGridLayout;
+class TQumoDBEdit;
+class TQumoFieldLabel;
 class QMenu;
 class QToolButton;
 class TQumoClientDataSet;
@@ -117,6 +119,12 @@ protected:
     // The two level editors with their labels in the grid row (hidden
     // without levels), each at most 3 digits.
     void AddNiveauEditors(QGridLayout* grid, int row, TDataSource* source);
+    // A row of a card's grid: the field's label (with `benoemd` named
+    // "L<field>") at `kolom` and the editor beside it.
+    static TQumoFieldLabel* VeldRij(QGridLayout* grid, QWidget* fiche, TDataSource* source, int rij,
+                                    const char* field, QWidget* editor, int kolom = 0, bool benoemd = false);
+    // An edit of the field, named `name`.
+    static TQumoDBEdit* VeldEdit(QWidget* fiche, TDataSource* source, const char* field, const char* name);
     // The signed-in user (-1 without a session).
     static int HuidigeGebruiker();
     TQumoClientDataSet* Users() const { return FUsers; }

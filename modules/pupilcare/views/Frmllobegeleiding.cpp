@@ -150,19 +150,9 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     auto* layout = new QGridLayout(fiche);
     int rij = 0;
     const auto rijMet = [&](const char* field, QWidget* editor, int kolom = 0) {
-        auto* label = new TQumoFieldLabel(fiche);
-        label->Bind(FDS, S(field));
-        label->setBuddy(editor);
-        layout->addWidget(label, rij, kolom);
-        layout->addWidget(editor, rij, kolom + 1);
-        return label;
+        return VeldRij(layout, fiche, FDS, rij, field, editor, kolom);
     };
-    const auto edit = [&](const char* field, const char* name) {
-        auto* e = new TQumoDBEdit(fiche);
-        e->setObjectName(S(name));
-        e->Bind(FDS, S(field));
-        return e;
-    };
+    const auto edit = [&](const char* field, const char* name) { return VeldEdit(fiche, FDS, field, name); };
     const auto memo = [&](const char* field, const char* name) {
         auto* m = new TQumoDBMemo(fiche);
         m->setObjectName(S(name));

@@ -168,19 +168,9 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     auto* grid = new QGridLayout(fiche);
     int rij = 0;
     const auto rijMet = [&](const char* field, QWidget* editor, int kolom = 0) {
-        auto* label = new TQumoFieldLabel(fiche);
-        label->Bind(FDS, S(field));
-        label->setBuddy(editor);
-        grid->addWidget(label, rij, kolom);
-        grid->addWidget(editor, rij, kolom + 1);
-        return label;
+        return VeldRij(grid, fiche, FDS, rij, field, editor, kolom);
     };
-    const auto edit = [&](const char* field, const char* name) {
-        auto* e = new TQumoDBEdit(fiche);
-        e->setObjectName(S(name));
-        e->Bind(FDS, S(field));
-        return e;
-    };
+    const auto edit = [&](const char* field, const char* name) { return VeldEdit(fiche, FDS, field, name); };
     AddNiveauEditors(grid, rij, FDS);
     ++rij;
     auto* datum = new TQumoDBDateEdit(fiche);

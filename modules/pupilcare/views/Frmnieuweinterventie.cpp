@@ -105,20 +105,9 @@ TNieuweInterventieFrame::TNieuweInterventieFrame(TQumoDBForm* form, QWidget* par
     auto* grid = new QGridLayout(fiche);
     int rij = 0;
     const auto rijMet = [&](const char* field, QWidget* editor, int kolom = 0) {
-        auto* label = new TQumoFieldLabel(fiche);
-        label->setObjectName(S("L") + S(field));
-        label->Bind(FDS, S(field));
-        label->setBuddy(editor);
-        grid->addWidget(label, rij, kolom);
-        grid->addWidget(editor, rij, kolom + 1);
-        return label;
+        return VeldRij(grid, fiche, FDS, rij, field, editor, kolom, true);
     };
-    const auto edit = [&](const char* field, const char* name) {
-        auto* e = new TQumoDBEdit(fiche);
-        e->setObjectName(S(name));
-        e->Bind(FDS, S(field));
-        return e;
-    };
+    const auto edit = [&](const char* field, const char* name) { return VeldEdit(fiche, FDS, field, name); };
     FSchool = new TQumoLookupEdit(fiche);
     FSchool->setObjectName(S("LUSchool"));
     FSchool->SetLookupDataSet(FScholen, S("SC_ID"), S("IS_NAAMGEBRUIKER"));

@@ -904,23 +904,7 @@ void TAfdrukRapportenForm::PrintHandler(TAfdrukDataModule* dm, TReportPrintJob* 
     // The cabinet run prints one pupil per call: his rows only.
     FDataFile = BeperkDataFile(job->DataFile(), S("LL_ID"), Getallen(job->LLIDS()));
     try {
-        switch (job->Mode()) {
-        case TJobMode::jmPrint:
-            Print(S(cRapport));
-            break;
-        case TJobMode::jmPreview:
-            Preview(S(cRapport));
-            break;
-        case TJobMode::jmNaarKast:
-            ReportExport(S(cRapport), S("pdf"), job->ExportFile(), false);
-            FMgrJobNaarKast->PlaatsInKast(job, GetUID());
-            if (QFile::exists(job->ExportFile()))
-                QFile::remove(job->ExportFile());
-            break;
-        case TJobMode::jmExport:
-            ReportExport(S(cRapport), S("pdf"), job->ExportFile(), false);
-            break;
-        }
+        Rapportafdrukhulp::VoerJobUit(*this, S(cRapport), *job, *FMgrJobNaarKast);
     } catch (const Exception& e) {
         // Shown in "Resultaat" of the job's row.
         FErrors.insert(FPerKlasgroep ? job->JOBID() : job->Klas(), e.Message());

@@ -483,23 +483,7 @@ void TAfdrukRapportenPerLeerlingForm::PrintHandler(TAfdrukDataModule*, TReportPr
     FDataFile = job->Mode() == TJobMode::jmNaarKast ? BeperkDataFile(job->DataFile(), S("LL_ID"), Getallen(job->LLIDS()))
                                                      : BeperkDataFile(job->DataFile(), S("LB_ID"), loopbanen);
     try {
-        switch (job->Mode()) {
-        case TJobMode::jmPrint:
-            Print(S(cRapport));
-            break;
-        case TJobMode::jmPreview:
-            Preview(S(cRapport));
-            break;
-        case TJobMode::jmNaarKast:
-            ReportExport(S(cRapport), S("pdf"), job->ExportFile(), false);
-            FMgrJobNaarKast->PlaatsInKast(job, GetUID());
-            if (QFile::exists(job->ExportFile()))
-                QFile::remove(job->ExportFile());
-            break;
-        case TJobMode::jmExport:
-            ReportExport(S(cRapport), S("pdf"), job->ExportFile(), false);
-            break;
-        }
+        Rapportafdrukhulp::VoerJobUit(*this, S(cRapport), *job, *FMgrJobNaarKast);
     } catch (const Exception& e) {
         VraagVerder(e.Message());
     }

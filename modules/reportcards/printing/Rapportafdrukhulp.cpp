@@ -6,9 +6,11 @@
 #include "report/Appqumoglue.h"
 #include "devices/Desktop.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <QSet>
@@ -121,6 +123,27 @@ void MeldExportMap(const QString& map, const QStringList& bestanden)
                                             .arg(pad, QString::number(aantal));
     if (Qumodlg::MessageDlg(tekst, mtInformation, mbYesNo) == mrYes)
         Desktop::OpenFolder(pad);
+}
+
+void VoerJobUit(TQumoForm& form, const QString& rapport, const TReportPrintJob& job, TMgrJobNaarKast& kast)
+{
+    switch (job.Mode()) {
+    case TJobMode::jmPrint:
+        form.Print(rapport);
+        break;
+    case TJobMode::jmPreview:
+        form.Preview(rapport);
+        break;
+    case TJobMode::jmNaarKast:
+        form.ReportExport(rapport, QStringLiteral("pdf"), job.ExportFile(), false);
+        kast.PlaatsInKast(&job, form.GetUID());
+        if (QFile::exists(job.ExportFile()))
+            QFile::remove(job.ExportFile());
+        break;
+    case TJobMode::jmExport:
+        form.ReportExport(rapport, QStringLiteral("pdf"), job.ExportFile(), false);
+        break;
+    }
 }
 
 } // namespace Rapportafdrukhulp

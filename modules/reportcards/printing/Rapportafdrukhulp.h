@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class TMgrJobNaarKast;
+class TQumoForm;
 class TReportPrintJob;
 
 namespace Rapportafdrukhulp {
@@ -48,6 +50,11 @@ QStringList AfwezigheidParams(const TAfwezigheden& afwezig);
 // A copy of the job's data file with only the rows whose field holds one
 // of the ids (every row when `ids` is empty): the file to print.
 QString BeperkDataFile(const QString& dataFile, const QString& veld, const QList<int>& ids);
+
+// The job's report `rapport` on `form` as the job's mode says: printed,
+// previewed, exported to the job's file, or exported and filed in the
+// cabinet through `kast` (the file removed afterwards).
+void VoerJobUit(TQumoForm& form, const QString& rapport, const TReportPrintJob& job, TMgrJobNaarKast& kast);
 
 // After an export to PDF files: tells the user in which folder the files
 // that exist were written and offers to open it. Nothing when none exists.

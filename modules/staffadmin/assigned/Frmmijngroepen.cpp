@@ -13,7 +13,6 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Mijnleerlingen.h"
-#include "rtl/Inifiles.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -158,17 +157,12 @@ void TMijnGroepenFrame::InitFrame()
         FLijsten << lijst;
     }
 
-    const Mijnlijstscherm::TPijlen pijlen = Mijnlijstscherm::MaakPijlen(
+    FPijlen = Mijnlijstscherm::MaakPijlen(
         this,
         {S("Geselecteerte leerling toevoegen"), S("Geselecteerde leerling verwijderen"), S("Alle leerlingen toevoegen"),
          S("Alle leerlingen verwijderen")},
         [this] { AddSelected(); }, [this] { DeleteSelected(); }, [this] { AddAll(); }, [this] { DeleteAll(); },
         [this] { Genereren(); });
-    FAAdd = pijlen.Add;
-    FADelete = pijlen.Delete;
-    FAAddAll = pijlen.AddAll;
-    FADeleteAll = pijlen.DeleteAll;
-    FAModify = pijlen.Modify;
 
     FGRMijnGroepen = Mijnlijstscherm::LijstGrid(this, S("GRMijnGroepen"), FDSMijnGroepen, &FTickLijst, S("FA_ID"));
 
@@ -202,8 +196,8 @@ void TMijnGroepenFrame::InitFrame()
             grid->setEnabled(false);
         }
         grid->OnDblClick = [this] {
-            if (FAAdd->isEnabled())
-                FAAdd->trigger();
+            if (FPijlen.Add->isEnabled())
+                FPijlen.Add->trigger();
         };
         FGrids << grid;
         PCGroepen->addTab(grid, S(cGroepen[type].Tab));
@@ -213,7 +207,7 @@ void TMijnGroepenFrame::InitFrame()
         UpdateActions();
     });
 
-    Mijnlijstscherm::Indeling(this, pijlen,
+    Mijnlijstscherm::Indeling(this, FPijlen,
                               {S("Toegewezen groepen ('Mijn groepen'):"), S("Beschikbare groepen in de school:"),
                                FGRMijnGroepen, rolTabs, FZoek, PCGroepen, Mijnlijstscherm::TGenereren::Tonen},
                               true);
@@ -232,7 +226,7 @@ void TMijnGroepenFrame::DoneFrame()
 
 QList<QAction*> TMijnGroepenFrame::Actions() const
 {
-    return {FAAdd, FADelete, FAAddAll, FADeleteAll, FAModify};
+    return {FPijlen.Add, FPijlen.Delete, FPijlen.AddAll, FPijlen.DeleteAll, FPijlen.Modify};
 }
 
 int TMijnGroepenFrame::ISID() const
@@ -309,24 +303,20 @@ void TMijnGroepenFrame::SetRolCaptions(TLVSRollen* rollen)
 
 void TMijnGroepenFrame::SetGroepCaptions()
 {
-    FAAdd->setToolTip(S("Geselecteerde groep toevoegen"));
-    FADelete->setToolTip(S("Geselecteerde groep verwijderen"));
-    FAAddAll->setToolTip(S("Alle groepen toevoegen"));
-    FADeleteAll->setToolTip(S("Alle groepen verwijderen"));
+    FPijlen.Add->setToolTip(S("Geselecteerde groep toevoegen"));
+    FPijlen.Delete->setToolTip(S("Geselecteerde groep verwijderen"));
+    FPijlen.AddAll->setToolTip(S("Alle groepen toevoegen"));
+    FPijlen.DeleteAll->setToolTip(S("Alle groepen verwijderen"));
 }
 
 void TMijnGroepenFrame::UpdateActions()
 {
-    if (!FAModify)
+    if (!FPijlen.Modify)
         return;
     TQumoClientDataSet* tab = FLijsten.value(PCGroepen ? PCGroepen->currentIndex() : 0);
     const bool keuze = HeeftRijen(tab) && CDSMijnGroepen->Active();
     const bool lijst = HeeftRijen(CDSMijnGroepen);
-    FAAdd->setEnabled(keuze && FInsert);
-    FADelete->setEnabled(lijst && FDelete);
-    FAAddAll->setEnabled(keuze);
-    FADeleteAll->setEnabled(lijst);
-    FAModify->setEnabled(HeeftRijen(tab));
+    Mijnlijstscherm::ZetPijlen(FPijlen, keuze && FInsert, keuze, lijst && FDelete, lijst, HeeftRijen(tab));
 }
 
 void TMijnGroepenFrame::RenewFilter()
@@ -340,21 +330,10 @@ void TMijnGroepenFrame::AddCurrent(int type, int selected)
     TQumoClientDataSet* lijst = CDSMijnGroepen;
     TQumoClientDataSet* bron = FLijsten.at(type);
     const int id = bron->FieldByName(S(cGroepen[type].IdField))->AsInteger();
-    for (lijst->First(); !lijst->Eof(); lijst->Next())
-        if (lijst->FieldByName(S("FA_SOURCE_FK"))->AsInteger() == id
-            && lijst->FieldByName(S("FA_SOURCE3_FK"))->AsInteger() == type)
-            return;
-    if (!FVerwijderd.IsEmpty()) {
-        const int hergebruik = FVerwijderd.GetID(FVerwijderd.Count() - 1);
-        FVerwijderd.Delete(FVerwijderd.Count() - 1);
-        RenewFilter();
-        if (!lijst->Locate(S("FA_ID"), hergebruik))
-            Qumoutils::RaiseClientError(S("Kon ID %1 niet vinden").arg(hergebruik));
-        lijst->Edit();
-    } else {
-        lijst->Append();
-    }
-    try {
+    if (Mijnlijst::Bevat(*lijst, S("FA_SOURCE_FK"), id, S("FA_SOURCE3_FK"), type))
+        return;
+    Mijnlijst::NieuweRij(*lijst, FVerwijderd, S("FA_ID"), [this] { RenewFilter(); });
+    Mijnlijst::Vul(*lijst, [&] {
         const bool klas = type == gtKlas || type == gtKlasgroep || type == gtLeseenheid;
         lijst->FieldByName(S("FA_SOURCE_FK"))->SetValue(id);
         lijst->FieldByName(S("FA_SOURCE2_FK"))->SetValue(ISID());
@@ -386,16 +365,12 @@ void TMijnGroepenFrame::AddCurrent(int type, int selected)
         lijst->FieldByName(S("OMSCHRIJVING"))->SetValue(omschrijving);
         lijst->FieldByName(S("SCHOOLJAAR"))
             ->SetValue(klas ? QString::number(Dbchecks::GetSchooljaarFrom(Adminprefs::WerkDatum().date())) : QString());
-        lijst->Post();
-    } catch (...) {
-        lijst->Cancel();
-        throw;
-    }
+    });
 }
 
 void TMijnGroepenFrame::AddSelected()
 {
-    if (!FAAdd->isEnabled())
+    if (!FPijlen.Add->isEnabled())
         return;
     TCursorGuard wacht;
     const int type = PCGroepen->currentIndex();
@@ -407,17 +382,13 @@ void TMijnGroepenFrame::AddSelected()
 
 void TMijnGroepenFrame::AddAll()
 {
-    if (!FAAddAll->isEnabled())
+    if (!FPijlen.AddAll->isEnabled())
         return;
     TCursorGuard wacht;
     const int type = PCGroepen->currentIndex();
     TQumoClientDataSet* bron = FLijsten.at(type);
     const int selected = FraRollen->GetSelected();
-    const TBookmark plaats = bron->GetBookmark();
-    for (bron->First(); !bron->Eof(); bron->Next())
-        AddCurrent(type, selected);
-    if (bron->BookmarkValid(plaats))
-        bron->GotoBookmark(plaats);
+    Mijnlijst::VoegAlleToe(*bron, false, false, [this, type, selected] { AddCurrent(type, selected); });
     UpdateActions();
 }
 
@@ -430,7 +401,7 @@ void TMijnGroepenFrame::Verwijder()
 
 void TMijnGroepenFrame::DeleteSelected()
 {
-    if (!FADelete->isEnabled())
+    if (!FPijlen.Delete->isEnabled())
         return;
     Mijnlijst::VerwijderGekozen(*CDSMijnGroepen, FTickLijst, S("FA_ID"), true, [this] { Verwijder(); });
     RenewFilter();
@@ -438,11 +409,9 @@ void TMijnGroepenFrame::DeleteSelected()
 
 void TMijnGroepenFrame::DeleteAll()
 {
-    if (!FADeleteAll->isEnabled())
+    if (!FPijlen.DeleteAll->isEnabled())
         return;
-    for (CDSMijnGroepen->First(); !CDSMijnGroepen->Eof(); CDSMijnGroepen->Next())
-        Verwijder();
-    FTickLijst.Clear();
+    Mijnlijst::VerwijderAlle(*CDSMijnGroepen, FTickLijst, QString(), [this] { Verwijder(); });
     RenewFilter();
 }
 
@@ -451,23 +420,14 @@ void TMijnGroepenFrame::Save()
     Mijnlijst::Bewaar(CDSMijnGroepen, FVerwijderd, S("FA_ID"));
 }
 
-TDataSource* TMijnGroepenFrame::StaffSource() const
-{
-    return FOwner->FindDataSourceWithField(FOwner->MasterBrowserSource(), S("PS_ID"));
-}
-
 QVariant TMijnGroepenFrame::JobData(int operatie)
 {
-    TDataSource* personeel = StaffSource();
-    if (!personeel || !HeeftRijen(personeel->DataSet()))
-        Qumoutils::RaiseClientError(S("Geen overzicht met personeelsleden gevonden, waarschuw QUMO."));
-    TDataSet* ps = personeel->DataSet();
+    TDataSet& ps = Mijnlijst::Personeelslid(*FOwner, S("Geen overzicht met personeelsleden gevonden, waarschuw QUMO."));
     int sc = FSCID;
     if (FDSSchool && HeeftRijen(FDSSchool->DataSet()))
         sc = FDSSchool->DataSet()->FieldByName(S("SC_ID"))->AsInteger();
     return TQumoForm::CreateJobData({CDSMijnGroepen->ParamByName(S("U_ID"))->Value(), ISID(), sc,
-                                     ps->FieldByName(S("PS_ID"))->Value(),
-                                     ps->FindField(S("DV_ID")) ? ps->FieldByName(S("DV_ID"))->Value() : QVariant(-1),
+                                     ps.FieldByName(S("PS_ID"))->Value(), Mijnlijst::VeldOf(ps, S("DV_ID"), -1),
                                      operatie, Adminprefs::WerkDatum().date(), QString()});
 }
 
@@ -517,7 +477,7 @@ void TMijnGroepenFrame::ZoekVelden()
 
 // ---------------------------------------------------------------------------
 
-TMijnGroepenForm::TMijnGroepenForm(QWidget* parent) : TQumoDBForm(parent)
+TMijnGroepenForm::TMijnGroepenForm(QWidget* parent) : TMijnlijstForm(parent)
 {
     SetCaption(S("Pers Toegewezen groepen"));
     SetTabCaption(S("Toegewezen groepen"));
@@ -553,39 +513,29 @@ TMijnGroepenForm::~TMijnGroepenForm()
 void TMijnGroepenForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    TDataSource* school = FindDataSourceWithField(master, S("SC_ID"));
-    if (!school)
-        Qumoutils::RaiseClientError(S("Interne fout: Geen datasource met school ID gevonden."));
+    TDataSource* school = SchoolBron(master);
     FFrame->SetDSSCID(school);
-    FFrame->SetRechten((RightsMask() & RightInsert) != 0, (RightsMask() & RightDelete) != 0);
-    if (TDataSource* login = FindDataSourceWithField(master, S("U_ID"))) {
-        FFrame->CDSMijnGroepen->SetMasterdataSource(login, S("U_ID"));
-        if (HeeftRijen(login->DataSet()))
-            FFrame->CDSMijnGroepen->ParamByName(S("U_ID"))->SetValue(login->DataSet()->FieldByName(S("U_ID"))->Value());
-    }
-    if (auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
-        FFrame->SetRolCaptions(dm->GetLVSRollen());
+    VolgLogin(master);
     if (HeeftRijen(school->DataSet()))
         FFrame->OpenDatasets();
 }
 
+void TMijnGroepenForm::VolgLogin(TDataSource* master)
+{
+    FFrame->SetRechten(MagToevoegen(), MagVerwijderen());
+    VolgMaster(FFrame->CDSMijnGroepen, master, S("U_ID"));
+    if (auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
+        FFrame->SetRolCaptions(dm->GetLVSRollen());
+}
+
 TCloseQueryResult TMijnGroepenForm::CloseQuery()
 {
-    RunUserAction([this] { FFrame->Save(); });
-    return TCloseQueryResult::cqDiscard;
+    return BewaarBijSluiten([this] { FFrame->Save(); }, false);
 }
 
-void TMijnGroepenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+QSplitter* TMijnGroepenForm::LijstSplitter() const
 {
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    Mijnlijstscherm::BewaarVoorkeuren(ini, section, FFrame->Operatie(), FFrame->findChild<QSplitter*>(S("Splitter")));
-}
-
-void TMijnGroepenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FFrame->SetOperatie(Mijnlijstscherm::LeesVoorkeuren(ini, section, FFrame->Operatie(),
-                                                        FFrame->findChild<QSplitter*>(S("Splitter")), width()));
+    return FFrame->findChild<QSplitter*>(S("Splitter"));
 }
 
 // ---------------------------------------------------------------------------
@@ -613,14 +563,7 @@ TMijnGroepenAlleScholenForm::TMijnGroepenAlleScholenForm(QWidget* parent) : TMij
 void TMijnGroepenAlleScholenForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    FFrame->SetRechten((RightsMask() & RightInsert) != 0, (RightsMask() & RightDelete) != 0);
-    if (TDataSource* login = FindDataSourceWithField(master, S("U_ID"))) {
-        FFrame->CDSMijnGroepen->SetMasterdataSource(login, S("U_ID"));
-        if (HeeftRijen(login->DataSet()))
-            FFrame->CDSMijnGroepen->ParamByName(S("U_ID"))->SetValue(login->DataSet()->FieldByName(S("U_ID"))->Value());
-    }
-    if (auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
-        FFrame->SetRolCaptions(dm->GetLVSRollen());
+    VolgLogin(master);
     CDSInstellingen->Open();
 }
 

@@ -11,7 +11,7 @@
 // sees a change instead of a delete and an insert.
 
 #include "comn/Idlist.h"
-#include "widgets/Qumodbform.h"
+#include "Mijnlijstform.h"
 
 #include <QFrame>
 
@@ -77,7 +77,6 @@ private:
     void RenewFilter();
     void UpdateActions();
     void ZoekVelden();
-    TDataSource* StaffSource() const;
 
     TQumoDBForm* FOwner;
     TDataSource* FDSMijnGroepen = nullptr;
@@ -88,11 +87,7 @@ private:
     QList<TQumoDBCheckFlags*> FRolBoxes;
     QWidget* FPanelRollen = nullptr;
     TQumoDBgrid* FGRMijnGroepen = nullptr;
-    QAction* FAAdd = nullptr;
-    QAction* FADelete = nullptr;
-    QAction* FAAddAll = nullptr;
-    QAction* FADeleteAll = nullptr;
-    QAction* FAModify = nullptr;
+    Mijnlijstscherm::TPijlen FPijlen;
     TIDList FVerwijderd;
     int FISID = -1;
     int FSCID = -1;
@@ -101,19 +96,22 @@ private:
     bool FDelete = true;
 };
 
-class TMijnGroepenForm : public TQumoDBForm
+class TMijnGroepenForm : public TMijnlijstForm
 {
     QUMO_FORM_CLASS(TMijnGroepenForm)
 public:
     explicit TMijnGroepenForm(QWidget* parent = nullptr);
     ~TMijnGroepenForm() override;
     TMijnGroepenFrame* Frame() const { return FFrame; }
+    int Operatie() const override { return FFrame->Operatie(); }
+    void SetOperatie(int operatie) override { FFrame->SetOperatie(operatie); }
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     TCloseQueryResult CloseQuery() override;
-    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    QSplitter* LijstSplitter() const override;
+    // The institution's lists follow the login and show its roles.
+    void VolgLogin(TDataSource* master);
 
     TMijnGroepenFrame* FFrame = nullptr;
 };

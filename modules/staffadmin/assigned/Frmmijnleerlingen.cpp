@@ -12,7 +12,6 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "rtl/Inifiles.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Simplelookupfilter.h"
@@ -22,6 +21,7 @@
 #include "rtl/Literal.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -48,7 +48,7 @@ const std::pair<const char*, const char*> cKopie[] = {
 
 } // namespace
 
-TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
+TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TMijnlijstForm(parent)
 {
     SetCaption(S("Pers Toegewezen leerlingen"));
     SetTabCaption(S("Toegewezen leerlingen"));
@@ -141,17 +141,12 @@ TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSMijnLeerlingen);
     OnCanInsert = [](TQumoDBForm&) { return false; };
 
-    const Mijnlijstscherm::TPijlen pijlen = Mijnlijstscherm::MaakPijlen(
+    FPijlen = Mijnlijstscherm::MaakPijlen(
         this,
         {S("Geselecteerte leerling toevoegen"), S("Geselecteerde leerling verwijderen"), S("Alle leerlingen toevoegen"),
          S("Alle leerlingen verwijderen")},
         [this] { AddSelected(); }, [this] { DeleteSelected(); }, [this] { AddAll(); }, [this] { DeleteAll(); },
         [this] { Genereren(); });
-    FAAdd = pijlen.Add;
-    FADelete = pijlen.Delete;
-    FAAddAll = pijlen.AddAll;
-    FADeleteAll = pijlen.DeleteAll;
-    FAModify = pijlen.Modify;
 
     FGRMijnLeerlingen =
         Mijnlijstscherm::LijstGrid(this, S("GRMijnLeerlingen"), FDSMijnLeerlingen, &FTickLijst, S("FA_ID"));
@@ -188,9 +183,9 @@ TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
     FZoek->SetLocateFieldName(S("LL_NAAM"));
     FZoek->SetSearchFieldNames({S("LL_VOORNAAM"), S("KL_CODE"), S("KG_CODE")});
     FGRLeerlingen =
-        Mijnlijstscherm::LijstGrid(this, S("GRLeerlingen"), FDSLLPerInstelling, &FTickLeerlingen, S("IU_ID"), FAAdd);
+        Mijnlijstscherm::LijstGrid(this, S("GRLeerlingen"), FDSLLPerInstelling, &FTickLeerlingen, S("IU_ID"), FPijlen.Add);
 
-    FSplitter = Mijnlijstscherm::Indeling(this, pijlen,
+    FSplitter = Mijnlijstscherm::Indeling(this, FPijlen,
                                           {S("Toegewezen leerlingen ('Mijn leerlingen'):"),
                                            S("Ingeschreven leerlingen in de school:"), FGRMijnLeerlingen, tabs, FZoek,
                                            FGRLeerlingen, Mijnlijstscherm::TGenereren::Tonen});
@@ -218,21 +213,10 @@ int TMijnLeerlingenForm::SchoolValue(const char* field) const
 void TMijnLeerlingenForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    FDSSchool = FindDataSourceWithField(master, S("SC_ID"));
-    if (!FDSSchool)
-        Qumoutils::RaiseClientError(S("Interne fout: Geen datasource met school ID gevonden."));
-    const auto volg = [](TQumoClientDataSet* detail, TDataSource* source, const char* field) {
-        if (!source)
-            return;
-        detail->SetMasterdataSource(source, S(field));
-        TDataSet* rijen = source->DataSet();
-        if (rijen && rijen->Active() && !rijen->IsEmpty() && !detail->Active()) {
-            detail->ParamByName(S(field))->SetValue(rijen->FieldByName(S(field))->Value());
+    FDSSchool = SchoolBron(master);
+    for (const auto& [detail, veld] : {std::pair{CDSLLPerInstelling, "IS_ID"}, std::pair{CDSMijnLeerlingen, "U_ID"}})
+        if (VolgMaster(detail, master, S(veld)) && !detail->Active())
             detail->Open();
-        }
-    };
-    volg(CDSLLPerInstelling, FindDataSourceWithField(master, S("IS_ID")), "IS_ID");
-    volg(CDSMijnLeerlingen, FindDataSourceWithField(master, S("U_ID")), "U_ID");
     if (auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
         SetRolCaptions(dm->GetLVSRollen());
     UpdateActions();
@@ -249,15 +233,12 @@ void TMijnLeerlingenForm::SetRolCaptions(TLVSRollen* rollen)
 
 void TMijnLeerlingenForm::UpdateActions()
 {
-    if (!FAModify)
+    if (!FPijlen.Modify)
         return;
     const bool leerlingen = HeeftRijen(CDSLLPerInstelling);
     const bool lijst = HeeftRijen(CDSMijnLeerlingen);
-    FAAdd->setEnabled(leerlingen && CDSMijnLeerlingen->Active() && (RightsMask() & RightInsert) != 0);
-    FADelete->setEnabled(lijst && (RightsMask() & RightDelete) != 0);
-    FAAddAll->setEnabled(leerlingen && CDSMijnLeerlingen->Active());
-    FADeleteAll->setEnabled(lijst);
-    FAModify->setEnabled(leerlingen);
+    const bool keuze = leerlingen && CDSMijnLeerlingen->Active();
+    Mijnlijstscherm::ZetPijlen(FPijlen, keuze && MagToevoegen(), keuze, lijst && MagVerwijderen(), lijst, leerlingen);
 }
 
 void TMijnLeerlingenForm::RenewFilter()
@@ -333,20 +314,17 @@ void TMijnLeerlingenForm::AddCurrent(int selected, QStringList& fouten)
 
 void TMijnLeerlingenForm::AddSelected()
 {
-    if (!FAAdd->isEnabled())
+    if (!FPijlen.Add->isEnabled())
         return;
     TCursorGuard wacht;
     TQumoClientDataSet* ll = CDSLLPerInstelling;
     const int selected = FraRollen->GetSelected();
     QStringList fouten;
-    FAdding = true;
-    try {
-        Mijnlijst::VoegGekozenToe(*ll, FTickLeerlingen, S("IU_ID"), [this, selected, &fouten] { AddCurrent(selected, fouten); });
-    } catch (...) {
-        FAdding = false;
-        throw;
+    {
+        const QScopedValueRollback<bool> bezig(FAdding, true);
+        Mijnlijst::VoegGekozenToe(*ll, FTickLeerlingen, S("IU_ID"),
+                                  [this, selected, &fouten] { AddCurrent(selected, fouten); });
     }
-    FAdding = false;
     FGRLeerlingen->viewport()->update();
     UpdateActions();
     if (!fouten.isEmpty())
@@ -355,27 +333,16 @@ void TMijnLeerlingenForm::AddSelected()
 
 void TMijnLeerlingenForm::AddAll()
 {
-    if (!FAAddAll->isEnabled())
+    if (!FPijlen.AddAll->isEnabled())
         return;
     TCursorGuard wacht;
     TQumoClientDataSet* ll = CDSLLPerInstelling;
     const int selected = FraRollen->GetSelected();
-    const TBookmark plaats = ll->GetBookmark();
     QStringList fouten;
-    FAdding = true;
-    ll->DisableControls();
-    try {
-        for (ll->First(); !ll->Eof(); ll->Next())
-            AddCurrent(selected, fouten);
-    } catch (...) {
-        FAdding = false;
-        ll->EnableControls();
-        throw;
+    {
+        const QScopedValueRollback<bool> bezig(FAdding, true);
+        Mijnlijst::VoegAlleToe(*ll, true, false, [this, selected, &fouten] { AddCurrent(selected, fouten); });
     }
-    FAdding = false;
-    if (ll->BookmarkValid(plaats))
-        ll->GotoBookmark(plaats);
-    ll->EnableControls();
     UpdateActions();
     if (!fouten.isEmpty())
         Qumoutils::RaiseClientError(S("Deze leerlingen werden niet toegevoegd:\n") + fouten.join(S("\n")));
@@ -391,7 +358,7 @@ void TMijnLeerlingenForm::Verwijder()
 
 void TMijnLeerlingenForm::DeleteSelected()
 {
-    if (!FADelete->isEnabled())
+    if (!FPijlen.Delete->isEnabled())
         return;
     Mijnlijst::VerwijderGekozen(*CDSMijnLeerlingen, FTickLijst, S("FA_ID"), false, [this] { Verwijder(); });
     RenewFilter();
@@ -399,7 +366,7 @@ void TMijnLeerlingenForm::DeleteSelected()
 
 void TMijnLeerlingenForm::DeleteAll()
 {
-    if (!FADeleteAll->isEnabled())
+    if (!FPijlen.DeleteAll->isEnabled())
         return;
     if (Mijnlijst::VerwijderAlle(*CDSMijnLeerlingen, FTickLijst, S("Alle leerlingen uit de groep halen, bent U zeker ?"), [this] { Verwijder(); }))
         RenewFilter();
@@ -444,18 +411,5 @@ void TMijnLeerlingenForm::Genereren()
 
 TCloseQueryResult TMijnLeerlingenForm::CloseQuery()
 {
-    RunUserAction([this] { Save(); });
-    return TCloseQueryResult::cqDiscard;
-}
-
-void TMijnLeerlingenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    Mijnlijstscherm::BewaarVoorkeuren(ini, section, FOperatie, FSplitter);
-}
-
-void TMijnLeerlingenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FOperatie = Mijnlijstscherm::LeesVoorkeuren(ini, section, FOperatie, FSplitter, width());
+    return BewaarBijSluiten([this] { Save(); }, false);
 }

@@ -9,9 +9,8 @@
 // deletes it: adding the same pupil again before that brings the row back.
 
 #include "comn/Idlist.h"
-#include "widgets/Qumodbform.h"
+#include "Mijnlijstform.h"
 
-class QAction;
 class QCheckBox;
 class QLabel;
 class QSplitter;
@@ -24,7 +23,7 @@ class TSelectLVSRollenFrame;
 class TSimpleLookupFilterFrame;
 class TLVSRollen;
 
-class TMijnLeerlingenForm : public TQumoDBForm
+class TMijnLeerlingenForm : public TMijnlijstForm
 {
     QUMO_FORM_CLASS(TMijnLeerlingenForm)
 public:
@@ -42,8 +41,8 @@ public:
     // The pupils in the list and those removed but not yet saved (LL_ID).
     const TIDList& IDs() const { return FIDs; }
     const TIDList& Verwijderd() const { return FVerwijderd; }
-    int Operatie() const { return FOperatie; }
-    void SetOperatie(int operatie) { FOperatie = operatie; }
+    int Operatie() const override { return FOperatie; }
+    void SetOperatie(int operatie) override { FOperatie = operatie; }
 
     void AddSelected();
     void AddAll();
@@ -57,8 +56,7 @@ public:
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     TCloseQueryResult CloseQuery() override;
-    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    QSplitter* LijstSplitter() const override { return FSplitter; }
 
 private:
     void UpdateActions();
@@ -79,11 +77,7 @@ private:
     QWidget* FPanelRollen = nullptr;
     QList<TQumoDBCheckFlags*> FRolBoxes;
     QSplitter* FSplitter = nullptr;
-    QAction* FAAdd = nullptr;
-    QAction* FADelete = nullptr;
-    QAction* FAAddAll = nullptr;
-    QAction* FADeleteAll = nullptr;
-    QAction* FAModify = nullptr;
+    Mijnlijstscherm::TPijlen FPijlen;
     TIDList FIDs;
     TIDList FVerwijderd;
     int FOperatie = 0;

@@ -20,29 +20,11 @@ const Fotokast::TTeksten& PersoneelTeksten()
 {
     static const Fotokast::TTeksten teksten = [] {
         Fotokast::TTeksten t;
-        t.Kastnaam = S("[I] Kastnaam foto's: ");
+        Fotokast::VulTeksten(t, S("Personeel"), S("personeelslid"), Fotokast::TSpelling::Oud);
         t.KastOK = S("[I] Kastnaam foto's OK");
         t.KastOntbreekt = S("[E] Kastnaam foto's niet gevonden");
-        t.GeenRecords = S("[W] Geen personeelrecords gevonden!");
-        t.AantalRecords = S("[I] Aantal personeel records: ");
-        t.StartNaarKast = S("[I] Start foto's naar kast");
-        t.StartUitKast = S("[I] Start foto's uit kast");
-        t.Houder = S("Personeel %1 - ");
-        t.GeenFoto = S("Geen foto toegekend aan personeelslid");
         t.GeenFotoUitKast = S("Geen foto toegekend aan personeelsid");
-        t.Gekopieerd[0] = S("Foto werd met success naar de kast gekopieerd");
-        t.Gekopieerd[1] = S("Foto werd met success naar de fotomap gekopieerd");
         t.GeenBeschikbaar = S("Er is geen foto beschikbaar voor dit personeelslid");
-        t.Totalen[0][0] = S("[I] Naar kast gekopieerd. . . . . . .: ");
-        t.Totalen[0][1] = S("[I] Fout tijdens kopieeren naar kast.: ");
-        t.Totalen[0][2] = S("[I] Personeel zonder foto  . . . . . .: ");
-        t.Totalen[0][3] = S("[I] Foto personeel niet in fotomap . .: ");
-        t.Totalen[0][4] = S("[I] Totaal  . . . . . . . . . . . . .: ");
-        t.Totalen[1][0] = S("[I] Naar fotomap gekopieerd . . . . . . .: ");
-        t.Totalen[1][1] = S("[I] Fout tijdens kopieeren naar fotomat .: ");
-        t.Totalen[1][2] = S("[I] Personeel zonder foto  . . . . . . . .: ");
-        t.Totalen[1][3] = S("[I] Foto personeel niet in kast. . . . . .: ");
-        t.Totalen[1][4] = S("[I] Totaal  . . . . . . . . . . . . . . .: ");
         // A stored name outside the photo folder is no usable photo.
         t.OngeldigeNaamIsFout = false;
         return t;

@@ -1,5 +1,6 @@
 #include "Frmpersonaoverzicht.h"
 
+#include "Personascherm.h"
 #include "Adminprefs.h"
 #include "Frapersonameldingviewer.h"
 #include "Frmpersonaversturen.h"
@@ -29,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Personascherm;
+
 namespace {
 
 constexpr auto cCommFoutProvider = "DSPPersonaCommFout";
@@ -37,42 +40,6 @@ constexpr int cTagVast = 1;
 constexpr int cTagResend = -3;
 // Bit 1 of PEM_FLAGS: the notification was signed digitally.
 constexpr int cDigiSignBit = 1;
-
-QString FieldText(const TDataSet* dataSet, const char* field)
-{
-    return dataSet->FieldByName(S(field))->AsString();
-}
-
-int FieldInt(const TDataSet* dataSet, const char* field)
-{
-    const TField* f = dataSet->FieldByName(S(field));
-    return f->IsNull() ? 0 : f->AsInteger();
-}
-
-QString Omschrijving(int type)
-{
-    return type >= 0 && type < PersonaTypes::EnumCount<TPersonaMeldingTypes>
-               ? PersonaTypes::cPersonaMeldingTypes[TPersonaMeldingTypes(type)].Omschrijving.toString()
-               : QString();
-}
-
-// A combo box in which Escape chooses nothing.
-class TClearableCombo : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Escape && !view()->isVisible()) {
-            setCurrentIndex(-1);
-            event->accept();
-            return;
-        }
-        QComboBox::keyPressEvent(event);
-    }
-};
 
 // Runs a handler when the watched editor gets the focus.
 class TFocusWatcher : public QObject
@@ -297,7 +264,7 @@ void TPersonaOverzichtMeldingenBaseForm::BuildLayout()
     FLEPersoneel = lookup("LEPersoneel", S("Personeelslid"), FCDSPersoneel, S("PEM_PERSONEEL_FK"),
                           S("PERSONEELSLID"), 4, 0);
 
-    FCBTypeMelding = new TClearableCombo(FPanel);
+    FCBTypeMelding = new Personascherm::TLeegbareCombo(FPanel);
     FCBTypeMelding->setObjectName(S("cbTypeMelding"));
     for (int i = 0; i < PersonaTypes::EnumCount<TPersonaMeldingTypes>; ++i)
         FCBTypeMelding->addItem(Omschrijving(i));
@@ -305,7 +272,7 @@ void TPersonaOverzichtMeldingenBaseForm::BuildLayout()
     tagged(FCBTypeMelding, cTagFilter);
     grid->addWidget(label(S("Type melding"), FCBTypeMelding), 4, 2);
     grid->addWidget(FCBTypeMelding, 4, 3);
-    FCBStatus = new TClearableCombo(FPanel);
+    FCBStatus = new Personascherm::TLeegbareCombo(FPanel);
     FCBStatus->setObjectName(S("cbStatus"));
     for (int i = 0; i < PersonaTypes::EnumCount<TPersonaMeldingStatus>; ++i)
         FCBStatus->addItem(PersonaTypes::cPersonaMeldingStatus[TPersonaMeldingStatus(i)].toString());
@@ -415,32 +382,18 @@ void TPersonaOverzichtMeldingenBaseForm::SetNiveau(const TPersonaOverzichtNiveau
 void TPersonaOverzichtMeldingenBaseForm::InitDataModule()
 {
     TQumoDBForm::InitDataModule();
-    for (const auto& [name, value] : FNiveau.ListParams)
-        FCDSLookup->ParamByName(name)->SetValue(value);
-    FCDSLookup->Open();
-    if (!FNiveau.ListSort.isEmpty())
-        FCDSLookup->SetIndexFieldNames(FNiveau.ListSort);
-    if (!FNiveau.ListFilter.isEmpty()) {
-        FCDSLookup->SetFilter(FNiveau.ListFilter);
-        FCDSLookup->SetFiltered(true);
-    }
-    QStringList visible;
-    for (const auto& [field, caption] : FNiveau.Columns) {
-        visible << field;
-        if (!caption.isEmpty())
-            FCDSLookup->FieldByName(field)->SetDisplayLabel(caption);
-    }
-    for (int i = 0; i < FCDSLookup->FieldCount(); ++i) {
-        TField* f = FCDSLookup->Fields(i);
-        f->SetVisible(visible.contains(f->FieldName()));
-    }
+    Personaniveau::OpenLijst(*FCDSLookup, FNiveau);
+}
+
+void TPersonaOverzichtMeldingenBaseForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    SetLookupMaster(master);
 }
 
 void TPersonaOverzichtMeldingenBaseForm::SetLookupMaster(TDataSource* master)
 {
-    TDataSource* found = master ? FindDataSourceInChain(master, FNiveau.KeyField) : nullptr;
-    if (!found || !found->DataSet())
-        Qumoutils::RaiseClientError(FNiveau.MasterError);
+    Personaniveau::ControleerMaster(master, FNiveau);
     Adminprefs::InitInstellingLookup(FLEMeldingenVan, master);
     UpdateActions();
 }
@@ -772,22 +725,10 @@ TPersonaOverzichtMeldingenPerISForm::TPersonaOverzichtMeldingenPerISForm(QWidget
     SetNiveau(LevelOf(TMeldingenVan::mvInstelling));
 }
 
-void TPersonaOverzichtMeldingenPerISForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
-}
-
 TPersonaOverzichtMeldingenPerIGForm::TPersonaOverzichtMeldingenPerIGForm(QWidget* parent)
     : TPersonaOverzichtMeldingenBaseForm(parent)
 {
     SetNiveau(LevelOf(TMeldingenVan::mvInstellingGroep));
-}
-
-void TPersonaOverzichtMeldingenPerIGForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
 }
 
 TPersonaOverzichtMeldingenPerSGForm::TPersonaOverzichtMeldingenPerSGForm(QWidget* parent)
@@ -796,20 +737,8 @@ TPersonaOverzichtMeldingenPerSGForm::TPersonaOverzichtMeldingenPerSGForm(QWidget
     SetNiveau(LevelOf(TMeldingenVan::mvScholenGemeenschap));
 }
 
-void TPersonaOverzichtMeldingenPerSGForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
-}
-
 TPersonaOverzichtMeldingenPerIMForm::TPersonaOverzichtMeldingenPerIMForm(QWidget* parent)
     : TPersonaOverzichtMeldingenBaseForm(parent)
 {
     SetNiveau(LevelOf(TMeldingenVan::mvInrichtendeMacht));
-}
-
-void TPersonaOverzichtMeldingenPerIMForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
 }

@@ -14,7 +14,7 @@
 //
 // The base holds the behaviour; the four level screens fix the level.
 
-#include "persona/PersonaTypes.h"
+#include "Personaniveau.h"
 #include "widgets/Qumodbform.h"
 
 #include <QList>
@@ -38,22 +38,8 @@ class TQumoLookupEdit;
 class TPersonaMeldingViewerFrame;
 
 // What fixes a level of the overview: its look-up and its providers.
-struct TPersonaOverzichtNiveau
+struct TPersonaOverzichtNiveau : TPersonaNiveau
 {
-    TMeldingenVan Level = TMeldingenVan::mvInstelling;
-    QString Caption;
-    QString LabelText;
-    QString KeyField;
-    QString LabelField;
-    QString ListProvider;
-    QList<QPair<QString, QVariant>> ListParams;
-    QString ListSort;
-    QString ListFilter;
-    // Visible columns of the list, with their captions (empty: the field's).
-    QList<QPair<QString, QString>> Columns;
-    QString DefaultBrowser;
-    QStringList DefaultBrowserFilters;
-    QString MasterError;
     QString MeldingenProvider;
     QString CreatorsProvider;
     QString SendersProvider;
@@ -98,6 +84,8 @@ protected:
     const TPersonaOverzichtNiveau& Niveau() const { return FNiveau; }
     // Raises the level's error when the master does not carry its key.
     void SetLookupMaster(TDataSource* master);
+    // Every level's screen follows its master through the look-up.
+    void DoSetMasterBrowser(TDataSource* master) override;
 
     void InitDataModule() override;
 
@@ -170,9 +158,6 @@ class TPersonaOverzichtMeldingenPerISForm : public TPersonaOverzichtMeldingenBas
 public:
     explicit TPersonaOverzichtMeldingenPerISForm(QWidget* parent = nullptr);
     TMeldingenVan MeldingenVan() const override { return TMeldingenVan::mvInstelling; }
-
-protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
 };
 
 class TPersonaOverzichtMeldingenPerIGForm : public TPersonaOverzichtMeldingenBaseForm
@@ -181,9 +166,6 @@ class TPersonaOverzichtMeldingenPerIGForm : public TPersonaOverzichtMeldingenBas
 public:
     explicit TPersonaOverzichtMeldingenPerIGForm(QWidget* parent = nullptr);
     TMeldingenVan MeldingenVan() const override { return TMeldingenVan::mvInstellingGroep; }
-
-protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
 };
 
 class TPersonaOverzichtMeldingenPerSGForm : public TPersonaOverzichtMeldingenBaseForm
@@ -192,9 +174,6 @@ class TPersonaOverzichtMeldingenPerSGForm : public TPersonaOverzichtMeldingenBas
 public:
     explicit TPersonaOverzichtMeldingenPerSGForm(QWidget* parent = nullptr);
     TMeldingenVan MeldingenVan() const override { return TMeldingenVan::mvScholenGemeenschap; }
-
-protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
 };
 
 class TPersonaOverzichtMeldingenPerIMForm : public TPersonaOverzichtMeldingenBaseForm
@@ -203,7 +182,4 @@ class TPersonaOverzichtMeldingenPerIMForm : public TPersonaOverzichtMeldingenBas
 public:
     explicit TPersonaOverzichtMeldingenPerIMForm(QWidget* parent = nullptr);
     TMeldingenVan MeldingenVan() const override { return TMeldingenVan::mvInrichtendeMacht; }
-
-protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
 };

@@ -1,5 +1,6 @@
 #include "Frmpersonaversturen.h"
 
+#include "Personascherm.h"
 #include "Adminprefs.h"
 #include "Frapersonameldingviewer.h"
 #include "Frapersonaversturensettings.h"
@@ -40,6 +41,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace Personascherm;
+
 namespace {
 
 constexpr auto cMeldingenProvider = "DSPMeldingenJobdata";
@@ -55,17 +58,6 @@ constexpr int cCompactVlag = 8;
 constexpr int cTweeKopies = 128;
 constexpr int cStatusVerwerkt = 2;
 
-QString FieldText(const TDataSet* dataSet, const char* field)
-{
-    return dataSet->FieldByName(S(field))->AsString();
-}
-
-int FieldInt(const TDataSet* dataSet, const char* field)
-{
-    const TField* f = dataSet->FieldByName(S(field));
-    return f->IsNull() ? 0 : f->AsInteger();
-}
-
 bool ValidType(int type)
 {
     return type >= 0 && type < PersonaTypes::EnumCount<TPersonaMeldingTypes>;
@@ -75,30 +67,6 @@ const TPersonaMeldingType* Soort(int type)
 {
     return ValidType(type) ? &PersonaTypes::cPersonaMeldingTypes[TPersonaMeldingTypes(type)] : nullptr;
 }
-
-QString Omschrijving(int type)
-{
-    const TPersonaMeldingType* soort = Soort(type);
-    return soort ? soort->Omschrijving.toString() : QString();
-}
-
-// A combo box in which Escape chooses nothing.
-class TTypeMeldingCombo : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Escape && !view()->isVisible()) {
-            setCurrentIndex(-1);
-            event->accept();
-            return;
-        }
-        QComboBox::keyPressEvent(event);
-    }
-};
 
 } // namespace
 
@@ -258,7 +226,7 @@ void TPersonaVersturenMeldingenBaseForm::BuildLayout()
     row->addWidget(FLLevel);
     row->addWidget(FLEMeldingenVan, 2);
     auto* typeLabel = new QLabel(S("Type melding"), top);
-    FCBTypeMelding = new TTypeMeldingCombo(top);
+    FCBTypeMelding = new Personascherm::TLeegbareCombo(top);
     FCBTypeMelding->setObjectName(S("cbTypeMelding"));
     for (int i = 0; i < PersonaTypes::EnumCount<TPersonaMeldingTypes>; ++i)
         FCBTypeMelding->addItem(Omschrijving(i));
@@ -371,25 +339,7 @@ void TPersonaVersturenMeldingenBaseForm::BuildLayout()
 void TPersonaVersturenMeldingenBaseForm::InitDataModule()
 {
     TQumoDBForm::InitDataModule();
-    for (const auto& [name, value] : FNiveau.ListParams)
-        FCDSLookup->ParamByName(name)->SetValue(value);
-    FCDSLookup->Open();
-    if (!FNiveau.ListSort.isEmpty())
-        FCDSLookup->SetIndexFieldNames(FNiveau.ListSort);
-    if (!FNiveau.ListFilter.isEmpty()) {
-        FCDSLookup->SetFilter(FNiveau.ListFilter);
-        FCDSLookup->SetFiltered(true);
-    }
-    QStringList visible;
-    for (const auto& [field, caption] : FNiveau.Columns) {
-        visible << field;
-        if (!caption.isEmpty())
-            FCDSLookup->FieldByName(field)->SetDisplayLabel(caption);
-    }
-    for (int i = 0; i < FCDSLookup->FieldCount(); ++i) {
-        TField* f = FCDSLookup->Fields(i);
-        f->SetVisible(visible.contains(f->FieldName()));
-    }
+    Personaniveau::OpenLijst(*FCDSLookup, FNiveau);
 }
 
 void TPersonaVersturenMeldingenBaseForm::showEvent(QShowEvent* event)
@@ -399,11 +349,15 @@ void TPersonaVersturenMeldingenBaseForm::showEvent(QShowEvent* event)
         RunUserAction([this] { Prepare(); });
 }
 
+void TPersonaVersturenMeldingenBaseForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    SetLookupMaster(master);
+}
+
 void TPersonaVersturenMeldingenBaseForm::SetLookupMaster(TDataSource* master)
 {
-    TDataSource* found = master ? FindDataSourceInChain(master, FNiveau.KeyField) : nullptr;
-    if (!found || !found->DataSet())
-        Qumoutils::RaiseClientError(FNiveau.MasterError);
+    Personaniveau::ControleerMaster(master, FNiveau);
     // The look-up lists the master's rows and takes its current one.
     Adminprefs::InitInstellingLookup(FLEMeldingenVan, master);
 }
@@ -964,12 +918,6 @@ TPSPersonaVersturenMeldingenPerISForm::TPSPersonaVersturenMeldingenPerISForm(QWi
     SetNiveau(n);
 }
 
-void TPSPersonaVersturenMeldingenPerISForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
-}
-
 TPSPersonaVersturenMeldingenPerIGForm::TPSPersonaVersturenMeldingenPerIGForm(QWidget* parent)
     : TPersonaVersturenMeldingenBaseForm(parent)
 {
@@ -987,12 +935,6 @@ TPSPersonaVersturenMeldingenPerIGForm::TPSPersonaVersturenMeldingenPerIGForm(QWi
     n.DefaultBrowser = S("TPersoneelBrowseInstellingsGroepForm");
     n.MasterError = S("Kon de bovenliggende instellingsgroep niet bepalen");
     SetNiveau(n);
-}
-
-void TPSPersonaVersturenMeldingenPerIGForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
 }
 
 TPSPersonaVersturenMeldingenPerSGForm::TPSPersonaVersturenMeldingenPerSGForm(QWidget* parent)
@@ -1015,12 +957,6 @@ TPSPersonaVersturenMeldingenPerSGForm::TPSPersonaVersturenMeldingenPerSGForm(QWi
     SetNiveau(n);
 }
 
-void TPSPersonaVersturenMeldingenPerSGForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
-}
-
 TPSPersonaVersturenMeldingenPerIMForm::TPSPersonaVersturenMeldingenPerIMForm(QWidget* parent)
     : TPersonaVersturenMeldingenBaseForm(parent)
 {
@@ -1037,10 +973,4 @@ TPSPersonaVersturenMeldingenPerIMForm::TPSPersonaVersturenMeldingenPerIMForm(QWi
     n.DefaultBrowser = S("TPersoneelBrowseIMForm");
     n.MasterError = S("Kon de bovenliggende inrichtende macht niet bepalen");
     SetNiveau(n);
-}
-
-void TPSPersonaVersturenMeldingenPerIMForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
 }

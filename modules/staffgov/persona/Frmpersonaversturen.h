@@ -16,6 +16,7 @@
 // The base holds the behaviour; the four level screens fix the level.
 
 #include "Qumodocsign.h"
+#include "Personaniveau.h"
 #include "persona/PersonaJobdata.h"
 #include "widgets/Qumodbform.h"
 
@@ -41,24 +42,9 @@ class TQumoMassMailer;
 class TPersonaMeldingViewerFrame;
 
 // What fixes a level: its look-up and its settings.
-struct TPersonaVerzendNiveau
+struct TPersonaVerzendNiveau : TPersonaNiveau
 {
-    TMeldingenVan Level = TMeldingenVan::mvInstelling;
-    QString Caption;
-    QString LabelText;
-    QString KeyField;
-    QString LabelField;
-    QString ListProvider;
-    QList<QPair<QString, QVariant>> ListParams;
-    QString ListSort;
-    // A filter of the list (empty: none).
-    QString ListFilter;
-    // Visible columns of the list, with their captions (empty: the field's).
-    QList<QPair<QString, QString>> Columns;
     QString SettingsProvider;
-    QString DefaultBrowser;
-    QStringList DefaultBrowserFilters;
-    QString MasterError;
 };
 
 class TPersonaVersturenMeldingenBaseForm : public TQumoDBForm, public IQumoDocSignParent
@@ -127,6 +113,8 @@ protected:
     // The master's data for the look-up; raises the level's error when the
     // master does not carry the level's key.
     void SetLookupMaster(TDataSource* master);
+    // Every level's screen follows its master through the look-up.
+    void DoSetMasterBrowser(TDataSource* master) override;
 
     void InitDataModule() override;
     void showEvent(QShowEvent* event) override;
@@ -202,9 +190,6 @@ class TPSPersonaVersturenMeldingenPerISForm : public TPersonaVersturenMeldingenB
 public:
     explicit TPSPersonaVersturenMeldingenPerISForm(QWidget* parent = nullptr);
     TMeldingenVan MeldingenVan() const override { return TMeldingenVan::mvInstelling; }
-
-protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
 };
 
 class TPSPersonaVersturenMeldingenPerIGForm : public TPersonaVersturenMeldingenBaseForm
@@ -213,9 +198,6 @@ class TPSPersonaVersturenMeldingenPerIGForm : public TPersonaVersturenMeldingenB
 public:
     explicit TPSPersonaVersturenMeldingenPerIGForm(QWidget* parent = nullptr);
     TMeldingenVan MeldingenVan() const override { return TMeldingenVan::mvInstellingGroep; }
-
-protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
 };
 
 class TPSPersonaVersturenMeldingenPerSGForm : public TPersonaVersturenMeldingenBaseForm
@@ -224,9 +206,6 @@ class TPSPersonaVersturenMeldingenPerSGForm : public TPersonaVersturenMeldingenB
 public:
     explicit TPSPersonaVersturenMeldingenPerSGForm(QWidget* parent = nullptr);
     TMeldingenVan MeldingenVan() const override { return TMeldingenVan::mvScholenGemeenschap; }
-
-protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
 };
 
 class TPSPersonaVersturenMeldingenPerIMForm : public TPersonaVersturenMeldingenBaseForm
@@ -235,7 +214,4 @@ class TPSPersonaVersturenMeldingenPerIMForm : public TPersonaVersturenMeldingenB
 public:
     explicit TPSPersonaVersturenMeldingenPerIMForm(QWidget* parent = nullptr);
     TMeldingenVan MeldingenVan() const override { return TMeldingenVan::mvInrichtendeMacht; }
-
-protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
 };

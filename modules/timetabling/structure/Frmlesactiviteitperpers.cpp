@@ -1,5 +1,6 @@
 #include "Frmlesactiviteitperpers.h"
 
+#include "Lesactiviteitpaneel.h"
 #include "Adminprefs.h"
 #include "Frmlesactiviteitperklas.h"
 #include "comn/Qumoutils.h"
@@ -116,24 +117,8 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
     layout->addLayout(boven);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesActiviteiten = new TQumoDBgrid(splitter);
-    GLesActiviteiten->setObjectName(S("GLesActiviteiten"));
-    GLesActiviteiten->SetDataSource(DSLesActiviteit);
-    auto* paneel = new QWidget(splitter);
-    auto* form = new QFormLayout(paneel);
-    const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst,
-                            const char* sleutel, const char* tonen, const char* veld) {
-        auto* edit = new TQumoLookupEdit(paneel);
-        edit->setObjectName(S(naam));
-        edit->SetLookupDataSet(lijst, S(sleutel), S(tonen));
-        edit->Bind(DSLesActiviteit, S(veld));
-        form->addRow(S(caption), edit);
-    };
-    lookup("LUIngerichtVak", "&Ingericht vak", CDSIngVak, "IV_ID", "IV_CODE", "LV_INGERICHTVAK_FK");
-    lookup("LULesEenheid", "&Leseenheid", CDSLesEenheden, "LE_ID", "LE_CODE", "LV_LESEENHEID_FK");
-    lookup("LULesuur", "Le&suur", CDSLesuren, "LU_ID", "LU_OMSCHRIJVING", "LV_LESUUR_FK");
-    lookup("LULokaal", "Lo&kaal", CDSLokalen, "LK_ID", "LK_CODE", "LV_LOKAAL_FK");
-    lookup("LUOpdracht", "&Opdracht", CDSOpdrachten, "OP_ID", "OP_OMSCHRIJVING", "LV_OPDRACHT_FK");
+    GLesActiviteiten = Lesactiviteitpaneel::Bouw(
+        splitter, DSLesActiviteit, {CDSIngVak, CDSLesEenheden, CDSLesuren, CDSLokalen, CDSOpdrachten, nullptr});
 }
 
 void TLesActiviteitPerPersForm::InitDataModule()

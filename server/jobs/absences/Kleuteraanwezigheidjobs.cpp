@@ -1,4 +1,5 @@
 #include "absences/Kleuteraanwezigheidjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "attendance/Afwezigheidskalender.h"
 #include "rtl/Literal.h"
@@ -37,8 +38,7 @@ QList<TLoopbaan> Tellen(TEmbeddedSession& session, int jobID, const QVariant& jo
     const QDate laatste = AsDate(data.value(2));
     if (instelling <= 0 || !eerste.isValid() || !laatste.isValid() || laatste < eerste)
         RaiseServerError(S("Ongeldige gegevens voor het berekenen van de aanwezigheden van kleuters."));
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobBerekenenAanwezighedenKleuter}});
+    Builtinjobs::ClearJobRows(session, JobBerekenenAanwezighedenKleuter, jobID);
 
     // Toddlers are born in the year six years before the school year or later.
     QSqlQuery q = session.Exec(
@@ -117,13 +117,14 @@ namespace Kleuteraanwezigheidjobs {
 
 void RegisterKleuteraanwezigheidJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handler checks the screen's read right (prepare) or edit right (execute).
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobBerekenenAanwezighedenKleuter, std::move(handler));
+    server.RegisterJobHandler(JobBerekenenAanwezighedenKleuter,
+                              {
+                                  .Prepare = &Voorbereiden,
+                                  .Execute = &Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Kleuteraanwezigheidjobs

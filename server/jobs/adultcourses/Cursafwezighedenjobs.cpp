@@ -83,11 +83,12 @@ namespace Cursafwezighedenjobs {
 
 void RegisterCursafwezighedenJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = VerwerkenAfwezigheden;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobVerwerkenAfwezigheden, std::move(handler));
+    server.RegisterJobHandler(JobVerwerkenAfwezigheden,
+                              {
+                                  .Execute = VerwerkenAfwezigheden,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 }
 
 } // namespace Cursafwezighedenjobs

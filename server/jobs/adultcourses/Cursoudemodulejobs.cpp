@@ -429,18 +429,20 @@ namespace Cursoudemodulejobs {
 
 void RegisterCursoudemoduleJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler stamboek;
-    stamboek.Execute = StamboeknummerToekennen;
-    stamboek.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    stamboek.RightsKey = S(cStamboekRights);
-    server.RegisterJobHandler(JobStamboeknummerToekennen, std::move(stamboek));
+    server.RegisterJobHandler(JobStamboeknummerToekennen,
+                              {
+                                  .Execute = StamboeknummerToekennen,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cStamboekRights),
+                              });
 
-    const auto registreer = [&server](int job, TServerJobHandler::TExecute execute, const char* rights = cMomentRights) {
-        TServerJobHandler handler;
-        handler.Execute = std::move(execute);
-        handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-        handler.RightsKey = S(rights);
-        server.RegisterJobHandler(job, std::move(handler));
+    const auto registreer = [&server](int job, TServerJobHandler::TExecute execute,
+                                      const char* rights = cMomentRights) {
+        server.RegisterJobHandler(job, {
+                                           .Execute = std::move(execute),
+                                           .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                           .RightsKey = S(rights),
+                                       });
     };
     registreer(JobMaximumfactuur, Maximumfactuur);
     registreer(JobVervroegdUitschrijven, VervroegdUitschrijven, cMomentOfCurriculumRights);

@@ -214,8 +214,7 @@ void Bereid(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TGegevens g = Lees(jobID, jobData);
     const TVariant v = LeesVariant(session, g.CIOID);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J AND J_JOBTYPE = :T"),
-                 {{S("J"), jobID}, {S("T"), JobAfdrukResultaten}});
+    Builtinjobs::ClearJobRows(session, JobAfdrukResultaten, jobID);
     QSqlQuery q = session.Exec(S(cCursisten), {{S("CIO"), g.CIOID},
                                                {S("VWK"), g.VWKID},
                                                {S("VAN"), g.Van.toString(Qt::ISODate)},

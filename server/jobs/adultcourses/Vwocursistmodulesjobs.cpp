@@ -24,8 +24,7 @@ void HaalModules(TEmbeddedSession& session, int jobID, const QVariantList& data)
     const int leerling = JobInt(data, 0, JobModulesOpleidingCursist);
     const int opleiding = JobInt(data, 1, JobModulesOpleidingCursist);
     const int variant = JobInt(data, 2, JobModulesOpleidingCursist);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobModulesOpleidingCursist}});
+    Builtinjobs::ClearJobRows(session, JobModulesOpleidingCursist, jobID);
     QSqlQuery modules = session.Exec(
         S("SELECT DISTINCT VOM_ID, VOM_CODE FROM VWOMODULEVARINOPLEIDINGSVAR "
           "JOIN VWOOPLEIDINGSVARIANT ON VOO_ID = MIO_OPLEIDINGSVARIANT_FK "

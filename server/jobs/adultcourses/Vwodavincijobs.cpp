@@ -381,8 +381,7 @@ void SyncVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobD
         RaiseBadJobData(JobDavinciSync);
     const int sc = SchoolVan(session, s.IS);
     const QVariant contact = Contactpersoon(session, s.IS);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobDavinciSync}});
+    Builtinjobs::ClearJobRows(session, JobDavinciSync, jobID);
     switch (s.Stap) {
     case stPersoon:
     case stAanmelding:
@@ -504,8 +503,7 @@ void AnnulatiesVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant
     int sc = -1;
     const TSoort& soort = LeesAnnulatie(jobData, sc);
     session.RequireRight(S(soort.Rechten), urRead);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobDavinciAnnulaties}});
+    Builtinjobs::ClearJobRows(session, JobDavinciAnnulaties, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT ID_ID, ID_ID2, ID_ID3, WC_CALLSTATUS, WC_CALLFOUTCODE, "
           "(SELECT D.WCD_FOUTBOODSCHAP FROM WEBSERVICECALLDETAIL D WHERE D.WCD_WEBSERVICECALL_FK = WC_ID "
@@ -582,17 +580,12 @@ namespace Vwodavincijobs {
 
 void RegisterVwodavinciJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler sync;
-    sync.Prepare = &SyncVoorbereiden;
-    sync.Execute = &SyncUitvoeren;
-    sync.RightsKey = S("*");
-    server.RegisterJobHandler(JobDavinciSync, std::move(sync));
+    server.RegisterJobHandler(JobDavinciSync,
+                              {.Prepare = &SyncVoorbereiden, .Execute = &SyncUitvoeren, .RightsKey = S("*")});
 
-    TServerJobHandler annulaties;
-    annulaties.Prepare = &AnnulatiesVoorbereiden;
-    annulaties.Execute = &AnnulatiesUitvoeren;
-    annulaties.RightsKey = S("*");
-    server.RegisterJobHandler(JobDavinciAnnulaties, std::move(annulaties));
+    server.RegisterJobHandler(
+        JobDavinciAnnulaties,
+        {.Prepare = &AnnulatiesVoorbereiden, .Execute = &AnnulatiesUitvoeren, .RightsKey = S("*")});
 
     TServerJobHandler mislukt;
     mislukt.Execute = [](TEmbeddedSession& session, int, const QVariant& jobData) {

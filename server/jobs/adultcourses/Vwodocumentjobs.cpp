@@ -104,8 +104,7 @@ QString Iso(const QDate& date)
 TJobResult Document2(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TDocument2Gegevens g = LeesDocument2(session, jobID, jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J AND J_JOBTYPE = :T"),
-                 {{S("J"), jobID}, {S("T"), JobDocument2}});
+    Builtinjobs::ClearJobRows(session, JobDocument2, jobID);
     QSqlQuery v = session.Exec(S(cDocument2Varianten), {{S("IS_ID"), g.Instelling},
                                                         {S("MAANDVAN"), Iso(g.MaandVan)},
                                                         {S("MAANDTOT"), Iso(g.MaandTot)},
@@ -374,8 +373,7 @@ void UitStructuur(TEmbeddedSession& session, int jobID, const TDocument3BGegeven
 TJobResult Document3B(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TDocument3BGegevens g = LeesDocument3B(session, jobID, jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J AND J_JOBTYPE = :T"),
-                 {{S("J"), jobID}, {S("T"), JobDocument3B}});
+    Builtinjobs::ClearJobRows(session, JobDocument3B, jobID);
     if (g.Bron == BronOpdrachten)
         UitOpdrachten(session, jobID, g);
     else

@@ -186,8 +186,7 @@ void SyncVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobD
 {
     session.RequireRight(S(cSyncRights), urRead);
     const TSync s = LeesSync(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobKBISync}});
+    Builtinjobs::ClearJobRows(session, JobKBISync, jobID);
     // Only the test results are checked.
     if (s.Controle != 0)
         return;
@@ -302,16 +301,10 @@ void RegisterVwokbiJobs(TEmbeddedServer& server)
     document.RightsKey = S("*");
     server.RegisterJobHandler(JobKBIDocument, std::move(document));
 
-    TServerJobHandler sync;
-    sync.Prepare = &SyncVoorbereiden;
-    sync.Execute = &SyncUitvoeren;
-    sync.RightsKey = S("*");
-    server.RegisterJobHandler(JobKBISync, std::move(sync));
+    server.RegisterJobHandler(JobKBISync,
+                              {.Prepare = &SyncVoorbereiden, .Execute = &SyncUitvoeren, .RightsKey = S("*")});
 
-    TServerJobHandler dossier;
-    dossier.Execute = &RaadpleegDossier;
-    dossier.RightsKey = S("*");
-    server.RegisterJobHandler(JobKBIRaadpleegDossier, std::move(dossier));
+    server.RegisterJobHandler(JobKBIRaadpleegDossier, {.Execute = &RaadpleegDossier, .RightsKey = S("*")});
 }
 
 } // namespace Vwokbijobs

@@ -245,17 +245,16 @@ namespace Vwoklassikaaljobs {
 
 void RegisterVwoklassikaalJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler herverdelen;
-    herverdelen.RightsKey = S(cRightsHerverdelen);
-    herverdelen.Execute = &Herverdelen;
-    server.RegisterJobHandler(JobKlasHerverdelen, std::move(herverdelen));
+    server.RegisterJobHandler(JobKlasHerverdelen,
+                              {.Execute = &Herverdelen, .RightsKey = S(cRightsHerverdelen)});
 
-    TServerJobHandler wijzigen;
-    wijzigen.RightsKey = S(cRightsWijzigen);
-    wijzigen.Prepare = &KlassenKlaarzetten;
-    wijzigen.Execute = &KlassikaalWijzigen;
-    wijzigen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    server.RegisterJobHandler(JobKlassikaalWijzigen, std::move(wijzigen));
+    server.RegisterJobHandler(JobKlassikaalWijzigen,
+                              {
+                                  .Prepare = &KlassenKlaarzetten,
+                                  .Execute = &KlassikaalWijzigen,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRightsWijzigen),
+                              });
 }
 
 } // namespace Vwoklassikaaljobs

@@ -263,17 +263,19 @@ QList<int> IdsOf(const QString& text, int jobType)
 
 void RegisterVwoloopbaanJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler uitschrijven;
-    uitschrijven.Execute = VervroegdUitschrijven;
-    uitschrijven.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    uitschrijven.RightsKey = S(cInschrijvingenRights);
-    server.RegisterJobHandler(JobVervroegdUitschrijven, std::move(uitschrijven));
+    server.RegisterJobHandler(JobVervroegdUitschrijven,
+                              {
+                                  .Execute = VervroegdUitschrijven,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cInschrijvingenRights),
+                              });
 
-    TServerJobHandler teniet;
-    teniet.Execute = UitschrijvingTenietDoen;
-    teniet.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    teniet.RightsKey = S(cInschrijvingenRights);
-    server.RegisterJobHandler(JobUitschrijvingTenietDoen, std::move(teniet));
+    server.RegisterJobHandler(JobUitschrijvingTenietDoen,
+                              {
+                                  .Execute = UitschrijvingTenietDoen,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cInschrijvingenRights),
+                              });
 }
 
 } // namespace Vwoloopbaanjobs

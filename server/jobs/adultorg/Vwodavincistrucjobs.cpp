@@ -149,8 +149,7 @@ void SyncVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobD
     if (!s.Begin.isValid() || !s.Eind.isValid())
         RaiseBadJobData(JobStructuurSync);
     const int sc = Vwodavincijobs::SchoolVan(session, s.IS);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobStructuurSync}});
+    Builtinjobs::ClearJobRows(session, JobStructuurSync, jobID);
     const int kolommen = s.Stap == stOpleiding ? 7 : s.Stap == stModuleVar ? 9 : 1;
     for (const QVariantList& r : LeesRecords(session, s, kolommen)) {
         const TObject o = Vwodavincijobs::LeesObject(session, sc, cIdType[s.Stap], r.at(0));
@@ -351,11 +350,8 @@ namespace Vwodavincistrucjobs {
 
 void RegisterVwodavincistrucJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler sync;
-    sync.Prepare = &SyncVoorbereiden;
-    sync.Execute = &SyncUitvoeren;
-    sync.RightsKey = S("*");
-    server.RegisterJobHandler(JobStructuurSync, std::move(sync));
+    server.RegisterJobHandler(JobStructuurSync,
+                              {.Prepare = &SyncVoorbereiden, .Execute = &SyncUitvoeren, .RightsKey = S("*")});
 
     TServerJobHandler annulatie;
     annulatie.Execute = [](TEmbeddedSession& session, int, const QVariant& jobData) {

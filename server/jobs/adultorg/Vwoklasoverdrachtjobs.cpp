@@ -186,7 +186,7 @@ bool BestaatCode(TEmbeddedSession& session, int is, const QString& code, const Q
 
 void WisRijen(TEmbeddedSession& session, int job, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"), {{S("JOB"), jobID}, {S("TYPE"), job}});
+    Builtinjobs::ClearJobRows(session, job, jobID);
 }
 
 // --- 336
@@ -636,11 +636,8 @@ TJobResult ActieUitvoeren(TEmbeddedSession& session, int jobID, const QVariant& 
 
 void Registreer(TEmbeddedServer& server, int job, TServerJobHandler::TStep prepare, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Prepare = std::move(prepare);
-    handler.Execute = std::move(execute);
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(
+        job, {.Prepare = std::move(prepare), .Execute = std::move(execute), .RightsKey = S("*")});
 }
 
 } // namespace

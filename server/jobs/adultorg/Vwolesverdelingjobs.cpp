@@ -58,8 +58,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     const QDate werkdatum = DatumVan(data.at(1));
     if (!werkdatum.isValid())
         RaiseBadJobData(JobLesverdeling);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobLesverdeling}});
+    Builtinjobs::ClearJobRows(session, JobLesverdeling, jobID);
     // The variants of the institution on the work date, with their lines
     // (a variant without any gives one row without line).
     QSqlQuery q = session.Exec(
@@ -148,8 +147,7 @@ TJobResult CheckLestijden(TEmbeddedSession& session, int jobID, const QVariant& 
     const QDate einde = DatumVan(data.at(3));
     if (!begin.isValid() || !einde.isValid())
         RaiseBadJobData(JobCheckLestijden);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobCheckLestijden}});
+    Builtinjobs::ClearJobRows(session, JobCheckLestijden, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT VWK_ID, IMV_ID, VOM_ID, IMV_LESTIJDENAFSTANDSONDERWIJS, COALESCE(VMV_LESTIJDENORGANISATIE, 0), "
           "       (SELECT COALESCE(SUM(VWL_LESUREN), 0) FROM VWOLESMOMENT "
@@ -196,18 +194,18 @@ namespace Vwolesverdelingjobs {
 
 void RegisterVwolesverdelingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler lesverdeling;
-    lesverdeling.Prepare = &Voorbereiden;
-    lesverdeling.Execute = &Uitvoeren;
-    lesverdeling.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    lesverdeling.RightsKey = S(cLesverdelingRights);
-    server.RegisterJobHandler(JobLesverdeling, std::move(lesverdeling));
+    server.RegisterJobHandler(JobLesverdeling, {
+                                                   .Prepare = &Voorbereiden,
+                                                   .Execute = &Uitvoeren,
+                                                   .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                   .RightsKey = S(cLesverdelingRights),
+                                               });
 
-    TServerJobHandler check;
-    check.Execute = &CheckLestijden;
-    check.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    check.RightsKey = S(cCheckRights);
-    server.RegisterJobHandler(JobCheckLestijden, std::move(check));
+    server.RegisterJobHandler(JobCheckLestijden, {
+                                                     .Execute = &CheckLestijden,
+                                                     .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                     .RightsKey = S(cCheckRights),
+                                                 });
 }
 
 } // namespace Vwolesverdelingjobs

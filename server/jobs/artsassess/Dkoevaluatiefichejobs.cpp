@@ -58,8 +58,7 @@ void Afdruk(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     const QDate einde = JobDate(data, 3, JobAfdrukFiches);
     JobDate(data, 4, JobAfdrukFiches);
     const qint64 vak = JobID(data, 5, JobAfdrukFiches);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :TYPE"),
-                 {{S("JOBID"), jobID}, {S("TYPE"), JobAfdrukFiches}});
+    Builtinjobs::ClearJobRows(session, JobAfdrukFiches, jobID);
     QSqlQuery fiches = session.Exec(
         S("SELECT DEF_ID FROM DKOEVALUATIEFICHE "
           "JOIN DKOEVALUATIEMODEL ON DEM_ID = DEF_MODEL_FK "

@@ -58,8 +58,7 @@ QVariant FicheVan(TEmbeddedSession& session, const QVariant& dkv, const QVariant
 
 void VerwijderJobRijen(TEmbeddedSession& session, int jobID, int jobType)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :TYPE"),
-                 {{S("JOBID"), jobID}, {S("TYPE"), jobType}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
 }
 
 void MaakFiche(TEmbeddedSession& session, qint64 model, const QVariant& dkv, const QVariant& iv, const QVariant& ps)
@@ -389,13 +388,13 @@ TJobResult PuntenUitvoeren(TEmbeddedSession& session, int jobID, const QVariant&
 
 void Registreer(TEmbeddedServer& server, int job, TServerJobHandler::TStep prepare, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Prepare = std::move(prepare);
-    handler.Execute = std::move(execute);
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handlers check the rights of the screens that run them.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {
+                                       .Prepare = std::move(prepare),
+                                       .Execute = std::move(execute),
+                                       .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                       .RightsKey = S("*"),
+                                   });
 }
 
 } // namespace

@@ -51,8 +51,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     session.RequireRight(S(cRights), urRead);
     const TData d = Lees(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), cJob}});
+    Builtinjobs::ClearJobRows(session, cJob, jobID);
     // The enrolments of the school running in the school year, with the
     // department id of the step's object and its last call.
     const QString object = d.Stap == 0 ? S("LL_ID") : S("IU_ID");
@@ -157,12 +156,13 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 
 void RegisterDiscimusdkosyncJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.RightsKey = S("*");
-    handler.Prepare = Prepare;
-    handler.Execute = Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    server.RegisterJobHandler(JobDiscimusDKOSynchronisatie, std::move(handler));
+    server.RegisterJobHandler(JobDiscimusDKOSynchronisatie,
+                              {
+                                  .Prepare = Prepare,
+                                  .Execute = Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Discimusdkosyncjobs

@@ -47,8 +47,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     session.RequireRight(S(cRights), urRead);
     const TData d = Lees(session, jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), cJob}});
+    Builtinjobs::ClearJobRows(session, cJob, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT ID_ID, ID_TYPE, ID_DATA_FK, ID_ID2, SC_INSTELLINGSNUMMER, IU_DATUMINSCHRIJVING FROM DISCIMUSID "
           "JOIN SCHOOL ON SC_ID = ID_SCHOOL_FK "
@@ -87,12 +86,13 @@ TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
 
 void RegisterDiscimusdkoverwijderJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.RightsKey = S("*");
-    handler.Prepare = Prepare;
-    handler.Execute = Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    server.RegisterJobHandler(JobDiscimusDKOAnnuleer, std::move(handler));
+    server.RegisterJobHandler(JobDiscimusDKOAnnuleer,
+                              {
+                                  .Prepare = Prepare,
+                                  .Execute = Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Discimusdkoverwijderjobs

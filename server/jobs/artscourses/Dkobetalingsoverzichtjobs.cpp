@@ -168,18 +168,20 @@ TJobResult VerzamelstaatMaken(TEmbeddedSession& session, int jobID, const QVaria
 
 void RegisterDkobetalingsoverzichtJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler bedragen;
-    bedragen.Prepare = VerschuldigdeBedragen;
-    bedragen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    bedragen.RightsKey = S(cTerugTeBetalenRechten);
-    server.RegisterJobHandler(JobDKOVerschuldigdeBedragen, std::move(bedragen));
+    server.RegisterJobHandler(JobDKOVerschuldigdeBedragen,
+                              {
+                                  .Prepare = VerschuldigdeBedragen,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cTerugTeBetalenRechten),
+                              });
 
-    TServerJobHandler cheques;
-    cheques.Prepare = Opleidingscheques;
-    cheques.Execute = VerzamelstaatMaken;
-    cheques.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    cheques.RightsKey = S(cVerzamelstaatRechten);
-    server.RegisterJobHandler(JobDKOOpleidingscheques, std::move(cheques));
+    server.RegisterJobHandler(JobDKOOpleidingscheques,
+                              {
+                                  .Prepare = Opleidingscheques,
+                                  .Execute = VerzamelstaatMaken,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cVerzamelstaatRechten),
+                              });
 }
 
 } // namespace Dkobetalingsoverzichtjobs

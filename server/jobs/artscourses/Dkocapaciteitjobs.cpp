@@ -92,8 +92,7 @@ TJobResult LeerlingenPerCapaciteit(TEmbeddedSession& session, int jobID, const Q
                                     q.value(6).toString()};
 
     if (jobID > 0) {
-        session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                     {{S("JOBID"), jobID}, {S("JOBTYPE"), JobLeerlingenPerCapaciteit}});
+        Builtinjobs::ClearJobRows(session, JobLeerlingenPerCapaciteit, jobID);
         for (const TCapaciteit& c : std::as_const(capaciteiten))
             session.Exec(S("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_BIGINT1, "
                            "J_BIGINT2, J_TEXT1, J_TEXT2, J_TEXT3, J_TEXT4, J_TEXT5) VALUES (:J_ID, :J_JOBID, "
@@ -125,11 +124,12 @@ TJobResult LeerlingenPerCapaciteit(TEmbeddedSession& session, int jobID, const Q
 
 void RegisterDkocapaciteitJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = LeerlingenPerCapaciteit;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobLeerlingenPerCapaciteit, std::move(handler));
+    server.RegisterJobHandler(JobLeerlingenPerCapaciteit,
+                              {
+                                  .Execute = LeerlingenPerCapaciteit,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 }
 
 } // namespace Dkocapaciteitjobs

@@ -289,8 +289,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     if (stap < 1 || stap > 4 || !datum.isValid())
         Builtinjobs::RaiseBadJobData(JobControleFinancierbaarheid);
     session.RequireRight(S(cRights), urRead);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobControleFinancierbaarheid}});
+    Builtinjobs::ClearJobRows(session, JobControleFinancierbaarheid, jobID);
     const QList<TInschrijving> lijst = LeesInschrijvingen(session, school, datum);
     const QHash<QString, int> codes = FinancieringsCodes(session);
     TSchrijver schrijver(session, jobID, codes);
@@ -396,12 +395,13 @@ bool UitvoerenToegelaten(int stap, int groepering)
 
 void RegisterDkocontrolefinJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = Voorbereiden;
-    handler.Execute = Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobControleFinancierbaarheid, std::move(handler));
+    server.RegisterJobHandler(JobControleFinancierbaarheid,
+                              {
+                                  .Prepare = Voorbereiden,
+                                  .Execute = Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 }
 
 } // namespace Dkocontrolefinjobs

@@ -148,8 +148,7 @@ QString InschrijvingenVanHetJaar()
 void VoorbereidenPV(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TPVJob job = LeesPV(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobProcesVerbaal}});
+    Builtinjobs::ClearJobRows(session, JobProcesVerbaal, jobID);
     if (job.Domeinen.isEmpty() || job.Graden.isEmpty())
         return;
     TParamValues params{{S("SC"), job.School}, {S("VAN"), job.Van}, {S("TOT"), job.Tot}};
@@ -261,18 +260,16 @@ QList<int> IDsOf(const QString& text, int jobType)
 
 void RegisterDkocriteriaJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler kopieer;
-    kopieer.Execute = KopieerCriteria;
-    kopieer.RightsKey = S(cRightsCriteria);
-    kopieer.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobKopieerCriteria, std::move(kopieer));
+    server.RegisterJobHandler(
+        JobKopieerCriteria,
+        {.Execute = KopieerCriteria, .RightsKey = S(cRightsCriteria), .RunsWithoutJobID = true});
 
-    TServerJobHandler pv;
-    pv.Prepare = VoorbereidenPV;
-    pv.Execute = UitvoerenPV;
-    pv.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    pv.RightsKey = S(cRightsProcesVerbaal);
-    server.RegisterJobHandler(JobProcesVerbaal, std::move(pv));
+    server.RegisterJobHandler(JobProcesVerbaal, {
+                                                    .Prepare = VoorbereidenPV,
+                                                    .Execute = UitvoerenPV,
+                                                    .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                    .RightsKey = S(cRightsProcesVerbaal),
+                                                });
 }
 
 } // namespace Dkocriteriajobs

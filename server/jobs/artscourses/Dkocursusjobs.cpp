@@ -145,12 +145,12 @@ TJobResult Evaluatiefiche(TEmbeddedSession& session, int, const QVariant& jobDat
 
 void Register(TEmbeddedServer& server, int job, TServerJobHandler::TExecute execute, const char* rights = cRights)
 {
-    TServerJobHandler handler;
-    handler.Execute = std::move(execute);
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(rights);
-    handler.RunsWithoutJobID = true;
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {
+                                       .Execute = std::move(execute),
+                                       .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                       .RightsKey = S(rights),
+                                       .RunsWithoutJobID = true,
+                                   });
 }
 
 } // namespace

@@ -31,8 +31,7 @@ TJobResult NakijkenGSMNummers(TEmbeddedSession& session, int jobID, const QVaria
     if (!datum.isValid())
         Builtinjobs::RaiseBadJobData(JobNakijkenGSMNummers);
 
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobNakijkenGSMNummers}});
+    Builtinjobs::ClearJobRows(session, JobNakijkenGSMNummers, jobID);
     // One enrolment per pupil: the latest one running on the date.
     QSqlQuery q = session.Exec(
         S("SELECT LL_ID, IU_ID, LL_GSM, LL_VADERGSM, LL_MOEDERGSM, LL_NOODTELEFOON FROM INUIT "
@@ -106,11 +105,12 @@ QString Opmerking(const QString& nummer)
 
 void RegisterDkogsmnummerJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = NakijkenGSMNummers;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobNakijkenGSMNummers, std::move(handler));
+    server.RegisterJobHandler(JobNakijkenGSMNummers,
+                              {
+                                  .Execute = NakijkenGSMNummers,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 }
 
 } // namespace Dkogsmnummerjobs

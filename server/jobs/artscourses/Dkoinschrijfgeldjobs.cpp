@@ -1,4 +1,5 @@
 #include "Dkoinschrijfgeldjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -102,8 +103,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TJobData data = LeesJobData(jobData);
     const TVoorstel voorstel = Voorstel(session, data.DIU, data.Attest, data.Domein);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J AND J_JOBTYPE = :T"),
-                 {{S("J"), jobID}, {S("T"), JobInschrijfgeldAndereAcademie}});
+    Builtinjobs::ClearJobRows(session, JobInschrijfgeldAndereAcademie, jobID);
     session.InsertJobRow(JobInschrijfgeldAndereAcademie, jobID, 0,
                          {{S("J_INTEGER1"), data.DIU},
                           {S("J_INTEGER2"), data.Domein},
@@ -236,19 +236,21 @@ TVoorstel Bereken(const TTarief& tarief, const QDate& geboren, const QDate& inge
 
 void RegisterDkoinschrijfgeldJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = Voorbereiden;
-    handler.Execute = Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobInschrijfgeldAndereAcademie, std::move(handler));
+    server.RegisterJobHandler(JobInschrijfgeldAndereAcademie,
+                              {
+                                  .Prepare = Voorbereiden,
+                                  .Execute = Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 
-    TServerJobHandler attest;
-    attest.Execute = VeranderAttest;
-    attest.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    attest.RightsKey = S(cAttestRights);
-    attest.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobVeranderingAttestReductie, std::move(attest));
+    server.RegisterJobHandler(JobVeranderingAttestReductie,
+                              {
+                                  .Execute = VeranderAttest,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cAttestRights),
+                                  .RunsWithoutJobID = true,
+                              });
 
     server.RegisterDeleteGuard(S("INUIT"), [](TEmbeddedSession& session, const QVariant& key) {
         VerwijderInschrijving(session, key);

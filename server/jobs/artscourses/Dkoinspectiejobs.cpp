@@ -192,12 +192,12 @@ TJobResult Collectief(TEmbeddedSession& session, int jobID, const QVariant& jobD
 
 void Register(TEmbeddedServer& server, int jobType, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Execute = std::move(execute);
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // Reading the overview is all the job does: the read right of the screen.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(jobType, std::move(handler));
+    server.RegisterJobHandler(jobType, {
+                                           .Execute = std::move(execute),
+                                           .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                           .RightsKey = S("*"),
+                                       });
 }
 
 } // namespace

@@ -218,13 +218,13 @@ TJobResult CursusAndereSchoolBewaren(TEmbeddedSession& session, int, const QVari
 void RegisterDkoinuitJobs(TEmbeddedServer& server)
 {
     const auto registreer = [&server](int job, TServerJobHandler::TExecute execute) {
-        TServerJobHandler handler;
-        handler.Execute = std::move(execute);
-        handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
         // The providers the job writes through check the rights.
-        handler.RightsKey = S("*");
-        handler.RunsWithoutJobID = true;
-        server.RegisterJobHandler(job, std::move(handler));
+        server.RegisterJobHandler(job, {
+                                           .Execute = std::move(execute),
+                                           .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                           .RightsKey = S("*"),
+                                           .RunsWithoutJobID = true,
+                                       });
     };
     registreer(JobInschrijvingBewaren, &InschrijvingBewaren);
     registreer(JobCursusAndereSchoolBewaren, &CursusAndereSchoolBewaren);

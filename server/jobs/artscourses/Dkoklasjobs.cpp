@@ -303,26 +303,29 @@ QList<qint64> IdsUitTekst(const QString& tekst)
 void RegisterDkoklasJobs(TEmbeddedServer& server)
 {
     // The handlers check the rights of the screens that run them.
-    TServerJobHandler vakken;
-    vakken.Execute = &LeerlingVakken;
-    vakken.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    vakken.RightsKey = S("*");
-    vakken.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobDKOLeerlingVakken, std::move(vakken));
+    server.RegisterJobHandler(JobDKOLeerlingVakken,
+                              {
+                                  .Execute = &LeerlingVakken,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                                  .RunsWithoutJobID = true,
+                              });
 
-    TServerJobHandler overdracht;
-    overdracht.Execute = &OverdrachtKlassen;
-    overdracht.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    overdracht.RightsKey = S("*");
-    overdracht.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobDKOOverdrachtKlassen, std::move(overdracht));
+    server.RegisterJobHandler(JobDKOOverdrachtKlassen,
+                              {
+                                  .Execute = &OverdrachtKlassen,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                                  .RunsWithoutJobID = true,
+                              });
 
-    TServerJobHandler groepen;
-    groepen.Execute = &UpdateVakkengroepen;
-    groepen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    groepen.RightsKey = S("*");
-    groepen.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobUpdateDKOVakkengroepen, std::move(groepen));
+    server.RegisterJobHandler(JobUpdateDKOVakkengroepen,
+                              {
+                                  .Execute = &UpdateVakkengroepen,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                                  .RunsWithoutJobID = true,
+                              });
 }
 
 } // namespace Dkoklasjobs

@@ -56,8 +56,7 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
         if (Waar(data.at(2 + i)))
             graden << GraadCodes().at(i);
     const bool laatsteJaar = Waar(data.at(6));
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobLegeStudiebewijzen}});
+    Builtinjobs::ClearJobRows(session, JobLegeStudiebewijzen, jobID);
     if (graden.isEmpty())
         return {};
     QSqlQuery q = session.Exec(
@@ -121,12 +120,13 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
 
 void RegisterDkolegestudiebewijsJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.Execute = Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobLegeStudiebewijzen, std::move(handler));
+    server.RegisterJobHandler(JobLegeStudiebewijzen,
+                              {
+                                  .Prepare = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .Execute = Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 }
 
 } // namespace Dkolegestudiebewijsjobs

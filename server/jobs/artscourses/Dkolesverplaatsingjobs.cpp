@@ -85,8 +85,7 @@ TJobResult Lesverplaatsing(TEmbeddedSession& session, int jobID, const QVariant&
     while (q.next())
         lijnen << TLijn{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()};
 
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobDKOLesverplaatsing}});
+    Builtinjobs::ClearJobRows(session, JobDKOLesverplaatsing, jobID);
     QSet<int> leerlingen;
     for (const TLijn& lijn : std::as_const(lijnen)) {
         if (leerlingen.contains(lijn.Leerling))
@@ -123,8 +122,7 @@ void RegisterDkolesverplaatsingJobs(TEmbeddedServer& server)
     TServerJobHandler handler;
     handler.Execute = Lesverplaatsing;
     handler.Clean = [](TEmbeddedSession& session, int jobID, const QVariant&) {
-        session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                     {{S("JOBID"), jobID}, {S("JOBTYPE"), JobDKOLesverplaatsing}});
+        Builtinjobs::ClearJobRows(session, JobDKOLesverplaatsing, jobID);
     };
     handler.RightsKey = S("*");
     server.RegisterJobHandler(JobDKOLesverplaatsing, std::move(handler));

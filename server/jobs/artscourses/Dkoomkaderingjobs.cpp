@@ -253,12 +253,12 @@ TJobResult MeldingUrenpakket(TEmbeddedSession& session, int jobID, const QVarian
 
 void Register(TEmbeddedServer& server, int jobType, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Execute = std::move(execute);
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The documents are read: the handler asks the read right of its screen.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(jobType, std::move(handler));
+    server.RegisterJobHandler(jobType, {
+                                           .Execute = std::move(execute),
+                                           .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                           .RightsKey = S("*"),
+                                       });
 }
 
 } // namespace

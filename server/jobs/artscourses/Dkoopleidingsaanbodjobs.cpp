@@ -83,11 +83,12 @@ TJobResult KopieerStudieaanbod(TEmbeddedSession& session, int, const QVariant& j
 
 void RegisterDkoopleidingsaanbodJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = KopieerStudieaanbod;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobKopieerStudieaanbod, std::move(handler));
+    server.RegisterJobHandler(JobKopieerStudieaanbod,
+                              {
+                                  .Execute = KopieerStudieaanbod,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 }
 
 } // namespace Dkoopleidingsaanbodjobs

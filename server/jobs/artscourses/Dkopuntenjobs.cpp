@@ -80,8 +80,7 @@ QVariant Raw(const QVariant& value, qint64 factor)
 void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TPuntenJob job = Lees(session, jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobIngavePunten}});
+    Builtinjobs::ClearJobRows(session, JobIngavePunten, jobID);
     const QString punt = job.Jury ? S("DKB_PUNTJURY") : S("DKB_PUNTLERAAR");
     const QString ander = job.Jury ? S("DKB_PUNTLERAAR") : S("DKB_PUNTJURY");
     const QString max = job.Jury ? S("DKB_MAXJURY") : S("DKB_MAXLERAAR");
@@ -224,13 +223,13 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
 
 void RegisterDkopuntenJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = Voorbereiden;
-    handler.Execute = Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // Each mode checks the right of its own screen.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobIngavePunten, std::move(handler));
+    server.RegisterJobHandler(JobIngavePunten, {
+                                                   .Prepare = Voorbereiden,
+                                                   .Execute = Uitvoeren,
+                                                   .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                   .RightsKey = S("*"),
+                                               });
 }
 
 } // namespace Dkopuntenjobs

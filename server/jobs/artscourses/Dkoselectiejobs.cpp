@@ -226,8 +226,7 @@ TJobResult Selecteer(TEmbeddedSession& session, int jobID, const QVariant& jobDa
     const bool uniek = Int(data, 2) == 1;
     const QList<TSelectieRij> gevonden = Selectie(session, data, JobDKOLeerlingSelectie);
     if (LijstLeegmaken(data))
-        session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                     {{S("JOBID"), jobID}, {S("JOBTYPE"), JobDKOLeerlingSelectie}});
+        Builtinjobs::ClearJobRows(session, JobDKOLeerlingSelectie, jobID);
     QSet<int> opties;
     QSet<int> leerlingen;
     QSqlQuery bestaand = session.Exec(
@@ -258,11 +257,9 @@ TJobResult Selecteer(TEmbeddedSession& session, int jobID, const QVariant& jobDa
 
 void RegisterDkoselectieJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = Selecteer;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobDKOLeerlingSelectie, std::move(handler));
+    server.RegisterJobHandler(
+        JobDKOLeerlingSelectie,
+        {.Execute = Selecteer, .Clean = [](TEmbeddedSession&, int, const QVariant&) {}, .RightsKey = S("*")});
 }
 
 } // namespace Dkoselectiejobs

@@ -121,12 +121,12 @@ TJobResult TellingSEMU(TEmbeddedSession& session, int jobID, const QVariant& job
 
 void RegisterDkosemuJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = TellingSEMU;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The counts are read: the handler asks the read right of the screen.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobTellingSEMU, std::move(handler));
+    server.RegisterJobHandler(JobTellingSEMU, {
+                                                  .Execute = TellingSEMU,
+                                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                  .RightsKey = S("*"),
+                                              });
 }
 
 } // namespace Dkosemujobs

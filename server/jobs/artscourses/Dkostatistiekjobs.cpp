@@ -146,8 +146,7 @@ TJobResult Statistieken(TEmbeddedSession& session, int jobID, const QVariant& jo
     const QDate datum = Builtinjobs::DateOf(data.at(1));
     if (!datum.isValid())
         Builtinjobs::RaiseBadJobData(JobDKOStatistieken);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobDKOStatistieken}});
+    Builtinjobs::ClearJobRows(session, JobDKOStatistieken, jobID);
 
     QList<TGroep> groepen;
     QHash<int, int> groepIndex;
@@ -249,11 +248,11 @@ QList<TLeeftijdsgroep> Leeftijdsgroepen()
 
 void RegisterDkostatistiekJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = Statistieken;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobDKOStatistieken, std::move(handler));
+    server.RegisterJobHandler(JobDKOStatistieken, {
+                                                      .Execute = Statistieken,
+                                                      .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                      .RightsKey = S(cRights),
+                                                  });
 }
 
 } // namespace Dkostatistiekjobs

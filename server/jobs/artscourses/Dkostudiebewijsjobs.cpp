@@ -91,8 +91,7 @@ int DomeinBit(const QString& domein)
 void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TStudiebewijsJob job = Lees(session, jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobStudiebewijzenInGroep}});
+    Builtinjobs::ClearJobRows(session, JobStudiebewijzenInGroep, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT DKV_ID, IU_ID, IU_LEERLING_FK, AG_ID, AG_DKOOPTIE_FKP, AG_LEERJAAR_FKP, PG.P_CODE, PD.P_CODE "
           "FROM DKOVERIFICATIE "
@@ -234,13 +233,14 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
 
 void RegisterDkostudiebewijsJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = Voorbereiden;
-    handler.Execute = Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The single award and the group award each have their own right.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobStudiebewijzenInGroep, std::move(handler));
+    server.RegisterJobHandler(JobStudiebewijzenInGroep,
+                              {
+                                  .Prepare = Voorbereiden,
+                                  .Execute = Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Dkostudiebewijsjobs

@@ -224,12 +224,13 @@ bool LeesTerugbetalingen(const QString& tekst, QList<TTerugbetaling>& terugbetal
 
 void RegisterDkouitschrijfJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = Uitschrijven;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    handler.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobDKOUitschrijving, std::move(handler));
+    server.RegisterJobHandler(JobDKOUitschrijving,
+                              {
+                                  .Execute = Uitschrijven,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                                  .RunsWithoutJobID = true,
+                              });
 }
 
 } // namespace Dkouitschrijfjobs

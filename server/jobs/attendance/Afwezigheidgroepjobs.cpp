@@ -168,17 +168,17 @@ namespace Afwezigheidgroepjobs {
 
 void RegisterAfwezigheidgroepJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler inGroep;
-    inGroep.Execute = &ExecuteInGroep;
-    inGroep.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    inGroep.RightsKey = S("TAfwezigInGroepForm");
-    server.RegisterJobHandler(JobIngaveInGroep, std::move(inGroep));
+    server.RegisterJobHandler(JobIngaveInGroep, {
+                                                    .Execute = &ExecuteInGroep,
+                                                    .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                    .RightsKey = S("TAfwezigInGroepForm"),
+                                                });
 
-    TServerJobHandler omzetten;
-    omzetten.Execute = &ExecuteOmzetten;
-    omzetten.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    omzetten.RightsKey = S("TCodeOmzettenForm");
-    server.RegisterJobHandler(JobOmzettenCodes, std::move(omzetten));
+    server.RegisterJobHandler(JobOmzettenCodes, {
+                                                    .Execute = &ExecuteOmzetten,
+                                                    .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                    .RightsKey = S("TCodeOmzettenForm"),
+                                                });
 }
 
 } // namespace Afwezigheidgroepjobs

@@ -487,13 +487,14 @@ namespace Afwezigheidsjobs {
 
 void RegisterAfwezigheidsJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // Checked per run: the entry screen's right or a teacher's own class.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobVerwerkenIngaveAfwezigheden, std::move(handler));
+    server.RegisterJobHandler(JobVerwerkenIngaveAfwezigheden,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 
     TPacketField iuID = PacketField("IU_ID", TFieldType::ftInteger);
     iuID.ReadOnly = false;

@@ -181,13 +181,10 @@ namespace Afwezigheidsverzameljobs {
 
 void RegisterAfwezigheidsverzamelJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
     // The handler checks the rights: those of the collection screen, or for
     // one enrolment also the read right of the pupil's consultation.
-    handler.RightsKey = S("*");
-    handler.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobVerzamelenAfwezigheidscodes, std::move(handler));
+    server.RegisterJobHandler(JobVerzamelenAfwezigheidscodes,
+                              {.Execute = &Execute, .RightsKey = S("*"), .RunsWithoutJobID = true});
 }
 
 } // namespace Afwezigheidsverzameljobs

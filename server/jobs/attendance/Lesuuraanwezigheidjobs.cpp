@@ -157,12 +157,13 @@ namespace Lesuuraanwezigheidjobs {
 
 void RegisterLesuuraanwezigheidJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobAanwezighedenNaarAfwezigheden, std::move(handler));
+    server.RegisterJobHandler(JobAanwezighedenNaarAfwezigheden,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRightsKey),
+                              });
 }
 
 } // namespace Lesuuraanwezigheidjobs

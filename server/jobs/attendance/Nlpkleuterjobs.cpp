@@ -343,18 +343,20 @@ namespace Nlpkleuterjobs {
 
 void RegisterNlpkleuterJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler dag;
-    dag.Prepare = &PrepareDag;
-    dag.Execute = &ExecuteDag;
-    dag.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    dag.RightsKey = S(cDagRightsKey);
-    server.RegisterJobHandler(JobAanwezighedenPerDag, std::move(dag));
+    server.RegisterJobHandler(JobAanwezighedenPerDag,
+                              {
+                                  .Prepare = &PrepareDag,
+                                  .Execute = &ExecuteDag,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cDagRightsKey),
+                              });
 
-    TServerJobHandler week;
-    week.Execute = &ExecuteWeek;
-    week.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    week.RightsKey = S(cWeekRightsKey);
-    server.RegisterJobHandler(JobAanwezighedenPerWeek, std::move(week));
+    server.RegisterJobHandler(JobAanwezighedenPerWeek,
+                              {
+                                  .Execute = &ExecuteWeek,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cWeekRightsKey),
+                              });
 
     const auto param = [](const char* name, TFieldType type) {
         TPacketField field = PacketField(name, type);

@@ -171,8 +171,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
     const QString kolom = Kolom(telwijze);
     const QDate van = Dbchecks::GetSchooljaarStartFrom(tot);
 
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE"),
-                 {{S("J_JOBID"), jobID}, {S("J_JOBTYPE"), JobOpzoekenOpvolgingCodes}});
+    Builtinjobs::ClearJobRows(session, JobOpzoekenOpvolgingCodes, jobID);
     QSqlQuery is = session.Exec(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS_ID"), {{S("IS_ID"), isID}});
     if (!is.next())
         RaiseServerError(S("De instelling %1 bestaat niet.").arg(isID));
@@ -289,12 +288,10 @@ namespace Opvolgingcodesjobs {
 
 void RegisterOpvolgingcodesJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handler checks the read right of the screens that ask for it.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobOpzoekenOpvolgingCodes, std::move(handler));
+    server.RegisterJobHandler(
+        JobOpzoekenOpvolgingCodes,
+        {.Execute = &Execute, .Clean = [](TEmbeddedSession&, int, const QVariant&) {}, .RightsKey = S("*")});
 }
 
 } // namespace Opvolgingcodesjobs

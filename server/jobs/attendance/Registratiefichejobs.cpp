@@ -1,4 +1,5 @@
 #include "attendance/Registratiefichejobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "attendance/Afwezigheidskalender.h"
 #include "rtl/Literal.h"
@@ -63,8 +64,7 @@ void Opmaken(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     const QDate datum = AsDate(data.value(1));
     if ((iuID <= 0 && iuID != -1) || !datum.isValid())
         RaiseServerError(S("Ongeldige gegevens voor het opmaken van de registratiefiche."));
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobOpmakenRegistratiefiche}});
+    Builtinjobs::ClearJobRows(session, JobOpmakenRegistratiefiche, jobID);
     if (iuID != -1) {
         OpmakenEen(session, jobID, iuID, datum);
         return;
@@ -209,13 +209,14 @@ namespace Registratiefichejobs {
 
 void RegisterRegistratieficheJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Opmaken;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handler checks the read right of the screens that print the sheet.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobOpmakenRegistratiefiche, std::move(handler));
+    server.RegisterJobHandler(JobOpmakenRegistratiefiche,
+                              {
+                                  .Prepare = &Opmaken,
+                                  .Execute = &Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Registratiefichejobs

@@ -182,8 +182,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
         getypt = GetypteTijden(data);
         dagdeel = getypt.Vanaf < QTime(12, 0) ? 1 : 2;
     }
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobOmzettingPrikkingen}});
+    Builtinjobs::ClearJobRows(session, JobOmzettingPrikkingen, jobID);
 
     for (const int klasID : klassen.IDs()) {
         const TVenster venster = soort == 0 ? getypt : KlasVenster(session, klasID, datum, dagdeel);
@@ -286,13 +285,14 @@ QTime TijdUitTekst(const QString& text)
 
 void RegisterPrikkingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handler checks the screen's rights and those of the absences.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobOmzettingPrikkingen, std::move(handler));
+    server.RegisterJobHandler(JobOmzettingPrikkingen,
+                              {
+                                  .Prepare = &Voorbereiden,
+                                  .Execute = &Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Prikkingjobs

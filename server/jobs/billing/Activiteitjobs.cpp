@@ -60,8 +60,7 @@ void VoegRijToe(TEmbeddedSession& session, int jobID, int typeRecord, const TPar
 
 void Instellingen(TEmbeddedSession& session, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobActiviteiten}});
+    Builtinjobs::ClearJobRows(session, JobActiviteiten, jobID);
     QSqlQuery q = session.Exec(S("SELECT IS_ID FROM INSTELLING WHERE IS_ID <> 0 ORDER BY IS_CODE, IS_ID"));
     while (q.next())
         VoegRijToe(session, jobID, RecordInstelling, {{S("J_INTEGER1"), q.value(0)}, {S("J_BOOLEAN1"), S("-")}});
@@ -211,8 +210,7 @@ void Clean(TEmbeddedSession& session, int jobID, const QVariant& jobData)
         WisRijen(session, jobID, RecordKoppen);
         return;
     }
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobActiviteiten}});
+    Builtinjobs::ClearJobRows(session, JobActiviteiten, jobID);
 }
 
 } // namespace
@@ -221,13 +219,10 @@ namespace Activiteitjobs {
 
 void RegisterActiviteitJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.KeepsRowsOnClean = true;
     // It writes only the job's own rows.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobActiviteiten, std::move(handler));
+    server.RegisterJobHandler(
+        JobActiviteiten,
+        {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*"), .KeepsRowsOnClean = true});
 }
 
 } // namespace Activiteitjobs

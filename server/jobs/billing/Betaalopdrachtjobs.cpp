@@ -46,8 +46,7 @@ bool Beperkt(const QVariant& value)
 
 void Leeg(TEmbeddedSession& session, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobVoorbereiding}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobVoorbereiding, jobID);
 }
 
 // An amount in units of 1/10000 as the list shows it: 1.234,50.
@@ -166,11 +165,8 @@ void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
 
 void RegisterBetaalopdrachtJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Voorbereid;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobVoorbereiding, std::move(handler));
+    server.RegisterJobHandler(JobVoorbereiding,
+                              {.Execute = &Voorbereid, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 TJobResult Boeken(TEmbeddedSession& session, int jobID, const QVariantList& data)

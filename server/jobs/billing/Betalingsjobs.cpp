@@ -23,8 +23,7 @@ QVariantList Waarden(const QVariant& jobData)
 
 void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobBetalingen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobBetalingen, jobID);
 }
 
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
@@ -58,11 +57,7 @@ namespace Betalingsjobs {
 
 void RegisterBetalingsJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobBetalingen, std::move(handler));
+    server.RegisterJobHandler(JobBetalingen, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Betalingsjobs

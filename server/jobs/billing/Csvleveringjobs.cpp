@@ -133,11 +133,8 @@ namespace Csvleveringjobs {
 
 void RegisterCsvleveringJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
     // Execute checks the right of the detail lines itself.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobCsvLeveringen, std::move(handler));
+    server.RegisterJobHandler(JobCsvLeveringen, {.Execute = &Execute, .RightsKey = S("*")});
 }
 
 } // namespace Csvleveringjobs

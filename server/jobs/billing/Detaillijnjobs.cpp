@@ -175,13 +175,9 @@ namespace Detaillijnjobs {
 
 void RegisterDetaillijnJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
     // The handler checks the rights of each step itself.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobDetaillijnen, std::move(handler));
+    server.RegisterJobHandler(
+        JobDetaillijnen, {.Prepare = &Prepare, .Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Detaillijnjobs

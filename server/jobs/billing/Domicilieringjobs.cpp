@@ -135,8 +135,7 @@ TJobResult Voorbereiden(TEmbeddedSession& session, int jobID, const QVariantList
     const QDate uitvoering = Builtinjobs::DateOf(data.at(Betalingsjobs::PosDatum));
     if (boek <= 0 || schuldeiser <= 0)
         Builtinjobs::RaiseBadJobData(JobBetalingen);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobBetalingen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobBetalingen, jobID);
     // The debtor's latest active mandate of the creditor that has not ended
     // by the execution date.
     QSqlQuery q = session.Exec(

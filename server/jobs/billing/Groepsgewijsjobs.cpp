@@ -543,13 +543,13 @@ namespace Groepsgewijsjobs {
 
 void RegisterGroepsgewijsJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Kopieer;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handler checks the rights of each step itself.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobGroepsgewijs, std::move(handler));
+    server.RegisterJobHandler(JobGroepsgewijs, {
+                                                   .Prepare = &Kopieer,
+                                                   .Execute = &Execute,
+                                                   .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                   .RightsKey = S("*"),
+                                               });
 }
 
 } // namespace Groepsgewijsjobs

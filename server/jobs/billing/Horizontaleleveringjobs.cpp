@@ -332,12 +332,9 @@ namespace Horizontaleleveringjobs {
 
 void RegisterHorizontaleleveringJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
     // Each step checks the right it needs itself.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobHorizontaleIngave, std::move(handler));
+    server.RegisterJobHandler(JobHorizontaleIngave,
+                              {.Prepare = &Prepare, .Execute = &Execute, .RightsKey = S("*")});
 }
 
 } // namespace Horizontaleleveringjobs

@@ -157,11 +157,8 @@ namespace Isosimportjobs {
 
 void RegisterIsosimportJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
     // Each kind checks its own right.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobImportIsos, std::move(handler));
+    server.RegisterJobHandler(JobImportIsos, {.Execute = &Execute, .RightsKey = S("*")});
 }
 
 } // namespace Isosimportjobs

@@ -480,12 +480,8 @@ namespace Kaartleveringjobs {
 
 void RegisterKaartleveringJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
     // Each step checks the right it needs itself.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobKaartlezer, std::move(handler));
+    server.RegisterJobHandler(JobKaartlezer, {.Prepare = &Prepare, .Execute = &Execute, .RightsKey = S("*")});
 }
 
 } // namespace Kaartleveringjobs

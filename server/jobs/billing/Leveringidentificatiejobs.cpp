@@ -340,13 +340,15 @@ namespace Leveringidentificatiejobs {
 
 void RegisterLeveringidentificatieJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
     // The rows have no job type of their own: cleaning removes them here.
-    handler.Clean = [](TEmbeddedSession& session, int jobID, const QVariant&) { WisRijen(session, jobID); };
     // Loading reads, writing checks the right of the detail lines itself.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobLeveringenIdentificatie, std::move(handler));
+    server.RegisterJobHandler(
+        JobLeveringenIdentificatie,
+        {
+            .Execute = &Execute,
+            .Clean = [](TEmbeddedSession& session, int jobID, const QVariant&) { WisRijen(session, jobID); },
+            .RightsKey = S("*"),
+        });
 }
 
 namespace {

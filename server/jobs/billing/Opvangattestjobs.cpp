@@ -98,7 +98,7 @@ TKeuze Lees(const QVariant& jobData)
 
 void Boeken(TEmbeddedSession& session, int jobID, const TKeuze& k)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :T"), {{S("JOBID"), jobID}, {S("T"), JobOpvang}});
+    Builtinjobs::ClearJobRows(session, JobOpvang, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT DB_ID, DB_CODE, DB_DESCRIPTION, DB_SALESPURCH, P_CODE FROM DETAILBOEK "
           "LEFT JOIN PARMTAB ON P_ID = DB_TYPE_FKP WHERE DB_MAINGROUP_FK = :MG AND P_CODE IN ('5', '6', '9') "
@@ -477,8 +477,7 @@ void Clean(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     const QVariantList data = jobData.toList();
     const int actie = data.size() == Waarden ? data.at(39).toInt() : ActieBoeken;
     if (actie == ActieBoeken)
-        session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :T"),
-                     {{S("JOBID"), jobID}, {S("T"), JobOpvang}});
+        Builtinjobs::ClearJobRows(session, JobOpvang, jobID);
     else
         VerwijderResultaat(session, jobID);
 }
@@ -489,12 +488,8 @@ namespace Opvangattestjobs {
 
 void RegisterOpvangattestJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    handler.KeepsRowsOnClean = true;
-    server.RegisterJobHandler(JobOpvang, std::move(handler));
+    server.RegisterJobHandler(
+        JobOpvang, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*"), .KeepsRowsOnClean = true});
 }
 
 } // namespace Opvangattestjobs

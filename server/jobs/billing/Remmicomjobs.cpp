@@ -168,11 +168,8 @@ namespace Remmicomjobs {
 
 void RegisterRemmicomJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
     // The job checks the rights of the payment documents itself.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobImportBetalingen, std::move(handler));
+    server.RegisterJobHandler(JobImportBetalingen, {.Execute = &Execute, .RightsKey = S("*")});
 }
 
 } // namespace Remmicomjobs

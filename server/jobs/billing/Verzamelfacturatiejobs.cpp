@@ -292,11 +292,9 @@ namespace Verzamelfacturatiejobs {
 
 void RegisterVerzamelfacturatieJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobVoorbereidingFacturen, std::move(handler));
+    server.RegisterJobHandler(
+        JobVoorbereidingFacturen,
+        {.Execute = &Execute, .Clean = [](TEmbeddedSession&, int, const QVariant&) {}, .RightsKey = S("*")});
 }
 
 } // namespace Verzamelfacturatiejobs

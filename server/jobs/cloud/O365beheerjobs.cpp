@@ -672,18 +672,16 @@ namespace O365beheerjobs {
 
 void RegisterO365beheerJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler beheer;
-    beheer.Prepare = &PrepareGebruikersbeheer;
-    beheer.Execute = &ExecuteGebruikersbeheer;
     // Each run checks the right of its population's screen.
-    beheer.RightsKey = S("*");
-    server.RegisterJobHandler(JobGebruikersbeheer, std::move(beheer));
+    server.RegisterJobHandler(
+        JobGebruikersbeheer,
+        {.Prepare = &PrepareGebruikersbeheer, .Execute = &ExecuteGebruikersbeheer, .RightsKey = S("*")});
 
-    TServerJobHandler groepen;
-    groepen.Prepare = &PrepareStandaardGroepen;
-    groepen.Execute = &ExecuteStandaardGroepen;
-    groepen.RightsKey = S("TO365StandaardGroepsDefinitiesForm");
-    server.RegisterJobHandler(JobStandaardGroepen, std::move(groepen));
+    server.RegisterJobHandler(JobStandaardGroepen, {
+                                                       .Prepare = &PrepareStandaardGroepen,
+                                                       .Execute = &ExecuteStandaardGroepen,
+                                                       .RightsKey = S("TO365StandaardGroepsDefinitiesForm"),
+                                                   });
 }
 
 } // namespace O365beheerjobs

@@ -365,11 +365,11 @@ namespace O365groepbeheerjobs {
 
 void RegisterO365groepbeheerJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler beheer;
-    beheer.Prepare = &PrepareBeheerGroepen;
-    beheer.Execute = &ExecuteBeheerGroepen;
-    beheer.RightsKey = S("TO365BeheerGroepenPerInstellingForm");
-    server.RegisterJobHandler(JobBeheerGroepen, std::move(beheer));
+    server.RegisterJobHandler(JobBeheerGroepen, {
+                                                    .Prepare = &PrepareBeheerGroepen,
+                                                    .Execute = &ExecuteBeheerGroepen,
+                                                    .RightsKey = S("TO365BeheerGroepenPerInstellingForm"),
+                                                });
 }
 
 } // namespace O365groepbeheerjobs

@@ -254,17 +254,11 @@ QList<qint64> IdsUitTekst(const QString& text)
 
 void RegisterO365groepJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler leden;
-    leden.Execute = &UpdateGroupMembers;
     // The handler checks the edit right of the screens that change members.
-    leden.RightsKey = S("*");
-    server.RegisterJobHandler(JobUpdateGroupMembers, std::move(leden));
+    server.RegisterJobHandler(JobUpdateGroupMembers, {.Execute = &UpdateGroupMembers, .RightsKey = S("*")});
 
-    TServerJobHandler groep;
-    groep.Execute = &GroupRequest;
     // The handler checks the rights of the group screens per call kind.
-    groep.RightsKey = S("*");
-    server.RegisterJobHandler(JobGroupRequest, std::move(groep));
+    server.RegisterJobHandler(JobGroupRequest, {.Execute = &GroupRequest, .RightsKey = S("*")});
 }
 
 } // namespace O365groepjobs

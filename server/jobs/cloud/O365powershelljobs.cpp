@@ -602,11 +602,13 @@ namespace O365powershelljobs {
 
 void RegisterO365powershellJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler import;
-    import.Execute = [](TEmbeddedSession& session, int, const QVariant& jobData) { return ImportUsers(session, jobData); };
-    import.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    import.RightsKey = S("*");
-    server.RegisterJobHandler(JobImportUsers, std::move(import));
+    server.RegisterJobHandler(
+        JobImportUsers, {
+                            .Execute = [](TEmbeddedSession& session, int,
+                                          const QVariant& jobData) { return ImportUsers(session, jobData); },
+                            .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                            .RightsKey = S("*"),
+                        });
 
     TServerJobHandler logboek;
     logboek.Execute = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {

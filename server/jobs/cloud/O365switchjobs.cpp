@@ -280,16 +280,12 @@ namespace O365switchjobs {
 
 void RegisterO365switchJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler sw;
-    sw.Prepare = &PrepareSwitch;
-    sw.Execute = &ExecuteSwitch;
-    sw.RightsKey = S("TO365DomeinSwitchLLForm");
-    server.RegisterJobHandler(JobSwitchDomein, std::move(sw));
+    server.RegisterJobHandler(
+        JobSwitchDomein,
+        {.Prepare = &PrepareSwitch, .Execute = &ExecuteSwitch, .RightsKey = S("TO365DomeinSwitchLLForm")});
 
-    TServerJobHandler contact;
-    contact.Execute = &ContactRequest;
-    contact.RightsKey = S("TO365ContactpersonenForm");
-    server.RegisterJobHandler(JobContactRequest, std::move(contact));
+    server.RegisterJobHandler(JobContactRequest,
+                              {.Execute = &ContactRequest, .RightsKey = S("TO365ContactpersonenForm")});
 }
 
 } // namespace O365switchjobs

@@ -838,23 +838,20 @@ QString Nickname(const QString& name)
 
 void RegisterO365teamJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler team;
-    team.Execute = &TeamRequest;
     // The handler checks the rights of the team screens per call kind.
-    team.RightsKey = S("*");
-    server.RegisterJobHandler(JobTeamRequest, std::move(team));
+    server.RegisterJobHandler(JobTeamRequest, {.Execute = &TeamRequest, .RightsKey = S("*")});
 
-    TServerJobHandler aanmaken;
-    aanmaken.Prepare = &PrepareTeamsAanmaken;
-    aanmaken.Execute = &ExecuteTeamsAanmaken;
-    aanmaken.RightsKey = S("TO365TeamsAanmakenInGroepForm");
-    server.RegisterJobHandler(JobTeamsAanmaken, std::move(aanmaken));
+    server.RegisterJobHandler(JobTeamsAanmaken, {
+                                                    .Prepare = &PrepareTeamsAanmaken,
+                                                    .Execute = &ExecuteTeamsAanmaken,
+                                                    .RightsKey = S("TO365TeamsAanmakenInGroepForm"),
+                                                });
 
-    TServerJobHandler beheer;
-    beheer.Prepare = &PrepareTeamBeheer;
-    beheer.Execute = &ExecuteTeamBeheer;
-    beheer.RightsKey = S("TO365BeheerTeamsForm");
-    server.RegisterJobHandler(JobTeamBeheer, std::move(beheer));
+    server.RegisterJobHandler(JobTeamBeheer, {
+                                                 .Prepare = &PrepareTeamBeheer,
+                                                 .Execute = &ExecuteTeamBeheer,
+                                                 .RightsKey = S("TO365BeheerTeamsForm"),
+                                             });
 }
 
 } // namespace O365teamjobs

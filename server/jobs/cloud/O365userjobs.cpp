@@ -282,12 +282,13 @@ namespace O365userjobs {
 
 void RegisterO365userJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler request;
-    request.Execute = &GraphUserRequest;
-    request.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // Reading and changing calls need different rights: the handler checks.
-    request.RightsKey = S("*");
-    server.RegisterJobHandler(JobGraphUserRequest, std::move(request));
+    server.RegisterJobHandler(JobGraphUserRequest,
+                              {
+                                  .Execute = &GraphUserRequest,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace O365userjobs

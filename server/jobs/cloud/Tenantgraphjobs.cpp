@@ -343,10 +343,9 @@ namespace Tenantgraphjobs {
 
 void RegisterTenantgraphJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &DirectoryRequest;
-    handler.RightsKey = S(RightsKey) + S("|TO365LicentieProfielenForm");
-    server.RegisterJobHandler(JobDirectoryRequest, std::move(handler));
+    server.RegisterJobHandler(
+        JobDirectoryRequest,
+        {.Execute = &DirectoryRequest, .RightsKey = S(RightsKey) + S("|TO365LicentieProfielenForm")});
     Tenantmailjobs::SetGraphSender(&ViaGraph, &MailViaGraph);
 
     TComputedProvider geheim;

@@ -226,8 +226,7 @@ TJobResult SchoolloopbaanSelectie(TEmbeddedSession& session, int jobID, const QV
     if (!werkdatum.isValid() || !ok)
         RaiseBadJobData(JobSchoolloopbaanSelectie);
     const QDate begin(werkdatum.month() >= 9 ? werkdatum.year() : werkdatum.year() - 1, 9, 1);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobSchoolloopbaanSelectie}});
+    Builtinjobs::ClearJobRows(session, JobSchoolloopbaanSelectie, jobID);
     // The pupils of the institution's school with their latest career line
     // in a class of the institution.
     QSqlQuery q = session.Exec(
@@ -303,10 +302,7 @@ void SchoolloopbanenTonen(TEmbeddedSession& session, int jobID, const QVariant& 
 
 void Registreer(TEmbeddedServer& server, int job, TServerJobHandler::TStep prepare)
 {
-    TServerJobHandler handler;
-    handler.Prepare = std::move(prepare);
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {.Prepare = std::move(prepare), .RightsKey = S("*")});
 }
 
 } // namespace
@@ -321,10 +317,8 @@ void RegisterDiscimusantwoordJobs(TEmbeddedServer& server)
     Registreer(server, JobWeigeringenTonen, &WeigeringenTonen);
     Registreer(server, JobSchoolloopbanenTonen, &SchoolloopbanenTonen);
 
-    TServerJobHandler selectie;
-    selectie.Execute = &SchoolloopbaanSelectie;
-    selectie.RightsKey = S("*");
-    server.RegisterJobHandler(JobSchoolloopbaanSelectie, std::move(selectie));
+    server.RegisterJobHandler(JobSchoolloopbaanSelectie,
+                              {.Execute = &SchoolloopbaanSelectie, .RightsKey = S("*")});
 }
 
 } // namespace Discimusantwoordjobs

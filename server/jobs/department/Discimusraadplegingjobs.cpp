@@ -303,16 +303,11 @@ namespace Discimusraadplegingjobs {
 
 void RegisterDiscimusraadplegingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler aanmaken;
-    aanmaken.Execute = &RaadplegingAanmaken;
-    aanmaken.RightsKey = S(cWizardRights);
-    server.RegisterJobHandler(JobRaadplegingAanmaken, std::move(aanmaken));
+    server.RegisterJobHandler(JobRaadplegingAanmaken,
+                              {.Execute = &RaadplegingAanmaken, .RightsKey = S(cWizardRights)});
 
-    TServerJobHandler dump;
-    dump.Prepare = &DumpVoorbereiden;
-    dump.Execute = &DumpUitvoeren;
-    dump.RightsKey = S("*");
-    server.RegisterJobHandler(JobDumpSchoolVerwerken, std::move(dump));
+    server.RegisterJobHandler(JobDumpSchoolVerwerken,
+                              {.Prepare = &DumpVoorbereiden, .Execute = &DumpUitvoeren, .RightsKey = S("*")});
 }
 
 } // namespace Discimusraadplegingjobs

@@ -161,12 +161,13 @@ bool StoreAnswerLines(TEmbeddedSession& session, qint64 wcID, const QString& ans
 
 void RegisterDiscimusrrJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("TGetDiscimusRRForm");
-    server.RegisterJobHandler(JobRijksregisternummers, std::move(handler));
+    server.RegisterJobHandler(JobRijksregisternummers,
+                              {
+                                  .Prepare = &Voorbereiden,
+                                  .Execute = &Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("TGetDiscimusRRForm"),
+                              });
 }
 
 } // namespace Discimusrrjobs

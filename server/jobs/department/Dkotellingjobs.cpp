@@ -223,12 +223,12 @@ namespace Dkotellingjobs {
 
 void RegisterDkotellingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Execute = &Aanmaken;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("TTellingDKOZendingForm");
-    server.RegisterJobHandler(JobDKOTelling, std::move(handler));
+    server.RegisterJobHandler(JobDKOTelling, {
+                                                 .Prepare = &Voorbereiden,
+                                                 .Execute = &Aanmaken,
+                                                 .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                 .RightsKey = S("TTellingDKOZendingForm"),
+                                             });
 }
 
 } // namespace Dkotellingjobs

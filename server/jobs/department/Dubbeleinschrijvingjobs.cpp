@@ -168,15 +168,11 @@ namespace Dubbeleinschrijvingjobs {
 
 void RegisterDubbeleinschrijvingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler tonen;
-    tonen.Prepare = &DubbelVoorbereiden;
-    tonen.RightsKey = S("*");
-    server.RegisterJobHandler(JobDubbeleInschrijvingenTonen, std::move(tonen));
+    server.RegisterJobHandler(JobDubbeleInschrijvingenTonen,
+                              {.Prepare = &DubbelVoorbereiden, .RightsKey = S("*")});
 
-    TServerJobHandler aanmaken;
-    aanmaken.Execute = &RaadplegingenAanmaken;
-    aanmaken.RightsKey = S("TDiscimusJobWizardForm");
-    server.RegisterJobHandler(JobRaadplegingenAanmaken, std::move(aanmaken));
+    server.RegisterJobHandler(JobRaadplegingenAanmaken,
+                              {.Execute = &RaadplegingenAanmaken, .RightsKey = S("TDiscimusJobWizardForm")});
 }
 
 } // namespace Dubbeleinschrijvingjobs

@@ -801,15 +801,10 @@ void RegisterLeerlingzendingJobs(TEmbeddedServer& server)
         handler.RightsKey = S(soort.RightsKey);
         server.RegisterJobHandler(job, std::move(handler));
     }
-    TServerJobHandler verzonden;
-    verzonden.Execute = &Verzonden;
-    verzonden.RightsKey = S("*");
-    verzonden.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobDocumentVerzonden, std::move(verzonden));
-    TServerJobHandler controle;
-    controle.Execute = &ControleStudiebewijzen;
-    controle.RightsKey = S("TStudiebewijzenZendingForm");
-    server.RegisterJobHandler(JobControleStudiebewijzen, std::move(controle));
+    server.RegisterJobHandler(JobDocumentVerzonden,
+                              {.Execute = &Verzonden, .RightsKey = S("*"), .RunsWithoutJobID = true});
+    server.RegisterJobHandler(JobControleStudiebewijzen, {.Execute = &ControleStudiebewijzen,
+                                                          .RightsKey = S("TStudiebewijzenZendingForm")});
 }
 
 } // namespace Leerlingzendingjobs

@@ -140,10 +140,8 @@ namespace Middelenzendingjobs {
 
 void RegisterMiddelenzendingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &MaakZending;
-    handler.RightsKey = S("TInlichtingenZendingForm");
-    server.RegisterJobHandler(JobZendingJaarlijkseMiddelen, std::move(handler));
+    server.RegisterJobHandler(JobZendingJaarlijkseMiddelen,
+                              {.Execute = &MaakZending, .RightsKey = S("TInlichtingenZendingForm")});
 }
 
 } // namespace Middelenzendingjobs

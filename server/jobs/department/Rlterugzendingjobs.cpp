@@ -467,17 +467,14 @@ namespace Rlterugzendingjobs {
 
 void RegisterRlterugzendingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler upload;
-    upload.Execute = &UploadUitvoeren;
-    upload.RightsKey = S("*");
-    server.RegisterJobHandler(JobUploadZending, std::move(upload));
+    server.RegisterJobHandler(JobUploadZending, {.Execute = &UploadUitvoeren, .RightsKey = S("*")});
 
-    TServerJobHandler terugzending;
-    terugzending.Prepare = &TerugzendingVoorbereiden;
-    terugzending.Execute = &TerugzendingUitvoeren;
-    terugzending.Clean = &TerugzendingOpruimen;
-    terugzending.RightsKey = S("*");
-    server.RegisterJobHandler(JobTerugzending, std::move(terugzending));
+    server.RegisterJobHandler(JobTerugzending, {
+                                                   .Prepare = &TerugzendingVoorbereiden,
+                                                   .Execute = &TerugzendingUitvoeren,
+                                                   .Clean = &TerugzendingOpruimen,
+                                                   .RightsKey = S("*"),
+                                               });
 }
 
 } // namespace Rlterugzendingjobs

@@ -423,12 +423,9 @@ namespace Rlzendingjobs {
 
 void RegisterRlzendingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = &Opruimen;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobRLZending, std::move(handler));
+    server.RegisterJobHandler(
+        JobRLZending,
+        {.Prepare = &Voorbereiden, .Execute = &Uitvoeren, .Clean = &Opruimen, .RightsKey = S("*")});
 }
 
 } // namespace Rlzendingjobs

@@ -67,8 +67,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     QString referentie = doc.value(1).toString();
     if (referentie.isEmpty())
         referentie = doc.value(2).toString();
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobSchrappenZending}});
+    Builtinjobs::ClearJobRows(session, JobSchrappenZending, jobID);
     QSqlQuery q = session.Exec(S("SELECT EZ_ID, EZ_LIJN, EZ_PRIVATE1, EZ_PRIVATE2, LL_NAAM, LL_VOORNAAM, "
                                  "       IU_STAMBOEKNUMMER "
                                  "FROM ZEROZUZENDINGLIJN "
@@ -198,12 +197,13 @@ namespace Schrapzendingjobs {
 
 void RegisterSchrapzendingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("TSchrappenZendingForm");
-    server.RegisterJobHandler(JobSchrappenZending, std::move(handler));
+    server.RegisterJobHandler(JobSchrappenZending,
+                              {
+                                  .Prepare = &Voorbereiden,
+                                  .Execute = &Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("TSchrappenZendingForm"),
+                              });
 }
 
 } // namespace Schrapzendingjobs

@@ -140,10 +140,7 @@ namespace Stamboekregisterjobs {
 
 void RegisterStamboekregisterJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Aanmaken;
-    handler.RightsKey = S("TStamboekForm");
-    server.RegisterJobHandler(JobStamboekRegister, std::move(handler));
+    server.RegisterJobHandler(JobStamboekRegister, {.Execute = &Aanmaken, .RightsKey = S("TStamboekForm")});
 }
 
 } // namespace Stamboekregisterjobs

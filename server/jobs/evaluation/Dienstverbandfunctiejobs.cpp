@@ -95,11 +95,12 @@ TJobResult CopieerPersonalisatie(TEmbeddedSession& session, int, const QVariant&
 
 void RegisterDienstverbandfunctieJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &CopieerPersonalisatie;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobCopieerPersonalisatie, std::move(handler));
+    server.RegisterJobHandler(JobCopieerPersonalisatie,
+                              {
+                                  .Execute = &CopieerPersonalisatie,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRightsKey),
+                              });
     server.RegisterWriteGuard(S("DIENSTVERBANDFUNCTIE"), &KopieerDefinitie);
 }
 

@@ -1,4 +1,5 @@
 #include "evaluation/Evaluatorjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -57,8 +58,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     session.RequireRight(S(cRightsKey), urEdit);
     const TJobData data = Lees(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOB"),
-                 {{S("TYPE"), JobZettenEvaluatoren}, {S("JOB"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobZettenEvaluatoren, jobID);
     struct TRij
     {
         QVariant DV, PS, Actief, Eval1, Eval2, ISCode, SCNummer, ISNaam;
@@ -145,12 +145,13 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 
 void RegisterEvaluatorJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobZettenEvaluatoren, std::move(handler));
+    server.RegisterJobHandler(JobZettenEvaluatoren,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRightsKey),
+                              });
 }
 
 } // namespace Evaluatorjobs

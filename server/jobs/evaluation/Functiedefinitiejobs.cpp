@@ -198,11 +198,11 @@ TJobResult NaarVragenlijst(TEmbeddedSession& session, int, const QVariant& jobDa
 
 void Register(TEmbeddedServer& server, int job, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Execute = std::move(execute);
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {
+                                       .Execute = std::move(execute),
+                                       .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                       .RightsKey = S(cRightsKey),
+                                   });
 }
 
 } // namespace

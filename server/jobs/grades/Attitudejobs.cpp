@@ -124,8 +124,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobType, int jobID, const QVari
 {
     session.RequireRight(RechtenVan(jobType), urRead);
     const TSelectie selectie = LeesSelectie(session, jobType, jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), jobType}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
 
     struct TAttitude
     {
@@ -270,8 +269,7 @@ TJobResult Samenvatting(TEmbeddedSession& session, int jobID, const QVariant& jo
     const int klas = Builtinjobs::JobInt(data, 0, JobAfdrukAttitudes);
     const int periode = Builtinjobs::JobInt(data, 1, JobAfdrukAttitudes);
     const int opties = Builtinjobs::JobInt(data, 2, JobAfdrukAttitudes);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobAfdrukAttitudes}});
+    Builtinjobs::ClearJobRows(session, JobAfdrukAttitudes, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT AE_LEERLING_FK, AE_INGATTITUDE_FK, AE_QUOTERING, IA_VOLGORDE, LL_NAAM, LL_VOORNAAM, OT_TITEL, ")
             + S(cTekstQuotering)
@@ -327,11 +325,11 @@ void RegisterAttitudeJobs(TEmbeddedServer& server)
 {
     Ingave(server, JobIngaveAttitudes);
     Ingave(server, JobIngaveAttitudesLeerlingen);
-    TServerJobHandler samenvatting;
-    samenvatting.Execute = &Samenvatting;
-    samenvatting.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    samenvatting.RightsKey = S("*");
-    server.RegisterJobHandler(JobAfdrukAttitudes, std::move(samenvatting));
+    server.RegisterJobHandler(JobAfdrukAttitudes, {
+                                                      .Execute = &Samenvatting,
+                                                      .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                      .RightsKey = S("*"),
+                                                  });
 }
 
 } // namespace Attitudejobs

@@ -329,12 +329,12 @@ namespace Puntenjobs {
 
 void RegisterPuntenJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobPuntenIngave, std::move(handler));
+    server.RegisterJobHandler(JobPuntenIngave, {
+                                                   .Prepare = &Prepare,
+                                                   .Execute = &Execute,
+                                                   .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                   .RightsKey = S("*"),
+                                               });
 }
 
 } // namespace Puntenjobs

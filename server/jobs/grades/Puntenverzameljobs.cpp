@@ -344,19 +344,21 @@ namespace Puntenverzameljobs {
 
 void RegisterPuntenverzamelJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler verzamelen;
-    verzamelen.Prepare = &PrepareVerzamelen;
-    verzamelen.Execute = &ExecuteVerzamelen;
-    verzamelen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    verzamelen.RightsKey = S("*");
-    server.RegisterJobHandler(JobPuntenVerzamelen, std::move(verzamelen));
+    server.RegisterJobHandler(JobPuntenVerzamelen,
+                              {
+                                  .Prepare = &PrepareVerzamelen,
+                                  .Execute = &ExecuteVerzamelen,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 
-    TServerJobHandler klassen;
-    klassen.Prepare = &PrepareKlassen;
-    klassen.Execute = [](TEmbeddedSession&, int, const QVariant&) { return TJobResult{}; };
-    klassen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    klassen.RightsKey = S("*");
-    server.RegisterJobHandler(JobRapportKlassen, std::move(klassen));
+    server.RegisterJobHandler(JobRapportKlassen, {
+                                                     .Prepare = &PrepareKlassen,
+                                                     .Execute = [](TEmbeddedSession&, int,
+                                                                   const QVariant&) { return TJobResult{}; },
+                                                     .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                     .RightsKey = S("*"),
+                                                 });
 }
 
 } // namespace Puntenverzameljobs

@@ -100,8 +100,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     constexpr int job = JobWebRapportenPuntenOphalen;
     const TSelectie s = LeesSelectie(session, jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), job}});
+    Builtinjobs::ClearJobRows(session, job, jobID);
     int volgorde = 0;
     if (s.Niveau == cPerKlasgroep) {
         const QString sql =

@@ -249,11 +249,12 @@ namespace Personajobs {
 
 void RegisterPersonaJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &MaakMelding;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = QString::fromLatin1(cRightsKey);
-    server.RegisterJobHandler(JobPersonaMeldingMaken, std::move(handler));
+    server.RegisterJobHandler(JobPersonaMeldingMaken,
+                              {
+                                  .Execute = &MaakMelding,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = QString::fromLatin1(cRightsKey),
+                              });
 }
 
 } // namespace Personajobs

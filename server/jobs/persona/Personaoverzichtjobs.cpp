@@ -117,13 +117,14 @@ namespace Personaoverzichtjobs {
 
 void RegisterPersonaOverzichtJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The overview screens' rights are checked by the steps themselves.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobPersonaCommFouten, std::move(handler));
+    server.RegisterJobHandler(JobPersonaCommFouten,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Personaoverzichtjobs

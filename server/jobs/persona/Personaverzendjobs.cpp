@@ -543,26 +543,28 @@ namespace Personaverzendjobs {
 
 void RegisterPersonaVerzendJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The sending screens' rights are checked by the steps themselves.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobPersonaMeldingenVerzenden, std::move(handler));
+    server.RegisterJobHandler(JobPersonaMeldingenVerzenden,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 
-    TServerJobHandler plage;
-    plage.Prepare = &PrepareRL10InGroep;
-    plage.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    plage.RightsKey = S("TPersonaPlageMeldingInGroepForm");
-    server.RegisterJobHandler(JobRL10InGroep, std::move(plage));
+    server.RegisterJobHandler(JobRL10InGroep, {
+                                                  .Prepare = &PrepareRL10InGroep,
+                                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                  .RightsKey = S("TPersonaPlageMeldingInGroepForm"),
+                                              });
 
-    TServerJobHandler verwijdering;
-    verwijdering.Execute = &ExecuteVerwijdering;
-    verwijdering.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The right depends on the kind of object; checked by the step.
-    verwijdering.RightsKey = S("*");
-    server.RegisterJobHandler(JobPersonaVerwijdering, std::move(verwijdering));
+    server.RegisterJobHandler(JobPersonaVerwijdering,
+                              {
+                                  .Execute = &ExecuteVerwijdering,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Personaverzendjobs

@@ -1,4 +1,5 @@
 #include "platforms/Bingeljobs.h"
+#include "jobs/Builtinjobs.h"
 #include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
@@ -119,8 +120,7 @@ TJobResult Controleer(TEmbeddedSession& session, int jobID, const QVariant& jobD
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobBingelSynchronisatie});
     if (jobID <= 0)
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d heeft een jobnummer nodig"), {JobBingelSynchronisatie});
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobBingelSynchronisatie}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobBingelSynchronisatie, jobID);
     TRun run{session, jobID, instelling, QDate::currentDate()};
     Instellingscontrole(run);
     Klascontrole(run);
@@ -130,8 +130,7 @@ TJobResult Controleer(TEmbeddedSession& session, int jobID, const QVariant& jobD
 
 void Opruimen(TEmbeddedSession& session, int jobID, const QVariant&)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobBingelSynchronisatie}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobBingelSynchronisatie, jobID);
 }
 
 } // namespace
@@ -140,11 +139,8 @@ namespace Bingeljobs {
 
 void RegisterBingelJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler controle;
-    controle.Execute = &Controleer;
-    controle.Clean = &Opruimen;
-    controle.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobBingelSynchronisatie, std::move(controle));
+    server.RegisterJobHandler(JobBingelSynchronisatie,
+                              {.Execute = &Controleer, .Clean = &Opruimen, .RightsKey = S(cRightsKey)});
 }
 
 } // namespace Bingeljobs

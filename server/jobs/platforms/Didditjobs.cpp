@@ -621,17 +621,12 @@ QString Pad(const QString& endpoint, bool schoolUID, const QString& school, cons
 
 void RegisterDidditJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler call;
-    call.Execute = &DidditCall;
-    call.RightsKey = S(cBeheerRechten);
-    call.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobDidditCall, std::move(call));
+    server.RegisterJobHandler(
+        JobDidditCall, {.Execute = &DidditCall, .RightsKey = S(cBeheerRechten), .RunsWithoutJobID = true});
 
-    TServerJobHandler queue;
-    queue.Execute = &VerwerkWachtrij;
-    queue.RightsKey = S(cSchedulerRechten);
-    queue.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobDidditQueue, std::move(queue));
+    server.RegisterJobHandler(
+        JobDidditQueue,
+        {.Execute = &VerwerkWachtrij, .RightsKey = S(cSchedulerRechten), .RunsWithoutJobID = true});
 }
 
 } // namespace Didditjobs

@@ -700,10 +700,8 @@ namespace Csvimportjobs {
 
 void RegisterCsvimportJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler import;
-    import.Execute = &ImportLeerling;
-    import.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobImportLeerlingenCSV, std::move(import));
+    server.RegisterJobHandler(JobImportLeerlingenCSV,
+                              {.Execute = &ImportLeerling, .RightsKey = S(cRightsKey)});
 }
 
 } // namespace Csvimportjobs

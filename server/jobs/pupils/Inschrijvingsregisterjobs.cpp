@@ -1,4 +1,5 @@
 #include "pupils/Inschrijvingsregisterjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -203,8 +204,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     if (!moment.isValid())
         moment = session.GetServerDateTime().date();
 
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobInschrijvingsregister}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobInschrijvingsregister, jobID);
 
     const TTellingen tellingen = Tel(session, Int(data.at(0)), moment, DatumVan(data.at(2)), DatumVan(data.at(12)),
                                      Int(data.at(4)), Int(data.at(5)), Int(data.at(6)), Int(data.at(7)));
@@ -370,8 +370,7 @@ TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
 // rows are cleaned.
 TJobResult ExecuteMededeling(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobMededelingNietGerealiseerd}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobMededelingNietGerealiseerd, jobID);
     const int iriID = Int(jobData);
     if (iriID <= 0)
         return {};
@@ -469,8 +468,7 @@ void PrepareEindePeriode(TEmbeddedSession& session, int jobID, const QVariant& j
         Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobEindeVoorrangsperiode});
     const int instelling = Int(data.at(0));
     const int schooljaar = Int(data.at(1));
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobEindeVoorrangsperiode}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobEindeVoorrangsperiode, jobID);
     int type = -1;
     QDate van, tot;
     QVariant capaciteit;
@@ -569,8 +567,7 @@ void PrepareEindePeriode(TEmbeddedSession& session, int jobID, const QVariant& j
 // Executed with 0 (or anything): the job's rows are cleaned.
 TJobResult CleanRows(TEmbeddedSession& session, int jobType, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), jobType}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
     return {};
 }
 
@@ -597,8 +594,7 @@ void PrepareBijwerken(TEmbeddedSession& session, int jobID, const QVariant& jobD
     QDateTime moment = data.size() > 3 ? data.at(3).toDateTime() : QDateTime();
     if (!moment.isValid())
         moment = session.GetServerDateTime();
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobBijwerkenRegisters}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobBijwerkenRegisters, jobID);
     const TParamValues sleutels{{S("IS_ID"), instelling}, {S("SJ_ID"), schooljaar}};
     const auto rij = [&](const QVariant& ll, const QString& naam, const QString& voornaam, const QVariant& iu,
                          const QVariant& iri, const QString& reden) {
@@ -779,21 +775,15 @@ namespace Inschrijvingsregisterjobs {
 
 void RegisterInschrijvingsregisterJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.RightsKey = S("TInschrijvingsWizardForm");
-    server.RegisterJobHandler(JobInschrijvingsregister, std::move(handler));
+    server.RegisterJobHandler(
+        JobInschrijvingsregister,
+        {.Prepare = &Prepare, .Execute = &Execute, .RightsKey = S("TInschrijvingsWizardForm")});
 
-    TServerJobHandler mededeling;
-    mededeling.Execute = &ExecuteMededeling;
-    mededeling.RightsKey = S("TIRLeerlingFicheForm");
-    server.RegisterJobHandler(JobMededelingNietGerealiseerd, std::move(mededeling));
+    server.RegisterJobHandler(JobMededelingNietGerealiseerd,
+                              {.Execute = &ExecuteMededeling, .RightsKey = S("TIRLeerlingFicheForm")});
 
-    TServerJobHandler hermaak;
-    hermaak.Execute = &ExecuteHermaak;
-    hermaak.RightsKey = S("TIRInschrijvingsregisterForm");
-    server.RegisterJobHandler(JobHermaakRegisters, std::move(hermaak));
+    server.RegisterJobHandler(JobHermaakRegisters,
+                              {.Execute = &ExecuteHermaak, .RightsKey = S("TIRInschrijvingsregisterForm")});
 
     TServerJobHandler einde;
     einde.Prepare = &PrepareEindePeriode;
@@ -811,10 +801,8 @@ void RegisterInschrijvingsregisterJobs(TEmbeddedServer& server)
     bijwerken.RightsKey = S("TIRBijwerkenRegistersForm");
     server.RegisterJobHandler(JobBijwerkenRegisters, std::move(bijwerken));
 
-    TServerJobHandler zittenden;
-    zittenden.Execute = &ExecuteWijzigZittenden;
-    zittenden.RightsKey = S("TIRInschrijvingsregisterForm");
-    server.RegisterJobHandler(JobWijzigZittenden, std::move(zittenden));
+    server.RegisterJobHandler(JobWijzigZittenden, {.Execute = &ExecuteWijzigZittenden,
+                                                   .RightsKey = S("TIRInschrijvingsregisterForm")});
 }
 
 } // namespace Inschrijvingsregisterjobs

@@ -170,10 +170,8 @@ QString RecordVoorwaarde(int keuze, const QString& field, int contents, const QV
 
 void RegisterKlassikaalJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler wijzigen;
-    wijzigen.Execute = &ExecuteKlassikaal;
-    wijzigen.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobKlassikaalWijzigen, std::move(wijzigen));
+    server.RegisterJobHandler(JobKlassikaalWijzigen,
+                              {.Execute = &ExecuteKlassikaal, .RightsKey = S(cRightsKey)});
 }
 
 } // namespace Klassikaaljobs

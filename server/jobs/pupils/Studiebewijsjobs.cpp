@@ -97,14 +97,10 @@ namespace Studiebewijsjobs {
 
 void RegisterStudiebewijsJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler clausulering;
-    clausulering.Execute = &ToevoegenClausulering;
-    clausulering.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobToevoegenClausuleringDetails, std::move(clausulering));
-    TServerJobHandler specificatie;
-    specificatie.Execute = &ToevoegenSpecificatie;
-    specificatie.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobToevoegenSpecificatieDetails, std::move(specificatie));
+    server.RegisterJobHandler(JobToevoegenClausuleringDetails,
+                              {.Execute = &ToevoegenClausulering, .RightsKey = S(cRightsKey)});
+    server.RegisterJobHandler(JobToevoegenSpecificatieDetails,
+                              {.Execute = &ToevoegenSpecificatie, .RightsKey = S(cRightsKey)});
 }
 
 } // namespace Studiebewijsjobs

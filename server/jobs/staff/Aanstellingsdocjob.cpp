@@ -43,8 +43,7 @@ TData ReadData(TEmbeddedSession& session, const QVariant& jobData)
 void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TData d = ReadData(session, jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOBID"),
-                 {{S("TYPE"), JobAanstellingsDoc}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobAanstellingsDoc, jobID);
     QSqlQuery rl = session.Exec(
         S("SELECT RL_ID, RL_PERSONEEL_FK, PS_EMAIL FROM RLPERPERSONEEL "
           "JOIN PERSONEEL ON PS_ID = RL_PERSONEEL_FK "
@@ -80,12 +79,12 @@ namespace Aanstellingsdocjob {
 
 void RegisterAanstellingsDocJob(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobAanstellingsDoc, std::move(handler));
+    server.RegisterJobHandler(JobAanstellingsDoc, {
+                                                      .Prepare = &Voorbereiden,
+                                                      .Execute = &Uitvoeren,
+                                                      .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                      .RightsKey = S("*"),
+                                                  });
 }
 
 } // namespace Aanstellingsdocjob

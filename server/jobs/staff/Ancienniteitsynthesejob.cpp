@@ -231,11 +231,12 @@ namespace Ancienniteitsynthesejob {
 
 void RegisterAncienniteitSyntheseJob(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Synthese;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = QString::fromLatin1(cRightsKey);
-    server.RegisterJobHandler(JobAncienniteitSynthese, std::move(handler));
+    server.RegisterJobHandler(JobAncienniteitSynthese,
+                              {
+                                  .Execute = &Synthese,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = QString::fromLatin1(cRightsKey),
+                              });
 }
 
 } // namespace Ancienniteitsynthesejob

@@ -38,8 +38,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     const QDate datum = Builtinjobs::DateOf(data.at(1));
     if (!datum.isValid())
         Builtinjobs::RaiseBadJobData(JobDOAlleInstellingen);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOBID"),
-                 {{S("TYPE"), JobDOAlleInstellingen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobDOAlleInstellingen, jobID);
     QSqlQuery inst = session.Exec(
         S("SELECT DISTINCT IS_ID, IS_CODE, SC_INSTELLINGSNUMMER, IS_NAAMGEBRUIKER FROM OPDRACHT "
           "JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK "
@@ -93,11 +92,12 @@ namespace Doalleinstellingenjob {
 
 void RegisterDOAlleInstellingenJob(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = QString::fromLatin1(cRightsKey);
-    server.RegisterJobHandler(JobDOAlleInstellingen, std::move(handler));
+    server.RegisterJobHandler(JobDOAlleInstellingen,
+                              {
+                                  .Prepare = &Voorbereiden,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = QString::fromLatin1(cRightsKey),
+                              });
 }
 
 } // namespace Doalleinstellingenjob

@@ -44,8 +44,7 @@ TJobResult Zoeken(TEmbeddedSession& session, int jobID, const QVariant& jobData)
         Qumoutils::RaiseServerError(S("Instelling met ID %d niet gevonden"), {instelling});
     const QVariant school = is.value(0);
 
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOBID"),
-                 {{S("TYPE"), JobMogelijkeRL}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobMogelijkeRL, jobID);
     QSqlQuery ps = session.Exec(
         S("SELECT PS_ID, PS_CODE, PS_STAMBOEKNUMMER, PS_NAAM, PS_VOORNAAM, PS_VERANDERDOP, MIN(OP_BEGINDATUM) "
           "FROM OPDRACHT JOIN PERSONEEL ON PS_ID = OP_PERSONEEL_FK "
@@ -102,11 +101,11 @@ namespace Mogelijkerljob {
 
 void RegisterMogelijkeRLJob(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Zoeken;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = QString::fromLatin1(cRightsKey);
-    server.RegisterJobHandler(JobMogelijkeRL, std::move(handler));
+    server.RegisterJobHandler(JobMogelijkeRL, {
+                                                  .Execute = &Zoeken,
+                                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                  .RightsKey = QString::fromLatin1(cRightsKey),
+                                              });
 }
 
 } // namespace Mogelijkerljob

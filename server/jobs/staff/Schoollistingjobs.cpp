@@ -554,11 +554,11 @@ TJobResult ImportBetaaltape(TEmbeddedSession& session, int, const QVariant& jobD
 
 void Register(TEmbeddedServer& server, int job, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Execute = std::move(execute);
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = QString::fromLatin1(cRightsKey);
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {
+                                       .Execute = std::move(execute),
+                                       .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                       .RightsKey = QString::fromLatin1(cRightsKey),
+                                   });
 }
 
 } // namespace

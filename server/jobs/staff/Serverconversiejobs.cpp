@@ -33,8 +33,7 @@ int Soorten(const QVariant& jobData, int jobType)
 
 void WisVorige(TEmbeddedSession& session, int jobType, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOBID"),
-                 {{S("TYPE"), jobType}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
 }
 
 struct TRecord
@@ -313,16 +312,16 @@ QString Schrijfwijze(const QString& nummer)
 
 void RegisterServerconversieJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler bban;
-    bban.Execute = &ExecuteBBAN;
-    bban.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    bban.RightsKey = S("*");
-    server.RegisterJobHandler(JobBBANToIBAN, std::move(bban));
-    TServerJobHandler telefoon;
-    telefoon.Execute = &ExecuteTelefoon;
-    telefoon.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    telefoon.RightsKey = S("*");
-    server.RegisterJobHandler(JobConvTelGsmFax, std::move(telefoon));
+    server.RegisterJobHandler(JobBBANToIBAN, {
+                                                 .Execute = &ExecuteBBAN,
+                                                 .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                 .RightsKey = S("*"),
+                                             });
+    server.RegisterJobHandler(JobConvTelGsmFax, {
+                                                    .Execute = &ExecuteTelefoon,
+                                                    .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                    .RightsKey = S("*"),
+                                                });
 }
 
 } // namespace Serverconversiejobs

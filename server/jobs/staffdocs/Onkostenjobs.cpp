@@ -167,8 +167,7 @@ TJobResult Onkosten(TEmbeddedSession& session, int jobID, const QVariant& jobDat
         rij.Records << q.value(0).toString();
     }
     q.finish();
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :T"),
-                 {{S("JOBID"), jobID}, {S("T"), JobOnkostenvergoeding}});
+    Builtinjobs::ClearJobRows(session, JobOnkostenvergoeding, jobID);
     for (auto it = rijen.cbegin(); it != rijen.cend(); ++it) {
         const TRij& rij = it.value();
         const int soort = it.key().second;
@@ -197,10 +196,7 @@ namespace Onkostenjobs {
 
 void RegisterOnkostenJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = Onkosten;
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobOnkostenvergoeding, std::move(handler));
+    server.RegisterJobHandler(JobOnkostenvergoeding, {.Execute = Onkosten, .RightsKey = S(cRights)});
 }
 
 } // namespace Onkostenjobs

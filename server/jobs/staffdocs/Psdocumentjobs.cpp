@@ -438,8 +438,7 @@ TJobResult Al3Afdruk(TEmbeddedSession& session, int jobID, const QVariantList& d
     if (jobID <= 0 || data.at(1).isNull())
         RaiseBadJobData(JobAL3);
     const int document = JobInt(data, 1, JobAL3);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :T"),
-                 {{S("JOBID"), jobID}, {S("T"), JobAL3}});
+    Builtinjobs::ClearJobRows(session, JobAL3, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT AL3D_PERSONEEL_FK, PS_NAAM, PS_VOORNAAM, PS_STAMBOEKNUMMER, AL3D_OPMERKING1, AL3D_OPMERKING2, "
           "AL3D_TOTAALAMBT, AL3D_TOTAAL, ADM.P_CODE, OV.OV_OMSCHRIJVING, GV.OV_OMSCHRIJVING, GR.P_CODE, OD.P_CODE, "
@@ -652,8 +651,7 @@ TJobResult BuSORijen(TEmbeddedSession& session, int jobID, const QVariant& jobDa
     const int type = JobInt(data, 2, JobBuSO);
     if (instelling <= 0 || !datum.isValid() || type < 0 || type > 2)
         RaiseBadJobData(JobBuSO);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :T"),
-                 {{S("JOBID"), jobID}, {S("T"), JobBuSO}});
+    Builtinjobs::ClearJobRows(session, JobBuSO, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT LL_ID, LL_NAAM, LL_VOORNAAM, KL_CODE, LL_GEBOORTEDATUM, IU_DATUMINSCHRIJVING "
           "FROM INUIT JOIN LEERLING ON LL_ID = IU_LEERLING_FK JOIN INSTELLING ON IS_SCHOOL_FK = IU_SCHOOL_FK "

@@ -316,15 +316,9 @@ namespace Agendaschedulerjobs {
 
 void RegisterAgendaSchedulerJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler triggers;
-    triggers.Execute = &AgendaTriggers;
-    triggers.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobAgendaTriggers, std::move(triggers));
+    server.RegisterJobHandler(JobAgendaTriggers, {.Execute = &AgendaTriggers, .RightsKey = S(cRightsKey)});
 
-    TServerJobHandler acties;
-    acties.Execute = &AgendaActies;
-    acties.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobAgendaActies, std::move(acties));
+    server.RegisterJobHandler(JobAgendaActies, {.Execute = &AgendaActies, .RightsKey = S(cRightsKey)});
 
     const auto param = [](const char* name, TFieldType type) {
         TPacketField field = PacketField(name, type);

@@ -1,4 +1,5 @@
 #include "timetabling/Lesverdelingverschiljobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -97,8 +98,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
     MoetBestaan(session, doel);
     const bool alleenInstelling = (opties & 2) != 0;
     const bool klassen = (opties & 4) != 0;
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobVerschilLesverdelingen}});
+    Builtinjobs::ClearJobRows(session, JobVerschilLesverdelingen, jobID);
 
     const QList<TLijn> bronLijnen = Lijnen(session, bron, alleenInstelling, isID);
     QList<TLijn> doelLijnen = Lijnen(session, doel, alleenInstelling, isID);
@@ -130,11 +130,12 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 
 void RegisterLesverdelingVerschilJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("TDiffLesverdelingForm");
-    server.RegisterJobHandler(JobVerschilLesverdelingen, std::move(handler));
+    server.RegisterJobHandler(JobVerschilLesverdelingen,
+                              {
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("TDiffLesverdelingForm"),
+                              });
 }
 
 } // namespace Lesverdelingverschiljobs

@@ -1,0 +1,35 @@
+#include "Dkostudiebewijslijst.h"
+
+#include "Dkonaamsortering.h"
+#include "Pickerbasis.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace Dkostudiebewijslijst {
+
+TQumoDBgrid* Indeling(QWidget* scherm, QWidget* bar, QWidget* boven, QAction* alles, QAction* niets,
+                      TDataSource* rijen)
+{
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(Basescreens::ActionButton(scherm, alles, S("BAllesSelecteren")));
+    knoppen->addWidget(Basescreens::ActionButton(scherm, niets, S("BNietsSelecteren")));
+    knoppen->addStretch(1);
+
+    auto* grid = new TQumoDBgrid(scherm);
+    grid->setObjectName(S("GRStudiebewijzen"));
+    grid->SetDataSource(rijen);
+    grid->OnGetSortField = Dkonaamsortering::NaamSortering;
+
+    auto* layout = new QVBoxLayout(scherm);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(boven);
+    layout->addLayout(knoppen);
+    layout->addWidget(grid, 1);
+    return grid;
+}
+
+} // namespace Dkostudiebewijslijst

@@ -1,0 +1,28 @@
+#include "documents/Documentperiode.h"
+
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+
+#include <QHBoxLayout>
+
+namespace Documentperiode {
+
+QWidget* Rij(QWidget* scherm, TDataSource* bron, const char* jaarVeld, const char* maandVeld,
+             TQumoDBEdit*& jaar, TQumoDBEdit*& maand)
+{
+    jaar = new TQumoDBEdit(scherm);
+    jaar->setObjectName(S("EDJaar"));
+    jaar->Bind(bron, S(jaarVeld));
+    maand = new TQumoDBEdit(scherm);
+    maand->setObjectName(S("EDMaand"));
+    maand->Bind(bron, S(maandVeld));
+    auto* periode = new QHBoxLayout;
+    periode->setContentsMargins(0, 0, 0, 0);
+    periode->addWidget(jaar);
+    periode->addWidget(maand);
+    auto* rij = new QWidget(scherm);
+    rij->setLayout(periode);
+    return rij;
+}
+
+} // namespace Documentperiode
