@@ -4,6 +4,7 @@
 // fixture pictures drawn and the error of a broken file, and the transfer
 // of the academy's pupils between the photo folder and the cabinet.
 
+#include "Dkodemo.h"
 #include "Frmdkoleerlingfoto.h"
 #include "Moduletest.h"
 #include "Adminprefs.h"
@@ -196,7 +197,9 @@ TEST_F(DkofotosTest, TheTransferOfThreePupilsLogsEachAndItsStatistics)
 {
     // Three pupils of the academy on the work date, in the order of their
     // names: Fien Mertens without a photo name, Warre (his photo in the
-    // folder) and Ella (hers only in the cabinet).
+    // folder) and Ella (hers only in the cabinet); Mathis's late enrolment
+    // taken away.
+    Dkodemo::ZonderLateInschrijving([this](const QString& sql) { Exec(sql); });
     Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING) "
            "VALUES (37001, 5, 7702, '2026-09-01', '2027-06-30')"));
     Exec(S("UPDATE LEERLING SET LL_FOTO = NULL WHERE LL_ID = 5"));
