@@ -60,6 +60,14 @@ endfunction()
 # grade sheet and its entry screens each declare an unscoped enumeration with
 # the same enumerators.
 set(QUMO_UNITY_APART reportcards)
+# Sources compiled on their own, whose file-local names meet a name of
+# another library's headers that the batch reads (a namespace of the same
+# name, for instance).
+set(QUMO_UNITY_ALONE
+    core/exchange/offtables/Offtabelregister.cpp
+    modules/adultcourses/attendance/Frmvwooverzichtparticipatiesopenklas.cpp)
+set(QUMO_UNITY_X11_NAMES Display Window Screen Visual Colormap Cursor Font Pixmap Drawable Atom Time Status Bool
+    KeySym KeyCode GC XID Region None)
 # The names a file defines at file level (read once a file): free functions
 # (not a class's members, whose names follow `::`), variables, types,
 # aliases, logging categories and macros.
@@ -85,7 +93,7 @@ function(_qumo_unity_names file out_var)
         elseif(line MATCHES "^using[ \t]+namespace[ \t]+(std|Qt)[:; \t]")
         elseif(line MATCHES "^using[ \t]+namespace[ \t]")
             # The names a using directive brings in are not read here:
-            # one such source a batch.
+            # one such source a batch, the last one.
             list(APPEND own "using namespace")
         elseif(line MATCHES "^using[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=")
             list(APPEND own "${CMAKE_MATCH_1}")
@@ -122,7 +130,8 @@ function(_qumo_unity name)
             continue()
         endif()
         file(STRINGS ${absolute} alone REGEX "^// Compiled on its own")
-        if(alone)
+        file(RELATIVE_PATH from_root ${PROJECT_SOURCE_DIR} ${absolute})
+        if(alone OR from_root IN_LIST QUMO_UNITY_ALONE)
             continue()
         endif()
         _qumo_unity_names(${absolute} own)
@@ -147,6 +156,29 @@ function(_qumo_unity name)
             endif()
         endforeach()
         list(REMOVE_ITEM seen "using namespace")
+        # A using directive may bring in any name of the library's headers,
+        # through whichever header.
+        if("using namespace" IN_LIST own)
+            get_property(library_names DIRECTORY PROPERTY QUMO_UNITY_HEADER_NAMES)
+            get_property(library_read DIRECTORY PROPERTY QUMO_UNITY_HEADER_NAMES SET)
+            if(NOT library_read)
+                file(GLOB_RECURSE library_headers ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+                set(library_names "")
+                foreach(header IN LISTS library_headers)
+                    _qumo_unity_names(${header} names)
+                    list(APPEND library_names ${names})
+                endforeach()
+                list(REMOVE_DUPLICATES library_names)
+                list(REMOVE_ITEM library_names "using namespace")
+                set_property(DIRECTORY PROPERTY QUMO_UNITY_HEADER_NAMES "${library_names}")
+            endif()
+            list(APPEND seen ${library_names})
+        endif()
+        # Qt's application headers bring X11's type names along.
+        file(STRINGS ${absolute} application REGEX "^[ \t]*#[ \t]*include[ \t]*<(QApplication|QGuiApplication|qguiapplication)")
+        if(application)
+            list(APPEND seen ${QUMO_UNITY_X11_NAMES})
+        endif()
         # The headers of a batch's sources come first, so a file-local name
         # of one source cannot meet a header that a later one includes (X11
         # declares `Display`, for instance); their include guards keep the
@@ -197,12 +229,19 @@ function(_qumo_unity name)
             set(batch_${chosen}_seen "")
             set(batch_${chosen}_body "")
             set(batch_${chosen}_head "")
+            set(batch_${chosen}_tail "")
             math(EXPR count "${count} + 1")
         endif()
         list(APPEND batch_${chosen}_sources ${source})
         list(APPEND batch_${chosen}_names ${own})
         list(APPEND batch_${chosen}_seen ${seen})
-        string(APPEND batch_${chosen}_body "#include \"${relative}\"\n")
+        # A source's using directive holds to the end of the unit: that
+        # source comes last.
+        if("using namespace" IN_LIST own)
+            set(batch_${chosen}_tail "#include \"${relative}\"\n")
+        else()
+            string(APPEND batch_${chosen}_body "#include \"${relative}\"\n")
+        endif()
         string(APPEND batch_${chosen}_head "${head}")
     endforeach()
     set(unit_sources "")
@@ -211,7 +250,7 @@ function(_qumo_unity name)
     while(index LESS count)
         list(LENGTH batch_${index}_sources filled)
         if(filled GREATER 1)
-            _qumo_unity_write(${name} ${written} "${batch_${index}_head}\n${batch_${index}_body}" unit)
+            _qumo_unity_write(${name} ${written} "${batch_${index}_head}\n${batch_${index}_body}${batch_${index}_tail}" unit)
             list(APPEND unit_sources ${unit})
             # The sources stay in the target for the IDE, compiled through their batch.
             set_source_files_properties(${batch_${index}_sources} PROPERTIES HEADER_FILE_ONLY ON)
