@@ -445,6 +445,7 @@ TEST(SchemaCacheProgram, PrintsWhatItsInMemoryServerStartedFrom)
 
 TEST(SchemaCache, TheMigratedSchemaIsKeptForTheNextProgramAndOnlyAWholeOneIsRead)
 {
+    Testsupport::EnsureApplication();
     const auto [migrations, version] = ShippedMigrations();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
