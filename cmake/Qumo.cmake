@@ -39,6 +39,234 @@ function(_qumo_precompile target pch)
     endif()
 endfunction()
 
+# A library compiles its sources in batches too: one unit includes
+# QUMO_UNITY_BATCH of them, so the Qt, framework and server headers they
+# share are read once a batch instead of once a file (of a cold build's
+# processor time, the libraries' units took three quarters, mostly reading
+# headers). The sources keep their symbols (no namespace around them), so
+# two sources that define a free function, a file-level name or a macro of
+# one name never share a batch: where overloads of two files' helpers met,
+# a call could quietly take the other file's. A source whose first lines say
+# "// Compiled on its own" stays alone. The batch units name their sources
+# relative to the source folder, so a second checkout takes them from the
+# compiler cache. 0 (or 1) compiles each source on its own.
+set(QUMO_UNITY_BATCH 8 CACHE STRING "Sources of a library compiled together in one unit (0: each alone)")
+function(_qumo_unity_write name index body out_var)
+    set(unit ${CMAKE_CURRENT_BINARY_DIR}/${name}_unity${index}.cpp)
+    file(GENERATE OUTPUT ${unit} CONTENT "// Written by the build: a batch of this library's sources.\n${body}")
+    set(${out_var} ${unit} PARENT_SCOPE)
+endfunction()
+# The libraries whose headers cannot all meet in one unit: reportcards'
+# grade sheet and its entry screens each declare an unscoped enumeration with
+# the same enumerators.
+set(QUMO_UNITY_APART reportcards)
+# Sources compiled on their own, whose file-local names meet a name of
+# another library's headers that the batch reads (a namespace of the same
+# name, for instance).
+set(QUMO_UNITY_ALONE
+    core/exchange/offtables/Offtabelregister.cpp
+    modules/adultcourses/attendance/Frmvwooverzichtparticipatiesopenklas.cpp)
+set(QUMO_UNITY_X11_NAMES Display Window Screen Visual Colormap Cursor Font Pixmap Drawable Atom Time Status Bool
+    KeySym KeyCode GC XID Region None)
+# The names a file defines at file level (read once a file): free functions
+# (not a class's members, whose names follow `::`), variables, types,
+# aliases, logging categories and macros.
+function(_qumo_unity_names file out_var)
+    get_property(known GLOBAL PROPERTY QUMO_UNITY_NAMES_${file} SET)
+    if(known)
+        get_property(own GLOBAL PROPERTY QUMO_UNITY_NAMES_${file})
+        set(${out_var} "${own}" PARENT_SCOPE)
+        return()
+    endif()
+    file(STRINGS ${file} lines REGEX "^((\\[\\[[a-z_]+\\]\\][ \t]*)?[A-Za-z_][A-Za-z0-9_:<>,*& \t]*[ \t*&][A-Za-z_][A-Za-z0-9_]*[ \t]*[-=({[;]|(struct|class|enum|union|using|typedef)[ \t]|Q_[A-Z_]+\\(|[ \t]*#[ \t]*define[ \t])")
+    # Square brackets would join a list's items.
+    string(REPLACE "[" " " lines "${lines}")
+    string(REPLACE "]" " " lines "${lines}")
+    set(own "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^[ \t]*#[ \t]*define[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
+            list(APPEND own "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^(struct|class|union|enum|enum[ \t]+class|enum[ \t]+struct)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*[^; \t]")
+            list(APPEND own "${CMAKE_MATCH_2}")
+        elseif(line MATCHES "^(struct|class|union|enum|enum[ \t]+class|enum[ \t]+struct)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*$")
+            list(APPEND own "${CMAKE_MATCH_2}")
+        elseif(line MATCHES "^using[ \t]+namespace[ \t]+(std|Qt)[:; \t]")
+        elseif(line MATCHES "^using[ \t]+namespace[ \t]")
+            # The names a using directive brings in are not read here:
+            # one such source a batch, the last one.
+            list(APPEND own "using namespace")
+        elseif(line MATCHES "^using[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=")
+            list(APPEND own "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^typedef[ \t].*[ \t*&]([A-Za-z_][A-Za-z0-9_]*)[ \t]*;")
+            list(APPEND own "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^Q_[A-Z_]+\\([ \t]*([A-Za-z_][A-Za-z0-9_]*)")
+            list(APPEND own "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^(struct|class|union|enum|using|typedef)[ \t]")
+        elseif(line MATCHES "^[^=({[;]*[ \t*&]([A-Za-z_][A-Za-z0-9_]*)[ \t]*[-=({[;]")
+            list(APPEND own "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES own)
+    set_property(GLOBAL PROPERTY QUMO_UNITY_NAMES_${file} "${own}")
+    set(${out_var} "${own}" PARENT_SCOPE)
+endfunction()
+
+function(_qumo_unity name)
+    set(batch "${QUMO_UNITY_BATCH}")
+    get_target_property(sources ${name} SOURCES)
+    if(NOT batch OR batch LESS 2 OR name IN_LIST QUMO_UNITY_APART)
+        return()
+    endif()
+    # Open batches 0 .. count-1: a source joins the first one that has room
+    # and none of its names.
+    set(count 0)
+    foreach(source IN LISTS sources)
+        get_filename_component(absolute ${source} ABSOLUTE)
+        if(NOT absolute MATCHES "\\.cpp$" OR NOT EXISTS ${absolute})
+            continue()
+        endif()
+        file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${absolute})
+        if(relative MATCHES "^\\.\\./")
+            continue()
+        endif()
+        file(STRINGS ${absolute} alone REGEX "^// Compiled on its own")
+        file(RELATIVE_PATH from_root ${PROJECT_SOURCE_DIR} ${absolute})
+        if(alone OR from_root IN_LIST QUMO_UNITY_ALONE)
+            continue()
+        endif()
+        _qumo_unity_names(${absolute} own)
+        # And the names of the headers it includes from its library, which
+        # another source of its batch must not define.
+        file(STRINGS ${absolute} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        get_filename_component(folder ${absolute} DIRECTORY)
+        set(seen "")
+        foreach(line IN LISTS includes)
+            if(line MATCHES "\"([^\"]+)\"")
+                set(header "")
+                if(EXISTS ${folder}/${CMAKE_MATCH_1})
+                    set(header ${folder}/${CMAKE_MATCH_1})
+                elseif(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${CMAKE_MATCH_1})
+                    set(header ${CMAKE_CURRENT_SOURCE_DIR}/${CMAKE_MATCH_1})
+                endif()
+                if(header)
+                    get_filename_component(header ${header} ABSOLUTE)
+                    _qumo_unity_names(${header} names)
+                    list(APPEND seen ${names})
+                endif()
+            endif()
+        endforeach()
+        list(REMOVE_ITEM seen "using namespace")
+        # A using directive may bring in any name of the library's headers,
+        # through whichever header.
+        if("using namespace" IN_LIST own)
+            get_property(library_names DIRECTORY PROPERTY QUMO_UNITY_HEADER_NAMES)
+            get_property(library_read DIRECTORY PROPERTY QUMO_UNITY_HEADER_NAMES SET)
+            if(NOT library_read)
+                file(GLOB_RECURSE library_headers ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+                set(library_names "")
+                foreach(header IN LISTS library_headers)
+                    _qumo_unity_names(${header} names)
+                    list(APPEND library_names ${names})
+                endforeach()
+                list(REMOVE_DUPLICATES library_names)
+                list(REMOVE_ITEM library_names "using namespace")
+                set_property(DIRECTORY PROPERTY QUMO_UNITY_HEADER_NAMES "${library_names}")
+            endif()
+            list(APPEND seen ${library_names})
+        endif()
+        # Qt's application headers bring X11's type names along.
+        file(STRINGS ${absolute} application REGEX "^[ \t]*#[ \t]*include[ \t]*<(QApplication|QGuiApplication|qguiapplication)")
+        if(application)
+            list(APPEND seen ${QUMO_UNITY_X11_NAMES})
+        endif()
+        # The headers of a batch's sources come first, so a file-local name
+        # of one source cannot meet a header that a later one includes (X11
+        # declares `Display`, for instance); their include guards keep the
+        # sources' own includes from reading them again.
+        file(STRINGS ${absolute} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+        set(head "")
+        foreach(line IN LISTS includes)
+            if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+                if(EXISTS ${folder}/${CMAKE_MATCH_1})
+                    file(RELATIVE_PATH header ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/${CMAKE_MATCH_1})
+                    set(line "#include \"${header}\"")
+                endif()
+            endif()
+            string(APPEND head "${line}\n")
+        endforeach()
+        set(chosen -1)
+        set(index 0)
+        while(index LESS count AND chosen EQUAL -1)
+            set(fits ON)
+            list(LENGTH batch_${index}_sources filled)
+            if(filled GREATER_EQUAL batch)
+                set(fits OFF)
+            else()
+                foreach(word IN LISTS own)
+                    if(word IN_LIST batch_${index}_names OR word IN_LIST batch_${index}_seen)
+                        set(fits OFF)
+                        break()
+                    endif()
+                endforeach()
+                if(fits)
+                    foreach(word IN LISTS seen)
+                        if(word IN_LIST batch_${index}_names)
+                            set(fits OFF)
+                            break()
+                        endif()
+                    endforeach()
+                endif()
+            endif()
+            if(fits)
+                set(chosen ${index})
+            endif()
+            math(EXPR index "${index} + 1")
+        endwhile()
+        if(chosen EQUAL -1)
+            set(chosen ${count})
+            set(batch_${chosen}_sources "")
+            set(batch_${chosen}_names "")
+            set(batch_${chosen}_seen "")
+            set(batch_${chosen}_body "")
+            set(batch_${chosen}_head "")
+            set(batch_${chosen}_tail "")
+            math(EXPR count "${count} + 1")
+        endif()
+        list(APPEND batch_${chosen}_sources ${source})
+        list(APPEND batch_${chosen}_names ${own})
+        list(APPEND batch_${chosen}_seen ${seen})
+        # A source's using directive holds to the end of the unit: that
+        # source comes last.
+        if("using namespace" IN_LIST own)
+            set(batch_${chosen}_tail "#include \"${relative}\"\n")
+        else()
+            string(APPEND batch_${chosen}_body "#include \"${relative}\"\n")
+        endif()
+        string(APPEND batch_${chosen}_head "${head}")
+    endforeach()
+    set(unit_sources "")
+    set(written 0)
+    set(index 0)
+    while(index LESS count)
+        list(LENGTH batch_${index}_sources filled)
+        if(filled GREATER 1)
+            _qumo_unity_write(${name} ${written} "${batch_${index}_head}\n${batch_${index}_body}${batch_${index}_tail}" unit)
+            list(APPEND unit_sources ${unit})
+            # The sources stay in the target for the IDE, compiled through their batch.
+            set_source_files_properties(${batch_${index}_sources} PROPERTIES HEADER_FILE_ONLY ON)
+            math(EXPR written "${written} + 1")
+        endif()
+        math(EXPR index "${index} + 1")
+    endwhile()
+    if(unit_sources)
+        target_sources(${name} PRIVATE ${unit_sources})
+        # A class of a source that holds a type of its anonymous namespace
+        # is one GCC notes for included files (as if in a header).
+        set_source_files_properties(${unit_sources} PROPERTIES GENERATED ON COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+        target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+endfunction()
+
 # qumo_add_library(name SOURCES ... [PUBLIC_LINKS ...] [PRIVATE_LINKS ...] [PCH set])
 # A shared library with hidden visibility and an export header
 # <name>_export.h defining <NAME>_EXPORT; the folder of the CMakeLists.txt
@@ -52,6 +280,7 @@ function(qumo_add_library name)
     _qumo_common_options(${name})
     _qumo_shared_options(${name} ALL_SYMBOLS)
     _qumo_precompile(${name} "${ARG_PCH}")
+    _qumo_unity(${name})
     _qumo_register_target(${name} library)
 endfunction()
 
@@ -124,6 +353,7 @@ function(qumo_add_plugin name)
     _qumo_common_options(${name})
     _qumo_shared_options(${name})
     _qumo_plugin_precompile(${name})
+    _qumo_unity(${name})
     _qumo_register_target(${name} plugin)
 
     add_library(${name}_plugin MODULE ${ARG_ENTRY})
@@ -307,6 +537,10 @@ function(_qumo_test_unity name)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
+# The test programs keep the database the migrations make in the build
+# folder, so only the first program after a change of the migrations runs
+# them (server/Embeddedserver.cpp, QUMO_SCHEMA_CACHE).
+set(QUMO_TEST_SCHEMA_CACHE "QUMO_SCHEMA_CACHE=${CMAKE_BINARY_DIR}/schema-cache")
 # qumo_add_test(name SOURCES ... [LINKS ...] [PROPERTIES ...] [ALONE])
 # One GoogleTest executable, run by CTest as one test (QUMO_TEST_PER_CASE=ON
 # registers every case on its own instead, for finer selection while
@@ -342,10 +576,10 @@ function(qumo_add_test name)
         gtest_discover_tests(${name}
             DISCOVERY_MODE PRE_TEST
             TEST_PREFIX "${name}."
-            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES})
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QUMO_TEST_SCHEMA_CACHE}" ${ARG_PROPERTIES})
     else()
         add_test(NAME ${name} COMMAND ${name} --gtest_filter=-*Wire.*)
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QUMO_TEST_SCHEMA_CACHE}" ${ARG_PROPERTIES})
     endif()
 endfunction()
 

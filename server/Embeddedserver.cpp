@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -214,6 +215,11 @@ sqlite3* Handle(const QSqlDatabase& db)
 // programs make thousands) starts from it instead of running the
 // migrations again: the migrations are compiled into the program, so the
 // copy is the very database they would make.
+// With QUMO_SCHEMA_CACHE naming a folder (the test runs set it), the copy is
+// also kept there as a file named by a hash of the SQLite version and the
+// statements of every migration, and the first in-memory server of a later
+// process starts from that file: the migrations take seconds, which every
+// test program paid once more.
 class TMigratedImage
 {
 public:
@@ -222,6 +228,10 @@ public:
     bool RestoreInto(sqlite3* target)
     {
         std::lock_guard guard(FLock);
+        if (!FImage && !FCacheRead) {
+            FCacheRead = true;
+            FImage = ReadCache();
+        }
         return FImage && Copy(FImage, target);
     }
     void KeepFrom(sqlite3* source)
@@ -232,12 +242,21 @@ public:
         sqlite3* image = nullptr;
         if (sqlite3_open(":memory:", &image) == SQLITE_OK && Copy(source, image)) {
             FImage = image;
+            WriteCache(image);
             return;
         }
         sqlite3_close(image);
     }
 
 private:
+    // The cache file of this program's migrations; empty without the
+    // setting.
+    static QString CacheFile();
+    // The cached image, or nullptr where there is none (or it does not hold
+    // every migration).
+    static sqlite3* ReadCache();
+    static void WriteCache(sqlite3* image);
+
     static bool Copy(sqlite3* from, sqlite3* to)
     {
         sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
@@ -250,6 +269,7 @@ private:
     std::mutex FLock;
     // Lives until the process ends.
     sqlite3* FImage = nullptr;
+    bool FCacheRead = false;
 };
 
 TMigratedImage& MigratedImage()
@@ -464,6 +484,76 @@ QString ReadResource(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         RaiseServerError(QStringLiteral("%s kan niet gelezen worden"), {path});
     return QString::fromUtf8(file.readAll());
+}
+
+QString TMigratedImage::CacheFile()
+{
+    const QString folder = qEnvironmentVariable("QUMO_SCHEMA_CACHE");
+    if (folder.isEmpty())
+        return {};
+    QStringList unnumbered;
+    const QList<Sqldialect::TSchemaFile> files = Sqldialect::SchemaFiles(&unnumbered);
+    if (!unnumbered.isEmpty() || files.isEmpty())
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(sqlite3_libversion()));
+    const QDir dir(QStringLiteral(":/qumoserver/schema"));
+    for (const Sqldialect::TSchemaFile& schema : files) {
+        hash.addData(QByteArray::number(schema.Version) + '\0' + schema.Name.toUtf8() + '\0');
+        hash.addData(Sqldialect::Translate(ReadResource(dir.filePath(schema.File)), Sqldialect::TDialect::SQLite).toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+    }
+    return QDir(folder).filePath(QStringLiteral("schema-%1-%2.db")
+                                     .arg(files.size())
+                                     .arg(QString::fromLatin1(hash.result().toHex().left(32))));
+}
+
+sqlite3* TMigratedImage::ReadCache()
+{
+    const QString path = CacheFile();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return nullptr;
+    sqlite3* file = nullptr;
+    sqlite3* image = nullptr;
+    bool complete = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_open(":memory:", &image) == SQLITE_OK && Copy(file, image)) {
+        // The file holds every migration of this program (its name says how
+        // many there are).
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(image, "SELECT COUNT(*) FROM SCHEMA_VERSION", -1, &count, nullptr) == SQLITE_OK
+            && sqlite3_step(count) == SQLITE_ROW)
+            complete = path.contains(QStringLiteral("schema-%1-").arg(sqlite3_column_int(count, 0)));
+        sqlite3_finalize(count);
+    }
+    sqlite3_close(file);
+    if (!complete) {
+        sqlite3_close(image);
+        return nullptr;
+    }
+    return image;
+}
+
+void TMigratedImage::WriteCache(sqlite3* image)
+{
+    const QString path = CacheFile();
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path()))
+        return;
+    // Written beside it and renamed (over a file that was passed over): a
+    // program that starts meanwhile reads no half file.
+    const QString part = QStringLiteral("%1.%2.part").arg(path).arg(QCoreApplication::applicationPid());
+    sqlite3* file = nullptr;
+    const bool written = sqlite3_open(QFile::encodeName(part).constData(), &file) == SQLITE_OK && Copy(image, file);
+    sqlite3_close(file);
+    if (!written || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(part);
+        return;
+    }
+    // The images of older migrations are of no more use.
+    const QDir folder = QFileInfo(path).dir();
+    for (const QString& old : folder.entryList({QStringLiteral("schema-*.db")}, QDir::Files))
+        if (folder.filePath(old) != path)
+            QFile::remove(folder.filePath(old));
 }
 
 QString QuoteIdent(const QString& name)

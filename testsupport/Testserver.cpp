@@ -5,7 +5,10 @@
 #include "db/Qumoclientdataset.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 
 #include <mutex>
 
@@ -77,6 +80,55 @@ TPostgresTemplates& Templates()
     return templates;
 }
 
+// A database file with the demo school and the administrator, made once per
+// test program; a test server on a new file starts from a copy of it (the
+// schema and the demo rows take seconds to write, a copy a few
+// milliseconds). Empty when it could not be made.
+QString DemoSchoolFile()
+{
+    static std::mutex lock;
+    static std::unique_ptr<QTemporaryDir> folder;
+    static QString file;
+    std::lock_guard guard(lock);
+    if (folder)
+        return file;
+    folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return file;
+    const QString path = folder->filePath(QStringLiteral("demo.db"));
+    {
+        TEmbeddedServer server(path);
+        server.SetPasswordIterations(1000);
+        if (!server.HasUsers())
+            server.CreateUser(TTestServer::AdminName, TTestServer::AdminPassword, true);
+        server.CreateDemoSchool();
+    }
+    file = path;
+    return file;
+}
+
+// A copy of the demo school's file (and of its log of writes, where one is
+// left) at a path where no database is yet; false when there is one there
+// or the copy failed (the server then makes its database itself).
+bool CopyDemoSchoolFile(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return false;
+    const QString demo = DemoSchoolFile();
+    if (demo.isEmpty())
+        return false;
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+        if (!QFileInfo::exists(demo + suffix))
+            continue;
+        if (!QFile::copy(demo + suffix, path + suffix)) {
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-wal"));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 TPostgresSettings NewPostgresDatabase(bool demoSchool, QString* error)
@@ -113,6 +165,8 @@ TTestServer::TTestServer(const QString& databasePath, bool demoSchool)
         // The copy has the demo school already.
         demoSchool = false;
     } else {
+        if (demoSchool && databasePath != QLatin1String(":memory:"))
+            Testsupport::CopyDemoSchoolFile(databasePath);
         FServer = std::make_unique<TEmbeddedServer>(databasePath);
     }
     // Test programs sign in thousands of times; the standard count of hash

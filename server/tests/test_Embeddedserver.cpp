@@ -6,8 +6,10 @@
 #include <QDate>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -15,6 +17,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -420,6 +423,77 @@ TEST(EmbeddedServerFile, MigratesOnceAndKeepsData)
     QSqlQuery q = session->Exec(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), migrations);
+}
+
+// The database the migrations make, kept between programs in the folder
+// QUMO_SCHEMA_CACHE names. An in-memory server reads it once a process, so
+// each step runs this case in a new process of this program: it prints
+// whether its server holds the marker table and how many migrations it has.
+TEST(SchemaCacheProgram, PrintsWhatItsInMemoryServerStartedFrom)
+{
+    if (qEnvironmentVariableIsEmpty("QUMO_SCHEMA_CACHE_STEP"))
+        GTEST_SKIP() << "a step of SchemaCache.TheMigratedSchemaIsKeptForTheNextProgramAndOnlyAWholeOneIsRead";
+    TEmbeddedServer server(QStringLiteral(":memory:"));
+    auto session = server.NewSession();
+    QSqlQuery marker = session->Exec(
+        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'CACHEMERKTEKEN'"));
+    ASSERT_TRUE(marker.next());
+    QSqlQuery versions = session->Exec(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION"));
+    ASSERT_TRUE(versions.next());
+    std::printf("schema: marker=%d versions=%d\n", marker.value(0).toInt(), versions.value(0).toInt());
+}
+
+TEST(SchemaCache, TheMigratedSchemaIsKeptForTheNextProgramAndOnlyAWholeOneIsRead)
+{
+    Testsupport::EnsureApplication();
+    const auto [migrations, version] = ShippedMigrations();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("cache"));
+    const auto step = [&] {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUMO_SCHEMA_CACHE_STEP"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QUMO_SCHEMA_CACHE"), folder);
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=SchemaCacheProgram.PrintsWhatItsInMemoryServerStartedFrom")});
+        if (!program.waitForFinished(300000) || program.exitCode() != 0)
+            return QStringLiteral("failed: ") + QString::fromLocal8Bit(program.readAll());
+        const QRegularExpressionMatch line =
+            QRegularExpression(QStringLiteral("schema: (marker=\\d+ versions=\\d+)")).match(QString::fromLocal8Bit(program.readAll()));
+        return line.hasMatch() ? line.captured(1) : QStringLiteral("no answer");
+    };
+    const QString whole = QStringLiteral("marker=0 versions=%1").arg(migrations);
+    const auto cacheFiles = [&] { return QDir(folder).entryList({QStringLiteral("*")}, QDir::Files); };
+    const auto change = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(QDir(folder).filePath(cacheFiles().value(0))).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+
+    // The first program migrates and keeps the result: one file, no part left.
+    EXPECT_EQ(step(), whole);
+    ASSERT_EQ(cacheFiles().size(), 1) << cacheFiles().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(cacheFiles().first().startsWith(QStringLiteral("schema-%1-").arg(migrations)));
+
+    // A later program starts from that file (a table added to it shows).
+    change("CREATE TABLE CACHEMERKTEKEN (X INTEGER)");
+    EXPECT_EQ(step(), QStringLiteral("marker=1 versions=%1").arg(migrations));
+
+    // A file that lacks a migration is passed over and written anew, whole.
+    change("DELETE FROM SCHEMA_VERSION WHERE SV_VERSIE = (SELECT MAX(SV_VERSIE) FROM SCHEMA_VERSION)");
+    EXPECT_EQ(step(), whole);
+    ASSERT_EQ(cacheFiles().size(), 1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(QDir(folder).filePath(cacheFiles().first())).constData(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM SCHEMA_VERSION", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), migrations);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
 }
 
 TEST(EmbeddedServerFile, ServersOpeningOneNewFileAtOnceWaitForTheFirstSchema)

@@ -794,7 +794,9 @@ TEST_F(HostileClientsTest, BigMessagesCountWhatTheyDecodeToAndAnUnauthorisedOneI
 TEST_F(HostileClientsTest, AShortCallIsAnsweredWhileAnotherUserRunsSlowSelects)
 {
     FConfig.Workers = 4;
-    FServer->Server().SetFreeSelectLimits(3s, 1000);
+    // Eight selects of a second one after the other: a short call that
+    // waited behind them would come after all eight.
+    FServer->Server().SetFreeSelectLimits(1s, 1000);
     FServer->CreateUser(S("traag"), {{S("TLeerlingBrowseForm"), 1}});
     Start();
     // The slow user: eight slow selects over two connections at once.
