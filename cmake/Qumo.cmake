@@ -79,7 +79,9 @@ function(_qumo_unity_names file out_var)
         return()
     endif()
     file(STRINGS ${file} lines REGEX "^((\\[\\[[a-z_]+\\]\\][ \t]*)?[A-Za-z_][A-Za-z0-9_:<>,*& \t]*[ \t*&][A-Za-z_][A-Za-z0-9_]*[ \t]*[-=({[;]|(struct|class|enum|union|using|typedef)[ \t]|Q_[A-Z_]+\\(|[ \t]*#[ \t]*define[ \t])")
-    # Square brackets would join a list's items.
+    # An array's bounds go ("cLinks[][2] =" defines cLinks); other square
+    # brackets would join a list's items.
+    string(REGEX REPLACE "\\[[0-9A-Za-z_ ]*\\]" " " lines "${lines}")
     string(REPLACE "[" " " lines "${lines}")
     string(REPLACE "]" " " lines "${lines}")
     set(own "")
