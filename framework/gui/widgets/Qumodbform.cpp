@@ -654,6 +654,13 @@ void TQumoDBForm::AddUnlistedReportDef(const QString& name, const QString& fileN
     FReportDefs.append(TQumoReportDef{name, fileName, false, false});
 }
 
+void TQumoDBForm::SetReportListed(const QString& name, bool listed)
+{
+    for (TQumoReportDef& def : FReportDefs)
+        if (def.Name.compare(name, Qt::CaseInsensitive) == 0)
+            def.Listed = listed;
+}
+
 const TQumoReportDef* TQumoDBForm::DefaultReportDef() const
 {
     for (const TQumoReportDef& def : FReportDefs)

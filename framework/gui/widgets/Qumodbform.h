@@ -240,6 +240,9 @@ public:
     void AddReportDef(const QString& name, const QString& fileName, bool isDefault = false);
     // A report printed by name only (not offered in the print menus).
     void AddUnlistedReportDef(const QString& name, const QString& fileName);
+    // Offers a report in the print menus again, or no longer (a report that
+    // makes sense only in some of the screen's states); by name, in any case.
+    void SetReportListed(const QString& name, bool listed);
     const QList<TQumoReportDef>& ReportDefs() const { return FReportDefs; }
     // The default report, else the first listed one; nullptr when there
     // are none.

@@ -68,6 +68,10 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     AddReportDef(S("Etiket huur instrumenten"), S("DKOLeerlingEtiketHuurInstrumenten.arf"));
     AddReportDef(S(cInschrijvingsfiche), S("DKOinschrijving.arf"));
     AddUnlistedReportDef(S(cFiscaalAttestIndividueel), S("DKOFiscaalattestIndividueel.arf"));
+    // "Rapport" lists every course line: offered only while a pupil may be
+    // listed more than once.
+    SetReportListed(S(cRapport), !CBLLUniek->isChecked());
+    connect(CBLLUniek, &QCheckBox::toggled, this, [this](bool uniek) { SetReportListed(S(cRapport), !uniek); });
 
     CDSSelectie->SetProvName(S(cSelectieProvider));
     CDSSelectie->AfterOpen = [this](TDataSet& dataSet) {

@@ -269,12 +269,21 @@ TEST_F(DkoselectieTest, PrintParametersAndThePerPupilEnrolmentForm)
     const QString fiche = Pdftext::Text(FPrintFile);
     EXPECT_TRUE(fiche.contains(S("Inschrijvingsfiche"))) << fiche.toStdString();
 
-    // "Rapport" prints every course line: not with each pupil once.
+    // "Rapport" prints every course line: neither offered nor printed with
+    // each pupil once.
+    const auto aangeboden = [form] {
+        for (const TQumoReportDef& def : form->ReportDefs())
+            if (def.Name == S("Rapport"))
+                return def.Listed;
+        return false;
+    };
     QFile::remove(FPrintFile);
     form->findChild<QCheckBox*>(S("CBLLUniek"))->setChecked(true);
+    EXPECT_FALSE(aangeboden());
     form->Print(S("Rapport"));
     EXPECT_FALSE(QFile::exists(FPrintFile));
     form->findChild<QCheckBox*>(S("CBLLUniek"))->setChecked(false);
+    EXPECT_TRUE(aangeboden());
     form->Print(S("Rapport"));
     const QString rapport = Pdftext::Text(FPrintFile);
     EXPECT_TRUE(rapport.contains(S("Rapport")) && rapport.contains(S("Bosmans"))) << rapport.toStdString();
