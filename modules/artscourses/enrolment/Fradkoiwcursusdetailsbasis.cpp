@@ -74,6 +74,7 @@ TDKOCursusDetailsPaneel::TDKOCursusDetailsPaneel(QWidget* parent) : QWidget(pare
     optieLayout->addRow(S("Toelatings&voorwaarde"), LEToelatingsvoorwaarde);
     layout->addWidget(optie);
 
+    // Not a dataset: the course lines of the option in the enrolment model.
     GCursussen = new QTableWidget(0, 6, this);
     GCursussen->setObjectName(S("GCursussen"));
     GCursussen->setHorizontalHeaderLabels(

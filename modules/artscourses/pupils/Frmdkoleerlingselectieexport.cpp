@@ -180,12 +180,7 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     UpdateExportActions();
 }
 
-// Owns: the mass mailer's run, stopped when the screen goes during one.
-TDKOLeerlingSelectieExportForm::~TDKOLeerlingSelectieExportForm()
-{
-    if (FMM && FMM->Sending())
-        FMM->StopSending();
-}
+TDKOLeerlingSelectieExportForm::~TDKOLeerlingSelectieExportForm() = default;
 
 // --- the base's operations
 
