@@ -509,7 +509,7 @@ TDKOBrowseVerificatieInstellingenForm::TDKOBrowseVerificatieInstellingenForm(QWi
 // --- the settings page
 
 TVerificatieSettingsFrame::TVerificatieSettingsFrame(QWidget* parent)
-    : TDKOLoopbaanKleurenSettingsFrame(parent, S("TVerificatieSettingsFrame"))
+    : TDKOJaarKleurenSettingsFrame(parent, S("TVerificatieSettingsFrame"))
 {
 }
 

@@ -95,7 +95,7 @@ public:
 };
 
 // The settings page of the verification screen: its two row colours.
-class TVerificatieSettingsFrame : public TDKOLoopbaanKleurenSettingsFrame
+class TVerificatieSettingsFrame : public TDKOJaarKleurenSettingsFrame
 {
 public:
     explicit TVerificatieSettingsFrame(QWidget* parent = nullptr);

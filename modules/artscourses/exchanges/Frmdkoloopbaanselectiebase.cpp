@@ -1,6 +1,5 @@
 #include "Frmdkoloopbaanselectiebase.h"
 
-#include "Colorbutton.h"
 #include "Dkoselectieregels.h"
 #include "Dkoverificatieregels.h"
 #include "Iscolor.h"
@@ -273,40 +272,4 @@ void TDKOLoopbaanSelectieBaseForm::DoRestoreQumoFormSettings(TCustomIniFile& ini
     FPLoopbanen->setMinimumHeight(ini.ReadInteger(section, S("Splitter"), 175));
     SetLoopbaanFilter(ini.ReadInteger(section, S("LoopbaanFilter"), 1));
     FCBShowVakken->setChecked(ini.ReadBool(section, S("ShowVakken"), FCBShowVakken->isChecked()));
-}
-
-// --- the settings page
-
-TDKOLoopbaanKleurenSettingsFrame::TDKOLoopbaanKleurenSettingsFrame(QWidget* parent, const QString& objectName)
-    : TFormSettingsFrame(parent)
-{
-    setObjectName(objectName);
-    auto* layout = new QVBoxLayout(this);
-    BKleur1 = new TColorButton(S("Kleur &1"), this);
-    BKleur1->setObjectName(S("BKleur1"));
-    BKleur2 = new TColorButton(S("Kleur &2"), this);
-    BKleur2->setObjectName(S("BKleur2"));
-    layout->addWidget(BKleur1);
-    layout->addWidget(BKleur2);
-    layout->addStretch(1);
-}
-
-void TDKOLoopbaanKleurenSettingsFrame::Load()
-{
-    if (auto* scherm = FormAs<TDKOLoopbaanSelectieBaseForm>()) {
-        BKleur1->SetColor(scherm->Kleur1());
-        BKleur2->SetColor(scherm->Kleur2());
-    }
-}
-
-bool TDKOLoopbaanKleurenSettingsFrame::Modified()
-{
-    auto* scherm = FormAs<TDKOLoopbaanSelectieBaseForm>();
-    return scherm && (BKleur1->Color() != scherm->Kleur1() || BKleur2->Color() != scherm->Kleur2());
-}
-
-void TDKOLoopbaanKleurenSettingsFrame::Save()
-{
-    if (auto* scherm = FormAs<TDKOLoopbaanSelectieBaseForm>())
-        scherm->SetKleuren(BKleur1->Color(), BKleur2->Color());
 }

@@ -9,8 +9,8 @@
 // columns it shows and what follows a change of the list.
 
 #include "Adminprefs.h"
+#include "Fradkojaarkleuren.h"
 #include "Frmdkoleerlingselectiebase.h"
-#include "widgets/Settingsframe.h"
 
 #include <QHash>
 #include <QList>
@@ -18,7 +18,6 @@
 class QAction;
 class QCheckBox;
 class QToolButton;
-class TColorButton;
 class TQumoDBgrid;
 
 struct TDKOLoopbaanLijstDef
@@ -28,7 +27,7 @@ struct TDKOLoopbaanLijstDef
     bool DoorAlsGeenGebruiker = false; // "verified by": the stored name when the user is unknown
 };
 
-class TDKOLoopbaanSelectieBaseForm : public TDKOLeerlingSelectieBaseForm
+class TDKOLoopbaanSelectieBaseForm : public TDKOLeerlingSelectieBaseForm, public TDKOJaarKleuren
 {
 public:
     TQumoClientDataSet* CDSLoopbanen() const { return FLoopbanen; }
@@ -42,9 +41,9 @@ public:
     // 0 this school year, 1 this and the previous one, 2 all.
     int LoopbaanFilter() const { return FLoopbaanFilter; }
     void SetLoopbaanFilter(int filter);
-    TColor Kleur1() const { return FKleur1; }
-    TColor Kleur2() const { return FKleur2; }
-    void SetKleuren(TColor kleur1, TColor kleur2);
+    TColor Kleur1() const override { return FKleur1; }
+    TColor Kleur2() const override { return FKleur2; }
+    void SetKleuren(TColor kleur1, TColor kleur2) override;
     // The colour a course row is painted in (by its DKB_ID).
     QColor LoopbaanKleur(int dkbID) const;
 
@@ -88,19 +87,4 @@ private:
     TColor FKleur1 = Adminprefs::clWindow;
     TColor FKleur2 = 0x00FFFF;
     QHash<int, int> FJaarkleur;
-};
-
-// The settings page of such a screen: its two row colours.
-class TDKOLoopbaanKleurenSettingsFrame : public TFormSettingsFrame
-{
-public:
-    void Load() override;
-    bool Modified() override;
-    void Save() override;
-
-    TColorButton* BKleur1 = nullptr;
-    TColorButton* BKleur2 = nullptr;
-
-protected:
-    TDKOLoopbaanKleurenSettingsFrame(QWidget* parent, const QString& objectName);
 };

@@ -1281,45 +1281,11 @@ void TDKOLeerlingCursussenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, c
 // --- the settings page
 
 TCursusSettingsFrame::TCursusSettingsFrame(QWidget* parent)
-    : TFormSettingsFrame(parent)
+    : TDKOJaarKleurenSettingsFrame(parent, S("TCursusSettingsFrame"))
 {
-    setObjectName(S("TCursusSettingsFrame"));
-    auto* layout = new QVBoxLayout(this);
-    BKleur1 = new TColorButton(S("Kleur &1"), this);
-    BKleur1->setObjectName(S("BKleur1"));
-    BKleur2 = new TColorButton(S("Kleur &2"), this);
-    BKleur2->setObjectName(S("BKleur2"));
-    layout->addWidget(BKleur1);
-    layout->addWidget(BKleur2);
-    layout->addStretch(1);
 }
 
 QString TCursusSettingsFrame::GetTabCaption()
 {
     return S("DKO Leerling cursussen");
-}
-
-TDKOLeerlingCursussenForm* TCursusSettingsFrame::Scherm() const
-{
-    return FormAs<TDKOLeerlingCursussenForm>();
-}
-
-void TCursusSettingsFrame::Load()
-{
-    if (auto* scherm = Scherm()) {
-        BKleur1->SetColor(scherm->Kleur1());
-        BKleur2->SetColor(scherm->Kleur2());
-    }
-}
-
-bool TCursusSettingsFrame::Modified()
-{
-    auto* scherm = Scherm();
-    return scherm && (BKleur1->Color() != scherm->Kleur1() || BKleur2->Color() != scherm->Kleur2());
-}
-
-void TCursusSettingsFrame::Save()
-{
-    if (auto* scherm = Scherm())
-        scherm->SetKleuren(BKleur1->Color(), BKleur2->Color());
 }

@@ -21,6 +21,7 @@
 #include "Dkoleerlingcursussen.h"
 
 #include "Adminprefs.h"
+#include "Fradkojaarkleuren.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Settingsframe.h"
 
@@ -43,7 +44,7 @@ class TQumoDBgrid;
 class TQumoLookupEdit;
 class TQumoParamClientDataset;
 
-class TDKOLeerlingCursussenForm : public TQumoDBForm
+class TDKOLeerlingCursussenForm : public TQumoDBForm, public TDKOJaarKleuren
 {
     QUMO_FORM_CLASS(TDKOLeerlingCursussenForm)
 public:
@@ -70,9 +71,9 @@ public:
     const Dkoleerlingcursussen::TInsertKopie& InsertKopie() const { return FKopie; }
     // The colour of a row by the school year of its date.
     QColor RijKleur(const QDate& datum) const;
-    TColor Kleur1() const { return FKleur1; }
-    TColor Kleur2() const { return FKleur2; }
-    void SetKleuren(TColor kleur1, TColor kleur2);
+    TColor Kleur1() const override { return FKleur1; }
+    TColor Kleur2() const override { return FKleur2; }
+    void SetKleuren(TColor kleur1, TColor kleur2) override;
     // Filters the class list for the picker of the current line (before its
     // popup), and lifts it again.
     QString FilterKlassen();
@@ -114,7 +115,6 @@ protected:
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
 private:
-    friend class TCursusSettingsFrame;
     void BuildControls();
     QWidget* BouwOpties(QWidget* parent);
     QWidget* BouwVakken(QWidget* parent);
@@ -224,19 +224,10 @@ private:
 };
 
 // The settings page of the pupil courses screen: its two row colours.
-class TCursusSettingsFrame : public TFormSettingsFrame
+class TCursusSettingsFrame : public TDKOJaarKleurenSettingsFrame
 {
 public:
     explicit TCursusSettingsFrame(QWidget* parent = nullptr);
 
     QString GetTabCaption() override;
-    void Load() override;
-    bool Modified() override;
-    void Save() override;
-
-    TColorButton* BKleur1 = nullptr;
-    TColorButton* BKleur2 = nullptr;
-
-private:
-    TDKOLeerlingCursussenForm* Scherm() const;
 };

@@ -160,7 +160,7 @@ TSettingsFrameClass TDKOLeerlingSelectieForm::SettingsFrameClass() const
 // --- the settings page
 
 TLeerlingSelectieSettingsFrame::TLeerlingSelectieSettingsFrame(QWidget* parent)
-    : TDKOLoopbaanKleurenSettingsFrame(parent, S("TLeerlingSelectieSettingsFrame"))
+    : TDKOJaarKleurenSettingsFrame(parent, S("TLeerlingSelectieSettingsFrame"))
 {
 }
 

@@ -30,7 +30,7 @@ private:
 };
 
 // The settings page of the selection screen: its two row colours.
-class TLeerlingSelectieSettingsFrame : public TDKOLoopbaanKleurenSettingsFrame
+class TLeerlingSelectieSettingsFrame : public TDKOJaarKleurenSettingsFrame
 {
 public:
     explicit TLeerlingSelectieSettingsFrame(QWidget* parent = nullptr);
