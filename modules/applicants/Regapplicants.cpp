@@ -4,6 +4,7 @@
 #include "Frmsollicitanten.h"
 #include "Frmzoeksollicitanten.h"
 #include "rtl/Literal.h"
+#include "widgets/Moduleinit.h"
 
 namespace Regapplicants {
 
@@ -19,7 +20,7 @@ const QList<TRegistratie> cRegistraties = {
     {"TSollicitantOpvolgingForm", ""},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterScreens(manager); });
 
 } // namespace
 
@@ -52,20 +53,10 @@ void RegisterScreens(TFormManager& manager, const QHash<QString, TQumoFormClass>
 
 void RegisterScreens(TFormManager& manager) { RegisterScreens(manager, Klassen()); }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterScreens(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regapplicants

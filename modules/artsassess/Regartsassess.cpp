@@ -13,6 +13,7 @@
 #include "sheets/Frmdkoevaluatiefiches.h"
 #include "sheets/Frmdkoinvullenevaluatiefiche.h"
 #include "rtl/Literal.h"
+#include "widgets/Moduleinit.h"
 
 namespace Regartsassess {
 
@@ -55,7 +56,7 @@ const QList<TRegistratie> cRegistraties = {
      "Evaluatie|Numerieke punten individuele vakken leerkracht raadplegen"},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterScreens(manager); });
 
 } // namespace
 
@@ -124,20 +125,10 @@ void RegisterScreens(TFormManager& manager)
     RegisterScreens(manager, Klassen());
 }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterScreens(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regartsassess

@@ -72,6 +72,7 @@
 #include "Dlgdkowebconfig.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
+#include "widgets/Moduleinit.h"
 
 #include <QStringList>
 
@@ -203,7 +204,7 @@ const QList<TRegistratie> cRegistraties = {
     {105, "TDKOKlassikaalInschrijven", M, cDKO, "Inschrijfadministratie|Klassikaal inschrijven"},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterScreens(manager); });
 
 // The four ways the table registers a screen.
 void RegisterModuleForm(TFormManager& manager, const TQumoFormClass& formClass, const QString& topMenu,
@@ -436,20 +437,10 @@ void RegisterScreens(TFormManager& manager)
     manager.RegisterDialog(FormClass<TRaadpleegDiscimusDKODialog>(), S(ModuleName));
 }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterScreens(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regartscourses

@@ -11,6 +11,7 @@
 #include "Frmtijdsvenster.h"
 #include "rtl/Literal.h"
 #include "widgets/Qumodbform.h"
+#include "widgets/Moduleinit.h"
 
 namespace Regbadges {
 
@@ -59,7 +60,7 @@ const QList<TRegistratie> cRegistraties = {
     {19, "TVWOIDCardForm", "VWO Steekkaart Identiteitskaart inlezen", "", "", "Identiteitskaart lezen", "", ""},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterForms(manager); });
 
 } // namespace
 
@@ -131,20 +132,10 @@ void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& 
 
 void RegisterForms(TFormManager& manager) { RegisterForms(manager, Klassen()); }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterForms(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regbadges

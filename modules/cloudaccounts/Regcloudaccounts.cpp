@@ -18,6 +18,7 @@
 #include "Frmo365beheerteams.h"
 #include "Frmo365userbeheer.h"
 #include "rtl/Literal.h"
+#include "widgets/Moduleinit.h"
 
 namespace Regcloudaccounts {
 
@@ -58,7 +59,7 @@ const QList<TRegistratie> cRegistraties = {
     {"TO365ImportUsersForm", "Office 365|Extra|Import gebruikers"},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterForms(manager); });
 
 } // namespace
 
@@ -120,20 +121,10 @@ void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& 
 
 void RegisterForms(TFormManager& manager) { RegisterForms(manager, Klassen()); }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterForms(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regcloudaccounts

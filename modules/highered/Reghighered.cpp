@@ -11,6 +11,7 @@
 #include "Frmhbostrucinstellingen.h"
 #include "Frmhbostrucopleidingsonderdeel.h"
 #include "rtl/Literal.h"
+#include "widgets/Moduleinit.h"
 
 namespace Reghighered {
 
@@ -35,7 +36,7 @@ const QList<TRegistratie> cRegistraties = {
     {12, "THBOInschrijvingForm", "", ""},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterForms(manager); });
 
 } // namespace
 
@@ -82,20 +83,10 @@ void RegisterForms(TFormManager& manager)
     RegisterForms(manager, Klassen());
 }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterForms(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Reghighered

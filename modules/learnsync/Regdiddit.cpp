@@ -3,6 +3,7 @@
 #include "Frmdidditbeheer.h"
 #include "Frmdidditlogs.h"
 #include "rtl/Literal.h"
+#include "widgets/Moduleinit.h"
 
 namespace Regdiddit {
 
@@ -20,7 +21,7 @@ const QList<TRegistratie> cRegistraties = {
     {"TDidditSchedulerLogboekForm", cLeerlingen, "Diddit|Logboek|Scheduler logboek"},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterForms(manager); });
 
 } // namespace
 
@@ -57,20 +58,10 @@ void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& 
 
 void RegisterForms(TFormManager& manager) { RegisterForms(manager, Klassen()); }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterForms(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regdiddit

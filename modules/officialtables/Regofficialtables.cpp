@@ -22,6 +22,7 @@
 #include "Frmvwoimporttaxonomie.h"
 #include "Frmstudiebewijscombinaties.h"
 #include "rtl/Literal.h"
+#include "widgets/Moduleinit.h"
 
 namespace Regofficialtables {
 
@@ -97,7 +98,7 @@ const QList<TRegistratie> cRegistraties = {
     {65, "TOffTabelImportDlg", "", 495},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterForms(manager); });
 
 } // namespace
 
@@ -203,19 +204,10 @@ void RegisterForms(TFormManager& manager)
     RegisterForms(manager, Klassen());
 }
 
-void Initialize(TFormManager& manager)
-{
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterForms(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regofficialtables

@@ -13,6 +13,7 @@
 #include "Frmdocumentwizard.h"
 #include "Frmovereenkomst.h"
 #include "rtl/Literal.h"
+#include "widgets/Moduleinit.h"
 
 namespace Regpsdocument {
 
@@ -55,7 +56,7 @@ const QList<TRegistratie> cRegistraties = {
     {31, "TDocumentWizardperSGForm", ModuleForm, "Documenten|Nieuw document per scholengemeenschap aanmaken"},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterForms(manager); });
 
 } // namespace
 
@@ -137,20 +138,10 @@ void RegisterForms(TFormManager& manager)
     RegisterForms(manager, Klassen());
 }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterForms(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regpsdocument

@@ -13,6 +13,7 @@
 #include "Frmpsevaluatoringroep.h"
 #include "Frmpsevaluatieoverzicht.h"
 #include "rtl/Literal.h"
+#include "widgets/Moduleinit.h"
 
 namespace Regstaffreview {
 
@@ -59,7 +60,7 @@ const QList<TRegistratie> cRegistraties = {
      "Evaluatie gesubsidieerd personeel|Toewijzen functie per instelling"},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterForms(manager); });
 
 } // namespace
 
@@ -115,20 +116,10 @@ void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& 
 
 void RegisterForms(TFormManager& manager) { RegisterForms(manager, Klassen()); }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterForms(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regstaffreview

@@ -13,6 +13,7 @@
 #include "Frmtoetsvakresultaat.h"
 #include "Frmtoetssymbolen.h"
 #include "rtl/Literal.h"
+#include "widgets/Moduleinit.h"
 
 namespace Regtestscores {
 
@@ -50,7 +51,7 @@ const QList<TRegistratie> cRegistraties = {
     {20, "TToetsSymbolenForm", "Struc Toetssymbolen van een school", "Schoolstructuur", "Keuzelijsten|Toets symbolen"},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterForms(manager); });
 
 } // namespace
 
@@ -114,20 +115,10 @@ void RegisterForms(TFormManager& manager)
     RegisterForms(manager, Klassen());
 }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterForms(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regtestscores

@@ -103,6 +103,7 @@
 #include "Frmvwoverwerkvwoafwezigheden.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
+#include "widgets/Moduleinit.h"
 
 #include <QStringList>
 
@@ -254,7 +255,7 @@ const QList<TJobDialoog> cJobDialogen = {
     {"TScheduleZendMislukteParticipatiesDialog", 445},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterForms(manager); });
 
 } // namespace
 
@@ -506,20 +507,10 @@ void RegisterForms(TFormManager& manager)
     RegisterForms(manager, Klassen());
 }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterForms(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regadultcourses

@@ -25,6 +25,7 @@
 #include "Frmvwolesmomententomemoingroep.h"
 #include "Frmvwocheckaantallesmomenten.h"
 #include "rtl/Literal.h"
+#include "widgets/Moduleinit.h"
 
 namespace Regadultorg {
 
@@ -75,7 +76,7 @@ const QList<TRegistratie> cRegistraties = {
     {41, "TVWOKlasMemoForm", ""},
 };
 
-int gInitialisaties = 0;
+TModuleInitialisatie gInitialisatie(ModuleName, [](TFormManager& manager) { RegisterForms(manager); });
 
 } // namespace
 
@@ -163,20 +164,10 @@ void RegisterForms(TFormManager& manager)
     RegisterForms(manager, Klassen());
 }
 
-void Initialize(TFormManager& manager)
-{
-    // The unit's finalisation runs when the form manager drops the module.
-    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
-    if (++gInitialisaties == 1)
-        RegisterForms(manager);
-}
+void Initialize(TFormManager& manager) { gInitialisatie.Initialize(manager); }
 
-void Finalize()
-{
-    if (gInitialisaties > 0)
-        --gInitialisaties;
-}
+void Finalize() { gInitialisatie.Finalize(); }
 
-int InitializationCount() { return gInitialisaties; }
+int InitializationCount() { return gInitialisatie.Count(); }
 
 } // namespace Regadultorg
