@@ -28,16 +28,9 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    add(FormClass<TSollicitantenBrowseIMForm>());
-    add(FormClass<TNieuweSollicitantForm>());
-    add(FormClass<TZoekSollicitantenForm>());
-    add(FormClass<TSollicitantenFicheForm>());
-    add(FormClass<TSollicitantDiplomasForm>());
-    add(FormClass<TSollicitantWerkErvaringForm>());
-    add(FormClass<TSollicitantOpvolgingForm>());
-    return classes;
+    return FormClasses<TSollicitantenBrowseIMForm, TNieuweSollicitantForm, TZoekSollicitantenForm,
+                       TSollicitantenFicheForm, TSollicitantDiplomasForm, TSollicitantWerkErvaringForm,
+                       TSollicitantOpvolgingForm>();
 }
 
 void RegisterScreens(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)

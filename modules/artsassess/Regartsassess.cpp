@@ -64,60 +64,41 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The models, their parts and the institutions they hang under.
-    add(FormClass<TDKOEvaluatieModelForm>());
-    add(FormClass<TDKOEvaluatieInstellingenForm>());
-    add(FormClass<TDKOEvaluatieModelOnderdelenForm>());
-    // The criteria of a part and of a model.
-    add(FormClass<TDKOEvaluatieCriteriaForm>());
-    add(FormClass<TDKOEvaluatieModelCriteriaForm>());
-    // The transfer to another school year and the period dates.
-    add(FormClass<TDKOEvaluatiemodelOverdrachtForm>());
-    add(FormClass<TDKOEvaluatiePeriodeDataForm>());
-    // The sheets: filled in, listed per pupil and per teacher, unfinished
-    // and printed per teacher.
-    add(FormClass<TDKOLeerlingEvaluatieFichesForm>());
-    add(FormClass<TDKOMijnEvaluatieFichesForm>());
-    add(FormClass<TDKOPersoneelEvaluatieFichesForm>());
-    add(FormClass<TDKOPersoneelMetEvaluatieFichesForm>());
-    add(FormClass<TDKOInvullenEvaluatieFicheForm>());
-    add(FormClass<TDKOAfdrukEvaluatieFichesForm>());
-    add(FormClass<TDKONietAfgewerkteEvaluatieFichesForm>());
-    // Assigning sheets: for a selection, by organised subject after the
-    // model linked to it; and moving their points into the courses.
-    add(FormClass<TDKOToekennenEvaluatieFichesForm>());
-    add(FormClass<TDKOIngVakModelForm>());
-    add(FormClass<TDKOEvaluatieFicheToekennenPerIVForm>());
-    add(FormClass<TDKOVerzamelenPuntenEvaluatieForm>());
-    // The numeric points per class and per teacher's individual subjects.
-    add(FormClass<TDKOPuntenKlasForm>());
-    add(FormClass<TDKOPuntenIndVakkenLeerkrachtForm>());
-    // The evaluation reports per class, per teacher and per administrative group.
-    add(FormClass<TDKOEvaluatieAfdrukRapportKlasForm>());
-    add(FormClass<TDKOEvaluatieAfdrukRapportLKForm>());
-    add(FormClass<TDKOEvaluatieAfdrukRapportAGForm>());
-    // The exam lists with their jury and participants.
-    add(FormClass<TDKOExamenLijstenForm>());
-    add(FormClass<TDKOInstellingExamenlijstenForm>());
-    add(FormClass<TDKOExamenlijstLeerlingenForm>());
-    // The deliberation of a list's participants.
-    add(FormClass<TDKOExamenlijstDeliberatieForm>());
-    return classes;
+    return FormClasses<
+        // The models, their parts and the institutions they hang under.
+        TDKOEvaluatieModelForm, TDKOEvaluatieInstellingenForm, TDKOEvaluatieModelOnderdelenForm,
+        // The criteria of a part and of a model.
+        TDKOEvaluatieCriteriaForm, TDKOEvaluatieModelCriteriaForm,
+        // The transfer to another school year and the period dates.
+        TDKOEvaluatiemodelOverdrachtForm, TDKOEvaluatiePeriodeDataForm,
+        // The sheets: filled in, listed per pupil and per teacher, unfinished
+        // and printed per teacher.
+        TDKOLeerlingEvaluatieFichesForm, TDKOMijnEvaluatieFichesForm, TDKOPersoneelEvaluatieFichesForm,
+        TDKOPersoneelMetEvaluatieFichesForm, TDKOInvullenEvaluatieFicheForm, TDKOAfdrukEvaluatieFichesForm,
+        TDKONietAfgewerkteEvaluatieFichesForm,
+        // Assigning sheets: for a selection, by organised subject after the
+        // model linked to it; and moving their points into the courses.
+        TDKOToekennenEvaluatieFichesForm, TDKOIngVakModelForm, TDKOEvaluatieFicheToekennenPerIVForm,
+        TDKOVerzamelenPuntenEvaluatieForm,
+        // The numeric points per class and per teacher's individual subjects.
+        TDKOPuntenKlasForm, TDKOPuntenIndVakkenLeerkrachtForm,
+        // The evaluation reports per class, per teacher and per administrative group.
+        TDKOEvaluatieAfdrukRapportKlasForm, TDKOEvaluatieAfdrukRapportLKForm,
+        TDKOEvaluatieAfdrukRapportAGForm,
+        // The exam lists with their jury and participants.
+        TDKOExamenLijstenForm, TDKOInstellingExamenlijstenForm, TDKOExamenlijstLeerlingenForm,
+        // The deliberation of a list's participants.
+        TDKOExamenlijstDeliberatieForm>();
 }
 
 void RegisterScreens(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        const QString path = S(entry.MenuPath);
-        manager.RegisterModuleForm(*found, module, path, path.isEmpty() ? QString() : S(TopMenu));
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      const QString path = S(entry.MenuPath);
+                      manager.RegisterModuleForm(found, module, path,
+                                                 path.isEmpty() ? QString() : S(TopMenu));
+                  });
 }
 
 void RegisterScreens(TFormManager& manager)

@@ -237,171 +237,117 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The institution lists the structure and pupil screens open on.
-    add(FormClass<TDKOBrowseInstellingenForm>());
-    add(FormClass<TDKOStructBrowseInstellingenForm>());
-    add(FormClass<TDKOBrowseZerozuInstellingenForm>());
-    // The classes, organised subjects and teachers of an institution.
-    add(FormClass<TDKOBrowseKlassenForm>());
-    add(FormClass<TDKOBrowseVakkenForm>());
-    add(FormClass<TDKOBrowseLeerkrachtenInJaarForm>());
-    // The organised subjects and subject groups, and the department's
-    // official subject groups.
-    add(FormClass<TDKOIngVakForm>());
-    add(FormClass<TDKOIngVakkengroepForm>());
-    add(FormClass<TDKOIngVakkengroepDetailsForm>());
-    add(FormClass<TDKOVakkenGroepenForm>());
-    add(FormClass<TDKOVakkengroepDetailsForm>());
-    // The classes of both decrees and the class groups.
-    add(FormClass<TDKOKlasNDForm>());
-    add(FormClass<TDKOKlasForm>());
-    add(FormClass<TDKOKlassenGroepForm>());
-    // Moving pupils between classes of a year and copying classes into
-    // another year.
-    add(FormClass<TDKOKlasHerverdelenForm>());
-    add(FormClass<TDKOKlasOverdrachtForm>());
-    // The teachers' lesson moves, their lists and the institution list they
-    // open beside.
-    add(FormClass<TDKOBrowseSelectieInstellingenForm>());
-    add(FormClass<TDKOLesverplaatsingenForm>());
-    add(FormClass<TDKOBrowseLesverplaatsingenForm>());
-    add(FormClass<TDKOBrowseLesverplaatsingenVerificatieForm>());
-    // The administrative groups: organised under the old decree, their
-    // follow-up groups and the concordance; the organised training offer
-    // of the new decree; the capacities and the count of the pupils against
-    // them.
-    add(FormClass<TIngerichteAdmGroepForm>());
-    add(FormClass<TDKOVervolgADMGroepenForm>());
-    add(FormClass<TDKOAGConcordantieForm>());
-    add(FormClass<TDKOIngerichtOpleidingsAanbodForm>());
-    add(FormClass<TDKOCapaciteitenForm>());
-    add(FormClass<TDKOAantalLLPerCapaciteitForm>());
-    // The overview of the organised training offer.
-    add(FormClass<TDKOIngerichtOpleidingsAanbodOverzichtForm>());
-    // The timetable, the lesson moments per teacher and the teacher change
-    // of non-class lessons.
-    add(FormClass<TDKOUurRoosterForm>());
-    add(FormClass<TDKOLesmomentPerLeerkrachtForm>());
-    add(FormClass<TTDKOWijzigNietKlassikaleLessenForm>());
-    // The return shipment of national register numbers.
-    add(FormClass<TLeerlingTerugzendingForm>());
-    // The pupil lists and the institution list they open beside.
-    add(FormClass<TDKOBrowseLeerlingInstellingenForm>());
-    add(FormClass<TDKOLeerlingenForm>());
-    add(FormClass<TDKOIngeschrevenLeerlingenForm>());
-    add(FormClass<TDKOBrowseLeerlingenPerGraadForm>());
-    add(FormClass<TDKOBrowseLeerlingenPerLeerjaarForm>());
-    add(FormClass<TDKOBrowseLeerlingenPerOptieForm>());
-    add(FormClass<TDKOBrowseLeerlingenPerSectieForm>());
-    add(FormClass<TDKOLeerlingenPerKlasForm>());
-    add(FormClass<TDKOBrowseLeerlingenPerVakForm>());
-    add(FormClass<TDKOBrowseLeerlingPerLeerkrachtForm>());
-    add(FormClass<TDKOOudLeerlingenForm>());
-    add(FormClass<TDKOBrowseLeerlingenMetVrijstellingenForm>());
-    // A pupil's course history, opened by the enrolment wizards.
-    add(FormClass<TDKOLeerlingVerledenForm>());
-    // A pupil's enrolments.
-    add(FormClass<TDKOInuitForm>());
-    // A pupil's amounts due and payments.
-    add(FormClass<TDKOBetalingForm>());
-    // The payment overviews: the cash report, the pupils with a balance,
-    // the refunds due and the training-voucher statement.
-    add(FormClass<TDKOKasverslagForm>());
-    add(FormClass<TDKOSaldoLeerlingenForm>());
-    add(FormClass<TDKOTerugTeBetalenForm>());
-    add(FormClass<TDKOVerzamelstaatOpleidingschequesForm>());
-    // The fee amounts per school year, the instrument inventory and a
-    // pupil's rentals.
-    add(FormClass<TDKOInschrijfgeldenForm>());
-    add(FormClass<TDKOInstrumentenForm>());
-    add(FormClass<TDKOLeerlingInstrumentenForm>());
-    // The subjects a pupil followed in other schools.
-    add(FormClass<TDKOVakkenInAndereScholenForm>());
-    // A pupil's courses.
-    add(FormClass<TDKOLeerlingCursussenForm>());
-    // The change of a pupil's administrative group, opened by the courses.
-    add(FormClass<TDKOWisselAdmgroepForm>());
-    // The Zerozu count.
-    add(FormClass<TTellingDKOZendingForm>());
-    add(FormClass<TDKOGemaakteTellingenForm>());
-    add(FormClass<TDKOZendingDetailsForm>());
-    // The enrolment wizards of both decrees.
-    add(FormClass<TDKOInschrijfWizardForm>());
-    add(FormClass<TDKOInschrijfWizardNDForm>());
-    // The class-wise re-enrolment into the next school year.
-    add(FormClass<TDKOKlassikaalInschrijven>());
-    // The pupil file and its full-time status history.
-    add(FormClass<TDKOLeerlingFicheForm>());
-    add(FormClass<TDKOLeerlingVTStatuutForm>());
-    // The pupil's family.
-    add(FormClass<TDKOLeerlingGezinForm>());
-    // The pupil search and the screens its links open.
-    add(FormClass<TDKOZoekLeerlingForm>());
-    add(FormClass<TDKOZoekLeerlingFicheForm>());
-    add(FormClass<TDKOZoekLeerlingGezinForm>());
-    add(FormClass<TDKOZoekLeerlingInuitForm>());
-    add(FormClass<TDKOZoekLeerlingCursussenForm>());
-    // The mobile-number check of an institution's pupils.
-    add(FormClass<TDKOCheckLeerlingGSMNummerForm>());
-    // The synchronisation with Discimus DKO and the double enrolments it
-    // reports.
-    add(FormClass<TDiscimusDKOSyncForm>());
-    add(FormClass<TLeerlingUitDiscimusDKOWizardForm>());
-    add(FormClass<TDiscimusDKORPDubbeleInsForm>());
-    // The points entry per subject and per teacher, the certificate types
-    // and a pupil's certificates.
-    add(FormClass<TDKOStudiebewijzenForm>());
-    add(FormClass<TDKOLeerlingStudiebewijzenForm>());
-    add(FormClass<TDKOIngavePuntenPerVakForm>());
-    add(FormClass<TDKOIngavePuntenPerLeerkrachtForm>());
-    // The course lines without points or teacher.
-    add(FormClass<TDKOLeerlingenZonderPuntenForm>());
-    add(FormClass<TDKOLeerlingenZonderLeerkrachtForm>());
-    // The pupil statistics (documents A, D, E and F).
-    add(FormClass<TDKOStatistiekForm>());
-    // The criteria of the administrative groups.
-    add(FormClass<TDKOCriteriaForm>());
-    // The proces-verbaal of the transition and final tests.
-    add(FormClass<TDKOPVForm>());
-    // The financing check before a count.
-    add(FormClass<TDKOControleFinancForm>());
-    // The verification of the enrolments at the counts and its institution list.
-    add(FormClass<TDKOLeerlingVerificatieForm>());
-    add(FormClass<TDKOBrowseVerificatieInstellingenForm>());
-    add(FormClass<TDKOLeerlingKastDocVerificatieForm>());
-    // The group award of the certificates, their reprint and the blank
-    // forms.
-    add(FormClass<TDKOStudiebewijzenInGroepForm>());
-    add(FormClass<TDKOStudiebewijzenAfdrukkenForm>());
-    add(FormClass<TDKOAfdrukLeegStudiebewijsForm>());
-    // The inspection overviews of one subject.
-    add(FormClass<TDKOInspectieCollectiefForm>());
-    add(FormClass<TDKOInspectieIndividueelForm>());
-    // The personnel documents: the institution list beside them, the
-    // staffing and the hour package.
-    add(FormClass<TDKOBrowseInstellingenPSForm>());
-    add(FormClass<TDKOOmkaderingForm>());
-    add(FormClass<TDKOBestedingUrenpakketForm>());
-    // The SEMU counts and the pupils financed at 50%.
-    add(FormClass<TDKOTellingenSEMUForm>());
-    add(FormClass<TDKOPercentLeerlingenForm>());
-    // The pupil selection with its export, prints and fiscal-attest mails,
-    // and the selection with the pupils' course lines.
-    add(FormClass<TDKOLeerlingSelectieExportForm>());
-    add(FormClass<TDKOLeerlingSelectieForm>());
-    // The approval of the web enrolments and the arts-school website's
-    // configuration.
-    add(FormClass<TDKOOverzichtWebinschrijvingenForm>());
-    add(FormClass<TDKOWebConfigDialog>());
-    // The pupils' photos per class and their transfer to the cabinet.
-    add(FormClass<TDKOLeerlingFotoForm>());
-    add(FormClass<TDKOLeerlingFotoInKastForm>());
-    // The attendance-list models and the attendance lists.
-    add(FormClass<TDKOModellenAanwezigheidslijstenForm>());
-    add(FormClass<TDKOAanwezigheidslijstenForm>());
-    return classes;
+    return FormClasses<
+        // The institution lists the structure and pupil screens open on.
+        TDKOBrowseInstellingenForm, TDKOStructBrowseInstellingenForm, TDKOBrowseZerozuInstellingenForm,
+        // The classes, organised subjects and teachers of an institution.
+        TDKOBrowseKlassenForm, TDKOBrowseVakkenForm, TDKOBrowseLeerkrachtenInJaarForm,
+        // The organised subjects and subject groups, and the department's
+        // official subject groups.
+        TDKOIngVakForm, TDKOIngVakkengroepForm, TDKOIngVakkengroepDetailsForm, TDKOVakkenGroepenForm,
+        TDKOVakkengroepDetailsForm,
+        // The classes of both decrees and the class groups.
+        TDKOKlasNDForm, TDKOKlasForm, TDKOKlassenGroepForm,
+        // Moving pupils between classes of a year and copying classes into
+        // another year.
+        TDKOKlasHerverdelenForm, TDKOKlasOverdrachtForm,
+        // The teachers' lesson moves, their lists and the institution list they
+        // open beside.
+        TDKOBrowseSelectieInstellingenForm, TDKOLesverplaatsingenForm, TDKOBrowseLesverplaatsingenForm,
+        TDKOBrowseLesverplaatsingenVerificatieForm,
+        // The administrative groups: organised under the old decree, their
+        // follow-up groups and the concordance; the organised training offer
+        // of the new decree; the capacities and the count of the pupils against
+        // them.
+        TIngerichteAdmGroepForm, TDKOVervolgADMGroepenForm, TDKOAGConcordantieForm,
+        TDKOIngerichtOpleidingsAanbodForm, TDKOCapaciteitenForm, TDKOAantalLLPerCapaciteitForm,
+        // The overview of the organised training offer.
+        TDKOIngerichtOpleidingsAanbodOverzichtForm,
+        // The timetable, the lesson moments per teacher and the teacher change
+        // of non-class lessons.
+        TDKOUurRoosterForm, TDKOLesmomentPerLeerkrachtForm, TTDKOWijzigNietKlassikaleLessenForm,
+        // The return shipment of national register numbers.
+        TLeerlingTerugzendingForm,
+        // The pupil lists and the institution list they open beside.
+        TDKOBrowseLeerlingInstellingenForm, TDKOLeerlingenForm, TDKOIngeschrevenLeerlingenForm,
+        TDKOBrowseLeerlingenPerGraadForm, TDKOBrowseLeerlingenPerLeerjaarForm,
+        TDKOBrowseLeerlingenPerOptieForm, TDKOBrowseLeerlingenPerSectieForm, TDKOLeerlingenPerKlasForm,
+        TDKOBrowseLeerlingenPerVakForm, TDKOBrowseLeerlingPerLeerkrachtForm, TDKOOudLeerlingenForm,
+        TDKOBrowseLeerlingenMetVrijstellingenForm,
+        // A pupil's course history, opened by the enrolment wizards.
+        TDKOLeerlingVerledenForm,
+        // A pupil's enrolments.
+        TDKOInuitForm,
+        // A pupil's amounts due and payments.
+        TDKOBetalingForm,
+        // The payment overviews: the cash report, the pupils with a balance,
+        // the refunds due and the training-voucher statement.
+        TDKOKasverslagForm, TDKOSaldoLeerlingenForm, TDKOTerugTeBetalenForm,
+        TDKOVerzamelstaatOpleidingschequesForm,
+        // The fee amounts per school year, the instrument inventory and a
+        // pupil's rentals.
+        TDKOInschrijfgeldenForm, TDKOInstrumentenForm, TDKOLeerlingInstrumentenForm,
+        // The subjects a pupil followed in other schools.
+        TDKOVakkenInAndereScholenForm,
+        // A pupil's courses.
+        TDKOLeerlingCursussenForm,
+        // The change of a pupil's administrative group, opened by the courses.
+        TDKOWisselAdmgroepForm,
+        // The Zerozu count.
+        TTellingDKOZendingForm, TDKOGemaakteTellingenForm, TDKOZendingDetailsForm,
+        // The enrolment wizards of both decrees.
+        TDKOInschrijfWizardForm, TDKOInschrijfWizardNDForm,
+        // The class-wise re-enrolment into the next school year.
+        TDKOKlassikaalInschrijven,
+        // The pupil file and its full-time status history.
+        TDKOLeerlingFicheForm, TDKOLeerlingVTStatuutForm,
+        // The pupil's family.
+        TDKOLeerlingGezinForm,
+        // The pupil search and the screens its links open.
+        TDKOZoekLeerlingForm, TDKOZoekLeerlingFicheForm, TDKOZoekLeerlingGezinForm, TDKOZoekLeerlingInuitForm,
+        TDKOZoekLeerlingCursussenForm,
+        // The mobile-number check of an institution's pupils.
+        TDKOCheckLeerlingGSMNummerForm,
+        // The synchronisation with Discimus DKO and the double enrolments it
+        // reports.
+        TDiscimusDKOSyncForm, TLeerlingUitDiscimusDKOWizardForm, TDiscimusDKORPDubbeleInsForm,
+        // The points entry per subject and per teacher, the certificate types
+        // and a pupil's certificates.
+        TDKOStudiebewijzenForm, TDKOLeerlingStudiebewijzenForm, TDKOIngavePuntenPerVakForm,
+        TDKOIngavePuntenPerLeerkrachtForm,
+        // The course lines without points or teacher.
+        TDKOLeerlingenZonderPuntenForm, TDKOLeerlingenZonderLeerkrachtForm,
+        // The pupil statistics (documents A, D, E and F).
+        TDKOStatistiekForm,
+        // The criteria of the administrative groups.
+        TDKOCriteriaForm,
+        // The proces-verbaal of the transition and final tests.
+        TDKOPVForm,
+        // The financing check before a count.
+        TDKOControleFinancForm,
+        // The verification of the enrolments at the counts and its institution list.
+        TDKOLeerlingVerificatieForm, TDKOBrowseVerificatieInstellingenForm,
+        TDKOLeerlingKastDocVerificatieForm,
+        // The group award of the certificates, their reprint and the blank
+        // forms.
+        TDKOStudiebewijzenInGroepForm, TDKOStudiebewijzenAfdrukkenForm, TDKOAfdrukLeegStudiebewijsForm,
+        // The inspection overviews of one subject.
+        TDKOInspectieCollectiefForm, TDKOInspectieIndividueelForm,
+        // The personnel documents: the institution list beside them, the
+        // staffing and the hour package.
+        TDKOBrowseInstellingenPSForm, TDKOOmkaderingForm, TDKOBestedingUrenpakketForm,
+        // The SEMU counts and the pupils financed at 50%.
+        TDKOTellingenSEMUForm, TDKOPercentLeerlingenForm,
+        // The pupil selection with its export, prints and fiscal-attest mails,
+        // and the selection with the pupils' course lines.
+        TDKOLeerlingSelectieExportForm, TDKOLeerlingSelectieForm,
+        // The approval of the web enrolments and the arts-school website's
+        // configuration.
+        TDKOOverzichtWebinschrijvingenForm, TDKOWebConfigDialog,
+        // The pupils' photos per class and their transfer to the cabinet.
+        TDKOLeerlingFotoForm, TDKOLeerlingFotoInKastForm,
+        // The attendance-list models and the attendance lists.
+        TDKOModellenAanwezigheidslijstenForm, TDKOAanwezigheidslijstenForm>();
 }
 
 void RegisterScreens(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)

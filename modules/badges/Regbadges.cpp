@@ -81,53 +81,36 @@ void Toepassen(TQumoDBForm& form, const QString& className)
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The card readers, the time windows, the classes' windows and the
-    // choice of a window.
-    add(FormClass<TCardReaderPerISForm>());
-    add(FormClass<TTijdsvensterform>());
-    add(FormClass<TKlasTijdsvensterForm>());
-    add(FormClass<TSelTijdsvensterform>());
-    // The registrations of a half day turned into absences.
-    add(FormClass<TAanwezigPrikkingForm>());
-    // The late-arrival desk.
-    add(FormClass<TTelaatRegistratieForm>());
-    // The registrations shown per institution and per person, and their
-    // management.
-    add(FormClass<TBrowseLeerlingCardReaderDataForm>());
-    add(FormClass<TBrowseLeerlingTimeDataForm>());
-    add(FormClass<TBrowsePersCardReaderDataForm>());
-    add(FormClass<TBrowsePersTimeDataForm>());
-    add(FormClass<TBeheerCarddataForm>());
-    // The cards and fingerprints of a pupil and of a staff member.
-    add(FormClass<TLeerlingCardDefForm>());
-    add(FormClass<TSearchLLCardDefForm>());
-    add(FormClass<TPersoneelCardDefForm>());
-    // The identity cards read into the records of pupils, arts-school
-    // pupils, participants and staff.
-    add(FormClass<TLeerlingIDCardForm>());
-    add(FormClass<TSearchLLIDCardForm>());
-    add(FormClass<TDKOLeerlingIDCardForm>());
-    add(FormClass<TVWOIDCardForm>());
-    add(FormClass<TPersoneelIDCardForm>());
-    return classes;
+    return FormClasses<
+        // The card readers, the time windows, the classes' windows and the
+        // choice of a window.
+        TCardReaderPerISForm, TTijdsvensterform, TKlasTijdsvensterForm, TSelTijdsvensterform,
+        // The registrations of a half day turned into absences.
+        TAanwezigPrikkingForm,
+        // The late-arrival desk.
+        TTelaatRegistratieForm,
+        // The registrations shown per institution and per person, and their
+        // management.
+        TBrowseLeerlingCardReaderDataForm, TBrowseLeerlingTimeDataForm, TBrowsePersCardReaderDataForm,
+        TBrowsePersTimeDataForm, TBeheerCarddataForm,
+        // The cards and fingerprints of a pupil and of a staff member.
+        TLeerlingCardDefForm, TSearchLLCardDefForm, TPersoneelCardDefForm,
+        // The identity cards read into the records of pupils, arts-school
+        // pupils, participants and staff.
+        TLeerlingIDCardForm, TSearchLLIDCardForm, TDKOLeerlingIDCardForm, TVWOIDCardForm,
+        TPersoneelIDCardForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        const QString path = S(entry.MenuPath);
-        if (entry.PlainForm)
-            manager.RegisterForm(*found, module, path);
-        else
-            manager.RegisterModuleForm(*found, module, path, S(entry.TopMenu));
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      const QString path = S(entry.MenuPath);
+                      if (entry.PlainForm)
+                          manager.RegisterForm(found, module, path);
+                      else
+                          manager.RegisterModuleForm(found, module, path, S(entry.TopMenu));
+                  });
 }
 
 void RegisterForms(TFormManager& manager) { RegisterForms(manager, Klassen()); }

@@ -67,42 +67,20 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    add(FormClass<TO365COEInstellingenForm>());
-    add(FormClass<TO365LicentieProfielenForm>());
-    add(FormClass<TO365InstellingenEntiteitenForm>());
-    add(FormClass<TO365InstellingenLLEntiteitenForm>());
-    add(FormClass<TO365InstellingenPSEntiteitenForm>());
-    add(FormClass<TO365OverzichtAzureActiveDirectoriesForm>());
-    add(FormClass<TAzureActiveDirectoriesForm>());
-    add(FormClass<TO365COEForm>());
-    add(FormClass<TO365InstellingCodesForm>());
-    add(FormClass<TO365StandaardGroepsDefinitiesForm>());
-    add(FormClass<TO365LLUserBeheerForm>());
-    add(FormClass<TO365PSUserBeheerForm>());
-    add(FormClass<TO365DomeinSwitchLLForm>());
-    add(FormClass<TO365ContactpersonenForm>());
-    add(FormClass<TO365IndividuToevoegenForm>());
-    add(FormClass<TO365GroepenPerInstellingForm>());
-    add(FormClass<TO365GroepenPerTenantForm>());
-    add(FormClass<TO365BeheerGroepenPerInstellingForm>());
-    add(FormClass<TO365OverzichtUserForm>());
-    add(FormClass<TO365TeamsAanmakenInGroepForm>());
-    add(FormClass<TO365BeheerTeamsForm>());
-    add(FormClass<TO365TeamsPerInstellingForm>());
-    add(FormClass<TO365TeamsPerTenantForm>());
-    // The PowerShell export, the user import, the scheduled jobs and the logs.
-    add(FormClass<TOffice365ScheduleConfigDialog>());
-    add(FormClass<TOffice365ScheduleSyncMembersDialog>());
-    add(FormClass<TOffice365ScheduleSyncPowerShellDialog>());
-    add(FormClass<TO365ExportPowerShellForm>());
-    add(FormClass<TO365CommunicatieLogboekLLForm>());
-    add(FormClass<TO365CommunicatieLogboekPSForm>());
-    add(FormClass<TO365CommunicatieLogboekGroepenForm>());
-    add(FormClass<TO365SchedulerLogboekForm>());
-    add(FormClass<TO365ImportUsersForm>());
-    return classes;
+    return FormClasses<
+        TO365COEInstellingenForm, TO365LicentieProfielenForm, TO365InstellingenEntiteitenForm,
+        TO365InstellingenLLEntiteitenForm, TO365InstellingenPSEntiteitenForm,
+        TO365OverzichtAzureActiveDirectoriesForm, TAzureActiveDirectoriesForm, TO365COEForm,
+        TO365InstellingCodesForm, TO365StandaardGroepsDefinitiesForm, TO365LLUserBeheerForm,
+        TO365PSUserBeheerForm, TO365DomeinSwitchLLForm, TO365ContactpersonenForm, TO365IndividuToevoegenForm,
+        TO365GroepenPerInstellingForm, TO365GroepenPerTenantForm, TO365BeheerGroepenPerInstellingForm,
+        TO365OverzichtUserForm, TO365TeamsAanmakenInGroepForm, TO365BeheerTeamsForm,
+        TO365TeamsPerInstellingForm, TO365TeamsPerTenantForm,
+        // The PowerShell export, the user import, the scheduled jobs and the logs.
+        TOffice365ScheduleConfigDialog, TOffice365ScheduleSyncMembersDialog,
+        TOffice365ScheduleSyncPowerShellDialog, TO365ExportPowerShellForm, TO365CommunicatieLogboekLLForm,
+        TO365CommunicatieLogboekPSForm, TO365CommunicatieLogboekGroepenForm, TO365SchedulerLogboekForm,
+        TO365ImportUsersForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)

@@ -37,44 +37,32 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The browse chains the entry and print screens hang under.
-    add(FormClass<TBrowseAttitudePersoneelForm>());
-    add(FormClass<TBrowseAttitudeInstellingenForm>());
-    add(FormClass<TBrowseAttitudePersoneelKlassenForm>());
-    add(FormClass<TBrowseAttitudeInstellingenKlassenForm>());
-    // The official attitudes and their motivations.
-    add(FormClass<TOffAttitudeMotiveringForm>());
-    add(FormClass<TOffAttitudesForm>());
-    // An institution's attitude models.
-    add(FormClass<TAttitudeModelForm>());
-    add(FormClass<TBrowseIngerichteAttitudesForm>());
-    add(FormClass<TIngerichteMotivatiesForm>());
-    add(FormClass<TSelectIngerichteAttitudesForm>());
-    // Entering the scores per class, per attitude and per pupil.
-    add(FormClass<TIngaveAttitudesForm>());
-    add(FormClass<TIngaveAttitudesLeerlingenForm>());
-    // The attitude reports per class.
-    add(FormClass<TAfdrukAttitudeIndividueelForm>());
-    add(FormClass<TAfdrukAttitudeInGroepForm>());
-    return classes;
+    return FormClasses<
+        // The browse chains the entry and print screens hang under.
+        TBrowseAttitudePersoneelForm, TBrowseAttitudeInstellingenForm, TBrowseAttitudePersoneelKlassenForm,
+        TBrowseAttitudeInstellingenKlassenForm,
+        // The official attitudes and their motivations.
+        TOffAttitudeMotiveringForm, TOffAttitudesForm,
+        // An institution's attitude models.
+        TAttitudeModelForm, TBrowseIngerichteAttitudesForm, TIngerichteMotivatiesForm,
+        TSelectIngerichteAttitudesForm,
+        // Entering the scores per class, per attitude and per pupil.
+        TIngaveAttitudesForm, TIngaveAttitudesLeerlingenForm,
+        // The attitude reports per class.
+        TAfdrukAttitudeIndividueelForm, TAfdrukAttitudeInGroepForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        const QString path = S(entry.MenuPath);
-        if (entry.PlainForm)
-            manager.RegisterForm(*found, module, path);
-        else
-            manager.RegisterModuleForm(*found, module, path, path.isEmpty() ? QString() : S(TopMenu));
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      const QString path = S(entry.MenuPath);
+                      if (entry.PlainForm)
+                          manager.RegisterForm(found, module, path);
+                      else
+                          manager.RegisterModuleForm(found, module, path,
+                                                     path.isEmpty() ? QString() : S(TopMenu));
+                  });
 }
 
 void RegisterForms(TFormManager& manager)

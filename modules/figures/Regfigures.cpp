@@ -36,24 +36,17 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The institution overviews the statistics screens open on.
-    add(FormClass<TStatBrowseInstellingenForm>());
-    add(FormClass<TStatBrowseOSPInstellingenForm>());
-    add(FormClass<TStatBrowseVWOInstellingenForm>());
-    // Pupils per institution, staff hours and staff population.
-    add(FormClass<TStatLLPerInstellingForm>());
-    add(FormClass<TStatsPSUrenForm>());
-    add(FormClass<TStatsPSPopulatieForm>());
-    // The course-participant statistics of both adult-education models; the
-    // older model's screen has no menu entry and opens through its
-    // overview's link.
-    add(FormClass<TStatCursistenPerInstellingForm>());
-    add(FormClass<TStatVWOCursistenPerInstellingForm>());
-    // The stored statistics queries as a cube.
-    add(FormClass<TOLAPStatsForm>());
-    return classes;
+    return FormClasses<
+        // The institution overviews the statistics screens open on.
+        TStatBrowseInstellingenForm, TStatBrowseOSPInstellingenForm, TStatBrowseVWOInstellingenForm,
+        // Pupils per institution, staff hours and staff population.
+        TStatLLPerInstellingForm, TStatsPSUrenForm, TStatsPSPopulatieForm,
+        // The course-participant statistics of both adult-education models; the
+        // older model's screen has no menu entry and opens through its
+        // overview's link.
+        TStatCursistenPerInstellingForm, TStatVWOCursistenPerInstellingForm,
+        // The stored statistics queries as a cube.
+        TOLAPStatsForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)

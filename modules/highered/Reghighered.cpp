@@ -44,38 +44,27 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The course units with their sequencing, organised per semester.
-    add(FormClass<THBOStrucOpleidingsOnderdeelForm>());
-    add(FormClass<THBOStrucInrichtenOpleidingsOnderdeelForm>());
-    add(FormClass<THBOStrucIngOpleidingsOnderdeelForm>());
-    // The trajectory parts and the classes.
-    add(FormClass<THBOStrucTrajectenForm>());
-    add(FormClass<THBOStrucKlassenForm>());
-    // The institution lists the other screens open on.
-    add(FormClass<THBOStrucISOverzichtForm>());
-    add(FormClass<TBrowseHBOInstellingenForm>());
-    // The pupil module's enrolment wizard, in this module's menu.
-    add(FormClass<THBOInschrijfWizardForm>());
-    // The pupil overviews, the trajectory coordination and the enrolments.
-    add(FormClass<TBrowseHBOLLinInstellingForm>());
-    add(FormClass<TBrowseTrajectLeerlingenForm>());
-    add(FormClass<THBOTrajectCoordinatieForm>());
-    add(FormClass<THBOInschrijvingForm>());
-    return classes;
+    return FormClasses<
+        // The course units with their sequencing, organised per semester.
+        THBOStrucOpleidingsOnderdeelForm, THBOStrucInrichtenOpleidingsOnderdeelForm,
+        THBOStrucIngOpleidingsOnderdeelForm,
+        // The trajectory parts and the classes.
+        THBOStrucTrajectenForm, THBOStrucKlassenForm,
+        // The institution lists the other screens open on.
+        THBOStrucISOverzichtForm, TBrowseHBOInstellingenForm,
+        // The pupil module's enrolment wizard, in this module's menu.
+        THBOInschrijfWizardForm,
+        // The pupil overviews, the trajectory coordination and the enrolments.
+        TBrowseHBOLLinInstellingForm, TBrowseTrajectLeerlingenForm, THBOTrajectCoordinatieForm,
+        THBOInschrijvingForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        manager.RegisterModuleForm(*found, module, S(entry.MenuPath), S(entry.TopMenu));
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      manager.RegisterModuleForm(found, module, S(entry.MenuPath), S(entry.TopMenu));
+                  });
 }
 
 void RegisterForms(TFormManager& manager)

@@ -29,31 +29,19 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    add(FormClass<TDidditSchedulerDialog>());
-    add(FormClass<TDidditInstellingenForm>());
-    add(FormClass<TDidditActieveInstellingenForm>());
-    add(FormClass<TDidditBeheerForm>());
-    add(FormClass<TDidditQueueForm>());
-    add(FormClass<TDidditLogsForm>());
-    add(FormClass<TDidditSchedulerLogboekForm>());
-    return classes;
+    return FormClasses<TDidditSchedulerDialog, TDidditInstellingenForm, TDidditActieveInstellingenForm,
+                       TDidditBeheerForm, TDidditQueueForm, TDidditLogsForm, TDidditSchedulerLogboekForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        if (entry.Dialog != 0)
-            manager.RegisterDialog(*found, module).Number = entry.Dialog;
-        else
-            manager.RegisterModuleForm(*found, module, S(entry.MenuPath), S(entry.TopMenu));
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      if (entry.Dialog != 0)
+                          manager.RegisterDialog(found, module).Number = entry.Dialog;
+                      else
+                          manager.RegisterModuleForm(found, module, S(entry.MenuPath), S(entry.TopMenu));
+                  });
 }
 
 void RegisterForms(TFormManager& manager) { RegisterForms(manager, Klassen()); }

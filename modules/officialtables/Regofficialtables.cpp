@@ -106,97 +106,46 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The official tables.
-    add(FormClass<TAdmGroepenForm>());
-    add(FormClass<TStudieBewijsCombinatiesForm>());
-    add(FormClass<TAmbtenForm>());
-    add(FormClass<TAmbtControleForm>());
-    add(FormClass<TOffVakkenForm>());
-    add(FormClass<TOffVakAmbtForm>());
-    add(FormClass<TOffVakConcordantiesForm>());
-    add(FormClass<TLandenForm>());
-    add(FormClass<TNationaliteitForm>());
-    add(FormClass<TGemeentenForm>());
-    add(FormClass<TScholenForm>());
-    add(FormClass<TBaremaForm>());
-    add(FormClass<TBekwaamheidsBewijzenForm>());
-    add(FormClass<TOfficieleMiddelenForm>());
-    add(FormClass<TSchoolVakantiesForm>());
-    // Modular education and its link screens.
-    add(FormClass<TModulesForm>());
-    add(FormClass<TOpleidingenModulairForm>());
-    add(FormClass<TOffClustersForm>());
-    add(FormClass<TOffCompetentiesForm>());
-    add(FormClass<TOpleidingModulesForm>());
-    add(FormClass<TOffClusterCompetentiesForm>());
-    add(FormClass<TOffModuleClustersForm>());
-    // Dual learning.
-    add(FormClass<TOffDuaalTrajectenForm>());
-    add(FormClass<TOffDuaalKwalificatiesForm>());
-    // The system data.
-    add(FormClass<TExterneAdressenForm>());
-    add(FormClass<TfPaymentTerminalForm>());
-    // The department's imports and the nightly job's configuration.
-    add(FormClass<TImportOffTabellenForm>());
-    add(FormClass<TOffTabelImportDlg>());
-    add(FormClass<TVWOImportTaxonomieForm>());
-    add(FormClass<TEenheidVWOModuleConcordantieForm>());
-    // The server maintenance: the merge of two records of one pupil.
-    add(FormClass<TRemapLeerlingForm>());
-    // The adult-education official tables and their link screens.
-    add(FormClass<TCVOOffEenhedenForm>());
-    add(FormClass<TEenheidGroepForm>());
-    add(FormClass<TEenheidgroepDetailsForm>());
-    add(FormClass<TEenheidVoorVereistenForm>());
-    add(FormClass<TEenheidGroepVoorVereistenForm>());
-    add(FormClass<TOffEenheidConcordantieForm>());
-    add(FormClass<TVWOModuleConcordantieForm>());
-    add(FormClass<TOSPOffOpleidingForm>());
-    add(FormClass<TOSPVrijstellingIGForm>());
-    add(FormClass<TOSPRefertePeriodesForm>());
-    add(FormClass<TVWOOffOpleidingsVariantForm>());
-    add(FormClass<TVWOModuleVariantenForm>());
-    add(FormClass<TVWOOpleidingsBevoegdhedenForm>());
-    add(FormClass<TVWOPleidingStudiegebiedCombinatiesForm>());
-    add(FormClass<TVWOModuleOpleidingCombinatiesForm>());
-    add(FormClass<TVWOZwevendeModulesForm>());
-    add(FormClass<TVWOStudiegebiedenForm>());
-    add(FormClass<TVWOModulesForm>());
-    add(FormClass<TVWOModuleOpleidingenForm>());
-    add(FormClass<TVWOModuleStudiegebiedenForm>());
-    add(FormClass<TVWOOpleidingModulesForm>());
-    add(FormClass<TVWOOpleidingStudiegebiedenForm>());
-    add(FormClass<TVWOStudiegebiedOpleidingenForm>());
-    add(FormClass<TVWOStudiegebiedModulesForm>());
-    add(FormClass<TVWOParamsForm>());
-    add(FormClass<TVWOOpleidingenForm>());
-    add(FormClass<TVWOOffOpleidingsgebiedForm>());
-    // The code remaps and the bulk address maintenance.
-    add(FormClass<TRemapGemeenteForm>());
-    add(FormClass<TRemapAdmGroepForm>());
-    add(FormClass<TRemapOffEenheidForm>());
-    add(FormClass<TRemapAmbtForm>());
-    add(FormClass<TRemapOffVakForm>());
-    add(FormClass<TOnderhoudAdresForm>());
-    add(FormClass<TRemapOffModuleForm>());
-    return classes;
+    return FormClasses<
+        // The official tables.
+        TAdmGroepenForm, TStudieBewijsCombinatiesForm, TAmbtenForm, TAmbtControleForm, TOffVakkenForm,
+        TOffVakAmbtForm, TOffVakConcordantiesForm, TLandenForm, TNationaliteitForm, TGemeentenForm,
+        TScholenForm, TBaremaForm, TBekwaamheidsBewijzenForm, TOfficieleMiddelenForm, TSchoolVakantiesForm,
+        // Modular education and its link screens.
+        TModulesForm, TOpleidingenModulairForm, TOffClustersForm, TOffCompetentiesForm, TOpleidingModulesForm,
+        TOffClusterCompetentiesForm, TOffModuleClustersForm,
+        // Dual learning.
+        TOffDuaalTrajectenForm, TOffDuaalKwalificatiesForm,
+        // The system data.
+        TExterneAdressenForm, TfPaymentTerminalForm,
+        // The department's imports and the nightly job's configuration.
+        TImportOffTabellenForm, TOffTabelImportDlg, TVWOImportTaxonomieForm,
+        TEenheidVWOModuleConcordantieForm,
+        // The server maintenance: the merge of two records of one pupil.
+        TRemapLeerlingForm,
+        // The adult-education official tables and their link screens.
+        TCVOOffEenhedenForm, TEenheidGroepForm, TEenheidgroepDetailsForm, TEenheidVoorVereistenForm,
+        TEenheidGroepVoorVereistenForm, TOffEenheidConcordantieForm, TVWOModuleConcordantieForm,
+        TOSPOffOpleidingForm, TOSPVrijstellingIGForm, TOSPRefertePeriodesForm, TVWOOffOpleidingsVariantForm,
+        TVWOModuleVariantenForm, TVWOOpleidingsBevoegdhedenForm, TVWOPleidingStudiegebiedCombinatiesForm,
+        TVWOModuleOpleidingCombinatiesForm, TVWOZwevendeModulesForm, TVWOStudiegebiedenForm, TVWOModulesForm,
+        TVWOModuleOpleidingenForm, TVWOModuleStudiegebiedenForm, TVWOOpleidingModulesForm,
+        TVWOOpleidingStudiegebiedenForm, TVWOStudiegebiedOpleidingenForm, TVWOStudiegebiedModulesForm,
+        TVWOParamsForm, TVWOOpleidingenForm, TVWOOffOpleidingsgebiedForm,
+        // The code remaps and the bulk address maintenance.
+        TRemapGemeenteForm, TRemapAdmGroepForm, TRemapOffEenheidForm, TRemapAmbtForm, TRemapOffVakForm,
+        TOnderhoudAdresForm, TRemapOffModuleForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        if (entry.DialogNummer != 0)
-            manager.RegisterDialog(*found, module).Number = entry.DialogNummer;
-        else
-            manager.RegisterForm(*found, module, S(entry.MenuPath));
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      if (entry.DialogNummer != 0)
+                          manager.RegisterDialog(found, module).Number = entry.DialogNummer;
+                      else
+                          manager.RegisterForm(found, module, S(entry.MenuPath));
+                  });
 }
 
 void RegisterForms(TFormManager& manager)

@@ -40,23 +40,12 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    add(FormClass<TWebRapAfdrukModelForm>());
-    add(FormClass<TWebRapBrowseInstellingForm>());
-    add(FormClass<TBrowseWebRapInstellingsgroepForm>());
-    add(FormClass<TWebRapInstellingsGroepenForm>());
-    add(FormClass<TEntiteitVakkenForm>());
-    add(FormClass<TWebRapSchooljaarIndelingen>());
-    add(FormClass<TWebRapVakkenModelForm>());
-    add(FormClass<TWebRapStyleSheetForm>());
-    add(FormClass<TWebRapRapportFormulierenForm>());
-    add(FormClass<TWebRapRapportSjablonenForm>());
-    add(FormClass<TWebRapAfdrukPerKlasgroepForm>());
-    add(FormClass<TWebRapAfdrukLeerlingEntiteitForm>());
-    add(FormClass<TWebRapAfdrukKlasgroepPerInstellingForm>());
-    add(FormClass<TWebRapAfdrukLeerlingInstellingForm>());
-    return classes;
+    return FormClasses<TWebRapAfdrukModelForm, TWebRapBrowseInstellingForm, TBrowseWebRapInstellingsgroepForm,
+                       TWebRapInstellingsGroepenForm, TEntiteitVakkenForm, TWebRapSchooljaarIndelingen,
+                       TWebRapVakkenModelForm, TWebRapStyleSheetForm, TWebRapRapportFormulierenForm,
+                       TWebRapRapportSjablonenForm, TWebRapAfdrukPerKlasgroepForm,
+                       TWebRapAfdrukLeerlingEntiteitForm, TWebRapAfdrukKlasgroepPerInstellingForm,
+                       TWebRapAfdrukLeerlingInstellingForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)

@@ -74,76 +74,55 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The guidance cases of a pupil and the choice of an involved person.
-    add(FormClass<TLLOBegeleidingForm>());
-    add(FormClass<TLLOBegFicheSelectPersoonForm>());
-    // The interventions of a pupil, and of one of his guidance cases.
-    add(FormClass<TLLOInterventieForm>());
-    add(FormClass<TLLOInterventiePerBGForm>());
-    // The contact view of a pupil.
-    add(FormClass<TLLOContactForm>());
-    // The follow-up pupil lists.
-    add(FormClass<TLLOEigenInterventiesForm>());
-    add(FormClass<TLLOKlasBegeleiderLeerlingen>());
-    add(FormClass<TLLOKlasBegeleiderLeerlingenPerIS>());
-    add(FormClass<TLLOLeerlingMetZorgficheForm>());
-    add(FormClass<TSynchroniseerMijnLeerlingenForm>());
-    add(FormClass<TLLOMijnUnreadLeerlingConfigDialog>());
-    // The absences view of a pupil.
-    add(FormClass<TLLOAfwezigForm>());
-    // The contract and care views of a pupil.
-    add(FormClass<TLLOContractForm>());
-    add(FormClass<TLLOMedischForm>());
-    // The career view of a pupil and the institution list.
-    add(FormClass<TLLOLoopbaanForm>());
-    add(FormClass<TLLOBrowseInstellingenForm>());
-    // The pedagogical team, the characteristics and the modules of a pupil.
-    add(FormClass<TLLOPedagogischTeamForm>());
-    add(FormClass<TLLOGOKForm>());
-    add(FormClass<TLLOLeerlingModulesForm>());
-    // The test results of a pupil.
-    add(FormClass<TLLOToetsenForm>());
-    // The quick entry of new interventions.
-    add(FormClass<TNieuweInterventieForm>());
-    // The roles and the type tables of pupil tracking.
-    add(FormClass<TLVSRollenForm>());
-    add(FormClass<TLVSBegeleidingsTypesForm>());
-    add(FormClass<TLVSBegeleidingSubTypesForm>());
-    add(FormClass<TLVSInterventieTypesForm>());
-    // The bulk management of interventions and guidance records.
-    add(FormClass<TLLOBeheerIntBegForm>());
-    add(FormClass<TLLOBeheerIntBegPerLL>());
-    // Interventions and guidance records for a class or groups at once.
-    add(FormClass<TLLOInterventieInGroep>());
-    add(FormClass<TLLOIntervBegelInGroep>());
-    return classes;
+    return FormClasses<
+        // The guidance cases of a pupil and the choice of an involved person.
+        TLLOBegeleidingForm, TLLOBegFicheSelectPersoonForm,
+        // The interventions of a pupil, and of one of his guidance cases.
+        TLLOInterventieForm, TLLOInterventiePerBGForm,
+        // The contact view of a pupil.
+        TLLOContactForm,
+        // The follow-up pupil lists.
+        TLLOEigenInterventiesForm, TLLOKlasBegeleiderLeerlingen, TLLOKlasBegeleiderLeerlingenPerIS,
+        TLLOLeerlingMetZorgficheForm, TSynchroniseerMijnLeerlingenForm, TLLOMijnUnreadLeerlingConfigDialog,
+        // The absences view of a pupil.
+        TLLOAfwezigForm,
+        // The contract and care views of a pupil.
+        TLLOContractForm, TLLOMedischForm,
+        // The career view of a pupil and the institution list.
+        TLLOLoopbaanForm, TLLOBrowseInstellingenForm,
+        // The pedagogical team, the characteristics and the modules of a pupil.
+        TLLOPedagogischTeamForm, TLLOGOKForm, TLLOLeerlingModulesForm,
+        // The test results of a pupil.
+        TLLOToetsenForm,
+        // The quick entry of new interventions.
+        TNieuweInterventieForm,
+        // The roles and the type tables of pupil tracking.
+        TLVSRollenForm, TLVSBegeleidingsTypesForm, TLVSBegeleidingSubTypesForm, TLVSInterventieTypesForm,
+        // The bulk management of interventions and guidance records.
+        TLLOBeheerIntBegForm, TLLOBeheerIntBegPerLL,
+        // Interventions and guidance records for a class or groups at once.
+        TLLOInterventieInGroep, TLLOIntervBegelInGroep>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        switch (entry.Soort) {
-        case rsMenu:
-            manager.RegisterModuleForm(*found, module, S(entry.MenuPath), S(cTopMenu));
-            break;
-        case rsZonderMenu:
-            manager.RegisterModuleForm(*found, module, QString(), QString());
-            break;
-        case rsExtra:
-            manager.RegisterForm(*found, module, S(cExtra) + S(entry.MenuPath));
-            break;
-        case rsDialoog:
-            manager.RegisterDialog(*found, module).Number = entry.Nummer;
-            break;
-        }
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      switch (entry.Soort) {
+                      case rsMenu:
+                          manager.RegisterModuleForm(found, module, S(entry.MenuPath), S(cTopMenu));
+                          break;
+                      case rsZonderMenu:
+                          manager.RegisterModuleForm(found, module, QString(), QString());
+                          break;
+                      case rsExtra:
+                          manager.RegisterForm(found, module, S(cExtra) + S(entry.MenuPath));
+                          break;
+                      case rsDialoog:
+                          manager.RegisterDialog(found, module).Number = entry.Nummer;
+                          break;
+                      }
+                  });
 }
 
 void RegisterForms(TFormManager& manager)

@@ -64,73 +64,46 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The document wizards, per institution and per school community.
-    add(FormClass<TDocumentWizardForm>());
-    add(FormClass<TDocumentWizardperSGForm>());
-    // The detail screens of the typed documents.
-    add(FormClass<TDocDetailsForm>());
-    add(FormClass<TRVAC131AForm>());
-    add(FormClass<TRVAC131BForm>());
-    add(FormClass<TDocDetailsC4Form>());
-    add(FormClass<TRVAC61Form>());
-    add(FormClass<TRVAC61SVForm>());
-    add(FormClass<TDienstattestForm>());
-    add(FormClass<TArbeidsOngevalAangifteForm>());
-    // The extra data of an allowance payment file per governing body.
-    add(FormClass<TCodaIMExtraGegevensForm>());
-    add(FormClass<TOvereenkomstForm>());
-    add(FormClass<TDOOvereenkomstForm>());
-    // The lists of documents per institution, per staff member and the
-    // governing bodies.
-    add(FormClass<TDocBrowseInstellingenForm>());
-    add(FormClass<TDocumentenPerInstellingForm>());
-    add(FormClass<TDocPerPersoneelForm>());
-    add(FormClass<TDocBrowseIMForm>());
-    // The BuSO forms, the external documents and the signing follow-up.
-    add(FormClass<TBuSOForm>());
-    add(FormClass<TPSExternDocumentForm>());
-    add(FormClass<TDocSignZelfAangemaaktForm>());
-    add(FormClass<TDocSignOpvolgingForm>());
-    // The hour-package statements.
-    add(FormClass<TAL3Form>());
-    add(FormClass<TAL3BisForm>());
-    // The general documents.
-    add(FormClass<TPensioenBriefSchoolForm>());
-    add(FormClass<TUitgesteldeBezoldigingForm>());
-    add(FormClass<TUitgesteldeBezoldigingHForm>());
-    add(FormClass<TAanvraagZorgkredietForm>());
-    add(FormClass<TPersoneelInvulFormulierForm>());
-    // The expense allowances per school, per governing body and per staff member.
-    add(FormClass<TOnkostenVergoedingPerSchoolForm>());
-    add(FormClass<TOnkostenvergoedingPerIMForm>());
-    add(FormClass<TOnkostenvergoedingForm>());
-    return classes;
+    return FormClasses<
+        // The document wizards, per institution and per school community.
+        TDocumentWizardForm, TDocumentWizardperSGForm,
+        // The detail screens of the typed documents.
+        TDocDetailsForm, TRVAC131AForm, TRVAC131BForm, TDocDetailsC4Form, TRVAC61Form, TRVAC61SVForm,
+        TDienstattestForm, TArbeidsOngevalAangifteForm,
+        // The extra data of an allowance payment file per governing body.
+        TCodaIMExtraGegevensForm, TOvereenkomstForm, TDOOvereenkomstForm,
+        // The lists of documents per institution, per staff member and the
+        // governing bodies.
+        TDocBrowseInstellingenForm, TDocumentenPerInstellingForm, TDocPerPersoneelForm, TDocBrowseIMForm,
+        // The BuSO forms, the external documents and the signing follow-up.
+        TBuSOForm, TPSExternDocumentForm, TDocSignZelfAangemaaktForm, TDocSignOpvolgingForm,
+        // The hour-package statements.
+        TAL3Form, TAL3BisForm,
+        // The general documents.
+        TPensioenBriefSchoolForm, TUitgesteldeBezoldigingForm, TUitgesteldeBezoldigingHForm,
+        TAanvraagZorgkredietForm, TPersoneelInvulFormulierForm,
+        // The expense allowances per school, per governing body and per staff member.
+        TOnkostenVergoedingPerSchoolForm, TOnkostenvergoedingPerIMForm, TOnkostenvergoedingForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        const QString path = S(entry.MenuPath);
-        const QString top = path.isEmpty() ? QString() : S(TopMenu);
-        switch (entry.Soort) {
-        case ModuleForm:
-            manager.RegisterModuleForm(*found, module, path, top);
-            break;
-        case VelmoraLinkForm:
-            manager.RegisterVelmoraLinkForm(*found, module, path, top);
-            break;
-        case Dialog:
-            manager.RegisterDialog(*found, module);
-            break;
-        }
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      const QString path = S(entry.MenuPath);
+                      const QString top = path.isEmpty() ? QString() : S(TopMenu);
+                      switch (entry.Soort) {
+                      case ModuleForm:
+                          manager.RegisterModuleForm(found, module, path, top);
+                          break;
+                      case VelmoraLinkForm:
+                          manager.RegisterVelmoraLinkForm(found, module, path, top);
+                          break;
+                      case Dialog:
+                          manager.RegisterDialog(found, module);
+                          break;
+                      }
+                  });
 }
 
 void RegisterForms(TFormManager& manager)

@@ -48,51 +48,27 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The overviews per institution and per staff member.
-    add(FormClass<TPersPerPersoneelForm>());
-    add(FormClass<TPersBrowseInstellingenForm>());
-    add(FormClass<TPersPerInstellingForm>());
-    // The wizard that lets the server make the forms.
-    add(FormClass<TPersWizardForm>());
-    // The screen of each type.
-    add(FormClass<TPers01Form>());
-    add(FormClass<TPers02Form>());
-    add(FormClass<TPers03Form>());
-    add(FormClass<TPers04Form>());
-    add(FormClass<TPers05Form>());
-    add(FormClass<TPers06Form>());
-    add(FormClass<TPers07Form>());
-    add(FormClass<TPers08Form>());
-    add(FormClass<TPers09Form>());
-    add(FormClass<TPers10Form>());
-    add(FormClass<TPers11form>());
-    add(FormClass<TPers12Form>());
-    add(FormClass<TPers13Form>());
-    add(FormClass<TPers14Form>());
-    add(FormClass<TPers15Form>());
-    add(FormClass<TPers16Form>());
-    add(FormClass<TPers16bisForm>());
-    add(FormClass<TPers18Form>());
-    add(FormClass<TPers19BisForm>());
-    // PERS 4 and PERS 5 for many staff members at once.
-    add(FormClass<TPers04InGroepForm>());
-    add(FormClass<TPers05InGroepForm>());
-    return classes;
+    return FormClasses<
+        // The overviews per institution and per staff member.
+        TPersPerPersoneelForm, TPersBrowseInstellingenForm, TPersPerInstellingForm,
+        // The wizard that lets the server make the forms.
+        TPersWizardForm,
+        // The screen of each type.
+        TPers01Form, TPers02Form, TPers03Form, TPers04Form, TPers05Form, TPers06Form, TPers07Form,
+        TPers08Form, TPers09Form, TPers10Form, TPers11form, TPers12Form, TPers13Form, TPers14Form,
+        TPers15Form, TPers16Form, TPers16bisForm, TPers18Form, TPers19BisForm,
+        // PERS 4 and PERS 5 for many staff members at once.
+        TPers04InGroepForm, TPers05InGroepForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        const QString path = S(entry.MenuPath);
-        manager.RegisterModuleForm(*found, module, path, path.isEmpty() ? QString() : S(TopMenu));
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      const QString path = S(entry.MenuPath);
+                      manager.RegisterModuleForm(found, module, path,
+                                                 path.isEmpty() ? QString() : S(TopMenu));
+                  });
 }
 
 void RegisterForms(TFormManager& manager)

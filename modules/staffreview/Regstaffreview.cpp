@@ -68,50 +68,27 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    add(FormClass<TPSEvaluatieOverzichtISForm>());
-    add(FormClass<TPSEvaluatieOverzichtIMForm>());
-    add(FormClass<TPSEvaluatieOverzichtPSIMForm>());
-    add(FormClass<TPSEvaluatieOverzichtPSISForm>());
-    add(FormClass<TPersoneelTestForm>());
-    add(FormClass<TPersoneelTestVragenForm>());
-    add(FormClass<TPSEvaluatorInGroepISForm>());
-    add(FormClass<TPSEvaluatorInGroepIMForm>());
-    add(FormClass<TPersoneelVragenlijstForm>());
-    add(FormClass<TFunctieDefinitiesForm>());
-    add(FormClass<TFunctieDefinitieDetailsForm>());
-    add(FormClass<TDienstverbandFunctiesForm>());
-    add(FormClass<TPersoneelFunctieInGroep>());
-    add(FormClass<TPersoneelFunctiePersonalisatieForm>());
-    add(FormClass<TCompetentiesFicheForm>());
-    add(FormClass<TFunctieCompetentiesForm>());
-    add(FormClass<TPersoneelCompetentiesForm>());
-    add(FormClass<TFunctieBeschrijvingEvaluatieForm>());
-    add(FormClass<TPersoneelOpvolgingForm>());
-    add(FormClass<TPersoneelOpvolgingFendriForm>());
-    add(FormClass<TBrowseEvaluatorenForm>());
-    add(FormClass<TBrowseTeEvaluerenPersonenForm>());
-    add(FormClass<TTeEvaluerenPersonenForm>());
-    add(FormClass<TMijnEvaluatieGesprekkenForm>());
-    add(FormClass<TOpvolgingPerPeriodeForm>());
-    add(FormClass<TEvaluatorOpvolgingPerPeriodeForm>());
-    return classes;
+    return FormClasses<TPSEvaluatieOverzichtISForm, TPSEvaluatieOverzichtIMForm,
+                       TPSEvaluatieOverzichtPSIMForm, TPSEvaluatieOverzichtPSISForm, TPersoneelTestForm,
+                       TPersoneelTestVragenForm, TPSEvaluatorInGroepISForm, TPSEvaluatorInGroepIMForm,
+                       TPersoneelVragenlijstForm, TFunctieDefinitiesForm, TFunctieDefinitieDetailsForm,
+                       TDienstverbandFunctiesForm, TPersoneelFunctieInGroep,
+                       TPersoneelFunctiePersonalisatieForm, TCompetentiesFicheForm, TFunctieCompetentiesForm,
+                       TPersoneelCompetentiesForm, TFunctieBeschrijvingEvaluatieForm, TPersoneelOpvolgingForm,
+                       TPersoneelOpvolgingFendriForm, TBrowseEvaluatorenForm, TBrowseTeEvaluerenPersonenForm,
+                       TTeEvaluerenPersonenForm, TMijnEvaluatieGesprekkenForm, TOpvolgingPerPeriodeForm,
+                       TEvaluatorOpvolgingPerPeriodeForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        if (entry.Form)
-            manager.RegisterForm(*found, module, S(entry.MenuPath));
-        else
-            manager.RegisterModuleForm(*found, module, S(entry.MenuPath), S(entry.TopMenu));
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      if (entry.Form)
+                          manager.RegisterForm(found, module, S(entry.MenuPath));
+                      else
+                          manager.RegisterModuleForm(found, module, S(entry.MenuPath), S(entry.TopMenu));
+                  });
 }
 
 void RegisterForms(TFormManager& manager) { RegisterForms(manager, Klassen()); }

@@ -59,55 +59,39 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The institution and class lists the screens hang under.
-    add(FormClass<TToetsBrowseInstellingenForm>());
-    add(FormClass<TToetsBrowseKlassenForm>());
-    // The official learning areas, domains and goals.
-    add(FormClass<TOffLeerGebiedenForm>());
-    add(FormClass<TOffLeerDomeinenForm>());
-    add(FormClass<TOffLeerDoelenForm>());
-    // The areas and domains an institution sets up per grade.
-    add(FormClass<TIngLeerGebiedForm>());
-    add(FormClass<TIngLeerDomeinForm>());
-    // The report periods of the test period model and the school's symbols.
-    add(FormClass<TToetsenRapportPeriodesForm>());
-    add(FormClass<TToetsSymbolenForm>());
-    // A teacher's pupil groups, and the groups of two teachers side by side.
-    add(FormClass<TMijnleerlingGroepenForm>());
-    add(FormClass<TCopyLeerlingGroepenForm>());
-    // A teacher's tests, and the results of one test.
-    add(FormClass<TLeerkrachtToetsenForm>());
-    add(FormClass<TToetsResultaatForm>());
-    // The learning-area results of a group in a period.
-    add(FormClass<TToetsVakResultaatForm>());
-    // The checks before the report and the report comments per pupil.
-    add(FormClass<TToetsenCheckForm>());
-    add(FormClass<TToetsRapportCommentaarForm>());
-    // The test report printed per class and filed per pupil.
-    add(FormClass<TPrintToetsenRapportForm>());
-    add(FormClass<TToetsenRapportInKastForm>());
-    // The overviews of a class's results over the periods and per learning area.
-    add(FormClass<TToetsResultaatOverzichtForm>());
-    add(FormClass<TToetsResultatenPerLeergebiedForm>());
-    return classes;
+    return FormClasses<
+        // The institution and class lists the screens hang under.
+        TToetsBrowseInstellingenForm, TToetsBrowseKlassenForm,
+        // The official learning areas, domains and goals.
+        TOffLeerGebiedenForm, TOffLeerDomeinenForm, TOffLeerDoelenForm,
+        // The areas and domains an institution sets up per grade.
+        TIngLeerGebiedForm, TIngLeerDomeinForm,
+        // The report periods of the test period model and the school's symbols.
+        TToetsenRapportPeriodesForm, TToetsSymbolenForm,
+        // A teacher's pupil groups, and the groups of two teachers side by side.
+        TMijnleerlingGroepenForm, TCopyLeerlingGroepenForm,
+        // A teacher's tests, and the results of one test.
+        TLeerkrachtToetsenForm, TToetsResultaatForm,
+        // The learning-area results of a group in a period.
+        TToetsVakResultaatForm,
+        // The checks before the report and the report comments per pupil.
+        TToetsenCheckForm, TToetsRapportCommentaarForm,
+        // The test report printed per class and filed per pupil.
+        TPrintToetsenRapportForm, TToetsenRapportInKastForm,
+        // The overviews of a class's results over the periods and per learning area.
+        TToetsResultaatOverzichtForm, TToetsResultatenPerLeergebiedForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        const QString path = S(entry.MenuPath);
-        if (entry.PlainForm)
-            manager.RegisterForm(*found, module, path);
-        else
-            manager.RegisterModuleForm(*found, module, path, S(entry.TopMenu));
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      const QString path = S(entry.MenuPath);
+                      if (entry.PlainForm)
+                          manager.RegisterForm(found, module, path);
+                      else
+                          manager.RegisterModuleForm(found, module, path, S(entry.TopMenu));
+                  });
 }
 
 void RegisterForms(TFormManager& manager)

@@ -265,217 +265,156 @@ const QList<TJobDialoog>& JobDialogen() { return cJobDialogen; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The participant lists and the institution lists that lead to them.
-    add(FormClass<TBrowseVWOAlleCursistenForm>());
-    add(FormClass<TBrowseVWOInstellingCursistenForm>());
-    add(FormClass<TBrowseVWOKlasCursistenForm>());
-    add(FormClass<TBrowseVWOCursistenOoitInSchoolForm>());
-    add(FormClass<TBrowseVWOCursistenPerTariefForm>());
-    add(FormClass<TBrowseVWOCursInstellingForm>());
-    add(FormClass<TBrowseVWOInstellingWizardForm>());
-    // The class list the participants of a class follow.
-    add(FormClass<TBrowseVWOKlasForm>());
-    // The placements Davinci knows of a participant, a tab of the lists.
-    add(FormClass<TVWORaadpleegCursistPlaatsingenForm>());
-    // The certificates of a participant in the LED database, a tab of the lists.
-    add(FormClass<TVWOCURSISTLEDFORM>());
-    // A participant's KBI dossier consulted through MAGDA.
-    add(FormClass<TVWOCursistMAGDAKBIForm>());
-    // The KBI exchange of a participant, an HVN row and the participant of
-    // the wizard, and the synchronisation of the test results.
-    add(FormClass<TVWOCursistKBIForm>());
-    add(FormClass<TVWOHVNKBIForm>());
-    add(FormClass<TVWOInschrijfWizardKBIForm>());
-    add(FormClass<TVWOKBISynchronisatieForm>());
-    // The follow-up system.
-    add(FormClass<TVWORollenForm>());
-    add(FormClass<TVWOBegeleidingTypesForm>());
-    add(FormClass<TVWOMijnGroepenForm>());
-    add(FormClass<TVWOMijnCursistenForm>());
-    add(FormClass<TSyncCursistenMijnGroepenForm>());
-    add(FormClass<TVWOMijnUnreadCursistConfigDialog>());
-    // The records that may describe one participant twice.
-    add(FormClass<TVWODubbeleCursistForm>());
-    // A participant's guidance and interventions, the participants with guidance.
-    add(FormClass<TVWOCursistBegeleidingenForm>());
-    add(FormClass<TVWOCursistInterventiesForm>());
-    add(FormClass<TBrowseVWOCursistenBegeleidingenForm>());
-    // The approval of enrolments.
-    add(FormClass<TVWOCursistenIngeschrevenViaWebForm>());
-    // The contracts of a participant's enrolment.
-    add(FormClass<TVWOCursistStageForm>());
-    // The payments of an enrolment.
-    add(FormClass<TVWOBetalingenForm>());
-    // What an enrolment owes.
-    add(FormClass<TVWOTeBetalenForm>());
-    // The balance overviews.
-    add(FormClass<TVWOCursistenMetSaldoForm>());
-    add(FormClass<TVWOCursistenMetAanpassingForm>());
-    add(FormClass<TVWOOverzichtTeBetalenOpReferentienrForm>());
-    // The cash report, the refunds and their bank files, and the
-    // training-voucher summary statement.
-    add(FormClass<TVWOKasVerslagForm>());
-    add(FormClass<TVWOTerugbetalingenForm>());
-    add(FormClass<TVWOVerzamelstaatOpleidingschequesForm>());
-    // The follow-up of the accounting export.
-    add(FormClass<TVWOOpvolgingExportTallixForm>());
-    // The teacher overviews: staff in service, their courses and lessons,
-    // the teachers of the year and their institution list.
-    add(FormClass<TBrowseVWOLesgeversForm>());
-    add(FormClass<TBrowseVWOCursussenPerLesgeverForm>());
-    add(FormClass<TBrowseVWOLessenPerLesGeverForm>());
-    add(FormClass<TVWOBrowseLeerkrachtenInJaarForm>());
-    add(FormClass<TBrowseVWOInstellingCursistHulpschermenForm>());
-    // The participants per training variant and per training area.
-    add(FormClass<TBrowseVWOIngerichteOpleidingsVariantenForm>());
-    add(FormClass<TBrowseVWOCursistPerOpleidingForm>());
-    add(FormClass<TBrowseVWOOpleidingsGebiedenForm>());
-    add(FormClass<TBrowseVWOCursistPerOpleidingsGebiedForm>());
-    // The enrolment wizard.
-    add(FormClass<TVWOInschrijfWizardForm>());
-    // The class-wise attendance entry and the class lists that lead to it.
-    add(FormClass<TBrowseVWOHulpschermenKlassenForm>());
-    add(FormClass<TBrowseVWOKlasParticipatiesLeerkrachtForm>());
-    add(FormClass<TVWOOverzichtParticipatiesForm>());
-    add(FormClass<TVWOOverzichtParticipatiesPerLeerkrachtForm>());
-    // The weekly attendance of an open class and the open classes' list.
-    add(FormClass<TBrowseVWOHulpschermenOpenKlassenForm>());
-    add(FormClass<TVWOOverzichtParticipatiesOpenKlasForm>());
-    // The processing of the entered attendances of many classes.
-    add(FormClass<TVWOVerwerkVWOAfwezighedenForm>());
-    // The HVN registrations, placements and enrolments and the details of one row.
-    add(FormClass<TVWOHVNAanmeldingenForm>());
-    add(FormClass<TVWOHVNPlaatsingenForm>());
-    add(FormClass<TVWOHVNInschrijvingenForm>());
-    add(FormClass<TVWOHVNAanmeldingFicheForm>());
-    // The participant file.
-    add(FormClass<TVWOFicheCursistForm>());
-    // The schools a participant attended and the free fields of the
-    // participant and of his stays.
-    add(FormClass<TVWOCursistInuitForm>());
-    add(FormClass<TVWOCursistVrijveldForm>());
-    add(FormClass<TVWOCusistInUitVrijVeldForm>());
-    // The participants' class photos and their transfer with the cabinet.
-    add(FormClass<TVWOCursistFotoForm>());
-    add(FormClass<TVWOCursistFotoInKastForm>());
-    // The older course-participant module: its participant list and the
-    // institution list that leads to it, the status sheet of the current
-    // file, the participant file, the free fields and the M@trix intake.
-    add(FormClass<TBrowseCursistenOoitInSchoolForm>());
-    add(FormClass<TVWOCursistVTStatuutForm>());
-    add(FormClass<TBrowseCursInstellingForm>());
-    add(FormClass<TFicheCursistForm>());
-    add(FormClass<TCursistVrijveldForm>());
-    add(FormClass<TCusistInUitVrijVeldForm>());
-    add(FormClass<TCursistMatrixForm>());
-    // The older module's visited schools.
-    add(FormClass<TCursistInuitForm>());
-    // The older module's enrolment moments.
-    add(FormClass<TCursistOSPInschrijvingenForm>());
-    // The older module's curricula in the own school and in other schools,
-    // the unit exemptions and the certificates of a school enrolment.
-    add(FormClass<TCursistEigenCurriculumForm>());
-    add(FormClass<TCursistAndereCurriculaForm>());
-    add(FormClass<TOSPGetuigschriftForm>());
-    add(FormClass<TOSPVrijstellingenForm>());
-    // The older module's absences per curriculum.
-    add(FormClass<TCurriculumAfwezighedenForm>());
-    // The older module's contracts and internships of a school enrolment.
-    add(FormClass<TCursistStageForm>());
-    // What a moment owes and what was paid for it.
-    add(FormClass<TOSPBetalingenForm>());
-    add(FormClass<TOSPTeBetalenForm>());
-    // The Davinci exchange: synchronisation, calls, notifications, refused
-    // deletions, failed participations, the institution list they open
-    // beside, and the Dimona declarations of internships.
-    add(FormClass<TVWODavinciSynchronisatieForm>());
-    add(FormClass<TVWODavinciCallsForm>());
-    add(FormClass<TVWODavinciNotificatiesForm>());
-    add(FormClass<TVWODavinciSyncVerwijderForm>());
-    add(FormClass<TBrowseVWOInstellingenDavinciForm>());
-    add(FormClass<TScheduleZendMislukteParticipatiesDialog>());
-    add(FormClass<TVWODimonaCursistStagesForm>());
-    // The participant search of the search function and the screens its
-    // links open.
-    add(FormClass<TVWOCursistSearchForm>());
-    add(FormClass<TVWOSearchCursistFicheForm>());
-    add(FormClass<TVWOSearchCursistInuitForm>());
-    add(FormClass<TVWOSearchInschrijfWizardForm>());
-    // The course search of the search function.
-    add(FormClass<TVWOCursusSearchForm>());
-    // The participant selection and export.
-    add(FormClass<TVWOCursistSelectieForm>());
-    // The verification screen of an organised module variant.
-    add(FormClass<TVWOVerificatieForm>());
-    // The verified careers whose fundable flag is set equal to the decision.
-    add(FormClass<TVWOGeverifieerdeLoopbanenForm>());
-    // The class-wise entry of admission-test results (under the institution
-    // list of the class-wise auxiliary screens).
-    add(FormClass<TVWOToelatingsproefInGroepForm>());
-    add(FormClass<TVWOControleVoorvereistenInGroepForm>());
-    // How far a participant got in his trainings, and their structure
-    // schemas (tabs of the participant lists).
-    add(FormClass<TVWOCursistModulesForm>());
-    add(FormClass<TVWOCursistStructuurSchemaForm>());
-    add(FormClass<TVWOControleSchermForm>());
-    // The results print of an organised training variant.
-    add(FormClass<TVWOAfdrukResultatenForm>());
-    // The department's Document 2 and Document 3B workbooks.
-    add(FormClass<TVWODocument2Form>());
-    add(FormClass<TVWODocument3BForm>());
-    // The points entry per class and per teacher.
-    add(FormClass<TVWOPuntenPerKlasForm>());
-    add(FormClass<TVWOPuntenPerLeerkachtForm>());
-    // The study certificates of a participant, a tab of the participant lists.
-    add(FormClass<TVWOGetuigschriftForm>());
-    // The class-wise award of study certificates (under the institution list
-    // of the class-wise auxiliary screens, below).
-    add(FormClass<TVWOGetuigschriftInGroepForm>());
-    // The bulk prints of study certificates and the teacher's class list.
-    add(FormClass<TVWOStudiebewijzenToekennenPerLeerkrachtForm>());
-    add(FormClass<TVWOGetuigschriftPerOpleidingForm>());
-    add(FormClass<TVWOAfdrukGetuigschriftPerKlasForm>());
-    add(FormClass<TVWOAfdrukGetuigschriftPeriodeForm>());
-    add(FormClass<TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm>());
-    add(FormClass<TBrowseVWOKlasStudiebewijzenLeerkrachtForm>());
-    // The cancellation of study certificates and those of other schools.
-    add(FormClass<TVWOAnnulatieStudiebewijzenForm>());
-    add(FormClass<TVWOGetuigschriftAndereScholenForm>());
-    // The career screen of a participant, its tab in the participant search
-    // and the attendance list of one career line.
-    add(FormClass<TVWOLoopbaanForm>());
-    add(FormClass<TVWOSearchCursistLoopbaanForm>());
-    add(FormClass<TVWOLoopbaanParticipatiesForm>());
-    // The attendance list of a participant, a tab of the participant lists.
-    add(FormClass<TVWOCursistParticipatiesForm>());
-    // The waiting list of the full module variants.
-    add(FormClass<TVWOVerwerkWachtlijstForm>());
-    // The class-wise re-enrolment and the institutions above the class-wise
-    // auxiliary screens.
-    add(FormClass<TVWOKlasHerinschrijvenForm>());
-    add(FormClass<TBrowseVWOInstellingKlasHulpschermenForm>());
-    // The participant's enrolments, a tab of the participant lists, and its
-    // tab in the participant search.
-    add(FormClass<TVWOCursistVWOInschrijvingenForm>());
-    add(FormClass<TVWOSearchCursistVWOInschrijvingenForm>());
-    // The approval of evaluation results by the evaluation committee.
-    add(FormClass<TVWOLoopbanenGoedkeurenEvalResultForm>());
-    // The redistribution of a class's participants.
-    add(FormClass<TVWOKlasHerverdelenForm>());
-    // The class-wise change of data.
-    add(FormClass<TVWOKlassikaalWijzigenForm>());
-    // The career lines of a class to the placement status enrolled.
-    add(FormClass<TVWOLoopbanenInschrijvenForm>());
-    // The exemptions of a participant, a tab of the participant lists.
-    add(FormClass<TVWOVrijstellingenForm>());
-    // The enrolment prints per class and per organised training variant,
-    // and the empty attendance tick lists per class.
-    add(FormClass<TVWOAfdrukPerKlasForm>());
-    add(FormClass<TVWOAfdrukPerIngOpleidingsVariantForm>());
-    add(FormClass<TVWOKlasAanstiplijstForm>());
-    return classes;
+    return FormClasses<
+        // The participant lists and the institution lists that lead to them.
+        TBrowseVWOAlleCursistenForm, TBrowseVWOInstellingCursistenForm, TBrowseVWOKlasCursistenForm,
+        TBrowseVWOCursistenOoitInSchoolForm, TBrowseVWOCursistenPerTariefForm, TBrowseVWOCursInstellingForm,
+        TBrowseVWOInstellingWizardForm,
+        // The class list the participants of a class follow.
+        TBrowseVWOKlasForm,
+        // The placements Davinci knows of a participant, a tab of the lists.
+        TVWORaadpleegCursistPlaatsingenForm,
+        // The certificates of a participant in the LED database, a tab of the lists.
+        TVWOCURSISTLEDFORM,
+        // A participant's KBI dossier consulted through MAGDA.
+        TVWOCursistMAGDAKBIForm,
+        // The KBI exchange of a participant, an HVN row and the participant of
+        // the wizard, and the synchronisation of the test results.
+        TVWOCursistKBIForm, TVWOHVNKBIForm, TVWOInschrijfWizardKBIForm, TVWOKBISynchronisatieForm,
+        // The follow-up system.
+        TVWORollenForm, TVWOBegeleidingTypesForm, TVWOMijnGroepenForm, TVWOMijnCursistenForm,
+        TSyncCursistenMijnGroepenForm, TVWOMijnUnreadCursistConfigDialog,
+        // The records that may describe one participant twice.
+        TVWODubbeleCursistForm,
+        // A participant's guidance and interventions, the participants with guidance.
+        TVWOCursistBegeleidingenForm, TVWOCursistInterventiesForm, TBrowseVWOCursistenBegeleidingenForm,
+        // The approval of enrolments.
+        TVWOCursistenIngeschrevenViaWebForm,
+        // The contracts of a participant's enrolment.
+        TVWOCursistStageForm,
+        // The payments of an enrolment.
+        TVWOBetalingenForm,
+        // What an enrolment owes.
+        TVWOTeBetalenForm,
+        // The balance overviews.
+        TVWOCursistenMetSaldoForm, TVWOCursistenMetAanpassingForm, TVWOOverzichtTeBetalenOpReferentienrForm,
+        // The cash report, the refunds and their bank files, and the
+        // training-voucher summary statement.
+        TVWOKasVerslagForm, TVWOTerugbetalingenForm, TVWOVerzamelstaatOpleidingschequesForm,
+        // The follow-up of the accounting export.
+        TVWOOpvolgingExportTallixForm,
+        // The teacher overviews: staff in service, their courses and lessons,
+        // the teachers of the year and their institution list.
+        TBrowseVWOLesgeversForm, TBrowseVWOCursussenPerLesgeverForm, TBrowseVWOLessenPerLesGeverForm,
+        TVWOBrowseLeerkrachtenInJaarForm, TBrowseVWOInstellingCursistHulpschermenForm,
+        // The participants per training variant and per training area.
+        TBrowseVWOIngerichteOpleidingsVariantenForm, TBrowseVWOCursistPerOpleidingForm,
+        TBrowseVWOOpleidingsGebiedenForm, TBrowseVWOCursistPerOpleidingsGebiedForm,
+        // The enrolment wizard.
+        TVWOInschrijfWizardForm,
+        // The class-wise attendance entry and the class lists that lead to it.
+        TBrowseVWOHulpschermenKlassenForm, TBrowseVWOKlasParticipatiesLeerkrachtForm,
+        TVWOOverzichtParticipatiesForm, TVWOOverzichtParticipatiesPerLeerkrachtForm,
+        // The weekly attendance of an open class and the open classes' list.
+        TBrowseVWOHulpschermenOpenKlassenForm, TVWOOverzichtParticipatiesOpenKlasForm,
+        // The processing of the entered attendances of many classes.
+        TVWOVerwerkVWOAfwezighedenForm,
+        // The HVN registrations, placements and enrolments and the details of one row.
+        TVWOHVNAanmeldingenForm, TVWOHVNPlaatsingenForm, TVWOHVNInschrijvingenForm,
+        TVWOHVNAanmeldingFicheForm,
+        // The participant file.
+        TVWOFicheCursistForm,
+        // The schools a participant attended and the free fields of the
+        // participant and of his stays.
+        TVWOCursistInuitForm, TVWOCursistVrijveldForm, TVWOCusistInUitVrijVeldForm,
+        // The participants' class photos and their transfer with the cabinet.
+        TVWOCursistFotoForm, TVWOCursistFotoInKastForm,
+        // The older course-participant module: its participant list and the
+        // institution list that leads to it, the status sheet of the current
+        // file, the participant file, the free fields and the M@trix intake.
+        TBrowseCursistenOoitInSchoolForm, TVWOCursistVTStatuutForm, TBrowseCursInstellingForm,
+        TFicheCursistForm, TCursistVrijveldForm, TCusistInUitVrijVeldForm, TCursistMatrixForm,
+        // The older module's visited schools.
+        TCursistInuitForm,
+        // The older module's enrolment moments.
+        TCursistOSPInschrijvingenForm,
+        // The older module's curricula in the own school and in other schools,
+        // the unit exemptions and the certificates of a school enrolment.
+        TCursistEigenCurriculumForm, TCursistAndereCurriculaForm, TOSPGetuigschriftForm,
+        TOSPVrijstellingenForm,
+        // The older module's absences per curriculum.
+        TCurriculumAfwezighedenForm,
+        // The older module's contracts and internships of a school enrolment.
+        TCursistStageForm,
+        // What a moment owes and what was paid for it.
+        TOSPBetalingenForm, TOSPTeBetalenForm,
+        // The Davinci exchange: synchronisation, calls, notifications, refused
+        // deletions, failed participations, the institution list they open
+        // beside, and the Dimona declarations of internships.
+        TVWODavinciSynchronisatieForm, TVWODavinciCallsForm, TVWODavinciNotificatiesForm,
+        TVWODavinciSyncVerwijderForm, TBrowseVWOInstellingenDavinciForm,
+        TScheduleZendMislukteParticipatiesDialog, TVWODimonaCursistStagesForm,
+        // The participant search of the search function and the screens its
+        // links open.
+        TVWOCursistSearchForm, TVWOSearchCursistFicheForm, TVWOSearchCursistInuitForm,
+        TVWOSearchInschrijfWizardForm,
+        // The course search of the search function.
+        TVWOCursusSearchForm,
+        // The participant selection and export.
+        TVWOCursistSelectieForm,
+        // The verification screen of an organised module variant.
+        TVWOVerificatieForm,
+        // The verified careers whose fundable flag is set equal to the decision.
+        TVWOGeverifieerdeLoopbanenForm,
+        // The class-wise entry of admission-test results (under the institution
+        // list of the class-wise auxiliary screens).
+        TVWOToelatingsproefInGroepForm, TVWOControleVoorvereistenInGroepForm,
+        // How far a participant got in his trainings, and their structure
+        // schemas (tabs of the participant lists).
+        TVWOCursistModulesForm, TVWOCursistStructuurSchemaForm, TVWOControleSchermForm,
+        // The results print of an organised training variant.
+        TVWOAfdrukResultatenForm,
+        // The department's Document 2 and Document 3B workbooks.
+        TVWODocument2Form, TVWODocument3BForm,
+        // The points entry per class and per teacher.
+        TVWOPuntenPerKlasForm, TVWOPuntenPerLeerkachtForm,
+        // The study certificates of a participant, a tab of the participant lists.
+        TVWOGetuigschriftForm,
+        // The class-wise award of study certificates (under the institution list
+        // of the class-wise auxiliary screens, below).
+        TVWOGetuigschriftInGroepForm,
+        // The bulk prints of study certificates and the teacher's class list.
+        TVWOStudiebewijzenToekennenPerLeerkrachtForm, TVWOGetuigschriftPerOpleidingForm,
+        TVWOAfdrukGetuigschriftPerKlasForm, TVWOAfdrukGetuigschriftPeriodeForm,
+        TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm, TBrowseVWOKlasStudiebewijzenLeerkrachtForm,
+        // The cancellation of study certificates and those of other schools.
+        TVWOAnnulatieStudiebewijzenForm, TVWOGetuigschriftAndereScholenForm,
+        // The career screen of a participant, its tab in the participant search
+        // and the attendance list of one career line.
+        TVWOLoopbaanForm, TVWOSearchCursistLoopbaanForm, TVWOLoopbaanParticipatiesForm,
+        // The attendance list of a participant, a tab of the participant lists.
+        TVWOCursistParticipatiesForm,
+        // The waiting list of the full module variants.
+        TVWOVerwerkWachtlijstForm,
+        // The class-wise re-enrolment and the institutions above the class-wise
+        // auxiliary screens.
+        TVWOKlasHerinschrijvenForm, TBrowseVWOInstellingKlasHulpschermenForm,
+        // The participant's enrolments, a tab of the participant lists, and its
+        // tab in the participant search.
+        TVWOCursistVWOInschrijvingenForm, TVWOSearchCursistVWOInschrijvingenForm,
+        // The approval of evaluation results by the evaluation committee.
+        TVWOLoopbanenGoedkeurenEvalResultForm,
+        // The redistribution of a class's participants.
+        TVWOKlasHerverdelenForm,
+        // The class-wise change of data.
+        TVWOKlassikaalWijzigenForm,
+        // The career lines of a class to the placement status enrolled.
+        TVWOLoopbanenInschrijvenForm,
+        // The exemptions of a participant, a tab of the participant lists.
+        TVWOVrijstellingenForm,
+        // The enrolment prints per class and per organised training variant,
+        // and the empty attendance tick lists per class.
+        TVWOAfdrukPerKlasForm, TVWOAfdrukPerIngOpleidingsVariantForm, TVWOKlasAanstiplijstForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)

@@ -84,79 +84,51 @@ const QList<TRegistratie>& Registraties() { return cRegistraties; }
 
 QHash<QString, TQumoFormClass> Klassen()
 {
-    QHash<QString, TQumoFormClass> classes;
-    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
-    // The class screen and its one-class variant.
-    add(FormClass<TVWOKlasForm>());
-    // The institution lists the structure screens open on.
-    add(FormClass<TBrowseVWOStructInstellingForm>());
-    add(FormClass<TBrowseVWOInstellingStructHulpschermenForm>());
-    add(FormClass<TBrowseVWOStructInstellingDavinciForm>());
-    add(FormClass<TVWOFicheKlasForm>());
-    // One recipe of lessons for many classes.
-    add(FormClass<TVWOKlasLesMomentenUitReceptForm>());
-    // The organised module variants of a class.
-    add(FormClass<TVWOIngModuleVariantForm>());
-    // The lessons of a class and of an organised module variant.
-    add(FormClass<TVWOKlasLesmomentenForm>());
-    add(FormClass<TVWOIngModuleVarLessenForm>());
-    // The kinds of study certificate, their paths and required modules.
-    add(FormClass<TVWOAttestenForm>());
-    add(FormClass<TVWOAttestPadForm>());
-    add(FormClass<TVWOAttestModulesForm>());
-    // What a centre organises: modules, module groups, prerequisites and
-    // training variants.
-    add(FormClass<TVWOIngOpleidingsVariantForm>());
-    add(FormClass<TVWOIngOpleidingsVariantVestForm>());
-    add(FormClass<TVWOIngmodulesForm>());
-    add(FormClass<TVWOSchoolModuleGroepForm>());
-    add(FormClass<TVWOModuleVoorvereistenForm>());
-    add(FormClass<TVWOSchoolModulegroepDetailsForm>());
-    add(FormClass<TVWOSchoolModuleGroepVoorVereistenForm>());
-    add(FormClass<TVWOSchoolModuleForm>());
-    // The structure's Davinci screens.
-    add(FormClass<TVWOStrucDavinciSynchronisatieForm>());
-    add(FormClass<TVWODavinciSyncStrucVerwijderForm>());
-    add(FormClass<TVWOStrucDavinciCallsForm>());
-    add(FormClass<TVWORegistreerOverdrachtenForm>());
-    // Class transfers, transfers between institutions and class actions.
-    add(FormClass<TVWOKlasOverdrachtForm>());
-    add(FormClass<TVWOOverdrachtInstellingenForm>());
-    add(FormClass<TVWOKlassenActiesForm>());
-    // The lesson allocation and the auxiliary screens over the lesson
-    // moments of many classes.
-    add(FormClass<TVWOLesverdelingForm>());
-    add(FormClass<TVWOVerwerkLesmomentenForm>());
-    add(FormClass<TVWOLesmomentenToMemoInGroepForm>());
-    add(FormClass<TVWOCheckAantalLesmomentenForm>());
-    // The materials, competences and end terms of an organised module
-    // variant.
-    add(FormClass<TVWOIngModuleMaterialenForm>());
-    add(FormClass<TVWOIngModuleCompetentiesForm>());
-    add(FormClass<TVWOIngModuleVarEindtermenForm>());
-    // Open classes, class contact persons and class memos.
-    add(FormClass<TVWOOpenKlasForm>());
-    add(FormClass<TVWOKlasCPForm>());
-    add(FormClass<TVWOKlasMemoForm>());
-    // A centre's master data.
-    add(FormClass<TVWOLesplaatsenForm>());
-    add(FormClass<TVWOMaterialenForm>());
-    add(FormClass<TVWOAfwezigheidsCodesForm>());
-    add(FormClass<TVWOKBIContactpersonenForm>());
-    return classes;
+    return FormClasses<
+        // The class screen and its one-class variant.
+        TVWOKlasForm,
+        // The institution lists the structure screens open on.
+        TBrowseVWOStructInstellingForm, TBrowseVWOInstellingStructHulpschermenForm,
+        TBrowseVWOStructInstellingDavinciForm, TVWOFicheKlasForm,
+        // One recipe of lessons for many classes.
+        TVWOKlasLesMomentenUitReceptForm,
+        // The organised module variants of a class.
+        TVWOIngModuleVariantForm,
+        // The lessons of a class and of an organised module variant.
+        TVWOKlasLesmomentenForm, TVWOIngModuleVarLessenForm,
+        // The kinds of study certificate, their paths and required modules.
+        TVWOAttestenForm, TVWOAttestPadForm, TVWOAttestModulesForm,
+        // What a centre organises: modules, module groups, prerequisites and
+        // training variants.
+        TVWOIngOpleidingsVariantForm, TVWOIngOpleidingsVariantVestForm, TVWOIngmodulesForm,
+        TVWOSchoolModuleGroepForm, TVWOModuleVoorvereistenForm, TVWOSchoolModulegroepDetailsForm,
+        TVWOSchoolModuleGroepVoorVereistenForm, TVWOSchoolModuleForm,
+        // The structure's Davinci screens.
+        TVWOStrucDavinciSynchronisatieForm, TVWODavinciSyncStrucVerwijderForm, TVWOStrucDavinciCallsForm,
+        TVWORegistreerOverdrachtenForm,
+        // Class transfers, transfers between institutions and class actions.
+        TVWOKlasOverdrachtForm, TVWOOverdrachtInstellingenForm, TVWOKlassenActiesForm,
+        // The lesson allocation and the auxiliary screens over the lesson
+        // moments of many classes.
+        TVWOLesverdelingForm, TVWOVerwerkLesmomentenForm, TVWOLesmomentenToMemoInGroepForm,
+        TVWOCheckAantalLesmomentenForm,
+        // The materials, competences and end terms of an organised module
+        // variant.
+        TVWOIngModuleMaterialenForm, TVWOIngModuleCompetentiesForm, TVWOIngModuleVarEindtermenForm,
+        // Open classes, class contact persons and class memos.
+        TVWOOpenKlasForm, TVWOKlasCPForm, TVWOKlasMemoForm,
+        // A centre's master data.
+        TVWOLesplaatsenForm, TVWOMaterialenForm, TVWOAfwezigheidsCodesForm, TVWOKBIContactpersonenForm>();
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
-    const QString module = S(ModuleName);
-    manager.SetModuleCaption(module, S(ModuleCaption));
-    for (const TRegistratie& entry : cRegistraties) {
-        const auto found = classes.constFind(S(entry.ClassName));
-        if (found == classes.constEnd())
-            continue;
-        const QString path = S(entry.MenuPath);
-        manager.RegisterModuleForm(*found, module, path, path.isEmpty() ? QString() : S(TopMenu));
-    }
+    RegisterTable(manager, ModuleName, ModuleCaption, cRegistraties, classes,
+                  [&manager](const TRegistratie& entry, const TQumoFormClass& found, const QString& module) {
+                      const QString path = S(entry.MenuPath);
+                      manager.RegisterModuleForm(found, module, path,
+                                                 path.isEmpty() ? QString() : S(TopMenu));
+                  });
 }
 
 void RegisterForms(TFormManager& manager)
