@@ -271,7 +271,8 @@ def made_as_child(var, texts):
     """Whether the member was made with the screen (or one of its widgets) as parent."""
     name = re.escape(var.split("->")[-1].split(".")[-1])
     for text in texts:
-        for m in re.finditer(r"\b" + name + r"\s*=\s*new\s+[\w:]+(?:<[^;]*>)?\s*\(([^;]*)\)\s*;", text):
+        for m in re.finditer(r"\b" + name + r"\s*=\s*(?:new\s+[\w:]+(?:<[^;]*>)?|Named\s*<[^;]*?>)\s*\(([^;]*)\)\s*;",
+                             text):
             if re.search(r"\bthis\b|\bparent\b|\bwidget\b", m.group(1)):
                 return True
     return False
@@ -338,9 +339,13 @@ def check_destructors(src, bases, report, texts=()):
 def check_provider_datasets(src, bases, report):
     code = src.code
     pattern = re.compile(r"(?:\bnew\s+(" + DATASET_CLASS.pattern + r")\s*\(|make_unique\s*<\s*("
-                         + DATASET_CLASS.pattern + r")\s*>\s*\()")
+                         + DATASET_CLASS.pattern + r")\s*>\s*\(|\bNamed\s*<\s*(" + DATASET_CLASS.pattern
+                         + r")\s*>\s*\()")
     for m in pattern.finditer(code):
         args = top_level_args(balanced(src.text[:len(code)], m.end() - 1))
+        if m.group(3):
+            # Named<T>(objectName, args...): the object name comes first.
+            args = args[1:]
         # None: a dataset of its own rows (unless it gets a provider later);
         # two: the connection is given (not a nullptr); one that names a
         # connection: a kind whose one argument is it.
@@ -357,7 +362,7 @@ def check_provider_datasets(src, bases, report):
         statement_start = max(code.rfind(";", 0, m.start()), code.rfind("{", 0, m.start()))
         if "AdoptClientDataSet" in code[statement_start:m.start()]:
             continue
-        cls = m.group(1) or m.group(2)
+        cls = m.group(1) or m.group(2) or m.group(3)
         line = line_of(code, m.start())
         how = "with a nullptr connection" if len(args) == 2 else "without the screen's connection"
         report(src, line, "provider-dataset", owner,
@@ -404,7 +409,8 @@ def check_late_providers(src, bases, report):
         owner = enclosing_class(src, m.start())
         if not is_screen_class(owner, bases):
             continue
-        made = re.search(r"\b" + var + r"\s*(?:=|\.reset\s*\()\s*(?:new\s+(" + DATASET_CLASS.pattern + r")\s*(?:\(\s*\)|\{\s*\})?"
+        made = re.search(r"\b" + var + r"\s*(?:=|\.reset\s*\()\s*(?:(?:new\s+|Named\s*<\s*)("
+                         + DATASET_CLASS.pattern + r")\s*(?:>\s*\([^,;()]*(?:\([^;()]*\))?[^,;()]*\)|\(\s*\)|\{\s*\})?"
                          r"|(?:std::)?make_unique\s*<\s*(" + DATASET_CLASS.pattern + r")\s*>\s*\(\s*\))"
                          r"|(?<![\w:<*&>])(" + DATASET_CLASS.pattern + r")\s+" + var + r"\s*;", code)
         if not made:
@@ -445,7 +451,7 @@ def check_qdialog(src, report):
     if not any(name in code for name in dialog_names):
         return
     names = "|".join(sorted(dialog_names))
-    made = re.compile(r"(?:\bnew\s+(?:::)?(" + names + r")\s*[({]"
+    made = re.compile(r"(?:(?:\bnew\s+|\bNamed\s*<\s*)(?:::)?(" + names + r")\s*>?\s*[({]"
                       r"|make_unique\s*<\s*(?:::)?(" + names + r")\s*>"
                       r"|(?<![\w:<*&>])(?:::)?(" + names + r")\s+\w+\s*[({;])")
     for m in made.finditer(code):

@@ -7,6 +7,7 @@
 #include "net/Jwtmgr.h"
 #include "comn/Mgrapp.h"
 #include "widgets/Splash.h"
+#include "rtl/Named.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,8 +29,9 @@ void TQumoUserPrefsFrame::Init()
     TBaseUserPrefsFrame::Init();
     auto* layout = new QVBoxLayout(Body());
     layout->setContentsMargins(0, 0, 0, 0);
-    FCBSysteemDatum = new QCheckBox(QStringLiteral("Bij het aanmelden de systeemdatum als werkdatum gebruiken"), Body());
-    FCBSysteemDatum->setObjectName(QStringLiteral("CBSysteemDatumBijAanmelden"));
+    FCBSysteemDatum =
+        Named<QCheckBox>(QStringLiteral("CBSysteemDatumBijAanmelden"),
+                         QStringLiteral("Bij het aanmelden de systeemdatum als werkdatum gebruiken"), Body());
     layout->addWidget(FCBSysteemDatum);
 }
 

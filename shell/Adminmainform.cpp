@@ -44,6 +44,7 @@
 #include "db/Qumoclientdataset.h"
 #include "comn/Qumodbparams.h"
 #include "widgets/Dmqumo.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -405,8 +406,7 @@ QString DateMask()
 
 QLineEdit* NewDateEdit(QWidget* parent, const QString& name, const QString& hint)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    auto* edit = Named<QLineEdit>(name, parent);
     edit->setInputMask(DateMask());
     edit->setToolTip(hint);
     edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
@@ -453,8 +453,8 @@ void TQumoadminMainForm::FormCreate()
         return !FDataModule->SessionActive() || FDataModule->MayOpen(registration.ClassName());
     };
 
-    FAAdminPreferences = new QAction(QStringLiteral("Administratie instellingen"), this);
-    FAAdminPreferences->setObjectName(QStringLiteral("AAdminPreferences"));
+    FAAdminPreferences = Named<QAction>(QStringLiteral("AAdminPreferences"),
+                                        QStringLiteral("Administratie instellingen"), this);
     FAAdminPreferences->setToolTip(QStringLiteral("QUMO Administratie voorkeurinstellingen"));
     FAAdminPreferences->setIcon(Styleicons::StandardIcon(QStyle::SP_FileDialogContentsView));
     connect(FAAdminPreferences, &QAction::triggered, this, [this] {
@@ -463,8 +463,7 @@ void TQumoadminMainForm::FormCreate()
             ShowWerkDatum();
         });
     });
-    FAVelmora = new QAction(QStringLiteral("Velmora"), this);
-    FAVelmora->setObjectName(QStringLiteral("AVelmora"));
+    FAVelmora = Named<QAction>(QStringLiteral("AVelmora"), QStringLiteral("Velmora"), this);
     FAVelmora->setToolTip(QStringLiteral("Velmora SSO"));
     FAVelmora->setIcon(Styleicons::StandardIcon(QStyle::SP_ArrowForward));
     connect(FAVelmora, &QAction::triggered, this, [this] {
@@ -475,8 +474,8 @@ void TQumoadminMainForm::FormCreate()
     });
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this] { UpdateVelmora(); });
     // The work date typed on the classic bar.
-    FBMMainBar1 = new QToolBar(QStringLiteral("WerkDatum snel instellen"), this);
-    FBMMainBar1->setObjectName(QStringLiteral("BMMainBar1"));
+    FBMMainBar1 =
+        Named<QToolBar>(QStringLiteral("BMMainBar1"), QStringLiteral("WerkDatum snel instellen"), this);
     auto* label = new QLabel(QStringLiteral(" Werkdatum "), FBMMainBar1);
     FBMMainBar1->addWidget(label);
     FEIWerkDatum = NewDateEdit(FBMMainBar1, QStringLiteral("EIWerkDatum"), QStringLiteral("Instellen werkdatum"));
@@ -507,8 +506,7 @@ void TQumoadminMainForm::FormCreate()
             QuickWerkDatumChange(date);
     });
     // 7. The quick-access "Systeem werkdatum".
-    FQBBWerkDatum = new QAction(QStringLiteral("Systeem werkdatum"), this);
-    FQBBWerkDatum->setObjectName(QStringLiteral("QBBWerkDatum"));
+    FQBBWerkDatum = Named<QAction>(QStringLiteral("QBBWerkDatum"), QStringLiteral("Systeem werkdatum"), this);
     FQBBWerkDatum->setCheckable(true);
     FQBBWerkDatum->setChecked(Adminprefs::GebruikSysteemDatum());
     FQBBWerkDatum->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmClock))));

@@ -7,6 +7,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -62,8 +63,7 @@ TEIDDetailsForm::TEIDDetailsForm(QWidget* parent) : TQumoForm(parent)
     auto* details = new QFormLayout;
     // The details are read-only texts in italics.
     auto detailEdit = [this](const char* field) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S("ED") + S(field));
+        auto* edit = Named<TQumoDBEdit>(S("ED") + S(field), this);
         edit->setReadOnly(true);
         edit->Link().SetReadOnly(true);
         QFont italic = edit->font();

@@ -2,6 +2,7 @@
 
 #include "Frajsonviewer.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "classes/Classes.h"
 #include "db/Db.h"
@@ -27,14 +28,12 @@ constexpr int cStatusCommunicatieFout = 5;
 QWidget* TitledPane(QWidget* parent, const char* name, const char* title, TJsonViewerFrame*& viewer,
                     const char* viewerName)
 {
-    auto* pane = new QWidget(parent);
-    pane->setObjectName(S(name));
+    auto* pane = Named<QWidget>(S(name), parent);
     auto* label = new QLabel(S(title), pane);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    viewer = new TJsonViewerFrame(pane);
-    viewer->setObjectName(S(viewerName));
+    viewer = Named<TJsonViewerFrame>(S(viewerName), pane);
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);

@@ -4,6 +4,7 @@
 #include "pupils/WebRapTypes.h"
 #include "rtl/Datetime.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,16 +58,14 @@ QString BerekendOverTekst(const TWebRapAfdrukPeriodesItem* APeriode)
 
 QLabel* ValueLabel(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto* label = Named<QLabel>(QString::fromLatin1(name), parent);
     return label;
 }
 
 // Digits only: the printed maximum and denominator.
 QLineEdit* NumberEdit(QWidget* parent, const char* name)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
+    auto* edit = Named<QLineEdit>(QString::fromLatin1(name), parent);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
 }
@@ -134,15 +133,13 @@ void TWebRapCellDetailsFrame::BuildKolomPage()
     FKolomForm->addRow(cbNoemerWeging);
 
     const auto datum = [group](const char* name) {
-        auto* edit = new QDateEdit(group);
-        edit->setObjectName(QString::fromLatin1(name));
+        auto* edit = Named<QDateEdit>(QString::fromLatin1(name), group);
         edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         edit->setCalendarPopup(true);
         return edit;
     };
     const auto tijd = [group](const char* name) {
-        auto* edit = new QTimeEdit(group);
-        edit->setObjectName(QString::fromLatin1(name));
+        auto* edit = Named<QTimeEdit>(QString::fromLatin1(name), group);
         edit->setDisplayFormat(QStringLiteral("HH:mm"));
         return edit;
     };

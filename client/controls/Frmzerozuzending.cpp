@@ -4,6 +4,7 @@
 #include "Dmgotransfer.h"
 #include "Zerozuzending.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -139,22 +140,17 @@ TZerozuZendingForm::TZerozuZendingForm(QWidget* parent) : TQumoDBForm(parent)
                                   {"IS_ZEROZUTOSEND", "Zerozu verzend"}});
     };
 
-    FPCZending = new QTabWidget(this);
-    FPCZending->setObjectName(S("PCZending"));
-    FTSZending = new QWidget(FPCZending);
-    FTSZending->setObjectName(S("TSZending"));
+    FPCZending = Named<QTabWidget>(S("PCZending"), this);
+    FTSZending = Named<QWidget>(S("TSZending"), FPCZending);
     FPCZending->addTab(FTSZending, S("&Zending"));
 
     // Institution, main structure, contact person and folder.
-    FGBInstelling = new QGroupBox(S("Instellingsgegevens"), FTSZending);
-    FGBInstelling->setObjectName(S("GBInstelling"));
+    FGBInstelling = Named<QGroupBox>(S("GBInstelling"), S("Instellingsgegevens"), FTSZending);
     auto* instelling = new QFormLayout(FGBInstelling);
     const auto lookupRow = [this, instelling](const char* caption, const char* name, const char* labelName,
                                               TQumoLookupEdit*& edit, QLabel*& label) {
-        edit = new TQumoLookupEdit(FGBInstelling);
-        edit->setObjectName(S(name));
-        label = new QLabel(FGBInstelling);
-        label->setObjectName(S(labelName));
+        edit = Named<TQumoLookupEdit>(S(name), FGBInstelling);
+        label = Named<QLabel>(S(labelName), FGBInstelling);
         auto* row = new QHBoxLayout();
         row->addWidget(edit, 1);
         row->addWidget(label, 2);
@@ -171,10 +167,8 @@ TZerozuZendingForm::TZerozuZendingForm(QWidget* parent) : TQumoDBForm(parent)
     FLEHoofdStructuur->SetSearchTitle(S("Hoofdstructuur"));
     FLEContactPersoon->SetLookupDataSet(FCDSSelectContactPersoon, S("IC_ID"), S("IC_NAAM"));
     FLEContactPersoon->SetSearchTitle(S("Contactpersoon"));
-    FEZerozuMap = new QLineEdit(FGBInstelling);
-    FEZerozuMap->setObjectName(S("EZerozuMap"));
-    FBZerozuMap = new QToolButton(FGBInstelling);
-    FBZerozuMap->setObjectName(S("BZerozuMap"));
+    FEZerozuMap = Named<QLineEdit>(S("EZerozuMap"), FGBInstelling);
+    FBZerozuMap = Named<QToolButton>(S("BZerozuMap"), FGBInstelling);
     FBZerozuMap->setText(S("..."));
     FBZerozuMap->setToolTip(S("Map kiezen"));
     auto* mapRow = new QHBoxLayout();
@@ -185,17 +179,13 @@ TZerozuZendingForm::TZerozuZendingForm(QWidget* parent) : TQumoDBForm(parent)
     instelling->addRow(mapCaption, mapRow);
 
     // Date, time and reference of the submission.
-    FGBZending = new QGroupBox(S("Zending"), FTSZending);
-    FGBZending->setObjectName(S("GBZending"));
+    FGBZending = Named<QGroupBox>(S("GBZending"), S("Zending"), FTSZending);
     auto* zending = new QFormLayout(FGBZending);
-    FDEZending = new TQumoDBDateEdit(FGBZending);
-    FDEZending->setObjectName(S("DEZending"));
-    auto* wissen = new QToolButton(FGBZending);
-    wissen->setObjectName(S("BDEZendingWissen"));
+    FDEZending = Named<TQumoDBDateEdit>(S("DEZending"), FGBZending);
+    auto* wissen = Named<QToolButton>(S("BDEZendingWissen"), FGBZending);
     wissen->setText(S("X"));
     wissen->setToolTip(S("Datum wissen"));
-    auto* vandaag = new QToolButton(FGBZending);
-    vandaag->setObjectName(S("BDEZendingVandaag"));
+    auto* vandaag = Named<QToolButton>(S("BDEZendingVandaag"), FGBZending);
     vandaag->setText(S("Vandaag"));
     vandaag->setToolTip(S("Datum van vandaag"));
     auto* dateRow = new QHBoxLayout();
@@ -206,24 +196,20 @@ TZerozuZendingForm::TZerozuZendingForm(QWidget* parent) : TQumoDBForm(parent)
     auto* dateCaption = new QLabel(S("&Datum"), FGBZending);
     dateCaption->setBuddy(FDEZending);
     zending->addRow(dateCaption, dateRow);
-    FMETime = new QLineEdit(FGBZending);
-    FMETime->setObjectName(S("METime"));
+    FMETime = Named<QLineEdit>(S("METime"), FGBZending);
     FMETime->setInputMask(S("90:00;_"));
     FMETime->setMaximumWidth(80);
     auto* timeCaption = new QLabel(S("&Tijd"), FGBZending);
     timeCaption->setBuddy(FMETime);
     zending->addRow(timeCaption, FMETime);
-    FLReferentie = new QLabel(FGBZending);
-    FLReferentie->setObjectName(S("LReferentie"));
+    FLReferentie = Named<QLabel>(S("LReferentie"), FGBZending);
     FLReferentie->setTextInteractionFlags(Qt::TextSelectableByMouse);
     zending->addRow(S("Referentie"), FLReferentie);
-    FCBTestZending = new QCheckBox(S("T&estzending"), FGBZending);
-    FCBTestZending->setObjectName(S("CBTestZending"));
+    FCBTestZending = Named<QCheckBox>(S("CBTestZending"), S("T&estzending"), FGBZending);
     FCBTestZending->setEnabled(false);
     FCBTestZending->hide();
     zending->addRow(FCBTestZending);
-    FCBGOZending = new QCheckBox(S("Kopij naar GO"), FGBZending);
-    FCBGOZending->setObjectName(S("CBGOZending"));
+    FCBGOZending = Named<QCheckBox>(S("CBGOZending"), S("Kopij naar GO"), FGBZending);
     FCBGOZending->hide();
     zending->addRow(FCBGOZending);
 
@@ -233,21 +219,17 @@ TZerozuZendingForm::TZerozuZendingForm(QWidget* parent) : TQumoDBForm(parent)
     tabLayout->addStretch();
 
     // The buttons.
-    auto* buttons = new QWidget(this);
-    buttons->setObjectName(S("PButtons"));
+    auto* buttons = Named<QWidget>(S("PButtons"), this);
     auto* buttonRow = new QHBoxLayout(buttons);
-    FPBTransfer = new QProgressBar(buttons);
-    FPBTransfer->setObjectName(S("PBTransfer"));
+    FPBTransfer = Named<QProgressBar>(S("PBTransfer"), buttons);
     FPBTransfer->setTextVisible(false);
     FPBTransfer->hide();
     buttonRow->addWidget(FPBTransfer, 1);
     buttonRow->addStretch();
-    FAPrepare = new QAction(S("&Voorbereiden"), this);
-    FAPrepare->setObjectName(S("APrepare"));
+    FAPrepare = Named<QAction>(S("APrepare"), S("&Voorbereiden"), this);
     FAPrepare->setEnabled(false);
     addAction(FAPrepare);
-    FBPrepare = new QPushButton(FAPrepare->text(), buttons);
-    FBPrepare->setObjectName(S("BPrepare"));
+    FBPrepare = Named<QPushButton>(S("BPrepare"), FAPrepare->text(), buttons);
     FBPrepare->setEnabled(false);
     buttonRow->addWidget(FBPrepare);
 

@@ -6,6 +6,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/FormatSettings.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCursor>
 #include <QFile>
@@ -62,14 +63,12 @@ TQumoCustomCalendar::TQumoCustomCalendar(QWidget* parent)
     , FDayOrientation(Adminprefs::AfwOrientatie())
 {
     setLineWidth(1);
-    FHeader = new QWidget(this);
-    FHeader->setObjectName(QStringLiteral("HeaderPanel"));
+    FHeader = Named<QWidget>(QStringLiteral("HeaderPanel"), this);
     QFont bold = font();
     bold.setBold(true);
     FHeader->setFont(bold);
     for (int i = 0; i < 4; ++i) {
-        auto* button = new QToolButton(FHeader);
-        button->setObjectName(QString::fromLatin1(NavGlyphs[i]));
+        auto* button = Named<QToolButton>(QString::fromLatin1(NavGlyphs[i]), FHeader);
         button->setToolTip(QString::fromLatin1(NavHints[i]));
         button->setAutoRaise(true);
         const QString resource = QStringLiteral(":/uicontrols/glyphs/%1.png").arg(QString::fromLatin1(NavGlyphs[i]));
@@ -79,33 +78,28 @@ TQumoCustomCalendar::TQumoCustomCalendar(QWidget* parent)
         FNav[i] = button;
         SetGlyph(i, FGlyphs[i]);
     }
-    FMonthButton = new QPushButton(FHeader);
-    FMonthButton->setObjectName(QStringLiteral("MonthButton"));
+    FMonthButton = Named<QPushButton>(QStringLiteral("MonthButton"), FHeader);
     FMonthButton->setFlat(true);
     FMonthButton->installEventFilter(this);
-    FYearButton = new QPushButton(FHeader);
-    FYearButton->setObjectName(QStringLiteral("YearButton"));
+    FYearButton = Named<QPushButton>(QStringLiteral("YearButton"), FHeader);
     FYearButton->setFlat(true);
     FYearButton->installEventFilter(this);
     FHeaderCaption = new QLabel(FHeader);
     FHeaderCaption->setAlignment(Qt::AlignCenter);
     FHeaderCaption->hide();
 
-    FGrid = new QWidget(this);
-    FGrid->setObjectName(QStringLiteral("GridPanel"));
+    FGrid = Named<QWidget>(QStringLiteral("GridPanel"), this);
     for (int i = 0; i < 8; ++i) {
         FHeadings[i] = new QLabel(FGrid);
         FHeadings[i]->setAlignment(Qt::AlignCenter);
     }
     for (int i = 0; i < 6; ++i) {
-        FWeeks[i] = new QLabel(FGrid);
-        FWeeks[i]->setObjectName(QStringLiteral("Week%1").arg(i));
+        FWeeks[i] = Named<QLabel>(QStringLiteral("Week%1").arg(i), FGrid);
         FWeeks[i]->setAlignment(Qt::AlignCenter);
         FWeeks[i]->installEventFilter(this);
     }
     for (int i = 0; i < 42; ++i) {
-        auto* day = new TDayPanel(FGrid);
-        day->setObjectName(QStringLiteral("Day%1").arg(i));
+        auto* day = Named<TDayPanel>(QStringLiteral("Day%1").arg(i), FGrid);
         day->SetDayOrientation(FDayOrientation);
         day->SetSelectedColor(FRangeColor);
         day->OnGetDayColorCode = [this](const QString& code) { return GetDayColorCode(code); };
@@ -114,12 +108,9 @@ TQumoCustomCalendar::TQumoCustomCalendar(QWidget* parent)
         FDays[i] = day;
     }
 
-    FFooter = new QWidget(this);
-    FFooter->setObjectName(QStringLiteral("FooterPanel"));
-    FStartPanel = new QLabel(FFooter);
-    FStartPanel->setObjectName(QStringLiteral("StartPanel"));
-    FFinishPanel = new QLabel(FFooter);
-    FFinishPanel->setObjectName(QStringLiteral("FinishPanel"));
+    FFooter = Named<QWidget>(QStringLiteral("FooterPanel"), this);
+    FStartPanel = Named<QLabel>(QStringLiteral("StartPanel"), FFooter);
+    FFinishPanel = Named<QLabel>(QStringLiteral("FinishPanel"), FFooter);
 
     SetPlain(false);
     resize(236, 206);

@@ -12,6 +12,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -87,8 +88,7 @@ void TContractEditors::Rij(QFormLayout* form, const char* field, QWidget* editor
 template <class T>
 T* TContractEditors::Veld(QFormLayout* form, const char* field, const char* name, bool departement) const
 {
-    auto* editor = new T(FOwner);
-    editor->setObjectName(S(name));
+    auto* editor = Named<T>(S(name), FOwner);
     editor->Bind(FSource, S(field));
     Kleur(editor, departement);
     Rij(form, field, editor);
@@ -109,8 +109,7 @@ TQumoDBDateEdit* TContractEditors::Datum(QFormLayout* form, const char* field, c
 TQumoParamLookupCombo* TContractEditors::Code(QFormLayout* form, const char* field, const char* type,
                                               const char* name, bool departement) const
 {
-    auto* combo = new TQumoParamLookupCombo(FOwner);
-    combo->setObjectName(S(name));
+    auto* combo = Named<TQumoParamLookupCombo>(S(name), FOwner);
     combo->SetParamType(S(type));
     combo->Bind(FSource, S(field));
     Kleur(combo, departement);
@@ -120,8 +119,7 @@ TQumoParamLookupCombo* TContractEditors::Code(QFormLayout* form, const char* fie
 
 TQumoDBCheckFlags* TContractEditors::Vlag(int bit, const char* caption, const char* name) const
 {
-    auto* box = new TQumoDBCheckFlags(FOwner);
-    box->setObjectName(S(name));
+    auto* box = Named<TQumoDBCheckFlags>(S(name), FOwner);
     box->setText(S(caption));
     box->Bind(FSource, S("LC_VLAGGEN"), bit);
     return box;
@@ -137,12 +135,10 @@ QWidget* TContractEditors::Pagina(QTabWidget* tabs, const QString& titel)
 void TContractEditors::Paritair(QFormLayout* stage, const std::function<void()>& lijst, bool buddy) const
 {
     auto* paritair = new QHBoxLayout;
-    auto* pc = new TQumoDBEdit(FOwner);
-    pc->setObjectName(S("EDParitairComite"));
+    auto* pc = Named<TQumoDBEdit>(S("EDParitairComite"), FOwner);
     pc->Bind(FSource, S("LC_PARITAIRCOMITEE"));
     Kleur(pc, true);
-    auto* knop = new QPushButton(S("Lijst"), FOwner);
-    knop->setObjectName(S("BLijst"));
+    auto* knop = Named<QPushButton>(S("BLijst"), S("Lijst"), FOwner);
     QObject::connect(knop, &QPushButton::clicked, FOwner, lijst);
     paritair->addWidget(pc);
     paritair->addWidget(knop);
@@ -159,13 +155,11 @@ QToolButton* TContractEditors::Persoon(QGridLayout* grid, int rij, const QString
     grid->addWidget(new QLabel(titel, FOwner), rij, 0);
     int kolom = 1;
     for (const QString& veld : {naam, tel, mail}) {
-        auto* editor = new TQumoDBEdit(FOwner);
-        editor->setObjectName(S("ED") + veld);
+        auto* editor = Named<TQumoDBEdit>(S("ED") + veld, FOwner);
         editor->Bind(FSource, veld);
         grid->addWidget(editor, rij, kolom++);
     }
-    auto* knop = new QToolButton(FOwner);
-    knop->setObjectName(S("B") + naam);
+    auto* knop = Named<QToolButton>(S("B") + naam, FOwner);
     knop->setText(S("..."));
     grid->addWidget(knop, rij, kolom);
     return knop;
@@ -174,8 +168,7 @@ QToolButton* TContractEditors::Persoon(QGridLayout* grid, int rij, const QString
 TQumoLookupEdit* TContractEditors::Personeel(const char* field, const char* name, TDataSet* lijst,
                                              const std::function<void()>& openen) const
 {
-    auto* look = new TQumoLookupEdit(FOwner);
-    look->setObjectName(S(name));
+    auto* look = Named<TQumoLookupEdit>(S(name), FOwner);
     look->SetLookupDataSet(lijst, S("PS_ID"), S("PS_NAAM"));
     look->Bind(FSource, S(field));
     look->OnDropDown = [openen](qint64&) { openen(); };

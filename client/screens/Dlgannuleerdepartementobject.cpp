@@ -7,6 +7,7 @@
 #include "db/Serverjobs.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,11 +25,9 @@ TAnnuleerDepartementObjectDlg::TAnnuleerDepartementObjectDlg(QWidget* parent)
 {
     FPages = new QStackedWidget(this);
 
-    FExecutingPage = new QWidget(FPages);
-    FExecutingPage->setObjectName(QStringLiteral("TSUitvoeren"));
+    FExecutingPage = Named<QWidget>(QStringLiteral("TSUitvoeren"), FPages);
     auto* executing = new QVBoxLayout(FExecutingPage);
-    FProgress = new QProgressBar(FExecutingPage);
-    FProgress->setObjectName(QStringLiteral("PBVoortgang"));
+    FProgress = Named<QProgressBar>(QStringLiteral("PBVoortgang"), FExecutingPage);
     FProgress->setRange(0, 0);
     FProgress->setVisible(false);
     executing->addStretch();
@@ -36,8 +35,7 @@ TAnnuleerDepartementObjectDlg::TAnnuleerDepartementObjectDlg(QWidget* parent)
     executing->addStretch();
     FPages->addWidget(FExecutingPage);
 
-    FOptionsPage = new QWidget(FPages);
-    FOptionsPage->setObjectName(QStringLiteral("TSOpties"));
+    FOptionsPage = Named<QWidget>(QStringLiteral("TSOpties"), FPages);
     auto* options = new QVBoxLayout(FOptionsPage);
     RBKeepRecord = new QRadioButton(QStringLiteral("Record behouden in Qumo"), FOptionsPage);
     RBKeepRecord->setObjectName(QStringLiteral("RBKeepRecord"));

@@ -6,6 +6,7 @@
 #include "checks/Bankiban.h"
 #include "db/Db.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -20,21 +21,15 @@
 TCodaExtraGegevensForm::TCodaExtraGegevensForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(QStringLiteral("Selecteer het bankrekeningnummer en geef een bestandsnaam"));
-    FType = new QComboBox(this);
-    FType->setObjectName(QStringLiteral("CBType"));
+    FType = Named<QComboBox>(QStringLiteral("CBType"), this);
     FType->addItems({QStringLiteral("Belgisch"), QStringLiteral("Europees")});
     FType->setCurrentIndex(1);
-    FRekening = new QComboBox(this);
-    FRekening->setObjectName(QStringLiteral("CBRekening"));
-    FRekeningTekst = new QLabel(this);
-    FRekeningTekst->setObjectName(QStringLiteral("LRekening"));
-    FBIC = new QLineEdit(this);
-    FBIC->setObjectName(QStringLiteral("EDBIC"));
+    FRekening = Named<QComboBox>(QStringLiteral("CBRekening"), this);
+    FRekeningTekst = Named<QLabel>(QStringLiteral("LRekening"), this);
+    FBIC = Named<QLineEdit>(QStringLiteral("EDBIC"), this);
     FBICLabel = new QLabel(QStringLiteral("BIC"), this);
-    FMededeling = new QLineEdit(this);
-    FMededeling->setObjectName(QStringLiteral("EDMededeling"));
-    FBestandsnaam = new QLineEdit(this);
-    FBestandsnaam->setObjectName(QStringLiteral("EDBestandsnaam"));
+    FMededeling = Named<QLineEdit>(QStringLiteral("EDMededeling"), this);
+    FBestandsnaam = Named<QLineEdit>(QStringLiteral("EDBestandsnaam"), this);
     FKiesBestand = new QToolButton(this);
     FKiesBestand->setText(QStringLiteral("..."));
 

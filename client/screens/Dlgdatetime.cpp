@@ -3,6 +3,7 @@
 #include "Pickerbasis.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -14,12 +15,10 @@ TDateTimeDialog::TDateTimeDialog(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Geef datum en tijd"));
     FDatum = Basescreens::DateBox(this, QStringLiteral("EDDatum"));
-    FTijd = new QTimeEdit(this);
-    FTijd->setObjectName(QStringLiteral("EDTijd"));
+    FTijd = Named<QTimeEdit>(QStringLiteral("EDTijd"), this);
     FTijd->setDisplayFormat(QStringLiteral("HH:mm"));
     FTijd->setTime(QTime(0, 0));
-    FVink = new QCheckBox(this);
-    FVink->setObjectName(QStringLiteral("CBVink"));
+    FVink = Named<QCheckBox>(QStringLiteral("CBVink"), this);
     FVink->setVisible(false);
     auto* form = new QFormLayout();
     form->addRow(QStringLiteral("&Datum"), FDatum);

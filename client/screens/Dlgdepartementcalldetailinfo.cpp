@@ -1,6 +1,7 @@
 #include "Dlgdepartementcalldetailinfo.h"
 
 #include "exchange/calllog/Webservicecalls.h"
+#include "rtl/Named.h"
 
 #include <QHeaderView>
 #include <QKeySequence>
@@ -18,14 +19,11 @@ TWebserviceCallDetailInfoDialog::TWebserviceCallDetailInfoDialog(QWidget* parent
     : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Verzendingen details"));
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(QStringLiteral("PCDetails"));
-    FFout = new QPlainTextEdit(FPages);
-    FFout->setObjectName(QStringLiteral("MEFoutmelding"));
+    FPages = Named<QTabWidget>(QStringLiteral("PCDetails"), this);
+    FFout = Named<QPlainTextEdit>(QStringLiteral("MEFoutmelding"), FPages);
     FFout->setReadOnly(true);
     FPages->addTab(FFout, QStringLiteral("Foutmelding"));
-    FRaadpleging = new QTableWidget(0, 2, FPages);
-    FRaadpleging->setObjectName(QStringLiteral("GRRaadpleging"));
+    FRaadpleging = Named<QTableWidget>(QStringLiteral("GRRaadpleging"), 0, 2, FPages);
     FRaadpleging->setHorizontalHeaderLabels({QStringLiteral("Veld"), QStringLiteral("Waarde")});
     FRaadpleging->horizontalHeader()->setStretchLastSection(true);
     FRaadpleging->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -34,8 +32,7 @@ TWebserviceCallDetailInfoDialog::TWebserviceCallDetailInfoDialog(QWidget* parent
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FPages, 1);
-    auto* sluiten = new QPushButton(QStringLiteral("Sluiten"), this);
-    sluiten->setObjectName(QStringLiteral("BSluiten"));
+    auto* sluiten = Named<QPushButton>(QStringLiteral("BSluiten"), QStringLiteral("Sluiten"), this);
     layout->addWidget(sluiten, 0, Qt::AlignRight);
     connect(sluiten, &QPushButton::clicked, this, [this] { close(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -4,6 +4,7 @@
 
 #include "exchange/calllog/Webservicecalls.h"
 #include "types/Departementutils.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -46,8 +47,7 @@ TDepartementCallInfo::TDepartementCallInfo(QWidget* parent)
 
     auto* box = new QGroupBox(QStringLiteral("Antwoorden van verzendingen"), this);
     auto* boxLayout = new QVBoxLayout(box);
-    FAntwoorden = new QTreeWidget(box);
-    FAntwoorden->setObjectName(QStringLiteral("LVAntwoorden"));
+    FAntwoorden = Named<QTreeWidget>(QStringLiteral("LVAntwoorden"), box);
     FAntwoorden->setRootIsDecorated(false);
     FAntwoorden->setHeaderLabels(
         {QStringLiteral("Laatst gekregen op"), QStringLiteral("Aantal"), QStringLiteral("Fout")});
@@ -56,8 +56,7 @@ TDepartementCallInfo::TDepartementCallInfo(QWidget* parent)
     boxLayout->addWidget(FAntwoorden);
     layout->addWidget(box, 1);
 
-    auto* sluiten = new QPushButton(QStringLiteral("Sluiten"), this);
-    sluiten->setObjectName(QStringLiteral("BSluiten"));
+    auto* sluiten = Named<QPushButton>(QStringLiteral("BSluiten"), QStringLiteral("Sluiten"), this);
     layout->addWidget(sluiten, 0, Qt::AlignRight);
     connect(sluiten, &QPushButton::clicked, this, [this] { close(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -72,8 +71,7 @@ TDepartementCallInfo::~TDepartementCallInfo() = default;
 
 QLineEdit* TDepartementCallInfo::AddField(const QString& objectName, const QString& caption)
 {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(objectName);
+    auto* edit = Named<QLineEdit>(objectName, this);
     edit->setReadOnly(true);
     FFields->addRow(caption, edit);
     return edit;

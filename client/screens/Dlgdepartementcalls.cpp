@@ -7,6 +7,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QHash>
 #include <QLabel>
@@ -20,15 +21,12 @@ TDepartementCallsDialog::TDepartementCallsDialog(QWidget* parent)
 {
     SetCaption(QStringLiteral("Overzicht communicatie met departement"));
     FCalls = CreateClientDataSet(QString(), QStringLiteral("CDSCalls"));
-    FHeader = new QLabel(QStringLiteral("WebserviceCall lijst"), this);
-    FHeader->setObjectName(QStringLiteral("PNHeader"));
+    FHeader = Named<QLabel>(QStringLiteral("PNHeader"), QStringLiteral("WebserviceCall lijst"), this);
     QFont bold = FHeader->font();
     bold.setBold(true);
     FHeader->setFont(bold);
-    FFrame = new TWebserviceCallsDisplayFrame(this);
-    FFrame->setObjectName(QStringLiteral("FRCalls"));
-    auto* sluiten = new QPushButton(QStringLiteral("Sluiten"), this);
-    sluiten->setObjectName(QStringLiteral("BSluiten"));
+    FFrame = Named<TWebserviceCallsDisplayFrame>(QStringLiteral("FRCalls"), this);
+    auto* sluiten = Named<QPushButton>(QStringLiteral("BSluiten"), QStringLiteral("Sluiten"), this);
     connect(sluiten, &QPushButton::clicked, this, [this] { close(); });
 
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Named.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -52,18 +53,15 @@ TDimonaCallsDialog::TDimonaCallsDialog(QWidget* parent) : TQumoDBForm(parent)
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     auto* calls = new QGroupBox(QStringLiteral("Overzicht webservicecalls"), splitter);
-    FGRCalls = new TQumoDBgrid(calls);
-    FGRCalls->setObjectName(QStringLiteral("GRCalls"));
+    FGRCalls = Named<TQumoDBgrid>(QStringLiteral("GRCalls"), calls);
     FGRCalls->SetDataSource(CreateDataSource(FCDSWSCallOverview));
     (new QVBoxLayout(calls))->addWidget(FGRCalls);
     auto* response = new QGroupBox(QStringLiteral("Response"), splitter);
-    FMResponse = new QPlainTextEdit(response);
-    FMResponse->setObjectName(QStringLiteral("MResponse"));
+    FMResponse = Named<QPlainTextEdit>(QStringLiteral("MResponse"), response);
     FMResponse->setReadOnly(true);
     (new QVBoxLayout(response))->addWidget(FMResponse);
     auto* details = new QGroupBox(QStringLiteral("Webservicecall details"), splitter);
-    FGRDetails = new TQumoDBgrid(details);
-    FGRDetails->setObjectName(QStringLiteral("GRDetails"));
+    FGRDetails = Named<TQumoDBgrid>(QStringLiteral("GRDetails"), details);
     FGRDetails->SetDataSource(CreateDataSource(FCDSWSCallDetail));
     (new QVBoxLayout(details))->addWidget(FGRDetails);
     (new QVBoxLayout(this))->addWidget(splitter);

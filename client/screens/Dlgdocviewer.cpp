@@ -3,6 +3,7 @@
 #include "devices/Desktop.h"
 #include "widgets/Pdfviewer.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -25,8 +26,7 @@ TDocViewer::TDocViewer(QWidget* parent) : TQumoDBForm(parent)
     PDFViewer->setWindowFlags(Qt::Widget);
     PageControl->addWidget(PDFViewer);
 
-    auto* picturePage = new QWidget(PageControl);
-    picturePage->setObjectName(QStringLiteral("TSPicture"));
+    auto* picturePage = Named<QWidget>(QStringLiteral("TSPicture"), PageControl);
     IPicture = new QLabel(picturePage);
     IPicture->setObjectName(QStringLiteral("IPicture"));
     IPicture->setAlignment(Qt::AlignCenter);

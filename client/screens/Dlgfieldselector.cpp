@@ -2,6 +2,7 @@
 
 #include "Pickerbasis.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -12,8 +13,7 @@ TFieldSelectorForm::TFieldSelectorForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Selecteer veld"));
     setWindowFlags(windowFlags() | Qt::Dialog | Qt::WindowStaysOnTopHint);
-    FList = new QListWidget(this);
-    FList->setObjectName(QStringLiteral("LBVelden"));
+    FList = Named<QListWidget>(QStringLiteral("LBVelden"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FList, 1);
     auto* buttons = new QHBoxLayout();

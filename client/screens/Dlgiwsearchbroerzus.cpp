@@ -9,6 +9,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -45,15 +46,12 @@ TIWSearchBroerZusDialog::TIWSearchBroerZusDialog(QWidget* parent) : TQumoDBForm(
     TDataSource* source = CreateDataSource(FList);
     SetMainDataSource(source);
 
-    FSearchEdit = new QLineEdit(this);
-    FSearchEdit->setObjectName(S("ESearchBroerZus"));
+    FSearchEdit = Named<QLineEdit>(S("ESearchBroerZus"), this);
     auto* label = new QLabel(S("Broer/zus"), this);
     label->setBuddy(FSearchEdit);
-    FZoek = new QAction(S("&Zoek"), this);
-    FZoek->setObjectName(S("AZoek"));
+    FZoek = Named<QAction>(S("AZoek"), S("&Zoek"), this);
     connect(FZoek, &QAction::triggered, this, Guarded([this] { FillBroerZusParams(); }));
-    FZoekButton = new QPushButton(S("&Zoek"), this);
-    FZoekButton->setObjectName(S("BZoek"));
+    FZoekButton = Named<QPushButton>(S("BZoek"), S("&Zoek"), this);
     FZoekButton->setDefault(true);
     connect(FZoekButton, &QPushButton::clicked, FZoek, &QAction::trigger);
     connect(FZoek, &QAction::changed, FZoekButton, [this] { FZoekButton->setEnabled(FZoek->isEnabled()); });
@@ -67,8 +65,7 @@ TIWSearchBroerZusDialog::TIWSearchBroerZusDialog(QWidget* parent) : TQumoDBForm(
                          this);
     FUitleg->setObjectName(S("LUitleg"));
     FUitleg->setWordWrap(true);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGBroerZus"));
+    FGrid = Named<TQumoDBgrid>(S("DBGBroerZus"), this);
     FGrid->SetDataSource(source);
     FGrid->OnDblClick = [this] {
         if (FOK->isEnabled())

@@ -6,6 +6,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -47,15 +48,12 @@ TIWSearchLeerlingDialog::TIWSearchLeerlingDialog(QWidget* parent) : TQumoDBForm(
     };
     FWatch->SetSource(source);
 
-    FBestaand = new QRadioButton(S("Bestaande leerling:"), this);
-    FBestaand->setObjectName(S("RBBestaand"));
+    FBestaand = Named<QRadioButton>(S("RBBestaand"), S("Bestaande leerling:"), this);
     FBestaand->setChecked(true);
-    FNieuw = new QRadioButton(S("Leerling is nieuw"), this);
-    FNieuw->setObjectName(S("RBNew"));
+    FNieuw = Named<QRadioButton>(S("RBNew"), S("Leerling is nieuw"), this);
     for (QRadioButton* button : {FBestaand, FNieuw})
         connect(button, &QRadioButton::toggled, this, [this] { UpdateOK(); });
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGLeerling"));
+    FGrid = Named<TQumoDBgrid>(S("DBGLeerling"), this);
     FGrid->SetDataSource(source);
     FGrid->OnDblClick = [this] {
         if (!FLeerlingen->Active() || FLeerlingen->IsEmpty())
@@ -65,8 +63,7 @@ TIWSearchLeerlingDialog::TIWSearchLeerlingDialog(QWidget* parent) : TQumoDBForm(
         SetModalResult(mrOk);
     };
 
-    FOKAction = new QAction(S("&OK"), this);
-    FOKAction->setObjectName(S("AOK"));
+    FOKAction = Named<QAction>(S("AOK"), S("&OK"), this);
     connect(FOKAction, &QAction::triggered, this, Guarded([this] { AOKExecute(); }));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FBestaand);

@@ -2,6 +2,7 @@
 
 #include "Pickerbasis.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,8 +15,7 @@
 TKopieerStageUurroosterForm::TKopieerStageUurroosterForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Kopieer uurrooster"));
-    FVan = new QListWidget(this);
-    FVan->setObjectName(QStringLiteral("LBKopieerVan"));
+    FVan = Named<QListWidget>(QStringLiteral("LBKopieerVan"), this);
     FVan->addItems({QStringLiteral("Maandag"), QStringLiteral("Dinsdag"), QStringLiteral("Woensdag"),
                     QStringLiteral("Donderdag"), QStringLiteral("Vrijdag"), QStringLiteral("Zaterdag"),
                     QStringLiteral("Zondag")});
@@ -29,8 +29,7 @@ TKopieerStageUurroosterForm::TKopieerStageUurroosterForm(QWidget* parent) : TQum
                                   QStringLiteral("&Vrijdag"),  QStringLiteral("&Zaterdag"),
                                   QStringLiteral("Z&ondag")};
     for (int dag = 1; dag <= 7; ++dag) {
-        auto* box = new QCheckBox(captions.at(dag - 1), naar);
-        box->setObjectName(QStringLiteral("CBDag%1").arg(dag));
+        auto* box = Named<QCheckBox>(QStringLiteral("CBDag%1").arg(dag), captions.at(dag - 1), naar);
         Basescreens::SetTag(*box, dag);
         naarLayout->addWidget(box);
         FBoxes.append(box);

@@ -17,6 +17,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -71,15 +72,13 @@ void ShowOnly(TDataSet& dataSet, const QList<std::pair<QString, QString>>& field
 
 QTabWidget* NewTabs(QWidget* parent, const QString& name)
 {
-    auto* tabs = new QTabWidget(parent);
-    tabs->setObjectName(name);
+    auto* tabs = Named<QTabWidget>(name, parent);
     return tabs;
 }
 
 TQumoDBgrid* NewGrid(QWidget* parent, TDataSource* source, const QString& name)
 {
-    auto* grid = new TQumoDBgrid(parent);
-    grid->setObjectName(name);
+    auto* grid = Named<TQumoDBgrid>(name, parent);
     grid->SetDataSource(source);
     return grid;
 }
@@ -220,26 +219,20 @@ TDiscimusLiveDialogBase::TDiscimusLiveDialogBase(QWidget* parent)
     FPages = NewTabs(this, S("PCPages"));
     layout->addWidget(FPages, 1);
 
-    FLHint = new QLabel(S("Druk op \"Start raadpleging\" om de raadpleging te starten"), this);
-    FLHint->setObjectName(S("LHint"));
+    FLHint = Named<QLabel>(S("LHint"), S("Druk op \"Start raadpleging\" om de raadpleging te starten"), this);
     layout->addWidget(FLHint);
-    FPBProgress = new QProgressBar(this);
-    FPBProgress->setObjectName(S("PBProgress"));
+    FPBProgress = Named<QProgressBar>(S("PBProgress"), this);
     FPBProgress->setTextVisible(true);
     FPBProgress->setVisible(false);
     layout->addWidget(FPBProgress);
 
     auto* buttons = new QHBoxLayout;
-    FBStart = new QPushButton(S("&Start raadpleging"), this);
-    FBStart->setObjectName(S("BStartRaadpleging"));
-    FBStop = new QPushButton(S("&Stop raadpleging"), this);
-    FBStop->setObjectName(S("bStopRaadpleging"));
-    FBOpties = new QPushButton(S("&Opties"), this);
-    FBOpties->setObjectName(S("BOpties"));
+    FBStart = Named<QPushButton>(S("BStartRaadpleging"), S("&Start raadpleging"), this);
+    FBStop = Named<QPushButton>(S("bStopRaadpleging"), S("&Stop raadpleging"), this);
+    FBOpties = Named<QPushButton>(S("BOpties"), S("&Opties"), this);
     // Wide enough for either caption the button takes.
     FBOpties->setMinimumWidth(FBOpties->fontMetrics().horizontalAdvance(S("Verberg opties")) + 24);
-    FBOK = new QPushButton(S("&OK"), this);
-    FBOK->setObjectName(S("BOK"));
+    FBOK = Named<QPushButton>(S("BOK"), S("&OK"), this);
     buttons->addWidget(FBStart);
     buttons->addWidget(FBStop);
     buttons->addWidget(FBOpties);
@@ -253,18 +246,15 @@ TDiscimusLiveDialogBase::TDiscimusLiveDialogBase(QWidget* parent)
     connect(FBOK, &QPushButton::clicked, this, Guarded([this] { SetModalResult(mrOk); close(); }));
 
     // The options every consultation shares; the dialogs add their own rows.
-    FOptionsPage = new QWidget(this);
-    FOptionsPage->setObjectName(S("tsOpties"));
+    FOptionsPage = Named<QWidget>(S("tsOpties"), this);
     auto* options = new QFormLayout(FOptionsPage);
-    FSETimeout = new QSpinBox(FOptionsPage);
-    FSETimeout->setObjectName(S("SETimeout"));
+    FSETimeout = Named<QSpinBox>(S("SETimeout"), FOptionsPage);
     FSETimeout->setRange(30, 120);
     FSETimeout->setSingleStep(10);
     FSETimeout->setValue(30);
     connect(FSETimeout, &QSpinBox::valueChanged, this, [this](int value) { FTimeout = value; });
     options->addRow(S("Timout voor calls in seconden:"), FSETimeout);
-    FCBSleutelvelden = new QCheckBox(FOptionsPage);
-    FCBSleutelvelden->setObjectName(S("CBSleutelvelden"));
+    FCBSleutelvelden = Named<QCheckBox>(S("CBSleutelvelden"), FOptionsPage);
     FCBSleutelvelden->setChecked(false);
     connect(FCBSleutelvelden, &QCheckBox::toggled, this, Guarded([this] { ApplySleutelvelden(); }));
     options->addRow(S("Sleutelvelden tonen:"), FCBSleutelvelden);
@@ -568,8 +558,7 @@ QWidget* TDiscimusLiveDialogBase::NewFieldPanel(QWidget* parent, TDataSource* so
     auto* panel = new QWidget(scroll);
     auto* form = new QFormLayout(panel);
     for (const auto& [name, label] : fields) {
-        auto* edit = new TQumoDBEdit(panel);
-        edit->setObjectName(S("E") + name);
+        auto* edit = Named<TQumoDBEdit>(S("E") + name, panel);
         edit->Bind(source, name);
         edit->setReadOnly(true);
         auto* caption = new QLabel(label + S(":"), panel);
@@ -640,8 +629,7 @@ QWidget* TDiscimusLiveDialogBase::NewPersonPanel(QWidget* parent, TDataSource* s
                                      {S("J_SHORTTEXT3"), S("Stamboeknummer")}},
                                     rows),
                       1);
-    auto* onbekend = new TQumoDBCheckBox(page);
-    onbekend->setObjectName(S("CBGebDatOnbekend"));
+    auto* onbekend = Named<TQumoDBCheckBox>(S("CBGebDatOnbekend"), page);
     onbekend->setText(S("Geboortedatum onbekend"));
     onbekend->Bind(source, S("GebDatOnbekend"));
     onbekend->setEnabled(false);
@@ -1117,12 +1105,10 @@ TRaadPleegDiscimusDialog::TRaadPleegDiscimusDialog(QWidget* parent)
 
     // The options of this dialog, after the shared ones.
     auto* options = static_cast<QFormLayout*>(FOptionsPage->layout());
-    FSESchooljaar = new QSpinBox(FOptionsPage);
-    FSESchooljaar->setObjectName(S("SESchooljaar"));
+    FSESchooljaar = Named<QSpinBox>(S("SESchooljaar"), FOptionsPage);
     FSESchooljaar->setRange(2013, 9999);
     options->insertRow(1, S("Afwezigheden ophalen voor schooljaar:"), FSESchooljaar);
-    FCBGecached = new QCheckBox(FOptionsPage);
-    FCBGecached->setObjectName(S("CBStudiebewijzenGecached"));
+    FCBGecached = Named<QCheckBox>(S("CBStudiebewijzenGecached"), FOptionsPage);
     FCBGecached->setChecked(true);
     options->addRow(S("Raadpleeg studiebewijzen gecached uitvoeren:"), FCBGecached);
 
@@ -1350,8 +1336,7 @@ void TRaadPleegDiscimusDialog::BuildPages()
         QWidget* page = AddPage(S(captions[i]));
         page->setObjectName(S(names[i]));
         auto* layout = new QVBoxLayout(page);
-        auto* title = new QLabel(page);
-        title->setObjectName(S("LTitel") + S(names[i]).mid(2));
+        auto* title = Named<QLabel>(S("LTitel") + S(names[i]).mid(2), page);
         title->setVisible(false);
         layout->addWidget(title);
         FPageWidgets << page;
@@ -1370,12 +1355,10 @@ void TRaadPleegDiscimusDialog::BuildPages()
     FINSPages = NewTabs(this, S("PCInschrijvingen"));
     layoutOf(tsInschrijvingen)->addWidget(FINSPages);
     FDSINS = CreateDataSource(FCDSINS);
-    FINSPage = new QWidget(FINSPages);
-    FINSPage->setObjectName(S("tsINS"));
+    FINSPage = Named<QWidget>(S("tsINS"), FINSPages);
     (new QVBoxLayout(FINSPage))->addWidget(NewGrid(FINSPage, FDSINS, S("GRINS")));
     FINSPages->addTab(FINSPage, S("Inschrijvingen"));
-    FINSADMPage = new QWidget(FINSPages);
-    FINSADMPage->setObjectName(S("tsINSADM"));
+    FINSADMPage = Named<QWidget>(S("tsINSADM"), FINSPages);
     auto* insadmLayout = new QVBoxLayout(FINSADMPage);
     FDSINSADM = CreateDataSource(FCDSINSADM);
     insadmLayout->addWidget(NewGrid(FINSADMPage, FDSINSADM, S("GRINSADM")));
@@ -1445,8 +1428,7 @@ void TRaadPleegDiscimusDialog::BuildPages()
     FLoopbaanSecundair = NewFieldPanel(FINSADMDetails, FDSINSADM, secLoopbaan);
     FLoopbaanSecundair->setObjectName(S("tsLoopbaanSecundair"));
     FINSADMDetails->addTab(FLoopbaanSecundair, S("Loopbaan secundair"));
-    auto* historiek = new QWidget(FINSADMDetails);
-    historiek->setObjectName(S("tsHistoriek"));
+    auto* historiek = Named<QWidget>(S("tsHistoriek"), FINSADMDetails);
     (new QVBoxLayout(historiek))
         ->addWidget(NewGrid(historiek, CreateDataSource(FMemHistoriek.get()), S("GRHistoriek")));
     FINSADMDetails->addTab(historiek, S("Historiek"));
@@ -1468,8 +1450,7 @@ void TRaadPleegDiscimusDialog::BuildPages()
     FLLKKey->setObjectName(S("PNLLLKSleutel"));
     layoutOf(tsLeerlingkenmerken)->addWidget(FLLKKey);
     layoutOf(tsLeerlingkenmerken)->addWidget(NewGrid(this, llk, S("GRLLK")));
-    FGBBerekend = new QGroupBox(S("Berekend door discimus"), this);
-    FGBBerekend->setObjectName(S("GBBerekendDoorDiscimus"));
+    FGBBerekend = Named<QGroupBox>(S("GBBerekendDoorDiscimus"), S("Berekend door discimus"), this);
     (new QVBoxLayout(FGBBerekend))
         ->addWidget(NewFieldPanel(FGBBerekend, llk,
                                   {{S("J_SHORTTEXT1"), S("Instellingsnummer")},
@@ -1492,11 +1473,9 @@ void TRaadPleegDiscimusDialog::BuildPages()
 
     // Certificates.
     FDSStudiebewijs = CreateDataSource(FCDSStudiebewijs);
-    FPNLToevoegenSB = new QWidget(this);
-    FPNLToevoegenSB->setObjectName(S("PNLToevoegenStudiebewijzen"));
+    FPNLToevoegenSB = Named<QWidget>(S("PNLToevoegenStudiebewijzen"), this);
     auto* sbButtons = new QHBoxLayout(FPNLToevoegenSB);
-    FBToevoegenSB = new QPushButton(S("Toevoegen"), FPNLToevoegenSB);
-    FBToevoegenSB->setObjectName(S("BToevoegenStudiebewijzen"));
+    FBToevoegenSB = Named<QPushButton>(S("BToevoegenStudiebewijzen"), S("Toevoegen"), FPNLToevoegenSB);
     sbButtons->addWidget(new QLabel(S("Studiebewijzen toevoegen aan de eigen gegevens"), FPNLToevoegenSB));
     sbButtons->addWidget(FBToevoegenSB);
     sbButtons->addStretch(1);
@@ -1506,8 +1485,7 @@ void TRaadPleegDiscimusDialog::BuildPages()
     layoutOf(tsStudiebewijzen)->addWidget(NewGrid(this, FDSStudiebewijs, S("GRStudiebewijs")));
     FSBDetails = NewTabs(this, S("PCStudiebewijsDetails"));
     auto clausePage = [this](TQumoClientDataSet* dataSet, const QString& caption, const QString& name) {
-        auto* page = new QWidget(FSBDetails);
-        page->setObjectName(name);
+        auto* page = Named<QWidget>(name, FSBDetails);
         (new QVBoxLayout(page))->addWidget(NewGrid(page, CreateDataSource(dataSet), S("GR") + name.mid(2)));
         FSBDetails->addTab(page, caption);
         return page;
@@ -1528,10 +1506,9 @@ void TRaadPleegDiscimusDialog::BuildPages()
     // School careers.
     FDSLoopbanen = CreateDataSource(FCDSGetSchoolloopbanen);
     auto* lbButtons = new QHBoxLayout;
-    FLToevoegenLB = new QLabel(S("Schoolloopbanen toevoegen aan de eigen gegevens"), this);
-    FLToevoegenLB->setObjectName(S("LToevoegenLoopbaan"));
-    FBToevoegenLB = new QPushButton(S("Toevoegen"), this);
-    FBToevoegenLB->setObjectName(S("BToevoegenLoopbaan"));
+    FLToevoegenLB =
+        Named<QLabel>(S("LToevoegenLoopbaan"), S("Schoolloopbanen toevoegen aan de eigen gegevens"), this);
+    FBToevoegenLB = Named<QPushButton>(S("BToevoegenLoopbaan"), S("Toevoegen"), this);
     FLToevoegenLB->setVisible(false);
     FBToevoegenLB->setVisible(false);
     connect(FBToevoegenLB, &QPushButton::clicked, this, Guarded([this] { BToevoegenLoopbaanClick(); }));

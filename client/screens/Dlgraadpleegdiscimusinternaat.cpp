@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -80,8 +81,7 @@ TRaadPleegDiscimusInternaatDialog::TRaadPleegDiscimusInternaatDialog(QWidget* pa
 
     FInschrijvingen = AddPage(S("Inschrijvingen"));
     FInschrijvingen->setObjectName(S("tsInschrijvingen"));
-    auto* grid = new TQumoDBgrid(FInschrijvingen);
-    grid->setObjectName(S("GRInschrijvingen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRInschrijvingen"), FInschrijvingen);
     grid->SetDataSource(CreateDataSource(FCDSGetInschrijvingen));
     (new QVBoxLayout(FInschrijvingen))->addWidget(grid);
     FCDSGetInschrijvingen->AfterOpen = [](TDataSet& d) {

@@ -7,6 +7,7 @@
 #include "widgets/Lookupfilter.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -69,15 +70,13 @@ void TSearchPersoneelDialog::Build()
     FFilter = new TLookupFilterFrame(this);
     FFilter->LFilter()->setText(S("&Naam"));
     FFilter->SetDataSource(source, S("PS_NAAM"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGPersoneel"));
+    FGrid = Named<TQumoDBgrid>(S("DBGPersoneel"), this);
     FGrid->SetDataSource(source);
     FGrid->OnDblClick = [this] {
         if (FPersoneel->Active() && !FPersoneel->IsEmpty())
             SetModalResult(mrOk);
     };
-    FZoekInIM = new QCheckBox(S("Zoeken in personeel inrichtende macht"), this);
-    FZoekInIM->setObjectName(S("CBZoekInIM"));
+    FZoekInIM = Named<QCheckBox>(S("CBZoekInIM"), S("Zoeken in personeel inrichtende macht"), this);
     connect(FZoekInIM, &QCheckBox::toggled, this, Guarded([this] {
                 ChooseProvider();
                 OpenDataset();

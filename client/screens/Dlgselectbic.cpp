@@ -6,6 +6,7 @@
 #include "rtl/Rtlerrors.h"
 #include "types/Dbchecks.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -44,10 +45,8 @@ QString GetIBANFromBBAN(const QString& bban)
 TSelectBICForm::TSelectBICForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("BIC code opzoeken"));
-    FZoek = new QLineEdit(this);
-    FZoek->setObjectName(QStringLiteral("EDZoek"));
-    FGrid = new QTableWidget(this);
-    FGrid->setObjectName(QStringLiteral("GRBanken"));
+    FZoek = Named<QLineEdit>(QStringLiteral("EDZoek"), this);
+    FGrid = Named<QTableWidget>(QStringLiteral("GRBanken"), this);
     FGrid->setColumnCount(2);
     FGrid->setHorizontalHeaderLabels({QStringLiteral("BIC"), QStringLiteral("Bank")});
     FGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

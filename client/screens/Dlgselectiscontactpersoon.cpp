@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,15 +34,11 @@ TSelectISContactpersoonDialog::TSelectISContactpersoonDialog(QWidget* parent) : 
     };
     SetMainDataSource(CreateDataSource(FPersonen));
 
-    FPersoon = new QComboBox(this);
-    FPersoon->setObjectName(QStringLiteral("CBPersoon"));
-    FFunctie = new QLineEdit(this);
-    FFunctie->setObjectName(QStringLiteral("EDFunctie"));
-    FPersoonLabel = new QLabel(this);
-    FPersoonLabel->setObjectName(QStringLiteral("LPersoon"));
+    FPersoon = Named<QComboBox>(QStringLiteral("CBPersoon"), this);
+    FFunctie = Named<QLineEdit>(QStringLiteral("EDFunctie"), this);
+    FPersoonLabel = Named<QLabel>(QStringLiteral("LPersoon"), this);
     FPersoonLabel->setBuddy(FPersoon);
-    FFunctieLabel = new QLabel(QStringLiteral("Functie"), this);
-    FFunctieLabel->setObjectName(QStringLiteral("LFunctie"));
+    FFunctieLabel = Named<QLabel>(QStringLiteral("LFunctie"), QStringLiteral("Functie"), this);
     FFunctieLabel->setBuddy(FFunctie);
     auto* grid = new QGridLayout();
     grid->addWidget(FPersoonLabel, 0, 0);

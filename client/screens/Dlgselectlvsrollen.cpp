@@ -3,6 +3,7 @@
 #include "Fraselectlvsrollen.h"
 #include "Pickerbasis.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,8 +11,7 @@
 
 TSelectLVSRollenForm::TSelectLVSRollenForm(QWidget* parent) : TQumoForm(parent)
 {
-    FMessage = new QLabel(this);
-    FMessage->setObjectName(QStringLiteral("PMessage"));
+    FMessage = Named<QLabel>(QStringLiteral("PMessage"), this);
     FMessage->setWordWrap(true);
     FFrame = new TSelectLVSRollenFrame(this);
     auto* layout = new QVBoxLayout(this);

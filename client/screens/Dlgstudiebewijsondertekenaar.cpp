@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,8 +35,7 @@ TStudiebewijsOndertekenaarDialoog::TStudiebewijsOndertekenaarDialoog(QWidget* pa
 {
     SetCaption(QStringLiteral("Selecteer de ondertekenaar van de studiebewijzen"));
     auto* label = new QLabel(QStringLiteral("Selecteer een ondertekenaar uit de lijst:"), this);
-    FGrid = new QTableWidget(this);
-    FGrid->setObjectName(QStringLiteral("GRKandidaten"));
+    FGrid = Named<QTableWidget>(QStringLiteral("GRKandidaten"), this);
     FGrid->setColumnCount(2);
     FGrid->setHorizontalHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Type contactpersoon")});
     FGrid->horizontalHeader()->setStretchLastSection(true);

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
@@ -51,8 +52,7 @@ TSyncMijnGroepenBaseForm::TSyncMijnGroepenBaseForm(QWidget* parent) : TQumoSched
     BOK->setObjectName(S("BOK"));
     BOK->setDefault(true);
     connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     FExtra = new QWidget(this);
     new QVBoxLayout(FExtra);

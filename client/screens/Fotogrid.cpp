@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Drawgrid.h"
 
 #include <QCheckBox>
@@ -89,14 +90,11 @@ int FotoIndex(const TQumoDrawGrid& grid, int aantal, bool fotos, int col, int ro
 TFotoGridSettingsFrame::TFotoGridSettingsFrame(QWidget* parent, int minimum, int maximum) : TFormSettingsFrame(parent)
 {
     auto* form = new QFormLayout(this);
-    FKolombreedte = new QSpinBox(this);
-    FKolombreedte->setObjectName(S("SEKolombreedte"));
+    FKolombreedte = Named<QSpinBox>(S("SEKolombreedte"), this);
     FKolombreedte->setRange(minimum, maximum);
-    FRijHoogte = new QSpinBox(this);
-    FRijHoogte->setObjectName(S("SERijHoogte"));
+    FRijHoogte = Named<QSpinBox>(S("SERijHoogte"), this);
     FRijHoogte->setRange(minimum, maximum);
-    FMaximaal = new QCheckBox(S("&Maximale grootte"), this);
-    FMaximaal->setObjectName(S("CBMaximaleGrootte"));
+    FMaximaal = Named<QCheckBox>(S("CBMaximaleGrootte"), S("&Maximale grootte"), this);
     form->addRow(S("&Kolombreedte"), FKolombreedte);
     form->addRow(S("&RijHoogte"), FRijHoogte);
     form->addRow(QString(), FMaximaal);

@@ -7,6 +7,7 @@
 #include "widgets/Planner.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -42,11 +43,9 @@ TKalenderFrame::TKalenderFrame(TQumoDBForm* form, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* nav = new QHBoxLayout;
-    auto* previous = new QToolButton(this);
-    previous->setObjectName(QStringLiteral("BVorigeMaand"));
+    auto* previous = Named<QToolButton>(QStringLiteral("BVorigeMaand"), this);
     previous->setText(QStringLiteral("<"));
-    auto* next = new QToolButton(this);
-    next->setObjectName(QStringLiteral("BVolgendeMaand"));
+    auto* next = Named<QToolButton>(QStringLiteral("BVolgendeMaand"), this);
     next->setText(QStringLiteral(">"));
     FMonth = new QLabel(this);
     FMonth->setAlignment(Qt::AlignCenter);
@@ -55,8 +54,7 @@ TKalenderFrame::TKalenderFrame(TQumoDBForm* form, QWidget* parent)
     nav->addWidget(next);
     layout->addLayout(nav);
 
-    FPlanner = new TQumoPlanner(this);
-    FPlanner->setObjectName(QStringLiteral("PlannerKalender"));
+    FPlanner = Named<TQumoPlanner>(QStringLiteral("PlannerKalender"), this);
     FPlanner->SetMode(TQumoPlanner::pmMonth);
     FPlanner->SetDataSource(FDSKalender, {QStringLiteral("KA_VAN"), QStringLiteral("KA_TOT"), QStringLiteral("KA_ID"),
                                           QStringLiteral("KA_OPMERKING"), QStringLiteral("KA_OPMERKING2")});

@@ -2,6 +2,7 @@
 
 #include "Dlgfieldselector.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -36,20 +37,17 @@ TMailEditorSettingsFrame::TMailEditorSettingsFrame(QWidget* parent)
     : TFormSettingsFrame(parent)
 {
     setObjectName(S("MailEditorSettingsFrame"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRMemo"));
+    FGrid = Named<TQumoDBgrid>(S("GRMemo"), this);
 
     const auto box = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(S(name));
+        auto* e = Named<QLineEdit>(S(name), this);
         e->installEventFilter(this);
         return e;
     };
     FOmschrijving = box("EOmschrijving");
     FOmschrijving->setMaxLength(50);
     FOnderwerp = box("EOnderwerp");
-    FBericht = new QPlainTextEdit(this);
-    FBericht->setObjectName(S("MBericht"));
+    FBericht = Named<QPlainTextEdit>(S("MBericht"), this);
     FBericht->installEventFilter(this);
 
     auto* tools = new QToolBar(this);
@@ -64,8 +62,7 @@ TMailEditorSettingsFrame::TMailEditorSettingsFrame(QWidget* parent)
     FBewaren = action("Bewaren", "ABewaren");
 
     const auto button = [this](const char* caption, const char* name) {
-        auto* b = new QPushButton(S(caption), this);
-        b->setObjectName(S(name));
+        auto* b = Named<QPushButton>(S(name), S(caption), this);
         return b;
     };
     FVeldOnderwerp = button("Veld toevoegen onderwerp", "BVeldOnderwerp");

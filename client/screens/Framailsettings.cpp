@@ -3,6 +3,7 @@
 #include "Basescreensconst.h"
 #include "Frasmtpsettings.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "net/Mailer.h"
@@ -24,26 +25,19 @@ TMailSettingsFrame::TMailSettingsFrame(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(S("MailSettingsFrame"));
-    FTitel = new QLabel(this);
-    FTitel->setObjectName(S("LTitel"));
+    FTitel = Named<QLabel>(S("LTitel"), this);
     QFont bold = FTitel->font();
     bold.setBold(true);
     FTitel->setFont(bold);
 
-    FVelden = new QListWidget(this);
-    FVelden->setObjectName(S("LBVelden"));
-    FMailType = new QComboBox(this);
-    FMailType->setObjectName(S("CBMailType"));
-    FOnderwerp = new QLineEdit(this);
-    FOnderwerp->setObjectName(S("EOnderwerp"));
-    FBericht = new QPlainTextEdit(this);
-    FBericht->setObjectName(S("MBericht"));
-    FMailInBCC = new QCheckBox(S("Mailadressen altijd in BCC"), this);
-    FMailInBCC->setObjectName(S("CBMailInBCC"));
+    FVelden = Named<QListWidget>(S("LBVelden"), this);
+    FMailType = Named<QComboBox>(S("CBMailType"), this);
+    FOnderwerp = Named<QLineEdit>(S("EOnderwerp"), this);
+    FBericht = Named<QPlainTextEdit>(S("MBericht"), this);
+    FMailInBCC = Named<QCheckBox>(S("CBMailInBCC"), S("Mailadressen altijd in BCC"), this);
 
     const auto button = [this](const char* caption, const char* name) {
-        auto* b = new QPushButton(S(caption), this);
-        b->setObjectName(S(name));
+        auto* b = Named<QPushButton>(S(name), S(caption), this);
         return b;
     };
     FVeldOnderwerp = button("Veld toevoegen aan onderw.", "BVeldOnderwerp");

@@ -9,6 +9,7 @@
 #include "widgets/Qumoform.h"
 #include "widgets/Screenconnection.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -72,10 +73,8 @@ TPersonaLogFrame::TPersonaLogFrame(QWidget* parent)
     };
     FDSMeldingen->SetDataSet(cds);
 
-    FPCLog = new QTabWidget(this);
-    FPCLog->setObjectName(QStringLiteral("PCLog"));
-    FGRMeldingen = new TQumoDBgrid(FPCLog);
-    FGRMeldingen->setObjectName(QStringLiteral("GRMeldingen"));
+    FPCLog = Named<QTabWidget>(QStringLiteral("PCLog"), this);
+    FGRMeldingen = Named<TQumoDBgrid>(QStringLiteral("GRMeldingen"), FPCLog);
     FGRMeldingen->SetDataSource(FDSMeldingen.get());
     // The status as an icon in front: waiting or sending, processed, an
     // error of either side, lapsed.
@@ -102,8 +101,7 @@ TPersonaLogFrame::TPersonaLogFrame(QWidget* parent)
         }
     };
     FPCLog->addTab(FGRMeldingen, QStringLiteral("Overzicht"));
-    FfraDetails = new TPersonaMeldingViewerFrame(FPCLog);
-    FfraDetails->setObjectName(QStringLiteral("fraDetails"));
+    FfraDetails = Named<TPersonaMeldingViewerFrame>(QStringLiteral("fraDetails"), FPCLog);
     FPCLog->addTab(FfraDetails, QStringLiteral("Details"));
     connect(FPCLog, &QTabWidget::currentChanged, this, [this] { ShowDetails(); });
 

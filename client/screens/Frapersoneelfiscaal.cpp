@@ -1,4 +1,5 @@
 #include "Frapersoneelfiscaal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -38,8 +39,7 @@ TPersoneelFiscaalFrame::TPersoneelFiscaalFrame(QWidget* parent) : QWidget(parent
     setObjectName(QStringLiteral("TPersoneelFiscaalFrame"));
     auto* layout = new QFormLayout(this);
     for (const TTelling& telling : cTellingen) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(telling.Name));
+        auto* edit = Named<QLineEdit>(QString::fromLatin1(telling.Name), this);
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight);
         edit->setMaximumWidth(60);

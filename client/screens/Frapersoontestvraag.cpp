@@ -1,4 +1,5 @@
 #include "Frapersoontestvraag.h"
+#include "rtl/Named.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -94,15 +95,13 @@ namespace {
 
 QPlainTextEdit* Memo(QWidget* parent, const QString& name)
 {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
+    auto* memo = Named<QPlainTextEdit>(name, parent);
     return memo;
 }
 
 QListWidget* CheckList(QWidget* parent, const QString& name)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
+    auto* list = Named<QListWidget>(name, parent);
     return list;
 }
 
@@ -115,17 +114,13 @@ TPersoonTestVraagFrame::TPersoonTestVraagFrame(QWidget* parent) : QFrame(parent)
                      QStringLiteral("Meerkeuze: Meerdere antwoorden"),
                      QStringLiteral("Vraag met uitgesplitst antwoord")};
 
-    FVraagPanel = new QWidget(this);
-    FVraagPanel->setObjectName(QStringLiteral("PVraag"));
-    FVraag = new QLabel(FVraagPanel);
-    FVraag->setObjectName(QStringLiteral("LVraag"));
+    FVraagPanel = Named<QWidget>(QStringLiteral("PVraag"), this);
+    FVraag = Named<QLabel>(QStringLiteral("LVraag"), FVraagPanel);
     FVraag->setWordWrap(true);
     FVraag->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FVraag->setTextFormat(Qt::PlainText);
-    FVerplicht = new QLabel(FVraagPanel);
-    FVerplicht->setObjectName(QStringLiteral("LVerplicht"));
-    FType = new QLabel(FVraagPanel);
-    FType->setObjectName(QStringLiteral("LTypeVraag"));
+    FVerplicht = Named<QLabel>(QStringLiteral("LVerplicht"), FVraagPanel);
+    FType = Named<QLabel>(QStringLiteral("LTypeVraag"), FVraagPanel);
     auto* info = new QHBoxLayout();
     info->addWidget(new QLabel(QStringLiteral("Verplicht:"), FVraagPanel));
     info->addWidget(FVerplicht);
@@ -138,20 +133,17 @@ TPersoonTestVraagFrame::TPersoonTestVraagFrame(QWidget* parent) : QFrame(parent)
     vraagLayout->addLayout(info);
 
     // The pages are switched by the type, never by the user.
-    FPages = new QStackedWidget(this);
-    FPages->setObjectName(QStringLiteral("PCTypeVraag"));
+    FPages = Named<QStackedWidget>(QStringLiteral("PCTypeVraag"), this);
     FAntwoord = Memo(FPages, QStringLiteral("MAntwoord"));
     FMeerkeuze1 = CheckList(FPages, QStringLiteral("LBMeerkeuze1"));
     FMeerkeuzeN = CheckList(FPages, QStringLiteral("LBMeerkeuzeN"));
-    FDelen = new QTabWidget(FPages);
-    FDelen->setObjectName(QStringLiteral("PCDelen"));
+    FDelen = Named<QTabWidget>(QStringLiteral("PCDelen"), FPages);
     FPages->addWidget(FAntwoord);
     FPages->addWidget(FMeerkeuze1);
     FPages->addWidget(FMeerkeuzeN);
     FPages->addWidget(FDelen);
 
-    FTekstBijPanel = new QGroupBox(QStringLiteral("Meer uitleg"), this);
-    FTekstBijPanel->setObjectName(QStringLiteral("PTekstBij"));
+    FTekstBijPanel = Named<QGroupBox>(QStringLiteral("PTekstBij"), QStringLiteral("Meer uitleg"), this);
     FTekstBij = Memo(FTekstBijPanel, QStringLiteral("MTekstBij"));
     auto* bijLayout = new QVBoxLayout(FTekstBijPanel);
     bijLayout->addWidget(FTekstBij);

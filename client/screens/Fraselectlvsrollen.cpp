@@ -2,6 +2,7 @@
 
 #include "Pickerbasis.h"
 #include "pupils/Mijnleerlingen.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -11,16 +12,14 @@
 TSelectLVSRollenFrame::TSelectLVSRollenFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("FraSelectLVSRollen"));
-    FLeft = new QWidget(this);
-    FLeft->setObjectName(QStringLiteral("PLinks"));
-    FRight = new QWidget(this);
-    FRight->setObjectName(QStringLiteral("PRechts"));
+    FLeft = Named<QWidget>(QStringLiteral("PLinks"), this);
+    FRight = Named<QWidget>(QStringLiteral("PRechts"), this);
     auto* leftLayout = new QVBoxLayout(FLeft);
     auto* rightLayout = new QVBoxLayout(FRight);
     for (int tag = 1; tag <= 16; ++tag) {
         QWidget* panel = tag <= 8 ? FLeft : FRight;
-        auto* box = new QCheckBox(QStringLiteral("Rol %1").arg(tag), panel);
-        box->setObjectName(QStringLiteral("CBRol%1").arg(tag));
+        auto* box =
+            Named<QCheckBox>(QStringLiteral("CBRol%1").arg(tag), QStringLiteral("Rol %1").arg(tag), panel);
         Basescreens::SetTag(*box, tag);
         (tag <= 8 ? leftLayout : rightLayout)->addWidget(box);
         FBoxes.append(box);

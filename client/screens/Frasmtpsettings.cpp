@@ -8,6 +8,7 @@
 #include "widgets/Qumoform.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -40,8 +41,7 @@ TSMTPSettingsFrame::TSMTPSettingsFrame(QWidget* parent)
     setObjectName(S("SMTPSettingsFrame"));
     auto* form = new QFormLayout;
     const auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(S(name));
+        auto* e = Named<QLineEdit>(S(name), this);
         return e;
     };
     FServer = edit("EServer");
@@ -49,18 +49,15 @@ TSMTPSettingsFrame::TSMTPSettingsFrame(QWidget* parent)
     FUsername = edit("EUsername");
     FPassword = edit("EPassword");
     FPassword->setEchoMode(QLineEdit::Password);
-    FPoort = new QSpinBox(this);
-    FPoort->setObjectName(S("EPoort"));
+    FPoort = Named<QSpinBox>(S("EPoort"), this);
     FPoort->setRange(0, 65535);
     FPoort->setProperty(cTag, 1);
     FDisplayName = edit("EDisplayName");
     FBCC = edit("EBCC");
 
-    FToonPaswoord = new QPushButton(S("Toon"), this);
-    FToonPaswoord->setObjectName(S("BToonPaswoord"));
+    FToonPaswoord = Named<QPushButton>(S("BToonPaswoord"), S("Toon"), this);
     FToonPaswoord->setToolTip(S("Paswoord tonen"));
-    FVerbergPaswoord = new QPushButton(S("Verberg"), this);
-    FVerbergPaswoord->setObjectName(S("BVerbergPaswoord"));
+    FVerbergPaswoord = Named<QPushButton>(S("BVerbergPaswoord"), S("Verberg"), this);
     FVerbergPaswoord->setToolTip(S("Paswoord verbergen"));
     FVerbergPaswoord->hide();
     auto* passwordRow = new QHBoxLayout;
@@ -83,10 +80,8 @@ TSMTPSettingsFrame::TSMTPSettingsFrame(QWidget* parent)
     row("Weergavenaam verzender", FDisplayName);
     row("Elke mail in BCC naar", FBCC);
 
-    FLeegmaken = new QPushButton(S("SMTP settings leegmaken"), this);
-    FLeegmaken->setObjectName(S("BLeegmaken"));
-    FTestmail = new QPushButton(S("Testmail connectie"), this);
-    FTestmail->setObjectName(S("BTestmail"));
+    FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("SMTP settings leegmaken"), this);
+    FTestmail = Named<QPushButton>(S("BTestmail"), S("Testmail connectie"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FLeegmaken);
     buttons->addWidget(FTestmail);

@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodbform.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,17 +47,13 @@ int CombinatieGroepVanAG(TQumoAdminDataModule& dataModule, int agID)
 TStudiebewijsCombinatieFrame::TStudiebewijsCombinatieFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("FraStudiebewijsCombinatie"));
-    FTop = new QWidget(this);
-    FTop->setObjectName(QStringLiteral("PTop"));
+    FTop = Named<QWidget>(QStringLiteral("PTop"), this);
     auto* top = new QHBoxLayout(FTop);
     top->addWidget(new QLabel(QStringLiteral("Combinatie"), FTop));
-    FGroep = new QLabel(FTop);
-    FGroep->setObjectName(QStringLiteral("LGroep"));
+    FGroep = Named<QLabel>(QStringLiteral("LGroep"), FTop);
     top->addWidget(FGroep, 1);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(QStringLiteral("DBGCombinaties"));
-    FMemo = new QPlainTextEdit(this);
-    FMemo->setObjectName(QStringLiteral("MemoDetails"));
+    FGrid = Named<TQumoDBgrid>(QStringLiteral("DBGCombinaties"), this);
+    FMemo = Named<QPlainTextEdit>(QStringLiteral("MemoDetails"), this);
     FMemo->setReadOnly(true);
     auto* body = new QHBoxLayout();
     body->addWidget(FGrid, 1);

@@ -10,6 +10,7 @@
 #include "exchange/calllog/Webservicecalls.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumoform.h"
+#include "rtl/Named.h"
 
 #include <QHeaderView>
 #include <QList>
@@ -59,19 +60,15 @@ TWebserviceCallsDisplayFrame::TWebserviceCallsDisplayFrame(QWidget* aOwner)
     , FList(std::make_unique<TWebserviceCallDisplays>())
 {
     FDetails = FData.CreateClientDataSet(QString::fromLatin1(cDetailsProvider));
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(QStringLiteral("PCCalls"));
+    FPages = Named<QTabWidget>(QStringLiteral("PCCalls"), this);
 
-    FSummary = new QTreeWidget(FPages);
-    FSummary->setObjectName(QStringLiteral("TVSamenvatting"));
+    FSummary = Named<QTreeWidget>(QStringLiteral("TVSamenvatting"), FPages);
     FSummary->setHeaderHidden(true);
     FSummary->setContextMenuPolicy(Qt::CustomContextMenu);
-    FSummaryMenu = new QMenu(FSummary);
-    FSummaryMenu->setObjectName(QStringLiteral("PMSamenvatting"));
+    FSummaryMenu = Named<QMenu>(QStringLiteral("PMSamenvatting"), FSummary);
     FPages->addTab(FSummary, QStringLiteral("Samenvatting"));
 
-    FOverzicht = new QTreeWidget(FPages);
-    FOverzicht->setObjectName(QStringLiteral("LVOverzicht"));
+    FOverzicht = Named<QTreeWidget>(QStringLiteral("LVOverzicht"), FPages);
     FOverzicht->setRootIsDecorated(false);
     FOverzicht->setColumnCount(5);
     FOverzicht->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Status"), QStringLiteral("Fout"),
@@ -83,8 +80,7 @@ TWebserviceCallsDisplayFrame::TWebserviceCallsDisplayFrame(QWidget* aOwner)
     FOverzicht->setColumnWidth(2, 50);
     FOverzicht->setColumnWidth(3, 260);
     FOverzicht->setContextMenuPolicy(Qt::CustomContextMenu);
-    FOverzichtMenu = new QMenu(FOverzicht);
-    FOverzichtMenu->setObjectName(QStringLiteral("PMOverzicht"));
+    FOverzichtMenu = Named<QMenu>(QStringLiteral("PMOverzicht"), FOverzicht);
     FPages->addTab(FOverzicht, QStringLiteral("Overzicht alles"));
 
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "Frmerrorlist.h"
 #include "Medzendingtreeview.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "widgets/Qumoform.h"
 
@@ -66,10 +67,8 @@ TZerozuZendingFrame::TZerozuZendingFrame(QWidget* parent) : QWidget(parent)
     // Image 0 marks nothing; 1 no remarks, 2 errors, 3 warnings only.
     FILMain = {Glyph(abmInformation), Glyph(abmCheck), Glyph(abmStop), Glyph(abmFlashYellow)};
 
-    FQumoSplitter1 = new QSplitter(Qt::Vertical, this);
-    FQumoSplitter1->setObjectName(S("QumoSplitter1"));
-    FTVZending = new QTreeWidget(FQumoSplitter1);
-    FTVZending->setObjectName(S("TVZending"));
+    FQumoSplitter1 = Named<QSplitter>(S("QumoSplitter1"), Qt::Vertical, this);
+    FTVZending = Named<QTreeWidget>(S("TVZending"), FQumoSplitter1);
     FTVZending->setHeaderHidden(true);
     FTVZending->setColumnCount(1);
     FTVZending->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -77,20 +76,14 @@ TZerozuZendingFrame::TZerozuZendingFrame(QWidget* parent) : QWidget(parent)
     FTVZending->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     FTVZending->header()->setStretchLastSection(false);
 
-    FPErrors = new QWidget(FQumoSplitter1);
-    FPErrors->setObjectName(S("PErrors"));
-    FLErrors = new QLabel(S("&Fouten"), FPErrors);
-    FLErrors->setObjectName(S("LErrors"));
-    FMErrors = new QPlainTextEdit(FPErrors);
-    FMErrors->setObjectName(S("MErrors"));
+    FPErrors = Named<QWidget>(S("PErrors"), FQumoSplitter1);
+    FLErrors = Named<QLabel>(S("LErrors"), S("&Fouten"), FPErrors);
+    FMErrors = Named<QPlainTextEdit>(S("MErrors"), FPErrors);
     FMErrors->setReadOnly(true);
     FLErrors->setBuddy(FMErrors);
-    FBNextError = new QPushButton(S("V&olgende fout"), FPErrors);
-    FBNextError->setObjectName(S("BNextError"));
-    FBAllErrors = new QPushButton(S("&Alle fouten"), FPErrors);
-    FBAllErrors->setObjectName(S("BAllErrors"));
-    FCBWarnings = new QCheckBox(S("&Waarschuwingen"), FPErrors);
-    FCBWarnings->setObjectName(S("CBWarnings"));
+    FBNextError = Named<QPushButton>(S("BNextError"), S("V&olgende fout"), FPErrors);
+    FBAllErrors = Named<QPushButton>(S("BAllErrors"), S("&Alle fouten"), FPErrors);
+    FCBWarnings = Named<QCheckBox>(S("CBWarnings"), S("&Waarschuwingen"), FPErrors);
     auto* buttons = new QVBoxLayout();
     buttons->addWidget(FBNextError);
     buttons->addWidget(FBAllErrors);
@@ -179,8 +172,7 @@ void TZerozuZendingFrame::ShowErrors()
 void TZerozuZendingFrame::CheckErrorForm()
 {
     if (!FErrorForm) {
-        FErrorForm = new TErrorListForm(this);
-        FErrorForm->setObjectName(S("ErrorForm"));
+        FErrorForm = Named<TErrorListForm>(S("ErrorForm"), this);
         // Closing the window ends it; the pointer then forgets it.
         FErrorForm->setAttribute(Qt::WA_DeleteOnClose);
     }

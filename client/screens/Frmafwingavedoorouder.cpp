@@ -11,6 +11,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QDir>
@@ -155,18 +156,15 @@ TAfwIngaveDoorOuderForm::TAfwIngaveDoorOuderForm(QWidget* parent) : TQumoDBForm(
     for (const auto& [name, form] : cLinks)
         AddFormLink(S(name), S(name), S(form));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBAfwezigheden"));
+    auto* tools = Named<QToolBar>(S("TBAfwezigheden"), this);
     tools->addAction(RecordAction(S("ABewaren")));
     tools->addAction(RecordAction(S("AAnnuleren")));
     tools->addAction(RecordAction(S("AVernieuwen")));
     tools->addSeparator();
-    FFilterButton = new QToolButton(tools);
-    FFilterButton->setObjectName(S("BFilterAfwezigheden"));
+    FFilterButton = Named<QToolButton>(S("BFilterAfwezigheden"), tools);
     FFilterButton->setText(S("Filter afwezigheden"));
     FFilterButton->setPopupMode(QToolButton::InstantPopup);
-    FFilterMenu = new QMenu(FFilterButton);
-    FFilterMenu->setObjectName(S("PMFilterAfwezigheden"));
+    FFilterMenu = Named<QMenu>(S("PMFilterAfwezigheden"), FFilterButton);
     FFilterButton->setMenu(FFilterMenu);
     connect(FFilterMenu, &QMenu::triggered, this,
             [this](QAction* item) { RunUserAction([this, item] { FilterMenuClick(item); }); });
@@ -180,21 +178,18 @@ TAfwIngaveDoorOuderForm::TAfwIngaveDoorOuderForm(QWidget* parent) : TQumoDBForm(
         FLinkActions.append(action);
     }
 
-    FCaption = new QLabel(this);
-    FCaption->setObjectName(S("LAfwezigheden"));
+    FCaption = Named<QLabel>(S("LAfwezigheden"), this);
     QFont bold = FCaption->font();
     bold.setBold(true);
     FCaption->setFont(bold);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRAfwezigheden"));
+    FGrid = Named<TQumoDBgrid>(S("GRAfwezigheden"), this);
     FGrid->SetDataSource(FSource);
     FGrid->SetReadOnly(false);
     FGrid->SetSearchField(S("LL_NAAM"));
     FGrid->SetLookupColumn(S("AF_CODE"), FAfwCodes, {S("AC_CODE"), S("AC_OMSCHRIJVING")},
                            {{S("AF_CODE_FKP"), S("AC_ID")}, {S("AF_CODE"), S("AC_CODE")}});
     FGrid->SetButtonColumn(S(cBriefjeField), S("Toon"), [this] { BDoktersbriefjeClick(); });
-    FStatus = new QLabel(this);
-    FStatus->setObjectName(S("LStatus"));
+    FStatus = Named<QLabel>(S("LStatus"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

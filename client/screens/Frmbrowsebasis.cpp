@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Filterbar.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -32,13 +33,11 @@ TBrowseBasisForm::TBrowseBasisForm(QWidget* parent, const QString& providerName,
         DoAfterOpen();
     };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(QStringLiteral("TBBrowse"));
+    auto* tools = Named<QToolBar>(QStringLiteral("TBBrowse"), this);
     tools->addAction(RecordAction(QStringLiteral("AVernieuwen")));
     tools->addAction(RecordAction(QStringLiteral("AAfdrukken")));
     FFilterBar = new TQumoFilterBar(this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(QStringLiteral("DBGBrowse"));
+    FGrid = Named<TQumoDBgrid>(QStringLiteral("DBGBrowse"), this);
     FGrid->SetDataSource(FSource);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     FLayout = new QVBoxLayout(this);
@@ -85,8 +84,7 @@ void TBrowseBasisForm::ShowLinkBar()
 {
     if (FLinkBar)
         return;
-    FLinkBar = new QToolBar(this);
-    FLinkBar->setObjectName(QStringLiteral("TBKoppelingen"));
+    FLinkBar = Named<QToolBar>(QStringLiteral("TBKoppelingen"), this);
     FLayout->addWidget(FLinkBar);
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QLabel>
@@ -74,12 +75,10 @@ TBrowsePersoonTestenForm::TBrowsePersoonTestenForm(QWidget* parent) : TQumoDBFor
     tools->addAction(FIngeven);
     tools->addAction(FBekijken);
 
-    auto* definities = new TQumoDBgrid(this);
-    definities->setObjectName(QStringLiteral("GRDefinities"));
+    auto* definities = Named<TQumoDBgrid>(QStringLiteral("GRDefinities"), this);
     definities->SetDataSource(MainDataSource());
     definities->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* testen = new TQumoDBgrid(this);
-    testen->setObjectName(QStringLiteral("GRTesten"));
+    auto* testen = Named<TQumoDBgrid>(QStringLiteral("GRTesten"), this);
     testen->SetDataSource(testenSource);
     auto* onder = new QWidget(this);
     auto* onderLayout = new QVBoxLayout(onder);

@@ -8,6 +8,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -47,22 +48,17 @@ TDiensverbandSelectionInputForm::TDiensverbandSelectionInputForm(QWidget* parent
     FDienstVerband->AfterClose = [](TDataSet& dataSet) { dataSet.SetFiltered(false); };
     FDienstVerbandSource = CreateDataSource(FDienstVerband);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PageControl"));
-    FFiche = new QWidget(FPages);
-    FFiche->setObjectName(S("TSFiche"));
+    FPages = Named<QTabWidget>(S("PageControl"), this);
+    FFiche = Named<QWidget>(S("TSFiche"), FPages);
     FPages->addTab(FFiche, S("Fiche"));
     FFicheLayout = new QVBoxLayout(FFiche);
 
-    FLookup = new TQumoLookupEdit(FFiche);
-    FLookup->setObjectName(S("LCDienstVerband"));
+    FLookup = Named<TQumoLookupEdit>(S("LCDienstVerband"), FFiche);
     FLookup->SetLookupDataSet(FDienstVerband, S("DV_ID"), S("School"));
     FLookup->SetRecordForm(S(cDienstVerbandForm), {S("PS_ID")});
-    FLookupLabel = new QLabel(S("School"), FFiche);
-    FLookupLabel->setObjectName(S("LDienstVerband"));
+    FLookupLabel = Named<QLabel>(S("LDienstVerband"), S("School"), FFiche);
     FLookupLabel->setBuddy(FLookup->Editor());
-    FFicheButton = new QPushButton(S("Dienstverbanden..."), FFiche);
-    FFicheButton->setObjectName(S("BDienstVerband"));
+    FFicheButton = Named<QPushButton>(S("BDienstVerband"), S("Dienstverbanden..."), FFiche);
     connect(FFicheButton, &QPushButton::clicked, this, Guarded([this] { OpenDienstVerbandForm(); }));
     auto* row = new QHBoxLayout();
     row->addWidget(FLookupLabel);

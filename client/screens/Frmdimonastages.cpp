@@ -15,6 +15,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,8 +58,7 @@ QString KeyFilter(const char* field, const TField* key)
 
 TQumoDBgrid* NewGrid(QWidget* parent, const QString& name, TDataSource* source)
 {
-    auto* grid = new TQumoDBgrid(parent);
-    grid->setObjectName(name);
+    auto* grid = Named<TQumoDBgrid>(name, parent);
     grid->SetDataSource(source);
     return grid;
 }
@@ -157,39 +157,34 @@ TDimonaStagesForm::TDimonaStagesForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- the top: institution, school year, the service's address
     auto* top = new QHBoxLayout();
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(QStringLiteral("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(QStringLiteral("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(nullptr, QStringLiteral("IS_ID"), QStringLiteral("IS_CODE"));
     FLUInstelling->OnChange = [this] { InstellingChanged(); };
     top->addWidget(new QLabel(QStringLiteral("Instelling"), this));
     top->addWidget(FLUInstelling);
-    FLUSchooljaar = new TQumoCustomLookupEdit(this);
-    FLUSchooljaar->setObjectName(QStringLiteral("LUSchooljaar"));
+    FLUSchooljaar = Named<TQumoCustomLookupEdit>(QStringLiteral("LUSchooljaar"), this);
     FLUSchooljaar->SetLookupDataSet(FCDSSchooljaar, QStringLiteral("SJ_ID"), QStringLiteral("SJ_OMSCHRIJVING"));
     FLUSchooljaar->OnChange = [this] { SchooljaarChanged(); };
     top->addWidget(new QLabel(QStringLiteral("Schooljaar"), this));
     top->addWidget(FLUSchooljaar);
     top->addWidget(new QLabel(QStringLiteral("URL"), this));
-    FLURL = new QLabel(this);
-    FLURL->setObjectName(QStringLiteral("LURL"));
+    FLURL = Named<QLabel>(QStringLiteral("LURL"), this);
     top->addWidget(FLURL, 1);
-    FLTestOmgeving = new QLabel(QStringLiteral("U gebruikt momenteel de testomgeving!"), this);
-    FLTestOmgeving->setObjectName(QStringLiteral("LTestOmgeving"));
+    FLTestOmgeving = Named<QLabel>(QStringLiteral("LTestOmgeving"),
+                                   QStringLiteral("U gebruikt momenteel de testomgeving!"), this);
     FLTestOmgeving->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
     FLTestOmgeving->setVisible(false);
     top->addWidget(FLTestOmgeving);
 
     // --- the pages
-    FPcDimona = new QTabWidget(this);
-    FPcDimona->setObjectName(QStringLiteral("pcDimona"));
+    FPcDimona = Named<QTabWidget>(QStringLiteral("pcDimona"), this);
     for (int tag = 0; tag < pgAantal; ++tag) {
         FGrids.at(size_t(tag)) = NewGrid(FPcDimona, QStringLiteral("GR") + S(cListNames[tag]).mid(3),
                                          FSources.at(size_t(tag)));
         FGrids.at(size_t(tag))->SetCheckField(S(cCheckField));
     }
     for (int page = pgNieuwContract; page <= pgMislukt; ++page) {
-        auto* combo = new QComboBox(this);
-        combo->setObjectName(QStringLiteral("cbAardTewerkstelling%1").arg(page));
+        auto* combo = Named<QComboBox>(QStringLiteral("cbAardTewerkstelling%1").arg(page), this);
         connect(combo, &QComboBox::currentIndexChanged, this,
                 [this] { RunUserAction([this] { ADeclarationsActionUpdate(); }); });
         FAard.at(size_t(page - 1)) = combo;
@@ -236,8 +231,8 @@ TDimonaStagesForm::TDimonaStagesForm(QWidget* parent) : TQumoDBForm(parent)
     auto* klassen = new QWidget(klasSplit);
     auto* klassenLayout = new QVBoxLayout(klassen);
     klassenLayout->setContentsMargins(0, 0, 0, 0);
-    FcbAlleKlassen = new QCheckBox(QStringLiteral("Alle klassen selecteren"), klassen);
-    FcbAlleKlassen->setObjectName(QStringLiteral("cbAlleKlassen"));
+    FcbAlleKlassen =
+        Named<QCheckBox>(QStringLiteral("cbAlleKlassen"), QStringLiteral("Alle klassen selecteren"), klassen);
     connect(FcbAlleKlassen, &QCheckBox::clicked, this, [this](bool checked) {
         RunUserAction([this, checked] {
             MarkAll(FCDSKlas, checked);
@@ -268,8 +263,7 @@ TDimonaStagesForm::TDimonaStagesForm(QWidget* parent) : TQumoDBForm(parent)
                    {"AResubmitDeclarations", "Aangifte(s) indienen"},
                    {"ACancelDeclarations", "Annuleer aangifte(s)"}};
     for (int i = 0; i < 5; ++i) {
-        auto* action = new QAction(S(actions[i].Caption), this);
-        action->setObjectName(S(actions[i].Name));
+        auto* action = Named<QAction>(S(actions[i].Name), S(actions[i].Caption), this);
         action->setData(i + 3);
         action->setEnabled(false);
         const int tag = i + 3;
@@ -277,28 +271,24 @@ TDimonaStagesForm::TDimonaStagesForm(QWidget* parent) : TQumoDBForm(parent)
                 [this, tag] { RunUserAction([this, tag] { ADeclarationsActionExecute(tag); }); });
         FActions.at(size_t(i)) = action;
     }
-    FASelectAll = new QAction(QStringLiteral("Alles selecteren"), this);
-    FASelectAll->setObjectName(QStringLiteral("ASelectAll"));
+    FASelectAll = Named<QAction>(QStringLiteral("ASelectAll"), QStringLiteral("Alles selecteren"), this);
     connect(FASelectAll, &QAction::triggered, this,
             [this] { RunUserAction([this] { SelectAll(ActivePage(), true, true); }); });
-    FAUnselectAll = new QAction(QStringLiteral("Niets selecteren"), this);
-    FAUnselectAll->setObjectName(QStringLiteral("AUnselectAll"));
+    FAUnselectAll = Named<QAction>(QStringLiteral("AUnselectAll"), QStringLiteral("Niets selecteren"), this);
     connect(FAUnselectAll, &QAction::triggered, this,
             [this] { RunUserAction([this] { SelectAll(ActivePage(), false, true); }); });
-    FACommunicationOverview = new QAction(QStringLiteral("Overzicht communicatie"), this);
-    FACommunicationOverview->setObjectName(QStringLiteral("ACommunicationOverview"));
+    FACommunicationOverview = Named<QAction>(QStringLiteral("ACommunicationOverview"),
+                                             QStringLiteral("Overzicht communicatie"), this);
     connect(FACommunicationOverview, &QAction::triggered, this,
             [this] { RunUserAction([this] { CommunicationOverview(); }); });
 
     auto* bottom = new QHBoxLayout();
-    FBActionButton = new QToolButton(this);
-    FBActionButton->setObjectName(QStringLiteral("BActionButton"));
+    FBActionButton = Named<QToolButton>(QStringLiteral("BActionButton"), this);
     FBActionButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     FBActionButton->setDefaultAction(FActions.at(0));
     bottom->addWidget(FBActionButton);
     for (QAction* action : {FASelectAll, FAUnselectAll, FACommunicationOverview}) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("B") + action->objectName().mid(1));
+        auto* button = Named<QToolButton>(QStringLiteral("B") + action->objectName().mid(1), this);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setDefaultAction(action);
         bottom->addWidget(button);

@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -155,8 +156,7 @@ TDKOLeerlingSelectieBaseForm::~TDKOLeerlingSelectieBaseForm() = default;
 TQumoLookupEdit* TDKOLeerlingSelectieBaseForm::AddLookup(const QString& objectName, TQumoClientDataSet* dataSet,
                                                          const QString& idField, const QString& displayField)
 {
-    auto* edit = new TQumoLookupEdit(this);
-    edit->setObjectName(objectName);
+    auto* edit = Named<TQumoLookupEdit>(objectName, this);
     edit->SetLookupDataSet(dataSet, idField, displayField);
     edit->OnChange = [this] { UpdateActions(); };
     edit->setEnabled(false);
@@ -241,15 +241,12 @@ void TDKOLeerlingSelectieBaseForm::BuildLayout()
     FEStudierichting = AddLookup(S("EStudierichting"), studierichtingen, S("P_ID"), S("P_OMSCHRIJVING"));
     FEKortingscode = AddLookup(S("EKortingscode"), kortingen, S("P_ID"), S("P_OMSCHRIJVING"));
 
-    FELesdag = new QComboBox(this);
-    FELesdag->setObjectName(S("ELesdag"));
+    FELesdag = Named<QComboBox>(S("ELesdag"), this);
     FELesdag->addItems({S("Maandag"), S("Dinsdag"), S("Woensdag"), S("Donderdag"), S("Vrijdag"), S("Zaterdag"),
                         S("Zondag")});
     FELesdag->setCurrentIndex(-1);
-    FELesVan = new QLineEdit(this);
-    FELesVan->setObjectName(S("ELesVan"));
-    FELesTot = new QLineEdit(this);
-    FELesTot->setObjectName(S("ELesTot"));
+    FELesVan = Named<QLineEdit>(S("ELesVan"), this);
+    FELesTot = Named<QLineEdit>(S("ELesTot"), this);
     for (QLineEdit* tijd : {FELesVan, FELesTot}) {
         tijd->setInputMask(S("99:99"));
         tijd->setEnabled(false);
@@ -260,17 +257,13 @@ void TDKOLeerlingSelectieBaseForm::BuildLayout()
         FELesTot->setEnabled(index >= 0);
         UpdateActions();
     });
-    FELeeftijdVan = new QLineEdit(this);
-    FELeeftijdVan->setObjectName(S("ELeeftijdVan"));
-    FELeeftijdTot = new QLineEdit(this);
-    FELeeftijdTot->setObjectName(S("ELeeftijdTot"));
+    FELeeftijdVan = Named<QLineEdit>(S("ELeeftijdVan"), this);
+    FELeeftijdTot = Named<QLineEdit>(S("ELeeftijdTot"), this);
     for (QLineEdit* edit : {FELesVan, FELesTot, FELeeftijdVan, FELeeftijdTot})
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
 
-    FCLBVS = new QListWidget(this);
-    FCLBVS->setObjectName(S("CLBVS"));
-    FCLBFin = new QListWidget(this);
-    FCLBFin->setObjectName(S("CLBFin"));
+    FCLBVS = Named<QListWidget>(S("CLBVS"), this);
+    FCLBFin = Named<QListWidget>(S("CLBFin"), this);
     for (QListWidget* list : {FCLBVS, FCLBFin}) {
         list->setMaximumHeight(90);
         connect(list, &QListWidget::itemChanged, this, [this] { UpdateActions(); });

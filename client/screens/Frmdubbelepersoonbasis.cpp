@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -32,8 +33,7 @@ TDubbelePersoonBasisForm::TDubbelePersoonBasisForm(QWidget* parent, QList<TKeuze
         AddReportDef(S(FKeuzes.at(i).Report), S(FKeuzes.at(i).File), i == 0);
 
     auto* bar = new QToolBar(this);
-    FHernieuwen = new QAction(S("&Hernieuwen"), this);
-    FHernieuwen->setObjectName(S("AHernieuwen"));
+    FHernieuwen = Named<QAction>(S("AHernieuwen"), S("&Hernieuwen"), this);
     connect(FHernieuwen, &QAction::triggered, this, Guarded([this] {
                 FList->Close();
                 FList->Open();
@@ -43,14 +43,12 @@ TDubbelePersoonBasisForm::TDubbelePersoonBasisForm(QWidget* parent, QList<TKeuze
     bar->addAction(FHernieuwen);
     auto* knoppen = new QHBoxLayout;
     for (int i = 0; i < FKeuzes.size(); ++i) {
-        auto* knop = new QRadioButton(S(FKeuzes.at(i).Caption), this);
-        knop->setObjectName(S(FKeuzes.at(i).Name));
+        auto* knop = Named<QRadioButton>(S(FKeuzes.at(i).Name), S(FKeuzes.at(i).Caption), this);
         connect(knop, &QRadioButton::clicked, this, Guarded([this, i] { Kies(i); }));
         knoppen->addWidget(knop);
     }
     knoppen->addStretch();
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRDubbel"));
+    FGrid = Named<TQumoDBgrid>(S("GRDubbel"), this);
     FGrid->SetDataSource(FDSList);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* layout = new QVBoxLayout(this);

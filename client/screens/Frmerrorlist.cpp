@@ -1,6 +1,7 @@
 #include "Frmerrorlist.h"
 
 #include "Pickerbasis.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,8 +11,7 @@
 
 TErrorListForm::TErrorListForm(QWidget* parent) : TQumoForm(parent)
 {
-    FMemo = new QPlainTextEdit(this);
-    FMemo->setObjectName(QStringLiteral("MemoFouten"));
+    FMemo = Named<QPlainTextEdit>(QStringLiteral("MemoFouten"), this);
     FMemo->setReadOnly(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FMemo, 1);

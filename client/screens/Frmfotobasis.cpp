@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Drawgrid.h"
@@ -373,8 +374,7 @@ void TFotoToekennenBasisForm::MaakHouders(const QString& provider, const QString
 
 void TFotoToekennenBasisForm::MaakScherm(QWidget* selectie, const QString& gridNaam)
 {
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBFotos"));
+    auto* tools = Named<QToolBar>(S("TBFotos"), this);
     AUitKast = Basescreens::NewAction(this, S("&Uit kast"), S("AUitKast"), [this] { AUitKastExecute(); });
     AUitKast->setToolTip(S("Alle ontbrekende fotos uit kast halen"));
     ANaarKast = Basescreens::NewAction(this, S("&Naar kast"), S("ANaarKast"), [this] { ANaarKastExecute(); });
@@ -383,8 +383,7 @@ void TFotoToekennenBasisForm::MaakScherm(QWidget* selectie, const QString& gridN
     tools->addAction(ANaarKast);
     tools->addAction(RecordAction(S("AAfdrukken")));
 
-    FHouderGrid = new TQumoDBgrid(this);
-    FHouderGrid->setObjectName(gridNaam);
+    FHouderGrid = Named<TQumoDBgrid>(gridNaam, this);
     FHouderGrid->SetDataSource(MainDataSource());
     FHouderGrid->SetReadOnly(true);
     FHouderGrid->OnDblClick = Guarded([this] { SetPictureName(); });
@@ -670,8 +669,7 @@ void TFotoInKastBasisForm::MaakScherm(QWidget* selectie, QFormLayout* form, TQum
     situatie->addStretch(1);
     form->addRow(QString(), situatie);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBTransfer"));
+    auto* tools = Named<QToolBar>(S("TBTransfer"), this);
     AOphalen = Basescreens::NewAction(this, S("&Ophalen"), FOpzet.AOphalenNaam, [this] { Ophalen(); });
     AOphalen->setToolTip(S("Leerling gegevens ophalen"));
     ANaarKast = Basescreens::NewAction(this, S("Fotos &naar kast"), FOpzet.ANaarKastNaam, [this] { NaarKast(); });
@@ -682,15 +680,12 @@ void TFotoInKastBasisForm::MaakScherm(QWidget* selectie, QFormLayout* form, TQum
     tools->addAction(ANaarKast);
     tools->addAction(AUitKast);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(FOpzet.GridNaam);
+    auto* grid = Named<TQumoDBgrid>(FOpzet.GridNaam, this);
     grid->SetDataSource(MainDataSource());
     grid->SetReadOnly(true);
-    FLog = new QPlainTextEdit(this);
-    FLog->setObjectName(FOpzet.LogNaam);
+    FLog = Named<QPlainTextEdit>(FOpzet.LogNaam, this);
     FLog->setReadOnly(true);
-    FProgress = new QProgressBar(this);
-    FProgress->setObjectName(S("PBVoortgang"));
+    FProgress = Named<QProgressBar>(S("PBVoortgang"), this);
     FProgress->setVisible(false);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(grid);

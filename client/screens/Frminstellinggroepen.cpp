@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -122,23 +123,18 @@ TInstellingGroepenForm::TInstellingGroepenForm(QWidget* parent)
     FManager->AddCopyField(QStringLiteral("SC_INSTELLINGSNUMMER"), QStringLiteral("SC_INSTELLINGSNUMMER"));
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(QStringLiteral("TBGroepen"));
+    auto* tools = Named<QToolBar>(QStringLiteral("TBGroepen"), this);
     tools->addActions(RecordActions());
-    FGridGroepen = new TQumoDBgrid(this);
-    FGridGroepen->setObjectName(QStringLiteral("DBGGroepen"));
+    FGridGroepen = Named<TQumoDBgrid>(QStringLiteral("DBGGroepen"), this);
     FGridGroepen->SetDataSource(FDSGroepen);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(QStringLiteral("PCGroep"));
+    FPages = Named<QTabWidget>(QStringLiteral("PCGroep"), this);
 
     auto* fiche = new QWidget(FPages);
     auto* ficheLayout = new QFormLayout(fiche);
-    auto* code = new TQumoDBEdit(fiche);
-    code->setObjectName(QStringLiteral("EDCode"));
+    auto* code = Named<TQumoDBEdit>(QStringLiteral("EDCode"), fiche);
     code->Bind(FDSGroepen, QStringLiteral("IG_CODE"));
-    auto* naam = new TQumoDBEdit(fiche);
-    naam->setObjectName(QStringLiteral("EDNaam"));
+    auto* naam = Named<TQumoDBEdit>(QStringLiteral("EDNaam"), fiche);
     naam->Bind(FDSGroepen, QStringLiteral("IG_NAAM"));
     ficheLayout->addRow(QStringLiteral("Code"), code);
     ficheLayout->addRow(QStringLiteral("Naam"), naam);
@@ -148,18 +144,15 @@ TInstellingGroepenForm::TInstellingGroepenForm(QWidget* parent)
     auto* ledenLayout = new QHBoxLayout(leden);
     auto* links = new QVBoxLayout();
     links->addWidget(new QLabel(QStringLiteral("Beschikbare instellingen"), leden));
-    FGridBeschikbaar = new TQumoDBgrid(leden);
-    FGridBeschikbaar->setObjectName(QStringLiteral("DBGBeschikbaar"));
+    FGridBeschikbaar = Named<TQumoDBgrid>(QStringLiteral("DBGBeschikbaar"), leden);
     FGridBeschikbaar->SetDataSource(FDSBeschikbaar);
     FGridBeschikbaar->OnDblClick = Guarded([this] { AddMember(); });
     links->addWidget(FGridBeschikbaar);
     auto* knoppen = new QVBoxLayout();
-    FToevoegen = new QPushButton(Glyph(ABMRIGHTARROW), QString(), leden);
-    FToevoegen->setObjectName(QStringLiteral("BToevoegen"));
+    FToevoegen = Named<QPushButton>(QStringLiteral("BToevoegen"), Glyph(ABMRIGHTARROW), QString(), leden);
     FToevoegen->setToolTip(QStringLiteral("Toevoegen"));
     connect(FToevoegen, &QPushButton::clicked, this, Guarded([this] { AddMember(); }));
-    FVerwijderen = new QPushButton(Glyph(ABMLEFTARROW), QString(), leden);
-    FVerwijderen->setObjectName(QStringLiteral("BVerwijderen"));
+    FVerwijderen = Named<QPushButton>(QStringLiteral("BVerwijderen"), Glyph(ABMLEFTARROW), QString(), leden);
     FVerwijderen->setToolTip(QStringLiteral("Verwijderen"));
     connect(FVerwijderen, &QPushButton::clicked, this, Guarded([this] { RemoveMember(); }));
     knoppen->addStretch();
@@ -168,8 +161,7 @@ TInstellingGroepenForm::TInstellingGroepenForm(QWidget* parent)
     knoppen->addStretch();
     auto* rechts = new QVBoxLayout();
     rechts->addWidget(new QLabel(QStringLiteral("Geselecteerde instellingen"), leden));
-    FGridLeden = new TQumoDBgrid(leden);
-    FGridLeden->setObjectName(QStringLiteral("DBGLeden"));
+    FGridLeden = Named<TQumoDBgrid>(QStringLiteral("DBGLeden"), leden);
     FGridLeden->SetDataSource(FDSLeden);
     FGridLeden->OnDblClick = Guarded([this] { RemoveMember(); });
     rechts->addWidget(FGridLeden);
@@ -180,14 +172,13 @@ TInstellingGroepenForm::TInstellingGroepenForm(QWidget* parent)
 
     auto* configuratie = new QWidget(FPages);
     auto* configLayout = new QVBoxLayout(configuratie);
-    FBewaar = new QAction(QStringLiteral("Bewaar configuratie"), this);
-    FBewaar->setObjectName(QStringLiteral("ABewaarConfiguratie"));
+    FBewaar =
+        Named<QAction>(QStringLiteral("ABewaarConfiguratie"), QStringLiteral("Bewaar configuratie"), this);
     connect(FBewaar, &QAction::triggered, this, Guarded([this] { DoSaveConfig(true); }));
     auto* bewaarKnop = new QToolButton(configuratie);
     bewaarKnop->setDefaultAction(FBewaar);
     bewaarKnop->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    FConfigPanel = new QWidget(configuratie);
-    FConfigPanel->setObjectName(QStringLiteral("ConfigPanel"));
+    FConfigPanel = Named<QWidget>(QStringLiteral("ConfigPanel"), configuratie);
     configLayout->addWidget(bewaarKnop, 0, Qt::AlignLeft);
     configLayout->addWidget(FConfigPanel, 1);
     FPages->addTab(configuratie, QStringLiteral("Configuratie"));

@@ -10,6 +10,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -145,25 +146,19 @@ void TKlasJobExecutorForm::BuildLayout()
     FAVoorbereiden->setIcon(Basescreens::AdminIcon(abmCheck));
     FAUitvoeren->setIcon(Basescreens::AdminIcon(abmActions));
 
-    FPSelectie = new QWidget(this);
-    FPSelectie->setObjectName(S("PSelectie"));
-    FLEInstelling = new TQumoLookupEdit(FPSelectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FPSelectie = Named<QWidget>(S("PSelectie"), this);
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), FPSelectie);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
-    FCBPeriode = new QComboBox(FPSelectie);
-    FCBPeriode->setObjectName(S("CBPeriode"));
+    FCBPeriode = Named<QComboBox>(S("CBPeriode"), FPSelectie);
     FCBPeriode->addItems(PeriodeKeuzes());
     connect(FCBPeriode, &QComboBox::currentIndexChanged, this, [this] { PeriodeChanged(); });
-    FDEVan = new TQumoDBDateEdit(FPSelectie);
-    FDEVan->setObjectName(S("DEVan"));
-    FDETot = new TQumoDBDateEdit(FPSelectie);
-    FDETot->setObjectName(S("DETot"));
+    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), FPSelectie);
+    FDETot = Named<TQumoDBDateEdit>(S("DETot"), FPSelectie);
     connect(FDEVan, &QLineEdit::textChanged, this, [this] { DatumChanged(); });
     connect(FDETot, &QLineEdit::textChanged, this, [this] { DatumChanged(); });
-    FLNaam = new QLabel(FPSelectie);
-    FLNaam->setObjectName(S("LNaam"));
+    FLNaam = Named<QLabel>(S("LNaam"), FPSelectie);
     auto* instelling = new QHBoxLayout();
     instelling->addWidget(FLEInstelling);
     instelling->addWidget(FLNaam, 1);
@@ -179,16 +174,13 @@ void TKlasJobExecutorForm::BuildLayout()
     datums->addStretch(1);
     selectie->addRow(S("Van"), datums);
 
-    FDBGKlassen = new TQumoDBgrid(this);
-    FDBGKlassen->setObjectName(S("DBGKlassen"));
+    FDBGKlassen = Named<TQumoDBgrid>(S("DBGKlassen"), this);
     FDBGKlassen->SetDataSource(FDSKlassen);
     FDBGKlassen->SetCheckField(FVariant.CheckField);
 
-    FPStatus = new QWidget(this);
-    FPStatus->setObjectName(S("PStatus"));
+    FPStatus = Named<QWidget>(S("PStatus"), this);
     FLStatus = new QLabel(S("Bezig met uitvoeren..."), FPStatus);
-    FPBVoortgang = new QProgressBar(FPStatus);
-    FPBVoortgang->setObjectName(S("PBVoortgang"));
+    FPBVoortgang = Named<QProgressBar>(S("PBVoortgang"), FPStatus);
     auto* status = new QHBoxLayout(FPStatus);
     status->setContentsMargins(0, 0, 0, 0);
     status->addWidget(FLStatus);

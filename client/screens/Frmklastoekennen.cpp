@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumostatus.h"
 
@@ -23,12 +24,10 @@ TKlasToekennenForm::TKlasToekennenForm(QWidget* parent, const TKlasToekenning& t
     FDSKlassen = CreateDataSource(FKlassen);
     SetMainDataSource(FDSKlassen);
 
-    FKlassenGrid = new TQumoDBgrid(this);
-    FKlassenGrid->setObjectName(S("GKlassen"));
+    FKlassenGrid = Named<TQumoDBgrid>(S("GKlassen"), this);
     FKlassenGrid->SetDataSource(FDSKlassen);
     FKlassenGrid->SetCheckList(FChecked.get(), S("KL_ID"));
-    FKeuzesGrid = new TQumoDBgrid(this);
-    FKeuzesGrid->setObjectName(S(toekenning.KeuzesGrid));
+    FKeuzesGrid = Named<TQumoDBgrid>(S(toekenning.KeuzesGrid), this);
     FKeuzesGrid->SetDataSource(FDSKeuzes);
     // Each grid takes drags from the other only.
     FKlassenGrid->AcceptDragsFrom(FKeuzesGrid);
@@ -36,11 +35,9 @@ TKlasToekennenForm::TKlasToekennenForm(QWidget* parent, const TKlasToekenning& t
     FKlassenGrid->OnDragDrop = [this](TQumoDBgrid&, int row) { DropOn(*FKlassenGrid, row); };
     FKeuzesGrid->OnDragDrop = [this](TQumoDBgrid&, int row) { DropOn(*FKeuzesGrid, row); };
 
-    FAlleKlassen = new QPushButton(S("A&lle klassen"), this);
-    FAlleKlassen->setObjectName(S("BAlleKlassen"));
+    FAlleKlassen = Named<QPushButton>(S("BAlleKlassen"), S("A&lle klassen"), this);
     connect(FAlleKlassen, &QPushButton::clicked, this, Guarded([this] { AlleKlassen(); }));
-    FToekennen = new QPushButton(S("&Toekennen"), this);
-    FToekennen->setObjectName(S("BToekennen"));
+    FToekennen = Named<QPushButton>(S("BToekennen"), S("&Toekennen"), this);
     connect(FToekennen, &QPushButton::clicked, this, Guarded([this] { Toekennen(); }));
 }
 

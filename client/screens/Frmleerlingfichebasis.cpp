@@ -16,6 +16,7 @@
 #include "devices/Desktop.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
@@ -102,8 +103,7 @@ QAction* TLeerlingFicheBasisForm::Action(const QString& objectName) const
 
 QAction* TLeerlingFicheBasisForm::AddAction(const char* name, const QString& text, std::function<void()> run)
 {
-    auto* action = new QAction(text, this);
-    action->setObjectName(S(name));
+    auto* action = Named<QAction>(S(name), text, this);
     connect(action, &QAction::triggered, this, Guarded(std::move(run)));
     FActions << action;
     return action;
@@ -416,8 +416,7 @@ TQumoFieldLabel* TLeerlingFicheBasisForm::VeldLabel(const char* field)
 
 TQumoDBEdit* TLeerlingFicheBasisForm::AddEdit(QFormLayout* form, const char* field, const char* name)
 {
-    auto* editor = new TQumoDBEdit(this);
-    editor->setObjectName(S(name));
+    auto* editor = Named<TQumoDBEdit>(S(name), this);
     editor->Bind(FDSFiche, S(field));
     form->addRow(VeldLabel(field), editor);
     return editor;
@@ -426,8 +425,7 @@ TQumoDBEdit* TLeerlingFicheBasisForm::AddEdit(QFormLayout* form, const char* fie
 TQumoLookupEdit* TLeerlingFicheBasisForm::AddLookup(QFormLayout* form, const char* field, const char* name,
                                                     TDataSet* lijst, const char* id, const char* tekst)
 {
-    auto* editor = new TQumoLookupEdit(this);
-    editor->setObjectName(S(name));
+    auto* editor = Named<TQumoLookupEdit>(S(name), this);
     editor->SetLookupDataSet(lijst, S(id), S(tekst));
     editor->Bind(FDSFiche, S(field));
     form->addRow(VeldLabel(field), editor);
@@ -440,8 +438,7 @@ TQumoDBEdit* TLeerlingFicheBasisForm::AddEditMetKnop(QFormLayout* form, const ch
     auto* box = new QWidget(this);
     auto* boxLayout = new QHBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
-    auto* editor = new TQumoDBEdit(box);
-    editor->setObjectName(S(name));
+    auto* editor = Named<TQumoDBEdit>(S(name), box);
     editor->Bind(FDSFiche, S(field));
     knop->setParent(box);
     boxLayout->addWidget(editor, 1);
@@ -452,8 +449,7 @@ TQumoDBEdit* TLeerlingFicheBasisForm::AddEditMetKnop(QFormLayout* form, const ch
 
 TQumoDBCheckBox* TLeerlingFicheBasisForm::MaakGeboortedatumOngekend()
 {
-    auto* ongekend = new TQumoDBCheckBox(this);
-    ongekend->setObjectName(S("CBGeboortedatumOngekend"));
+    auto* ongekend = Named<TQumoDBCheckBox>(S("CBGeboortedatumOngekend"), this);
     ongekend->setText(S("Geboortedatum ongekend"));
     ongekend->SetValueChecked(S("+"));
     ongekend->SetValueUnchecked(S("-"));
@@ -463,8 +459,7 @@ TQumoDBCheckBox* TLeerlingFicheBasisForm::MaakGeboortedatumOngekend()
 
 void TLeerlingFicheBasisForm::AddMailRij(QFormLayout* form, int mailBitmap)
 {
-    auto* button = new QToolButton;
-    button->setObjectName(S("BMail"));
+    auto* button = Named<QToolButton>(S("BMail"));
     Action(S("AMail"))->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(mailBitmap)))));
     button->setDefaultAction(Action(S("AMail")));
     AddEditMetKnop(form, "LL_EMAIL", "EDEmail", button);
@@ -472,14 +467,12 @@ void TLeerlingFicheBasisForm::AddMailRij(QFormLayout* form, int mailBitmap)
 
 void TLeerlingFicheBasisForm::AddBankRijen(QFormLayout* form)
 {
-    auto* iban = new QToolButton;
-    iban->setObjectName(S("BIBAN"));
+    auto* iban = Named<QToolButton>(S("BIBAN"));
     iban->setToolTip(S("Belgisch rekeningnummer omzetten naar IBAN"));
     iban->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(16)))));
     connect(iban, &QToolButton::clicked, this, Guarded([this] { IBANFromBBAN(); }));
     AddEditMetKnop(form, "LL_BANKREKENING", "EDBankrekening", iban);
-    auto* kies = new QToolButton;
-    kies->setObjectName(S("BBIC"));
+    auto* kies = Named<QToolButton>(S("BBIC"));
     kies->setToolTip(S("BIC selecteren uit een lijst"));
     kies->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(10)))));
     connect(kies, &QToolButton::clicked, this, Guarded([this] { SelectBIC(); }));
@@ -488,8 +481,7 @@ void TLeerlingFicheBasisForm::AddBankRijen(QFormLayout* form)
 
 void TLeerlingFicheBasisForm::AddFotoBestandRij(QFormLayout* form)
 {
-    auto* kies = new QToolButton;
-    kies->setObjectName(S("BFoto"));
+    auto* kies = Named<QToolButton>(S("BFoto"));
     kies->setText(S("..."));
     kies->setToolTip(S("Foto kiezen"));
     connect(kies, &QToolButton::clicked, this, Guarded([this] { KiesFoto(); }));
@@ -498,8 +490,7 @@ void TLeerlingFicheBasisForm::AddFotoBestandRij(QFormLayout* form)
 
 QLabel* TLeerlingFicheBasisForm::MaakFotoLabel()
 {
-    FFoto = new QLabel(this);
-    FFoto->setObjectName(S("IMFoto"));
+    FFoto = Named<QLabel>(S("IMFoto"), this);
     FFoto->setFixedSize(150, 190);
     FFoto->setAlignment(Qt::AlignCenter);
     FFoto->setFrameShape(QFrame::StyledPanel);

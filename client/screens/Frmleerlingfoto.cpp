@@ -15,6 +15,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,8 +32,7 @@ namespace {
 TQumoLookupEdit* NieuweLookup(QWidget* owner, const char* name, TDataSet* list, const char* idField,
                               const char* displayField, const char* title)
 {
-    auto* lookup = new TQumoLookupEdit(owner);
-    lookup->setObjectName(S(name));
+    auto* lookup = Named<TQumoLookupEdit>(S(name), owner);
     lookup->SetLookupDataSet(list, S(idField), S(displayField));
     lookup->SetSearchTitle(S(title));
     return lookup;
@@ -118,8 +118,7 @@ TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent, const TFotoKlasOpzet& opze
     MaakHouders(opzet.HouderProvider, opzet.HouderDataSet, new TLeerlingFotoManager(this));
     CDSLeerlingFotos = Houders();
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     LESelectIS = NieuweLookup(selectie, "LESelectIS", CDSSelectIS, "IS_ID", "IS_CODE", "Selecteer een instelling");
     LESelectIS->OnChange = [this] { RunUserAction([this] { LESelectISChange(); }); };
     LEKlas = new TQumoLookupEdit(selectie);
@@ -264,8 +263,7 @@ TFotoLeerlingForm::TFotoLeerlingForm(QWidget* parent) : TFotoGridBasisForm(paren
     fmFotoMgr->SetFormName(ClassName().toUpper());
     fmFotoMgr->SetDataSource(source);
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     LESelectIS = NieuweLookup(selectie, "LESelectIS", CDSSelectIS, "IS_ID", "IS_CODE", "Selecteer een instelling");
     LESelectIS->OnChange = [this] { RunUserAction([this] { LESelectISChange(); }); };
     LEVestigingsPlaats =
@@ -314,8 +312,7 @@ TFotoLeerlingForm::TFotoLeerlingForm(QWidget* parent) : TFotoGridBasisForm(paren
     voorvoegsel->addWidget(CBVoorvoegsel);
     voorvoegsel->addWidget(EVoorvoegsel, 1);
 
-    FPeriode = new QLabel(selectie);
-    FPeriode->setObjectName(S("LPeriode"));
+    FPeriode = Named<QLabel>(S("LPeriode"), selectie);
     auto* form = new QFormLayout(selectie);
     form->addRow(S("&Instelling"), LESelectIS);
     form->addRow(S("&Vestigingsplaats"), LEVestigingsPlaats);
@@ -330,14 +327,12 @@ TFotoLeerlingForm::TFotoLeerlingForm(QWidget* parent) : TFotoGridBasisForm(paren
     CBShowPictures->setVisible(false);
     connect(DEpics, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBFotos"));
+    auto* tools = Named<QToolBar>(S("TBFotos"), this);
     AVerwerk = Basescreens::NewAction(this, S("Verwerken"), S("AVerwerk"), [this] { AVerwerkExecute(); });
     tools->addAction(AVerwerk);
     tools->addAction(RecordAction(S("AAfdrukken")));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGLeerlingen"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGLeerlingen"), this);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     ZetIndeling(selectie, tools, grid);

@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -57,15 +58,13 @@ TLeerlingFotoInKastForm::TLeerlingFotoInKastForm(QWidget* parent, const TFotoKas
     MaakPersonen(new TLeerlingFotoManager(this));
     CDSLeerlingFotos = Personen();
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     LEInstelling = new TQumoLookupEdit(selectie);
     LEInstelling->setObjectName(S("LEInstelling"));
     LEInstelling->SetLookupDataSet(CDSInstelling, S("SC_ID"), S("IS_CODE"));
     LEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     LEInstelling->OnChange = [this] { RunUserAction([this] { LEInstellingChange(); }); };
-    FNaam = new QLabel(selectie);
-    FNaam->setObjectName(S("LInstellingNaam"));
+    FNaam = Named<QLabel>(S("LInstellingNaam"), selectie);
     auto* instelling = new QHBoxLayout();
     instelling->addWidget(LEInstelling);
     instelling->addWidget(FNaam, 1);

@@ -8,6 +8,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QIcon>
@@ -130,8 +131,7 @@ QAction* TLeerlingGezinBaseForm::Action(const QString& objectName) const
 
 QAction* TLeerlingGezinBaseForm::NieuweActie(const char* name, const QString& text, std::function<void()> run)
 {
-    auto* action = new QAction(text, this);
-    action->setObjectName(S(name));
+    auto* action = Named<QAction>(S(name), text, this);
     connect(action, &QAction::triggered, this, Guarded(std::move(run)));
     FActions << action;
     addAction(action);
@@ -150,8 +150,7 @@ std::pair<QAction*, QAction*> TLeerlingGezinBaseForm::CreateBroerZusActies(const
 
 TQumoLookupEdit* TLeerlingGezinBaseForm::NationaliteitLookup(const char* field, const char* name)
 {
-    auto* lookup = new TQumoLookupEdit(this);
-    lookup->setObjectName(S(name));
+    auto* lookup = Named<TQumoLookupEdit>(S(name), this);
     TQumoClientDataSet* lijst = CreateClientDataSet(S(cNationaliteitProvider), S("CDSSelectNationaliteit_") + S(field));
     FNationaliteiten << lijst;
     lookup->SetLookupDataSet(lijst, S("NA_ID"), S("NA_OMSCHRIJVING"));
@@ -161,8 +160,7 @@ TQumoLookupEdit* TLeerlingGezinBaseForm::NationaliteitLookup(const char* field, 
 
 TQumoLookupEdit* TLeerlingGezinBaseForm::AdresLookup(const char* field, const char* name)
 {
-    auto* lookup = new TQumoLookupEdit(this);
-    lookup->setObjectName(S(name));
+    auto* lookup = Named<TQumoLookupEdit>(S(name), this);
     lookup->SetLookupDataSet(AdresLijst(S(field)), S("LA_ID"), S("omschrijving"));
     lookup->Bind(FDSLeerlingGezin, S(field));
     return lookup;

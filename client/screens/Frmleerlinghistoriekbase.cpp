@@ -6,6 +6,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -44,20 +45,15 @@ TLeerlingHistoriekBaseForm::TLeerlingHistoriekBaseForm(QWidget* parent) : TQumoD
     FSource = CreateDataSource(FHistoriek);
     SetMainDataSource(FSource);
 
-    FTools = new QToolBar(this);
-    FTools->setObjectName(S("TBHistoriek"));
+    FTools = Named<QToolBar>(S("TBHistoriek"), this);
     FTools->addActions(RecordActions());
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGHistoriek"));
+    FGrid = Named<TQumoDBgrid>(S("DBGHistoriek"), this);
     FGrid->SetDataSource(FSource);
-    FVan = new TQumoDBDateEdit(this);
-    FVan->setObjectName(S("DEVan"));
+    FVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
     FVan->Bind(FSource, S("LHI_VAN"));
-    FTot = new TQumoDBDateEdit(this);
-    FTot->setObjectName(S("DETot"));
+    FTot = Named<TQumoDBDateEdit>(S("DETot"), this);
     FTot->Bind(FSource, S("LHI_TOT"));
-    FType = new TQumoParamLookupCombo(this);
-    FType->setObjectName(S("CBType"));
+    FType = Named<TQumoParamLookupCombo>(S("CBType"), this);
     FType->Bind(FSource, S("LHI_TYPE_FKP"));
     FType->SetParamType(S(cHistoriekTypes));
 

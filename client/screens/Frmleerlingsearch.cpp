@@ -11,6 +11,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -93,8 +94,7 @@ TSearchLeerlingForm::TSearchLeerlingForm(QWidget* parent) : TSearchBaseForm(pare
 
     CreateLinks(cLinks);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCZoeken"));
+    FTabs = Named<QTabWidget>(S("PCZoeken"), this);
     FTabs->addTab(BuildNaamPage(), S("&Naam && GeboorteDatum"));
     FTabs->addTab(BuildExtraPage(), S("Extra"));
     CreateScreen(FTabs, source, true, QSize(860, 560));
@@ -114,8 +114,7 @@ TSearchLeerlingForm::~TSearchLeerlingForm() = default;
 
 QWidget* TSearchLeerlingForm::BuildNaamPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSNaam"));
+    auto* page = Named<QWidget>(S("TSNaam"), this);
     QGridLayout* grid = PersoonRijen(page, FNaam, FVoornaam, FGeboorte, 9, " LL");
     FOuderNaam = Edit(page, "EOuderNaam");
     FOuderVoornaam = Edit(page, "EOUderVoornaam");
@@ -127,18 +126,14 @@ QWidget* TSearchLeerlingForm::BuildNaamPage()
 
 QWidget* TSearchLeerlingForm::BuildExtraPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSExtra"));
-    FInstelling = new TQumoCustomLookupEdit(page);
-    FInstelling->setObjectName(S("LEInstelling"));
+    auto* page = Named<QWidget>(S("TSExtra"), this);
+    FInstelling = Named<TQumoCustomLookupEdit>(S("LEInstelling"), page);
     FInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_CODE"));
     FInstelling->SetSearchTitle(S("Ingeschreven in school"));
     FKlasCode = Edit(page, "EKlasCode", 10);
-    FLeerjaar = new TQumoCustomLookupEdit(page);
-    FLeerjaar->setObjectName(S("LEJaar"));
+    FLeerjaar = Named<TQumoCustomLookupEdit>(S("LEJaar"), page);
     FLeerjaar->SetSearchTitle(S("Leerjaar"));
-    FInVerleden = new QCheckBox(S("&Ook reeds uitgeschreven"), page);
-    FInVerleden->setObjectName(S("CBInVerleden"));
+    FInVerleden = Named<QCheckBox>(S("CBInVerleden"), S("&Ook reeds uitgeschreven"), page);
     FInVerleden->setEnabled(false);
     auto* grid = new QGridLayout(page);
     AddRow(grid, page, 0, "Ingeschreven in &school", FInstelling);

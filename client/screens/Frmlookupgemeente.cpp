@@ -14,6 +14,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -107,22 +108,18 @@ TLookupGemeenteForm::TLookupGemeenteForm(QWidget* parent)
 
     // Tool bar: search or filter mode, and the free filter.
     auto* tools = new QToolBar(this);
-    FLocateFilter = new QToolButton(tools);
-    FLocateFilter->setObjectName(S("TBLocateFilter"));
+    FLocateFilter = Named<QToolButton>(S("TBLocateFilter"), tools);
     FLocateFilter->setToolTip(S("Zoeken of filteren"));
     connect(FLocateFilter, &QToolButton::clicked, this, Guarded([this] { SetFiltering(!FFiltering); }));
     tools->addWidget(FLocateFilter);
-    FFilterButton = new QToolButton(tools);
-    FFilterButton->setObjectName(S("TBFilter"));
+    FFilterButton = Named<QToolButton>(S("TBFilter"), tools);
     FFilterButton->setText(S("Filter"));
     FFilterButton->setToolTip(S("Filter"));
     connect(FFilterButton, &QToolButton::clicked, this, Guarded([this] { TBFilterClick(); }));
     tools->addWidget(FFilterButton);
 
-    FCode = new QLineEdit(this);
-    FCode->setObjectName(S("ECode"));
-    FGemeente = new QLineEdit(this);
-    FGemeente->setObjectName(S("EGemeente"));
+    FCode = Named<QLineEdit>(S("ECode"), this);
+    FGemeente = Named<QLineEdit>(S("EGemeente"), this);
     auto* codeLabel = new QLabel(S("&Postnummer"), this);
     codeLabel->setBuddy(FCode);
     auto* gemeenteLabel = new QLabel(S("&Gemeente"), this);
@@ -135,17 +132,13 @@ TLookupGemeenteForm::TLookupGemeenteForm(QWidget* parent)
     }
 
     auto* landen = new QGroupBox(S("Alleen gemeentes in"), this);
-    FBelgie = new QCheckBox(S("&België"), landen);
-    FBelgie->setObjectName(S("CBBelgie"));
-    FBuitenland = new QCheckBox(S("B&uitenland"), landen);
-    FBuitenland->setObjectName(S("CBBuitenland"));
-    FLandSearch = new TDBSearchControl(landen);
-    FLandSearch->setObjectName(S("LELand"));
+    FBelgie = Named<QCheckBox>(S("CBBelgie"), S("&België"), landen);
+    FBuitenland = Named<QCheckBox>(S("CBBuitenland"), S("B&uitenland"), landen);
+    FLandSearch = Named<TDBSearchControl>(S("LELand"), landen);
     FLandSearch->SetDataSource(FLandSource, S("LN_ID"), S("LN_ISOCODE"));
     FLandSearch->SetDialogTitle(S("Selecteer een land"));
     FLandSearch->setEnabled(false);
-    FLandNaam = new QLabel(landen);
-    FLandNaam->setObjectName(S("LLand"));
+    FLandNaam = Named<QLabel>(S("LLand"), landen);
     FLandSearch->OnChange = [this] { RunUserAction([this] { LandChanged(); }); };
     connect(FBelgie, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked)
@@ -165,8 +158,7 @@ TLookupGemeenteForm::TLookupGemeenteForm(QWidget* parent)
     landenLayout->addWidget(FLandSearch);
     landenLayout->addWidget(FLandNaam, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("Gdata"));
+    FGrid = Named<TQumoDBgrid>(S("Gdata"), this);
     SetRefreshGrid(FGrid);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = [this] { SetModalResult(mrOk); };

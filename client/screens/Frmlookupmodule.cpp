@@ -7,6 +7,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -32,18 +33,15 @@ TLookupModuleForm::TLookupModuleForm(QWidget* parent)
     FOpleidingen->SetReadOnly(true);
     FOpleidingen->Sort(S("MO_OMSCHRIJVING"));
 
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
-    FTitle = new QLabel(S("Modules in de opleiding"), top);
-    FTitle->setObjectName(S("Ltitle"));
+    auto* top = Named<QWidget>(S("PTop"), this);
+    FTitle = Named<QLabel>(S("Ltitle"), S("Modules in de opleiding"), top);
     FTitle->setAlignment(Qt::AlignCenter);
     QFont bold = FTitle->font();
     bold.setBold(true);
     FTitle->setFont(bold);
     auto* topLayout = new QHBoxLayout(top);
     topLayout->addWidget(FTitle);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("Gdata"));
+    FGrid = Named<TQumoDBgrid>(S("Gdata"), this);
     SetRefreshGrid(FGrid);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = [this] { SetModalResult(mrOk); };

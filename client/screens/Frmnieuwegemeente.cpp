@@ -2,6 +2,7 @@
 
 #include "Pickerbasis.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,14 +13,11 @@
 TNieuweGemeenteForm::TNieuweGemeenteForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Nieuwe buitenlandse gemeente"));
-    FGemeente = new QLineEdit(this);
-    FGemeente->setObjectName(QStringLiteral("EGemeente"));
+    FGemeente = Named<QLineEdit>(QStringLiteral("EGemeente"), this);
     FGemeente->setMaxLength(50);
-    FPostNummer = new QLineEdit(this);
-    FPostNummer->setObjectName(QStringLiteral("EPostNummer"));
+    FPostNummer = Named<QLineEdit>(QStringLiteral("EPostNummer"), this);
     FPostNummer->setMaxLength(10);
-    FLand = new QLabel(this);
-    FLand->setObjectName(QStringLiteral("LLand"));
+    FLand = Named<QLabel>(QStringLiteral("LLand"), this);
     auto* grid = new QGridLayout();
     const auto row = [this, grid](int line, const QString& caption, QWidget* field) {
         auto* label = new QLabel(caption, this);

@@ -21,6 +21,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -97,8 +98,7 @@ bool ParseObject(const QString& text, QJsonObject& object)
 // A label that shows a value (the user may select it to copy it).
 QLabel* ValueLabel(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(S(name));
+    auto* label = Named<QLabel>(S(name), parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -309,10 +309,8 @@ void TOffice365UserForm::SetOfficeIDType(TOfficeIDType type, int checkCreateUser
 QToolButton* TOffice365UserForm::AddKnop(QWidget* parent, const char* actionName, const QString& caption,
                                          const char* buttonName)
 {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(S(actionName));
-    auto* button = new QToolButton(parent);
-    button->setObjectName(S(buttonName));
+    auto* action = Named<QAction>(S(actionName), caption, this);
+    auto* button = Named<QToolButton>(S(buttonName), parent);
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const QString name = button->objectName();
@@ -326,8 +324,8 @@ void TOffice365UserForm::BuildLayout()
     auto* tools = new QToolBar(this);
     tools->addAction(RecordAction(QStringLiteral("AAfdrukken")));
 
-    auto* entiteit = new QGroupBox(QStringLiteral("Algemene gegevens communicatie entiteit"), this);
-    entiteit->setObjectName(QStringLiteral("GBEntiteit"));
+    auto* entiteit = Named<QGroupBox>(QStringLiteral("GBEntiteit"),
+                                      QStringLiteral("Algemene gegevens communicatie entiteit"), this);
     auto* form = new QFormLayout(entiteit);
     FLBNaam = AddValueRow(form, entiteit, "Naam:", "LBNaam");
     FLBDomein = AddValueRow(form, entiteit, "Domein:", "LBDomein");
@@ -339,8 +337,7 @@ void TOffice365UserForm::BuildLayout()
     bold.setBold(true);
     FLBFullName->setFont(bold);
 
-    FPCOffice = new QTabWidget(this);
-    FPCOffice->setObjectName(QStringLiteral("PCOffice"));
+    FPCOffice = Named<QTabWidget>(QStringLiteral("PCOffice"), this);
     FTSGebruiker = BuildGebruikerPage();
     FTSGroepen = BuildGroepenPage();
     FTSLicentie = BuildLicentiePage();
@@ -364,8 +361,7 @@ void TOffice365UserForm::BuildLayout()
 
 QWidget* TOffice365UserForm::BuildGebruikerPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("TSGebruiker"));
+    auto* page = Named<QWidget>(QStringLiteral("TSGebruiker"), this);
     // Three buttons a row, so that the page keeps a usual width.
     auto* buttons = new QGridLayout;
     int position = 0;
@@ -380,13 +376,11 @@ QWidget* TOffice365UserForm::BuildGebruikerPage()
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         place(button);
     }
-    auto* copy = new TQumoSpeedButton(page);
-    copy->setObjectName(QStringLiteral("SBCopy"));
+    auto* copy = Named<TQumoSpeedButton>(QStringLiteral("SBCopy"), page);
     copy->setText(QStringLiteral("Kopiëren"));
     copy->setToolTip(QStringLiteral("Kopiëren van gegevens naar het klembord"));
     copy->setPopupMode(QToolButton::InstantPopup);
-    FCopyMenu = new QMenu(copy);
-    FCopyMenu->setObjectName(QStringLiteral("PMCopy"));
+    FCopyMenu = Named<QMenu>(QStringLiteral("PMCopy"), copy);
     FCopyUser = FCopyMenu->addAction(QStringLiteral("gebruikersnaam"));
     FCopyPassword = FCopyMenu->addAction(QStringLiteral("standaard paswoord"));
     FCopyBoth = FCopyMenu->addAction(QStringLiteral("gebruikersnaam en paswoord"));
@@ -394,8 +388,7 @@ QWidget* TOffice365UserForm::BuildGebruikerPage()
     connect(FCopyPassword, &QAction::triggered, this, Guarded([this] { CopyToClipboard(false, true); }));
     connect(FCopyBoth, &QAction::triggered, this, Guarded([this] { CopyToClipboard(true, true); }));
     copy->setMenu(FCopyMenu);
-    auto* copyAction = new QAction(QStringLiteral("Kopiëren"), this);
-    copyAction->setObjectName(QStringLiteral("ACopy"));
+    auto* copyAction = Named<QAction>(QStringLiteral("ACopy"), QStringLiteral("Kopiëren"), this);
     copyAction->setToolTip(copy->toolTip());
     copy->setEnabled(false);
     connect(copyAction, &QAction::changed, copy, [copy, copyAction] { copy->setEnabled(copyAction->isEnabled()); });
@@ -409,22 +402,18 @@ QWidget* TOffice365UserForm::BuildGebruikerPage()
     FLBWeergavenaam = AddValueRow(account, page, "Weergavenaam:", "LBWeergavenaam");
     FLBID = AddValueRow(account, page, "ID:", "LBID");
 
-    FCBGeblokkeerd = new TQumoDBCheckFlags(page);
-    FCBGeblokkeerd->setObjectName(QStringLiteral("CBGeblokkeerd"));
+    FCBGeblokkeerd = Named<TQumoDBCheckFlags>(QStringLiteral("CBGeblokkeerd"), page);
     FCBGeblokkeerd->setText(QStringLiteral("Account geblokkeerd"));
     FCBGeblokkeerd->Bind(FDSOfficeID, QStringLiteral("OFF_FLAGS"), 1);
     // The server sets it; the user only reads it.
     FCBGeblokkeerd->setEnabled(false);
 
-    FPAlternatief = new QWidget(page);
-    FPAlternatief->setObjectName(QStringLiteral("PAlternatief"));
+    FPAlternatief = Named<QWidget>(QStringLiteral("PAlternatief"), page);
     auto* alternatief = new QHBoxLayout(FPAlternatief);
     alternatief->setContentsMargins(0, 0, 0, 0);
-    FEDAlternatief = new TQumoDBEdit(FPAlternatief);
-    FEDAlternatief->setObjectName(QStringLiteral("EDAlternatief"));
+    FEDAlternatief = Named<TQumoDBEdit>(QStringLiteral("EDAlternatief"), FPAlternatief);
     FEDAlternatief->Bind(FDSOfficeID, QStringLiteral("OFF_USERNAME"));
-    FLBAlternatiefDomein = new QLabel(FPAlternatief);
-    FLBAlternatiefDomein->setObjectName(QStringLiteral("LBAlternatiefDomein"));
+    FLBAlternatiefDomein = Named<QLabel>(QStringLiteral("LBAlternatiefDomein"), FPAlternatief);
     alternatief->addWidget(new QLabel(QStringLiteral("Alternatieve gebruikersnaam:"), FPAlternatief));
     alternatief->addWidget(FEDAlternatief, 1);
     alternatief->addWidget(new QLabel(QStringLiteral("@"), FPAlternatief));
@@ -447,16 +436,14 @@ QWidget* TOffice365UserForm::BuildGebruikerPage()
 
 QWidget* TOffice365UserForm::BuildGroepenPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("TSGroepen"));
+    auto* page = Named<QWidget>(QStringLiteral("TSGroepen"), this);
     auto* top = new QHBoxLayout;
     for (const char* action : {"AShowGroups", "ASyncGroups"}) {
         const TKnop& knop = KnopByAction(action);
         top->addWidget(AddKnop(page, knop.Action, S(knop.Caption), knop.Button));
     }
     top->addStretch();
-    FEDZoeken = new QLineEdit(page);
-    FEDZoeken->setObjectName(QStringLiteral("EDZoeken"));
+    FEDZoeken = Named<QLineEdit>(QStringLiteral("EDZoeken"), page);
     FEDZoeken->setToolTip(QStringLiteral("Geef hier een zoekwaarde in"));
     FEDZoeken->setPlaceholderText(FEDZoeken->toolTip());
     connect(FEDZoeken, &QLineEdit::textChanged, this, [this](const QString& text) { SearchGroups(text); });
@@ -471,8 +458,7 @@ QWidget* TOffice365UserForm::BuildGroepenPage()
     FGroepenFilter->setSortCaseSensitivity(Qt::CaseInsensitive);
     FGroepenFilter->setSortLocaleAware(true);
     FGroepenFilter->sort(0, Qt::AscendingOrder);
-    FGRGroepen = new QTableView(page);
-    FGRGroepen->setObjectName(QStringLiteral("GRGroepen"));
+    FGRGroepen = Named<QTableView>(QStringLiteral("GRGroepen"), page);
     FGRGroepen->setModel(FGroepenFilter);
     FGRGroepen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGRGroepen->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -487,15 +473,13 @@ QWidget* TOffice365UserForm::BuildGroepenPage()
 
 QWidget* TOffice365UserForm::BuildLicentiePage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("TSLicentie"));
+    auto* page = Named<QWidget>(QStringLiteral("TSLicentie"), this);
     auto* top = new QHBoxLayout;
     for (const char* action : {"AShowLicense", "ASyncLicense", "ADeleteLicense"}) {
         const TKnop& knop = KnopByAction(action);
         top->addWidget(AddKnop(page, knop.Action, S(knop.Caption), knop.Button));
     }
-    FLELicentieProfiel = new TQumoCustomLookupEdit(page);
-    FLELicentieProfiel->setObjectName(QStringLiteral("LELicentieProfiel"));
+    FLELicentieProfiel = Named<TQumoCustomLookupEdit>(QStringLiteral("LELicentieProfiel"), page);
     FLELicentieProfiel->SetLookupDataSet(FCDSLicentieProfiel, QStringLiteral("OLP_ID"),
                                          QStringLiteral("OLP_OMSCHRIJVING"));
     FLELicentieProfiel->SetSearchTitle(QStringLiteral("Licentieprofiel"));
@@ -503,8 +487,7 @@ QWidget* TOffice365UserForm::BuildLicentiePage()
     top->addWidget(new QLabel(QStringLiteral("Licentieprofiel:"), page));
     top->addWidget(FLELicentieProfiel, 1);
 
-    FGRLicentie = new QTableWidget(0, 1, page);
-    FGRLicentie->setObjectName(QStringLiteral("GRLicentie"));
+    FGRLicentie = Named<QTableWidget>(QStringLiteral("GRLicentie"), 0, 1, page);
     FGRLicentie->setHorizontalHeaderLabels({QStringLiteral("Geactiveerde onderdelen")});
     FGRLicentie->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGRLicentie->horizontalHeader()->setStretchLastSection(true);
@@ -517,22 +500,17 @@ QWidget* TOffice365UserForm::BuildLicentiePage()
 
 QWidget* TOffice365UserForm::BuildLogboekPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("TSLogboek"));
-    FPCLogboek = new QTabWidget(page);
-    FPCLogboek->setObjectName(QStringLiteral("PCLogboek"));
+    auto* page = Named<QWidget>(QStringLiteral("TSLogboek"), this);
+    FPCLogboek = Named<QTabWidget>(QStringLiteral("PCLogboek"), page);
 
-    FTSOverzicht = new QWidget(FPCLogboek);
-    FTSOverzicht->setObjectName(QStringLiteral("TSOverzicht"));
-    FDBGLog = new TQumoDBgrid(FTSOverzicht);
-    FDBGLog->setObjectName(QStringLiteral("DBGLog"));
+    FTSOverzicht = Named<QWidget>(QStringLiteral("TSOverzicht"), FPCLogboek);
+    FDBGLog = Named<TQumoDBgrid>(QStringLiteral("DBGLog"), FTSOverzicht);
     FDBGLog->SetDataSource(FDSO365Log);
     FDBGLog->SetEmptyText(QStringLiteral("Geen communicatie logboek beschikbaar"));
     auto* overzicht = new QVBoxLayout(FTSOverzicht);
     overzicht->addWidget(FDBGLog);
 
-    FTSDetails = new QWidget(FPCLogboek);
-    FTSDetails->setObjectName(QStringLiteral("TSDetails"));
+    FTSDetails = Named<QWidget>(QStringLiteral("TSDetails"), FPCLogboek);
     auto viewer = [this](const char* name, const QString& caption, QWidget* parent, TJsonViewerFrame*& frame) {
         auto* box = new QWidget(parent);
         auto* layout = new QVBoxLayout(box);
@@ -541,8 +519,7 @@ QWidget* TOffice365UserForm::BuildLogboekPage()
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        frame = new TJsonViewerFrame(box);
-        frame->setObjectName(S(name));
+        frame = Named<TJsonViewerFrame>(S(name), box);
         frame->SetMaskedMembers(MaskedMembers());
         layout->addWidget(label);
         layout->addWidget(frame, 1);
@@ -566,11 +543,9 @@ QWidget* TOffice365UserForm::BuildLogboekPage()
 
 QWidget* TOffice365UserForm::BuildBeheerderPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("TSBeheerder"));
+    auto* page = Named<QWidget>(QStringLiteral("TSBeheerder"), this);
     auto* uitleg = new QLabel(QStringLiteral("Koppel bestaand Office 365 account aan Qumo fiche"), page);
-    FEDKoppelMail = new QLineEdit(page);
-    FEDKoppelMail->setObjectName(QStringLiteral("EDKoppelMail"));
+    FEDKoppelMail = Named<QLineEdit>(QStringLiteral("EDKoppelMail"), page);
     FEDKoppelMail->setToolTip(QStringLiteral("Geef hier het mailadres van de gebruiker in O365"));
     FEDKoppelMail->setPlaceholderText(FEDKoppelMail->toolTip());
     connect(FEDKoppelMail, &QLineEdit::textChanged, this, [this] { UpdateActions(); });

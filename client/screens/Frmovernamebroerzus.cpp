@@ -6,6 +6,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -38,12 +39,10 @@ TOvernameBroerZusForm::TOvernameBroerZusForm(QWidget* parent) : TQumoDBForm(pare
     TDataSource* source = CreateDataSource(FList);
     SetMainDataSource(source);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGBroerZus"));
+    FGrid = Named<TQumoDBgrid>(S("DBGBroerZus"), this);
     FGrid->SetDataSource(source);
     FGrid->OnDblClick = Guarded([this] { BOverNameClick(); });
-    FAlle = new QCheckBox(S("&Toon alle leerlingen"), this);
-    FAlle->setObjectName(S("CBBroerZus"));
+    FAlle = Named<QCheckBox>(S("CBBroerZus"), S("&Toon alle leerlingen"), this);
     connect(FAlle, &QCheckBox::toggled, this, Guarded([this] { OpenList(); }));
 
     auto* layout = new QVBoxLayout(this);

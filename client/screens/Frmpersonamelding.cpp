@@ -20,6 +20,7 @@
 #include "widgets/Screenmailer.h"
 #include "devices/Docsign.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -183,59 +184,50 @@ TPersonaMeldingForm::TPersonaMeldingForm(QWidget* parent)
     };
 
     // --- the page "Vraag"
-    FPcDetails = new QStackedWidget(this);
-    FPcDetails->setObjectName(QStringLiteral("pcDetails"));
-    auto* vraag = new QWidget(FPcDetails);
-    vraag->setObjectName(QStringLiteral("tsVraag"));
+    FPcDetails = Named<QStackedWidget>(QStringLiteral("pcDetails"), this);
+    auto* vraag = Named<QWidget>(QStringLiteral("tsVraag"), FPcDetails);
     auto* form = new QFormLayout();
-    FLEinstelling = new TQumoCustomLookupEdit(vraag);
-    FLEinstelling->setObjectName(QStringLiteral("LEinstelling"));
+    FLEinstelling = Named<TQumoCustomLookupEdit>(QStringLiteral("LEinstelling"), vraag);
     FLEinstelling->SetSearchTitle(QStringLiteral("Instelling"));
     FLEinstelling->OnChange = [this] { LEinstellingPropertiesChange(); };
     auto* lInstelling = new QLabel(QStringLiteral("&Instelling"), vraag);
     lInstelling->setBuddy(FLEinstelling->Editor());
     form->addRow(lInstelling, FLEinstelling);
 
-    FLEGevolmachtigde = new TQumoCustomLookupEdit(vraag);
-    FLEGevolmachtigde->setObjectName(QStringLiteral("LEGevolmachtigde"));
+    FLEGevolmachtigde = Named<TQumoCustomLookupEdit>(QStringLiteral("LEGevolmachtigde"), vraag);
     FLEGevolmachtigde->SetSearchTitle(QStringLiteral("Handtekening van"));
     FLEGevolmachtigde->SetLookupDataSet(FCDSGevolmachtigde, QStringLiteral("IC_PERSONEEL_FK"),
                                         QStringLiteral("IC_OMSCHRIJVING"));
     FLEGevolmachtigde->setEnabled(false);
     FLEGevolmachtigde->OnChange = [this] { LEGevolmachtigdeChange(); };
-    FLGevolmachtigde = new QLabel(QStringLiteral("Handte&kening van"), vraag);
-    FLGevolmachtigde->setObjectName(QStringLiteral("LGevolmachtigde"));
+    FLGevolmachtigde =
+        Named<QLabel>(QStringLiteral("LGevolmachtigde"), QStringLiteral("Handte&kening van"), vraag);
     FLGevolmachtigde->setBuddy(FLEGevolmachtigde->Editor());
     form->addRow(FLGevolmachtigde, FLEGevolmachtigde);
 
-    FLNaam = new QLabel(vraag);
-    FLNaam->setObjectName(QStringLiteral("LNaam"));
+    FLNaam = Named<QLabel>(QStringLiteral("LNaam"), vraag);
     QFont bold = FLNaam->font();
     bold.setBold(true);
     FLNaam->setFont(bold);
     form->addRow(new QLabel(QStringLiteral("Personeelslid"), vraag), FLNaam);
-    FLType = new QLabel(vraag);
-    FLType->setObjectName(QStringLiteral("LType"));
+    FLType = Named<QLabel>(QStringLiteral("LType"), vraag);
     FLType->setFont(bold);
     form->addRow(new QLabel(QStringLiteral("Type melding"), vraag), FLType);
 
-    FcfDirectSend = new QCheckBox(QStringLiteral("Meteen verzenden"), vraag);
-    FcfDirectSend->setObjectName(QStringLiteral("cfDirectSend"));
+    FcfDirectSend =
+        Named<QCheckBox>(QStringLiteral("cfDirectSend"), QStringLiteral("Meteen verzenden"), vraag);
     FcfDirectSend->setChecked(true);
     form->addRow(QString(), FcfDirectSend);
 
     FdeBeginDatum = Basescreens::DateBox(vraag, QStringLiteral("deBeginDatum"));
-    FLBeginDatum = new QLabel(QStringLiteral("Begindatum"), vraag);
-    FLBeginDatum->setObjectName(QStringLiteral("LBeginDatum"));
+    FLBeginDatum = Named<QLabel>(QStringLiteral("LBeginDatum"), QStringLiteral("Begindatum"), vraag);
     FLBeginDatum->setBuddy(FdeBeginDatum);
     connect(FdeBeginDatum, &QLineEdit::textChanged, this, [this] { UpdateCreateAction(); });
     form->addRow(FLBeginDatum, FdeBeginDatum);
 
-    FLMail = new QLabel(vraag);
-    FLMail->setObjectName(QStringLiteral("LMail"));
+    FLMail = Named<QLabel>(QStringLiteral("LMail"), vraag);
     FLMail->setVisible(false);
-    FLRecip = new QLabel(vraag);
-    FLRecip->setObjectName(QStringLiteral("LRecip"));
+    FLRecip = Named<QLabel>(QStringLiteral("LRecip"), vraag);
     FLRecip->setVisible(false);
     auto* mail = new QHBoxLayout();
     mail->addWidget(FLMail);
@@ -247,8 +239,7 @@ TPersonaMeldingForm::TPersonaMeldingForm(QWidget* parent)
     vraagLayout->addStretch();
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    FACreateMelding = new QAction(QStringLiteral("Maak melding"), this);
-    FACreateMelding->setObjectName(QStringLiteral("ACreateMelding"));
+    FACreateMelding = Named<QAction>(QStringLiteral("ACreateMelding"), QStringLiteral("Maak melding"), this);
     FBMaakMelding = Basescreens::AddButton(vraag, buttons, QStringLiteral("Maak melding"),
                                            QStringLiteral("BMaakMelding"), true);
     FBGeenMelding = Basescreens::AddButton(vraag, buttons, QStringLiteral("Geen melding maken"),
@@ -261,15 +252,13 @@ TPersonaMeldingForm::TPersonaMeldingForm(QWidget* parent)
     FPcDetails->addWidget(vraag);
 
     // --- the page "Antwoord"
-    auto* antwoord = new QWidget(FPcDetails);
-    antwoord->setObjectName(QStringLiteral("tsAntwoord"));
-    auto* mislukt = new QLabel(QStringLiteral("MELDING AANMAKEN MISLUKT"), antwoord);
-    mislukt->setObjectName(QStringLiteral("PMislukt"));
+    auto* antwoord = Named<QWidget>(QStringLiteral("tsAntwoord"), FPcDetails);
+    auto* mislukt =
+        Named<QLabel>(QStringLiteral("PMislukt"), QStringLiteral("MELDING AANMAKEN MISLUKT"), antwoord);
     mislukt->setAlignment(Qt::AlignCenter);
     mislukt->setStyleSheet(QStringLiteral("QLabel { background: #d00000; color: white; font-weight: bold; "
                                           "padding: 8px; }"));
-    FfraAntwoord = new TJsonViewerFrame(antwoord);
-    FfraAntwoord->setObjectName(QStringLiteral("fraAntwoord"));
+    FfraAntwoord = Named<TJsonViewerFrame>(QStringLiteral("fraAntwoord"), antwoord);
     auto* antwoordLayout = new QVBoxLayout(antwoord);
     antwoordLayout->addWidget(mislukt);
     antwoordLayout->addWidget(FfraAntwoord, 1);

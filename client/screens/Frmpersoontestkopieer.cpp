@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -14,11 +15,9 @@
 TPersoonTestKopieerForm::TPersoonTestKopieerForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("PS Evaluatieformulieren Nieuwe evaluatie maken dmv bestaande fiche"));
-    FCode = new QLineEdit(this);
-    FCode->setObjectName(QStringLiteral("ECode"));
+    FCode = Named<QLineEdit>(QStringLiteral("ECode"), this);
     FCode->setMaxLength(MaxCode);
-    FOmschrijving = new QLineEdit(this);
-    FOmschrijving->setObjectName(QStringLiteral("EOmschrijving"));
+    FOmschrijving = Named<QLineEdit>(QStringLiteral("EOmschrijving"), this);
     FOmschrijving->setMaxLength(MaxOmschrijving);
     auto* fields = new QFormLayout();
     fields->addRow(QStringLiteral("&Code"), FCode);

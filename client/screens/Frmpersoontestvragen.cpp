@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -98,51 +99,39 @@ TPersoonTestVragenForm::TPersoonTestVragenForm(QWidget* parent) : TQumoDBForm(pa
     tools->addAction(FTestVraag);
     tools->addAction(FKopieren);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(QStringLiteral("GRVragen"));
+    FGrid = Named<TQumoDBgrid>(QStringLiteral("GRVragen"), this);
     FGrid->SetDataSource(MainDataSource());
     FGrid->SetReadOnly(true);
 
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("PDetails"));
-    auto* rubriek = new TQumoDBEdit(panel);
-    rubriek->setObjectName(QStringLiteral("ERubriek"));
+    auto* panel = Named<QWidget>(QStringLiteral("PDetails"), this);
+    auto* rubriek = Named<TQumoDBEdit>(QStringLiteral("ERubriek"), panel);
     rubriek->setValidator(new QIntValidator(0, 32767, rubriek));
     rubriek->Bind(MainDataSource(), QStringLiteral("VDD_CRITERIUM"));
-    FVolgorde = new TQumoDBEdit(panel);
-    FVolgorde->setObjectName(QStringLiteral("EVraag"));
+    FVolgorde = Named<TQumoDBEdit>(QStringLiteral("EVraag"), panel);
     FVolgorde->setValidator(new QIntValidator(1, cMaxVolgorde, FVolgorde));
     FVolgorde->Bind(MainDataSource(), QStringLiteral("VDD_VRAAG"));
-    auto* code = new TQumoDBEdit(panel);
-    code->setObjectName(QStringLiteral("ECode"));
+    auto* code = Named<TQumoDBEdit>(QStringLiteral("ECode"), panel);
     code->setMaxLength(10);
     code->Bind(MainDataSource(), QStringLiteral("VDD_CODE"));
-    auto* omschrijving = new TQumoDBMemo(panel);
-    omschrijving->setObjectName(QStringLiteral("MOmschrijving"));
+    auto* omschrijving = Named<TQumoDBMemo>(QStringLiteral("MOmschrijving"), panel);
     omschrijving->Bind(MainDataSource(), QStringLiteral("VDD_OMSCHRIJVING"));
-    FType = new TQumoDBComboBox(panel);
-    FType->setObjectName(QStringLiteral("CBTypeVraag"));
+    FType = Named<TQumoDBComboBox>(QStringLiteral("CBTypeVraag"), panel);
     FType->SetStoreIndex(true);
     FType->SetItems({QStringLiteral("Gewone vraag: tekst / antwoord"), QStringLiteral("Meerkeuzevraag: 1 antwoord mogelijk"),
                      QStringLiteral("Meerkeuzevraag: meerdere antwoorden mogelijk"),
                      QStringLiteral("Vraag met uitgesplitst antwoord")});
     FType->Bind(MainDataSource(), QStringLiteral("VDD_TYPEVRAAG"));
-    auto* verplicht = new TQumoDBCheckBox(panel);
-    verplicht->setObjectName(QStringLiteral("CBVerplicht"));
+    auto* verplicht = Named<TQumoDBCheckBox>(QStringLiteral("CBVerplicht"), panel);
     verplicht->setText(QStringLiteral("Ver&plichte vraag"));
     verplicht->Bind(MainDataSource(), QStringLiteral("VDD_VERPLICHT"));
-    FGroep = new TQumoDBComboBox(panel);
-    FGroep->setObjectName(QStringLiteral("CBGroep"));
+    FGroep = Named<TQumoDBComboBox>(QStringLiteral("CBGroep"), panel);
     FGroep->setEditable(true);
     FGroep->Bind(MainDataSource(), QStringLiteral("VDD_GROEP"));
-    FLijst = new TQumoDBMemo(panel);
-    FLijst->setObjectName(QStringLiteral("MLijst"));
+    FLijst = Named<TQumoDBMemo>(QStringLiteral("MLijst"), panel);
     FLijst->Bind(MainDataSource(), QStringLiteral("VDD_LIJST"));
-    FLijstLabel = new QLabel(QStringLiteral("Moge&lijke antwoorden"), panel);
-    FLijstLabel->setObjectName(QStringLiteral("LLijst"));
+    FLijstLabel = Named<QLabel>(QStringLiteral("LLijst"), QStringLiteral("Moge&lijke antwoorden"), panel);
     FLijstLabel->setBuddy(FLijst);
-    FTekstBij = new QComboBox(panel);
-    FTekstBij->setObjectName(QStringLiteral("CBTekstBij"));
+    FTekstBij = Named<QComboBox>(QStringLiteral("CBTekstBij"), panel);
     connect(FTekstBij, &QComboBox::activated, this,
             [this](int index) { RunUserAction([this, index] { TekstBijChosen(index); }); });
     connect(FLijst, &QPlainTextEdit::textChanged, this, [this] {

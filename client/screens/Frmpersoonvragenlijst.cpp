@@ -10,6 +10,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -92,8 +93,7 @@ TPersoonVragenlijstForm::TPersoonVragenlijstForm(QWidget* parent) : TQumoDBForm(
     SetMainDataSource(CreateDataSource(FAntwoorden));
     AddReportDef(S(cReportName), QString(), true);
 
-    FTree = new QTreeWidget(this);
-    FTree->setObjectName(QStringLiteral("TVVragen"));
+    FTree = Named<QTreeWidget>(QStringLiteral("TVVragen"), this);
     FTree->setHeaderHidden(true);
     FTree->setItemsExpandable(false);
     FTree->setRootIsDecorated(false);
@@ -111,8 +111,7 @@ TPersoonVragenlijstForm::TPersoonVragenlijstForm(QWidget* parent) : TQumoDBForm(
     FVorige = Basescreens::AddButton(this, buttons, QStringLiteral("< V&orige"), QStringLiteral("BVorige"));
     FVolgende = Basescreens::AddButton(this, buttons, QStringLiteral("Vo&lgende >"), QStringLiteral("BVolgende"));
     buttons->addStretch(1);
-    FAfdruk = new QToolButton(this);
-    FAfdruk->setObjectName(QStringLiteral("BAfdruk"));
+    FAfdruk = Named<QToolButton>(QStringLiteral("BAfdruk"), this);
     FAfdruk->setText(QStringLiteral("Af&druk"));
     FAfdruk->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(FAfdruk);
@@ -131,8 +130,7 @@ TPersoonVragenlijstForm::TPersoonVragenlijstForm(QWidget* parent) : TQumoDBForm(
     connect(FBewaren, &QPushButton::clicked, this, Guarded([this] { BBewarenClick(); }));
     connect(FAnnuleren, &QPushButton::clicked, this, Guarded([this] { BAnnulerenClick(); }));
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("SplitterVragen"));
+    auto* splitter = Named<QSplitter>(QStringLiteral("SplitterVragen"), Qt::Horizontal, this);
     splitter->addWidget(FTree);
     splitter->addWidget(FFrame);
     // The tree takes a third of the width.

@@ -6,6 +6,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,15 +40,12 @@ void TSearchBaseForm::CreateLinks(std::span<const TLink> links)
     for (const TLink& link : links)
         AddFormLink(S(link.Name), S(link.Name), S(link.FormClass), QLatin1String(link.Name) == QLatin1String("Fiche"));
 
-    FSearchAction = new QAction(S("&Zoeken"), this);
-    FSearchAction->setObjectName(S("ASearch"));
+    FSearchAction = Named<QAction>(S("ASearch"), S("&Zoeken"), this);
     connect(FSearchAction, &QAction::triggered, this, Guarded([this] { RunSearch(); }));
-    FCloseAction = new QAction(S("&Sluiten"), this);
-    FCloseAction->setObjectName(S("AClose"));
+    FCloseAction = Named<QAction>(S("AClose"), S("&Sluiten"), this);
     connect(FCloseAction, &QAction::triggered, this, Guarded([this] { CloseForm(); }));
 
-    FTools = new QToolBar(this);
-    FTools->setObjectName(S("TBLinks"));
+    FTools = Named<QToolBar>(S("TBLinks"), this);
     for (const TLink& link : links) {
         QAction* action = FTools->addAction(S(link.Name));
         action->setObjectName(S("A") + QString(S(link.Name)).remove(QLatin1Char(' ')));
@@ -61,28 +59,23 @@ void TSearchBaseForm::CreateLinks(std::span<const TLink> links)
 void TSearchBaseForm::CreateScreen(QWidget* criteria, TDataSource* source, bool searchIsDefault, QSize size)
 {
     auto* opties = new QGroupBox(S("Zoekopties voor tekstvelden"), this);
-    FWholeWord = new QCheckBox(S("Volledig &woord"), opties);
-    FWholeWord->setObjectName(S("CBWholeWord"));
-    FSoundEx = new QCheckBox(S("&Klinkt als"), opties);
-    FSoundEx->setObjectName(S("CBSoundEx"));
+    FWholeWord = Named<QCheckBox>(S("CBWholeWord"), S("Volledig &woord"), opties);
+    FSoundEx = Named<QCheckBox>(S("CBSoundEx"), S("&Klinkt als"), opties);
     Zoekcriteria::ExcludeEachOther(FWholeWord, FSoundEx);
     auto* optiesLayout = new QVBoxLayout(opties);
     optiesLayout->addWidget(FWholeWord);
     optiesLayout->addWidget(FSoundEx);
     optiesLayout->addStretch();
 
-    auto* zoeken = new QPushButton(S("&Zoeken"), this);
-    zoeken->setObjectName(S("BSearch"));
+    auto* zoeken = Named<QPushButton>(S("BSearch"), S("&Zoeken"), this);
     if (searchIsDefault)
         zoeken->setDefault(true);
     connect(zoeken, &QPushButton::clicked, FSearchAction, &QAction::trigger);
     connect(FSearchAction, &QAction::changed, zoeken, [this, zoeken] { zoeken->setEnabled(FSearchAction->isEnabled()); });
-    auto* sluiten = new QPushButton(S("&Sluiten"), this);
-    sluiten->setObjectName(S("BClose"));
+    auto* sluiten = Named<QPushButton>(S("BClose"), S("&Sluiten"), this);
     connect(sluiten, &QPushButton::clicked, FCloseAction, &QAction::trigger);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GSearch"));
+    FGrid = Named<TQumoDBgrid>(S("GSearch"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(source);
     FGrid->OnDblClick = Guarded([this] {
@@ -123,8 +116,7 @@ void TSearchBaseForm::RunSearch()
 
 QLineEdit* TSearchBaseForm::Edit(QWidget* owner, const char* name, int maxLength)
 {
-    auto* edit = new QLineEdit(owner);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), owner);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     return edit;
@@ -143,8 +135,7 @@ QGridLayout* TSearchBaseForm::PersoonRijen(QWidget* page, QLineEdit*& naam, QLin
 {
     naam = Edit(page, "ENaam");
     voornaam = Edit(page, "EVoornaam");
-    auto* geboorteLabel = new QLabel(S("&Geboortedatum") + S(suffix), page);
-    geboorteLabel->setObjectName(S("LGeboorte"));
+    auto* geboorteLabel = Named<QLabel>(S("LGeboorte"), S("&Geboortedatum") + S(suffix), page);
     geboorte = new TGeboorteCriterium(page, geboorteLabel);
     FID = Edit(page, "EID", idLength);
     auto* grid = new QGridLayout(page);

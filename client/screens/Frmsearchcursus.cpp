@@ -2,6 +2,7 @@
 
 #include "Pickerbasis.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -16,16 +17,14 @@
 TSearchCursusNrForm::TSearchCursusNrForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Cursus zoeken op cursusnummer"));
-    FPType = new QWidget(this);
-    FPType->setObjectName(QStringLiteral("PType"));
-    FRGSearch = new QGroupBox(QStringLiteral("Zoeken naar"), FPType);
-    FRGSearch->setObjectName(QStringLiteral("RGSearch"));
+    FPType = Named<QWidget>(QStringLiteral("PType"), this);
+    FRGSearch = Named<QGroupBox>(QStringLiteral("RGSearch"), QStringLiteral("Zoeken naar"), FPType);
     FSearchButtons = new QButtonGroup(this);
     auto* groupLayout = new QVBoxLayout(FRGSearch);
     const char* captions[] = {"&Zerozu cursusnummer", "&M@trix cursusnummer"};
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QRadioButton(QString::fromUtf8(captions[i]), FRGSearch);
-        button->setObjectName(QStringLiteral("RBSearch%1").arg(i));
+        auto* button = Named<QRadioButton>(QStringLiteral("RBSearch%1").arg(i),
+                                           QString::fromUtf8(captions[i]), FRGSearch);
         FSearchButtons->addButton(button, i);
         groupLayout->addWidget(button);
     }
@@ -34,8 +33,7 @@ TSearchCursusNrForm::TSearchCursusNrForm(QWidget* parent) : TQumoForm(parent)
     typeLayout->setContentsMargins(0, 0, 0, 0);
     typeLayout->addWidget(FRGSearch);
 
-    FNr = new QLineEdit(this);
-    FNr->setObjectName(QStringLiteral("ENr"));
+    FNr = Named<QLineEdit>(QStringLiteral("ENr"), this);
     FNr->setMaxLength(10);
     FNr->installEventFilter(this);
     auto* nrLabel = new QLabel(QStringLiteral("&Cursusnummer"), this);

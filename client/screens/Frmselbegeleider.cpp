@@ -2,6 +2,7 @@
 
 #include "Pickerbasis.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,8 +24,7 @@ enum TKolom
 TSelectbegeleiderForm::TSelectbegeleiderForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Selecteer een begeleider"));
-    FGrid = new QTableWidget(LastRow + 1, 3, this);
-    FGrid->setObjectName(QStringLiteral("SGBegeleider"));
+    FGrid = Named<QTableWidget>(QStringLiteral("SGBegeleider"), LastRow + 1, 3, this);
     FGrid->horizontalHeader()->hide();
     FGrid->verticalHeader()->hide();
     FGrid->horizontalHeader()->setStretchLastSection(true);

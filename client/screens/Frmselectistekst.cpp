@@ -6,6 +6,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoshortcuts.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,11 +24,9 @@ constexpr auto cTekstProvider = "DSPSelectISTekst";
 TSelectISTekstForm::TSelectISTekstForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(QStringLiteral("Vaste tekst selecteren"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(QStringLiteral("DBGTeksten"));
+    FGrid = Named<TQumoDBgrid>(QStringLiteral("DBGTeksten"), this);
     FSelection = new TGridSelection(FGrid);
-    FScheiding = new QLineEdit(QStringLiteral(" "), this);
-    FScheiding->setObjectName(QStringLiteral("EDScheidingstekens"));
+    FScheiding = Named<QLineEdit>(QStringLiteral("EDScheidingstekens"), QStringLiteral(" "), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FGrid, 1);

@@ -4,6 +4,7 @@
 #include "Pickerbasis.h"
 #include "db/Db.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -18,8 +19,7 @@ namespace {
 
 QToolButton* ArrowButton(QWidget* owner, TAdminBitmapType glyph, const QString& name, const QString& hint)
 {
-    auto* button = new QToolButton(owner);
-    button->setObjectName(name);
+    auto* button = Named<QToolButton>(name, owner);
     button->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
     button->setToolTip(hint);
     return button;
@@ -78,8 +78,7 @@ TSelectieLijstForm::TSelectieLijstForm(QWidget* parent)
     auto* left = new QWidget(this);
     auto* leftLayout = new QVBoxLayout(left);
     auto* availableLabel = new QLabel(QStringLiteral("&Beschikbare"), left);
-    FGridAvailable = new TQumoDBgrid(left);
-    FGridAvailable->setObjectName(QStringLiteral("DBGAvailable"));
+    FGridAvailable = Named<TQumoDBgrid>(QStringLiteral("DBGAvailable"), left);
     FGridAvailable->SetDataSource(available);
     availableLabel->setBuddy(FGridAvailable);
     leftLayout->addWidget(availableLabel);
@@ -103,8 +102,7 @@ TSelectieLijstForm::TSelectieLijstForm(QWidget* parent)
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
     auto* selectedLabel = new QLabel(QStringLiteral("&Geselecteerde"), right);
-    FGridSelected = new TQumoDBgrid(right);
-    FGridSelected->setObjectName(QStringLiteral("DBGSelected"));
+    FGridSelected = Named<TQumoDBgrid>(QStringLiteral("DBGSelected"), right);
     FGridSelected->SetDataSource(selected);
     selectedLabel->setBuddy(FGridSelected);
     rightLayout->addWidget(selectedLabel);
@@ -117,8 +115,7 @@ TSelectieLijstForm::TSelectieLijstForm(QWidget* parent)
     connect(FGridSelected->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateButtons(); });
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("Splitter"));
+    auto* splitter = Named<QSplitter>(QStringLiteral("Splitter"), Qt::Horizontal, this);
     splitter->addWidget(left);
     splitter->addWidget(middle);
     splitter->addWidget(right);

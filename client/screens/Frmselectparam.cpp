@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -28,8 +29,7 @@ QString ParamFieldName(TParamField field)
 TSelectParameterForm::TSelectParameterForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(QStringLiteral("Selecteer de juiste waarde"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(QStringLiteral("DBGParam"));
+    FGrid = Named<TQumoDBgrid>(QStringLiteral("DBGParam"), this);
     FGrid->OnDblClick = [this] { SetModalResult(mrOk); };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FGrid, 1);

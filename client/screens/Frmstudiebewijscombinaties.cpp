@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "rtl/Named.h"
 
 #include <QCloseEvent>
 #include <QSplitter>
@@ -35,8 +36,7 @@ TStudieBewijsCombinatiesForm::TStudieBewijsCombinatiesForm(QWidget* parent) : TQ
     FGroepen->AfterOpen = [](TDataSet& dataSet) { SetGroepKolommen(dataSet); };
     FGroepen->AfterScroll = [this](TDataSet&) { RunUserAction([this] { GroupScrolled(); }); };
     SetMainDataSource(CreateDataSource(FGroepen));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(QStringLiteral("DBGGroepen"));
+    FGrid = Named<TQumoDBgrid>(QStringLiteral("DBGGroepen"), this);
     FGrid->SetDataSource(MainDataSource());
     FFrame = new TStudiebewijsCombinatieFrame(this);
     auto* splitter = new QSplitter(Qt::Vertical, this);

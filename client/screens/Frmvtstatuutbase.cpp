@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Notifyevents.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -53,15 +54,12 @@ TVTStatuutBaseform::TVTStatuutBaseform(QWidget* parent) : TLeerlingHistoriekBase
     historiek->AfterDelete = [this](TDataSet&) { CalculateVtStatuutOnDatum(); };
     historiek->AddAppliedNotification([this](TQumoClientDataSet&) { CalculateVtStatuutOnDatum(); });
 
-    FViaService = new TQumoDBCheckFlags(this);
-    FViaService->setObjectName(S("CBIngaveViaService"));
+    FViaService = Named<TQumoDBCheckFlags>(S("CBIngaveViaService"), this);
     FViaService->setText(S("Ingave via webservice"));
     FViaService->Bind(DSLeerlingHistoriek(), S("LHI_FLAGS"), cIngaveViaServiceBit);
     FViaService->Link().SetReadOnly(true);
-    FOnWerkdatum = new QCheckBox(S("VT-Statuut op werkdatum"), this);
-    FOnWerkdatum->setObjectName(S("cbVTOnWerkdatum"));
-    FVandaag = new QCheckBox(S("VT-Statuut vandaag"), this);
-    FVandaag->setObjectName(S("cbVtStatuutVandaag"));
+    FOnWerkdatum = Named<QCheckBox>(S("cbVTOnWerkdatum"), S("VT-Statuut op werkdatum"), this);
+    FVandaag = Named<QCheckBox>(S("cbVtStatuutVandaag"), S("VT-Statuut vandaag"), this);
     // They show a state; only the records change it.
     for (QCheckBox* box : {FOnWerkdatum, FVandaag})
         box->setEnabled(false);

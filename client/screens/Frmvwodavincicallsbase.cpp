@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Departementutils.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
@@ -23,40 +24,33 @@ TVWODavinciCallsBaseForm::TVWODavinciCallsBaseForm(QWidget* parent) : TQumoDBFor
     using Buddylabel::Label;
     auto* layout = new QVBoxLayout(this);
     auto* selectie = new QGridLayout();
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateKnoppen(); };
     selectie->addWidget(Label(S("&Instelling"), FLEInstelling), 0, 0);
     selectie->addWidget(FLEInstelling, 0, 1);
-    FDEVan = new QDateTimeEdit(this);
-    FDEVan->setObjectName(S("DEVan"));
+    FDEVan = Named<QDateTimeEdit>(S("DEVan"), this);
     FDEVan->setDisplayFormat(S("dd/MM/yyyy HH:mm:ss"));
     FDEVan->setCalendarPopup(true);
-    FDETot = new QDateTimeEdit(this);
-    FDETot->setObjectName(S("DETot"));
+    FDETot = Named<QDateTimeEdit>(S("DETot"), this);
     FDETot->setDisplayFormat(S("dd/MM/yyyy HH:mm:ss"));
     FDETot->setCalendarPopup(true);
     selectie->addWidget(Label(S("Va&n"), FDEVan), 1, 0);
     selectie->addWidget(FDEVan, 1, 1);
     selectie->addWidget(Label(S("&Tot"), FDETot), 2, 0);
     selectie->addWidget(FDETot, 2, 1);
-    FRGSoort = new QGroupBox(S("Toon calls van..."), this);
-    FRGSoort->setObjectName(S("RGSoort"));
+    FRGSoort = Named<QGroupBox>(S("RGSoort"), S("Toon calls van..."), this);
     new QVBoxLayout(FRGSoort);
     selectie->addWidget(FRGSoort, 0, 2, 3, 1);
-    FBOphalen = new QPushButton(S("&Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
-    FBLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     selectie->addWidget(FBOphalen, 0, 3);
     selectie->addWidget(FBLeegmaken, 1, 3);
     selectie->setColumnStretch(4, 1);
     layout->addLayout(selectie);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRCalls"));
+    FGrid = Named<TQumoDBgrid>(S("GRCalls"), this);
     FGrid->OnDblClick = Guarded([this] { ToonCalls(); });
     layout->addWidget(FGrid, 1);
 
@@ -89,8 +83,7 @@ void TVWODavinciCallsBaseForm::AddLijsten(const QList<TLijst>& lijsten)
         ds->AfterOpen = [this, soort](TDataSet& d) { ZetVelden(d, soort); };
         FLijsten << ds;
 
-        auto* knop = new QRadioButton(def.Item, FRGSoort);
-        knop->setObjectName(S("RBSoort%1").arg(FSoorten.size()));
+        auto* knop = Named<QRadioButton>(S("RBSoort%1").arg(FSoorten.size()), def.Item, FRGSoort);
         FRGSoort->layout()->addWidget(knop);
         connect(knop, &QRadioButton::toggled, this, [this](bool aan) {
             if (aan)

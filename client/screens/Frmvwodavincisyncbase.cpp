@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Davinciperiode.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
@@ -42,56 +43,46 @@ TVWODavinciSyncBaseForm::TVWODavinciSyncBaseForm(QWidget* parent, int jobType, c
     SetMainDataSource(FDSActief);
 
     auto* layout = new QVBoxLayout(this);
-    FLBTitel = new QLabel(this);
-    FLBTitel->setObjectName(S("LBTitel"));
+    FLBTitel = Named<QLabel>(S("LBTitel"), this);
     QFont vet = FLBTitel->font();
     vet.setBold(true);
     FLBTitel->setFont(vet);
     layout->addWidget(FLBTitel);
 
-    FPSelectie = new QWidget(this);
-    FPSelectie->setObjectName(S("PSelectie"));
+    FPSelectie = Named<QWidget>(S("PSelectie"), this);
     FSelectieLayout = new QGridLayout(FPSelectie);
     FSelectieLayout->setContentsMargins(0, 0, 0, 0);
-    FLEInstelling = new TQumoLookupEdit(FPSelectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), FPSelectie);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { KiesInstelling(); };
     FSelectieLayout->addWidget(Label(S("&Instelling"), FLEInstelling), 0, 0);
     FSelectieLayout->addWidget(FLEInstelling, 0, 1);
-    FCBPeriode = new QComboBox(FPSelectie);
-    FCBPeriode->setObjectName(S("CBPeriode"));
+    FCBPeriode = Named<QComboBox>(S("CBPeriode"), FPSelectie);
     FCBPeriode->addItems(Davinciperiode::Periodes());
     FCBPeriode->setCurrentIndex(Davinciperiode::pSchooljaar);
     FSelectieLayout->addWidget(Label(S("&Periode"), FCBPeriode), 2, 0);
     FSelectieLayout->addWidget(FCBPeriode, 2, 1);
-    FLEKlas = new TQumoLookupEdit(FPSelectie);
-    FLEKlas->setObjectName(S("LEKlas"));
+    FLEKlas = Named<TQumoLookupEdit>(S("LEKlas"), FPSelectie);
     FLEKlas->SetLookupDataSet(CDSKlassen, S("VWK_ID"), S("VWK_CODE"));
     FLEKlas->SetSearchTitle(S("Selecteer klas"));
     FLEKlas->OnChange = [this] { KiesKlas(); };
-    FLBKlas = new QLabel(FPSelectie);
-    FLBKlas->setObjectName(S("LBKlas"));
+    FLBKlas = Named<QLabel>(S("LBKlas"), FPSelectie);
     FSelectieLayout->addWidget(Label(S("&Klas"), FLEKlas), 3, 0);
     FSelectieLayout->addWidget(FLEKlas, 3, 1);
     FSelectieLayout->addWidget(FLBKlas, 3, 2);
     FLBVan = new QLabel(S("Van"), FPSelectie);
-    FDEVan = new TQumoDBDateEdit(FPSelectie);
-    FDEVan->setObjectName(S("DEVan"));
+    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), FPSelectie);
     FLBTot = new QLabel(S("Tot"), FPSelectie);
-    FDETot = new TQumoDBDateEdit(FPSelectie);
-    FDETot->setObjectName(S("DETot"));
+    FDETot = Named<TQumoDBDateEdit>(S("DETot"), FPSelectie);
     FSelectieLayout->addWidget(FLBVan, 4, 0);
     FSelectieLayout->addWidget(FDEVan, 4, 1);
     FSelectieLayout->addWidget(FLBTot, 5, 0);
     FSelectieLayout->addWidget(FDETot, 5, 1);
-    auto* keuze = new QGroupBox(S("Keuze controle"), FPSelectie);
-    keuze->setObjectName(S("RGKeuzeControle"));
+    auto* keuze = Named<QGroupBox>(S("RGKeuzeControle"), S("Keuze controle"), FPSelectie);
     auto* keuzes = new QVBoxLayout(keuze);
     for (const QString& stap : stappen) {
-        auto* knop = new QRadioButton(stap, keuze);
-        knop->setObjectName(S("RBStap%1").arg(FStappen.size()));
+        auto* knop = Named<QRadioButton>(S("RBStap%1").arg(FStappen.size()), stap, keuze);
         keuzes->addWidget(knop);
         connect(knop, &QRadioButton::toggled, this, [this](bool aan) {
             if (aan)
@@ -100,8 +91,7 @@ TVWODavinciSyncBaseForm::TVWODavinciSyncBaseForm(QWidget* parent, int jobType, c
         FStappen << knop;
     }
     FSelectieLayout->addWidget(keuze, 0, 3, 6, 1);
-    FCBEnkelFouten = new QCheckBox(S("Toon enkel fouten"), FPSelectie);
-    FCBEnkelFouten->setObjectName(S("CBEnkelFouten"));
+    FCBEnkelFouten = Named<QCheckBox>(S("CBEnkelFouten"), S("Toon enkel fouten"), FPSelectie);
     FCBEnkelFouten->setChecked(true);
     FSelectieLayout->addWidget(FCBEnkelFouten, 0, 4);
     layout->addWidget(FPSelectie);
@@ -115,14 +105,12 @@ TVWODavinciSyncBaseForm::TVWODavinciSyncBaseForm(QWidget* parent, int jobType, c
     FBNiets = AddKnop(S("Selectie &niets"), S("BSelectieNiets"));
     FBVerberg = AddKnop(S(cVerberg), S("BVerbergSelectie"));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRDavinci"));
+    FGrid = Named<TQumoDBgrid>(S("GRDavinci"), this);
     FGrid->SetDataSource(FDSActief);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FGrid->OnDblClick = Guarded([this] { ToonCalls(); });
     layout->addWidget(FGrid, 1);
-    FMDetails = new TQumoDBMemo(this);
-    FMDetails->setObjectName(S("MDetails"));
+    FMDetails = Named<TQumoDBMemo>(S("MDetails"), this);
     FMDetails->setReadOnly(true);
     FMDetails->setMaximumHeight(120);
     FMDetails->Bind(FDSActief, S("J_MEMO"));
@@ -160,8 +148,7 @@ TQumoClientDataSet* TVWODavinciSyncBaseForm::AddLijst(const char* provider, cons
 
 QPushButton* TVWODavinciSyncBaseForm::AddKnop(const QString& caption, const QString& name)
 {
-    auto* knop = new QPushButton(caption, this);
-    knop->setObjectName(name);
+    auto* knop = Named<QPushButton>(name, caption, this);
     FKnoppen->insertWidget(FKnoppen->count() - 1, knop);
     return knop;
 }

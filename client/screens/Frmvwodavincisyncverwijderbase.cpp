@@ -7,6 +7,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -66,10 +67,8 @@ TVWODavinciSyncVerwijderBaseForm::TVWODavinciSyncVerwijderBaseForm(QWidget* pare
     FASelectieNiets->setIcon(Basescreens::AdminIcon(abmSelectNone));
     FAOpnieuwVersturen->setIcon(Basescreens::AdminIcon(abmMail));
 
-    FPSelectie = new QWidget(this);
-    FPSelectie->setObjectName(S("PSelectie"));
-    FLESelectIS = new TQumoLookupEdit(FPSelectie);
-    FLESelectIS->setObjectName(S("LESelectIS"));
+    FPSelectie = Named<QWidget>(S("PSelectie"), this);
+    FLESelectIS = Named<TQumoLookupEdit>(S("LESelectIS"), FPSelectie);
     FLESelectIS->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLESelectIS->SetSearchTitle(S("Selecteer een instelling"));
     FLESelectIS->OnChange = [this] {
@@ -80,10 +79,8 @@ TVWODavinciSyncVerwijderBaseForm::TVWODavinciSyncVerwijderBaseForm(QWidget* pare
         FLNaam->setText(naam);
         UpdateActions();
     };
-    FLNaam = new QLabel(FPSelectie);
-    FLNaam->setObjectName(S("LNaam"));
-    FRGKeuzeControle = new QGroupBox(S("Keuze controle"), FPSelectie);
-    FRGKeuzeControle->setObjectName(S("RGKeuzeControle"));
+    FLNaam = Named<QLabel>(S("LNaam"), FPSelectie);
+    FRGKeuzeControle = Named<QGroupBox>(S("RGKeuzeControle"), S("Keuze controle"), FPSelectie);
     FKeuzeLayout = new QVBoxLayout(FRGKeuzeControle);
     FKeuzes = new QButtonGroup(this);
     connect(FKeuzes, &QButtonGroup::idToggled, this, [this] { UpdateActions(); });
@@ -98,16 +95,14 @@ TVWODavinciSyncVerwijderBaseForm::TVWODavinciSyncVerwijderBaseForm(QWidget* pare
     selectieLayout->addLayout(selectie, 1);
     selectieLayout->addWidget(FRGKeuzeControle);
 
-    FDBGDeletes = new TQumoDBgrid(this);
-    FDBGDeletes->setObjectName(S("DBGDeletes"));
+    FDBGDeletes = Named<TQumoDBgrid>(S("DBGDeletes"), this);
     FDBGDeletes->SetDataSource(FDSDeletes);
     FDBGDeletes->SetCheckField(S("J_BOOLEAN1"));
     QPalette palette = FDBGDeletes->palette();
     palette.setColor(QPalette::Highlight, QColor(0xC0, 0xC0, 0xC0)); // silver
     palette.setColor(QPalette::HighlightedText, Qt::black);
     FDBGDeletes->setPalette(palette);
-    FMDetails = new TQumoDBMemo(this);
-    FMDetails->setObjectName(S("MDetails"));
+    FMDetails = Named<TQumoDBMemo>(S("MDetails"), this);
     FMDetails->Bind(FDSDeletes, S("J_MEMO"));
     FMDetails->setReadOnly(true);
     FMDetails->setMaximumHeight(110);
@@ -135,8 +130,8 @@ TVWODavinciSyncVerwijderBaseForm::~TVWODavinciSyncVerwijderBaseForm() = default;
 
 void TVWODavinciSyncVerwijderBaseForm::AddKeuzeControle(const QString& caption, int tag)
 {
-    auto* keuze = new QRadioButton(caption, FRGKeuzeControle);
-    keuze->setObjectName(S("RBKeuze%1").arg(FKeuzes->buttons().size()));
+    auto* keuze =
+        Named<QRadioButton>(S("RBKeuze%1").arg(FKeuzes->buttons().size()), caption, FRGKeuzeControle);
     FKeuzeLayout->addWidget(keuze);
     FKeuzes->addButton(keuze, tag);
 }

@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QHBoxLayout>
@@ -40,12 +41,10 @@ TWebsiteConfigForm::TWebsiteConfigForm(QWidget* parent) : TQumoForm(parent)
     layout->addLayout(FPageLayout, 1);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);
-    FBOK = new QPushButton(S("OK"), this);
-    FBOK->setObjectName(S("BOK"));
+    FBOK = Named<QPushButton>(S("BOK"), S("OK"), this);
     FBOK->setDefault(true);
     connect(FBOK, &QPushButton::clicked, this, Guarded([this] { OKClick(); }));
-    FBAnnuleren = new QPushButton(S("Annuleren"), this);
-    FBAnnuleren->setObjectName(S("BAnnuleren"));
+    FBAnnuleren = Named<QPushButton>(S("BAnnuleren"), S("Annuleren"), this);
     connect(FBAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     knoppen->addWidget(FBOK);
     knoppen->addWidget(FBAnnuleren);

@@ -5,6 +5,7 @@
 #include "Terugzending.h"
 #include "Zerozuzending.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -108,15 +109,13 @@ QLabel* CaptionLabel(const char* text, QWidget* parent)
 
 QLineEdit* FolderEdit(const char* name, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     return edit;
 }
 
 TQumoDBgrid* Grid(const char* name, TDataSource* source, QWidget* parent)
 {
-    auto* grid = new TQumoDBgrid(parent);
-    grid->setObjectName(S(name));
+    auto* grid = Named<TQumoDBgrid>(S(name), parent);
     grid->SetDataSource(source);
     return grid;
 }
@@ -353,50 +352,40 @@ TWebZerozuVersturenBase::TWebZerozuVersturenBase(QWidget* parent) : TQumoDBForm(
     auto* dsNietVerwerkt = CreateDataSource(FCDSNietVerwerkt);
 
     // Top panel: the choice, the from-date, the status refresh, the signer.
-    FPTop = new QWidget(this);
-    FPTop->setObjectName(S("PTop"));
+    FPTop = Named<QWidget>(S("PTop"), this);
     auto* top = new QHBoxLayout(FPTop);
-    FPKeuze = new QWidget(FPTop);
-    FPKeuze->setObjectName(S("PKeuze"));
+    FPKeuze = Named<QWidget>(S("PKeuze"), FPTop);
     top->addWidget(FPKeuze, 2);
-    FDEVanaf = new TQumoDBDateEdit(FPTop);
-    FDEVanaf->setObjectName(S("DEVanaf"));
+    FDEVanaf = Named<TQumoDBDateEdit>(S("DEVanaf"), FPTop);
     auto* vanaf = CaptionLabel("Vanaf", FPTop);
     vanaf->setBuddy(FDEVanaf);
     top->addWidget(vanaf);
     top->addWidget(FDEVanaf);
-    FSBRenew = new QToolButton(FPTop);
-    FSBRenew->setObjectName(S("SBRenew"));
+    FSBRenew = Named<QToolButton>(S("SBRenew"), FPTop);
     FSBRenew->setToolTip(S("Synchroniseer statussen met WebZerozu"));
     FSBRenew->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmHernieuwen))));
     top->addWidget(FSBRenew);
     top->addWidget(CaptionLabel("Ondertekenaar", FPTop));
-    FLOndertekenaar = new QLabel(FPTop);
-    FLOndertekenaar->setObjectName(S("LOndertekenaar"));
+    FLOndertekenaar = Named<QLabel>(S("LOndertekenaar"), FPTop);
     top->addWidget(FLOndertekenaar, 1);
-    FBOphalen = new QPushButton(S("Ophalen"), FPTop);
-    FBOphalen->setObjectName(S("BOphalen"));
-    FBLeegmaken = new QPushButton(S("Leegmaken"), FPTop);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("Ophalen"), FPTop);
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("Leegmaken"), FPTop);
     top->addWidget(FBOphalen);
     top->addWidget(FBLeegmaken);
 
     // The pages.
-    FPCData = new QTabWidget(this);
-    FPCData->setObjectName(S("PCData"));
-    auto* tsOverzicht = new QWidget(FPCData);
-    tsOverzicht->setObjectName(S("TSOverzicht"));
+    FPCData = Named<QTabWidget>(S("PCData"), this);
+    auto* tsOverzicht = Named<QWidget>(S("TSOverzicht"), FPCData);
     auto* overzicht = new QVBoxLayout(tsOverzicht);
-    FCBNogNietAfgehandeld = new QCheckBox(S("Toon enkel zendingen die nog niet afgehandeld zijn"), tsOverzicht);
-    FCBNogNietAfgehandeld->setObjectName(S("CBNogNietAfgehandeld"));
+    FCBNogNietAfgehandeld = Named<QCheckBox>(
+        S("CBNogNietAfgehandeld"), S("Toon enkel zendingen die nog niet afgehandeld zijn"), tsOverzicht);
     FCBNogNietAfgehandeld->setChecked(true);
     FGROverzicht = Grid("GROverzicht", dsOverzicht, tsOverzicht);
     overzicht->addWidget(FCBNogNietAfgehandeld);
     overzicht->addWidget(FGROverzicht, 1);
     FPCData->addTab(tsOverzicht, S("Overzicht zendingen"));
 
-    auto* tsZending = new QWidget(FPCData);
-    tsZending->setObjectName(S("TSZending"));
+    auto* tsZending = Named<QWidget>(S("TSZending"), FPCData);
     auto* zending = new QVBoxLayout(tsZending);
     auto* uitleg = new QLabel(
         S("Hier ziet u de zendingsbestanden die nog niet verstuurd werden. Let erop dat de zendingen die je "
@@ -416,16 +405,12 @@ TWebZerozuVersturenBase::TWebZerozuVersturenBase(QWidget* parent) : TQumoDBForm(
     zending->addWidget(FGRZending, 1);
     FPCData->addTab(tsZending, S("Verzenden"));
 
-    auto* tsTerugzending = new QWidget(FPCData);
-    tsTerugzending->setObjectName(S("TSTerugzending"));
+    auto* tsTerugzending = Named<QWidget>(S("TSTerugzending"), FPCData);
     auto* terug = new QVBoxLayout(tsTerugzending);
-    FPCTerugzending = new QTabWidget(tsTerugzending);
-    FPCTerugzending->setObjectName(S("PCTerugzending"));
-    FTSTerugzendingAfhalen = new QWidget(FPCTerugzending);
-    FTSTerugzendingAfhalen->setObjectName(S("TSTerugzendingAfhalen"));
+    FPCTerugzending = Named<QTabWidget>(S("PCTerugzending"), tsTerugzending);
+    FTSTerugzendingAfhalen = Named<QWidget>(S("TSTerugzendingAfhalen"), FPCTerugzending);
     auto* afhalen = new QVBoxLayout(FTSTerugzendingAfhalen);
-    FLTerugzendingUitleg = new QLabel(FTSTerugzendingAfhalen);
-    FLTerugzendingUitleg->setObjectName(S("LTerugzendingUitleg"));
+    FLTerugzendingUitleg = Named<QLabel>(S("LTerugzendingUitleg"), FTSTerugzendingAfhalen);
     FLTerugzendingUitleg->setWordWrap(true);
     afhalen->addWidget(FLTerugzendingUitleg);
     auto* mappen = new QFormLayout();
@@ -439,13 +424,11 @@ TWebZerozuVersturenBase::TWebZerozuVersturenBase(QWidget* parent) : TQumoDBForm(
     FGRTerugZendingen->SetReadOnly(false);
     afhalen->addWidget(FGRTerugZendingen, 1);
     FPCTerugzending->addTab(FTSTerugzendingAfhalen, S("Terugzendingen afhalen"));
-    FTSVerwerkt = new QWidget(FPCTerugzending);
-    FTSVerwerkt->setObjectName(S("TSVerwerkt"));
+    FTSVerwerkt = Named<QWidget>(S("TSVerwerkt"), FPCTerugzending);
     FGRVerwerkt = Grid("GRVerwerkt", dsResult, FTSVerwerkt);
     (new QVBoxLayout(FTSVerwerkt))->addWidget(FGRVerwerkt);
     FPCTerugzending->addTab(FTSVerwerkt, S("Verwerkt"));
-    FTSNietVerwerkt = new QWidget(FPCTerugzending);
-    FTSNietVerwerkt->setObjectName(S("TSNietVerwerkt"));
+    FTSNietVerwerkt = Named<QWidget>(S("TSNietVerwerkt"), FPCTerugzending);
     FGRNietVerwerkt = Grid("GRNietVerwerkt", dsNietVerwerkt, FTSNietVerwerkt);
     (new QVBoxLayout(FTSNietVerwerkt))->addWidget(FGRNietVerwerkt);
     FPCTerugzending->addTab(FTSNietVerwerkt, S("Niet verwerkt"));
@@ -453,20 +436,14 @@ TWebZerozuVersturenBase::TWebZerozuVersturenBase(QWidget* parent) : TQumoDBForm(
     FPCData->addTab(tsTerugzending, S("Terugzendingen"));
 
     // Bottom panel.
-    FPBottom = new QWidget(this);
-    FPBottom->setObjectName(S("PBottom"));
+    FPBottom = Named<QWidget>(S("PBottom"), this);
     auto* bottom = new QHBoxLayout(FPBottom);
-    FBSelectAll = new QPushButton(S("Selecteer alles"), FPBottom);
-    FBSelectAll->setObjectName(S("BSelectAll"));
-    FBSelectNone = new QPushButton(S("Selecteer niets"), FPBottom);
-    FBSelectNone->setObjectName(S("BSelectNone"));
-    FLProgress = new QLabel(FPBottom);
-    FLProgress->setObjectName(S("LProgress"));
-    FPBProgressVersturen = new QProgressBar(FPBottom);
-    FPBProgressVersturen->setObjectName(S("PBProgressVersturen"));
+    FBSelectAll = Named<QPushButton>(S("BSelectAll"), S("Selecteer alles"), FPBottom);
+    FBSelectNone = Named<QPushButton>(S("BSelectNone"), S("Selecteer niets"), FPBottom);
+    FLProgress = Named<QLabel>(S("LProgress"), FPBottom);
+    FPBProgressVersturen = Named<QProgressBar>(S("PBProgressVersturen"), FPBottom);
     FPBProgressVersturen->hide();
-    FBVersturen = new QPushButton(S("Versturen"), FPBottom);
-    FBVersturen->setObjectName(S("BVersturen"));
+    FBVersturen = Named<QPushButton>(S("BVersturen"), S("Versturen"), FPBottom);
     bottom->addWidget(FBSelectAll);
     bottom->addWidget(FBSelectNone);
     bottom->addWidget(FLProgress);
@@ -482,8 +459,7 @@ TWebZerozuVersturenBase::TWebZerozuVersturenBase(QWidget* parent) : TQumoDBForm(
 
     // The actions.
     const auto action = [this](const char* name, const char* caption, std::function<void()> run) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), S(caption), this);
         addAction(a);
         connect(a, &QAction::triggered, this, Guarded(std::move(run)));
         return a;
@@ -1093,8 +1069,7 @@ TWebZerozuVersturenForm::TWebZerozuVersturenForm(QWidget* parent) : TWebZerozuVe
     SetDefaultBrowserForm(S("TBrowseWebZerozuInstellingenForm"));
     auto* keuze = new QHBoxLayout(FPKeuze);
     keuze->setContentsMargins(0, 0, 0, 0);
-    FLEinstelling = new TQumoLookupEdit(FPKeuze);
-    FLEinstelling->setObjectName(S("LEinstelling"));
+    FLEinstelling = Named<TQumoLookupEdit>(S("LEinstelling"), FPKeuze);
     FLEinstelling->SetSearchTitle(S("Instelling"));
     // Opened without an institution list, the user chooses from every
     // institution; a master's list replaces it (InitInstellingLookup).
@@ -1204,8 +1179,8 @@ void TWebZerozuVersturenForm::RefreshOverzicht()
 
 TWebZerozuVersturenSettingsFrame::TWebZerozuVersturenSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
 {
-    FCBVerwijderZipBestand = new QCheckBox(S("Verwijder zendingsbestand (zip) na versturen"), this);
-    FCBVerwijderZipBestand->setObjectName(S("CBVerwijderZipBestand"));
+    FCBVerwijderZipBestand =
+        Named<QCheckBox>(S("CBVerwijderZipBestand"), S("Verwijder zendingsbestand (zip) na versturen"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FCBVerwijderZipBestand);
     layout->addStretch();

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Zerozuinstellingen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -39,8 +40,7 @@ TWebZerozuVersturenPerSGForm::TWebZerozuVersturenPerSGForm(QWidget* parent)
 
     auto* keuze = new QHBoxLayout(FPKeuze);
     keuze->setContentsMargins(0, 0, 0, 0);
-    FLEScholengemeenschap = new TQumoLookupEdit(FPKeuze);
-    FLEScholengemeenschap->setObjectName(S("LEScholengemeenschap"));
+    FLEScholengemeenschap = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), FPKeuze);
     FLEScholengemeenschap->SetSearchTitle(S("Scholengemeenschap"));
     FLEScholengemeenschap->SetLookupDataSet(FCDSSelectSG, S("SG_ID"), S("SG_NUMMER"));
     auto* caption = new QLabel(S("Scholengemeenschap"), FPKeuze);

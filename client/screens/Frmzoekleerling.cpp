@@ -3,6 +3,7 @@
 #include "Zoekcriteria.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "rtl/Named.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,8 +19,7 @@ TZoekLeerlingForm::TZoekLeerlingForm(QWidget* parent)
     : TZoekNaamBaseForm(parent, QString::fromLatin1(cZoekLeerling))
 {
     SetCaption(QStringLiteral("Zoek leerling"));
-    FID = new QLineEdit(this);
-    FID->setObjectName(QStringLiteral("EID"));
+    FID = Named<QLineEdit>(QStringLiteral("EID"), this);
     FID->setMaxLength(9);
     auto* idLabel = new QLabel(QStringLiteral("&ID"), this);
     idLabel->setBuddy(FID);

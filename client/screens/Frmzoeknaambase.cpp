@@ -7,6 +7,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,21 +27,16 @@ TZoekNaamBaseForm::TZoekNaamBaseForm(QWidget* parent, const QString& queryName) 
     SetMainDataSource(source);
 
     FCriteria = new QGridLayout();
-    FNaam = new QLineEdit(this);
-    FNaam->setObjectName(QStringLiteral("ENaam"));
-    FVoornaam = new QLineEdit(this);
-    FVoornaam->setObjectName(QStringLiteral("EVoornaam"));
+    FNaam = Named<QLineEdit>(QStringLiteral("ENaam"), this);
+    FVoornaam = Named<QLineEdit>(QStringLiteral("EVoornaam"), this);
     auto* naamLabel = new QLabel(QStringLiteral("Naam "), this);
     naamLabel->setBuddy(FNaam);
     auto* voornaamLabel = new QLabel(QStringLiteral("Voornaam"), this);
     voornaamLabel->setBuddy(FVoornaam);
-    FGeboorteLabel = new QLabel(QStringLiteral("Geboortedatum"), this);
-    FGeboorteLabel->setObjectName(QStringLiteral("LGeboorte"));
+    FGeboorteLabel = Named<QLabel>(QStringLiteral("LGeboorte"), QStringLiteral("Geboortedatum"), this);
     FGeboorte = new TGeboorteCriterium(this, FGeboorteLabel);
-    FWholeWord = new QCheckBox(QStringLiteral("Volledig woord"), this);
-    FWholeWord->setObjectName(QStringLiteral("CBWholeWord"));
-    FSoundEx = new QCheckBox(QStringLiteral("Klinkt als"), this);
-    FSoundEx->setObjectName(QStringLiteral("CBSoundEx"));
+    FWholeWord = Named<QCheckBox>(QStringLiteral("CBWholeWord"), QStringLiteral("Volledig woord"), this);
+    FSoundEx = Named<QCheckBox>(QStringLiteral("CBSoundEx"), QStringLiteral("Klinkt als"), this);
     Zoekcriteria::ExcludeEachOther(FWholeWord, FSoundEx);
 
     FCriteria->addWidget(naamLabel, 0, 0);
@@ -58,17 +54,14 @@ TZoekNaamBaseForm::TZoekNaamBaseForm(QWidget* parent, const QString& queryName) 
     FCriteria->addWidget(FGeboorte->CBYearOnly(), 2, 2);
     FCriteria->setColumnStretch(1, 1);
 
-    FZoeken = new QAction(QStringLiteral("&Zoeken"), this);
-    FZoeken->setObjectName(QStringLiteral("AZoeken"));
+    FZoeken = Named<QAction>(QStringLiteral("AZoeken"), QStringLiteral("&Zoeken"), this);
     connect(FZoeken, &QAction::triggered, this, Guarded([this] { Search(); }));
-    FZoekenButton = new QPushButton(QStringLiteral("Z&oeken"), this);
-    FZoekenButton->setObjectName(QStringLiteral("BZoeken"));
+    FZoekenButton = Named<QPushButton>(QStringLiteral("BZoeken"), QStringLiteral("Z&oeken"), this);
     FZoekenButton->setDefault(true);
     connect(FZoekenButton, &QPushButton::clicked, FZoeken, &QAction::trigger);
     connect(FZoeken, &QAction::changed, FZoekenButton, [this] { FZoekenButton->setEnabled(FZoeken->isEnabled()); });
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(QStringLiteral("DBGSearch"));
+    FGrid = Named<TQumoDBgrid>(QStringLiteral("DBGSearch"), this);
     FGrid->SetDataSource(source);
     FGrid->OnDblClick = Guarded([this] { BOKClick(); });
 

@@ -5,6 +5,7 @@
 #include "Volgrollen.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumoform.h"
 
@@ -57,8 +58,7 @@ TPijlen MaakPijlen(QWidget* owner, const TPijlTeksten& teksten, std::function<vo
 TQumoDBgrid* LijstGrid(QWidget* owner, const QString& naam, TDataSource* source, TIDList* ticks, const QString& idVeld,
                        QAction* toevoegen)
 {
-    auto* grid = new TQumoDBgrid(owner);
-    grid->setObjectName(naam);
+    auto* grid = Named<TQumoDBgrid>(naam, owner);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     grid->SetCheckList(ticks, idVeld);
@@ -73,11 +73,9 @@ TQumoDBgrid* LijstGrid(QWidget* owner, const QString& naam, TDataSource* source,
 TRolPaneel MaakRolPaneel(QWidget* owner, TDataSource* source, const QString& veld, bool gelijkeKolommen)
 {
     TRolPaneel rol;
-    rol.Paneel = new QWidget(owner);
-    rol.Paneel->setObjectName(S("PNRollen"));
+    rol.Paneel = Named<QWidget>(S("PNRollen"), owner);
     auto* layout = new QGridLayout(rol.Paneel);
-    rol.Omschrijving = new QLabel(rol.Paneel);
-    rol.Omschrijving->setObjectName(S("LBOmschrijving"));
+    rol.Omschrijving = Named<QLabel>(S("LBOmschrijving"), rol.Paneel);
     layout->addWidget(new QLabel(S("Rollen voor"), rol.Paneel), 0, 0);
     layout->addWidget(rol.Omschrijving, 0, 1);
     rol.Boxen = Volgrollen::AddBoxes(rol.Paneel, layout, 1, source, veld);
@@ -123,8 +121,7 @@ QSplitter* Indeling(QWidget* owner, const TPijlen& pijlen, const TIndeling& inde
     rechtsLayout->addWidget(new QLabel(indeling.KeuzeTitel, rechts));
     rechtsLayout->addWidget(indeling.Zoek);
     rechtsLayout->addWidget(indeling.Keuze, 1);
-    auto* splitter = new QSplitter(owner);
-    splitter->setObjectName(S("Splitter"));
+    auto* splitter = Named<QSplitter>(S("Splitter"), owner);
     splitter->addWidget(links);
     splitter->addWidget(rechts);
     auto* layout = new QVBoxLayout(owner);

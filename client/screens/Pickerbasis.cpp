@@ -10,6 +10,7 @@
 #include "widgets/Qumoform.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,8 +37,7 @@ void InitDataModule(TQumoForm& form, TDMQumo* dataModule)
 QPushButton* AddButton(QWidget* owner, QBoxLayout* layout, const QString& caption, const QString& objectName,
                        bool isDefault)
 {
-    auto* button = new QPushButton(caption, owner);
-    button->setObjectName(objectName);
+    auto* button = Named<QPushButton>(objectName, caption, owner);
     button->setAutoDefault(isDefault);
     button->setDefault(isDefault);
     layout->addWidget(button);
@@ -46,8 +46,7 @@ QPushButton* AddButton(QWidget* owner, QBoxLayout* layout, const QString& captio
 
 QAction* NewAction(QWidget* owner, const QString& caption, const QString& objectName, std::function<void()> handler)
 {
-    auto* action = new QAction(caption, owner);
-    action->setObjectName(objectName);
+    auto* action = Named<QAction>(objectName, caption, owner);
     // Buttons that show the action keep its accelerator ("&Ophalen").
     action->setIconText(caption);
     QObject::connect(action, &QAction::triggered, owner, TQumoForm::Guarded(std::move(handler)));
@@ -56,8 +55,7 @@ QAction* NewAction(QWidget* owner, const QString& caption, const QString& object
 
 QToolButton* ActionButton(QWidget* owner, QAction* action, const QString& objectName)
 {
-    auto* button = new QToolButton(owner);
-    button->setObjectName(objectName);
+    auto* button = Named<QToolButton>(objectName, owner);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setDefaultAction(action);
     return button;
@@ -81,8 +79,7 @@ QIcon AdminIcon(TAdminBitmapType glyph)
 
 TQumoDBDateEdit* DateBox(QWidget* owner, const QString& objectName)
 {
-    auto* box = new TQumoDBDateEdit(owner);
-    box->setObjectName(objectName);
+    auto* box = Named<TQumoDBDateEdit>(objectName, owner);
     return box;
 }
 
@@ -140,8 +137,7 @@ void FieldRow(QFormLayout* form, QWidget* owner, TDataSource* source, const char
 TQumoDBEdit* FieldEdit(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field,
                        const char* objectName)
 {
-    auto* edit = new TQumoDBEdit(owner);
-    edit->setObjectName(QString::fromLatin1(objectName));
+    auto* edit = Named<TQumoDBEdit>(QString::fromLatin1(objectName), owner);
     edit->Bind(source, QString::fromLatin1(field));
     FieldRow(form, owner, source, field, edit);
     return edit;

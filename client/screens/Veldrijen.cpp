@@ -1,6 +1,7 @@
 #include "Veldrijen.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QFormLayout>
@@ -27,8 +28,7 @@ void Edits(QFormLayout& form, QWidget* parent, TDataSource* bron,
            std::initializer_list<std::pair<const char*, const char*>> velden)
 {
     for (const auto& [veld, naam] : velden) {
-        auto* edit = new TQumoDBEdit(parent);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoDBEdit>(S(naam), parent);
         edit->Bind(bron, S(veld));
         Rij(form, parent, bron, veld, edit);
     }

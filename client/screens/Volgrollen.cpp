@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "pupils/Mijnleerlingen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QGridLayout>
@@ -40,8 +41,7 @@ QList<TQumoDBCheckFlags*> AddBoxes(QWidget* parent, QGridLayout* layout, int fir
 {
     QList<TQumoDBCheckFlags*> boxes;
     for (int rol = 1; rol <= RolCount; ++rol) {
-        auto* box = new TQumoDBCheckFlags(parent);
-        box->setObjectName(S("CBRol%1").arg(rol));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBRol%1").arg(rol), parent);
         box->setText(S("Rol %1").arg(rol));
         box->Bind(source, maskField, rol);
         layout->addWidget(box, firstRow + (rol - 1) % 8, (rol - 1) / 8);

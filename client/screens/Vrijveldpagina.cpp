@@ -3,6 +3,7 @@
 #include "Iscolor.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -11,8 +12,7 @@ namespace Vrijveldpagina {
 
 QLabel* Label(QWidget* parent, const QString& tekst, int tag, const QString& naam)
 {
-    auto* label = new QLabel(tekst, parent);
-    label->setObjectName(naam);
+    auto* label = Named<QLabel>(naam, tekst, parent);
     label->setProperty("tag", tag);
     return label;
 }
@@ -21,8 +21,7 @@ void VoegTekstenToe(QFormLayout& form, QWidget* parent, TDataSource* bron, const
                     int lengte, QList<QLabel*>& labels)
 {
     for (int i = 1; i <= aantal; ++i) {
-        auto* e = new TQumoDBEdit(parent);
-        e->setObjectName(QStringLiteral("E%1VRIJVELD%2").arg(prefix).arg(i));
+        auto* e = Named<TQumoDBEdit>(QStringLiteral("E%1VRIJVELD%2").arg(prefix).arg(i), parent);
         e->setMaxLength(lengte);
         e->Bind(bron, QStringLiteral("%1VRIJVELD%2").arg(prefix).arg(i));
         QLabel* label = Label(parent, QStringLiteral("Vrij veld %1").arg(i), i, QStringLiteral("LVrijVeld%1").arg(i));
@@ -35,8 +34,7 @@ void VoegParametersToe(QFormLayout& form, QWidget* parent, TDataSource* bron, co
                        const QList<TInstellingParamClientDataset*>& lijsten, QList<QLabel*>& labels)
 {
     for (int i = 1; i <= lijsten.size(); ++i) {
-        auto* e = new TQumoLookupEdit(parent);
-        e->setObjectName(QStringLiteral("E%1VRIJPARAM%2_FKP").arg(prefix).arg(i));
+        auto* e = Named<TQumoLookupEdit>(QStringLiteral("E%1VRIJPARAM%2_FKP").arg(prefix).arg(i), parent);
         e->SetLookupDataSet(lijsten.at(i - 1), QStringLiteral("P_ID"), QStringLiteral("P_OMSCHRIJVING"));
         e->Bind(bron, QStringLiteral("%1VRIJPARAM%2_FKP").arg(prefix).arg(i));
         e->SetRecordForm(QStringLiteral("TISParamsForm"), {QStringLiteral("IS_ID")});
@@ -51,8 +49,7 @@ QList<TQumoDBCheckFlags*> Vlaggen(QWidget* parent, TDataSource* bron, const QStr
 {
     QList<TQumoDBCheckFlags*> vlaggen;
     for (int bit = 1; bit <= 10; ++bit) {
-        auto* vlag = new TQumoDBCheckFlags(parent);
-        vlag->setObjectName(QStringLiteral("CBVlag%1").arg(bit));
+        auto* vlag = Named<TQumoDBCheckFlags>(QStringLiteral("CBVlag%1").arg(bit), parent);
         vlag->setText(bit == 10 ? QStringLiteral("Vlag 1&0") : QStringLiteral("Vlag &%1").arg(bit));
         vlag->Bind(bron, veld, bit);
         vlaggen << vlag;

@@ -7,6 +7,7 @@
 #include "rtl/Textutils.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -98,15 +99,12 @@ TGeboorteCriterium::TGeboorteCriterium(QWidget* owner, QLabel* label)
     : QObject(owner)
     , FLabel(label)
 {
-    FDate = new TQumoDBDateEdit(owner);
-    FDate->setObjectName(QStringLiteral("DEGeboorte"));
-    FYear = new QLineEdit(owner);
-    FYear->setObjectName(QStringLiteral("EYear"));
+    FDate = Named<TQumoDBDateEdit>(QStringLiteral("DEGeboorte"), owner);
+    FYear = Named<QLineEdit>(QStringLiteral("EYear"), owner);
     FYear->setValidator(new QIntValidator(0, 9999, FYear));
     FYear->setMaxLength(4);
     FYear->hide();
-    FYearOnly = new QCheckBox(QStringLiteral("Alleen geboorte&jaar"), owner);
-    FYearOnly->setObjectName(QStringLiteral("CBYearOnly"));
+    FYearOnly = Named<QCheckBox>(QStringLiteral("CBYearOnly"), QStringLiteral("Alleen geboorte&jaar"), owner);
     if (FLabel)
         FLabel->setBuddy(FDate);
     const auto changed = [this] {

@@ -12,6 +12,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,15 +40,13 @@ constexpr int CodeColumnWidth = 64;
 
 QCheckBox* Check(const char* name, const QString& caption, QWidget* parent)
 {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto* box = Named<QCheckBox>(QString::fromLatin1(name), caption, parent);
     return box;
 }
 
 QRadioButton* Radio(const char* name, const QString& caption, QWidget* parent)
 {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto* button = Named<QRadioButton>(QString::fromLatin1(name), caption, parent);
     return button;
 }
 
@@ -244,8 +243,7 @@ QWidget* TAdminPrefsFrame::FolderEdit(QLineEdit*& edit, const QString& name)
     auto* box = new QWidget(this);
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    edit = new QLineEdit(box);
-    edit->setObjectName(name);
+    edit = Named<QLineEdit>(name, box);
     auto* browse = new QToolButton(box);
     browse->setText(QStringLiteral("..."));
     QLineEdit* target = edit;

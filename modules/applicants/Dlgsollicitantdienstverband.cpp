@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QDateEdit>
@@ -14,13 +15,10 @@ TSollicitantNieuwDienstverbandForm::TSollicitantNieuwDienstverbandForm(QWidget* 
 {
     setObjectName(S("TSollicitantNieuwDienstverbandForm"));
     setWindowTitle(S("PS Selectiebestand In dienst neming"));
-    FPersoon = new QLabel(S("Persoon"), this);
-    FPersoon->setObjectName(S("LPersoon"));
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FPersoon = Named<QLabel>(S("LPersoon"), S("Persoon"), this);
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->OnChange = [this] { UpdateOk(); };
-    FVanaf = new QDateEdit(this);
-    FVanaf->setObjectName(S("DEVanaf"));
+    FVanaf = Named<QDateEdit>(S("DEVanaf"), this);
     FVanaf->setCalendarPopup(true);
     FVanaf->setDisplayFormat(S("dd/MM/yyyy"));
     connect(FVanaf, &QDateEdit::dateChanged, this, [this] { UpdateOk(); });

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -37,8 +38,7 @@ void Rij(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld,
 
 TQumoDBEdit* Edit(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, const char* naam)
 {
-    auto* editor = new TQumoDBEdit(owner);
-    editor->setObjectName(QString::fromLatin1(naam));
+    auto* editor = Named<TQumoDBEdit>(QString::fromLatin1(naam), owner);
     editor->Bind(bron, QString::fromLatin1(veld));
     Rij(form, owner, bron, veld, editor);
     return editor;
@@ -46,8 +46,7 @@ TQumoDBEdit* Edit(QFormLayout* form, QWidget* owner, TDataSource* bron, const ch
 
 TQumoDBDateEdit* Datum(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, const char* naam)
 {
-    auto* editor = new TQumoDBDateEdit(owner);
-    editor->setObjectName(QString::fromLatin1(naam));
+    auto* editor = Named<TQumoDBDateEdit>(QString::fromLatin1(naam), owner);
     editor->Bind(bron, QString::fromLatin1(veld));
     Rij(form, owner, bron, veld, editor);
     return editor;
@@ -143,8 +142,7 @@ TSollicitantDiplomasForm::TSollicitantDiplomasForm(QWidget* parent) : TQumoDBFor
     };
 
     auto* tools = CreateRecordToolBar(S("TBDiploma"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDiploma"));
+    auto* grid = Named<TQumoDBgrid>(S("GRDiploma"), this);
     grid->SetDataSource(FBron);
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
@@ -152,25 +150,21 @@ TSollicitantDiplomasForm::TSollicitantDiplomasForm(QWidget* parent) : TQumoDBFor
     Datum(form, detail, FBron, "DP_DATUMUITGEREIKT", "DEDatumUitreiking");
     Edit(form, detail, FBron, "DP_GETUIGSCHRIFT", "EDGetuigschrift");
     Edit(form, detail, FBron, "DP_OPMERKING", "EDOnderwijsinrichting");
-    auto* niveau = new TQumoParamLookupCombo(detail);
-    niveau->setObjectName(S("LUNiveau"));
+    auto* niveau = Named<TQumoParamLookupCombo>(S("LUNiveau"), detail);
     niveau->SetParamType(S("DPNI"));
     niveau->Bind(FBron, S("DP_NIVEAU_FKP"));
     Rij(form, detail, FBron, "DP_NIVEAU_FKP", niveau);
-    auto* bewijs = new TQumoLookupEdit(detail);
-    bewijs->setObjectName(S("LUBekwaamheidsBewijs"));
+    auto* bewijs = Named<TQumoLookupEdit>(S("LUBekwaamheidsBewijs"), detail);
     bewijs->SetLookupDataSet(FBewijzen, S("BB_ID"), S("BB_OMSCHRIJVING"));
     bewijs->Bind(FBron, S("DP_BEKWAAMHEIDSBEWIJS_FK"));
     Rij(form, detail, FBron, "DP_BEKWAAMHEIDSBEWIJS_FK", bewijs);
-    auto* school = new TQumoLookupEdit(detail);
-    school->setObjectName(S("LUSchool"));
+    auto* school = Named<TQumoLookupEdit>(S("LUSchool"), detail);
     school->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
     school->Bind(FBron, S("DP_SCHOOL_FK"));
     Rij(form, detail, FBron, "DP_SCHOOL_FK", school);
     Edit(form, detail, FBron, "DP_PLAATSUITREIKING", "EDPlaatsUitreiking");
     Edit(form, detail, FBron, "DP_SPECIALISATIE", "EDSpecialisatie");
-    auto* taal = new TQumoParamLookupCombo(detail);
-    taal->setObjectName(S("LUTaal"));
+    auto* taal = Named<TQumoParamLookupCombo>(S("LUTaal"), detail);
     taal->SetParamType(S("MOET"));
     taal->Bind(FBron, S("DP_TAAL_FKP"));
     Rij(form, detail, FBron, "DP_TAAL_FKP", taal);
@@ -293,8 +287,7 @@ TSollicitantWerkErvaringForm::TSollicitantWerkErvaringForm(QWidget* parent) : TQ
     };
 
     auto* tools = CreateRecordToolBar(S("TBWerkErvaring"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRWerkErvaring"));
+    auto* grid = Named<TQumoDBgrid>(S("GRWerkErvaring"), this);
     grid->SetDataSource(FBron);
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
@@ -302,12 +295,10 @@ TSollicitantWerkErvaringForm::TSollicitantWerkErvaringForm(QWidget* parent) : TQ
     Datum(form, detail, FBron, "PC_TOT", "DETot");
     Edit(form, detail, FBron, "PC_NAAMBEDRIJF", "EDWerkgever");
     Edit(form, detail, FBron, "PC_FUNCTIE", "EDFunctie");
-    auto* opmerking = new TQumoDBMemo(detail);
-    opmerking->setObjectName(S("MEOpmerking"));
+    auto* opmerking = Named<TQumoDBMemo>(S("MEOpmerking"), detail);
     opmerking->Bind(FBron, S("PC_OPMERKING"));
     Rij(form, detail, FBron, "PC_OPMERKING", opmerking);
-    auto* onderwijs = new TQumoDBCheckFlags(detail);
-    onderwijs->setObjectName(S("CBOnderwijs"));
+    auto* onderwijs = Named<TQumoDBCheckFlags>(S("CBOnderwijs"), detail);
     onderwijs->setText(S("&Onderwijs?"));
     onderwijs->Bind(FBron, S("PC_FLAGS"), Sollicitantregels::OnderwijsBit);
     form->addRow(QString(), onderwijs);
@@ -372,18 +363,15 @@ TSollicitantOpvolgingForm::TSollicitantOpvolgingForm(QWidget* parent) : TQumoDBF
     };
 
     auto* tools = CreateRecordToolBar(S("TBOpvolging"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GROpvolging"));
+    auto* grid = Named<TQumoDBgrid>(S("GROpvolging"), this);
     grid->SetDataSource(FBron);
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
-    auto* door = new TQumoDBEdit(detail);
-    door->setObjectName(S("EDDoor"));
+    auto* door = Named<TQumoDBEdit>(S("EDDoor"), detail);
     door->setReadOnly(true);
     door->Bind(FBron, S("WO_INGEBRACHTDOORTEXT"));
     Rij(form, detail, FBron, "WO_INGEBRACHTDOORTEXT", door);
-    auto* opmerking = new TQumoDBMemo(detail);
-    opmerking->setObjectName(S("MEOpmerking"));
+    auto* opmerking = Named<TQumoDBMemo>(S("MEOpmerking"), detail);
     opmerking->Bind(FBron, S("WO_OPMERKING"));
     Rij(form, detail, FBron, "WO_OPMERKING", opmerking);
     auto* layout = new QVBoxLayout(this);

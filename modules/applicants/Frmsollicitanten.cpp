@@ -17,6 +17,7 @@
 #include "docs/Mgrdocument.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "staff/Stamboeknummer.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
@@ -102,8 +103,7 @@ TSollicitantenBrowseIMForm::TSollicitantenBrowseIMForm(QWidget* parent) : TQumoD
     };
     TDataSource* bron = CreateDataSource(FIM);
     SetMainDataSource(bron);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRIMOverzicht"));
+    auto* grid = Named<TQumoDBgrid>(S("GRIMOverzicht"), this);
     grid->SetReadOnly(true);
     grid->SetDataSource(bron);
     auto* layout = new QVBoxLayout(this);
@@ -287,36 +287,30 @@ TSollicitantenFicheForm::TSollicitantenFicheForm(QWidget* parent) : TQumoDBForm(
     if (TQumoFormLink* link = FindFormLink(S("Opvolging")))
         link->MasterSource = FSollicitatieBron;
 
-    FMail = new QAction(S("Bericht verzenden"), this);
-    FMail->setObjectName(S("AMail"));
+    FMail = Named<QAction>(S("AMail"), S("Bericht verzenden"), this);
     connect(FMail, &QAction::triggered, this, Guarded([this] {
                 Desktop::OpenMail(FPersoon->FieldByName(S("PS_EMAIL"))->AsString());
             }));
-    FMailPrive = new QAction(S("Email privé"), this);
-    FMailPrive->setObjectName(S("AMailPrive"));
+    FMailPrive = Named<QAction>(S("AMailPrive"), S("Email privé"), this);
     connect(FMailPrive, &QAction::triggered, this, Guarded([this] {
                 Desktop::OpenMail(FPersoon->FieldByName(S("PS_EMAILPRIVE"))->AsString());
             }));
-    FMailAdres = new QAction(S("Bericht verzenden"), this);
-    FMailAdres->setObjectName(S("AMailAdres"));
+    FMailAdres = Named<QAction>(S("AMailAdres"), S("Bericht verzenden"), this);
     connect(FMailAdres, &QAction::triggered, this, Guarded([this] {
                 Desktop::OpenMail(FAdressen->FieldByName(S("PA_EMAIL"))->AsString());
             }));
-    FInDienst = new QAction(S("In dienst nemen"), this);
-    FInDienst->setObjectName(S("AInDienstNemen"));
+    FInDienst = Named<QAction>(S("AInDienstNemen"), S("In dienst nemen"), this);
     connect(FInDienst, &QAction::triggered, this, Guarded([this] { InDienstNemen(); }));
 
     auto* tools = CreateRecordToolBar(S("TBRecord"));
     tools->addSeparator();
     tools->addAction(FInDienst);
 
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCFiche"));
+    FPaginas = Named<QTabWidget>(S("PCFiche"), this);
     FPersoonPagina = MaakPersoonPagina();
     FContactPagina = MaakContactPagina();
     FSollicitatiePagina = MaakSollicitatiePagina();
-    FDocumenten = new TDocumentsFrame(this);
-    FDocumenten->setObjectName(S("FRDocumenten"));
+    FDocumenten = Named<TDocumentsFrame>(S("FRDocumenten"), this);
     FPaginas->addTab(FPersoonPagina, S("Persoonsgegevens"));
     FPaginas->addTab(FContactPagina, S("Contactgegevens"));
     FPaginas->addTab(FSollicitatiePagina, S("Sollicitatie"));
@@ -363,8 +357,7 @@ TSollicitantenFicheForm::~TSollicitantenFicheForm() = default;
 
 QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
 {
-    auto* pagina = new QWidget(this);
-    pagina->setObjectName(S("TSPersoon"));
+    auto* pagina = Named<QWidget>(S("TSPersoon"), this);
     auto* form = new QFormLayout();
     const auto rij = [&](const char* veld, QWidget* editor) {
         auto* label = new TQumoFieldLabel(pagina);
@@ -373,8 +366,7 @@ QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
         form->addRow(label, editor);
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBEdit(pagina);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBEdit>(S(naam), pagina);
         editor->Bind(FPersoonBron, S(veld));
         rij(veld, editor);
         return editor;
@@ -385,38 +377,31 @@ QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
     edit("PS_VOORNAAM", "EDVoornaam");
     edit("PS_ANDEREVOORNAAM", "EDAndereVoornaam");
     edit("PS_ROEPNAAM", "EDRoepnaam");
-    auto* geboren = new TQumoDBDateEdit(pagina);
-    geboren->setObjectName(S("DEGeboortedatum"));
+    auto* geboren = Named<TQumoDBDateEdit>(S("DEGeboortedatum"), pagina);
     geboren->Bind(FPersoonBron, S("PS_GEBOORTEDATUM"));
     rij("PS_GEBOORTEDATUM", geboren);
-    auto* ongekend = new TQumoDBCheckBox(pagina);
-    ongekend->setObjectName(S("CBGeboortedatumOngekend"));
+    auto* ongekend = Named<TQumoDBCheckBox>(S("CBGeboortedatumOngekend"), pagina);
     ongekend->setText(S("Geboortedatum ongekend"));
     ongekend->Bind(FPersoonBron, S("PS_GEBOORTEDATUMONGEKEND"));
     form->addRow(QString(), ongekend);
-    FGeboorteplaats = new TQumoLookupEdit(pagina);
-    FGeboorteplaats->setObjectName(S("LUGeboorteplaats"));
+    FGeboorteplaats = Named<TQumoLookupEdit>(S("LUGeboorteplaats"), pagina);
     FGeboorteplaats->SetLookupDataSet(FGemeenteLand, S("GM_ID"), S("GM_DEELGEMEENTE"));
     FGeboorteplaats->Bind(FPersoonBron, S("PS_GEBOORTEGEMEENTE_FK"));
     rij("PS_GEBOORTEGEMEENTE_FK", FGeboorteplaats);
     edit("PS_RIJKSREGISTERNUMMER", "EDRijksregisternummer");
-    auto* geslacht = new TQumoDBComboBox(pagina);
-    geslacht->setObjectName(S("CBGeslacht"));
+    auto* geslacht = Named<TQumoDBComboBox>(S("CBGeslacht"), pagina);
     geslacht->SetItems({S("Man"), S("Vrouw")}, {S("M"), S("V")});
     geslacht->Bind(FPersoonBron, S("PS_GESLACHT"));
     rij("PS_GESLACHT", geslacht);
-    auto* staat = new TQumoParamLookupCombo(pagina);
-    staat->setObjectName(S("LUBurgerlijkeStaat"));
+    auto* staat = Named<TQumoParamLookupCombo>(S("LUBurgerlijkeStaat"), pagina);
     staat->SetParamType(S("BURG"));
     staat->Bind(FPersoonBron, S("PS_BURGERLIJKESTAAT_FKP"));
     rij("PS_BURGERLIJKESTAAT_FKP", staat);
-    FNationaliteit = new TQumoLookupEdit(pagina);
-    FNationaliteit->setObjectName(S("LUNationaliteit"));
+    FNationaliteit = Named<TQumoLookupEdit>(S("LUNationaliteit"), pagina);
     FNationaliteit->SetLookupDataSet(FNationaliteiten, S("NA_ID"), S("NA_OMSCHRIJVING"));
     FNationaliteit->Bind(FPersoonBron, S("PS_NATIONALITEIT_FK"));
     rij("PS_NATIONALITEIT_FK", FNationaliteit);
-    auto* taal = new TQumoParamLookupCombo(pagina);
-    taal->setObjectName(S("LUTaal"));
+    auto* taal = Named<TQumoParamLookupCombo>(S("LUTaal"), pagina);
     taal->SetParamType(S("MOET"));
     taal->Bind(FPersoonBron, S("PS_TAAL_FKP"));
     rij("PS_TAAL_FKP", taal);
@@ -425,11 +410,9 @@ QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
     edit("PS_GSM", "EDGsm");
 
     const auto mailRij = [&](const char* veld, const char* naam, QAction* actie, const char* knop) {
-        auto* editor = new TQumoDBEdit(pagina);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBEdit>(S(naam), pagina);
         editor->Bind(FPersoonBron, S(veld));
-        auto* button = new QPushButton(actie->text(), pagina);
-        button->setObjectName(S(knop));
+        auto* button = Named<QPushButton>(S(knop), actie->text(), pagina);
         connect(button, &QPushButton::clicked, actie, &QAction::trigger);
         connect(actie, &QAction::changed, button, [button, actie] { button->setEnabled(actie->isEnabled()); });
         auto* row = new QHBoxLayout();
@@ -440,8 +423,7 @@ QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
     mailRij("PS_EMAIL", "EDEmail", FMail, "BMail");
     mailRij("PS_EMAILPRIVE", "EDEmailPrive", FMailPrive, "BMailPrive");
 
-    FKaartLezer = new QPushButton(S("Identiteitskaart inlezen"), pagina);
-    FKaartLezer->setObjectName(S("BEIDKaart"));
+    FKaartLezer = Named<QPushButton>(S("BEIDKaart"), S("Identiteitskaart inlezen"), pagina);
     FKaartLezer->setEnabled(false);
     connect(FKaartLezer, &QPushButton::clicked, this, Guarded([this] { KaartLezen(); }));
 
@@ -457,25 +439,21 @@ QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
 
 QWidget* TSollicitantenFicheForm::MaakContactPagina()
 {
-    auto* pagina = new QWidget(this);
-    pagina->setObjectName(S("TSContact"));
-    FAdresGrid = new TQumoDBgrid(pagina);
-    FAdresGrid->setObjectName(S("GRAdressen"));
+    auto* pagina = Named<QWidget>(S("TSContact"), this);
+    FAdresGrid = Named<TQumoDBgrid>(S("GRAdressen"), pagina);
     FAdresGrid->SetDataSource(FAdresBron);
     auto* form = new QFormLayout();
     const auto rij = [&](const char* veld, QWidget* editor) {
         Veldrijen::Rij(*form, pagina, FAdresBron, veld, editor);
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBEdit(pagina);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBEdit>(S(naam), pagina);
         editor->Bind(FAdresBron, S(veld));
         rij(veld, editor);
         return editor;
     };
     const auto param = [&](const char* veld, const char* naam, const char* type) {
-        auto* editor = new TQumoParamLookupCombo(pagina);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoParamLookupCombo>(S(naam), pagina);
         editor->SetParamType(S(type));
         editor->Bind(FAdresBron, S(veld));
         rij(veld, editor);
@@ -488,18 +466,15 @@ QWidget* TSollicitantenFicheForm::MaakContactPagina()
     edit("PA_STRAAT", "EDStraat");
     edit("PA_STRAATNR", "EDStraatNr");
     edit("PA_STRAATBUS", "EDStraatBus");
-    FGemeente = new TSelectGemeenteFrame(pagina);
-    FGemeente->setObjectName(S("FRGemeente"));
+    FGemeente = Named<TSelectGemeenteFrame>(S("FRGemeente"), pagina);
     FGemeente->Bind(FAdresBron, S("PA_GEMEENTE_FK"));
     form->addRow(S("Gemeente"), FGemeente);
     edit("PA_TELEFOON", "EDTelefoon");
     edit("PA_GSM", "EDAdresGsm");
     edit("PA_FAX", "EDFax");
-    auto* mail = new TQumoDBEdit(pagina);
-    mail->setObjectName(S("EDAdresEmail"));
+    auto* mail = Named<TQumoDBEdit>(S("EDAdresEmail"), pagina);
     mail->Bind(FAdresBron, S("PA_EMAIL"));
-    auto* mailKnop = new QPushButton(S("Bericht verzenden"), pagina);
-    mailKnop->setObjectName(S("BMailAdres"));
+    auto* mailKnop = Named<QPushButton>(S("BMailAdres"), S("Bericht verzenden"), pagina);
     connect(mailKnop, &QPushButton::clicked, FMailAdres, &QAction::trigger);
     connect(FMailAdres, &QAction::changed, mailKnop, [this, mailKnop] { mailKnop->setEnabled(FMailAdres->isEnabled()); });
     auto* mailRij = new QHBoxLayout();
@@ -508,8 +483,7 @@ QWidget* TSollicitantenFicheForm::MaakContactPagina()
     auto* mailLabel = new TQumoFieldLabel(pagina);
     mailLabel->Bind(FAdresBron, S("PA_EMAIL"));
     form->addRow(mailLabel, mailRij);
-    auto* mailing = new TQumoDBCheckBox(pagina);
-    mailing->setObjectName(S("CBMailing"));
+    auto* mailing = Named<TQumoDBCheckBox>(S("CBMailing"), pagina);
     mailing->setText(S("Mailing"));
     mailing->Bind(FAdresBron, S("PA_MAILING"));
     form->addRow(QString(), mailing);
@@ -522,38 +496,31 @@ QWidget* TSollicitantenFicheForm::MaakContactPagina()
 
 QWidget* TSollicitantenFicheForm::MaakSollicitatiePagina()
 {
-    auto* pagina = new QWidget(this);
-    pagina->setObjectName(S("TSSollicitatie"));
-    FSollicitatieGrid = new TQumoDBgrid(pagina);
-    FSollicitatieGrid->setObjectName(S("GRSollicitaties"));
+    auto* pagina = Named<QWidget>(S("TSSollicitatie"), this);
+    FSollicitatieGrid = Named<TQumoDBgrid>(S("GRSollicitaties"), pagina);
     FSollicitatieGrid->SetDataSource(FSollicitatieBron);
 
-    FSollicitatieDetail = new QWidget(pagina);
-    FSollicitatieDetail->setObjectName(S("PNSollicitatie"));
+    FSollicitatieDetail = Named<QWidget>(S("PNSollicitatie"), pagina);
     auto* form = new QFormLayout();
     const auto rij = [&](const char* veld, QWidget* editor) {
         Veldrijen::Rij(*form, FSollicitatieDetail, FSollicitatieBron, veld, editor);
     };
     const auto datum = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBDateEdit(FSollicitatieDetail);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBDateEdit>(S(naam), FSollicitatieDetail);
         editor->Bind(FSollicitatieBron, S(veld));
         rij(veld, editor);
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBEdit(FSollicitatieDetail);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBEdit>(S(naam), FSollicitatieDetail);
         editor->Bind(FSollicitatieBron, S(veld));
         rij(veld, editor);
     };
     datum("WL_DATUMAANMELDING", "DEDatumAanmelding");
     datum("WL_GELDIGTOT", "DEGeldigTot");
-    auto* voldoet = new TQumoDBCheckBox(FSollicitatieDetail);
-    voldoet->setObjectName(S("CBVoldoet"));
+    auto* voldoet = Named<TQumoDBCheckBox>(S("CBVoldoet"), FSollicitatieDetail);
     voldoet->setText(S("Vol&doet"));
     voldoet->Bind(FSollicitatieBron, S("WL_VOLDOET"));
-    auto* dossier = new TQumoDBCheckFlags(FSollicitatieDetail);
-    dossier->setObjectName(S("CBDossierOK"));
+    auto* dossier = Named<TQumoDBCheckFlags>(S("CBDossierOK"), FSollicitatieDetail);
     dossier->setText(S("Dossier in orde"));
     dossier->Bind(FSollicitatieBron, S("WL_FLAGS"), Sollicitantregels::DossierOKBit);
     auto* vinkjes = new QHBoxLayout();
@@ -563,8 +530,7 @@ QWidget* TSollicitantenFicheForm::MaakSollicitatiePagina()
     form->addRow(QString(), vinkjes);
     auto* wensen = new QGroupBox(S("Solliciteert voor"), FSollicitatieDetail);
     auto* wensenLayout = new QFormLayout(wensen);
-    auto* trefwoorden = new TQumoDBEdit(wensen);
-    trefwoorden->setObjectName(S("EDSolliciteertVoor"));
+    auto* trefwoorden = Named<TQumoDBEdit>(S("EDSolliciteertVoor"), wensen);
     trefwoorden->Bind(FSollicitatieBron, S("WL_SOLLICITEERTVOOR"));
     wensenLayout->addRow(S("Tref&woorden"), trefwoorden);
     form->addRow(wensen);
@@ -578,8 +544,7 @@ QWidget* TSollicitantenFicheForm::MaakSollicitatiePagina()
             const QByteArray naam = S("EDExamen%1Proef%2").arg(e).arg(p).toUtf8();
             edit(veld.constData(), naam.constData());
         }
-    auto* opmerking = new TQumoDBMemo(FSollicitatieDetail);
-    opmerking->setObjectName(S("MEOpmerking"));
+    auto* opmerking = Named<TQumoDBMemo>(S("MEOpmerking"), FSollicitatieDetail);
     opmerking->Bind(FSollicitatieBron, S("WL_OPMERKING"));
     opmerking->setMaximumHeight(70);
     rij("WL_OPMERKING", opmerking);
@@ -587,8 +552,7 @@ QWidget* TSollicitantenFicheForm::MaakSollicitatiePagina()
     auto* vlaggen = new QGroupBox(S("Vlaggen"), FSollicitatieDetail);
     auto* vlagGrid = new QGridLayout(vlaggen);
     for (int bit = Sollicitantregels::EersteVlag; bit <= Sollicitantregels::LaatsteVlag; ++bit) {
-        auto* box = new TQumoDBCheckFlags(vlaggen);
-        box->setObjectName(S("CBVlag%1").arg(bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(bit), vlaggen);
         box->setText(S("Vlag &%1").arg(bit));
         box->Bind(FSollicitatieBron, S("WL_FLAGS"), bit);
         vlagGrid->addWidget(box, (bit - 1) % 4, (bit - 1) / 4);
@@ -597,15 +561,14 @@ QWidget* TSollicitantenFicheForm::MaakSollicitatiePagina()
     auto* categorieen = new QGroupBox(S("Categorieën"), FSollicitatieDetail);
     auto* catGrid = new QGridLayout(categorieen);
     for (int k = 1; k <= Sollicitantregels::AantalCategorieen; ++k) {
-        auto* box = new TQumoDBCheckFlags(categorieen);
-        box->setObjectName(S("CBCategorie%1").arg(k));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBCategorie%1").arg(k), categorieen);
         box->setText(k == 10 ? S("Categorie 1&0") : S("Categorie &%1").arg(k));
         box->Bind(FSollicitatieBron, S("WL_FLAGS"), Sollicitantregels::CategorieBit(k));
         catGrid->addWidget(box, (k - 1) % 5, (k - 1) / 5);
         FCategorieen << box;
     }
-    auto* refresh = new QPushButton(S("Benamingen vrije optievlaggen ophalen"), FSollicitatieDetail);
-    refresh->setObjectName(S("BRefreshCaptions"));
+    auto* refresh = Named<QPushButton>(S("BRefreshCaptions"), S("Benamingen vrije optievlaggen ophalen"),
+                                       FSollicitatieDetail);
     connect(refresh, &QPushButton::clicked, this, Guarded([this] { RefreshCaptions(); }));
 
     auto* rechts = new QVBoxLayout();

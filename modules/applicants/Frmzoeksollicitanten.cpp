@@ -10,6 +10,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -90,30 +91,26 @@ TNieuweSollicitantForm::TNieuweSollicitantForm(QWidget* parent) : TSearchBaseFor
     SetStatusFields({S("PS_NAAM"), S("PS_VOORNAAM"), S("PS_GEBOORTEDATUM"), S("PS_STAMBOEKNUMMER")});
     CreateLinks(cLinks);
 
-    auto* nieuw = new QAction(S("Maak een nieuwe sollicitant"), this);
-    nieuw->setObjectName(S("ANieuweSollicitant"));
+    auto* nieuw = Named<QAction>(S("ANieuweSollicitant"), S("Maak een nieuwe sollicitant"), this);
     connect(nieuw, &QAction::triggered, this, Guarded([this] { MaakNieuweSollicitant(); }));
     FTools->addSeparator();
     FTools->addAction(nieuw);
 
-    auto* paginas = new QTabWidget(this);
-    paginas->setObjectName(S("PCCriteria"));
+    auto* paginas = Named<QTabWidget>(S("PCCriteria"), this);
     auto* criteria = new QWidget(paginas);
     // The search knows no id: its edit stays empty and out of sight.
     FID = Edit(criteria, "EID", 9);
     FID->hide();
     FNaam = Edit(criteria, "ENaam", 50);
     FVoornaam = Edit(criteria, "EVoornaam", 50);
-    auto* geboorteLabel = new QLabel(S("&Geboortedatum"), criteria);
-    geboorteLabel->setObjectName(S("LGeboorte"));
+    auto* geboorteLabel = Named<QLabel>(S("LGeboorte"), S("&Geboortedatum"), criteria);
     FGeboorte = new TGeboorteCriterium(criteria, geboorteLabel);
     auto* grid = new QGridLayout(criteria);
     AddRow(grid, criteria, 0, "N&aam", FNaam);
     AddRow(grid, criteria, 1, "V&oornaam", FVoornaam);
     grid->addWidget(geboorteLabel, 2, 0);
     grid->addLayout(GeboorteRow(FGeboorte), 2, 1);
-    auto* nieuwKnop = new QPushButton(S("Maak een nieuwe sollicitant"), criteria);
-    nieuwKnop->setObjectName(S("BNieuweSollicitant"));
+    auto* nieuwKnop = Named<QPushButton>(S("BNieuweSollicitant"), S("Maak een nieuwe sollicitant"), criteria);
     connect(nieuwKnop, &QPushButton::clicked, nieuw, &QAction::trigger);
     grid->addWidget(nieuwKnop, 3, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
@@ -220,54 +217,43 @@ TZoekSollicitantenForm::TZoekSollicitantenForm(QWidget* parent) : TQumoDBForm(pa
     for (const TSearchBaseForm::TLink& link : cLinks)
         AddFormLink(S(link.Name), S(link.Name), S(link.FormClass), QLatin1String(link.Name) == QLatin1String("Fiche"));
 
-    auto* criteria = new QGroupBox(this);
-    criteria->setObjectName(S("PNCriteria"));
+    auto* criteria = Named<QGroupBox>(S("PNCriteria"), this);
     auto* form = new QFormLayout();
-    FWerkdatum = new QDateEdit(criteria);
-    FWerkdatum->setObjectName(S("DEWerkdatum"));
+    FWerkdatum = Named<QDateEdit>(S("DEWerkdatum"), criteria);
     FWerkdatum->setCalendarPopup(true);
     FWerkdatum->setDisplayFormat(S("dd/MM/yyyy"));
     FWerkdatum->setDate(Adminprefs::WerkDatum().date());
     form->addRow(S("&Werkdatum"), FWerkdatum);
-    FSolliciteert = new QLineEdit(criteria);
-    FSolliciteert->setObjectName(S("EDSolliciteertVoor"));
+    FSolliciteert = Named<QLineEdit>(S("EDSolliciteertVoor"), criteria);
     form->addRow(S("&Soliciteert voor bevat"), FSolliciteert);
-    FDiploma = new QLineEdit(criteria);
-    FDiploma->setObjectName(S("EDDiploma"));
+    FDiploma = Named<QLineEdit>(S("EDDiploma"), criteria);
     form->addRow(S("&Diploma bevat"), FDiploma);
-    FNiveau = new TQumoLookupEdit(criteria);
-    FNiveau->setObjectName(S("LUNiveau"));
+    FNiveau = Named<TQumoLookupEdit>(S("LUNiveau"), criteria);
     FNiveau->SetLookupDataSet(FNiveaus, S("P_ID"), S("P_OMSCHRIJVING"));
     form->addRow(S("&Niveau"), FNiveau);
-    FBewijs = new TQumoLookupEdit(criteria);
-    FBewijs->setObjectName(S("LUBekwaamheidsBewijs"));
+    FBewijs = Named<TQumoLookupEdit>(S("LUBekwaamheidsBewijs"), criteria);
     FBewijs->SetLookupDataSet(FBewijzen, S("BB_ID"), S("BB_OMSCHRIJVING"));
     form->addRow(S("&Bekwaamheidsbewijs"), FBewijs);
 
     auto* boxen = new QGridLayout();
     for (int k = 1; k <= Sollicitantregels::AantalCategorieen; ++k) {
-        auto* box = new QCheckBox(k == 10 ? S("Categorie 1&0") : S("Categorie &%1").arg(k), criteria);
-        box->setObjectName(S("CBCategorie%1").arg(k));
+        auto* box = Named<QCheckBox>(S("CBCategorie%1").arg(k),
+                                     k == 10 ? S("Categorie 1&0") : S("Categorie &%1").arg(k), criteria);
         boxen->addWidget(box, (k - 1) % 5, (k - 1) / 5);
         FCategorieen << box;
         connect(box, &QCheckBox::toggled, this, [this] { Gewijzigd(); });
     }
-    FDossierOK = new QCheckBox(S("Dossier &OK"), criteria);
-    FDossierOK->setObjectName(S("CBDossierOK"));
-    FVoldoet = new QCheckBox(S("&Voldoet"), criteria);
-    FVoldoet->setObjectName(S("CBVoldoet"));
+    FDossierOK = Named<QCheckBox>(S("CBDossierOK"), S("Dossier &OK"), criteria);
+    FVoldoet = Named<QCheckBox>(S("CBVoldoet"), S("&Voldoet"), criteria);
     boxen->addWidget(FDossierOK, 0, 2);
     boxen->addWidget(FVoldoet, 1, 2);
-    auto* refresh = new QPushButton(S("Benamingen categorieën ophalen"), criteria);
-    refresh->setObjectName(S("BRefreshCaptions"));
+    auto* refresh = Named<QPushButton>(S("BRefreshCaptions"), S("Benamingen categorieën ophalen"), criteria);
     connect(refresh, &QPushButton::clicked, this, Guarded([this] { RefreshCaptions(); }));
     boxen->addWidget(refresh, 4, 2);
 
-    FOphalen = new QAction(S("&Ophalen"), this);
-    FOphalen->setObjectName(S("AOphalen"));
+    FOphalen = Named<QAction>(S("AOphalen"), S("&Ophalen"), this);
     connect(FOphalen, &QAction::triggered, this, Guarded([this] { Ophalen(); }));
-    auto* ophalen = new QPushButton(S("&Ophalen"), criteria);
-    ophalen->setObjectName(S("BOphalen"));
+    auto* ophalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), criteria);
     connect(ophalen, &QPushButton::clicked, FOphalen, &QAction::trigger);
     connect(FOphalen, &QAction::changed, ophalen, [this, ophalen] { ophalen->setEnabled(FOphalen->isEnabled()); });
     boxen->addWidget(ophalen, 3, 2);
@@ -284,8 +270,7 @@ TZoekSollicitantenForm::TZoekSollicitantenForm(QWidget* parent) : TQumoDBForm(pa
     criteriaLayout->addLayout(form, 1);
     criteriaLayout->addLayout(boxen, 1);
 
-    auto* links = new QToolBar(this);
-    links->setObjectName(S("TBLinks"));
+    auto* links = Named<QToolBar>(S("TBLinks"), this);
     for (const TSearchBaseForm::TLink& link : cLinks) {
         QAction* action = links->addAction(S(link.Name));
         action->setObjectName(S("A") + S(link.Name));
@@ -295,8 +280,7 @@ TZoekSollicitantenForm::TZoekSollicitantenForm(QWidget* parent) : TQumoDBForm(pa
                 }));
     }
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRSollicitanten"));
+    FGrid = Named<TQumoDBgrid>(S("GRSollicitanten"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FBron);
     FGrid->OnDblClick = Guarded([this] {

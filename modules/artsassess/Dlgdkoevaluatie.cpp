@@ -4,6 +4,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -62,8 +63,7 @@ TDKOAanvinkDialog::TDKOAanvinkDialog(QWidget* parent, const QString& titel, cons
     ZetFilter(FDataSet, filter, FWasFiltered, FOudFilter);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tekst(this, tekst));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRSelectie"));
+    FGrid = Named<TQumoDBgrid>(S("GRSelectie"), this);
     FGrid->SetDataSource(source);
     FGrid->SetReadOnly(true);
     FGrid->SetCheckList(&FIDs, idField);
@@ -132,8 +132,7 @@ TDKOKeuzeDialog::TDKOKeuzeDialog(QWidget* parent, const QString& titel, const QS
     layout->addWidget(Tekst(this, tekst));
     auto* rij = new QHBoxLayout();
     auto* keuzeLabel = new QLabel(label, this);
-    FKeuze = new TQumoCustomLookupEdit(this);
-    FKeuze->setObjectName(S("LUKeuze"));
+    FKeuze = Named<TQumoCustomLookupEdit>(S("LUKeuze"), this);
     // The search lists the code and the description.
     Q_UNUSED(omschrijvingField);
     FKeuze->SetLookupDataSet(dataSet, idField, codeField);
@@ -169,11 +168,9 @@ TCopyEvaluatieModelForm::TCopyEvaluatieModelForm(QWidget* parent, TDataSet* mode
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tekst(this, S("Geef de gegevens van het nieuwe evaluatiemodel")));
     auto* form = new QFormLayout();
-    FCode = new QLineEdit(this);
-    FCode->setObjectName(S("EDCode"));
+    FCode = Named<QLineEdit>(S("EDCode"), this);
     FCode->setMaxLength(5);
-    FOmschrijving = new QLineEdit(this);
-    FOmschrijving->setObjectName(S("EDOmschrijving"));
+    FOmschrijving = Named<QLineEdit>(S("EDOmschrijving"), this);
     FOmschrijving->setMaxLength(80);
     auto* codeLabel = new QLabel(S("&Code"), this);
     codeLabel->setBuddy(FCode);
@@ -245,8 +242,7 @@ TCopieerCriteriaForm::TCopieerCriteriaForm(QWidget* parent, TDataSource* onderde
                             return rij.FieldByName(S("DEV_ID"))->AsLargeInt() != huidigOnderdeel;
                         })
 {
-    FVerwijderen = new QCheckBox(S("Bestaande &criteria verwijderen"), this);
-    FVerwijderen->setObjectName(S("CBVerwijderen"));
+    FVerwijderen = Named<QCheckBox>(S("CBVerwijderen"), S("Bestaande &criteria verwijderen"), this);
     FVerwijderen->setChecked(true);
     Inhoud()->addWidget(FVerwijderen);
 }
@@ -269,11 +265,9 @@ TSnelleIngaveForm::TSnelleIngaveForm(QWidget* parent) : TQumoDlg(parent)
     setWindowTitle(S("Snelle ingave"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(S("&Omschrijvingen"), this);
-    FOmschrijvingen = new QPlainTextEdit(this);
-    FOmschrijvingen->setObjectName(S("MEOmschrijvingen"));
+    FOmschrijvingen = Named<QPlainTextEdit>(S("MEOmschrijvingen"), this);
     label->setBuddy(FOmschrijvingen);
-    FEersteWoord = new QCheckBox(S("Eerste &woord als code gebruiken"), this);
-    FEersteWoord->setObjectName(S("CBEersteWoord"));
+    FEersteWoord = Named<QCheckBox>(S("CBEersteWoord"), S("Eerste &woord als code gebruiken"), this);
     layout->addWidget(label);
     layout->addWidget(FOmschrijvingen, 1);
     layout->addWidget(FEersteWoord);
@@ -297,11 +291,9 @@ TCopyCriteriaVanNaarForm::TCopyCriteriaVanNaarForm(QWidget* parent) : TQumoDlg(p
     setWindowTitle(S("Kopieer criteria van periode naar periode"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
-    FVan = new TQumoParamLookupCombo(this);
-    FVan->setObjectName(S("LUVanPeriode"));
+    FVan = Named<TQumoParamLookupCombo>(S("LUVanPeriode"), this);
     FVan->SetParamType(S("DKEP"));
-    FNaar = new TQumoParamLookupCombo(this);
-    FNaar->setObjectName(S("LUNaarPeriode"));
+    FNaar = Named<TQumoParamLookupCombo>(S("LUNaarPeriode"), this);
     FNaar->SetParamType(S("DKEP"));
     for (TQumoParamLookupCombo* periode : {FVan, FNaar})
         periode->SetExcludedCodes({S(Dkoevaluatieregels::StandaardPeriode)});
@@ -312,8 +304,7 @@ TCopyCriteriaVanNaarForm::TCopyCriteriaVanNaarForm(QWidget* parent) : TQumoDlg(p
     form->addRow(vanLabel, FVan);
     form->addRow(naarLabel, FNaar);
     layout->addLayout(form);
-    FVerwijderen = new QCheckBox(S("Bestaande &criteria verwijderen"), this);
-    FVerwijderen->setObjectName(S("CBVerwijderen"));
+    FVerwijderen = Named<QCheckBox>(S("CBVerwijderen"), S("Bestaande &criteria verwijderen"), this);
     FVerwijderen->setChecked(true);
     layout->addWidget(FVerwijderen);
     FOk = AddOkButton(S("&OK"), S("BOK"), [this] {

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -163,15 +164,13 @@ TDKOEvaluatieCriteriaBasisForm::TDKOEvaluatieCriteriaBasisForm(QWidget* parent, 
                                            [this] { KopieerUitVak(); }));
     menu->addAction(Basescreens::NewAction(this, S("Kopieer naar periodes"), S("AKopieerNaarPeriodes"),
                                            [this] { KopieerNaarPeriodes(); }));
-    auto* acties = new QToolButton(this);
-    acties->setObjectName(S("BActies"));
+    auto* acties = Named<QToolButton>(S("BActies"), this);
     acties->setText(S("Acties"));
     acties->setMenu(menu);
     acties->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(acties);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRCriteria"));
+    auto* grid = Named<TQumoDBgrid>(S("GRCriteria"), this);
     grid->SetDataSource(FDSCriteria);
     grid->SetReadOnly(true);
     grid->SetSearchField(S(FPerModel ? "DEC_OMSCHRIJVING" : "DEC_CODE"));
@@ -179,8 +178,7 @@ TDKOEvaluatieCriteriaBasisForm::TDKOEvaluatieCriteriaBasisForm(QWidget* parent, 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     if (FPerModel) {
-        auto* vak = new TQumoLookupEdit(fiche);
-        vak->setObjectName(S("LUVakonderdeel"));
+        auto* vak = Named<TQumoLookupEdit>(S("LUVakonderdeel"), fiche);
         vak->SetLookupDataSet(FVakken, S("DEV_ID"), S("DEV_CODE"));
         vak->Bind(FDSCriteria, S("DEC_VAK_FK"));
         Basescreens::FieldRow(form, fiche, FDSCriteria, "DEC_VAK_FK", vak);
@@ -188,22 +186,19 @@ TDKOEvaluatieCriteriaBasisForm::TDKOEvaluatieCriteriaBasisForm(QWidget* parent, 
     Basescreens::FieldEdit(form, fiche, FDSCriteria, "DEC_CODE", "EDCode");
     FGewicht = Basescreens::FieldEdit(form, fiche, FDSCriteria, "DEC_GEWICHT", "EDGewicht");
     Basescreens::FieldEdit(form, fiche, FDSCriteria, "DEC_OMSCHRIJVING", "EDOmschrijving");
-    auto* periode = new TQumoParamLookupCombo(fiche);
-    periode->setObjectName(S("CBPeriode"));
+    auto* periode = Named<TQumoParamLookupCombo>(S("CBPeriode"), fiche);
     periode->Bind(FDSCriteria, S("DEC_PERIODE_FKP"));
     periode->SetParamType(S("DKEP"));
     periode->SetExcludedCodes({S(StandaardPeriode)});
     Basescreens::FieldRow(form, fiche, FDSCriteria, "DEC_PERIODE_FKP", periode);
     Basescreens::FieldEdit(form, fiche, FDSCriteria, "DEC_VOLGORDE", "EDVolgorde");
-    FType = new TQumoDBComboBox(fiche);
-    FType->setObjectName(S("CBType"));
+    FType = Named<TQumoDBComboBox>(S("CBType"), fiche);
     FType->SetItems({S("Numeriek punt"), S("Lijst"), S("Tekst")},
                     {QString::number(ctNumeriek), QString::number(ctLijst), QString::number(ctTekst)});
     FType->Bind(FDSCriteria, S("DEC_TYPE"));
     Basescreens::FieldRow(form, fiche, FDSCriteria, "DEC_TYPE", FType);
     const auto vlag = [&](const char* tekst, const char* naam, int bit) {
-        auto* box = new TQumoDBCheckFlags(fiche);
-        box->setObjectName(S(naam));
+        auto* box = Named<TQumoDBCheckFlags>(S(naam), fiche);
         box->setText(S(tekst));
         box->Bind(FDSCriteria, S("DEC_FLAGS"), bit);
         form->addRow(QString(), box);

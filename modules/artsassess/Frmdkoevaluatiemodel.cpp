@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -123,11 +124,10 @@ TDKOEvaluatieModelForm::TDKOEvaluatieModelForm(QWidget* parent) : TQumoDBForm(pa
 
     auto* tools = CreateRecordToolBar(S("TBModellen"));
     FKopieren = Basescreens::NewAction(this, S("&Kopiëren"), S("AKopieren"), [this] { Kopieren(); });
-    FSchooljaar = new QLabel(Dkoevaluatieregels::ModellenLabel(Adminprefs::WerkJaar()), this);
-    FSchooljaar->setObjectName(S("LBSchooljaar"));
+    FSchooljaar =
+        Named<QLabel>(S("LBSchooljaar"), Dkoevaluatieregels::ModellenLabel(Adminprefs::WerkJaar()), this);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRModellen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRModellen"), this);
     grid->SetDataSource(modellen);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
@@ -135,8 +135,7 @@ TDKOEvaluatieModelForm::TDKOEvaluatieModelForm(QWidget* parent) : TQumoDBForm(pa
     auto* form = new QFormLayout(fiche);
     Basescreens::FieldEdit(form, fiche, modellen, "DEM_CODE", "EDCode");
     Basescreens::FieldEdit(form, fiche, modellen, "DEM_OMSCHRIJVING", "EDOmschrijving");
-    auto* selectie = new TQumoDBMemo(fiche);
-    selectie->setObjectName(S("MESelectie"));
+    auto* selectie = Named<TQumoDBMemo>(S("MESelectie"), fiche);
     selectie->Bind(modellen, S("DEM_SELECTIE"));
     selectie->setMaximumHeight(110);
     Basescreens::FieldRow(form, fiche, modellen, "DEM_SELECTIE", selectie);
@@ -248,15 +247,13 @@ TDKOEvaluatieModelOnderdelenForm::TDKOEvaluatieModelOnderdelenForm(QWidget* pare
     menu->addAction(Basescreens::NewAction(this, S("Snelle ingave"), S("ASnelleIngave"), [this] { SnelleIngave(); }));
     menu->addAction(Basescreens::NewAction(this, S("Kopieer criteria periode van naar"), S("AKopieerPeriode"),
                                            [this] { KopieerPeriode(); }));
-    FActies = new QToolButton(this);
-    FActies->setObjectName(S("BActies"));
+    FActies = Named<QToolButton>(S("BActies"), this);
     FActies->setText(S("Acties"));
     FActies->setMenu(menu);
     FActies->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(FActies);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GROnderdelen"));
+    auto* grid = Named<TQumoDBgrid>(S("GROnderdelen"), this);
     grid->SetDataSource(onderdelen);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });

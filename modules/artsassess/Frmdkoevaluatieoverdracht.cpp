@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -82,15 +83,13 @@ TDKOEvaluatiePeriodeDataForm::TDKOEvaluatiePeriodeDataForm(QWidget* parent) : TQ
     SetStatusFields({S("DPD_PERIODE_OMS")});
 
     auto* tools = CreateRecordToolBar(S("TBPeriodeData"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRPeriodeData"));
+    auto* grid = Named<TQumoDBgrid>(S("GRPeriodeData"), this);
     grid->SetDataSource(data);
     grid->SetReadOnly(true);
     grid->SetSearchField(S("DPD_PERIODE_OMS"));
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* periode = new TQumoParamLookupCombo(fiche);
-    periode->setObjectName(S("CBPeriode"));
+    auto* periode = Named<TQumoParamLookupCombo>(S("CBPeriode"), fiche);
     periode->Bind(data, S("DPD_PERIODE_FKP"));
     periode->SetParamType(S("DKEP"));
     periode->SetExcludedCodes({S(Dkoevaluatieregels::StandaardPeriode)});
@@ -158,17 +157,14 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), top);
     // The institutions are the master's list; without a master there are none.
     FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { SelectieGewijzigd(); };
-    FVanJaar = new TQumoCustomLookupEdit(top);
-    FVanJaar->setObjectName(S("LUVanJaar"));
+    FVanJaar = Named<TQumoCustomLookupEdit>(S("LUVanJaar"), top);
     FVanJaar->SetLookupDataSet(FJaren, S("SJ_ID"), S("SJ_CODE"));
     FVanJaar->OnChange = [this] { SelectieGewijzigd(); };
-    FNaarJaar = new TQumoCustomLookupEdit(top);
-    FNaarJaar->setObjectName(S("LUNaarJaar"));
+    FNaarJaar = Named<TQumoCustomLookupEdit>(S("LUNaarJaar"), top);
     FNaarJaar->SetLookupDataSet(FJaren, S("SJ_ID"), S("SJ_CODE"));
     FNaarJaar->OnChange = [this] { SelectieGewijzigd(); };
     const auto rij = [&](const char* tekst, TQumoCustomLookupEdit* edit) {
@@ -182,8 +178,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
 
     auto* bronBox = new QGroupBox(S("Selecteer over te zetten evaluatiemodellen"), this);
     auto* bronLayout = new QVBoxLayout(bronBox);
-    FBronGrid = new TQumoDBgrid(bronBox);
-    FBronGrid->setObjectName(S("GRBron"));
+    FBronGrid = Named<TQumoDBgrid>(S("GRBron"), bronBox);
     FBronGrid->SetDataSource(bron);
     FBronGrid->SetReadOnly(true);
     FBronGrid->SetCheckField(S("DEM_SELECTED"));
@@ -196,8 +191,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
     bronLayout->addLayout(knoppen);
     auto* doelBox = new QGroupBox(S("Overzicht overgezette evaluatiemodellen"), this);
     auto* doelLayout = new QVBoxLayout(doelBox);
-    auto* doelGrid = new TQumoDBgrid(doelBox);
-    doelGrid->setObjectName(S("GRDoel"));
+    auto* doelGrid = Named<TQumoDBgrid>(S("GRDoel"), doelBox);
     doelGrid->SetDataSource(doel);
     doelGrid->SetReadOnly(true);
     doelLayout->addWidget(doelGrid, 1);

@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "types/Rangemanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,8 +16,8 @@ TActionsVraagForm::TActionsVraagForm(QWidget* parent) : TQumoDlg(parent)
 {
     setObjectName(S("TActionsVraagForm"));
     setWindowTitle(S("Bevestig uit te voeren wijzigingen"));
-    auto* text = new QLabel(S("Dit zijn de veranderingen die zullen worden uitgevoerd. Doorgaan ?"), this);
-    text->setObjectName(S("LText"));
+    auto* text = Named<QLabel>(S("LText"),
+                               S("Dit zijn de veranderingen die zullen worden uitgevoerd. Doorgaan ?"), this);
     LBActions = new QListWidget(this);
     LBActions->setObjectName(S("LBActions"));
     BOk = AddOkButton(S("&Ok"), S("BOk"));

@@ -2,6 +2,7 @@
 
 #include "types/Rangemanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,8 +15,7 @@ namespace {
 
 QComboBox* HalfChoice(QWidget* parent, const char* name)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QComboBox>(S(name), parent);
     box->setEditable(true);
     box->addItems({S("VM"), S("NM")});
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -24,8 +24,7 @@ QComboBox* HalfChoice(QWidget* parent, const char* name)
 
 QDateEdit* DateEdit(QWidget* parent, const char* name)
 {
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QDateEdit>(S(name), parent);
     edit->setDisplayFormat(S("dd/MM/yyyy"));
     edit->setCalendarPopup(true);
     return edit;

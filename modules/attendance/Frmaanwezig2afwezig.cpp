@@ -15,6 +15,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -38,8 +39,7 @@ constexpr int cOpties = 12;
 
 QComboBox* LesuurBox(QWidget* owner, const QString& objectName)
 {
-    auto* box = new QComboBox(owner);
-    box->setObjectName(objectName);
+    auto* box = Named<QComboBox>(objectName, owner);
     for (int uur = 1; uur <= 8; ++uur)
         box->addItem(QString::number(uur));
     box->setCurrentIndex(-1);
@@ -59,8 +59,7 @@ void SetLesuur(QComboBox* box, int uur)
 
 TQumoLookupEdit* CodeLookup(QWidget* owner, const QString& objectName, TDataSet* codes)
 {
-    auto* lookup = new TQumoLookupEdit(owner);
-    lookup->setObjectName(objectName);
+    auto* lookup = Named<TQumoLookupEdit>(objectName, owner);
     lookup->SetLookupDataSet(codes, S("AC_ID"), S("AC_CODE"));
     lookup->SetSearchTitle(S("Selecteer een afwezigheidscode"));
     return lookup;
@@ -138,32 +137,25 @@ TAanwezig2AfwezigForm::TAanwezig2AfwezigForm(QWidget* parent) : TQumoDBForm(pare
     FASelectAll = NewAction(this, S("Selecteer alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FADeselectAll = NewAction(this, S("Selecteer niets"), S("ADeselectAll"), [this] { Selecteer(false); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLInstellingNaam = new QLabel(this);
-    FLInstellingNaam->setObjectName(S("LInstellingNaam"));
+    FLInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
 
-    FEDDatum = new TQumoDBDateEdit(this);
-    FEDDatum->setObjectName(S("EDDatum"));
+    FEDDatum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
     connect(FEDDatum, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FBDatumLeeg = new QToolButton(this);
-    FBDatumLeeg->setObjectName(S("BDatumLeeg"));
+    FBDatumLeeg = Named<QToolButton>(S("BDatumLeeg"), this);
     FBDatumLeeg->setText(S("X"));
     FBDatumLeeg->setToolTip(S("Datum leegmaken"));
     connect(FBDatumLeeg, &QToolButton::clicked, this, Guarded([this] { FEDDatum->SetDate(QDate()); }));
-    FBDatumVandaag = new QToolButton(this);
-    FBDatumVandaag->setObjectName(S("BDatumVandaag"));
+    FBDatumVandaag = Named<QToolButton>(S("BDatumVandaag"), this);
     FBDatumVandaag->setText(S("Vandaag"));
     FBDatumVandaag->setToolTip(S("Datum van vandaag"));
     connect(FBDatumVandaag, &QToolButton::clicked, this, Guarded([this] { FEDDatum->SetDate(Klok::Vandaag()); }));
 
-    FRBVoormiddag = new QRadioButton(S("&Voormiddag"), this);
-    FRBVoormiddag->setObjectName(S("RBVoormiddag"));
-    FRBNamiddag = new QRadioButton(S("&Namiddag"), this);
-    FRBNamiddag->setObjectName(S("RBNamiddag"));
+    FRBVoormiddag = Named<QRadioButton>(S("RBVoormiddag"), S("&Voormiddag"), this);
+    FRBNamiddag = Named<QRadioButton>(S("RBNamiddag"), S("&Namiddag"), this);
     connect(FRBVoormiddag, &QRadioButton::clicked, this, Guarded([this] { KiesDagdeel(false); }));
     connect(FRBNamiddag, &QRadioButton::clicked, this, Guarded([this] { KiesDagdeel(true); }));
 
@@ -176,8 +168,7 @@ TAanwezig2AfwezigForm::TAanwezig2AfwezigForm(QWidget* parent) : TQumoDBForm(pare
 
     FBActie = Basescreens::ActionButton(this, FAPrepare, S("BActie"));
     auto* bLeeg = Basescreens::ActionButton(this, FAClear, S("BLeegmaken"));
-    FGRKlassen = new TQumoDBgrid(this);
-    FGRKlassen->setObjectName(S("GRKlassen"));
+    FGRKlassen = Named<TQumoDBgrid>(S("GRKlassen"), this);
     FGRKlassen->SetDataSource(dsKlassen);
     FGRKlassen->SetCheckField(S("J_BOOLEAN1"));
 
@@ -393,10 +384,8 @@ QString TAanwezig2AfwezigForm::GetReportFileName(const QString& reportName)
 TAanwezig2AfwezigSettings::TAanwezig2AfwezigSettings(QWidget* parent) : TFormSettingsFrame(parent)
 {
     setObjectName(S("TAanwezig2AfwezigSettings"));
-    FLETeLaat = new TQumoLookupEdit(this);
-    FLETeLaat->setObjectName(S("LEDefaultTeLaat"));
-    FLEAfwezig = new TQumoLookupEdit(this);
-    FLEAfwezig->setObjectName(S("LEDefaultAfwezig"));
+    FLETeLaat = Named<TQumoLookupEdit>(S("LEDefaultTeLaat"), this);
+    FLEAfwezig = Named<TQumoLookupEdit>(S("LEDefaultAfwezig"), this);
     FCBLesuurVM = LesuurBox(this, S("CBLesuurVM"));
     FCBLesuurNM = LesuurBox(this, S("CBLesuurNM"));
     auto* layout = new QFormLayout(this);
@@ -481,8 +470,7 @@ TAfwezigUitIngavePerLesuurConfigDialog::TAfwezigUitIngavePerLesuurConfigDialog(Q
     SetOptions(cOpties);
     FCDSInstellingen->SetReadOnly(true);
     FCDSCodes->SetReadOnly(true);
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
     FCBLesuur = LesuurBox(this, S("CBLesuur"));
@@ -491,12 +479,9 @@ TAfwezigUitIngavePerLesuurConfigDialog::TAfwezigUitIngavePerLesuurConfigDialog(Q
     FLETeLaat->OnChange = [this] { UpdateOK(); };
     FLEAfwezig = CodeLookup(this, S("LEAfwezig"), FCDSCodes);
     FLEAfwezig->OnChange = [this] { UpdateOK(); };
-    auto* dagdeel = new QGroupBox(this);
-    dagdeel->setObjectName(S("RGDagdeel"));
-    FRBVoormiddag = new QRadioButton(S("Voormiddag"), dagdeel);
-    FRBVoormiddag->setObjectName(S("RBVoormiddag"));
-    FRBNamiddag = new QRadioButton(S("Namiddag"), dagdeel);
-    FRBNamiddag->setObjectName(S("RBNamiddag"));
+    auto* dagdeel = Named<QGroupBox>(S("RGDagdeel"), this);
+    FRBVoormiddag = Named<QRadioButton>(S("RBVoormiddag"), S("Voormiddag"), dagdeel);
+    FRBNamiddag = Named<QRadioButton>(S("RBNamiddag"), S("Namiddag"), dagdeel);
     auto* dagdeelLayout = new QHBoxLayout(dagdeel);
     dagdeelLayout->addWidget(FRBVoormiddag);
     dagdeelLayout->addWidget(FRBNamiddag);

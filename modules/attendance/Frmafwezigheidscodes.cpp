@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,8 +115,7 @@ TAfwezigheidscodesForm::TAfwezigheidscodesForm(QWidget* parent) : TQumoDBForm(pa
     // --- controls
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
-    auto* tools = new QToolBar(top);
-    tools->setObjectName(S("TBAfwCodes"));
+    auto* tools = Named<QToolBar>(S("TBAfwCodes"), top);
     tools->addActions(RecordActions());
     CBToonAlle = new QCheckBox(S("Toon alle afwezigheidscodes"), top);
     CBToonAlle->setObjectName(S("CBToonAlle"));
@@ -176,8 +176,7 @@ TAfwezigheidscodesForm::TAfwezigheidscodesForm(QWidget* parent) : TQumoDBForm(pa
             [this](int index) { RunUserAction([this, index] { DiscimusChosen(index); }); });
 
     const auto check = [&](const char* name, const char* caption, const char* field) {
-        auto* box = new TQumoDBCheckBox(detail);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckBox>(S(name), detail);
         box->setText(S(caption));
         box->Bind(DSAfwCodes, S(field));
         form->addRow(QString(), box);

@@ -11,6 +11,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -45,12 +46,10 @@ TAfwezigInGroepForm::TAfwezigInGroepForm(QWidget* parent) : TQumoDBForm(parent)
     FASelectAll = NewAction(this, S("Selectie alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FASelectNone = NewAction(this, S("Selectie niets"), S("ASelectNone"), [this] { Selecteer(false); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLInstellingNaam = new QLabel(this);
-    FLInstellingNaam->setObjectName(S("LInstellingNaam"));
+    FLInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
     FLEInstelling->OnChange = [this] {
         TDataSet* lijst = FLEInstelling->LookupDataSet();
         const qint64 id = FLEInstelling->GetLookupID();
@@ -62,11 +61,9 @@ TAfwezigInGroepForm::TAfwezigInGroepForm(QWidget* parent) : TQumoDBForm(parent)
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
     connect(FDEDatum, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     connect(FDEDatum, &QLineEdit::editingFinished, this, [this] { RunUserAction([this] { DatumChange(); }); });
-    FLECode = new TQumoCustomLookupEdit(this);
-    FLECode->setObjectName(S("LECode"));
+    FLECode = Named<TQumoCustomLookupEdit>(S("LECode"), this);
     FLECode->SetLookupDataSet(CDSCodes, S("AC_ID"), S("AC_CODE"));
-    FLCodeOmschrijving = new QLabel(this);
-    FLCodeOmschrijving->setObjectName(S("LCodeOmschrijving"));
+    FLCodeOmschrijving = Named<QLabel>(S("LCodeOmschrijving"), this);
     FLECode->OnChange = [this] {
         FCodeID = int(FLECode->GetLookupID());
         FLCodeOmschrijving->setText(FCodeID == -1 || !CDSCodes->Active()
@@ -75,14 +72,12 @@ TAfwezigInGroepForm::TAfwezigInGroepForm(QWidget* parent) : TQumoDBForm(parent)
         UpdateActions();
     };
 
-    auto* deel = new QGroupBox(this);
-    deel->setObjectName(S("RGDeel"));
+    auto* deel = Named<QGroupBox>(S("RGDeel"), this);
     FRGDeel = new QButtonGroup(deel);
     auto* deelLayout = new QHBoxLayout(deel);
     const QStringList delen{S("Hele dag"), S("Voormiddag"), S("Namiddag")};
     for (int i = 0; i < delen.size(); ++i) {
-        auto* button = new QRadioButton(delen.at(i), deel);
-        button->setObjectName(S("RGDeel%1").arg(i));
+        auto* button = Named<QRadioButton>(S("RGDeel%1").arg(i), delen.at(i), deel);
         FRGDeel->addButton(button, i);
         deelLayout->addWidget(button);
     }

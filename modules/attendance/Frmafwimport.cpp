@@ -13,6 +13,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -70,12 +71,10 @@ TAfwImportForm::TAfwImportForm(QWidget* parent)
     FAVerwerken = NewAction(this, S("Ver&werken"), S("AVerwerken"), [this] { Verwerken(); });
     FALeegmaken = NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLInstellingNaam = new QLabel(this);
-    FLInstellingNaam->setObjectName(S("LInstellingNaam"));
+    FLInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
     FLEInstelling->OnChange = [this] {
         TDataSet* lijst = FLEInstelling->LookupDataSet();
         const qint64 id = FLEInstelling->GetLookupID();
@@ -88,26 +87,21 @@ TAfwImportForm::TAfwImportForm(QWidget* parent)
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
     FDEDatum->SetDate(Adminprefs::WerkDatum().date());
     connect(FDEDatum, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FCBType = new QComboBox(this);
-    FCBType->setObjectName(S("CBType"));
+    FCBType = Named<QComboBox>(S("CBType"), this);
     FCBType->addItems({S("DBF"), S("CSV")});
     connect(FCBType, &QComboBox::currentIndexChanged, this, [this] { TypeChange(); });
-    FEBestand = new QLineEdit(this);
-    FEBestand->setObjectName(S("EBestand"));
+    FEBestand = Named<QLineEdit>(S("EBestand"), this);
     connect(FEBestand, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FBBestand = new QToolButton(this);
-    FBBestand->setObjectName(S("BBestand"));
+    FBBestand = Named<QToolButton>(S("BBestand"), this);
     FBBestand->setText(S("..."));
     connect(FBBestand, &QToolButton::clicked, this, Guarded([this] { KiesBestand(); }));
 
     FBActie = Basescreens::ActionButton(this, FAOphalen, S("BActie"));
     FBLeegmaken = Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken"));
 
-    FGImport = new TQumoDBgrid(this);
-    FGImport->setObjectName(S("GImport"));
+    FGImport = Named<TQumoDBgrid>(S("GImport"), this);
     FGImport->SetReadOnly(true);
-    FMLog = new QPlainTextEdit(this);
-    FMLog->setObjectName(S("MLog"));
+    FMLog = Named<QPlainTextEdit>(S("MLog"), this);
     FMLog->setReadOnly(true);
     FMLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     FMLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

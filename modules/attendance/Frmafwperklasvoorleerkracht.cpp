@@ -14,6 +14,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -124,8 +125,7 @@ TAfwPerKlasVoorLeerkrachtForm::TAfwPerKlasVoorLeerkrachtForm(QWidget* parent)
     PCPages->setObjectName(S("PCPages"));
 
     // --- "Selectie"
-    auto* selectie = new QWidget(PCPages);
-    selectie->setObjectName(S("TSSelectie"));
+    auto* selectie = Named<QWidget>(S("TSSelectie"), PCPages);
     LEInstelling = new TQumoLookupEdit(selectie);
     LEInstelling->setObjectName(S("LEInstelling"));
     // Until a master gives its own institution list.
@@ -220,8 +220,7 @@ TAfwPerKlasVoorLeerkrachtForm::TAfwPerKlasVoorLeerkrachtForm(QWidget* parent)
     selectieLayout->addWidget(SPKalender, 1);
 
     // --- "Ingave"
-    auto* ingave = new QWidget(PCPages);
-    ingave->setObjectName(S("TSIngave"));
+    auto* ingave = Named<QWidget>(S("TSIngave"), PCPages);
     LTitel = new QLabel(ingave);
     LTitel->setObjectName(S("LTitel"));
     LDatum = new QLabel(ingave);

@@ -10,6 +10,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Lookupform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -145,8 +146,7 @@ TTBrowseBCodeLeerlingForm::TTBrowseBCodeLeerlingForm(QWidget* parent) : TQumoDBF
         FindFormLink(S(naam))->ReadOnly = true;
     }
     AddFormLink(S("Contactgegevens"), S("Contactgegevens"), S("TLeerlingContactForm"));
-    FLinkBar = new QToolBar(this);
-    FLinkBar->setObjectName(S("TBKoppelingen"));
+    FLinkBar = Named<QToolBar>(S("TBKoppelingen"), this);
 
     AddReportDef(S("Overzicht leerlingen"), S("afwbcode.arf"));
     AddReportDef(S(cOverzichtActies), S("oafwact.arf"), true);
@@ -376,14 +376,11 @@ TLeerlingAfwezigActiesForm::TLeerlingAfwezigActiesForm(QWidget* parent) : TQumoD
     GActies = new TQumoDBgrid(this);
     GActies->setObjectName(S("GActies"));
     GActies->SetDataSource(bron);
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EDDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
     datum->Bind(bron, S("AO_DATUM"));
-    auto* actie = new TQumoDBMemo(this);
-    actie->setObjectName(S("MEActie"));
+    auto* actie = Named<TQumoDBMemo>(S("MEActie"), this);
     actie->Bind(bron, S("AO_ACTIE"));
-    auto* persoon = new TQumoDBEdit(this);
-    persoon->setObjectName(S("EDPersoon"));
+    auto* persoon = Named<TQumoDBEdit>(S("EDPersoon"), this);
     persoon->Bind(bron, S("AO_PERSOON"));
     APersoneel = new QAction(S("Per&s"), this);
     APersoneel->setObjectName(S("APersoneel"));
@@ -415,8 +412,7 @@ TLeerlingAfwezigActiesForm::TLeerlingAfwezigActiesForm(QWidget* parent) : TQumoD
     AddReportDef(S(cOverzichtActies), S("oafwact.arf"), true);
     AddReportDef(S("Fiche actie"), S("fafwact.arf"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBActies"));
+    auto* tools = Named<QToolBar>(S("TBActies"), this);
     tools->addActions(RecordActions());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);

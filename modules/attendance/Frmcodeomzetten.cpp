@@ -9,6 +9,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -32,12 +33,10 @@ TCodeOmzettenForm::TCodeOmzettenForm(QWidget* parent) : TQumoDBForm(parent)
     CDSCodes->Sort(S("AC_CODE"));
     SetMainDataSource(CreateDataSource(CDSCodes));
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLInstellingNaam = new QLabel(this);
-    FLInstellingNaam->setObjectName(S("LInstellingNaam"));
+    FLInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
     FLEInstelling->OnChange = [this] {
         TDataSet* lijst = FLEInstelling->LookupDataSet();
         const qint64 id = FLEInstelling->GetLookupID();
@@ -52,11 +51,9 @@ TCodeOmzettenForm::TCodeOmzettenForm(QWidget* parent) : TQumoDBForm(parent)
         connect(datum, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
 
     const auto codeLookup = [this](const char* name, QLabel*& omschrijving, int& id) {
-        auto* lookup = new TQumoCustomLookupEdit(this);
-        lookup->setObjectName(S(name));
+        auto* lookup = Named<TQumoCustomLookupEdit>(S(name), this);
         lookup->SetLookupDataSet(CDSCodes, S("AC_ID"), S("AC_CODE"));
-        omschrijving = new QLabel(this);
-        omschrijving->setObjectName(S(name) + S("Omschrijving"));
+        omschrijving = Named<QLabel>(S(name) + S("Omschrijving"), this);
         QLabel* label = omschrijving;
         lookup->OnChange = [this, lookup, label, &id] {
             id = int(lookup->GetLookupID());
@@ -70,18 +67,15 @@ TCodeOmzettenForm::TCodeOmzettenForm(QWidget* parent) : TQumoDBForm(parent)
     FLEVanCode = codeLookup("LEVanCode", FLVanOmschrijving, FVanCode);
     FLENaarCode = codeLookup("LENaarCode", FLNaarOmschrijving, FNaarCode);
 
-    FRBVerwijderen = new QRadioButton(S("V&erwijderen"), this);
-    FRBVerwijderen->setObjectName(S("RBVerwijderen"));
-    FRBOmzetten = new QRadioButton(S("&Omzetten in volgende code"), this);
-    FRBOmzetten->setObjectName(S("RBOmzetten"));
+    FRBVerwijderen = Named<QRadioButton>(S("RBVerwijderen"), S("V&erwijderen"), this);
+    FRBOmzetten = Named<QRadioButton>(S("RBOmzetten"), S("&Omzetten in volgende code"), this);
     FRBOmzetten->setChecked(true);
     auto* keuze = new QButtonGroup(this);
     keuze->addButton(FRBVerwijderen, 0);
     keuze->addButton(FRBOmzetten, 1);
     connect(keuze, &QButtonGroup::idClicked, this, [this](int) { KeuzeChange(); });
 
-    FBVerwerken = new QPushButton(S("Ver&werken"), this);
-    FBVerwerken->setObjectName(S("BVerwerken"));
+    FBVerwerken = Named<QPushButton>(S("BVerwerken"), S("Ver&werken"), this);
     connect(FBVerwerken, &QPushButton::clicked, this, Guarded([this] { Verwerken(); }));
 
     auto* form = new QFormLayout();

@@ -10,6 +10,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -101,8 +102,7 @@ TConsultAfwDagForm::TConsultAfwDagForm(QWidget* parent) : TQumoDBForm(parent)
     LEInstelling->setObjectName(S("LEInstelling"));
     LEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
     LEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    auto* instellingNaam = new QLabel(this);
-    instellingNaam->setObjectName(S("LInstellingNaam"));
+    auto* instellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
     LEInstelling->OnChange = [this, instellingNaam] {
         TDataSet* lijst = LEInstelling->LookupDataSet();
         const qint64 id = LEInstelling->GetLookupID();

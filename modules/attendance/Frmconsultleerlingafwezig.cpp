@@ -20,6 +20,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -217,8 +218,7 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
     EDBestand->setObjectName(S("EDBestand"));
     EDBestand->setPlaceholderText(S("Text bestanden (*.txt)"));
     connect(EDBestand, &QLineEdit::textChanged, this, [this] { UpdateExport(); });
-    auto* kies = new QToolButton(details);
-    kies->setObjectName(S("BKiesBestand"));
+    auto* kies = Named<QToolButton>(S("BKiesBestand"), details);
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, Guarded([this] { KiesBestand(); }));
     AExport = new QAction(S("&Export"), this);

@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -93,8 +94,7 @@ TKalenderForm::TKalenderForm(QWidget* parent) : TQumoDBForm(parent)
     // --- controls
     LSchooljaar = new QLabel(this);
     LSchooljaar->setObjectName(S("LSchooljaar"));
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBKalenders"));
+    auto* tools = Named<QToolBar>(S("TBKalenders"), this);
     tools->addActions(RecordActions());
     BOvernemen = new QPushButton(S("Overnemen"), this);
     BOvernemen->setObjectName(S("BOvernemen"));

@@ -14,6 +14,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -75,8 +76,7 @@ QString Maand(int maand)
 
 TQumoDBComboBox* HalfCombo(QWidget* parent, const char* name, TDataSource* source, const char* field)
 {
-    auto* box = new TQumoDBComboBox(parent);
-    box->setObjectName(S(name));
+    auto* box = Named<TQumoDBComboBox>(S(name), parent);
     box->SetItems({S("VM"), S("NM")}, {S("1"), S("2")});
     box->Bind(source, S(field));
     return box;
@@ -96,15 +96,13 @@ void AddHalfRow(QFormLayout* form, QWidget* parent, const char* caption, QWidget
 
 TQumoCalendar* MaandKalender(QWidget* parent, QMenu*& menu, std::function<void(TCodeMenuItem&)> onCode)
 {
-    auto* kalender = new TQumoCalendar(parent);
-    kalender->setObjectName(S("QCKalender"));
+    auto* kalender = Named<TQumoCalendar>(S("QCKalender"), parent);
     kalender->SetStartOnMonday(true);
     TQumoMonthNames maanden = kalender->MonthNames();
     for (int i = 0; i < 12; ++i)
         maanden.Names[size_t(i)] = S(cMaanden[size_t(i)]);
     kalender->SetMonthNames(maanden);
-    menu = new QMenu(kalender);
-    menu->setObjectName(S("PMCodes"));
+    menu = Named<QMenu>(S("PMCodes"), kalender);
     QMenu* codes = menu;
     kalender->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(kalender, &QWidget::customContextMenuRequested, codes, [kalender, codes](const QPoint& pos) {
@@ -144,8 +142,7 @@ void ShowSelection(const TQumoCalendar& kalender, TVanTotFrame& frame)
 
 TCalendarGrid* JaarGrid(QWidget* parent)
 {
-    auto* grid = new TCalendarGrid(parent);
-    grid->setObjectName(S("GJaar"));
+    auto* grid = Named<TCalendarGrid>(S("GJaar"), parent);
     grid->setRowCount(13);
     grid->setColumnCount(32);
     grid->horizontalHeader()->hide();
@@ -168,8 +165,7 @@ QHBoxLayout* Tellers(QWidget* parent, const char* suffix, QList<QLabel*>& labels
 {
     auto* rij = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(parent);
-        label->setObjectName(S("LTeller%1%2").arg(i + 1).arg(S(suffix)));
+        auto* label = Named<QLabel>(S("LTeller%1%2").arg(i + 1).arg(S(suffix)), parent);
         rij->addWidget(label);
         labels << label;
     }
@@ -179,8 +175,7 @@ QHBoxLayout* Tellers(QWidget* parent, const char* suffix, QList<QLabel*>& labels
 
 QLayout* WeekGrid(QWidget* parent, TCalendarGrid*& grid)
 {
-    grid = new TCalendarGrid(parent);
-    grid->setObjectName(S("GWeek"));
+    grid = Named<TCalendarGrid>(S("GWeek"), parent);
     grid->setRowCount(2);
     grid->setColumnCount(7);
     grid->SetFixedCols(0);
@@ -188,8 +183,8 @@ QLayout* WeekGrid(QWidget* parent, TCalendarGrid*& grid)
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setMaximumHeight(4 * grid->fontMetrics().height() + 12);
-    auto* label = new QLabel(S("Overzicht van de \r\nperiodische records \r\n(Na Geldig Van datum)"), parent);
-    label->setObjectName(S("LWeek"));
+    auto* label = Named<QLabel>(
+        S("LWeek"), S("Overzicht van de \r\nperiodische records \r\n(Na Geldig Van datum)"), parent);
     auto* rij = new QHBoxLayout;
     rij->addWidget(label);
     rij->addWidget(grid, 1);
@@ -309,8 +304,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     // --- "&Kalender"
     PCKalender = new QTabWidget(this);
     PCKalender->setObjectName(S("PCKalender"));
-    auto* kalender = new QWidget(PCKalender);
-    kalender->setObjectName(S("TSKalender"));
+    auto* kalender = Named<QWidget>(S("TSKalender"), PCKalender);
     QCKalender = Kalenderdelen::MaandKalender(kalender, PMCodes, [this](TCodeMenuItem& item) { CodeClick(item); });
     TQumoCalendarHeaders koppen = QCKalender->Headers();
     koppen.Week = S("Wk");
@@ -338,8 +332,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
 
     // --- the edits of both row tabs
     const auto codeEdit = [this](QWidget* parent, const char* name, QLabel*& omschrijving) {
-        auto* edit = new TQumoLookupEdit(parent);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoLookupEdit>(S(name), parent);
         edit->SetLookupDataSet(FCodesKopie.get(), S("AC_ID"), S("AC_CODE"));
         edit->Bind(DSDetails, S("KD_CODE_FKP"));
         edit->SetRecordForm(S("TAfwezigheidscodesForm"), {S("IS_ID")});
@@ -354,13 +347,11 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
         return edit;
     };
     const auto agenda = [this](QWidget* parent, QFormLayout* form, const char* suffix) {
-        auto* niet = new TQumoDBCheckFlags(parent);
-        niet->setObjectName(S("CBNietInAgenda") + S(suffix));
+        auto* niet = Named<TQumoDBCheckFlags>(S("CBNietInAgenda") + S(suffix), parent);
         niet->setText(S("Niet opnemen in agenda"));
         niet->Bind(DSDetails, S("KD_FLAGS"), cNietInAgendaBit);
         form->addRow(QString(), niet);
-        auto* omschrijving = new TQumoDBEdit(parent);
-        omschrijving->setObjectName(S("EDAgenda") + S(suffix));
+        auto* omschrijving = Named<TQumoDBEdit>(S("EDAgenda") + S(suffix), parent);
         omschrijving->Bind(DSDetails, S("KD_AGENDAOMSCHRIJVING"));
         auto* label = new QLabel(S("A&genda omschrijving"), parent);
         label->setBuddy(omschrijving);
@@ -369,8 +360,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     };
 
     // --- "&Periodisch"
-    auto* periodisch = new QWidget(PCKalender);
-    periodisch->setObjectName(S("TSPeriodisch"));
+    auto* periodisch = Named<QWidget>(S("TSPeriodisch"), PCKalender);
     GPeriodisch = new TQumoDBgrid(periodisch);
     GPeriodisch->setObjectName(S("GPeriodisch"));
     GPeriodisch->SetDataSource(DSDetails);
@@ -393,19 +383,16 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     }
     const auto weekdag = [&](const char* caption, const char* name, const char* field, const char* halfName,
                              const char* halfField) {
-        auto* dag = new TQumoDBComboBox(periodisch);
-        dag->setObjectName(S(name));
+        auto* dag = Named<TQumoDBComboBox>(S(name), periodisch);
         dag->SetItems(weekdagen, weekdagWaarden);
         dag->Bind(DSDetails, S(field));
         AddHalfRow(periodischForm, periodisch, caption, dag, DSDetails, halfName, halfField);
     };
     weekdag("Va&n", "CBVanWeekdag", "KD_VANWEEKDAG", "CBVanUurPeriodisch", "KD_VANUUR");
     weekdag("T&ot", "CBTotWeekdag", "KD_TOTWEEKDAG", "CBTotUurPeriodisch", "KD_TOTUUR");
-    auto* geldigVan = new TQumoDBDateEdit(periodisch);
-    geldigVan->setObjectName(S("EDGeldigVan"));
+    auto* geldigVan = Named<TQumoDBDateEdit>(S("EDGeldigVan"), periodisch);
     geldigVan->Bind(DSDetails, S("KD_VAN"));
-    auto* geldigTot = new TQumoDBDateEdit(periodisch);
-    geldigTot->setObjectName(S("EDGeldigTot"));
+    auto* geldigTot = Named<TQumoDBDateEdit>(S("EDGeldigTot"), periodisch);
     geldigTot->Bind(DSDetails, S("KD_TOT"));
     auto* geldigheid = new QHBoxLayout;
     auto* geldigVanLabel = new QLabel(S("V&an"), periodisch);
@@ -427,8 +414,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     PCKalender->addTab(periodisch, S("&Periodisch"));
 
     // --- "&Detail"
-    auto* detail = new QWidget(PCKalender);
-    detail->setObjectName(S("TSDetail"));
+    auto* detail = Named<QWidget>(S("TSDetail"), PCKalender);
     GDetail = new TQumoDBgrid(detail);
     GDetail->setObjectName(S("GDetail"));
     GDetail->SetDataSource(DSDetails);
@@ -442,8 +428,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     detailForm->addRow(S("Code"), detailCodeRij);
     const auto datum = [&](const char* caption, const char* name, const char* field, const char* halfName,
                            const char* halfField) {
-        auto* edit = new TQumoDBDateEdit(detail);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBDateEdit>(S(name), detail);
         edit->Bind(DSDetails, S(field));
         AddHalfRow(detailForm, detail, caption, edit, DSDetails, halfName, halfField);
     };
@@ -460,8 +445,7 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
         RunUserAction([this, tab] { ShowTab(tab); });
     });
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDetails"));
+    auto* tools = Named<QToolBar>(S("TBDetails"), this);
     tools->addActions(RecordActions());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);

@@ -12,6 +12,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -99,8 +100,7 @@ TKlasAfwezigheidsIngaveForm::TKlasAfwezigheidsIngaveForm(QWidget* parent)
 
     const auto actie = [this](const char* name, const char* tekst, const char* sneltoets, const char* hint,
                               std::function<void()> handler) {
-        auto* action = new QAction(S(tekst), this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), S(tekst), this);
         action->setShortcut(QKeySequence(S(sneltoets)));
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         action->setToolTip(S(hint));
@@ -118,8 +118,7 @@ TKlasAfwezigheidsIngaveForm::TKlasAfwezigheidsIngaveForm(QWidget* parent)
     AVolgendeKlas = actie("AVolgendeKlas", "Volgende klas", "Ctrl+Shift+N", "Verwerken en volgende klas ophalen",
                           [this] { VolgendeKlas(); });
     const auto knop = [this](QAction* action, Qt::ArrowType pijl) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(S("B") + action->objectName().mid(1));
+        auto* button = Named<QToolButton>(S("B") + action->objectName().mid(1), this);
         button->setDefaultAction(action);
         button->setArrowType(pijl);
         button->setAutoRaise(true);

@@ -21,6 +21,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -260,15 +261,13 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
 
     // --- the code look-ups: over a copy of the offered codes
     const auto codeEdit = [this](QWidget* parent, const char* name) {
-        auto* edit = new TQumoLookupEdit(parent);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoLookupEdit>(S(name), parent);
         edit->SetLookupDataSet(CDSCodes, S("AC_ID"), S("AC_CODE"));
         edit->Bind(DSAfwezig, S("AF_CODE_FKP"));
         return edit;
     };
     const auto readOnlyEdit = [this](QWidget* parent, const char* name, const char* field) {
-        auto* edit = new TQumoDBEdit(parent);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBEdit>(S(name), parent);
         edit->Bind(DSAfwezig, S(field));
         edit->setReadOnly(true);
         return edit;
@@ -280,11 +279,9 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     GPeriodisch->setObjectName(S("GPeriodisch"));
     GPeriodisch->SetDataSource(DSAfwezig);
     auto* periodischForm = new QFormLayout;
-    auto* geldigVan = new TQumoDBDateEdit(periodisch);
-    geldigVan->setObjectName(S("EDGeldigVan"));
+    auto* geldigVan = Named<TQumoDBDateEdit>(S("EDGeldigVan"), periodisch);
     geldigVan->Bind(DSAfwezig, S("AF_VAN"));
-    auto* geldigTot = new TQumoDBDateEdit(periodisch);
-    geldigTot->setObjectName(S("EDGeldigTot"));
+    auto* geldigTot = Named<TQumoDBDateEdit>(S("EDGeldigTot"), periodisch);
     geldigTot->Bind(DSAfwezig, S("AF_TOT"));
     auto* geldigheid = new QHBoxLayout;
     geldigheid->addWidget(Label("V&an", geldigVan, periodisch));
@@ -301,8 +298,7 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     }
     const auto weekdag = [&](const char* caption, const char* name, const char* field, const char* halfName,
                              const char* halfField) {
-        auto* dag = new TQumoDBComboBox(periodisch);
-        dag->setObjectName(S(name));
+        auto* dag = Named<TQumoDBComboBox>(S(name), periodisch);
         dag->SetItems(weekdagen, weekdagWaarden);
         dag->Bind(DSAfwezig, S(field));
         Kalenderdelen::AddHalfRow(periodischForm, periodisch, caption, dag, DSAfwezig, halfName, halfField);
@@ -342,15 +338,13 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     auto* detailForm = new QFormLayout;
     const auto datum = [&](const char* caption, const char* name, const char* field, const char* halfName,
                            const char* halfField) {
-        auto* edit = new TQumoDBDateEdit(details);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBDateEdit>(S(name), details);
         edit->Bind(DSAfwezig, S(field));
         Kalenderdelen::AddHalfRow(detailForm, details, caption, edit, DSAfwezig, halfName, halfField);
     };
     datum("&Van", "EDVan", "AF_VAN", "CBVanUur", "AF_VANUUR");
     datum("&Tot", "EDTot", "AF_TOT", "CBTotUur", "AF_TOTUUR");
-    auto* commentaar = new TQumoDBEdit(details);
-    commentaar->setObjectName(S("EDCommentaar"));
+    auto* commentaar = Named<TQumoDBEdit>(S("EDCommentaar"), details);
     commentaar->Bind(DSAfwezig, S("AF_COMMENTAAR"));
     detailForm->addRow(Label("Co&mmentaar", commentaar, details), commentaar);
     PEigenDetail = new QWidget(details);
@@ -358,8 +352,7 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     auto* eigen = new QFormLayout(PEigenDetail);
     eigen->setContentsMargins(0, 0, 0, 0);
     auto* codeDetail = codeEdit(PEigenDetail, "LECodeDetail");
-    auto* codeOmschrijving = new QLabel(PEigenDetail);
-    codeOmschrijving->setObjectName(S("LCodeOmschrijving"));
+    auto* codeOmschrijving = Named<QLabel>(S("LCodeOmschrijving"), PEigenDetail);
     codeDetail->OnChange = [this, codeDetail, codeOmschrijving] {
         codeOmschrijving->setText(codeDetail->GetLookupID() == -1 || !CDSCodes->Active()
                                       ? QString()
@@ -370,21 +363,17 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     codeRij->addWidget(codeDetail);
     codeRij->addWidget(codeOmschrijving, 1);
     eigen->addRow(Label("&Code", codeDetail, PEigenDetail), codeRij);
-    auto* referentie = new TQumoDBEdit(PEigenDetail);
-    referentie->setObjectName(S("EDReferentie"));
+    auto* referentie = Named<TQumoDBEdit>(S("EDReferentie"), PEigenDetail);
     referentie->Bind(DSAfwezig, S("AF_REFERENTIE"));
     eigen->addRow(Label("&Referentie", referentie, PEigenDetail), referentie);
-    auto* briefjeVan = new TQumoLookupEdit(PEigenDetail);
-    briefjeVan->setObjectName(S("LEBriefjeVan"));
+    auto* briefjeVan = Named<TQumoLookupEdit>(S("LEBriefjeVan"), PEigenDetail);
     briefjeVan->SetLookupDataSet(CDSBriefjeVan, S("P_ID"), S("P_CODE"));
     briefjeVan->Bind(DSAfwezig, S("AF_BRIEFJEVAN_FKP"));
     eigen->addRow(Label("&Briefje van", briefjeVan, PEigenDetail), briefjeVan);
     // Importing a text file is not offered.
-    auto* import = new QPushButton(S("Import"), PEigenDetail);
-    import->setObjectName(S("BImport"));
+    auto* import = Named<QPushButton>(S("BImport"), S("Import"), PEigenDetail);
     import->setEnabled(false);
-    auto* bestand = new QLineEdit(PEigenDetail);
-    bestand->setObjectName(S("EDImportBestand"));
+    auto* bestand = Named<QLineEdit>(S("EDImportBestand"), PEigenDetail);
     bestand->setPlaceholderText(S("Text bestanden (*.txt)|*.txt"));
     bestand->setEnabled(false);
     auto* importRij = new QHBoxLayout;
@@ -428,8 +417,7 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
         });
     });
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBAfwezig"));
+    auto* tools = Named<QToolBar>(S("TBAfwezig"), this);
     tools->addActions(RecordActions());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);

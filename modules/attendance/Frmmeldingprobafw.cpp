@@ -17,6 +17,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Lookupform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -182,16 +183,14 @@ TSelectLPVerantwForm::TSelectLPVerantwForm(QWidget* parent, bool metLeerling) : 
 {
     setObjectName(S("TSelectLPVerantwForm"));
     setWindowTitle(S("Leerplichtverantwoordelijke"));
-    auto* box = new QGroupBox(S("Verantwoordelijke"), this);
-    box->setObjectName(S("RGVerantwoordelijke"));
+    auto* box = Named<QGroupBox>(S("RGVerantwoordelijke"), S("Verantwoordelijke"), this);
     FItems = new QVBoxLayout(box);
     FGroep = new QButtonGroup(this);
     QStringList items{S("Vader"), S("Moeder"), S("Voogd")};
     if (metLeerling)
         items << S("Leerling");
     for (int i = 0; i < items.size(); ++i) {
-        auto* knop = new QRadioButton(items.at(i), box);
-        knop->setObjectName(S("RBVerantw%1").arg(i));
+        auto* knop = Named<QRadioButton>(S("RBVerantw%1").arg(i), items.at(i), box);
         FGroep->addButton(knop, i);
         FItems->addWidget(knop);
     }
@@ -366,16 +365,14 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
     const QColor zerozu = Iscolor::ColorToQColor(Adminprefs::ZerozuKleur());
     const QString kleur = S("background-color: %1;").arg(zerozu.name());
     const auto edit = [this, bron, &kleur](const char* veld, bool departement = false) {
-        auto* e = new TQumoDBEdit(this);
-        e->setObjectName(S("ED") + S(veld).mid(3));
+        auto* e = Named<TQumoDBEdit>(S("ED") + S(veld).mid(3), this);
         e->Bind(bron, S(veld));
         if (departement)
             e->setStyleSheet(kleur);
         return e;
     };
     const auto datum = [this, bron, &kleur](const char* veld, bool departement = false) {
-        auto* e = new TQumoDBDateEdit(this);
-        e->setObjectName(S("DE") + S(veld).mid(3));
+        auto* e = Named<TQumoDBDateEdit>(S("DE") + S(veld).mid(3), this);
         e->Bind(bron, S(veld));
         if (departement)
             e->setStyleSheet(kleur);
@@ -383,8 +380,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
     };
     const auto code = [this, bron, &kleur](const char* veld, const char* type, const char* naam,
                                            bool departement = false) {
-        auto* c = new TQumoParamLookupCombo(this);
-        c->setObjectName(S(naam));
+        auto* c = Named<TQumoParamLookupCombo>(S(naam), this);
         c->Bind(bron, S(veld));
         c->SetParamType(S(type));
         if (departement)
@@ -397,16 +393,14 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
         return l;
     };
     const auto codeLijst = [this, bron](const char* naam) {
-        auto* c = new TQumoDBComboBox(this);
-        c->setObjectName(S(naam));
+        auto* c = Named<TQumoDBComboBox>(S(naam), this);
         c->SetItems({S("Tuchtmaatregel"), S("Problematische afwezigheid")}, {S("T"), S("B")});
         c->Bind(bron, S("LP_AFWEZIGHEIDSCODE"));
         c->installEventFilter(this);
         return c;
     };
     const auto ophalen = [this](const char* naam) {
-        auto* actie = new QAction(S("ophalen uit afwezigheden"), this);
-        actie->setObjectName(S(naam));
+        auto* actie = Named<QAction>(S(naam), S("ophalen uit afwezigheden"), this);
         actie->setEnabled(false);
         connect(actie, &QAction::triggered, this, Guarded([this] { OphalenUitAfwezigheden(); }));
         FOphalen << actie;
@@ -415,8 +409,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
         return knop;
     };
     const auto knop = [this](const char* naam, std::function<void()> doe) {
-        auto* k = new QToolButton(this);
-        k->setObjectName(S(naam));
+        auto* k = Named<QToolButton>(S(naam), this);
         k->setText(S("..."));
         connect(k, &QToolButton::clicked, this, Guarded(std::move(doe)));
         return k;
@@ -425,8 +418,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
     PCMelding = new QTabWidget(this);
     PCMelding->setObjectName(S("PCMelding"));
     const auto tab = [this](const char* titel, const char* naam) {
-        auto* pagina = new QWidget(this);
-        pagina->setObjectName(S(naam));
+        auto* pagina = Named<QWidget>(S(naam), this);
         auto* scroll = new QScrollArea(this);
         scroll->setWidget(pagina);
         scroll->setWidgetResizable(true);
@@ -525,8 +517,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
         QWidget* pagina = tab(deel == 0 ? "Oorzaken 1-10" : "Oorzaken 11-20", deel == 0 ? "TSOorzaken1" : "TSOorzaken2");
         auto* lijst = new QVBoxLayout(pagina);
         for (int bit = deel * 10 + 1; bit <= deel * 10 + 10; ++bit) {
-            auto* box = new TQumoDBCheckFlags(this);
-            box->setObjectName(S("CFOorzaak%1").arg(bit));
+            auto* box = Named<TQumoDBCheckFlags>(S("CFOorzaak%1").arg(bit), this);
             box->setText(S(cOorzaken[bit - 1]));
             box->Bind(bron, S("LP_OORZAKEN"), bit);
             lijst->addWidget(box);
@@ -545,8 +536,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
             tab(deel == 0 ? "Betrokkenen 1-10" : "Betrokennen 11-17", deel == 0 ? "TSBetrokkenen1" : "TSBetrokkenen2");
         auto* lijst = new QVBoxLayout(pagina);
         for (int i = deel * 10; i < std::min(deel * 10 + 10, int(std::size(cBetrokkenen))); ++i) {
-            auto* box = new TQumoDBCheckFlags(this);
-            box->setObjectName(S("CFBetrokkene%1").arg(cBetrokkenen[i].first));
+            auto* box = Named<TQumoDBCheckFlags>(S("CFBetrokkene%1").arg(cBetrokkenen[i].first), this);
             box->setText(S(cBetrokkenen[i].second));
             box->Bind(bron, S("LP_BETROKKENEXTERNEN"), cBetrokkenen[i].first);
             lijst->addWidget(box);
@@ -578,8 +568,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
         vraag("Binnen de school/CLB is er geen uitzicht op een oplossing",
               code("LP_TOEKOMST4_FKP", "PATP", "CBToekomst4", true));
         for (int bit = 1; bit <= 3; ++bit) {
-            auto* box = new TQumoDBCheckFlags(this);
-            box->setObjectName(S("CFExtraInfo%1").arg(bit));
+            auto* box = Named<TQumoDBCheckFlags>(S("CFExtraInfo%1").arg(bit), this);
             box->setText(S(cExtraInfo[bit - 1]));
             box->Bind(bron, S("LP_EXTRAINFO"), bit);
             lijst->addWidget(box);
@@ -597,8 +586,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
                                       pagina);
             auto* form = new QFormLayout(box);
             const auto vEdit = [&](const QString& veld, const char* tekst) {
-                auto* e = new TQumoDBEdit(this);
-                e->setObjectName(S("ED") + veld.mid(3));
+                auto* e = Named<TQumoDBEdit>(S("ED") + veld.mid(3), this);
                 e->Bind(bron, veld);
                 e->setStyleSheet(kleur);
                 form->addRow(label(S(tekst), e), e);
@@ -610,8 +598,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
             form->addRow(kies);
             Q_UNUSED(naam);
             vEdit(v.Voornaam, "Voornaam");
-            auto* geslacht = new TQumoDBComboBox(this);
-            geslacht->setObjectName(S("CB") + v.Geslacht.mid(3));
+            auto* geslacht = Named<TQumoDBComboBox>(S("CB") + v.Geslacht.mid(3), this);
             geslacht->SetItems({S("M"), S("V")});
             geslacht->Bind(bron, v.Geslacht);
             geslacht->setStyleSheet(kleur);
@@ -620,8 +607,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
             vEdit(v.Huisnr, "Huisnummer");
             vEdit(v.Bus, "Bus");
             // The municipality is picked by its postcode.
-            auto* gemeente = new TQumoLookupEdit(this);
-            gemeente->setObjectName(S("LE") + v.Gemeente.mid(3));
+            auto* gemeente = Named<TQumoLookupEdit>(S("LE") + v.Gemeente.mid(3), this);
             gemeente->SetLookupDataSet(CDSGemeente, S("GM_ID"), S("GM_POSTNUMMER"));
             gemeente->Bind(bron, v.Gemeente);
             gemeente->setStyleSheet(kleur);
@@ -657,8 +643,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
                            qPrintable(S("CBBetrokkene%1").arg(i)), true);
             form->addRow(label(S("Betrokken externen %1").arg(i), c), c);
         }
-        auto* oud = new TQumoDBCheckFlags(this);
-        oud->setObjectName(S("CFBetrokkene1"));
+        auto* oud = Named<TQumoDBCheckFlags>(S("CFBetrokkene1"), this);
         oud->setText(S("Zijn er andere betrokkenen?"));
         oud->Bind(bron, S("LP_BETROKKENEXTERNEN"), 1);
         form->addRow(oud);
@@ -674,8 +659,7 @@ TLLMeldingProbAfwForm::TLLMeldingProbAfwForm(QWidget* parent) : TQumoDBForm(pare
 
     AddReportDef(S("Fiche"), S("probafw.arf"), true);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBMeldingen"));
+    auto* tools = Named<QToolBar>(S("TBMeldingen"), this);
     tools->addActions(RecordActions());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
@@ -1154,8 +1138,7 @@ TOverzichtMeldingProbAfwForm::TOverzichtMeldingProbAfwForm(QWidget* parent) : TQ
     AddFormLink(S("Meldingen"), S("Meldingen"), S("TLLMeldingProbAfwForm"));
     AddReportDef(S("Overzicht"), S("ollpa.arf"), true);
 
-    auto* koppelingen = new QToolBar(this);
-    koppelingen->setObjectName(S("TBKoppelingen"));
+    auto* koppelingen = Named<QToolBar>(S("TBKoppelingen"), this);
     for (const char* naam : {"Afwezigheden", "Contactgegevens", "Meldingen"}) {
         QAction* actie = koppelingen->addAction(S(naam));
         actie->setObjectName(S("ALink_") + S(naam));

@@ -16,6 +16,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -80,35 +81,27 @@ TAfwIngaveAanwezighedenInstellingForm::TAfwIngaveAanwezighedenInstellingForm(QWi
     FASelectAll = NewAction(this, S("Selectie &alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FASelectNone = NewAction(this, S("Selectie &niets"), S("ASelectNone"), [this] { Selecteer(false); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
-    FEDDatum = new TQumoDBDateEdit(this);
-    FEDDatum->setObjectName(S("EDDatum"));
+    FEDDatum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
     connect(FEDDatum, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { DatumChange(); }); });
 
-    auto* dagdeel = new QGroupBox(S("Selectie dagdeel"), this);
-    dagdeel->setObjectName(S("RGDagdeel"));
+    auto* dagdeel = Named<QGroupBox>(S("RGDagdeel"), S("Selectie dagdeel"), this);
     auto* dagdeelLayout = new QHBoxLayout(dagdeel);
     const char* delen[] = {"Voormiddag", "Namiddag", "Hele dag"};
     for (int i = 0; i < 3; ++i) {
-        FRBDeel[i] = new QRadioButton(S(delen[i]), dagdeel);
-        FRBDeel[i]->setObjectName(S("RBDagdeel%1").arg(i));
+        FRBDeel[i] = Named<QRadioButton>(S("RBDagdeel%1").arg(i), S(delen[i]), dagdeel);
         dagdeelLayout->addWidget(FRBDeel[i]);
         connect(FRBDeel[i], &QRadioButton::toggled, this, [this] { UpdateActions(); });
     }
     FRBDeel[cVoormiddag]->setChecked(true);
 
-    auto* klassen = new QGroupBox(S("Selectie klassen"), this);
-    klassen->setObjectName(S("RGKlassen"));
-    FRBAlleKlassen = new QRadioButton(S("Alle klassen"), klassen);
-    FRBAlleKlassen->setObjectName(S("RBAlleKlassen"));
-    FRBSelectieKlas = new QRadioButton(S("Selectie klas"), klassen);
-    FRBSelectieKlas->setObjectName(S("RBSelectieKlas"));
-    FLEKlas = new TQumoLookupEdit(klassen);
-    FLEKlas->setObjectName(S("LEKlas"));
+    auto* klassen = Named<QGroupBox>(S("RGKlassen"), S("Selectie klassen"), this);
+    FRBAlleKlassen = Named<QRadioButton>(S("RBAlleKlassen"), S("Alle klassen"), klassen);
+    FRBSelectieKlas = Named<QRadioButton>(S("RBSelectieKlas"), S("Selectie klas"), klassen);
+    FLEKlas = Named<TQumoLookupEdit>(S("LEKlas"), klassen);
     FLEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
     FLEKlas->SetSearchTitle(S("Selecteer een klas"));
     FLEKlas->OnChange = [this] { UpdateActions(); };
@@ -130,8 +123,7 @@ TAfwIngaveAanwezighedenInstellingForm::TAfwIngaveAanwezighedenInstellingForm(QWi
 
     FBActie = Basescreens::ActionButton(this, FAOphalen, S("BActie"));
     auto* uitvoeren = Basescreens::ActionButton(this, FAExecute, S("BUitvoeren"));
-    FGRLeerlingen = new TQumoDBgrid(this);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     FGRLeerlingen->SetDataSource(dsLeerlingen);
     FGRLeerlingen->SetCheckField(S("J_BOOLEAN1"));
 
@@ -371,12 +363,10 @@ TNLPaanwezigScheduleConfigDialog::TNLPaanwezigScheduleConfigDialog(QWidget* pare
     SetJobNumber(TAfwIngaveAanwezighedenInstellingForm::JobAanwezigheden);
     SetOptions(cOpties);
     FCDSInstellingen->SetReadOnly(true);
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { UpdateOK(); };
-    FSEDagen = new QSpinBox(this);
-    FSEDagen->setObjectName(S("SEDagen"));
+    FSEDagen = Named<QSpinBox>(S("SEDagen"), this);
     FSEDagen->setRange(0, 365);
     connect(FSEDagen, &QSpinBox::valueChanged, this, [this] { UpdateOK(); });
     auto* form = new QFormLayout();

@@ -13,6 +13,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,25 +172,21 @@ TIngaveAanwezighedenNLPKleutersWeekForm::TIngaveAanwezighedenNLPKleutersWeekForm
     FANextWeek->setIcon(Basescreens::AdminIcon(abmNext));
 
     auto* selectie = new QGroupBox(S("Selectie..."), this);
-    FLEInstelling = new TQumoLookupEdit(selectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), selectie);
     FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { HeropenKlassen(); }); };
-    FLESchooljaar = new TQumoLookupEdit(selectie);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), selectie);
     FLESchooljaar->SetLookupDataSet(schooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChange(); }); };
-    FLEKlas = new TQumoLookupEdit(selectie);
-    FLEKlas->setObjectName(S("LEKlas"));
+    FLEKlas = Named<TQumoLookupEdit>(S("LEKlas"), selectie);
     FLEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
     FLEKlas->setToolTip(S("Toont klassen dat leerlingen bevatten met niet leerplichtige kleuters."));
-    FCBWeek = new QComboBox(selectie);
-    FCBWeek->setObjectName(S("CBWeek"));
+    FCBWeek = Named<QComboBox>(S("CBWeek"), selectie);
     connect(FCBWeek, &QComboBox::currentIndexChanged, this, [this] { UpdateActions(); });
     FBVorige = Basescreens::ActionButton(selectie, FAPrevWeek, S("BVorigeWeek"));
     FBVolgende = Basescreens::ActionButton(selectie, FANextWeek, S("BVolgendeWeek"));
-    FCBEnkelActie = new QCheckBox(S("Toon enkel leerlingen waarvoor actie nodig is"), selectie);
-    FCBEnkelActie->setObjectName(S("CBEnkelActie"));
+    FCBEnkelActie =
+        Named<QCheckBox>(S("CBEnkelActie"), S("Toon enkel leerlingen waarvoor actie nodig is"), selectie);
     FBActie = Basescreens::ActionButton(selectie, FAOphalen, S("BActie"));
     auto* leeg = Basescreens::ActionButton(selectie, FALeegMaken, S("BLeegMaken"));
     FBLog = Basescreens::ActionButton(selectie, FAVerbergLog, S("BLog"));
@@ -215,18 +212,15 @@ TIngaveAanwezighedenNLPKleutersWeekForm::TIngaveAanwezighedenNLPKleutersWeekForm
 
     // The bands above the grid: the pupil, then one per weekday.
     auto* banden = new QHBoxLayout();
-    auto* leerling = new QLabel(S("Leerling"), this);
-    leerling->setObjectName(S("LBandLeerling"));
+    auto* leerling = Named<QLabel>(S("LBandLeerling"), S("Leerling"), this);
     banden->addWidget(leerling, 7);
     for (int i = 0; i < 5; ++i) {
-        FBanden[i] = new QLabel(S("Dag %1").arg(i + 1), this);
-        FBanden[i]->setObjectName(S("LBand%1").arg(i + 1));
+        FBanden[i] = Named<QLabel>(S("LBand%1").arg(i + 1), S("Dag %1").arg(i + 1), this);
         FBanden[i]->setAlignment(Qt::AlignCenter);
         banden->addWidget(FBanden[i], 2);
     }
     // Not a dataset: the week rows the screen computes per pupil.
-    FGrid = new QTableWidget(0, 17, this);
-    FGrid->setObjectName(S("GRLeerlingen"));
+    FGrid = Named<QTableWidget>(S("GRLeerlingen"), 0, 17, this);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList koppen;
     for (const char* kolom : cKolommen)
@@ -235,10 +229,8 @@ TIngaveAanwezighedenNLPKleutersWeekForm::TIngaveAanwezighedenNLPKleutersWeekForm
         koppen << S("V") << S("N");
     FGrid->setHorizontalHeaderLabels(koppen);
 
-    FOnder = new QWidget(this);
-    FOnder->setObjectName(S("PNLog"));
-    FMLog = new QPlainTextEdit(FOnder);
-    FMLog->setObjectName(S("MLog"));
+    FOnder = Named<QWidget>(S("PNLog"), this);
+    FMLog = Named<QPlainTextEdit>(S("MLog"), FOnder);
     FMLog->setReadOnly(true);
     auto* legende = new QGroupBox(S("Legende"), FOnder);
     auto* legendeLayout = new QGridLayout(legende);
@@ -249,8 +241,7 @@ TIngaveAanwezighedenNLPKleutersWeekForm::TIngaveAanwezighedenNLPKleutersWeekForm
         QPalette palette = kleur->palette();
         palette.setColor(QPalette::Window, cStatus[i].Kleur);
         kleur->setPalette(palette);
-        auto* tekst = new QLabel(S(cStatus[i].Legende), legende);
-        tekst->setObjectName(S("LLegende%1").arg(i));
+        auto* tekst = Named<QLabel>(S("LLegende%1").arg(i), S(cStatus[i].Legende), legende);
         legendeLayout->addWidget(kleur, i, 0);
         legendeLayout->addWidget(tekst, i, 1);
     }

@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,8 +129,7 @@ TOpvolgingCodesForm::TOpvolgingCodesForm(QWidget* parent) : TQumoDBForm(parent)
     CBWelkeCode->setCurrentIndex(twtDiscimus);
     connect(CBWelkeCode, &QComboBox::currentIndexChanged, this, Guarded([this] { KiesCodeEditor(); }));
     const auto codeEditor = [this](const char* naam) {
-        auto* editor = new QComboBox(this);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<QComboBox>(S(naam), this);
         connect(editor, &QComboBox::currentIndexChanged, this, Guarded([this, editor] { ZetCode(editor); }));
         return editor;
     };
@@ -180,8 +180,7 @@ TOpvolgingCodesForm::TOpvolgingCodesForm(QWidget* parent) : TQumoDBForm(parent)
             }));
     AddFormLink(S("Afwezigheden leerling"), S("Afwezigheden leerling"), S("TConsultLeerlingAfwezigForm"), true);
     AddFormLink(S("Contactgegevens"), S("Contactgegevens"), S("TLeerlingContactForm"));
-    auto* koppelingen = new QToolBar(this);
-    koppelingen->setObjectName(S("TBKoppelingen"));
+    auto* koppelingen = Named<QToolBar>(S("TBKoppelingen"), this);
     for (const char* naam : {"Afwezigheden leerling", "Contactgegevens"}) {
         QAction* actie = koppelingen->addAction(S(naam));
         actie->setObjectName(S("ALink_") + S(naam));

@@ -11,6 +11,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -59,12 +60,10 @@ TVerzamelenAfwForm::TVerzamelenAfwForm(QWidget* parent) : TQumoDBForm(parent)
     FASelectAll = NewAction(this, S("Selectie &alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FASelectNone = NewAction(this, S("Selectie niets"), S("ASelectNone"), [this] { Selecteer(false); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLInstellingNaam = new QLabel(this);
-    FLInstellingNaam->setObjectName(S("LInstellingNaam"));
+    FLInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
     FLEInstelling->OnChange = [this] {
         TDataSet* lijst = FLEInstelling->LookupDataSet();
         const qint64 id = FLEInstelling->GetLookupID();
@@ -77,22 +76,19 @@ TVerzamelenAfwForm::TVerzamelenAfwForm(QWidget* parent) : TQumoDBForm(parent)
     auto* maanden = new QGroupBox(S("Maanden"), this);
     auto* maandenLayout = new QGridLayout(maanden);
     for (int i = 0; i < int(std::size(cMaanden)); ++i) {
-        auto* box = new QCheckBox(S(cMaanden[i].Caption), maanden);
-        box->setObjectName(S("CBMaand%1").arg(cMaanden[i].Nummer));
+        auto* box = Named<QCheckBox>(S("CBMaand%1").arg(cMaanden[i].Nummer), S(cMaanden[i].Caption), maanden);
         Basescreens::SetTag(*box, cMaanden[i].Nummer);
         connect(box, &QCheckBox::toggled, this, [this] { UpdateActions(); });
         maandenLayout->addWidget(box, i % 4, i / 4);
         FMaanden.append(box);
     }
 
-    auto* scope = new QGroupBox(this);
-    scope->setObjectName(S("RGScope"));
+    auto* scope = Named<QGroupBox>(S("RGScope"), this);
     FRGScope = new QButtonGroup(scope);
     auto* scopeLayout = new QVBoxLayout(scope);
     const QStringList keuzes{S("Hele instelling"), S("Geselecteerde klassen")};
     for (int i = 0; i < keuzes.size(); ++i) {
-        auto* button = new QRadioButton(keuzes.at(i), scope);
-        button->setObjectName(S("RGScope%1").arg(i));
+        auto* button = Named<QRadioButton>(S("RGScope%1").arg(i), keuzes.at(i), scope);
         FRGScope->addButton(button, i);
         scopeLayout->addWidget(button);
     }

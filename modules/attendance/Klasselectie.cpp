@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodbform.h"
+#include "rtl/Named.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,8 +30,7 @@ TQumoClientDataSet* CreateRows(TQumoDBForm& form)
 
 TQumoDBgrid* CreateGrid(QWidget* owner, TDataSource* source)
 {
-    auto* grid = new TQumoDBgrid(owner);
-    grid->setObjectName(QStringLiteral("GRKlassen"));
+    auto* grid = Named<TQumoDBgrid>(QStringLiteral("GRKlassen"), owner);
     grid->SetDataSource(source);
     grid->SetCheckField(QStringLiteral("J_BOOLEAN1"));
     return grid;
@@ -79,10 +79,8 @@ TKlassenBox CreateBox(QWidget* owner, TDataSource* source, TQumoClientDataSet* r
     TKlassenBox box;
     box.Box = new QGroupBox(QStringLiteral(" Voor kl&assen "), owner);
     box.Grid = CreateGrid(box.Box, source);
-    box.Alles = new QPushButton(alles, box.Box);
-    box.Alles->setObjectName(allesNaam);
-    box.Niets = new QPushButton(niets, box.Box);
-    box.Niets->setObjectName(nietsNaam);
+    box.Alles = Named<QPushButton>(allesNaam, alles, box.Box);
+    box.Niets = Named<QPushButton>(nietsNaam, niets, box.Box);
     QObject::connect(box.Alles, &QPushButton::clicked, box.Alles,
                      TQumoForm::Guarded([rows] { rows->SetSelectedField(QStringLiteral("J_BOOLEAN1"), true); }));
     QObject::connect(box.Niets, &QPushButton::clicked, box.Niets,

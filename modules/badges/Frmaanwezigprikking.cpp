@@ -12,6 +12,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
@@ -56,8 +57,7 @@ constexpr int cTabAfwezigen = 2;
 
 QLineEdit* TijdEdit(QWidget* owner, const char* name)
 {
-    auto* edit = new QLineEdit(owner);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), owner);
     edit->setInputMask(S(cTijdMasker));
     edit->setMaximumWidth(70);
     return edit;
@@ -132,14 +132,12 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
 
     // --- "Selectie"
     auto* selectie = new QWidget(this);
-    FInstelling = new TQumoLookupEdit(selectie);
-    FInstelling->setObjectName(S("LEinstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), selectie);
     FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
     FDatum = Basescreens::DateBox(selectie, S("DEDatum"));
     connect(FDatum, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { VernieuwKlassen(); }); });
-    FCode = new TQumoCustomLookupEdit(selectie);
-    FCode->setObjectName(S("ECodeAfwezig"));
+    FCode = Named<TQumoCustomLookupEdit>(S("ECodeAfwezig"), selectie);
     FCode->setToolTip(S("Selecteer de toe te kennen afwezigheidscode"));
     FCode->SetLookupDataSet(FCodes, S("AC_ID"), S("AC_CODE"));
     FCode->OnChange = [this] { UpdateActions(); };
@@ -150,19 +148,15 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
 
     auto* modus = new QGroupBox(selectie);
     auto* modusLayout = new QGridLayout(modus);
-    FKlasVensters = new QRadioButton(S("Gebruik klas &tijdsvensters"), modus);
-    FKlasVensters->setObjectName(S("RBKlasVensters"));
+    FKlasVensters = Named<QRadioButton>(S("RBKlasVensters"), S("Gebruik klas &tijdsvensters"), modus);
     FKlasVensters->setChecked(true);
-    FTijden = new QRadioButton(S("&Gebruik onderstaande tijden"), modus);
-    FTijden->setObjectName(S("RBTijden"));
+    FTijden = Named<QRadioButton>(S("RBTijden"), S("&Gebruik onderstaande tijden"), modus);
     auto* modi = new QButtonGroup(modus);
     modi->addButton(FKlasVensters);
     modi->addButton(FTijden);
-    FVoormiddag = new QRadioButton(S("controle vo&ormiddag"), modus);
-    FVoormiddag->setObjectName(S("RBVoormiddag"));
+    FVoormiddag = Named<QRadioButton>(S("RBVoormiddag"), S("controle vo&ormiddag"), modus);
     FVoormiddag->setChecked(true);
-    FNamiddag = new QRadioButton(S("controle n&amiddag"), modus);
-    FNamiddag->setObjectName(S("RBNamiddag"));
+    FNamiddag = Named<QRadioButton>(S("RBNamiddag"), S("controle n&amiddag"), modus);
     auto* dagdelen = new QButtonGroup(modus);
     dagdelen->addButton(FVoormiddag);
     dagdelen->addButton(FNamiddag);
@@ -173,8 +167,7 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
     FEinde = TijdEdit(modus, "EEinde");
     for (QLineEdit* edit : {FBegin, FTelaat, FEinde})
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FKies = new QToolButton(modus);
-    FKies->setObjectName(S("BKiesVenster"));
+    FKies = Named<QToolButton>(S("BKiesVenster"), modus);
     FKies->setIcon(Basescreens::AdminIcon(abmClock));
     FKies->setToolTip(S("Tijdvenster kiezen uit lijst"));
     connect(FKies, &QToolButton::clicked, this, Guarded([this] { KiesVenster(); }));
@@ -196,25 +189,20 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
     tijdenRij->addStretch(1);
     modusLayout->addLayout(tijdenRij, 2, 0, 1, 3);
 
-    FGroepLijst = new QListWidget(selectie);
-    FGroepLijst->setObjectName(S("CLBGroepen"));
+    FGroepLijst = Named<QListWidget>(S("CLBGroepen"), selectie);
     auto* groepenLabel = new QLabel(S("&Kaartlezers uit groepen:"), selectie);
     groepenLabel->setBuddy(FGroepLijst);
 
-    FKlassenGrid = new TQumoDBgrid(selectie);
-    FKlassenGrid->setObjectName(S("GRKlassen"));
+    FKlassenGrid = Named<TQumoDBgrid>(S("GRKlassen"), selectie);
     FKlassenGrid->SetDataSource(FDSKlassen);
     FKlassenGrid->Model().SetCheckField(S("KL_SELECTED"));
-    FKlassenAlles = new QPushButton(S("Selecteer alles"), selectie);
-    FKlassenAlles->setObjectName(S("BKlassenAlles"));
+    FKlassenAlles = Named<QPushButton>(S("BKlassenAlles"), S("Selecteer alles"), selectie);
     connect(FKlassenAlles, &QPushButton::clicked, this,
             Guarded([this] { VinkKlassen(true); }));
-    FKlassenNiets = new QPushButton(S("Selecteer niets"), selectie);
-    FKlassenNiets->setObjectName(S("BKlassenNiets"));
+    FKlassenNiets = Named<QPushButton>(S("BKlassenNiets"), S("Selecteer niets"), selectie);
     connect(FKlassenNiets, &QPushButton::clicked, this,
             Guarded([this] { VinkKlassen(false); }));
-    FNakijken = new QPushButton(S("&Nakijken leerlingen"), selectie);
-    FNakijken->setObjectName(S("BNakijken"));
+    FNakijken = Named<QPushButton>(S("BNakijken"), S("&Nakijken leerlingen"), selectie);
     connect(FNakijken, &QPushButton::clicked, this, Guarded([this] { Nakijken(); }));
 
     auto* links = new QVBoxLayout;
@@ -235,8 +223,7 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
     selectieLayout->addLayout(rechts, 1);
 
     // --- "Te laat" and "Afwezigen": the prepared rows of their kind
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCTabs"));
+    FTabs = Named<QTabWidget>(S("PCTabs"), this);
     FTabs->addTab(selectie, S("Selectie"));
     FGrids << nullptr;
     FAlles << nullptr;
@@ -245,8 +232,7 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
     const std::pair<const char*, const char*> tabs[] = {{"Te laat", "Telaat"}, {"Afwezigen", "Afwezigen"}};
     for (const auto& [titel, naam] : tabs) {
         auto* tab = new QWidget(FTabs);
-        auto* grid = new TQumoDBgrid(tab);
-        grid->setObjectName(S("GR") + S(naam));
+        auto* grid = Named<TQumoDBgrid>(S("GR") + S(naam), tab);
         grid->SetDataSource(FDSData);
         grid->Model().SetCheckField(S("J_BOOLEAN1"));
         grid->Model().OnCanCheckRow = [grid](int row) {
@@ -254,14 +240,11 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
             return values && TGridRow(grid->DataSet(), row, values).AsString(S("J_SHORTTEXT2")).isEmpty();
         };
         const int soort = FGrids.size() == cTabTelaat ? 2 : 1;
-        auto* alles = new QPushButton(S("Selecteer alles"), tab);
-        alles->setObjectName(S("BAlles") + S(naam));
+        auto* alles = Named<QPushButton>(S("BAlles") + S(naam), S("Selecteer alles"), tab);
         connect(alles, &QPushButton::clicked, this, Guarded([this] { SelecteerResultaten(true); }));
-        auto* niets = new QPushButton(S("Selecteer niets"), tab);
-        niets->setObjectName(S("BNiets") + S(naam));
+        auto* niets = Named<QPushButton>(S("BNiets") + S(naam), S("Selecteer niets"), tab);
         connect(niets, &QPushButton::clicked, this, Guarded([this] { SelecteerResultaten(false); }));
-        auto* verwerken = new QPushButton(S("Verwerken"), tab);
-        verwerken->setObjectName(S("BVerwerken") + S(naam));
+        auto* verwerken = Named<QPushButton>(S("BVerwerken") + S(naam), S("Verwerken"), tab);
         Basescreens::SetTag(*verwerken, soort);
         connect(verwerken, &QPushButton::clicked, this, Guarded([this, soort] { Verwerken(soort); }));
         auto* knoppen = new QHBoxLayout;

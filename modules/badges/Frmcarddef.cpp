@@ -16,6 +16,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -115,29 +116,24 @@ TCardDefBaseForm::TCardDefBaseForm(QWidget* parent, const TCardDefSoort& soort) 
             throw EAbort();
     };
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRCardDef"));
+    auto* grid = Named<TQumoDBgrid>(S("GRCardDef"), this);
     grid->SetDataSource(FBron);
     grid->SetReadOnly(true);
     auto* fiche = new QFormLayout;
-    FType = new TQumoDBComboBox(this);
-    FType->setObjectName(S("CBType"));
+    FType = Named<TQumoDBComboBox>(S("CBType"), this);
     FType->Bind(FBron, S("CE_CARDTYPE"));
     Basescreens::FieldRow(fiche, this, FBron, "CE_CARDTYPE", FType);
     FCardID = Basescreens::FieldEdit(fiche, this, FBron, "CE_CARDID", "EDCardID");
 
-    FLabel = new QLabel(S("Geen biometrische gegevens beschikbaar"), this);
-    FLabel->setObjectName(S("LBVingerafdrukken"));
-    FScan = new QPushButton(S("Vingerafdrukken"), this);
-    FScan->setObjectName(S("BVingerafdrukken"));
+    FLabel = Named<QLabel>(S("LBVingerafdrukken"), S("Geen biometrische gegevens beschikbaar"), this);
+    FScan = Named<QPushButton>(S("BVingerafdrukken"), S("Vingerafdrukken"), this);
     FScan->setEnabled(Scandllinvk::HaveScanDLL());
     connect(FScan, &QPushButton::clicked, this, Guarded([this] { LeesVingerafdrukken(); }));
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(FLabel, 1);
     knoppen->addWidget(FScan);
     if (soort.MiFare) {
-        FMiFareKnop = new QPushButton(S("MiFare kaart"), this);
-        FMiFareKnop->setObjectName(S("BMiFare"));
+        FMiFareKnop = Named<QPushButton>(S("BMiFare"), S("MiFare kaart"), this);
         FMiFareKnop->setEnabled(TMiFareCard::MiFareAvailable());
         connect(FMiFareKnop, &QPushButton::clicked, this, Guarded([this] { LeesMiFare(); }));
         knoppen->addWidget(FMiFareKnop);

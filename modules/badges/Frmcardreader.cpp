@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -91,36 +92,30 @@ TCardReaderPerISForm::TCardReaderPerISForm(QWidget* parent) : TQumoDBForm(parent
     SetMasterKey(FLezers, S("IS_ID"));
     SetStatusFields({S("RC_CODE"), S("RC_OMSCHRIJVING")});
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRCardReaders"));
+    auto* grid = Named<TQumoDBgrid>(S("GRCardReaders"), this);
     grid->SetDataSource(bron);
     grid->SetReadOnly(true);
     grid->SetColumnOrder({S("RC_CODE"), S("RC_OMSCHRIJVING"), S("RC_READERID"), S("RC_LOKAAL")});
 
-    auto* paneel = new QWidget(this);
-    paneel->setObjectName(S("PNEdit"));
+    auto* paneel = Named<QWidget>(S("PNEdit"), this);
     auto* paneelLayout = new QHBoxLayout(paneel);
     auto* fiche = new QFormLayout;
     Basescreens::FieldEdit(fiche, paneel, bron, "RC_CODE", "EDCode");
     Basescreens::FieldEdit(fiche, paneel, bron, "RC_OMSCHRIJVING", "EDOmschrijving");
     Basescreens::FieldEdit(fiche, paneel, bron, "RC_READERID", "EDReaderID");
-    FLokaal = new TQumoLookupEdit(paneel);
-    FLokaal->setObjectName(S("LULokaal"));
+    FLokaal = Named<TQumoLookupEdit>(S("LULokaal"), paneel);
     FLokaal->SetLookupDataSet(FLokalen, S("LK_KAMER_FK"), S("LK_CODE"));
     FLokaal->Bind(bron, S("RC_KAMER_FK"));
     Basescreens::FieldRow(fiche, paneel, bron, "RC_KAMER_FK", FLokaal);
-    FType = new TQumoDBComboBox(paneel);
-    FType->setObjectName(S("CBReaderType"));
+    FType = Named<TQumoDBComboBox>(S("CBReaderType"), paneel);
     FType->Bind(bron, S("RC_READERTYPE"));
     Basescreens::FieldRow(fiche, paneel, bron, "RC_READERTYPE", FType);
     paneelLayout->addLayout(fiche, 1);
 
-    FGebruiken = new QGroupBox(S("&Gebruiken voor"), paneel);
-    FGebruiken->setObjectName(S("GBGebruiken"));
+    FGebruiken = Named<QGroupBox>(S("GBGebruiken"), S("&Gebruiken voor"), paneel);
     auto* groepen = new QGridLayout(FGebruiken);
     for (int bit = 0; bit < cAantalGroepen; ++bit) {
-        auto* vakje = new TQumoDBCheckFlags(FGebruiken);
-        vakje->setObjectName(S("CBGroep%1").arg(bit));
+        auto* vakje = Named<TQumoDBCheckFlags>(S("CBGroep%1").arg(bit), FGebruiken);
         vakje->setText(bit == 1 ? S("Groep 2") : S("&Aanwezigheden / te laat"));
         vakje->Bind(bron, S("RC_VLAGGEN"), bit);
         groepen->addWidget(vakje, bit % 5, bit / 5);

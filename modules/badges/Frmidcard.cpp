@@ -13,6 +13,7 @@
 #include "rtl/Inifiles.h"
 #include "widgets/Notifyevents.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -67,29 +68,23 @@ TIDCardBaseForm::TIDCardBaseForm(QWidget* parent, const char* className)
     CDSSelectCarddef = CreateClientDataSet(S(cSelectCarddef), S("CDSSelectCarddef"));
     CDSSelectCarddef->SetReadOnly(true);
 
-    FDatabank = new QGroupBox(this);
-    FDatabank->setObjectName(S("GBDatabank"));
+    FDatabank = Named<QGroupBox>(S("GBDatabank"), this);
     FGegevens = new QFormLayout(FDatabank);
-    FVerwerken = new QGroupBox(S("Verwerken?"), this);
-    FVerwerken->setObjectName(S("GBVerwerken"));
+    FVerwerken = Named<QGroupBox>(S("GBVerwerken"), S("Verwerken?"), this);
     new QVBoxLayout(FVerwerken);
-    FKaartGroep = new QGroupBox(S(" Gegevens identiteitskaart "), this);
-    FKaartGroep->setObjectName(S("GBKaart"));
+    FKaartGroep = Named<QGroupBox>(S("GBKaart"), S(" Gegevens identiteitskaart "), this);
     auto* kaartLayout = new QVBoxLayout(FKaartGroep);
     // Centred, not lower than 16 pixels under the group's top.
     kaartLayout->setContentsMargins(8, 16, 8, 8);
-    FKaart = new TBelgIDFrame(FKaartGroep);
-    FKaart->setObjectName(S("BelgIDFrame"));
+    FKaart = Named<TBelgIDFrame>(S("BelgIDFrame"), FKaartGroep);
     kaartLayout->addWidget(FKaart, 0, Qt::AlignHCenter | Qt::AlignTop);
 
-    FBijwerken = new QPushButton(S("Bijwerken"), this);
-    FBijwerken->setObjectName(S("BBijwerken"));
+    FBijwerken = Named<QPushButton>(S("BBijwerken"), S("Bijwerken"), this);
     FBijwerken->setToolTip(S("Bijwerken gegevens"));
     FBijwerken->setEnabled(false);
     connect(FBijwerken, &QPushButton::clicked, this, Guarded([this] { Bijwerken(); }));
 
-    FTimer = new QTimer(this);
-    FTimer->setObjectName(S("Timer"));
+    FTimer = Named<QTimer>(S("Timer"), this);
     FTimer->setInterval(cPollInterval);
     connect(FTimer, &QTimer::timeout, this, [this] { RunUserAction([this] { Vernieuwen(); }); });
     FTimer->start();
@@ -99,8 +94,7 @@ TIDCardBaseForm::TIDCardBaseForm(QWidget* parent, const char* className)
 QLineEdit* TIDCardBaseForm::Regel(const QString& caption, const char* naam, Frmidcard::TItem* item)
 {
     auto* label = new QLabel(caption, FDatabank);
-    auto* edit = new QLineEdit(FDatabank);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<QLineEdit>(S(naam), FDatabank);
     edit->setReadOnly(true);
     label->setBuddy(edit);
     FGegevens->addRow(label, edit);
@@ -111,8 +105,7 @@ QLineEdit* TIDCardBaseForm::Regel(const QString& caption, const char* naam, Frmi
 
 QCheckBox* TIDCardBaseForm::Vak(const QString& caption, const char* naam, Frmidcard::TItem& item)
 {
-    auto* box = new QCheckBox(caption, FVerwerken);
-    box->setObjectName(S(naam));
+    auto* box = Named<QCheckBox>(S(naam), caption, FVerwerken);
     box->setChecked(true);
     box->setEnabled(false);
     FVerwerken->layout()->addWidget(box);
@@ -130,12 +123,10 @@ void TIDCardBaseForm::BouwChipEnFoto()
     connect(FChipID, &QLineEdit::textEdited, this, [this] { ChipIDGewijzigd(); });
 
     auto* label = new QLabel(S("Foto"), FDatabank);
-    FFoto = new QLineEdit(FDatabank);
-    FFoto->setObjectName(S("EDFoto"));
+    FFoto = Named<QLineEdit>(S("EDFoto"), FDatabank);
     FFoto->setReadOnly(true);
     FFoto->setEnabled(false);
-    FFotoKies = new QToolButton(FDatabank);
-    FFotoKies->setObjectName(S("BFoto"));
+    FFotoKies = Named<QToolButton>(S("BFoto"), FDatabank);
     FFotoKies->setText(S("..."));
     FFotoKies->setEnabled(false);
     connect(FFotoKies, &QToolButton::clicked, this, Guarded([this] { KiesFoto(); }));
@@ -145,8 +136,7 @@ void TIDCardBaseForm::BouwChipEnFoto()
     label->setBuddy(FFoto);
     FGegevens->addRow(label, rij);
     FItemFoto.Widgets << label << FFoto;
-    FFotoBeeld = new QLabel(FDatabank);
-    FFotoBeeld->setObjectName(S("IFoto"));
+    FFotoBeeld = Named<QLabel>(S("IFoto"), FDatabank);
     FFotoBeeld->setFixedSize(120, 150);
     FFotoBeeld->setScaledContents(true);
     FFotoBeeld->hide();

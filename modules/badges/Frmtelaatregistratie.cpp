@@ -10,6 +10,7 @@
 #include "messaging/Messengers.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -90,43 +91,33 @@ TTelaatRegistratieForm::TTelaatRegistratieForm(QWidget* parent) : TQumoDBForm(pa
         dataSet.SetFiltered(true);
     };
 
-    FKaart = new TBelgIDFrame(this);
-    FKaart->setObjectName(S("BelgIDFrame"));
+    FKaart = Named<TBelgIDFrame>(S("BelgIDFrame"), this);
     FKaart->setFixedWidth(520);
 
-    FStatus = new QLabel(S(cGeenKaart), this);
-    FStatus->setObjectName(S("LBStatus"));
+    FStatus = Named<QLabel>(S("LBStatus"), S(cGeenKaart), this);
     QFont vet = FStatus->font();
     vet.setBold(true);
     vet.setPointSize(vet.pointSize() + 2);
     FStatus->setFont(vet);
 
-    FInschrijving = new TQumoCustomLookupEdit(this);
-    FInschrijving->setObjectName(S("LEInschrijving"));
+    FInschrijving = Named<TQumoCustomLookupEdit>(S("LEInschrijving"), this);
     FInschrijving->SetLookupDataSet(FInstelling, S("IU_ID"), S("KL_CODE"));
     FInschrijving->setEnabled(false);
     FInschrijving->OnChange = [this] {
         if (!FVullen && FInstelling->Active() && FInschrijving->GetLookupID() >= 0)
             ControleerInschrijving();
     };
-    FDatumLabel = new QLabel(this);
-    FDatumLabel->setObjectName(S("LBDatum"));
-    FDagdeelLabel = new QLabel(this);
-    FDagdeelLabel->setObjectName(S("LBDagdeel"));
-    FReden = new QLineEdit(this);
-    FReden->setObjectName(S("EReden"));
+    FDatumLabel = Named<QLabel>(S("LBDatum"), this);
+    FDagdeelLabel = Named<QLabel>(S("LBDagdeel"), this);
+    FReden = Named<QLineEdit>(S("EReden"), this);
     FReden->setMaxLength(250);
     FReden->setEnabled(false);
-    FCode = new TQumoCustomLookupEdit(this);
-    FCode->setObjectName(S("LECode"));
+    FCode = Named<TQumoCustomLookupEdit>(S("LECode"), this);
     FCode->SetLookupDataSet(FCodes, S("AC_ID"), S("AC_CODE"));
     FCode->setEnabled(false);
-    FBriefje = new QCheckBox(S("Afdrukken briefje voor leraar"), this);
-    FBriefje->setObjectName(S("CBBriefje"));
-    FSms = new QCheckBox(S("SMS ouder(s)"), this);
-    FSms->setObjectName(S("CBSms"));
-    FVerwerken = new QPushButton(S("Verwerken"), this);
-    FVerwerken->setObjectName(S("BVerwerken"));
+    FBriefje = Named<QCheckBox>(S("CBBriefje"), S("Afdrukken briefje voor leraar"), this);
+    FSms = Named<QCheckBox>(S("CBSms"), S("SMS ouder(s)"), this);
+    FVerwerken = Named<QPushButton>(S("BVerwerken"), S("Verwerken"), this);
     FVerwerken->setEnabled(false);
     connect(FVerwerken, &QPushButton::clicked, this, Guarded([this] { Verwerken(); }));
 
@@ -156,8 +147,7 @@ TTelaatRegistratieForm::TTelaatRegistratieForm(QWidget* parent) : TQumoDBForm(pa
     layout->addStretch(1);
     FKaart->raise();
 
-    FTimer = new QTimer(this);
-    FTimer->setObjectName(S("Timer"));
+    FTimer = Named<QTimer>(S("Timer"), this);
     FTimer->setInterval(PollInterval);
     connect(FTimer, &QTimer::timeout, this, [this] { RunUserAction([this] { Tik(); }); });
     resize(640, 420);

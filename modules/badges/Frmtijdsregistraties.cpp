@@ -10,6 +10,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -48,8 +49,7 @@ const QStringList& LezerVelden()
 
 QLineEdit* TijdEdit(QWidget* owner, const char* name)
 {
-    auto* edit = new QLineEdit(owner);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), owner);
     edit->setInputMask(S(cTijdMasker));
     edit->setMaximumWidth(70);
     return edit;
@@ -93,16 +93,13 @@ TTijdsregistratieBrowseForm::TTijdsregistratieBrowseForm(QWidget* parent, const 
     FTijdEinde = TijdEdit(this, "ETijdEinde");
     for (QLineEdit* edit : {static_cast<QLineEdit*>(FBegin), static_cast<QLineEdit*>(FEinde), FTijdBegin, FTijdEinde})
         connect(edit, &QLineEdit::textChanged, this, [this] { PeriodeGewijzigd(); });
-    FLezer = new TQumoCustomLookupEdit(this);
-    FLezer->setObjectName(S("LUKaartlezer"));
+    FLezer = Named<TQumoCustomLookupEdit>(S("LUKaartlezer"), this);
     FLezer->SetLookupDataSet(FLezers, S("RC_ID"), S("RC_CODE"));
     FLezer->OnChange = [this] { FByIS = FLezer->GetLookupID() <= 0; };
-    FOphalen = new QPushButton(S("&Ophalen"), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
     connect(FOphalen, &QPushButton::clicked, this, Guarded([this] { Ophalen(); }));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRData"));
+    FGrid = Named<TQumoDBgrid>(S("GRData"), this);
     FGrid->SetDataSource(FBron);
     FGrid->SetReadOnly(true);
     if (!soort.PerPersoon) {
@@ -325,16 +322,13 @@ TBeheerCarddataForm::TBeheerCarddataForm(QWidget* parent) : TQumoDBForm(parent)
     FVan->SetDate(van);
     FTot = Basescreens::DateBox(this, S("DETot"));
     FTot->SetDate(tot);
-    FLezer = new TQumoCustomLookupEdit(this);
-    FLezer->setObjectName(S("LUKaartlezer"));
+    FLezer = Named<TQumoCustomLookupEdit>(S("LUKaartlezer"), this);
     FLezer->SetLookupDataSet(FLezers, S("RC_ID"), S("RC_CODE"));
-    FType = new QComboBox(this);
-    FType->setObjectName(S("CBType"));
+    FType = Named<QComboBox>(S("CBType"), this);
     FType->addItems({S("Ongekend type"), S("Leerling"), S("Personeel")});
     FType->setCurrentIndex(-1);
     connect(FType, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { TypeGekozen(); }); });
-    FInstelling = new TQumoCustomLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoCustomLookupEdit>(S("LUInstelling"), this);
     FInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_CODE"));
     FInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
     FInstVan = Basescreens::DateBox(this, S("DEInstVan"));
@@ -342,8 +336,7 @@ TBeheerCarddataForm::TBeheerCarddataForm(QWidget* parent) : TQumoDBForm(parent)
     for (QLineEdit* edit : {static_cast<QLineEdit*>(FVan), static_cast<QLineEdit*>(FTot),
                             static_cast<QLineEdit*>(FInstVan), static_cast<QLineEdit*>(FInstTot)})
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FUitvoeren = new QPushButton(S("Uitvoeren"), this);
-    FUitvoeren->setObjectName(S("BUitvoeren"));
+    FUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("Uitvoeren"), this);
     connect(FUitvoeren, &QPushButton::clicked, this, Guarded([this] { Uitvoeren(); }));
 
     auto* form = new QFormLayout;

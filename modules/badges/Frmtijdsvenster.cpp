@@ -10,6 +10,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -39,8 +40,7 @@ constexpr auto cSchooljarenProvider = "DSPSelectSJ";
 // A time editor of a window's field, with its label, in the layout.
 TQumoDBEdit* TijdEdit(QWidget* owner, TDataSource* source, const QString& field)
 {
-    auto* edit = new TQumoDBEdit(owner);
-    edit->setObjectName(S("ED") + field.mid(3));
+    auto* edit = Named<TQumoDBEdit>(S("ED") + field.mid(3), owner);
     edit->setInputMask(S(Kaartregels::TijdMasker));
     edit->setMaximumWidth(70);
     edit->Bind(source, field);
@@ -97,15 +97,13 @@ TTijdsvensterform::TTijdsvensterform(QWidget* parent) : TQumoDBForm(parent)
     SetStatusFields({S("TV_CODE"), S("TV_UURBEGIN"), S("TV_UURTELAAT"), S("TV_UUREINDE")});
 
     // --- the kind of window
-    FTypeGroep = new QGroupBox(S("Selectie type tijdsvenster"), this);
-    FTypeGroep->setObjectName(S("RGType"));
+    FTypeGroep = Named<QGroupBox>(S("RGType"), S("Selectie type tijdsvenster"), this);
     FTypeGroep->setFocusPolicy(Qt::StrongFocus);
     FTypeGroep->installEventFilter(this);
     auto* typeLayout = new QHBoxLayout(FTypeGroep);
     const char* keuzes[] = {"Algemeen (niet gekoppeld aan klas)", "Gedetailleerd (kan gekoppeld worden aan klas)"};
     for (int i = 0; i < 2; ++i) {
-        auto* keuze = new QRadioButton(S(keuzes[i]), FTypeGroep);
-        keuze->setObjectName(S("RBType%1").arg(i));
+        auto* keuze = Named<QRadioButton>(S("RBType%1").arg(i), S(keuzes[i]), FTypeGroep);
         keuze->installEventFilter(this);
         keuze->setChecked(i == FType);
         typeLayout->addWidget(keuze);
@@ -114,8 +112,7 @@ TTijdsvensterform::TTijdsvensterform(QWidget* parent) : TQumoDBForm(parent)
     }
     typeLayout->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRTijdsvenster"));
+    FGrid = Named<TQumoDBgrid>(S("GRTijdsvenster"), this);
     FGrid->SetDataSource(FBron);
     FGrid->SetReadOnly(true);
 
@@ -125,8 +122,7 @@ TTijdsvensterform::TTijdsvensterform(QWidget* parent) : TQumoDBForm(parent)
     FCode = Basescreens::FieldEdit(ficheLayout, fiche, FBron, "TV_CODE", "EDCode");
     Basescreens::FieldEdit(ficheLayout, fiche, FBron, "TV_OMSCHRIJVING", "EDOmschrijving");
 
-    FAlgemeen = new QWidget(this);
-    FAlgemeen->setObjectName(S("PNAlgemeen"));
+    FAlgemeen = Named<QWidget>(S("PNAlgemeen"), this);
     auto* algemeen = new QHBoxLayout(FAlgemeen);
     for (const QString& veld : Kaartregels::AlgemeneVelden()) {
         auto* label = new TQumoFieldLabel(FAlgemeen);
@@ -138,8 +134,7 @@ TTijdsvensterform::TTijdsvensterform(QWidget* parent) : TQumoDBForm(parent)
     }
     algemeen->addStretch(1);
 
-    FDagen = new QWidget(this);
-    FDagen->setObjectName(S("PNDagen"));
+    FDagen = Named<QWidget>(S("PNDagen"), this);
     auto* dagen = new QGridLayout(FDagen);
     const char* dagNamen[] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag"};
     for (int dag = 0; dag < 5; ++dag)
@@ -271,8 +266,7 @@ TKlasTijdsvensterForm::TKlasTijdsvensterForm(QWidget* parent)
     FKlassen->AfterClose = [this](TDataSet&) { UpdateButtons(); };
 
     // --- controls
-    FSchooljaar = new TQumoCustomLookupEdit(this);
-    FSchooljaar->setObjectName(S("LESchooljaar"));
+    FSchooljaar = Named<TQumoCustomLookupEdit>(S("LESchooljaar"), this);
     FSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FSchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChange(); }); };
     auto* schooljaar = new QLabel(S("&Schooljaar"), this);
@@ -393,18 +387,15 @@ TSelTijdsvensterform::TSelTijdsvensterform(QWidget* parent) : TQumoDBForm(parent
     TDataSource* bron = CreateDataSource(FTijden);
     SetMainDataSource(bron);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRTijden"));
+    auto* grid = Named<TQumoDBgrid>(S("GRTijden"), this);
     grid->SetDataSource(bron);
     grid->SetReadOnly(true);
     grid->OnDblClick = [this] { SetModalResult(mrOk); };
 
-    FOk = new QPushButton(S("Ok"), this);
-    FOk->setObjectName(S("BOk"));
+    FOk = Named<QPushButton>(S("BOk"), S("Ok"), this);
     FOk->setDefault(true);
     connect(FOk, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    FCancel = new QPushButton(S("Cancel"), this);
-    FCancel->setObjectName(S("BCancel"));
+    FCancel = Named<QPushButton>(S("BCancel"), S("Cancel"), this);
     connect(FCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);

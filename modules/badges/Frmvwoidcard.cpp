@@ -9,6 +9,7 @@
 #include "devices/Eidcard.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,28 +49,23 @@ TVWOIDCardForm::TVWOIDCardForm(QWidget* parent) : TLeerlingIDCardForm(parent, "T
     FChipID->setText(NietGeregistreerdTekst());
     FKaartNationaliteit = Regel(S("E-ID Nationaliteit"), "EDKaartNationaliteit");
     auto* label = new QLabel(S("Nat&ionaliteit"), FDatabank);
-    FNationaliteit = new QComboBox(FDatabank);
-    FNationaliteit->setObjectName(S("LUNationaliteit"));
+    FNationaliteit = Named<QComboBox>(S("LUNationaliteit"), FDatabank);
     FNationaliteit->setEnabled(false);
     label->setBuddy(FNationaliteit);
     FGegevens->addRow(label, FNationaliteit);
-    FNationaliteitOmschrijving = new QLabel(FDatabank);
-    FNationaliteitOmschrijving->setObjectName(S("LNationaliteitOmschrijving"));
+    FNationaliteitOmschrijving = Named<QLabel>(S("LNationaliteitOmschrijving"), FDatabank);
     FGegevens->addRow(QString(), FNationaliteitOmschrijving);
     FItemNat.Widgets << label << FNationaliteit << FNationaliteitOmschrijving;
     connect(FNationaliteit, &QComboBox::currentIndexChanged, this,
             [this] { FNationaliteitOmschrijving->setText(FNationaliteit->currentText()); });
     Vak(S("Nationaliteit"), "CBNationaliteit", FItemNat);
 
-    FBewaren = new QPushButton(S("eID bewaren"), this);
-    FBewaren->setObjectName(S("BEIDBewaren"));
+    FBewaren = Named<QPushButton>(S("BEIDBewaren"), S("eID bewaren"), this);
     FBewaren->setEnabled(false);
     connect(FBewaren, &QPushButton::clicked, this, Guarded([this] { EIDBewaren(); }));
-    FReedsIngelezen = new QPushButton(S("Reeds ingelezen eID kaarten"), this);
-    FReedsIngelezen->setObjectName(S("BReedsIngelezen"));
+    FReedsIngelezen = Named<QPushButton>(S("BReedsIngelezen"), S("Reeds ingelezen eID kaarten"), this);
     connect(FReedsIngelezen, &QPushButton::clicked, this, Guarded([this] { ReedsIngelezen(); }));
-    FAfdrukken = new QPushButton(S("eID afdrukken"), this);
-    FAfdrukken->setObjectName(S("BAfdrukken"));
+    FAfdrukken = Named<QPushButton>(S("BAfdrukken"), S("eID afdrukken"), this);
     connect(FAfdrukken, &QPushButton::clicked, this, Guarded([this] { Print(S(cAfdrukEID)); }));
     FGegevens->addRow(FBewaren);
     FGegevens->addRow(FReedsIngelezen);

@@ -6,6 +6,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
@@ -153,8 +154,7 @@ TOffice365ScheduleSyncMembersDialog::TOffice365ScheduleSyncMembersDialog(QWidget
     SetCaption(S("Office365: Schedule synchronisatie groepsleden"));
     SetTabCaption(S("Synchroniseer groepsleden"));
     auto* inhoud = new QWidget(this);
-    auto* groep = new QGroupBox(S("Volgende synchronisaties overslaan"), inhoud);
-    groep->setObjectName(S("GBOverslaan"));
+    auto* groep = Named<QGroupBox>(S("GBOverslaan"), S("Volgende synchronisaties overslaan"), inhoud);
     auto* boxes = new QVBoxLayout(groep);
     const char* const namen[] = {"CBGroepsleden", "CBStudenten", "CBLeerkrachten",
                                  "CBTeamnamen",   "CBSchooljaren", "CBDisabled"};
@@ -165,8 +165,7 @@ TOffice365ScheduleSyncMembersDialog::TOffice365ScheduleSyncMembersDialog(QWidget
                                    "Vergelijk alle schooljaren",
                                    "Disabled accounts uit Office synchroniseren met Qumo"};
     for (int i = 0; i < 6; ++i) {
-        auto* box = new QCheckBox(S(teksten[i]), groep);
-        box->setObjectName(S(namen[i]));
+        auto* box = Named<QCheckBox>(S(namen[i]), S(teksten[i]), groep);
         boxes->addWidget(box);
         Overslaan << box;
     }

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumoform.h"
 
@@ -47,26 +48,22 @@ TO365LogboekFrame::TO365LogboekFrame(TQumoForm& form, QWidget* parent) : QWidget
         FFraResponse->SetJsonData(dataSet.IsEmpty() ? QString() : dataSet.FieldByName(S("CL_RESPONSE"))->AsString());
     };
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCLogboek"));
+    FPages = Named<QTabWidget>(S("PCLogboek"), this);
     auto* overzicht = new QWidget(FPages);
-    auto* grid = new TQumoDBgrid(overzicht);
-    grid->setObjectName(S("GRLog"));
+    auto* grid = Named<TQumoDBgrid>(S("GRLog"), overzicht);
     grid->SetDataSource(log);
     grid->SetReadOnly(true);
     auto* overzichtLayout = new QVBoxLayout(overzicht);
     overzichtLayout->addWidget(grid);
     FPages->addTab(overzicht, S("Overzicht"));
 
-    FTSDetails = new QWidget(FPages);
-    FTSDetails->setObjectName(S("TSDetails"));
+    FTSDetails = Named<QWidget>(S("TSDetails"), FPages);
     const auto viewer = [](QWidget* owner, const char* name, const QString& caption, TJsonViewerFrame*& frame) {
         auto* box = new QWidget(owner);
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new QLabel(caption, box));
-        frame = new TJsonViewerFrame(box);
-        frame->setObjectName(S(name));
+        frame = Named<TJsonViewerFrame>(S(name), box);
         // A logged creation or reset may carry the account's first password.
         frame->SetMaskedMembers({S("password"), S("passwordProfile")});
         layout->addWidget(frame, 1);

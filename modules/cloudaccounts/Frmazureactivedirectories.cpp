@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -73,8 +74,7 @@ void SetItems(QListWidget* list, const QStringList& items)
 
 QAction* MakeAction(QWidget* owner, const char* name, const QString& text)
 {
-    auto* action = new QAction(text, owner);
-    action->setObjectName(S(name));
+    auto* action = Named<QAction>(S(name), text, owner);
     return action;
 }
 
@@ -221,20 +221,16 @@ void TAzureActiveDirectoriesForm::InitDataModule()
 
 void TAzureActiveDirectoriesForm::BuildLayout()
 {
-    FGRTenants = new TQumoDBgrid(this);
-    FGRTenants->setObjectName(S("GRTenants"));
+    FGRTenants = Named<TQumoDBgrid>(S("GRTenants"), this);
     FGRTenants->SetDataSource(FDSAzureAD);
     FGRTenants->SetReadOnly(true);
 
-    FPCFiche = new QTabWidget(this);
-    FPCFiche->setObjectName(S("PCFiche"));
+    FPCFiche = Named<QTabWidget>(S("PCFiche"), this);
     FPCFiche->addTab(BuildFiche(FPCFiche), S("Fiche"));
     FPCFiche->addTab(BuildAppRegistratie(FPCFiche), S("App registratie"));
 
-    auto* domeinen = new QWidget(FPCFiche);
-    domeinen->setObjectName(S("TSDomeinen"));
-    auto* domeinenGrid = new TQumoDBgrid(domeinen);
-    domeinenGrid->setObjectName(S("GRDomeinen"));
+    auto* domeinen = Named<QWidget>(S("TSDomeinen"), FPCFiche);
+    auto* domeinenGrid = Named<TQumoDBgrid>(S("GRDomeinen"), domeinen);
     domeinenGrid->SetDataSource(CreateDataSource(FCDSDomeinen));
     domeinenGrid->SetReadOnly(true);
     auto* domeinenLayout = new QVBoxLayout(domeinen);
@@ -248,8 +244,7 @@ void TAzureActiveDirectoriesForm::BuildLayout()
             Guarded([this] { ShowLog(FPCFiche->currentWidget() == FTSLogboek); }));
 
     // The pop-up menu of the tenant list.
-    auto* menu = new QMenu(S("Office 365 communicatie"), this);
-    menu->setObjectName(S("PMOffice365"));
+    auto* menu = Named<QMenu>(S("PMOffice365"), S("Office 365 communicatie"), this);
     menu->addAction(FADomeinen);
     menu->addAction(FALicenties);
     FGRTenants->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -268,28 +263,23 @@ void TAzureActiveDirectoriesForm::BuildLayout()
 
 QWidget* TAzureActiveDirectoriesForm::BuildFiche(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(S("TSFiche"));
+    auto* page = Named<QWidget>(S("TSFiche"), parent);
     auto* form = new QFormLayout(page);
-    auto* naam = new TQumoDBEdit(page);
-    naam->setObjectName(S("EDNaam"));
+    auto* naam = Named<TQumoDBEdit>(S("EDNaam"), page);
     naam->Bind(FDSAzureAD, S("AAD_NAAM"));
     form->addRow(S("Naam:"), naam);
-    auto* tenant = new TQumoDBEdit(page);
-    tenant->setObjectName(S("EDTenant"));
+    auto* tenant = Named<TQumoDBEdit>(S("EDTenant"), page);
     tenant->Bind(FDSAzureAD, S("AAD_TENANT"));
     tenant->setToolTip(S("basic domain in de domains in het azure portaal"));
     form->addRow(S("Tenant:"), tenant);
-    auto* log = new TQumoDBCheckFlags(page);
-    log->setObjectName(S("CBCommunicatielog"));
+    auto* log = Named<TQumoDBCheckFlags>(S("CBCommunicatielog"), page);
     log->setText(S("Communicatielogboek bijhouden"));
     log->setToolTip(S("Aangevinkt = alle communicatie wordt gelogd") + S("\n")
                     + S("Niet aangevinkt = fouten worden nog steeds gelogd"));
     log->Bind(FDSAzureAD, S("AAD_FLAGS"), 0);
     form->addRow(QString(), log);
     FLLogTot = new QLabel(S("Log geactiveerd tot:"), page);
-    auto* logTot = new TQumoDBEdit(page);
-    logTot->setObjectName(S("EDLogTot"));
+    auto* logTot = Named<TQumoDBEdit>(S("EDLogTot"), page);
     logTot->Bind(FDSAzureAD, S("AAD_LOGUNTIL"));
     FELogTot = logTot;
     form->addRow(FLLogTot, logTot);
@@ -298,31 +288,26 @@ QWidget* TAzureActiveDirectoriesForm::BuildFiche(QWidget* parent)
 
 QWidget* TAzureActiveDirectoriesForm::BuildAppRegistratie(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(S("TSAppRegistratie"));
-    FPCAppRegistratie = new QTabWidget(page);
-    FPCAppRegistratie->setObjectName(S("PCAppRegistratie"));
+    auto* page = Named<QWidget>(S("TSAppRegistratie"), parent);
+    FPCAppRegistratie = Named<QTabWidget>(S("PCAppRegistratie"), page);
 
     auto* fiche = new QWidget(FPCAppRegistratie);
     auto* form = new QFormLayout(fiche);
-    auto* clientID = new TQumoDBEdit(fiche);
-    clientID->setObjectName(S("EDClientID"));
+    auto* clientID = Named<TQumoDBEdit>(S("EDClientID"), fiche);
     clientID->setToolTip(S("De guid van de gekoppelde app"));
     clientID->Bind(FDSAzureAD, S("AAD_CLIENTID"));
     form->addRow(S("Client-ID:"), clientID);
     FSecretPanel = new QWidget(fiche);
     auto* secretRow = new QHBoxLayout(FSecretPanel);
     secretRow->setContentsMargins(0, 0, 0, 0);
-    FEClientSecret = new QLineEdit(FSecretPanel);
-    FEClientSecret->setObjectName(S("EDClientSecret"));
+    FEClientSecret = Named<QLineEdit>(S("EDClientSecret"), FSecretPanel);
     FEClientSecret->setEchoMode(QLineEdit::Password);
     connect(FEClientSecret, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     secretRow->addWidget(FEClientSecret, 1);
     secretRow->addWidget(Button(FSecretPanel, FAPlakSecret));
     secretRow->addWidget(Button(FSecretPanel, FABewaarSecret));
     form->addRow(S("Client secret:"), FSecretPanel);
-    auto* type = new TQumoDBComboBox(fiche);
-    type->setObjectName(S("CBToepassingstype"));
+    auto* type = Named<TQumoDBComboBox>(S("CBToepassingstype"), fiche);
     type->SetItems({S("Systeem eigen"), S("Web-app/-API")});
     type->SetStoreIndex(true);
     type->Bind(FDSAzureAD, S("AAD_APPTYPE"));
@@ -331,8 +316,7 @@ QWidget* TAzureActiveDirectoriesForm::BuildAppRegistratie(QWidget* parent)
 
     FTSRefreshToken = new QWidget(FPCAppRegistratie);
     auto* refresh = new QVBoxLayout(FTSRefreshToken);
-    FLRefreshToken = new QLabel(FTSRefreshToken);
-    FLRefreshToken->setObjectName(S("LRefreshToken"));
+    FLRefreshToken = Named<QLabel>(S("LRefreshToken"), FTSRefreshToken);
     refresh->addWidget(FLRefreshToken);
     refresh->addWidget(Button(FTSRefreshToken, FAPlakRefresh), 0, Qt::AlignLeft);
     refresh->addStretch(1);
@@ -371,14 +355,11 @@ QWidget* TAzureActiveDirectoriesForm::BuildAppRegistratie(QWidget* parent)
 
 QWidget* TAzureActiveDirectoriesForm::BuildLicenties(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(S("TSLicenties"));
-    auto* licenties = new TQumoDBgrid(page);
-    licenties->setObjectName(S("GRLicenties"));
+    auto* page = Named<QWidget>(S("TSLicenties"), parent);
+    auto* licenties = Named<TQumoDBgrid>(S("GRLicenties"), page);
     licenties->SetDataSource(FDSLicenties);
     licenties->SetReadOnly(true);
-    auto* plans = new TQumoDBgrid(page);
-    plans->setObjectName(S("GRServicePlans"));
+    auto* plans = Named<TQumoDBgrid>(S("GRServicePlans"), page);
     plans->SetDataSource(CreateDataSource(FCDSServicePlans));
     plans->SetReadOnly(true);
     auto* splitter = new QSplitter(Qt::Vertical, page);
@@ -392,43 +373,36 @@ QWidget* TAzureActiveDirectoriesForm::BuildLicenties(QWidget* parent)
 
 QWidget* TAzureActiveDirectoriesForm::BuildPowershell(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(S("TSPowershell"));
+    auto* page = Named<QWidget>(S("TSPowershell"), parent);
     auto* tabs = new QTabWidget(page);
 
     auto* auth = new QWidget(tabs);
     auto* authForm = new QFormLayout(auth);
-    auto* appID = new TQumoDBEdit(auth);
-    appID->setObjectName(S("EDPowershellAppID"));
+    auto* appID = Named<TQumoDBEdit>(S("EDPowershellAppID"), auth);
     appID->Bind(FDSAzureAD, S("AAD_POWERSHELLAPPID"));
     authForm->addRow(S("App ID:"), appID);
-    auto* thumb = new TQumoDBEdit(auth);
-    thumb->setObjectName(S("EDPowershellCertThumb"));
+    auto* thumb = Named<TQumoDBEdit>(S("EDPowershellCertThumb"), auth);
     thumb->Bind(FDSAzureAD, S("AAD_POWERSHELLCERTTHUMB"));
     authForm->addRow(S("Certificaat vingerafdruk:"), thumb);
     tabs->addTab(auth, S("Authenticatie data"));
 
     auto* warning = new QWidget(tabs);
     auto* warningLayout = new QVBoxLayout(warning);
-    auto* mail = new TQumoDBCheckFlags(warning);
-    mail->setObjectName(S("CBMailNietVerwerkt"));
+    auto* mail = Named<TQumoDBCheckFlags>(S("CBMailNietVerwerkt"), warning);
     mail->setText(S("Mail versturen indien powershell script niet verwerkt wordt"));
     mail->Bind(FDSAzureAD, S("AAD_FLAGS"), 1);
     warningLayout->addWidget(mail);
     auto* senderRow = new QHBoxLayout;
     senderRow->addWidget(new QLabel(S("Afzender:"), warning));
-    FEAfzender = new QLineEdit(warning);
-    FEAfzender->setObjectName(S("EDAfzender"));
+    FEAfzender = Named<QLineEdit>(S("EDAfzender"), warning);
     FEAfzender->setToolTip(S("Afzender (moet een account uit tenant met licentie zijn)"));
     connect(FEAfzender, &QLineEdit::textEdited, this, Guarded([this] { WaarschuwingGewijzigd(); }));
     senderRow->addWidget(FEAfzender, 1);
     senderRow->addWidget(Button(warning, FATestMail));
     warningLayout->addLayout(senderRow);
-    FPCOntvangers = new QTabWidget(warning);
-    FPCOntvangers->setObjectName(S("PCOntvangers"));
+    FPCOntvangers = Named<QTabWidget>(S("PCOntvangers"), warning);
     const auto list = [this](const char* name) {
-        auto* lb = new QListWidget(FPCOntvangers);
-        lb->setObjectName(S(name));
+        auto* lb = Named<QListWidget>(S(name), FPCOntvangers);
         lb->setSelectionMode(QAbstractItemView::ExtendedSelection);
         connect(lb, &QListWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
         return lb;
@@ -442,8 +416,7 @@ QWidget* TAzureActiveDirectoriesForm::BuildPowershell(QWidget* parent)
     connect(FPCOntvangers, &QTabWidget::currentChanged, this, [this] { UpdateActions(); });
     warningLayout->addWidget(FPCOntvangers, 1);
     auto* addressRow = new QHBoxLayout;
-    FEAdres = new QLineEdit(warning);
-    FEAdres->setObjectName(S("EDAdres"));
+    FEAdres = Named<QLineEdit>(S("EDAdres"), warning);
     FEAdres->setToolTip(S("geef toe te voegen mailadres"));
     connect(FEAdres, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     addressRow->addWidget(FEAdres, 1);
@@ -743,8 +716,7 @@ TO365OverzichtAzureActiveDirectoriesForm::TO365OverzichtAzureActiveDirectoriesFo
     };
     TDataSource* source = CreateDataSource(FCDSAzureAD);
     SetMainDataSource(source);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRTenants"));
+    auto* grid = Named<TQumoDBgrid>(S("GRTenants"), this);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     auto* layout = new QVBoxLayout(this);

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -76,8 +77,7 @@ QString GroeptypeTekst(int type)
 
 QPushButton* Knop(QWidget* parent, const QString& caption, const char* name)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), caption, parent);
     return button;
 }
 
@@ -176,8 +176,7 @@ QString TO365BeheerGroepenPerInstellingForm::InformatieTekst(int actie)
 
 void TO365BeheerGroepenPerInstellingForm::BuildLayout()
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
+    auto* top = Named<QWidget>(S("PTop"), this);
     auto* form = new QFormLayout(top);
 
     const O365utils::TInstellingRij instelling =
@@ -185,8 +184,7 @@ void TO365BeheerGroepenPerInstellingForm::BuildLayout()
     FLUInstelling = instelling.Lookup;
     FLInstellingNaam = instelling.Naam;
 
-    FLUEntiteit = new TQumoLookupEdit(top);
-    FLUEntiteit->setObjectName(S("LUEntiteit"));
+    FLUEntiteit = Named<TQumoLookupEdit>(S("LUEntiteit"), top);
     FLUEntiteit->SetLookupDataSet(FCDSEntiteiten, S("OCE_ID"), S("OCE_CODE"));
     FLUEntiteit->SetSearchTitle(S("Selecteer een communicatie entiteit"));
     FLUEntiteit->OnChange = [this] { EntiteitChange(); };
@@ -194,8 +192,7 @@ void TO365BeheerGroepenPerInstellingForm::BuildLayout()
     entiteitLabel->setBuddy(FLUEntiteit->Editor());
     form->addRow(entiteitLabel, FLUEntiteit);
 
-    FCBActie = new QComboBox(top);
-    FCBActie->setObjectName(S("CBActie"));
+    FCBActie = Named<QComboBox>(S("CBActie"), top);
     for (const QStringView actie : MSGraphTypes::cGroupBeheeerActionDescriptions)
         FCBActie->addItem(actie.toString());
     FCBActie->setCurrentIndex(-1);
@@ -214,13 +211,11 @@ void TO365BeheerGroepenPerInstellingForm::BuildLayout()
     form->addRow(S("Wat wil je doen?"), actie);
 
     FLModerator = new QLabel(S("&Moderator"), top);
-    FLUModerator = new TQumoLookupEdit(top);
-    FLUModerator->setObjectName(S("LUModerator"));
+    FLUModerator = Named<TQumoLookupEdit>(S("LUModerator"), top);
     FLUModerator->SetLookupDataSet(FCDSModerators, S("OFF_ID"), S("Personeelslid"));
     FLUModerator->SetSearchTitle(S("Selecteer een personeelslid"));
     FLModerator->setBuddy(FLUModerator->Editor());
-    FLModeratorLogin = new QLabel(top);
-    FLModeratorLogin->setObjectName(S("LModeratorLogin"));
+    FLModeratorLogin = Named<QLabel>(S("LModeratorLogin"), top);
     FLUModerator->OnChange = [this] {
         const qint64 id = FLUModerator->GetLookupID();
         FLModeratorLogin->setText(id >= 0 && FCDSModerators->Active()
@@ -251,12 +246,10 @@ void TO365BeheerGroepenPerInstellingForm::BuildLayout()
     form->addRow(buttons);
 
     auto* grid = new QWidget(this);
-    FCBGroeptype = new QComboBox(grid);
-    FCBGroeptype->setObjectName(S("CBGroeptype"));
+    FCBGroeptype = Named<QComboBox>(S("CBGroeptype"), grid);
     O365utils::EscapeWistKeuze(FCBGroeptype);
     connect(FCBGroeptype, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { GroeptypeChange(); }); });
-    FGRBeheer = new TQumoDBgrid(grid);
-    FGRBeheer->setObjectName(S("GRBeheer"));
+    FGRBeheer = Named<TQumoDBgrid>(S("GRBeheer"), grid);
     FGRBeheer->SetDataSource(CreateDataSource(FCDSBeheer));
     FGRBeheer->SetCheckField(S("J_BOOLEAN1"));
     FGRBeheer->SetReadOnly(false);

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -31,8 +32,7 @@ const std::array<const char*, 5> cActies{"Synchroniseren leerlingen", "Synchroni
 
 QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
 {
-    auto* button = new QPushButton(S(caption), parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), S(caption), parent);
     return button;
 }
 
@@ -88,8 +88,7 @@ TO365BeheerTeamsForm::~TO365BeheerTeamsForm() = default;
 
 void TO365BeheerTeamsForm::BuildLayout()
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
+    auto* top = Named<QWidget>(S("PTop"), this);
     auto* form = new QFormLayout(top);
 
     const O365utils::TInstellingRij instelling =
@@ -102,8 +101,7 @@ void TO365BeheerTeamsForm::BuildLayout()
     schooljaarLabel->setBuddy(FLUSchooljaar->Editor());
     form->addRow(schooljaarLabel, FLUSchooljaar);
 
-    FCBActie = new QComboBox(top);
-    FCBActie->setObjectName(S("CBActie"));
+    FCBActie = Named<QComboBox>(S("CBActie"), top);
     for (const char* actie : cActies)
         FCBActie->addItem(S(actie));
     FCBActie->setCurrentIndex(-1);
@@ -125,8 +123,7 @@ void TO365BeheerTeamsForm::BuildLayout()
     buttons->addStretch(1);
     form->addRow(buttons);
 
-    FGRBeheer = new TQumoDBgrid(this);
-    FGRBeheer->setObjectName(S("GRBeheer"));
+    FGRBeheer = Named<TQumoDBgrid>(S("GRBeheer"), this);
     FGRBeheer->SetCheckField(S("J_BOOLEAN1"));
     FGRBeheer->SetReadOnly(false);
     FBAlles = Knop(this, "Selecteer &alles", "BSelecteerAlles");

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -47,8 +48,7 @@ QStringList Teksten(const std::array<QStringView, N>& captions)
 TQumoDBComboBox* Keuze(QWidget* parent, const char* name, TDataSource* source, const char* field,
                        const QStringList& items)
 {
-    auto* combo = new TQumoDBComboBox(parent);
-    combo->setObjectName(S(name));
+    auto* combo = Named<TQumoDBComboBox>(S(name), parent);
     combo->SetItems(items);
     combo->SetStoreIndex(true);
     combo->Bind(source, S(field));
@@ -57,8 +57,7 @@ TQumoDBComboBox* Keuze(QWidget* parent, const char* name, TDataSource* source, c
 
 QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph, const QString& hint)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QToolButton>(S(name), parent);
     button->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
     button->setToolTip(hint);
     return button;
@@ -185,14 +184,12 @@ void TO365COEForm::CalcFields(TDataSet& dataSet)
 
 void TO365COEForm::BuildLayout()
 {
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRCOE"));
+    auto* grid = Named<TQumoDBgrid>(S("GRCOE"), this);
     grid->SetDataSource(FDSCOE);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
-    FPCCOE = new QTabWidget(this);
-    FPCCOE->setObjectName(S("PCCOE"));
+    FPCCOE = Named<QTabWidget>(S("PCCOE"), this);
     FTSFiche = BuildFiche(FPCCOE);
     FPCCOE->addTab(FTSFiche, S("Fiche"));
     FPCCOE->addTab(BuildGebruikers(FPCCOE), S("Gebruikers"));
@@ -210,20 +207,16 @@ void TO365COEForm::BuildLayout()
 
 QWidget* TO365COEForm::BuildFiche(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(S("TSFiche"));
+    auto* page = Named<QWidget>(S("TSFiche"), parent);
     auto* form = new QFormLayout(page);
-    auto* code = new TQumoDBEdit(page);
-    code->setObjectName(S("EDCode"));
+    auto* code = Named<TQumoDBEdit>(S("EDCode"), page);
     code->Bind(FDSCOE, S("OCE_CODE"));
     form->addRow(S("Code:"), code);
-    auto* naam = new TQumoDBEdit(page);
-    naam->setObjectName(S("EDNaam"));
+    auto* naam = Named<TQumoDBEdit>(S("EDNaam"), page);
     naam->Bind(FDSCOE, S("OCE_NAAM"));
     form->addRow(S("Naam:"), naam);
     form->addRow(S("Type:"), Keuze(page, "CBType", FDSCOE, "OCE_TYPE", Teksten(MSGraphTypes::CCommunicatieEntiteitTypes)));
-    auto* domein = new TQumoLookupEdit(page);
-    domein->setObjectName(S("LUDomein"));
+    auto* domein = Named<TQumoLookupEdit>(S("LUDomein"), page);
     domein->SetLookupDataSet(FCDSDomeinen, S("ES_ID"), S("ES_DOMAIN"));
     domein->Bind(FDSCOE, S("OCE_EXTERNSYSTEEM_FK"));
     form->addRow(S("Domein:"), domein);
@@ -234,8 +227,8 @@ QWidget* TO365COEForm::BuildFiche(QWidget* parent)
     gebruikersnaamRow->addWidget(Keuze(gebruikersnaam, "CBOpbouwGebruikersnaam", FDSCOE, "OCE_OPBOUWGEBRUIKERSNAAM",
                                        Teksten(MSGraphTypes::cOpbouwGebruikersNaam)),
                                  1);
-    FLNotaGebruikersnaam = new QLabel(Entiteitregels::RoepnaamNota(), gebruikersnaam);
-    FLNotaGebruikersnaam->setObjectName(S("LNotaGebruikersnaam"));
+    FLNotaGebruikersnaam =
+        Named<QLabel>(S("LNotaGebruikersnaam"), Entiteitregels::RoepnaamNota(), gebruikersnaam);
     gebruikersnaamRow->addWidget(FLNotaGebruikersnaam);
     form->addRow(S("Opbouw gebruikersnaam:"), gebruikersnaam);
 
@@ -245,13 +238,11 @@ QWidget* TO365COEForm::BuildFiche(QWidget* parent)
     weergavenaamRow->addWidget(Keuze(weergavenaam, "CBOpbouwWeergavenaam", FDSCOE, "OCE_OPBOUWWEERGAVENAAM",
                                      Teksten(MSGraphTypes::cOpbouwWeergaveNaam)),
                                1);
-    FLNotaWeergavenaam = new QLabel(Entiteitregels::RoepnaamNota(), weergavenaam);
-    FLNotaWeergavenaam->setObjectName(S("LNotaWeergavenaam"));
+    FLNotaWeergavenaam = Named<QLabel>(S("LNotaWeergavenaam"), Entiteitregels::RoepnaamNota(), weergavenaam);
     weergavenaamRow->addWidget(FLNotaWeergavenaam);
     form->addRow(S("Opbouw weergavenaam:"), weergavenaam);
 
-    auto* scheiding = new TQumoDBComboBox(page);
-    scheiding->setObjectName(S("CBScheidingsteken"));
+    auto* scheiding = Named<TQumoDBComboBox>(S("CBScheidingsteken"), page);
     scheiding->SetItems(Teksten(MSGraphTypes::cScheidingsTekenGroepsnaamDesc),
                         Teksten(MSGraphTypes::cScheidingsTekenGroepsnaam));
     scheiding->Bind(FDSCOE, S("OCE_SCHEIDINGGROEPEN"));
@@ -262,8 +253,7 @@ QWidget* TO365COEForm::BuildFiche(QWidget* parent)
     form->addRow(S("Vakantie sync datum instellingsgroepen:"),
                  Keuze(page, "CBVakantieSyncDatum", FDSCOE, "OCE_ISGROEPVAKANTIESYNCDATE",
                        Teksten(MSGraphTypes::cVakantieSyncDate)));
-    FCBVakantieTeamleden = new TQumoDBCheckFlags(page);
-    FCBVakantieTeamleden->setObjectName(S("CBVakantieTeamleden"));
+    FCBVakantieTeamleden = Named<TQumoDBCheckFlags>(S("CBVakantieTeamleden"), page);
     FCBVakantieTeamleden->setText(S("Tijdens vakantie 30/06 nemen om leden in teams op te halen"));
     FCBVakantieTeamleden->Bind(FDSCOE, S("OCE_FLAGSBIS"), Entiteitregels::BitBisVakantieTeamleden);
     form->addRow(QString(), FCBVakantieTeamleden);
@@ -289,8 +279,7 @@ TQumoDBCheckFlags* TO365COEForm::AddFlag(QWidget* parent, QLayout* layout, const
 QWidget* TO365COEForm::BuildGebruikers(QWidget* parent)
 {
     auto* page = new QWidget(parent);
-    FPCGebruikers = new QTabWidget(page);
-    FPCGebruikers->setObjectName(S("PCGebruikers"));
+    FPCGebruikers = Named<QTabWidget>(S("PCGebruikers"), page);
     FPCGebruikers->tabBar()->hide();
     const QString flags = S("OCE_FLAGS");
     const QString bis = S("OCE_FLAGSBIS");
@@ -325,8 +314,7 @@ QWidget* TO365COEForm::BuildGebruikers(QWidget* parent)
 QWidget* TO365COEForm::BuildGroepen(QWidget* parent)
 {
     auto* page = new QWidget(parent);
-    FPCGroepen = new QTabWidget(page);
-    FPCGroepen->setObjectName(S("PCGroepen"));
+    FPCGroepen = Named<QTabWidget>(S("PCGroepen"), page);
     FPCGroepen->tabBar()->hide();
     const QString flags = S("OCE_FLAGS");
 
@@ -334,8 +322,7 @@ QWidget* TO365COEForm::BuildGroepen(QWidget* parent)
     auto* ll = new QVBoxLayout(FTSGroepenLL);
     for (int bit : Entiteitregels::LeerlingGroepBits())
         AddFlag(FTSGroepenLL, ll, flags, bit, Entiteitregels::GroepBitCaption(bit));
-    auto* titularis = new TQumoDBCheckFlags(FTSGroepenLL);
-    titularis->setObjectName(S("CBFlagBis0"));
+    auto* titularis = Named<TQumoDBCheckFlags>(S("CBFlagBis0"), FTSGroepenLL);
     titularis->setText(S("Klastitularis opnemen in distributielijst klas"));
     titularis->Bind(FDSCOE, S("OCE_FLAGSBIS"), 0);
     ll->addWidget(titularis);
@@ -445,15 +432,12 @@ TO365COEInstellingenForm::TO365COEInstellingenForm(QWidget* parent) : TQumoDBFor
         source->OnStateChange = [this](TDataSource&) { UpdateButtons(); };
     }
 
-    FLTitel = new QLabel(this);
-    FLTitel->setObjectName(S("LTitel"));
-    FGRBeschikbaar = new TQumoDBgrid(this);
-    FGRBeschikbaar->setObjectName(S("GRBeschikbaar"));
+    FLTitel = Named<QLabel>(S("LTitel"), this);
+    FGRBeschikbaar = Named<TQumoDBgrid>(S("GRBeschikbaar"), this);
     FGRBeschikbaar->SetDataSource(beschikbaar);
     FGRBeschikbaar->SetReadOnly(true);
     FGRBeschikbaar->OnDblClick = Guarded([this] { Toevoegen(false); });
-    FGRGekoppeld = new TQumoDBgrid(this);
-    FGRGekoppeld->setObjectName(S("GRGekoppeld"));
+    FGRGekoppeld = Named<TQumoDBgrid>(S("GRGekoppeld"), this);
     FGRGekoppeld->SetDataSource(gekoppeld);
     FGRGekoppeld->SetReadOnly(true);
     FGRGekoppeld->OnDblClick = Guarded([this] { Verwijderen(false); });
@@ -627,17 +611,15 @@ TO365InstellingCodesForm::TO365InstellingCodesForm(QWidget* parent) : TQumoDBFor
     SetMainDataSource(source);
     SetStatusFields({S("IS_CODE")});
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRInstellingen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRInstellingen"), this);
     grid->SetDataSource(source);
-    auto* code = new TQumoDBEdit(this);
-    code->setObjectName(S("EDOfficeCode"));
+    auto* code = Named<TQumoDBEdit>(S("EDOfficeCode"), this);
     code->Bind(source, S("IS_OFFICECODE"));
     auto* label = new TQumoFieldLabel(this);
     label->Bind(source, S("IS_OFFICECODE"));
     label->setBuddy(code);
-    auto* uitleg = new QLabel(Entiteitregels::AlternatieveCodeUitleg().join(QLatin1Char('\n')), this);
-    uitleg->setObjectName(S("LUitleg"));
+    auto* uitleg =
+        Named<QLabel>(S("LUitleg"), Entiteitregels::AlternatieveCodeUitleg().join(QLatin1Char('\n')), this);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(code);
@@ -686,8 +668,7 @@ TO365InstellingenEntiteitenForm::TO365InstellingenEntiteitenForm(QWidget* parent
     TDataSource* source = CreateDataSource(FCDSInstellingen);
     SetMainDataSource(source);
     SetStatusFields({S("CODENAAM")});
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRInstellingen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRInstellingen"), this);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     auto* layout = new QVBoxLayout(this);

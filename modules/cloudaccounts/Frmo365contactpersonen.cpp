@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
@@ -64,21 +65,19 @@ TO365ContactpersonenForm::TO365ContactpersonenForm(QWidget* parent) : TQumoDBFor
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FBVerwijder = new QPushButton(S("Verwijder contactpersoon"), this);
-    FBVerwijder->setObjectName(S("BVerwijderContact"));
+    FBVerwijder = Named<QPushButton>(S("BVerwijderContact"), S("Verwijder contactpersoon"), this);
     connect(FBVerwijder, &QPushButton::clicked, this, Guarded([this] { VerwijderContact(); }));
     // The fetch has no button the user sees; its action is the way in.
-    FBSynchroniseren = new QPushButton(S("Contactpersonen synchroniseren vanuit uit office 365"), this);
-    FBSynchroniseren->setObjectName(S("BSynchroniseren"));
+    FBSynchroniseren = Named<QPushButton>(S("BSynchroniseren"),
+                                          S("Contactpersonen synchroniseren vanuit uit office 365"), this);
     FBSynchroniseren->setVisible(false);
-    auto* synchroniseren = new QAction(S("Contactpersonen synchroniseren vanuit uit office 365"), this);
-    synchroniseren->setObjectName(S("ASynchroniseren"));
+    auto* synchroniseren =
+        Named<QAction>(S("ASynchroniseren"), S("Contactpersonen synchroniseren vanuit uit office 365"), this);
     connect(synchroniseren, &QAction::triggered, this, Guarded([this] { Synchroniseren(); }));
     connect(FBSynchroniseren, &QPushButton::clicked, synchroniseren, &QAction::trigger);
     addAction(synchroniseren);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRContacten"));
+    auto* grid = Named<TQumoDBgrid>(S("GRContacten"), this);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     auto* top = new QHBoxLayout;

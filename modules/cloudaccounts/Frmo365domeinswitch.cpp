@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -109,13 +110,11 @@ void TO365DomeinSwitchLLForm::BuildLayout()
 {
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(S("Datum"), this));
-    FEDDatum = new TQumoDBDateEdit(this);
-    FEDDatum->setObjectName(S("EDDatum"));
+    FEDDatum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
     connect(FEDDatum, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     top->addWidget(FEDDatum);
     const auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(S(name));
+        auto* b = Named<QPushButton>(S(name), caption, this);
         return b;
     };
     FBVoorbereiden = button("BVoorbereiden", S("&Voorbereiden"));
@@ -136,12 +135,10 @@ void TO365DomeinSwitchLLForm::BuildLayout()
     FBNiets = button("BSelecteerNiets", S("Selecteer &niets"));
     connect(FBAlles, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(true); }));
     connect(FBNiets, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(false); }));
-    FEDFilter = new QLineEdit(this);
-    FEDFilter->setObjectName(S("EDFilter"));
+    FEDFilter = Named<QLineEdit>(S("EDFilter"), this);
     FEDFilter->setToolTip(S("Geef hier een filterwaarde in (bijvoorbeeld 1A)"));
     connect(FEDFilter, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { SnelFilter(); }); });
-    FCBFilterVeld = new QComboBox(this);
-    FCBFilterVeld->setObjectName(S("CBFilterVeld"));
+    FCBFilterVeld = Named<QComboBox>(S("CBFilterVeld"), this);
     FCBFilterVeld->addItem(QString(), QString());
     // The review's visible text fields.
     for (const auto& [veld, naam] : QList<std::pair<const char*, const char*>>{{"LL_NAAM", "Naam"},
@@ -160,15 +157,12 @@ void TO365DomeinSwitchLLForm::BuildLayout()
     tools->addWidget(new QLabel(S("Enkel op veld:"), this));
     tools->addWidget(FCBFilterVeld);
 
-    FNiveaus = new QStackedWidget(this);
-    FNiveaus->setObjectName(S("PCNiveaus"));
-    FGRSwitch = new TQumoDBgrid(FNiveaus);
-    FGRSwitch->setObjectName(S("GROverzicht"));
+    FNiveaus = Named<QStackedWidget>(S("PCNiveaus"), this);
+    FGRSwitch = Named<TQumoDBgrid>(S("GROverzicht"), FNiveaus);
     FGRSwitch->SetDataSource(FDSSwitch);
     FGRSwitch->SetCheckField(S("J_BOOLEAN1"));
     FGRSwitch->SetReadOnly(false);
-    FGRResultaat = new TQumoDBgrid(FNiveaus);
-    FGRResultaat->setObjectName(S("GRResultaat"));
+    FGRResultaat = Named<TQumoDBgrid>(S("GRResultaat"), FNiveaus);
     FGRResultaat->SetDataSource(CreateDataSource(FCDSResultaat));
     FGRResultaat->SetReadOnly(true);
     FGRResultaat->SetOnGetRowColor([](const TGridRow& row) {

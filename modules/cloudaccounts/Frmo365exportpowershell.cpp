@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Stringlist.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -35,8 +36,7 @@ constexpr int cJobImportUsers = 443;
 
 QToolButton* BladerKnop(QWidget* parent, const char* name)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QToolButton>(S(name), parent);
     button->setText(S("..."));
     return button;
 }
@@ -79,26 +79,21 @@ TO365ExportPowerShellForm::TO365ExportPowerShellForm(QWidget* parent) : TQumoDBF
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRScript"));
+    auto* grid = Named<TQumoDBgrid>(S("GRScript"), this);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
 
-    auto* bottom = new QWidget(this);
-    bottom->setObjectName(S("PNBottom"));
-    FEDScript = new QLineEdit(bottom);
-    FEDScript->setObjectName(S("EDScript"));
+    auto* bottom = Named<QWidget>(S("PNBottom"), this);
+    FEDScript = Named<QLineEdit>(S("EDScript"), bottom);
     connect(FEDScript, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     auto* blader = BladerKnop(bottom, "BBladeren");
     connect(blader, &QToolButton::clicked, this, Guarded([this] { KiesBestand(); }));
-    FBExporteer = new QPushButton(S("&Exporteer"), bottom);
-    FBExporteer->setObjectName(S("BExporteer"));
+    FBExporteer = Named<QPushButton>(S("BExporteer"), S("&Exporteer"), bottom);
     connect(FBExporteer, &QPushButton::clicked, this, Guarded([this] { Exporteer(); }));
-    FBUitvoeren = new QPushButton(S("&Uitvoeren in powershell"), bottom);
-    FBUitvoeren->setObjectName(S("BUitvoeren"));
+    FBUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("&Uitvoeren in powershell"), bottom);
     connect(FBUitvoeren, &QPushButton::clicked, this, Guarded([this] { UitvoerenInPowershell(); }));
-    FCBSkipModerator = new QCheckBox(S("Moderator wijzigingen niet opnemen in script"), bottom);
-    FCBSkipModerator->setObjectName(S("CBSkipModerator"));
+    FCBSkipModerator =
+        Named<QCheckBox>(S("CBSkipModerator"), S("Moderator wijzigingen niet opnemen in script"), bottom);
     connect(FCBSkipModerator, &QCheckBox::toggled, this, Guarded([this] { ModeratorFilter(); }));
 
     auto* bestand = new QHBoxLayout;
@@ -268,8 +263,7 @@ void TO365ExportPowerShellForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, c
 TO365ExportpowerShellSettingsFrame::TO365ExportpowerShellSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
 {
     setWindowTitle(S("Powershelll pad"));
-    FEDPad = new QLineEdit(this);
-    FEDPad->setObjectName(S("EDPowershellPad"));
+    FEDPad = Named<QLineEdit>(S("EDPowershellPad"), this);
     FEDPad->setPlaceholderText(S("Geef hier het pad naar powershell.exe"));
     FEDPad->setToolTip(FEDPad->placeholderText());
     auto* blader = BladerKnop(this, "BBladeren");
@@ -334,16 +328,13 @@ TO365ImportUsersForm::TO365ImportUsersForm(QWidget* parent) : TQumoDBForm(parent
     voorbeeld->setObjectName(S("LVoorbeeld"));
     uitlegLayout->addRow(S("Datavoorbeeld:"), voorbeeld);
 
-    FEDBestand = new QLineEdit(this);
-    FEDBestand->setObjectName(S("EDBestand"));
+    FEDBestand = Named<QLineEdit>(S("EDBestand"), this);
     connect(FEDBestand, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     auto* blader = BladerKnop(this, "BBladeren");
     connect(blader, &QToolButton::clicked, this, Guarded([this] { KiesBestand(); }));
-    FBImport = new QPushButton(S("&Import"), this);
-    FBImport->setObjectName(S("BImport"));
+    FBImport = Named<QPushButton>(S("BImport"), S("&Import"), this);
     connect(FBImport, &QPushButton::clicked, this, Guarded([this] { Importeer(); }));
-    FMLog = new QPlainTextEdit(this);
-    FMLog->setObjectName(S("MLog"));
+    FMLog = Named<QPlainTextEdit>(S("MLog"), this);
     FMLog->setReadOnly(true);
 
     auto* bestand = new QHBoxLayout;

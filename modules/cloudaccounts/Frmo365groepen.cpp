@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
@@ -65,8 +66,7 @@ constexpr TO365GroepenPerInstellingForm::TVariant cTenant{
 
 QComboBox* Keuze(QWidget* parent, const char* name)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QComboBox>(S(name), parent);
     box->addItem(QString());
     O365utils::EscapeWistKeuze(box);
     return box;
@@ -74,15 +74,13 @@ QComboBox* Keuze(QWidget* parent, const char* name)
 
 QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
 {
-    auto* button = new QPushButton(S(caption), parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), S(caption), parent);
     return button;
 }
 
 QLabel* Waarde(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(S(name));
+    auto* label = Named<QLabel>(S(name), parent);
     return label;
 }
 
@@ -219,8 +217,7 @@ void TO365GroepenPerInstellingForm::Build()
     filterLayout->addWidget(new QLabel(S("Type groep:"), filter));
     filterLayout->addWidget(FCBTypeGroep, 1);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRGroepen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRGroepen"), this);
     grid->SetDataSource(groepen);
     grid->SetReadOnly(true);
 
@@ -253,15 +250,13 @@ void TO365GroepenPerInstellingForm::Build()
         acties->addWidget(button);
     acties->addStretch(1);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCGroep"));
+    FPages = Named<QTabWidget>(S("PCGroep"), this);
     auto* info = new QWidget(FPages);
     auto* infoLayout = new QFormLayout(info);
     FNickname = Waarde(info, "LBNickname");
     FDisplayname = Waarde(info, "LBDisplayname");
     FMail = Waarde(info, "LBMail");
-    FMailEnabled = new QCheckBox(info);
-    FMailEnabled->setObjectName(S("CBMailEnabled"));
+    FMailEnabled = Named<QCheckBox>(S("CBMailEnabled"), info);
     FMailEnabled->setEnabled(false);
     FVisibility = Waarde(info, "LBVisibility");
     FGroupTypes = Waarde(info, "LBGroupTypes");
@@ -274,8 +269,7 @@ void TO365GroepenPerInstellingForm::Build()
     FPages->addTab(info, S("Office groep"));
 
     auto* leden = new QWidget(FPages);
-    auto* detailGrid = new TQumoDBgrid(leden);
-    detailGrid->setObjectName(S("GRDetails"));
+    auto* detailGrid = Named<TQumoDBgrid>(S("GRDetails"), leden);
     detailGrid->SetDataSource(details);
     detailGrid->SetReadOnly(true);
     FBVerwijderLid = Knop(leden, "Geselecteerd lid verwijderen uit deze office groep", "BVerwijderLid");
@@ -294,16 +288,13 @@ void TO365GroepenPerInstellingForm::Build()
     connect(FLedenFilter, &QAbstractItemModel::modelReset, this, [this] { UpdateAantal(); });
     connect(FLedenFilter, &QAbstractItemModel::rowsInserted, this, [this] { UpdateAantal(); });
     connect(FLedenFilter, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateAantal(); });
-    FEDZoekLid = new QLineEdit(office);
-    FEDZoekLid->setObjectName(S("EDZoekLid"));
+    FEDZoekLid = Named<QLineEdit>(S("EDZoekLid"), office);
     connect(FEDZoekLid, &QLineEdit::textChanged, this, [this](const QString& text) {
         FLedenFilter->setFilterFixedString(text);
         UpdateAantal();
     });
-    FLBAantal = new QLabel(office);
-    FLBAantal->setObjectName(S("LBAantalLeden"));
-    auto* ledenGrid = new QTableView(office);
-    ledenGrid->setObjectName(S("GRLeden"));
+    FLBAantal = Named<QLabel>(S("LBAantalLeden"), office);
+    auto* ledenGrid = Named<QTableView>(S("GRLeden"), office);
     ledenGrid->setModel(FLedenFilter);
     ledenGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ledenGrid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
@@ -37,15 +38,13 @@ constexpr int cUpdateMislukt = 7;
 
 QLineEdit* FilterEdit(QWidget* parent, const char* name)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     return edit;
 }
 
 QComboBox* VeldKeuze(QWidget* parent, const char* name)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QComboBox>(S(name), parent);
     box->addItem(QString(), QString());
     O365utils::EscapeWistKeuze(box);
     return box;
@@ -121,24 +120,20 @@ TO365IndividuToevoegenForm::TO365IndividuToevoegenForm(QWidget* parent) : TQumoD
     FOverzicht->CreateDataSet();
     TDataSource* overzicht = CreateDataSource(FOverzicht.get());
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCStappen"));
+    FPages = Named<QTabWidget>(S("PCStappen"), this);
 
     // Step 1: the staff members.
-    auto* stap1 = new QWidget(FPages);
-    stap1->setObjectName(S("TSSelectieIndividu"));
+    auto* stap1 = Named<QWidget>(S("TSSelectieIndividu"), FPages);
     FEDFilterPersoneel = FilterEdit(stap1, "EDFilterPersoneel");
     FCBVeldPersoneel = VeldKeuze(stap1, "CBVeldPersoneel");
     connect(FEDFilterPersoneel, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { FilterPersoneel(); }); });
     connect(FCBVeldPersoneel, &QComboBox::currentIndexChanged, this,
             [this] { RunUserAction([this] { FilterPersoneel(); }); });
-    FGRPersoneel = new TQumoDBgrid(stap1);
-    FGRPersoneel->setObjectName(S("GRPersoneel"));
+    FGRPersoneel = Named<TQumoDBgrid>(S("GRPersoneel"), stap1);
     FGRPersoneel->SetDataSource(personeel);
     FGRPersoneel->SetReadOnly(true);
     FGRPersoneel->SetCheckList(&FCheckPersoneel, S("OFF_ID"));
-    FBNaarGroepen = new QPushButton(S("Naar Selectie groepen"), stap1);
-    FBNaarGroepen->setObjectName(S("BNaarGroepen"));
+    FBNaarGroepen = Named<QPushButton>(S("BNaarGroepen"), S("Naar Selectie groepen"), stap1);
     connect(FBNaarGroepen, &QPushButton::clicked, this, Guarded([this] { NaarGroepen(); }));
     auto* filter1 = new QHBoxLayout;
     filter1->addWidget(new QLabel(S("Filteren op:"), stap1));
@@ -158,8 +153,7 @@ TO365IndividuToevoegenForm::TO365IndividuToevoegenForm(QWidget* parent) : TQumoD
     FPages->addTab(stap1, S("Selectie individu"));
 
     // Step 2: the groups.
-    auto* stap2 = new QWidget(FPages);
-    stap2->setObjectName(S("TSSelectieGroepen"));
+    auto* stap2 = Named<QWidget>(S("TSSelectieGroepen"), FPages);
     FEDFilterGroepen = FilterEdit(stap2, "EDFilterGroepen");
     FCBVeldGroepen = VeldKeuze(stap2, "CBVeldGroepen");
     FCBTypeGroep = VeldKeuze(stap2, "CBTypeGroep");
@@ -174,13 +168,11 @@ TO365IndividuToevoegenForm::TO365IndividuToevoegenForm(QWidget* parent) : TQumoD
     connect(FEDFilterGroepen, &QLineEdit::textChanged, this, filterAan);
     connect(FCBVeldGroepen, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { FilterGroepen(); }); });
     connect(FCBTypeGroep, &QComboBox::currentIndexChanged, this, filterAan);
-    FGRGroepen = new TQumoDBgrid(stap2);
-    FGRGroepen->setObjectName(S("GRGroepen"));
+    FGRGroepen = Named<TQumoDBgrid>(S("GRGroepen"), stap2);
     FGRGroepen->SetDataSource(groepen);
     FGRGroepen->SetReadOnly(true);
     FGRGroepen->SetCheckList(&FCheckGroepen, S("OGR_ID"));
-    auto* alles = new QPushButton(S("Selectie alles"), stap2);
-    alles->setObjectName(S("BSelectieAlles"));
+    auto* alles = Named<QPushButton>(S("BSelectieAlles"), S("Selectie alles"), stap2);
     connect(alles, &QPushButton::clicked, this, Guarded([this] {
                 for (FCDSGroepen->First(); !FCDSGroepen->Eof(); FCDSGroepen->Next())
                     if (!FCheckGroepen.Contains(FCDSGroepen->FieldByName(S("OGR_ID"))->AsInteger()))
@@ -189,15 +181,13 @@ TO365IndividuToevoegenForm::TO365IndividuToevoegenForm(QWidget* parent) : TQumoD
                 FGRGroepen->viewport()->update();
                 UpdateButtons();
             }));
-    auto* niets = new QPushButton(S("Selectie niets"), stap2);
-    niets->setObjectName(S("BSelectieNiets"));
+    auto* niets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie niets"), stap2);
     connect(niets, &QPushButton::clicked, this, Guarded([this] {
                 FCheckGroepen.Clear();
                 FGRGroepen->viewport()->update();
                 UpdateButtons();
             }));
-    FBNaarOverzicht = new QPushButton(S("Naar overzicht"), stap2);
-    FBNaarOverzicht->setObjectName(S("BNaarOverzicht"));
+    FBNaarOverzicht = Named<QPushButton>(S("BNaarOverzicht"), S("Naar overzicht"), stap2);
     connect(FBNaarOverzicht, &QPushButton::clicked, this, Guarded([this] { NaarOverzicht(); }));
     auto* filter2 = new QHBoxLayout;
     filter2->addWidget(new QLabel(S("Filteren op:"), stap2));
@@ -219,30 +209,24 @@ TO365IndividuToevoegenForm::TO365IndividuToevoegenForm(QWidget* parent) : TQumoD
     FPages->addTab(stap2, S("Selectie groepen"));
 
     // Step 3: the overview and the choice.
-    auto* stap3 = new QWidget(FPages);
-    stap3->setObjectName(S("TSOverzicht"));
-    auto* overzichtGrid = new TQumoDBgrid(stap3);
-    overzichtGrid->setObjectName(S("GROverzicht"));
+    auto* stap3 = Named<QWidget>(S("TSOverzicht"), FPages);
+    auto* overzichtGrid = Named<TQumoDBgrid>(S("GROverzicht"), stap3);
     overzichtGrid->SetDataSource(overzicht);
     overzichtGrid->SetReadOnly(true);
-    auto* keuzeBox = new QGroupBox(S("Keuze toevoegen of verwijderen"), stap3);
-    keuzeBox->setObjectName(S("RGKeuze"));
+    auto* keuzeBox = Named<QGroupBox>(S("RGKeuze"), S("Keuze toevoegen of verwijderen"), stap3);
     FKeuze = new QButtonGroup(this);
-    auto* toevoegen = new QRadioButton(S("Individu toevoegen aan groepen"), keuzeBox);
-    toevoegen->setObjectName(S("RBToevoegen"));
-    auto* verwijderen = new QRadioButton(S("Individu verwijderen uit groepen"), keuzeBox);
-    verwijderen->setObjectName(S("RBVerwijderen"));
+    auto* toevoegen = Named<QRadioButton>(S("RBToevoegen"), S("Individu toevoegen aan groepen"), keuzeBox);
+    auto* verwijderen =
+        Named<QRadioButton>(S("RBVerwijderen"), S("Individu verwijderen uit groepen"), keuzeBox);
     FKeuze->addButton(toevoegen, 0);
     FKeuze->addButton(verwijderen, 1);
     connect(FKeuze, &QButtonGroup::idClicked, this, [this] { UpdateButtons(); });
     auto* keuzeLayout = new QVBoxLayout(keuzeBox);
     keuzeLayout->addWidget(toevoegen);
     keuzeLayout->addWidget(verwijderen);
-    FBVerwerken = new QPushButton(S("&Verwerken"), stap3);
-    FBVerwerken->setObjectName(S("BVerwerken"));
+    FBVerwerken = Named<QPushButton>(S("BVerwerken"), S("&Verwerken"), stap3);
     connect(FBVerwerken, &QPushButton::clicked, this, Guarded([this] { Verwerken(); }));
-    auto* initialiseren = new QPushButton(S("Selectie initialiseren"), stap3);
-    initialiseren->setObjectName(S("BSelectieInitialiseren"));
+    auto* initialiseren = Named<QPushButton>(S("BSelectieInitialiseren"), S("Selectie initialiseren"), stap3);
     connect(initialiseren, &QPushButton::clicked, this, Guarded([this] { SelectieInitialiseren(); }));
     auto* layout3 = new QVBoxLayout(stap3);
     layout3->addWidget(overzichtGrid, 1);

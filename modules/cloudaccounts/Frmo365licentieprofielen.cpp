@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -34,8 +35,7 @@ constexpr int cLicentiesOphalen = 2;
 
 QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph, const QString& hint)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QToolButton>(S(name), parent);
     button->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
     button->setToolTip(hint);
     return button;
@@ -43,8 +43,7 @@ QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph,
 
 TQumoDBgrid* Grid(QWidget* parent, const char* name, TDataSource* source)
 {
-    auto* grid = new TQumoDBgrid(parent);
-    grid->setObjectName(S(name));
+    auto* grid = Named<TQumoDBgrid>(S(name), parent);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     return grid;
@@ -180,8 +179,7 @@ TO365LicentieProfielenForm::TO365LicentieProfielenForm(QWidget* parent) : TQumoD
         source->OnStateChange = [this](TDataSource&) { UpdateButtons(); };
     }
 
-    FAOphalen = new QAction(S("Licenties ophalen"), this);
-    FAOphalen->setObjectName(S("ALicentiesOphalen"));
+    FAOphalen = Named<QAction>(S("ALicentiesOphalen"), S("Licenties ophalen"), this);
     connect(FAOphalen, &QAction::triggered, this, Guarded([this] { LicentiesOphalen(); }));
     BuildLayout();
     UpdateButtons();
@@ -192,21 +190,17 @@ TO365LicentieProfielenForm::~TO365LicentieProfielenForm() = default;
 void TO365LicentieProfielenForm::BuildLayout()
 {
     auto* profielen = Grid(this, "GRProfielen", FDSProfielen);
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCProfiel"));
+    auto* pages = Named<QTabWidget>(S("PCProfiel"), this);
 
     auto* fiche = new QWidget(pages);
     auto* form = new QFormLayout(fiche);
-    auto* code = new TQumoDBEdit(fiche);
-    code->setObjectName(S("EDCode"));
+    auto* code = Named<TQumoDBEdit>(S("EDCode"), fiche);
     code->Bind(FDSProfielen, S("OLP_CODE"));
     form->addRow(S("Code:"), code);
-    auto* omschrijving = new TQumoDBEdit(fiche);
-    omschrijving->setObjectName(S("EDOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), fiche);
     omschrijving->Bind(FDSProfielen, S("OLP_OMSCHRIJVING"));
     form->addRow(S("Omschrijving:"), omschrijving);
-    FLEntiteit = new QLabel(fiche);
-    FLEntiteit->setObjectName(S("LEntiteit"));
+    FLEntiteit = Named<QLabel>(S("LEntiteit"), fiche);
     form->addRow(S("Entiteit:"), FLEntiteit);
     pages->addTab(fiche, S("Fiche"));
 
@@ -232,8 +226,7 @@ void TO365LicentieProfielenForm::BuildLayout()
     arrows->addWidget(FBVerwijderen);
     arrows->addStretch(1);
     auto* right = new QVBoxLayout;
-    FLToeTeKennen = new QLabel(S("Toe te kennen licenties voor "), licenties);
-    FLToeTeKennen->setObjectName(S("LToeTeKennen"));
+    FLToeTeKennen = Named<QLabel>(S("LToeTeKennen"), S("Toe te kennen licenties voor "), licenties);
     right->addWidget(FLToeTeKennen);
     right->addWidget(toeTeKennen, 1);
     auto* licentiesLayout = new QHBoxLayout(licenties);

@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "widgets/Dbgrid.h"
 
@@ -45,8 +46,7 @@ QString Tekst(const std::array<QStringView, N>& captions, const QVariant& value)
 
 QDateTimeEdit* Moment(QWidget* owner, const char* name, const QDateTime& moment)
 {
-    auto* edit = new QDateTimeEdit(moment, owner);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QDateTimeEdit>(S(name), moment, owner);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(S("dd/MM/yyyy HH:mm"));
     return edit;
@@ -112,8 +112,7 @@ TO365CommunicatieLogboekBaseForm::TO365CommunicatieLogboekBaseForm(QWidget* pare
 
     PCLog = new QTabWidget(this);
     PCLog->setObjectName(S("PCLog"));
-    FGRLog = new TQumoDBgrid(PCLog);
-    FGRLog->setObjectName(S("GRLog"));
+    FGRLog = Named<TQumoDBgrid>(S("GRLog"), PCLog);
     FGRLog->SetDataSource(FDSLog);
     FGRLog->SetReadOnly(true);
     PCLog->addTab(FGRLog, S("Overzicht"));
@@ -124,8 +123,7 @@ TO365CommunicatieLogboekBaseForm::TO365CommunicatieLogboekBaseForm(QWidget* pare
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new QLabel(caption, box));
-        frame = new TJsonViewerFrame(box);
-        frame->setObjectName(S(name));
+        frame = Named<TJsonViewerFrame>(S(name), box);
         // A logged creation or reset may carry the account's first password.
         frame->SetMaskedMembers({S("password"), S("passwordProfile")});
         layout->addWidget(frame, 1);
@@ -443,8 +441,7 @@ TO365SchedulerLogboekForm::TO365SchedulerLogboekForm(QWidget* parent) : TQumoDBF
     keuze->addWidget(new QLabel(S("(Maximaal 7 dagen terug)"), this));
     keuze->addWidget(Basescreens::ActionButton(this, AOphalen, S("BOphalen")));
     keuze->addStretch(1);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRLog"));
+    auto* grid = Named<TQumoDBgrid>(S("GRLog"), this);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     auto* layout = new QVBoxLayout(this);

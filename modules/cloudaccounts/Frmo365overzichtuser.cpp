@@ -11,6 +11,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -90,8 +91,7 @@ QString Succes(int call)
 
 QComboBox* Keuze(QWidget* parent, const char* name)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QComboBox>(S(name), parent);
     box->addItem(QString());
     O365utils::EscapeWistKeuze(box);
     return box;
@@ -99,8 +99,7 @@ QComboBox* Keuze(QWidget* parent, const char* name)
 
 QLabel* Waarde(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(S(name));
+    auto* label = Named<QLabel>(S(name), parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -264,15 +263,13 @@ void TO365OverzichtUserForm::Build()
     filterLayout->addWidget(new QLabel(S("Domein"), filter));
     filterLayout->addWidget(FCBDomein, 1);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRUsers"));
+    auto* grid = Named<TQumoDBgrid>(S("GRUsers"), this);
     grid->SetDataSource(FDSUsers);
     grid->SetReadOnly(true);
 
     auto* acties = new QVBoxLayout;
     for (const TKnop& knop : cKnoppen) {
-        auto* button = new QPushButton(S(knop.Caption), this);
-        button->setObjectName(S(knop.Name));
+        auto* button = Named<QPushButton>(S(knop.Name), S(knop.Caption), this);
         const int call = CallVoorKnop(button->objectName());
         connect(button, &QPushButton::clicked, this, Guarded([this, call, button] {
                     if (!button->isEnabled())
@@ -289,14 +286,11 @@ void TO365OverzichtUserForm::Build()
         FKnoppen << button;
         acties->addWidget(button);
     }
-    FBAlternatief = new QPushButton(S("Alternatieve gebruikersnaam"), this);
-    FBAlternatief->setObjectName(S("BAlternatieveNaam"));
+    FBAlternatief = Named<QPushButton>(S("BAlternatieveNaam"), S("Alternatieve gebruikersnaam"), this);
     connect(FBAlternatief, &QPushButton::clicked, this, Guarded([this] { AlternatieveNaam(); }));
-    FBPaswoord = new QPushButton(S("Toon standaard wachtwoord"), this);
-    FBPaswoord->setObjectName(S("BToonPaswoord"));
+    FBPaswoord = Named<QPushButton>(S("BToonPaswoord"), S("Toon standaard wachtwoord"), this);
     connect(FBPaswoord, &QPushButton::clicked, this, Guarded([this] { ToonStandaardPaswoord(); }));
-    FBKopieer = new QToolButton(this);
-    FBKopieer->setObjectName(S("BKopieer"));
+    FBKopieer = Named<QToolButton>(S("BKopieer"), this);
     FBKopieer->setText(S("Kopieer"));
     FBKopieer->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(FBKopieer);
@@ -312,8 +306,7 @@ void TO365OverzichtUserForm::Build()
     acties->addWidget(FBKopieer);
     acties->addStretch(1);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCUser"));
+    FPages = Named<QTabWidget>(S("PCUser"), this);
     auto* gebruiker = new QWidget(FPages);
     auto* form = new QFormLayout(gebruiker);
     FLNickname = Waarde(gebruiker, "LNickname");
@@ -324,10 +317,8 @@ void TO365OverzichtUserForm::Build()
     form->addRow(S("Gebruikersnaam:"), FLPrincipal);
     form->addRow(S("Weergavenaam:"), FLWeergavenaam);
     form->addRow(S("ID:"), FLID);
-    FAlternatief = new QWidget(gebruiker);
-    FAlternatief->setObjectName(S("PAlternatief"));
-    FEDAlternatief = new TQumoDBEdit(FAlternatief);
-    FEDAlternatief->setObjectName(S("EDAlternatieveNaam"));
+    FAlternatief = Named<QWidget>(S("PAlternatief"), gebruiker);
+    FEDAlternatief = Named<TQumoDBEdit>(S("EDAlternatieveNaam"), FAlternatief);
     FEDAlternatief->Bind(FDSUsers, S("OFF_USERNAME"));
     FLAlternatiefDomein = Waarde(FAlternatief, "LAlternatiefDomein");
     auto* alternatief = new QHBoxLayout(FAlternatief);
@@ -337,22 +328,19 @@ void TO365OverzichtUserForm::Build()
     alternatief->addWidget(FLAlternatiefDomein);
     form->addRow(FAlternatief);
     FAlternatief->setVisible(false);
-    FCBGeblokkeerd = new QCheckBox(S("Account geblokkeerd"), gebruiker);
-    FCBGeblokkeerd->setObjectName(S("CBGeblokkeerd"));
+    FCBGeblokkeerd = Named<QCheckBox>(S("CBGeblokkeerd"), S("Account geblokkeerd"), gebruiker);
     FCBGeblokkeerd->setEnabled(false);
     form->addRow(FCBGeblokkeerd);
     FPages->addTab(gebruiker, S("Gebruiker"));
 
-    auto* groepen = new QTableView(FPages);
-    groepen->setObjectName(S("GRGroepen"));
+    auto* groepen = Named<QTableView>(S("GRGroepen"), FPages);
     FGroepenBron = new TUserMemberShipDataSource(FGroepen.get(), groepen);
     groepen->setModel(FGroepenBron);
     groepen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     groepen->horizontalHeader()->setStretchLastSection(true);
     FPages->addTab(groepen, S("Groepen"));
 
-    FGRLicenties = new QTableWidget(0, 1, FPages);
-    FGRLicenties->setObjectName(S("GRLicenties"));
+    FGRLicenties = Named<QTableWidget>(S("GRLicenties"), 0, 1, FPages);
     // Not a dataset: the enabled plans of the licence Graph answered.
     FGRLicenties->setHorizontalHeaderLabels({S("Geactiveerde onderdelen")});
     FGRLicenties->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -104,8 +105,7 @@ TO365StandaardGroepsDefinitiesForm::~TO365StandaardGroepsDefinitiesForm() = defa
 
 void TO365StandaardGroepsDefinitiesForm::BuildLayout()
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
+    auto* top = Named<QWidget>(S("PTop"), this);
     auto* form = new QFormLayout(top);
 
     const O365utils::TInstellingRij instelling =
@@ -116,35 +116,30 @@ void TO365StandaardGroepsDefinitiesForm::BuildLayout()
     FLUSchooljaar = O365utils::SchooljaarKeuze(top, FCDSSchooljaren, [this] { UpdateButtons(); });
     form->addRow(S("&Structuur uit schooljaar"), FLUSchooljaar);
 
-    FLUEntiteit = new TQumoLookupEdit(top);
-    FLUEntiteit->setObjectName(S("LUEntiteit"));
+    FLUEntiteit = Named<TQumoLookupEdit>(S("LUEntiteit"), top);
     FLUEntiteit->SetLookupDataSet(FCDSEntiteiten, S("OCE_ID"), S("OCE_CODE"));
     FLUEntiteit->SetSearchTitle(S("Selecteer een communicatie entiteit"));
     FLUEntiteit->OnChange = [this] { EntiteitChange(); };
     form->addRow(S("&Comm. entiteit"), FLUEntiteit);
 
-    FCBGroeptype = new QComboBox(top);
-    FCBGroeptype->setObjectName(S("CBGroeptype"));
+    FCBGroeptype = Named<QComboBox>(S("CBGroeptype"), top);
     form->addRow(S("Enkel voor groeptype:"), FCBGroeptype);
 
-    FCBActie = new QComboBox(top);
-    FCBActie->setObjectName(S("CBActie"));
+    FCBActie = Named<QComboBox>(S("CBActie"), top);
     FCBActie->addItems({S("Nieuwe groepen aanmaken"), S("Details bestaande groepen opvullen"),
                         S("Details bestaande groepen leegmaken")});
     FCBActie->setCurrentIndex(-1);
     connect(FCBActie, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { ActieChange(); }); });
     form->addRow(S("Wat wil je doen"), FCBActie);
 
-    FBVoorbereiden = new QPushButton(S("&Voorbereiden"), top);
-    FBVoorbereiden->setObjectName(S("BVoorbereiden"));
+    FBVoorbereiden = Named<QPushButton>(S("BVoorbereiden"), S("&Voorbereiden"), top);
     connect(FBVoorbereiden, &QPushButton::clicked, this, Guarded([this] {
         if (FVoorbereid)
             Leegmaken();
         else
             Voorbereiden();
     }));
-    FBUitvoeren = new QPushButton(S("&Uitvoeren"), top);
-    FBUitvoeren->setObjectName(S("BUitvoeren"));
+    FBUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("&Uitvoeren"), top);
     connect(FBUitvoeren, &QPushButton::clicked, this, Guarded([this] { Uitvoeren(); }));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FBVoorbereiden);
@@ -152,20 +147,16 @@ void TO365StandaardGroepsDefinitiesForm::BuildLayout()
     buttons->addStretch(1);
     form->addRow(buttons);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCGroepen"));
+    FPages = Named<QTabWidget>(S("PCGroepen"), this);
     const auto page = [this](TQumoClientDataSet* ds, const char* gridName, const char* alles, const char* niets,
                              QPushButton*& bAlles, QPushButton*& bNiets) {
         auto* widget = new QWidget(FPages);
-        auto* grid = new TQumoDBgrid(widget);
-        grid->setObjectName(S(gridName));
+        auto* grid = Named<TQumoDBgrid>(S(gridName), widget);
         grid->SetDataSource(CreateDataSource(ds));
         grid->SetCheckField(S("J_BOOLEAN1"));
         grid->SetReadOnly(false);
-        bAlles = new QPushButton(S("Selectie alles"), widget);
-        bAlles->setObjectName(S(alles));
-        bNiets = new QPushButton(S("Selectie niets"), widget);
-        bNiets->setObjectName(S(niets));
+        bAlles = Named<QPushButton>(S(alles), S("Selectie alles"), widget);
+        bNiets = Named<QPushButton>(S(niets), S("Selectie niets"), widget);
         connect(bAlles, &QPushButton::clicked, this, Guarded([this, ds] { Selecteer(ds, true); }));
         connect(bNiets, &QPushButton::clicked, this, Guarded([this, ds] { Selecteer(ds, false); }));
         auto* knoppen = new QHBoxLayout;
@@ -182,8 +173,7 @@ void TO365StandaardGroepsDefinitiesForm::BuildLayout()
     FPages->addTab(page(FCDSDetails, "GRDetails", "BAllesDetails", "BNietsDetails", FBAllesDetails, FBNietsDetails),
                    S("Groepdetails opvullen"));
     FPages->addTab(new QWidget(FPages), S("Groepdetails leegmaken"));
-    FMEWaarschuwingen = new QPlainTextEdit(FPages);
-    FMEWaarschuwingen->setObjectName(S("MEWaarschuwingen"));
+    FMEWaarschuwingen = Named<QPlainTextEdit>(S("MEWaarschuwingen"), FPages);
     FMEWaarschuwingen->setReadOnly(true);
     FPages->addTab(FMEWaarschuwingen, S("Waarschuwingen"));
 

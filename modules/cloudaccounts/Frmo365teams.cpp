@@ -16,6 +16,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -83,15 +84,13 @@ const std::array<QStringView, 8> cDetailtypes{u"Klas",      u"Klasgroep", u"Lese
 
 QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
 {
-    auto* button = new QPushButton(S(caption), parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), S(caption), parent);
     return button;
 }
 
 QLabel* Waarde(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(S(name));
+    auto* label = Named<QLabel>(S(name), parent);
     return label;
 }
 
@@ -361,8 +360,7 @@ void TO365TeamsPerTenantForm::Build()
     FLBMaster = Waarde(top, "LBMaster");
     FLBMaster->setStyleSheet(S("font-weight: bold"));
     FLUSchooljaar = O365utils::SchooljaarKeuze(top, FCDSSchooljaren, [this] { SchooljaarChange(); });
-    FCBStatus = new QComboBox(top);
-    FCBStatus->setObjectName(S("CBStatus"));
+    FCBStatus = Named<QComboBox>(S("CBStatus"), top);
     FCBStatus->addItem(QString());
     for (const QStringView status : MSGraphTypes::cOfficeIDStatusObject)
         FCBStatus->addItem(status.toString());
@@ -390,8 +388,7 @@ void TO365TeamsPerTenantForm::Build()
     topLayout->addWidget(FCBStatus);
     topLayout->addWidget(toon);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRTeams"));
+    auto* grid = Named<TQumoDBgrid>(S("GRTeams"), this);
     grid->SetDataSource(FDSTeams);
     grid->SetReadOnly(true);
 
@@ -418,8 +415,7 @@ void TO365TeamsPerTenantForm::Build()
         acties->addWidget(button);
     acties->addStretch(1);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCTeam"));
+    FPages = Named<QTabWidget>(S("PCTeam"), this);
     FPages->addTab(BuildTeamPage(), S("Team"));
     FPages->addTab(BuildLedenPage(true), S("Leerkrachten"));
     FPages->addTab(BuildLedenPage(false), S("Leerlingen"));
@@ -443,18 +439,15 @@ QWidget* TO365TeamsPerTenantForm::BuildTeamPage()
 {
     auto* page = new QWidget(FPages);
     auto* edit = new QFormLayout;
-    auto* omschrijving = new TQumoDBEdit(page);
-    omschrijving->setObjectName(S("EDOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), page);
     omschrijving->Bind(FDSTeams, S("OGR_OMSCHRIJVING"));
     edit->addRow(Buddy("&Omschrijving", omschrijving, page), omschrijving);
-    auto* schooljaar = new TQumoLookupEdit(page);
-    schooljaar->setObjectName(S("LUSchooljaarTeam"));
+    auto* schooljaar = Named<TQumoLookupEdit>(S("LUSchooljaarTeam"), page);
     schooljaar->SetLookupDataSet(FCDSSJTeam, S("SJ_ID"), S("SJ_CODE"));
     schooljaar->Bind(FDSTeams, S("OGR_SCHOOLJAAR_FK"));
     edit->addRow(Buddy("&Schooljaar", schooljaar->Editor(), page), schooljaar);
     if (FVariant.Instelling) {
-        auto* vak = new TQumoLookupEdit(page);
-        vak->setObjectName(S("LUIngVak"));
+        auto* vak = Named<TQumoLookupEdit>(S("LUIngVak"), page);
         vak->SetLookupDataSet(FCDSIngVak, S("IV_ID"), S("IV_CODE"));
         vak->SetSearchTitle(S("Selecteer een ingericht vak"));
         vak->Bind(FDSTeams, S("OGR_INGVAK_FK"));
@@ -465,8 +458,7 @@ QWidget* TO365TeamsPerTenantForm::BuildTeamPage()
     FLBNickname = Waarde(page, "LBMailNickname");
     FLBDisplayname = Waarde(page, "LBDisplayname");
     FLBExternalID = Waarde(page, "LBExternalID");
-    FCBGearchiveerd = new QCheckBox(page);
-    FCBGearchiveerd->setObjectName(S("CBGearchiveerd"));
+    FCBGearchiveerd = Named<QCheckBox>(S("CBGearchiveerd"), page);
     FCBGearchiveerd->setEnabled(false);
     FInfo->addRow(S("Mail nickname:"), FLBNickname);
     FInfo->addRow(S("Displayname:"), FLBDisplayname);
@@ -515,15 +507,13 @@ QWidget* TO365TeamsPerTenantForm::BuildLedenPage(bool leerkrachten)
     lijst.Filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     TTeamLedenLijst* l = &lijst;
     connect(lijst.Filter, &QAbstractItemModel::modelReset, this, [l] { l->UpdateAantal(); });
-    lijst.Zoek = new QLineEdit(page);
-    lijst.Zoek->setObjectName(leerkrachten ? S("EDZoekLeerkracht") : S("EDZoekLeerling"));
+    lijst.Zoek = Named<QLineEdit>(leerkrachten ? S("EDZoekLeerkracht") : S("EDZoekLeerling"), page);
     connect(lijst.Zoek, &QLineEdit::textChanged, this, [l](const QString& text) {
         l->Filter->setFilterFixedString(text);
         l->UpdateAantal();
     });
     lijst.Aantal = Waarde(page, leerkrachten ? "LBAantalLeerkrachten" : "LBAantalLeerlingen");
-    auto* view = new QTableView(page);
-    view->setObjectName(leerkrachten ? S("GRLeerkrachten") : S("GRLeerlingen"));
+    auto* view = Named<QTableView>(leerkrachten ? S("GRLeerkrachten") : S("GRLeerlingen"), page);
     view->setModel(lijst.Filter);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -544,12 +534,10 @@ QWidget* TO365TeamsPerTenantForm::BuildLedenPage(bool leerkrachten)
 
 QWidget* TO365TeamsPerTenantForm::BuildQumoLedenPage()
 {
-    FQumoLeden = new QTabWidget(FPages);
-    FQumoLeden->setObjectName(S("PCQumoLeden"));
+    FQumoLeden = Named<QTabWidget>(S("PCQumoLeden"), FPages);
 
     auto* huidig = new QWidget(FQumoLeden);
-    auto* details = new TQumoDBgrid(huidig);
-    details->setObjectName(S("GRDetails"));
+    auto* details = Named<TQumoDBgrid>(S("GRDetails"), huidig);
     TDataSource* detailBron = CreateDataSource(FCDSDetails);
     detailBron->OnDataChange = [this](TDataSource&, TField*) { UpdateButtons(); };
     details->SetDataSource(detailBron);
@@ -562,19 +550,16 @@ QWidget* TO365TeamsPerTenantForm::BuildQumoLedenPage()
     FQumoLeden->addTab(huidig, S("Huidige Leden"));
 
     auto* toevoegen = new QWidget(FQumoLeden);
-    FLedenTabs = new QTabWidget(toevoegen);
-    FLedenTabs->setObjectName(S("PCLedenToevoegen"));
+    FLedenTabs = Named<QTabWidget>(S("PCLedenToevoegen"), toevoegen);
     for (int i = 0; i < int(Teamregels::LedenTabs().size()); ++i) {
-        auto* lijst = new TQumoDBgrid(FLedenTabs);
-        lijst->setObjectName(S("GR") + S(Teamregels::LedenTabs()[i].Caption));
+        auto* lijst = Named<TQumoDBgrid>(S("GR") + S(Teamregels::LedenTabs()[i].Caption), FLedenTabs);
         lijst->SetDataSource(CreateDataSource(FCDSSelecties.at(i)));
         lijst->SetReadOnly(true);
         lijst->OnDblClick = Guarded([this] { LidToevoegen(); });
         FLedenTabs->addTab(lijst, S(Teamregels::LedenTabs()[i].Caption));
     }
     connect(FLedenTabs, &QTabWidget::currentChanged, this, [this] { RunUserAction([this] { LedenTabChange(); }); });
-    FEDFilter = new QLineEdit(toevoegen);
-    FEDFilter->setObjectName(S("EDFilterLeden"));
+    FEDFilter = Named<QLineEdit>(S("EDFilterLeden"), toevoegen);
     FEDFilter->setPlaceholderText(S("Geef hier een filterwaarde in (bijvoorbeeld 1A)"));
     connect(FEDFilter, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { FilterSelectie(); }); });
     FBLidToevoegen = Knop(toevoegen, "&Geselecteerd lid toevoegen", "BLidToevoegen");

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -38,16 +39,14 @@ const std::array<const char*, 4> cVeldSleutels{"veld1", "veld2", "veld3", "veld4
 
 QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
 {
-    auto* button = new QPushButton(S(caption), parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), S(caption), parent);
     return button;
 }
 
 // A choice whose first, empty item stands for none (-1); Escape clears it.
 QComboBox* Keuze(QWidget* parent, const QString& name, const QStringList& items)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
+    auto* box = Named<QComboBox>(name, parent);
     box->addItem(QString());
     box->addItems(items);
     O365utils::EscapeWistKeuze(box);
@@ -127,8 +126,7 @@ TO365TeamsAanmakenInGroepForm::~TO365TeamsAanmakenInGroepForm() = default;
 
 void TO365TeamsAanmakenInGroepForm::BuildLayout()
 {
-    FTop = new QWidget(this);
-    FTop->setObjectName(S("PTop"));
+    FTop = Named<QWidget>(S("PTop"), this);
     auto* form = new QFormLayout(FTop);
 
     const O365utils::TInstellingRij instelling =
@@ -141,25 +139,21 @@ void TO365TeamsAanmakenInGroepForm::BuildLayout()
     schooljaarLabel->setBuddy(FLUSchooljaar->Editor());
     form->addRow(schooljaarLabel, FLUSchooljaar);
 
-    FCBBasis = new QComboBox(FTop);
-    FCBBasis->setObjectName(S("CBBasis"));
+    FCBBasis = Named<QComboBox>(S("CBBasis"), FTop);
     FCBBasis->addItems(Teksten(cBases));
     FCBBasis->setCurrentIndex(-1);
     connect(FCBBasis, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { BasisChange(); }); });
     form->addRow(S("Aanmaken op basis van"), FCBBasis);
 
     FLSoortLesuur = new QLabel(S("Soort lesuur"), FTop);
-    FCBSoortLesuur = new QComboBox(FTop);
-    FCBSoortLesuur->setObjectName(S("CBSoortLesuur"));
+    FCBSoortLesuur = Named<QComboBox>(S("CBSoortLesuur"), FTop);
     FLSoortLesuur->setBuddy(FCBSoortLesuur);
     connect(FCBSoortLesuur, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { UpdateButtons(); }); });
     form->addRow(FLSoortLesuur, FCBSoortLesuur);
 
     // The period a team is offered in is not asked (yet): both stay empty.
-    FEDVan = new QLineEdit(FTop);
-    FEDVan->setObjectName(S("EDBeschikbaarVan"));
-    FEDTot = new QLineEdit(FTop);
-    FEDTot->setObjectName(S("EDBeschikbaarTot"));
+    FEDVan = Named<QLineEdit>(S("EDBeschikbaarVan"), FTop);
+    FEDTot = Named<QLineEdit>(S("EDBeschikbaarTot"), FTop);
     auto* datums = new QHBoxLayout;
     auto* van = new QLabel(S("Beschikbaar van"), FTop);
     auto* tot = new QLabel(S("tot"), FTop);
@@ -171,10 +165,8 @@ void TO365TeamsAanmakenInGroepForm::BuildLayout()
     for (QWidget* w : QList<QWidget*>{van, FEDVan, tot, FEDTot})
         w->setVisible(false);
 
-    FRBPerVak = new QRadioButton(S("Team aanmaken per ingericht vak"), FTop);
-    FRBPerVak->setObjectName(S("RBPerVak"));
-    FRBKanalen = new QRadioButton(S("Werken met kanalen"), FTop);
-    FRBKanalen->setObjectName(S("RBKanalen"));
+    FRBPerVak = Named<QRadioButton>(S("RBPerVak"), S("Team aanmaken per ingericht vak"), FTop);
+    FRBKanalen = Named<QRadioButton>(S("RBKanalen"), S("Werken met kanalen"), FTop);
     // Both may be off (after clearing), so they exclude each other by hand.
     for (QRadioButton* rb : {FRBPerVak, FRBKanalen}) {
         rb->setAutoExclusive(false);
@@ -197,8 +189,8 @@ void TO365TeamsAanmakenInGroepForm::BuildLayout()
     radios->addWidget(FCBMaakKanalen);
     form->addRow(radios);
 
-    FCBVerbergen = new QCheckBox(S("records waarvoor al een team gemaakt is verbergen"), FTop);
-    FCBVerbergen->setObjectName(S("CBVerbergen"));
+    FCBVerbergen =
+        Named<QCheckBox>(S("CBVerbergen"), S("records waarvoor al een team gemaakt is verbergen"), FTop);
     FCBVerbergen->setChecked(true);
     form->addRow(FCBVerbergen);
 
@@ -228,8 +220,7 @@ void TO365TeamsAanmakenInGroepForm::BuildLayout()
     knoppen->addWidget(FBLeegmaken);
     knoppen->addStretch(1);
 
-    FEDFilter = new QLineEdit(this);
-    FEDFilter->setObjectName(S("EDFilter"));
+    FEDFilter = Named<QLineEdit>(S("EDFilter"), this);
     FEDFilter->setPlaceholderText(S("Geef hier een filterwaarde in (bijvoorbeeld 1A)"));
     connect(FEDFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
         RunUserAction([this, text] {
@@ -242,8 +233,7 @@ void TO365TeamsAanmakenInGroepForm::BuildLayout()
     filter->addWidget(new QLabel(S("Filteren op:"), this));
     filter->addWidget(FEDFilter, 1);
 
-    FGRSelectie = new TQumoDBgrid(this);
-    FGRSelectie->setObjectName(S("GRSelectie"));
+    FGRSelectie = Named<TQumoDBgrid>(S("GRSelectie"), this);
     FGRSelectie->SetCheckField(S("J_BOOLEAN1"));
     FGRSelectie->SetReadOnly(false);
     FBAlles = Knop(this, "Selectie &alles", "BSelectieAlles");

@@ -10,6 +10,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Format.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -45,8 +46,7 @@ constexpr auto cLeegMaken = "&Leeg maken";
 
 TQumoDBgrid* Grid(QWidget* parent, const char* name, TDataSource* source)
 {
-    auto* grid = new TQumoDBgrid(parent);
-    grid->setObjectName(S(name));
+    auto* grid = Named<TQumoDBgrid>(S(name), parent);
     grid->SetDataSource(source);
     return grid;
 }
@@ -127,8 +127,7 @@ TO365UserBeheerBaseForm::~TO365UserBeheerBaseForm() = default;
 
 void TO365UserBeheerBaseForm::BuildLayout()
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
+    auto* top = Named<QWidget>(S("PTop"), this);
     auto* form = new QFormLayout(top);
 
     const O365utils::TInstellingRij instelling =
@@ -136,8 +135,7 @@ void TO365UserBeheerBaseForm::BuildLayout()
     FLUInstelling = instelling.Lookup;
     FLInstellingNaam = instelling.Naam;
 
-    FCBActie = new QComboBox(top);
-    FCBActie->setObjectName(S("CBActie"));
+    FCBActie = Named<QComboBox>(S("CBActie"), top);
     const QList<TActie> acties = Acties();
     for (const TActie& actie : acties) {
         if (actie.Waarde == ActieAfdrukken)
@@ -149,34 +147,29 @@ void TO365UserBeheerBaseForm::BuildLayout()
     connect(FCBActie, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { ActieChange(); }); });
     form->addRow(S("Wat wil je doen?"), FCBActie);
 
-    FCBSelectie = new QComboBox(top);
-    FCBSelectie->setObjectName(S("CBSelectie"));
+    FCBSelectie = Named<QComboBox>(S("CBSelectie"), top);
     FCBSelectie->addItems(FVariant.Selecties);
     FCBSelectie->setCurrentIndex(-1);
     connect(FCBSelectie, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { SelectieChange(); }); });
     form->addRow(S("Wie wil je ophalen?"), FCBSelectie);
 
-    FEDDatum = new TQumoDBDateEdit(top);
-    FEDDatum->setObjectName(S("EDDatum"));
+    FEDDatum = Named<TQumoDBDateEdit>(S("EDDatum"), top);
     FEDDatum->SetDate(Adminprefs::WerkDatum().date());
     connect(FEDDatum, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     form->addRow(S("Datum"), FEDDatum);
 
-    FCBToekomst = new QCheckBox(top);
-    FCBToekomst->setObjectName(S("CBToekomst"));
+    FCBToekomst = Named<QCheckBox>(S("CBToekomst"), top);
     FCBToekomst->setText(FVariant.ToekomstTekst + QLatin1Char('\n') + S("ook ophalen als te verwijderen (niet aan te raden)"));
     form->addRow(FCBToekomst);
 
-    FLUProfiel = new TQumoLookupEdit(top);
-    FLUProfiel->setObjectName(S("LUProfiel"));
+    FLUProfiel = Named<TQumoLookupEdit>(S("LUProfiel"), top);
     FLUProfiel->SetLookupDataSet(FCDSProfielen, S("OLP_ID"), S("OLP_CODE"));
     FLUProfiel->SetSearchTitle(S("Selecteer een licentieprofiel"));
     FLUProfiel->OnChange = [this] { UpdateButtons(); };
     FLProfiel = new QLabel(S("Licentieprofiel"), top);
     form->addRow(FLProfiel, FLUProfiel);
 
-    FLMelding = new QLabel(top);
-    FLMelding->setObjectName(S("LMelding"));
+    FLMelding = Named<QLabel>(S("LMelding"), top);
     FLMelding->setWordWrap(true);
     FLMelding->setText(S("Zie je een leerling niet staan? Dan heeft deze leerling waarschijnlijk al één of meerdere "
                          "gekoppelde O365 gebruiker(s). Gelieve hiervoor het scherm ‘Domein switch’ in de O365 module "
@@ -185,8 +178,7 @@ void TO365UserBeheerBaseForm::BuildLayout()
     form->addRow(FLMelding);
 
     const auto button = [this, top](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, top);
-        b->setObjectName(S(name));
+        auto* b = Named<QPushButton>(S(name), caption, top);
         return b;
     };
     FBOphalen = button("BOphalen", S(cOphalen));
@@ -213,12 +205,10 @@ void TO365UserBeheerBaseForm::BuildLayout()
     buttons->addStretch(1);
     form->addRow(buttons);
 
-    FEDFilter = new QLineEdit(this);
-    FEDFilter->setObjectName(S("EDFilter"));
+    FEDFilter = Named<QLineEdit>(S("EDFilter"), this);
     FEDFilter->setToolTip(S("Geef hier een filterwaarde in (bijvoorbeeld 1A)"));
     connect(FEDFilter, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { SnelFilter(); }); });
-    FCBFilterVeld = new QComboBox(this);
-    FCBFilterVeld->setObjectName(S("CBFilterVeld"));
+    FCBFilterVeld = Named<QComboBox>(S("CBFilterVeld"), this);
     FCBFilterVeld->addItem(QString(), QString());
     O365utils::EscapeWistKeuze(FCBFilterVeld);
     connect(FCBFilterVeld, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { SnelFilter(); }); });
@@ -228,8 +218,7 @@ void TO365UserBeheerBaseForm::BuildLayout()
     filter->addWidget(new QLabel(S("Enkel op veld:"), this));
     filter->addWidget(FCBFilterVeld);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCOverzicht"));
+    FPages = Named<QTabWidget>(S("PCOverzicht"), this);
     FGROverzicht = Grid(FPages, "GROverzicht", FDSOverzicht);
     FGROverzicht->SetCheckField(S("J_BOOLEAN1"));
     FGROverzicht->Model().SetCheckBoxField(S("OFF_LICENTIE"));

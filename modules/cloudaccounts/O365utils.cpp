@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
@@ -125,13 +126,11 @@ TInstellingRij AddInstellingRij(QFormLayout& form, QWidget* parent, TDataSet* in
                                 std::function<void()> onChange)
 {
     TInstellingRij rij;
-    rij.Lookup = new TQumoLookupEdit(parent);
-    rij.Lookup->setObjectName(S("LUInstelling"));
+    rij.Lookup = Named<TQumoLookupEdit>(S("LUInstelling"), parent);
     rij.Lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     rij.Lookup->SetSearchTitle(S("Selecteer een instelling"));
     rij.Lookup->OnChange = std::move(onChange);
-    rij.Naam = new QLabel(parent);
-    rij.Naam->setObjectName(S("LInstellingNaam"));
+    rij.Naam = Named<QLabel>(S("LInstellingNaam"), parent);
     auto* instelling = new QHBoxLayout;
     instelling->addWidget(rij.Lookup);
     instelling->addWidget(rij.Naam, 1);
@@ -192,8 +191,7 @@ TQumoClientDataSet* InstellingenMetEntiteit(TQumoDBForm& form)
 
 TQumoLookupEdit* SchooljaarKeuze(QWidget* parent, TDataSet* schooljaren, std::function<void()> onChange)
 {
-    auto* keuze = new TQumoLookupEdit(parent);
-    keuze->setObjectName(S("LUSchooljaar"));
+    auto* keuze = Named<TQumoLookupEdit>(S("LUSchooljaar"), parent);
     keuze->SetLookupDataSet(schooljaren, S("SJ_ID"), S("SJ_CODE"));
     keuze->SetSearchTitle(S("Selecteer een schooljaar"));
     keuze->OnChange = std::move(onChange);

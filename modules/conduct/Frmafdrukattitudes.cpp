@@ -10,6 +10,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -74,8 +75,7 @@ TSelectPeriodeForm::TSelectPeriodeForm(TDataSource* periodes, QWidget* parent) :
     setObjectName(S("TSelectPeriodeForm"));
     setWindowTitle(S("Selecteer een periode"));
     auto* layout = new QVBoxLayout(this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRPeriodes"));
+    FGrid = Named<TQumoDBgrid>(S("GRPeriodes"), this);
     FGrid->SetDataSource(periodes);
     FGrid->SetReadOnly(true);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -150,13 +150,11 @@ TAfdrukAttitudeBaseForm::TAfdrukAttitudeBaseForm(QWidget* parent, const char* ca
 
     auto* boven = new QHBoxLayout();
     auto* rapportLabel = new QLabel(S("&Rapport"), this);
-    FRapport = new TQumoLookupEdit(this);
-    FRapport->setObjectName(S("ERapport"));
+    FRapport = Named<TQumoLookupEdit>(S("ERapport"), this);
     FRapport->SetLookupDataSet(FFormulieren, S("RF_ID"), S("RF_CODE"));
     FRapport->SetSearchTitle(S("Selecteer een rapportformulier"));
     rapportLabel->setBuddy(FRapport->Editor());
-    FRapportNaam = new QLabel(this);
-    FRapportNaam->setObjectName(S("LRapport"));
+    FRapportNaam = Named<QLabel>(S("LRapport"), this);
     FRapport->OnChange = [this] {
         FRapportNaam->setText(FRapport->GetLookupID() > 0 && FFormulieren->Locate(S("RF_ID"), FRapport->GetLookupID())
                                   ? FFormulieren->FieldByName(S("RF_OMSCHRIJVING"))->AsString()
@@ -167,13 +165,10 @@ TAfdrukAttitudeBaseForm::TAfdrukAttitudeBaseForm(QWidget* parent, const char* ca
     boven->addWidget(FRapport);
     boven->addWidget(FRapportNaam, 1);
 
-    FOpties = new QWidget(this);
-    FOpties->setObjectName(S("PNOpties"));
+    FOpties = Named<QWidget>(S("PNOpties"), this);
     auto* opties = new QVBoxLayout(FOpties);
-    FMotivaties = new QCheckBox(S("&Motivaties ook afdrukken"), FOpties);
-    FMotivaties->setObjectName(S("CBMotivaties"));
-    FPersoneel = new QCheckBox(S("Namen &personeelsleden ook afdrukken"), FOpties);
-    FPersoneel->setObjectName(S("CBPersoneel"));
+    FMotivaties = Named<QCheckBox>(S("CBMotivaties"), S("&Motivaties ook afdrukken"), FOpties);
+    FPersoneel = Named<QCheckBox>(S("CBPersoneel"), S("Namen &personeelsleden ook afdrukken"), FOpties);
     opties->addWidget(FMotivaties);
     opties->addWidget(FPersoneel);
 
@@ -183,8 +178,7 @@ TAfdrukAttitudeBaseForm::TAfdrukAttitudeBaseForm(QWidget* parent, const char* ca
     knoppen->addStretch(1);
     knoppen->addWidget(Basescreens::ActionButton(this, FAfdrukken, S("BAfdrukken")));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRKlassen"));
+    FGrid = Named<TQumoDBgrid>(S("GRKlassen"), this);
     FGrid->SetDataSource(FDSKlassen);
     FGrid->Model().SetCheckField(S("KL_SELECTED"));
     FGrid->SetButtonColumn(S("KL_PERIODEKIES"), S("..."), [this] { KiesPeriode(); });
@@ -350,11 +344,9 @@ TAfdrukAttitudeIndividueelForm::TAfdrukAttitudeIndividueelForm(QWidget* parent)
 {
     SetDefaultBrowserForm(S("TBrowseAttitudeInstellingenKlassenForm"));
     CDSAttitudes()->SetProvName(S(cEvaluatiesProvider));
-    FAlle = new QRadioButton(S("Alle a&ttitudes"), OptiePaneel());
-    FAlle->setObjectName(S("RBAlleAttitudes"));
+    FAlle = Named<QRadioButton>(S("RBAlleAttitudes"), S("Alle a&ttitudes"), OptiePaneel());
     FAlle->setChecked(true);
-    FHoogste = new QRadioButton(S("Alleen &hoogste"), OptiePaneel());
-    FHoogste->setObjectName(S("RBAlleenHoogste"));
+    FHoogste = Named<QRadioButton>(S("RBAlleenHoogste"), S("Alleen &hoogste"), OptiePaneel());
     auto* keuze = new QHBoxLayout();
     keuze->addWidget(FAlle);
     keuze->addWidget(FHoogste);
@@ -494,8 +486,7 @@ TAfdrukAttitudeInGroepForm::TAfdrukAttitudeInGroepForm(QWidget* parent)
 
     auto* rij = new QHBoxLayout();
     auto* label = new QLabel(S("&Instelling"), OptiePaneel());
-    FInstelling = new TQumoLookupEdit(OptiePaneel());
-    FInstelling->setObjectName(S("EInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("EInstelling"), OptiePaneel());
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     label->setBuddy(FInstelling->Editor());
     rij->addWidget(label);

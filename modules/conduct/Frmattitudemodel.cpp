@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -37,8 +38,7 @@ constexpr auto cInvulformulier = "attitudemodel.arf";
 
 QGroupBox* Paneel(QWidget* owner, const QString& titel, const QString& naam)
 {
-    auto* paneel = new QGroupBox(titel, owner);
-    paneel->setObjectName(naam);
+    auto* paneel = Named<QGroupBox>(naam, titel, owner);
     return paneel;
 }
 
@@ -96,16 +96,14 @@ TAttitudeModelForm::TAttitudeModelForm(QWidget* parent) : TQumoDBForm(parent)
                                                  [this, naam = S(link)] { OpenFormLink(naam); });
         tools->addAction(action);
     }
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAttitudeModellen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRAttitudeModellen"), this);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     for (const auto& [veld, naam] : {std::pair{"DM_CODE", "EDCode"}, std::pair{"DM_OMSCHRIJVING", "EDOmschrijving"}}) {
-        auto* edit = new TQumoDBEdit(fiche);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoDBEdit>(S(naam), fiche);
         edit->Bind(source, S(veld));
         auto* label = new TQumoFieldLabel(fiche);
         label->Bind(source, S(veld));
@@ -220,8 +218,7 @@ TSelectIngerichteAttitudesForm::TSelectIngerichteAttitudesForm(QWidget* parent)
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
     auto* groepLabel = new QLabel(S("&Groep"), top);
-    FGroep = new TQumoCustomLookupEdit(top);
-    FGroep->setObjectName(S("LUGroep"));
+    FGroep = Named<TQumoCustomLookupEdit>(S("LUGroep"), top);
     FGroep->SetLookupDataSet(FGroepen, S("P_ID"), S("P_CODE"));
     FGroep->OnChange = [this] { GroepGewijzigd(); };
     groepLabel->setBuddy(FGroep->Editor());
@@ -242,8 +239,7 @@ TSelectIngerichteAttitudesForm::TSelectIngerichteAttitudesForm(QWidget* parent)
 
     auto* links = Paneel(this, S("Officiële attitudes"), S("PNOfficieel"));
     auto* linksLayout = new QHBoxLayout(links);
-    auto* officieelGrid = new TQumoDBgrid(links);
-    officieelGrid->setObjectName(S("GROffAttitudes"));
+    auto* officieelGrid = Named<TQumoDBgrid>(S("GROffAttitudes"), links);
     officieelGrid->SetDataSource(officieel);
     officieelGrid->SetReadOnly(true);
     auto* knoppen = new QVBoxLayout();
@@ -256,12 +252,10 @@ TSelectIngerichteAttitudesForm::TSelectIngerichteAttitudesForm(QWidget* parent)
 
     auto* rechts = Paneel(this, S("Ingerichte attitudes"), S("PNIngericht"));
     auto* rechtsLayout = new QVBoxLayout(rechts);
-    auto* ingerichtGrid = new TQumoDBgrid(rechts);
-    ingerichtGrid->setObjectName(S("GRIngAttitudes"));
+    auto* ingerichtGrid = Named<TQumoDBgrid>(S("GRIngAttitudes"), rechts);
     ingerichtGrid->SetDataSource(ingericht);
     ingerichtGrid->SetReadOnly(true);
-    auto* volgorde = new TQumoDBEdit(rechts);
-    volgorde->setObjectName(S("EDVolgorde"));
+    auto* volgorde = Named<TQumoDBEdit>(S("EDVolgorde"), rechts);
     volgorde->Bind(ingericht, S("IA_VOLGORDE"));
     auto* volgordeLabel = new TQumoFieldLabel(rechts);
     volgordeLabel->Bind(ingericht, S("IA_VOLGORDE"));
@@ -401,8 +395,7 @@ TIngerichteMotivatiesForm::TIngerichteMotivatiesForm(QWidget* parent)
 
     auto* boven = Paneel(this, S("Officiële motivaties"), S("PNOfficieel"));
     auto* bovenLayout = new QVBoxLayout(boven);
-    FOfficieelGrid = new TQumoDBgrid(boven);
-    FOfficieelGrid->setObjectName(S("GROffMotivaties"));
+    FOfficieelGrid = Named<TQumoDBgrid>(S("GROffMotivaties"), boven);
     FOfficieelGrid->SetDataSource(officieel);
     FOfficieelGrid->SetReadOnly(true);
     bovenLayout->addWidget(FOfficieelGrid);
@@ -414,8 +407,7 @@ TIngerichteMotivatiesForm::TIngerichteMotivatiesForm(QWidget* parent)
     knoppen->addStretch(1);
     auto* onder = Paneel(this, S("Ingerichte motivaties"), S("PNIngericht"));
     auto* onderLayout = new QVBoxLayout(onder);
-    FIngerichtGrid = new TQumoDBgrid(onder);
-    FIngerichtGrid->setObjectName(S("GRIngMotivaties"));
+    FIngerichtGrid = Named<TQumoDBgrid>(S("GRIngMotivaties"), onder);
     FIngerichtGrid->SetDataSource(ingericht);
     FIngerichtGrid->SetReadOnly(true);
     onderLayout->addWidget(FIngerichtGrid);

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -90,17 +91,13 @@ TIngaveAttitudesBaseForm::TIngaveAttitudesBaseForm(QWidget* parent, int jobType,
     FDSIngave->OnStateChange = [this](TDataSource&) { UpdateActions(); };
 
     // --- the top panel: the selectors and the actions
-    FSelecties = new QWidget(this);
-    FSelecties->setObjectName(S("PNSelecties"));
+    FSelecties = Named<QWidget>(S("PNSelecties"), this);
     new QGridLayout(FSelecties);
-    FPersoneel = new TQumoLookupEdit(FSelecties);
-    FPersoneel->setObjectName(S("EPersoneelslid"));
+    FPersoneel = Named<TQumoLookupEdit>(S("EPersoneelslid"), FSelecties);
     AddSelector(S("&Personeelslid"), FPersoneel);
-    FKlas = new TQumoLookupEdit(FSelecties);
-    FKlas->setObjectName(S("EKlas"));
+    FKlas = Named<TQumoLookupEdit>(S("EKlas"), FSelecties);
     AddSelector(S("&Klas"), FKlas);
-    FPeriode = new TQumoLookupEdit(FSelecties);
-    FPeriode->setObjectName(S("EPeriode"));
+    FPeriode = Named<TQumoLookupEdit>(S("EPeriode"), FSelecties);
     FPeriode->SetLookupDataSet(FPeriodes, S("PE_ID"), S("PE_CODE"));
     FPeriode->SetSearchTitle(S("Selecteer periode"));
     FPeriode->OnChange = [this] { UpdateActions(); };
@@ -122,8 +119,7 @@ TIngaveAttitudesBaseForm::TIngaveAttitudesBaseForm(QWidget* parent, int jobType,
     knoppen->addStretch(1);
 
     // --- the rows and the detail panel
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRIngave"));
+    FGrid = Named<TQumoDBgrid>(S("GRIngave"), this);
     FGrid->SetDataSource(FDSIngave);
     FGrid->SetReadOnly(true);
 
@@ -151,19 +147,16 @@ TIngaveAttitudesBaseForm::TIngaveAttitudesBaseForm(QWidget* parent, int jobType,
         dataSet.FieldByName(S("AE_OFFMOTIVATIE"))->SetAsString(tekst);
     };
 
-    auto* detail = new QWidget(this);
-    detail->setObjectName(S("PNDetail"));
+    auto* detail = Named<QWidget>(S("PNDetail"), this);
     auto* detailLayout = new QFormLayout(detail);
-    FQuotering = new TQumoDBComboBox(detail);
-    FQuotering->setObjectName(S("CBQuotering"));
+    FQuotering = Named<TQumoDBComboBox>(S("CBQuotering"), detail);
     FQuotering->Bind(FDSIngave, S("J_INTEGER5"));
     FQuotering->setEnabled(false);
     FQuotering->installEventFilter(this);
     auto* quoteringLabel = new QLabel(S("&Quotering"), detail);
     quoteringLabel->setBuddy(FQuotering);
     detailLayout->addRow(quoteringLabel, FQuotering);
-    FMotivatie = new TQumoLookupEdit(detail);
-    FMotivatie->setObjectName(S("EMotivatie"));
+    FMotivatie = Named<TQumoLookupEdit>(S("EMotivatie"), detail);
     FMotivatie->SetLookupDataSet(FMotivering, S("OM_ID"), S("OM_MOTIVATIE"));
     FMotivatie->SetSearchTitle(S(teksten.MotivatieTitel));
     FMotivatie->Bind(FDSIngave, S("J_INTEGER6"));
@@ -438,13 +431,11 @@ TIngaveAttitudesForm::TIngaveAttitudesForm(QWidget* parent)
             dataSet.FieldByName(S(veld))->SetVisible(true);
     };
 
-    FGroep = new TQumoLookupEdit(this);
-    FGroep->setObjectName(S("EGroep"));
+    FGroep = Named<TQumoLookupEdit>(S("EGroep"), this);
     FGroep->SetLookupDataSet(FGroepen, S("P_ID"), S("P_CODE"));
     FGroep->OnChange = [this] { GroepGewijzigd(); };
     AddSelector(S("&Groep"), FGroep);
-    FAttitude = new TQumoLookupEdit(this);
-    FAttitude->setObjectName(S("EAttitude"));
+    FAttitude = Named<TQumoLookupEdit>(S("EAttitude"), this);
     FAttitude->SetLookupDataSet(FAttitudes, S("IA_ID"), S("OT_TITEL"));
     FAttitude->OnChange = [this] { AttitudeGewijzigd(); };
     AddSelector(S("A&ttitude"), FAttitude);
@@ -636,8 +627,7 @@ TIngaveAttitudesLeerlingenForm::TIngaveAttitudesLeerlingenForm(QWidget* parent)
     FOffAttitudes = CreateClientDataSet(S(cOffAttitudeProvider), S("CDSSelectOffAttitude"));
     FOffAttitudes->SetReadOnly(true);
 
-    FLeerling = new TQumoLookupEdit(this);
-    FLeerling->setObjectName(S("ELeerling"));
+    FLeerling = Named<TQumoLookupEdit>(S("ELeerling"), this);
     FLeerling->SetLookupDataSet(FLeerlingen, S("LL_ID"), S("LL_OMSCHRIJVING"));
     FLeerling->OnChange = [this] { UpdateActions(); };
     AddSelector(S("&Leerling"), FLeerling);

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "reportfunctions/Schoolcore.Rapportutils.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -86,8 +87,7 @@ TOffAttitudesForm::TOffAttitudesForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBAttitudes"));
-    auto* motivaties = new QAction(S("Officiële motivaties"), this);
-    motivaties->setObjectName(S("ALinkMotivaties"));
+    auto* motivaties = Named<QAction>(S("ALinkMotivaties"), S("Officiële motivaties"), this);
     connect(motivaties, &QAction::triggered, this, Guarded([this] { OpenFormLink(S("Officiële motivaties")); }));
     tools->addSeparator();
     tools->addAction(motivaties);
@@ -95,19 +95,16 @@ TOffAttitudesForm::TOffAttitudesForm(QWidget* parent) : TQumoDBForm(parent)
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
     auto* filterLabel = new QLabel(S("&Filter groep"), top);
-    FFilter = new TQumoCustomLookupEdit(top);
-    FFilter->setObjectName(S("LUFilterGroep"));
+    FFilter = Named<TQumoCustomLookupEdit>(S("LUFilterGroep"), top);
     FFilter->SetLookupDataSet(FFilterGroepen, S("P_ID"), S("P_CODE"));
     FFilter->OnChange = [this] { FilterGewijzigd(); };
     filterLabel->setBuddy(FFilter->Editor());
-    FFilterOmschrijving = new QLabel(top);
-    FFilterOmschrijving->setObjectName(S("LFilterGroep"));
+    FFilterOmschrijving = Named<QLabel>(S("LFilterGroep"), top);
     topLayout->addWidget(filterLabel);
     topLayout->addWidget(FFilter);
     topLayout->addWidget(FFilterOmschrijving, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRAttitudes"));
+    FGrid = Named<TQumoDBgrid>(S("GRAttitudes"), this);
     FGrid->SetDataSource(FDSAttitudes);
     FGrid->SetReadOnly(true);
 
@@ -115,21 +112,18 @@ TOffAttitudesForm::TOffAttitudesForm(QWidget* parent) : TQumoDBForm(parent)
     auto* form = new QFormLayout(fiche);
     Basescreens::FieldEdit(form, fiche, FDSAttitudes, "OT_CODE", "EDCode");
     Basescreens::FieldEdit(form, fiche, FDSAttitudes, "OT_TITEL", "EDTitel");
-    auto* omschrijving = new TQumoDBMemo(fiche);
-    omschrijving->setObjectName(S("MEOmschrijving"));
+    auto* omschrijving = Named<TQumoDBMemo>(S("MEOmschrijving"), fiche);
     omschrijving->Bind(FDSAttitudes, S("OT_DESCRIPTION"));
     omschrijving->setMaximumHeight(80);
     Basescreens::FieldRow(form, fiche, FDSAttitudes, "OT_DESCRIPTION", omschrijving);
     auto* groepRij = new QWidget(fiche);
     auto* groepLayout = new QHBoxLayout(groepRij);
     groepLayout->setContentsMargins(0, 0, 0, 0);
-    FGroep = new TQumoParamLookupCombo(groepRij);
-    FGroep->setObjectName(S("CBGroep"));
+    FGroep = Named<TQumoParamLookupCombo>(S("CBGroep"), groepRij);
     FGroep->SetParamType(S(cGroepen));
     FGroep->SetShowCode(true);
     FGroep->Bind(FDSAttitudes, S("OT_GROEP_FKP"));
-    FGroepOmschrijving = new QLabel(groepRij);
-    FGroepOmschrijving->setObjectName(S("LGroep"));
+    FGroepOmschrijving = Named<QLabel>(S("LGroep"), groepRij);
     groepLayout->addWidget(FGroep);
     groepLayout->addWidget(FGroepOmschrijving, 1);
     Basescreens::FieldRow(form, fiche, FDSAttitudes, "OT_GROEP_FKP", groepRij);
@@ -229,15 +223,13 @@ TOffAttitudeMotiveringForm::TOffAttitudeMotiveringForm(QWidget* parent) : TQumoD
     AddReportDef(S("Alle motiveringen"), S("oamotivering.arf"), true);
 
     auto* tools = CreateRecordToolBar(S("TBMotivaties"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRMotivaties"));
+    auto* grid = Named<TQumoDBgrid>(S("GRMotivaties"), this);
     grid->SetDataSource(FDSMotivaties);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     Basescreens::FieldEdit(form, fiche, FDSMotivaties, "OM_MOTIVATIE", "EDMotivatie");
-    FQuotering = new TQumoDBComboBox(fiche);
-    FQuotering->setObjectName(S("CBQuotering"));
+    FQuotering = Named<TQumoDBComboBox>(S("CBQuotering"), fiche);
     FQuotering->Bind(FDSMotivaties, S("OM_QUOTERING"));
     Basescreens::FieldRow(form, fiche, FDSMotivaties, "OM_QUOTERING", FQuotering);
 

@@ -1,6 +1,7 @@
 #include "Dlgselectstat.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -17,12 +18,10 @@ TSelectStatBasisForm::TSelectStatBasisForm(QWidget* parent, const QStringList& i
                              this);
     tekst->setObjectName(S("LTekst"));
     layout->addWidget(tekst);
-    auto* groep = new QGroupBox(S("Statistiek"), this);
-    groep->setObjectName(S("RGStatistiek"));
+    auto* groep = Named<QGroupBox>(S("RGStatistiek"), S("Statistiek"), this);
     auto* keuzes = new QVBoxLayout(groep);
     for (int i = 0; i < items.size(); ++i) {
-        auto* keuze = new QRadioButton(items[i], groep);
-        keuze->setObjectName(S("RBStatistiek%1").arg(i));
+        auto* keuze = Named<QRadioButton>(S("RBStatistiek%1").arg(i), items[i], groep);
         keuzes->addWidget(keuze);
         FKeuzes << keuze;
     }

@@ -5,6 +5,7 @@
 #include "Frmstatbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Fraolap.h"
 #include "widgets/Lookupedit.h"
 
@@ -44,8 +45,7 @@ TOLAPStatsForm::TOLAPStatsForm(QWidget* parent) : TQumoDBForm(parent)
     LEInstelling = Frmstatbasis::InstellingLookup(this, CDSSelectInstelling);
     LEInstelling->SetDropDownWidth(550);
     LEInstelling->OnChange = [this] { InstellingChange(); };
-    LInstelling = new QLabel(this);
-    LInstelling->setObjectName(S("LInstellingNaam"));
+    LInstelling = Named<QLabel>(S("LInstellingNaam"), this);
 
     LEStatistiek = new TQumoLookupEdit(this);
     LEStatistiek->setObjectName(S("LEStatistiek"));
@@ -54,8 +54,7 @@ TOLAPStatsForm::TOLAPStatsForm(QWidget* parent) : TQumoDBForm(parent)
     LStatistiek = new QLabel(S("S&tatistiek"), this);
     LStatistiek->setObjectName(S("LStatistiek"));
     LStatistiek->setBuddy(LEStatistiek);
-    auto* statistiekNaam = new QLabel(this);
-    statistiekNaam->setObjectName(S("LStatistiekNaam"));
+    auto* statistiekNaam = Named<QLabel>(S("LStatistiekNaam"), this);
     LEStatistiek->setEnabled(false);
     LStatistiek->setEnabled(false);
 

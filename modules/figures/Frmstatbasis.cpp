@@ -7,6 +7,7 @@
 #include "report/Printmanager.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -51,8 +52,7 @@ void AlleenLezen(TQumoDBForm& form)
 
 TQumoLookupEdit* InstellingLookup(QWidget* parent, TDataSet* lijst)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S("LEInstelling"));
+    auto* lookup = Named<TQumoLookupEdit>(S("LEInstelling"), parent);
     lookup->SetLookupDataSet(lijst, S("IS_ID"), S("IS_CODE"));
     lookup->SetSearchTitle(S("Selecteer een instelling"));
     return lookup;
@@ -158,8 +158,7 @@ void TStatBasisForm::DoSetMasterBrowser(TDataSource* master)
 TQumoDBgrid* TStatBasisForm::AddGridPage(const QString& caption, TQumoClientDataSet* dataSet,
                                          const QString& objectName)
 {
-    auto* grid = new TQumoDBgrid(PCGrids);
-    grid->setObjectName(objectName);
+    auto* grid = Named<TQumoDBgrid>(objectName, PCGrids);
     grid->SetDataSource(CreateDataSource(dataSet));
     PCGrids->addTab(grid, caption);
     return grid;
@@ -169,8 +168,7 @@ TBarChart* TStatBasisForm::AddChartPage(const QString& caption, const QString& c
 {
     auto* scroll = new QScrollArea(PCCharts);
     scroll->setWidgetResizable(true);
-    auto* chart = new TBarChart(scroll);
-    chart->setObjectName(objectName);
+    auto* chart = Named<TBarChart>(objectName, scroll);
     chart->SetCaption(chartCaption);
     chart->SetDepth(cDiepte);
     scroll->setWidget(chart);

@@ -8,6 +8,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -206,15 +207,13 @@ void TStatCursistenBasisForm::MaakTabs(std::initializer_list<TTab> tabs)
         FTabs.append(tab);
         TQumoClientDataSet* dataSet = CreateClientDataSet(QString(), S("CDSStat") + S(tab.Naam));
         FResultaten.append(dataSet);
-        auto* grid = new TQumoDBgrid(PCGrids);
-        grid->setObjectName(S("GRStat") + S(tab.Naam));
+        auto* grid = Named<TQumoDBgrid>(S("GRStat") + S(tab.Naam), PCGrids);
         grid->SetDataSource(CreateDataSource(dataSet));
         PCGrids->addTab(grid, S(tab.GridTab));
 
         auto* scroll = new QScrollArea(PCCharts);
         scroll->setWidgetResizable(true);
-        auto* chart = new TBarChart(scroll);
-        chart->setObjectName(S("BCStat") + S(tab.Naam));
+        auto* chart = Named<TBarChart>(S("BCStat") + S(tab.Naam), scroll);
         chart->SetDepth(cDiepte);
         scroll->setWidget(chart);
         const int index = PCCharts->addTab(scroll, S(tab.ChartTab));

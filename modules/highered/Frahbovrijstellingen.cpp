@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -19,25 +20,20 @@ THBOVrijstellingenFrame::THBOVrijstellingenFrame(QWidget* parent, TDataSource* v
     : QWidget(parent)
 {
     setObjectName(S("TSVrijstellingen"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGVrijstellingen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGVrijstellingen"), this);
     FGrid->SetDataSource(vrijstellingen);
 
-    auto* details = new QGroupBox(S(" Details "), this);
-    details->setObjectName(S("GBDetails"));
+    auto* details = Named<QGroupBox>(S("GBDetails"), S(" Details "), this);
     auto* form = new QFormLayout(details);
-    FOnderdeel = new TQumoLookupEdit(details);
-    FOnderdeel->setObjectName(S("LUOpleidingsonderdeel"));
+    FOnderdeel = Named<TQumoLookupEdit>(S("LUOpleidingsonderdeel"), details);
     FOnderdeel->SetLookupDataSet(onderdelen, S("HO_ID"), S("HO_CODE"));
     FOnderdeel->Bind(vrijstellingen, S("HV_HBOOPLONDERDEEL_FK"));
     form->addRow(S("Opleidingsonderdeel"), FOnderdeel);
-    FType = new TQumoLookupEdit(details);
-    FType->setObjectName(S("LUTypeVrijstelling"));
+    FType = Named<TQumoLookupEdit>(S("LUTypeVrijstelling"), details);
     FType->SetLookupDataSet(types, S("P_ID"), S("P_CODE"));
     FType->Bind(vrijstellingen, S("HV_TYPE_FKP"));
     form->addRow(S("Type vrijstelling"), FType);
-    FMotivatie = new TQumoDBEdit(details);
-    FMotivatie->setObjectName(S("EDMotivatie"));
+    FMotivatie = Named<TQumoDBEdit>(S("EDMotivatie"), details);
     FMotivatie->Bind(vrijstellingen, S("HV_MOTIVATIE"));
     form->addRow(S("Motivatie"), FMotivatie);
     if (readOnly) {

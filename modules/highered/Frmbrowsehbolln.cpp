@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QLabel>
@@ -54,8 +55,7 @@ THBOLeerlingenBrowseForm::THBOLeerlingenBrowseForm(QWidget* parent, const char* 
     AddFormLink(S("Memo"), S("Memo"), S("TLeerlingMemoForm"));
     SetFieldsToParams({S("LL_ID"), S("IU_ID")});
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGLeerlingen"), this);
     FGrid->SetDataSource(FDSLeerlingen);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     FLayout = new QVBoxLayout(this);

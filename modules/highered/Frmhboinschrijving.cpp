@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -104,11 +105,9 @@ THBOInschrijvingForm::THBOInschrijvingForm(QWidget* parent) : TQumoDBForm(parent
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBInschrijvingen"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGInschrijvingen"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGInschrijvingen"), this);
     grid->SetDataSource(FDSInschrijvingen);
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCInschrijving"));
+    FPages = Named<QTabWidget>(S("PCInschrijving"), this);
     FPages->addTab(BuildFiche(), S("Fiche"));
     FVrijstellingenFrame = new THBOVrijstellingenFrame(this, FDSVrijstellingen, FOnderdelen, FTypes, true);
     FPages->addTab(FVrijstellingenFrame, S("Vrijstellingen"));
@@ -130,12 +129,10 @@ THBOInschrijvingForm::~THBOInschrijvingForm() = default;
 
 QWidget* THBOInschrijvingForm::BuildFiche()
 {
-    auto* fiche = new QWidget(this);
-    fiche->setObjectName(S("TSFiche"));
+    auto* fiche = Named<QWidget>(S("TSFiche"), this);
     auto* form = new QFormLayout(fiche);
     const auto vlag = [this, fiche](const char* name, const char* text, int bit, bool leesbaar) {
-        auto* box = new TQumoDBCheckFlags(fiche);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), fiche);
         box->setText(S(text));
         box->Bind(FDSInschrijvingen, S("HBI_FLAGS"), bit);
         if (!leesbaar)
@@ -143,8 +140,7 @@ QWidget* THBOInschrijvingForm::BuildFiche()
         return box;
     };
     const auto edit = [this, fiche](const char* name, const char* field) {
-        auto* editor = new TQumoDBEdit(fiche);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), fiche);
         editor->Bind(FDSInschrijvingen, S(field));
         editor->setReadOnly(true);
         return editor;
@@ -163,10 +159,8 @@ QWidget* THBOInschrijvingForm::BuildFiche()
 
 QWidget* THBOInschrijvingForm::BuildLoopbanen()
 {
-    auto* tab = new QWidget(this);
-    tab->setObjectName(S("TSLoopbanen"));
-    auto* grid = new TQumoDBgrid(tab);
-    grid->setObjectName(S("DBGLoopbanen"));
+    auto* tab = Named<QWidget>(S("TSLoopbanen"), this);
+    auto* grid = Named<TQumoDBgrid>(S("DBGLoopbanen"), tab);
     grid->SetDataSource(FDSLoopbanen);
     auto* details = new QWidget(tab);
     auto* form = new QFormLayout(details);
@@ -179,8 +173,7 @@ QWidget* THBOInschrijvingForm::BuildLoopbanen()
                   {"EDTolerantiepunten", "HLB_TOLERANTIEPUNTEN"}, {"EDVan", "HLB_VAN"},
                   {"EDTot", "HLB_TOT"},              {"EDEindresultaat", "EINDRESULTAAT"}};
     for (const auto& veld : velden) {
-        auto* editor = new TQumoDBEdit(details);
-        editor->setObjectName(S(veld.Name));
+        auto* editor = Named<TQumoDBEdit>(S(veld.Name), details);
         editor->Bind(FDSLoopbanen, S(veld.Field));
         editor->setReadOnly(true);
         Veldrijen::Rij(*form, details, FDSLoopbanen, veld.Field, editor);

@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QLayout>
@@ -53,8 +54,7 @@ void THBOLijstFicheForm::ToonFiche()
 
 TQumoDBEdit* THBOLijstFicheForm::FicheEdit(QWidget* fiche, const char* name, const char* field)
 {
-    auto* edit = new TQumoDBEdit(fiche);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBEdit>(S(name), fiche);
     edit->Bind(MainDataSource(), S(field));
     return edit;
 }

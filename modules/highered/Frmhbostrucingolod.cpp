@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -31,8 +32,7 @@ constexpr int cMidden = 87;
 // A label beside a look-up: the description of its row.
 QLabel* Omschrijving(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(S(name));
+    auto* label = Named<QLabel>(S(name), parent);
     return label;
 }
 
@@ -111,12 +111,10 @@ THBOStrucIngOpleidingsOnderdeelForm::THBOStrucIngOpleidingsOnderdeelForm(QWidget
     FManager->AddCopyField(S("PS_STAMBOEKNUMMER"), S("PS_STAMBOEKNUMMER"));
 
     // --- controls
-    FFilterSemester = new TQumoCustomLookupEdit(this);
-    FFilterSemester->setObjectName(S("LUFilterSemester"));
+    FFilterSemester = Named<TQumoCustomLookupEdit>(S("LUFilterSemester"), this);
     FFilterSemester->SetLookupDataSet(FFilterSemesters, S("P_ID"), S("P_CODE"));
     FFilterSemester->OnChange = [this] { FilterSemesterGekozen(); };
-    FToonAlles = new QCheckBox(S("Toon alles"), this);
-    FToonAlles->setObjectName(S("CBToonAlles"));
+    FToonAlles = Named<QCheckBox>(S("CBToonAlles"), S("Toon alles"), this);
     connect(FToonAlles, &QCheckBox::toggled, this, [this] { RunUserAction([this] { ToonAllesGewijzigd(); }); });
     auto* filterRij = new QHBoxLayout();
     auto* filterLabel = new QLabel(S("Semester"), this);
@@ -127,8 +125,7 @@ THBOStrucIngOpleidingsOnderdeelForm::THBOStrucIngOpleidingsOnderdeelForm(QWidget
     filterRij->addStretch();
 
     auto* tools = CreateRecordToolBar(S("TBIngericht"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGIngericht"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGIngericht"), this);
     grid->SetDataSource(FDSIngericht);
 
     FFiche = BuildFiche();
@@ -139,8 +136,7 @@ THBOStrucIngOpleidingsOnderdeelForm::~THBOStrucIngOpleidingsOnderdeelForm() = de
 
 QWidget* THBOStrucIngOpleidingsOnderdeelForm::BuildFiche()
 {
-    auto* fiche = new QWidget(this);
-    fiche->setObjectName(S("TSFiche"));
+    auto* fiche = Named<QWidget>(S("TSFiche"), this);
     auto* form = new QFormLayout(fiche);
     const auto edit = [this, fiche](const char* name, const char* field) { return FicheEdit(fiche, name, field); };
     const auto rij = [](QWidget* links, QWidget* rechts) {
@@ -153,16 +149,14 @@ QWidget* THBOStrucIngOpleidingsOnderdeelForm::BuildFiche()
     form->addRow(S("Code"), FCode);
     form->addRow(S("Omschrijving"), edit("EDOmschrijving", "HIO_BESCHRIJVING"));
 
-    FSemesterLookup = new TQumoLookupEdit(fiche);
-    FSemesterLookup->setObjectName(S("LUSemester"));
+    FSemesterLookup = Named<TQumoLookupEdit>(S("LUSemester"), fiche);
     FSemesterLookup->SetLookupDataSet(FSemesters, S("P_ID"), S("P_CODE"));
     FSemesterLookup->Bind(FDSIngericht, S("HIO_HBOSEMESTER_FKP"));
     FSemesterLookup->OnChange = [this] { ToonOmschrijvingen(); };
     FSemesterOmschrijving = Omschrijving(fiche, "LSemesterOmschrijving");
     form->addRow(S("Semester"), rij(FSemesterLookup, FSemesterOmschrijving));
 
-    FOnderdeelLookup = new TQumoLookupEdit(fiche);
-    FOnderdeelLookup->setObjectName(S("LUOpleidingsonderdeel"));
+    FOnderdeelLookup = Named<TQumoLookupEdit>(S("LUOpleidingsonderdeel"), fiche);
     FOnderdeelLookup->SetLookupDataSet(FOnderdelen, S("HO_ID"), S("HO_CODE"));
     FOnderdeelLookup->Bind(FDSIngericht, S("HIO_HBOOPLONDERDEEL_FK"));
     FOnderdeelLookup->OnChange = [this] { ToonOmschrijvingen(); };
@@ -171,11 +165,9 @@ QWidget* THBOStrucIngOpleidingsOnderdeelForm::BuildFiche()
 
     // A date with its clear and today buttons.
     const auto datum = [this, fiche, form](const char* name, const char* field, const char* caption) {
-        auto* date = new TQumoDBDateEdit(fiche);
-        date->setObjectName(S(name));
+        auto* date = Named<TQumoDBDateEdit>(S(name), fiche);
         date->Bind(FDSIngericht, S(field));
-        auto* wissen = new QToolButton(fiche);
-        wissen->setObjectName(S(name) + S("Wissen"));
+        auto* wissen = Named<QToolButton>(S(name) + S("Wissen"), fiche);
         wissen->setText(S("X"));
         wissen->setToolTip(S("Datum wissen"));
         connect(wissen, &QToolButton::clicked, this, Guarded([this, field] {
@@ -185,8 +177,7 @@ QWidget* THBOStrucIngOpleidingsOnderdeelForm::BuildFiche()
                         FIngericht->FieldByName(S(field))->Clear();
                     }
                 }));
-        auto* vandaag = new QToolButton(fiche);
-        vandaag->setObjectName(S(name) + S("Vandaag"));
+        auto* vandaag = Named<QToolButton>(S(name) + S("Vandaag"), fiche);
         vandaag->setText(S("Vandaag"));
         vandaag->setToolTip(S("Datum van vandaag"));
         connect(vandaag, &QToolButton::clicked, this, Guarded([this, field] {
@@ -211,8 +202,7 @@ QWidget* THBOStrucIngOpleidingsOnderdeelForm::BuildFiche()
 
 QWidget* THBOStrucIngOpleidingsOnderdeelForm::BuildLectoren()
 {
-    FKeuze = new THBOKeuzePaneel(this, cMidden, 1, 2);
-    FKeuze->setObjectName(S("TSLectoren"));
+    FKeuze = Named<THBOKeuzePaneel>(S("TSLectoren"), this, cMidden, 1, 2);
     FKeuze->SetLijsten(S("Beschikbare lectoren"), FDSKandidaten, S("Gekozen lectoren"), FDSLectoren);
     FKeuze->Links()->OnDblClick = Guarded([this] { LectorToevoegen(); });
     FKeuze->Rechts()->OnDblClick = Guarded([this] { LectorVerwijderen(); });

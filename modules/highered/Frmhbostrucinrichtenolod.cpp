@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -76,8 +77,7 @@ THBOStrucInrichtenOpleidingsOnderdeelForm::THBOStrucInrichtenOpleidingsOnderdeel
     FManager->AddCopyField(S("HO_ID"), S("HIO_HBOOPLONDERDEEL_FK"));
 
     // --- controls
-    FSemester = new TQumoCustomLookupEdit(this);
-    FSemester->setObjectName(S("LUSemester"));
+    FSemester = Named<TQumoCustomLookupEdit>(S("LUSemester"), this);
     FSemester->SetLookupDataSet(FSemesters, S("P_ID"), S("P_CODE"));
     FSemester->OnChange = [this] { SemesterGekozen(); };
     auto* semesterRij = new QHBoxLayout();
@@ -87,8 +87,7 @@ THBOStrucInrichtenOpleidingsOnderdeelForm::THBOStrucInrichtenOpleidingsOnderdeel
     semesterRij->addWidget(FSemester);
     semesterRij->addStretch();
 
-    FKeuze = new THBOKeuzePaneel(this, cMidden, 1, 2);
-    FKeuze->setObjectName(S("PKeuze"));
+    FKeuze = Named<THBOKeuzePaneel>(S("PKeuze"), this, cMidden, 1, 2);
     FKeuze->SetLijsten(S("Beschikbare opleidingsonderdelen"), FDSBeschikbaar, S("Ingerichte opleidingsonderdelen"),
                        FDSIngericht);
     FKeuze->Links()->OnDblClick = Guarded([this] { Toevoegen(); });

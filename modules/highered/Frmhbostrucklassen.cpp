@@ -10,6 +10,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -125,8 +126,7 @@ THBOStrucKlassenForm::THBOStrucKlassenForm(QWidget* parent) : TQumoDBForm(parent
     // --- controls
     FBalk = new THBOPeriodeBalk(this, S("Klassen op/in/gedurende"), cPeriodes, [this](int tag) { KiesPeriode(tag); },
                                 [this] { return int(FPeriode); });
-    FFilterVestiging = new TQumoCustomLookupEdit(this);
-    FFilterVestiging->setObjectName(S("LUFilterVestiging"));
+    FFilterVestiging = Named<TQumoCustomLookupEdit>(S("LUFilterVestiging"), this);
     FFilterVestiging->SetLookupDataSet(FFilterVestigingen, S("VP_ID"), S("VP_CODE"));
     FFilterVestiging->OnChange = [this] { FilterOpVestiging(); };
     auto* boven = new QHBoxLayout();
@@ -137,8 +137,7 @@ THBOStrucKlassenForm::THBOStrucKlassenForm(QWidget* parent) : TQumoDBForm(parent
     boven->addWidget(FFilterVestiging);
 
     auto* tools = CreateRecordToolBar(S("TBKlassen"));
-    FKopieren = new QAction(S("Klas Kopieren"), this);
-    FKopieren->setObjectName(S("AKlasKopieren"));
+    FKopieren = Named<QAction>(S("AKlasKopieren"), S("Klas Kopieren"), this);
     FKopieren->setToolTip(S("Klas kopiëren"));
     FKopieren->setVisible(false);
     FKopieren->setEnabled(false);
@@ -150,15 +149,12 @@ THBOStrucKlassenForm::THBOStrucKlassenForm(QWidget* parent) : TQumoDBForm(parent
         FKopieren->setEnabled(FKlassen->Active() && !FKlassen->IsEmpty());
     };
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGKlassen"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGKlassen"), this);
     grid->SetDataSource(FDSKlassen);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCKlassen"));
+    FPages = Named<QTabWidget>(S("PCKlassen"), this);
     FPages->addTab(BuildFiche(), S("&Fiche"));
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MEMemo"));
+    auto* memo = Named<TQumoDBMemo>(S("MEMemo"), this);
     memo->Bind(FDSKlassen, S("HBK_MEMO"));
     FPages->addTab(memo, S("Memo"));
     FPages->addTab(BuildVrijeVelden(), S("Vrije velden"));
@@ -182,25 +178,21 @@ THBOStrucKlassenForm::~THBOStrucKlassenForm() = default;
 
 QWidget* THBOStrucKlassenForm::BuildFiche()
 {
-    auto* fiche = new QWidget(this);
-    fiche->setObjectName(S("TSFiche"));
+    auto* fiche = Named<QWidget>(S("TSFiche"), this);
     auto* form = new QFormLayout(fiche);
     const auto edit = [this, fiche](const char* name, const char* field) {
-        auto* editor = new TQumoDBEdit(fiche);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), fiche);
         editor->Bind(FDSKlassen, S(field));
         return editor;
     };
     const auto datum = [this, fiche](const char* name, const char* field) {
-        auto* editor = new TQumoDBDateEdit(fiche);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBDateEdit>(S(name), fiche);
         editor->Bind(FDSKlassen, S(field));
         return editor;
     };
     const auto lookup = [this, fiche](const char* name, TDataSet* lijst, const char* id, const char* tekst,
                                       const char* field) {
-        auto* editor = new TQumoLookupEdit(fiche);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoLookupEdit>(S(name), fiche);
         editor->SetLookupDataSet(lijst, S(id), S(tekst));
         editor->Bind(FDSKlassen, S(field));
         return editor;
@@ -224,25 +216,21 @@ QWidget* THBOStrucKlassenForm::BuildFiche()
 
 QWidget* THBOStrucKlassenForm::BuildVrijeVelden()
 {
-    auto* paneel = new QWidget(this);
-    paneel->setObjectName(S("TSVrijeVelden"));
+    auto* paneel = Named<QWidget>(S("TSVrijeVelden"), this);
     auto* grid = new QGridLayout(paneel);
     const auto label = [this, paneel](const QString& name) {
-        auto* l = new QLabel(name, paneel);
-        l->setObjectName(name);
+        auto* l = Named<QLabel>(name, name, paneel);
         FVeldLabels << l;
         return l;
     };
     for (int i = 1; i <= 5; ++i) {
-        auto* editor = new TQumoDBEdit(paneel);
-        editor->setObjectName(S("EDVrijVeld%1").arg(i));
+        auto* editor = Named<TQumoDBEdit>(S("EDVrijVeld%1").arg(i), paneel);
         editor->Bind(FDSKlassen, S("HBK_VRIJVELD%1").arg(i));
         grid->addWidget(label(S("VELD%1").arg(i)), i - 1, 0);
         grid->addWidget(editor, i - 1, 1);
     }
     for (int i = 1; i <= 4; ++i) {
-        auto* editor = new TQumoDBDateEdit(paneel);
-        editor->setObjectName(S("DEVrijDatum%1").arg(i));
+        auto* editor = Named<TQumoDBDateEdit>(S("DEVrijDatum%1").arg(i), paneel);
         editor->Bind(FDSKlassen, S("HBK_VRIJDATUM%1").arg(i));
         grid->addWidget(label(S("DAT%1").arg(i)), i - 1, 2);
         grid->addWidget(editor, i - 1, 3);
@@ -253,20 +241,16 @@ QWidget* THBOStrucKlassenForm::BuildVrijeVelden()
 
 QWidget* THBOStrucKlassenForm::BuildVrijeParameters()
 {
-    auto* paneel = new QWidget(this);
-    paneel->setObjectName(S("TSVrijeParameters"));
+    auto* paneel = Named<QWidget>(S("TSVrijeParameters"), this);
     auto* grid = new QGridLayout(paneel);
     for (int i = 1; i <= 5; ++i) {
-        auto* l = new QLabel(S("PARM%1").arg(i), paneel);
-        l->setObjectName(S("PARM%1").arg(i));
+        auto* l = Named<QLabel>(S("PARM%1").arg(i), S("PARM%1").arg(i), paneel);
         FParamLabels << l;
-        auto* editor = new TQumoLookupEdit(paneel);
-        editor->setObjectName(S("LUVrijParam%1").arg(i));
+        auto* editor = Named<TQumoLookupEdit>(S("LUVrijParam%1").arg(i), paneel);
         editor->SetLookupDataSet(FParams.at(i - 1), S("P_ID"), S("P_CODE"));
         editor->Bind(FDSKlassen, S("HBK_VRIJPARAM%1_FKP").arg(i));
         editor->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
-        auto* omschrijving = new TQumoFieldLabel(paneel);
-        omschrijving->setObjectName(S("LVrijParam%1Omschrijving").arg(i));
+        auto* omschrijving = Named<TQumoFieldLabel>(S("LVrijParam%1Omschrijving").arg(i), paneel);
         TDataSet* lijst = FParams.at(i - 1);
         editor->OnChange = [editor, omschrijving, lijst] {
             const qint64 id = editor->GetLookupID();

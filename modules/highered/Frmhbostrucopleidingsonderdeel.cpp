@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -132,8 +133,7 @@ THBOStrucOpleidingsOnderdeelForm::THBOStrucOpleidingsOnderdeelForm(QWidget* pare
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBOpleidingsOnderdelen"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGOpleidingsOnderdelen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGOpleidingsOnderdelen"), this);
     FGrid->SetDataSource(FDSOnderdelen);
     FGrid->Model().SetCheckBoxField(S("Actief"));
     FGrid->Model().SetCheckBoxField(S("DOLOD"));
@@ -147,35 +147,30 @@ THBOStrucOpleidingsOnderdeelForm::~THBOStrucOpleidingsOnderdeelForm() = default;
 
 QWidget* THBOStrucOpleidingsOnderdeelForm::BuildFiche()
 {
-    auto* fiche = new QWidget(this);
-    fiche->setObjectName(S("TSFiche"));
+    auto* fiche = Named<QWidget>(S("TSFiche"), this);
     auto* form = new QFormLayout(fiche);
     const auto edit = [this, fiche](const char* name, const char* field) { return FicheEdit(fiche, name, field); };
     FCode = edit("EDCode", "HO_CODE");
     form->addRow(S("Code"), FCode);
     form->addRow(S("Omschrijving"), edit("EDOmschrijving", "HO_BESCHRIJVING"));
 
-    auto* actief = new TQumoDBCheckFlags(fiche);
-    actief->setObjectName(S("CBActief"));
+    auto* actief = Named<TQumoDBCheckFlags>(S("CBActief"), fiche);
     actief->setText(S("Actief"));
     actief->Bind(FDSOnderdelen, S("HO_FLAGS"), cBitActief);
-    auto* deel = new TQumoDBCheckFlags(fiche);
-    deel->setObjectName(S("CBDeelopleidingsonderdeel"));
+    auto* deel = Named<TQumoDBCheckFlags>(S("CBDeelopleidingsonderdeel"), fiche);
     deel->setText(S("Deelopleidingsonderdeel"));
     deel->Bind(FDSOnderdelen, S("HO_FLAGS"), cBitDeel);
     form->addRow(QString(), actief);
     form->addRow(QString(), deel);
 
-    FParentLookup = new TQumoLookupEdit(fiche);
-    FParentLookup->setObjectName(S("LUOpleidingsonderdeel"));
+    FParentLookup = Named<TQumoLookupEdit>(S("LUOpleidingsonderdeel"), fiche);
     FParentLookup->SetLookupDataSet(FParent, S("HO_ID"), S("HO_CODE"));
     FParentLookup->Bind(FDSOnderdelen, S("HO_PARENT_FK"));
     FParentLookup->OnChange = [this] { ToonParentOmschrijving(); };
     // Entering the look-up (typing or its search) reads a stale list again.
     FParentLookup->OnDropDown = [this](qint64&) { ParentBinnen(); };
     FParentLookup->Editor()->installEventFilter(this);
-    FParentOmschrijving = new QLabel(fiche);
-    FParentOmschrijving->setObjectName(S("LOpleidingsonderdeelOmschrijving"));
+    FParentOmschrijving = Named<QLabel>(S("LOpleidingsonderdeelOmschrijving"), fiche);
     auto* parentRij = new QHBoxLayout();
     parentRij->addWidget(FParentLookup);
     parentRij->addWidget(FParentOmschrijving, 1);
@@ -188,22 +183,20 @@ QWidget* THBOStrucOpleidingsOnderdeelForm::BuildFiche()
 
 QWidget* THBOStrucOpleidingsOnderdeelForm::BuildVolgtijdelijkheid()
 {
-    FKeuze = new THBOKeuzePaneel(this, cMidden, cTeller, cNoemer);
-    FKeuze->setObjectName(S("TSVolgtijdelijkheid"));
+    FKeuze = Named<THBOKeuzePaneel>(S("TSVolgtijdelijkheid"), this, cMidden, cTeller, cNoemer);
     FKeuze->SetLijsten(S("Beschikbare opleidingsonderdelen"), FDSBeschikbaar, S("Gekozen opleidingsonderdelen"),
                        FDSVereisten);
     FKeuze->Links()->OnDblClick = Guarded([this] { Toevoegen(); });
     FKeuze->Rechts()->OnDblClick = Guarded([this] { Verwijderen(); });
 
-    auto* type = new QGroupBox(S(" Type volgtijdelijkheid "), FKeuze->Midden());
-    type->setObjectName(S("RGTypeVolgtijdelijkheid"));
+    auto* type =
+        Named<QGroupBox>(S("RGTypeVolgtijdelijkheid"), S(" Type volgtijdelijkheid "), FKeuze->Midden());
     auto* typeLayout = new QVBoxLayout(type);
     FType = new QButtonGroup(type);
     const char* items[] = {"zacht", "hard"};
     const char* namen[] = {"RBZacht", "RBHard"};
     for (int i = 0; i < 2; ++i) {
-        auto* radio = new QRadioButton(S(items[i]), type);
-        radio->setObjectName(S(namen[i]));
+        auto* radio = Named<QRadioButton>(S(namen[i]), S(items[i]), type);
         FType->addButton(radio, i);
         typeLayout->addWidget(radio);
     }

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -74,8 +75,7 @@ THBOStrucTrajectenForm::THBOStrucTrajectenForm(QWidget* parent)
     FManager->AddCopyField(S("HO_BESCHRIJVING"), S("HO_BESCHRIJVING"));
 
     auto* tools = CreateRecordToolBar(S("TBTrajectDelen"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGTrajectDelen"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGTrajectDelen"), this);
     grid->SetDataSource(FDSDelen);
     BouwScherm(nullptr, tools, grid, BuildFiche(), BuildOpleidingsonderdelen(), S("Opleidingsonderdelen"),
                S("PCTrajectDelen"));
@@ -85,14 +85,12 @@ THBOStrucTrajectenForm::~THBOStrucTrajectenForm() = default;
 
 QWidget* THBOStrucTrajectenForm::BuildFiche()
 {
-    auto* fiche = new QWidget(this);
-    fiche->setObjectName(S("TSFiche"));
+    auto* fiche = Named<QWidget>(S("TSFiche"), this);
     auto* form = new QFormLayout(fiche);
     FCode = FicheEdit(fiche, "EDCode", "HTD_CODE");
     form->addRow(S("Code"), FCode);
     form->addRow(S("Omschrijving"), FicheEdit(fiche, "EDOmschrijving", "HTD_OMSCHRIJVING"));
-    auto* actief = new TQumoDBCheckFlags(fiche);
-    actief->setObjectName(S("CBActief"));
+    auto* actief = Named<TQumoDBCheckFlags>(S("CBActief"), fiche);
     actief->setText(S("Actief"));
     actief->Bind(FDSDelen, S("HTD_FLAGS"), cBitActief);
     form->addRow(QString(), actief);
@@ -101,8 +99,7 @@ QWidget* THBOStrucTrajectenForm::BuildFiche()
 
 QWidget* THBOStrucTrajectenForm::BuildOpleidingsonderdelen()
 {
-    FKeuze = new THBOKeuzePaneel(this, cMidden, 1, 2);
-    FKeuze->setObjectName(S("TSOpleidingsonderdelen"));
+    FKeuze = Named<THBOKeuzePaneel>(S("TSOpleidingsonderdelen"), this, cMidden, 1, 2);
     FKeuze->SetLijsten(S("Beschikbare opleidingsonderdelen"), FDSBeschikbaar, S("Gekozen opleidingsonderdelen"),
                        FDSGekozen);
     FKeuze->Links()->OnDblClick = Guarded([this] { Toevoegen(); });

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
@@ -39,8 +40,7 @@ constexpr int cMiddenHoogte = 50;
 
 QPushButton* Knop(QWidget* parent, const char* name, const char* text, TAdminBitmapType glyph)
 {
-    auto* knop = new QPushButton(S(text), parent);
-    knop->setObjectName(S(name));
+    auto* knop = Named<QPushButton>(S(name), S(text), parent);
     if (glyph != TAdminBitmapType(-1))
         knop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
     return knop;
@@ -137,8 +137,7 @@ THBOTrajectCoordinatieForm::THBOTrajectCoordinatieForm(QWidget* parent)
     FManager->AddCopyField(S("HO_STUDIEPUNTEN"), S("HO_STUDIEPUNTEN"));
 
     // --- controls
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCTrajectCoordinatie"));
+    FPages = Named<QTabWidget>(S("PCTrajectCoordinatie"), this);
     FPages->addTab(BuildOpleidingsonderdelen(), S("Opleidingsonderdelen"));
     FVrijstellingenFrame = new THBOVrijstellingenFrame(this, FDSVrijstellingen, FOnderdelen, FTypes, false);
     auto* vrijstellingen = new QWidget(this);
@@ -168,21 +167,17 @@ THBOTrajectCoordinatieForm::~THBOTrajectCoordinatieForm() = default;
 
 QWidget* THBOTrajectCoordinatieForm::BuildOpleidingsonderdelen()
 {
-    FTabOnderdelen = new QWidget(this);
-    FTabOnderdelen->setObjectName(S("TSOpleidingsonderdelen"));
-    FGridBeschikbaar = new TQumoDBgrid(FTabOnderdelen);
-    FGridBeschikbaar->setObjectName(S("DBGBeschikbaar"));
+    FTabOnderdelen = Named<QWidget>(S("TSOpleidingsonderdelen"), this);
+    FGridBeschikbaar = Named<TQumoDBgrid>(S("DBGBeschikbaar"), FTabOnderdelen);
     FGridBeschikbaar->SetDataSource(FDSBeschikbaar);
     FGridBeschikbaar->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGridBeschikbaar->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGridBeschikbaar->OnDblClick = Guarded([this] { Toevoegen(); });
-    FGridLijnen = new TQumoDBgrid(FTabOnderdelen);
-    FGridLijnen->setObjectName(S("DBGLijnen"));
+    FGridLijnen = Named<TQumoDBgrid>(S("DBGLijnen"), FTabOnderdelen);
     FGridLijnen->SetDataSource(FDSLijnen);
     FGridLijnen->OnDblClick = Guarded([this] { Verwijderen(); });
 
-    FMidden = new QWidget(FTabOnderdelen);
-    FMidden->setObjectName(S("PMidden"));
+    FMidden = Named<QWidget>(S("PMidden"), FTabOnderdelen);
     FMidden->setFixedHeight(cMiddenHoogte);
     auto* rij = new QHBoxLayout(FMidden);
     FToevoegen = Knop(FMidden, "BToevoegen", "Toevoegen", abmDownArrow);
@@ -191,8 +186,7 @@ QWidget* THBOTrajectCoordinatieForm::BuildOpleidingsonderdelen()
     connect(FToevoegen, &QPushButton::clicked, this, Guarded([this] { Toevoegen(); }));
     connect(FVerwijderen, &QPushButton::clicked, this, Guarded([this] { Verwijderen(); }));
     connect(FIsp, &QPushButton::clicked, this, Guarded([this] { IspVerwerken(); }));
-    FTotaal = new QLabel(FMidden);
-    FTotaal->setObjectName(S("LTotaalStudiepunten"));
+    FTotaal = Named<QLabel>(S("LTotaalStudiepunten"), FMidden);
     rij->addWidget(FToevoegen);
     rij->addWidget(FVerwijderen);
     rij->addWidget(FIsp);

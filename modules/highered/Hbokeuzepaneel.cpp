@@ -3,6 +3,7 @@
 #include "Hbostructuur.h"
 #include "db/Db.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Named.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,8 +20,7 @@ THBOKeuzePaneel::THBOKeuzePaneel(QWidget* parent, int middenBreedte, int teller,
     : QWidget(parent), FMiddenBreedte(middenBreedte), FTeller(teller), FNoemer(noemer)
 {
     const auto kader = [this](const char* name, TQumoDBgrid*& grid) {
-        auto* box = new QGroupBox(this);
-        box->setObjectName(QString::fromLatin1(name));
+        auto* box = Named<QGroupBox>(QString::fromLatin1(name), this);
         auto* layout = new QVBoxLayout(box);
         grid = new TQumoDBgrid(box);
         layout->addWidget(grid);
@@ -33,8 +33,7 @@ THBOKeuzePaneel::THBOKeuzePaneel(QWidget* parent, int middenBreedte, int teller,
     FRechtsKader = kader("GBGekozen", FRechts);
     FRechts->setObjectName(QStringLiteral("DBGGekozen"));
 
-    FMidden = new QWidget(this);
-    FMidden->setObjectName(QStringLiteral("PMidden"));
+    FMidden = Named<QWidget>(QStringLiteral("PMidden"), this);
     FMidden->setFixedWidth(FMiddenBreedte);
     FMiddenLayout = new QVBoxLayout(FMidden);
     FMiddenLayout->addStretch();
@@ -58,8 +57,7 @@ void THBOKeuzePaneel::SetLijsten(const QString& linksTitel, TDataSource* links, 
 
 QPushButton* THBOKeuzePaneel::AddKnop(const char* name, const char* hint, TAdminBitmapType glyph)
 {
-    auto* knop = new QPushButton(FMidden);
-    knop->setObjectName(QString::fromLatin1(name));
+    auto* knop = Named<QPushButton>(QString::fromLatin1(name), FMidden);
     knop->setToolTip(QString::fromUtf8(hint));
     knop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
     // Below what the tab put above the buttons, above the closing stretch.

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumoform.h"
 
 #include <QAction>
@@ -19,16 +20,13 @@ THBOPeriodeBalk::THBOPeriodeBalk(QWidget* parent, const QString& caption, const 
     setObjectName(S("PNPeriode"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    FLabel = new QLabel(caption, this);
-    FLabel->setObjectName(S("LPeriode"));
+    FLabel = Named<QLabel>(S("LPeriode"), caption, this);
     layout->addWidget(FLabel);
 
-    FKnop = new QToolButton(this);
-    FKnop->setObjectName(S("SBPeriode"));
+    FKnop = Named<QToolButton>(S("SBPeriode"), this);
     FKnop->setText(S("Periode"));
     FKnop->setPopupMode(QToolButton::InstantPopup);
-    FMenu = new QMenu(FKnop);
-    FMenu->setObjectName(S("PMPeriode"));
+    FMenu = Named<QMenu>(S("PMPeriode"), FKnop);
     auto* groep = new QActionGroup(FMenu);
     for (const THBOPeriodeItem& item : items) {
         QAction* action = FMenu->addAction(S(item.Caption));

@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -53,8 +54,7 @@ namespace {
 
 QDateEdit* DatumVeld(QWidget* owner, const char* name, const QDate& date)
 {
-    auto* edit = new QDateEdit(date, owner);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QDateEdit>(S(name), date, owner);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(S("dd/MM/yyyy"));
     return edit;
@@ -123,12 +123,9 @@ TDidditQueueForm::TDidditQueueForm(QWidget* parent) : TQumoDBForm(parent)
     TDataSource* source = CreateDataSource(CDSQueue);
     SetMainDataSource(source);
 
-    auto* kop = new QLabel(S("Records in de wachtrij om vandaag behandeld te worden."), this);
-    kop->setObjectName(S("LKop"));
-    FLTelling = new QLabel(this);
-    FLTelling->setObjectName(S("LTelling"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGQueue"));
+    auto* kop = Named<QLabel>(S("LKop"), S("Records in de wachtrij om vandaag behandeld te worden."), this);
+    FLTelling = Named<QLabel>(S("LTelling"), this);
+    auto* grid = Named<TQumoDBgrid>(S("DBGQueue"), this);
     grid->SetDataSource(source);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kop);
@@ -201,8 +198,7 @@ TDidditLogsForm::TDidditLogsForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(source);
 
     AOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { OphalenClick(); });
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { UpdateActions(); };
     auto* instelling = new QLabel(S("&Instelling"), this);
@@ -220,8 +216,7 @@ TDidditLogsForm::TDidditLogsForm(QWidget* parent) : TQumoDBForm(parent)
     keuze->addWidget(Basescreens::ActionButton(this, AOphalen, S("BOphalen")));
     keuze->addStretch(1);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGLogs"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGLogs"), this);
     grid->SetDataSource(source);
     MVraag = new QPlainTextEdit(this);
     MVraag->setObjectName(S("MVraag"));
@@ -229,8 +224,7 @@ TDidditLogsForm::TDidditLogsForm(QWidget* parent) : TQumoDBForm(parent)
     MAntwoord = new QPlainTextEdit(this);
     MAntwoord->setObjectName(S("MAntwoord"));
     MAntwoord->setReadOnly(true);
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCLogs"));
+    FTabs = Named<QTabWidget>(S("PCLogs"), this);
     FTabs->addTab(grid, S("Overzicht"));
     FTabs->addTab(MVraag, S("Vraag"));
     FTabs->addTab(MAntwoord, S("Antwoord"));
@@ -332,8 +326,7 @@ TDidditSchedulerLogboekForm::TDidditSchedulerLogboekForm(QWidget* parent) : TQum
     keuze->addWidget(new QLabel(S("(Maximaal 7 dagen terug)"), this));
     keuze->addWidget(Basescreens::ActionButton(this, AOphalen, S("BOphalen")));
     keuze->addStretch(1);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGLogboek"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGLogboek"), this);
     grid->SetDataSource(source);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(keuze);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -115,29 +116,23 @@ TEntiteitVakkenForm::TEntiteitVakkenForm(QWidget* parent)
 
     // --- controls
     AImport = Basescreens::NewAction(this, S("Import uit ingerichte vakken"), S("AImport"), [this] { Importeer(); });
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVakken"));
+    auto* tools = Named<QToolBar>(S("TBVakken"), this);
     tools->addActions(RecordActions());
     tools->addSeparator();
     tools->addAction(AImport);
     LOmschrijving = new QLabel(this);
     LOmschrijving->setObjectName(S("LOmschrijving"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GIGV"));
+    auto* grid = Named<TQumoDBgrid>(S("GIGV"), this);
     grid->SetDataSource(DSIGV);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCDetails"));
+    FPages = Named<QTabWidget>(S("PCDetails"), this);
     auto* fiche = new QWidget(FPages);
     auto* ficheLayout = new QFormLayout(fiche);
-    auto* code = new TQumoDBEdit(fiche);
-    code->setObjectName(S("EDCode"));
+    auto* code = Named<TQumoDBEdit>(S("EDCode"), fiche);
     code->Bind(DSIGV, S("IGV_CODE"));
-    auto* naam = new TQumoDBEdit(fiche);
-    naam->setObjectName(S("EDOmschrijving"));
+    auto* naam = Named<TQumoDBEdit>(S("EDOmschrijving"), fiche);
     naam->Bind(DSIGV, S("IGV_NAAMGEBRUIKER"));
-    auto* officieel = new TQumoLookupEdit(fiche);
-    officieel->setObjectName(S("SCOffVak"));
+    auto* officieel = Named<TQumoLookupEdit>(S("SCOffVak"), fiche);
     officieel->SetLookupDataSet(CDSOffVak, S("OV_ID"), S("OV_CODE"));
     officieel->Bind(DSIGV, S("IGV_OFFICIEELVAK_FK"));
     officieel->SetRecordForm(S("TOffVakkenForm"));
@@ -147,17 +142,15 @@ TEntiteitVakkenForm::TEntiteitVakkenForm(QWidget* parent)
     FPages->addTab(fiche, S("Fiche"));
 
     auto* details = new QWidget(FPages);
-    auto* mogelijk = new TQumoDBgrid(details);
-    mogelijk->setObjectName(S("GMogelijkeVakken"));
+    auto* mogelijk = Named<TQumoDBgrid>(S("GMogelijkeVakken"), details);
     mogelijk->SetDataSource(DSMogelijkeVakken);
     mogelijk->OnDblClick = Guarded([this] { Toevoegen(); });
-    auto* gebundeld = new TQumoDBgrid(details);
-    gebundeld->setObjectName(S("GIGIV"));
+    auto* gebundeld = Named<TQumoDBgrid>(S("GIGIV"), details);
     gebundeld->SetDataSource(DSPIGIV);
     gebundeld->OnDblClick = Guarded([this] { Verwijderen(); });
-    const auto knop = [this, details](TAdminBitmapType glyph, const char* naam, const char* hint, void (TEntiteitVakkenForm::*stap)()) {
-        auto* b = new QPushButton(Basescreens::AdminIcon(glyph), QString(), details);
-        b->setObjectName(S(naam));
+    const auto knop = [this, details](TAdminBitmapType glyph, const char* naam, const char* hint,
+                                      void (TEntiteitVakkenForm::*stap)()) {
+        auto* b = Named<QPushButton>(S(naam), Basescreens::AdminIcon(glyph), QString(), details);
         b->setToolTip(S(hint));
         connect(b, &QPushButton::clicked, this, Guarded([this, stap] { (this->*stap)(); }));
         return b;

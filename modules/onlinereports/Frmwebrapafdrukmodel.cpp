@@ -4,6 +4,7 @@
 #include "Frmwebrapvakkenmodel.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Frawebrapcelldetails.h"
 #include "Webrapafdrukrooster.h"
@@ -171,34 +172,28 @@ TWebRapAfdrukModelForm::TWebRapAfdrukModelForm(QWidget* parent) : TQumoDBForm(pa
     tools->addActions(RecordActions());
     tools->addSeparator();
     tools->addAction(ABewerken);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GAfdrukModellen"));
+    auto* grid = Named<TQumoDBgrid>(S("GAfdrukModellen"), this);
     grid->SetDataSource(DSAfdrukModel);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* code = new TQumoDBEdit(fiche);
-    code->setObjectName(S("EDCode"));
+    auto* code = Named<TQumoDBEdit>(S("EDCode"), fiche);
     code->Bind(DSAfdrukModel, S("RA_CODE"));
     form->addRow(S("Code"), code);
-    auto* omschrijving = new TQumoDBEdit(fiche);
-    omschrijving->setObjectName(S("EDOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), fiche);
     omschrijving->setMaxLength(150);
     omschrijving->Bind(DSAfdrukModel, S("RA_OMSCHRIJVING"));
     form->addRow(S("Omschrijving"), omschrijving);
-    auto* nonactief = new TQumoDBCheckFlags(fiche);
-    nonactief->setObjectName(S("CBNonactief"));
+    auto* nonactief = Named<TQumoDBCheckFlags>(S("CBNonactief"), fiche);
     nonactief->setText(S("Nonactief "));
     nonactief->Bind(DSAfdrukModel, S("RA_FLAGS"), 0);
     form->addRow(QString(), nonactief);
-    auto* sjabloon = new TQumoLookupEdit(fiche);
-    sjabloon->setObjectName(S("LUSjabloon"));
+    auto* sjabloon = Named<TQumoLookupEdit>(S("LUSjabloon"), fiche);
     sjabloon->SetLookupDataSet(CDSAfdrukSjabloon, S("RAS_ID"), S("RAS_CODE"));
     sjabloon->Bind(DSAfdrukModel, S("RA_RAPPORTAFDRUKSJABLOON_FK"));
     form->addRow(S("Sjabloon"), sjabloon);
-    auto* memo = new TQumoLookupEdit(fiche);
-    memo->setObjectName(S("LUTypeMemo"));
+    auto* memo = Named<TQumoLookupEdit>(S("LUTypeMemo"), fiche);
     memo->SetLookupDataSet(CDSSelectTypeMemo, S("P_ID"), S("P_CODE"));
     memo->Bind(DSAfdrukModel, S("RA_RAPPORTMEMOTYPE_FKP"));
     form->addRow(S("Type memo o&pmerking"), memo);
@@ -208,8 +203,7 @@ TWebRapAfdrukModelForm::TWebRapAfdrukModelForm(QWidget* parent) : TQumoDBForm(pa
         EDDatum[i] = new TQumoDBDateEdit(fiche);
         EDDatum[i]->setObjectName(S("EDDatum%1").arg(i));
         EDDatum[i]->Bind(DSAfdrukModel, S(cPublicaties[i]));
-        auto* tijd = new TTijdEdit(fiche);
-        tijd->setObjectName(S("EDTijd%1").arg(i));
+        auto* tijd = Named<TTijdEdit>(S("EDTijd%1").arg(i), fiche);
         tijd->OnStartEdit = [this] { StartBewerken(); };
         EDTijd[i] = tijd;
         auto* rij = new QHBoxLayout;
@@ -399,8 +393,7 @@ TWebRapAfdrukRoosterDlg::TWebRapAfdrukRoosterDlg(QWidget* owner, TWebRapReceptVa
 
     Rooster = new TWebRapAfdrukrooster(this);
     Rooster->setObjectName(S("Rooster"));
-    FScroll = new QScrollArea(this);
-    FScroll->setObjectName(S("SBRooster"));
+    FScroll = Named<QScrollArea>(S("SBRooster"), this);
     FScroll->setWidgetResizable(false);
     CellDetails = new TWebRapCellDetailsFrame(this);
     CellDetails->setObjectName(S("CellDetails"));

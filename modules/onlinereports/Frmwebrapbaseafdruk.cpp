@@ -8,6 +8,7 @@
 #include "Webrapafdrukregels.h"
 #include "printing/Rapportafdrukhulp.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 
 #include "comn/Qumoutils.h"
@@ -143,8 +144,7 @@ void TWebRapBaseAfdrukForm::BuildLayout()
     ASelectieAlles = NewAction(this, S("Selectie &alles"), S("ASelectieAlles"), [this] { Selecteer(true); });
     ASelectieNiets = NewAction(this, S("Selectie &niets"), S("ASelectieNiets"), [this] { Selecteer(false); });
 
-    FUpper = new QWidget(this);
-    FUpper->setObjectName(S("PUpper"));
+    FUpper = Named<QWidget>(S("PUpper"), this);
     LESchooljaar = new TQumoCustomLookupEdit(FUpper);
     LESchooljaar->setObjectName(S("LESchooljaar"));
     LESchooljaar->SetLookupDataSet(CDSSelectSchooljaar, S("SJ_ID"), S("SJ_CODE"));
@@ -208,8 +208,7 @@ void TWebRapBaseAfdrukForm::BuildLayout()
 
     PCSelection = new QTabWidget(this);
     PCSelection->setObjectName(S("PCSelection"));
-    auto* selectie = new QWidget(PCSelection);
-    selectie->setObjectName(S("TSSelectie"));
+    auto* selectie = Named<QWidget>(S("TSSelectie"), PCSelection);
     GSelection = new TQumoDBgrid(selectie);
     GSelection->setObjectName(S("GSelection"));
     GSelection->SetDataSource(DSSelection);

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 
 #include "db/Db.h"
@@ -60,8 +61,7 @@ TWebRapInstellingsGroepenForm::TWebRapInstellingsGroepenForm(QWidget* parent) : 
 
     auto* fiche = PCGroep()->widget(0);
     auto* rij = new QWidget(fiche);
-    LESite = new TQumoLookupEdit(rij);
-    LESite->setObjectName(S("LEQVSitePB"));
+    LESite = Named<TQumoLookupEdit>(S("LEQVSitePB"), rij);
     LESite->SetLookupDataSet(CDSQumoWebsites, S("WW_ID"), S("WW_DNS"));
     LESite->Bind(MainDataSource(), S("IG_QVPUNTENBOEKSITE_FK"));
     LESite->setToolTip(S("Velmora leerkrachten site waarop de server moet aanmelden om rapporten af te drukken"));

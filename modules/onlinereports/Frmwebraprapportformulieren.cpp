@@ -2,6 +2,7 @@
 
 #include "Webrapdialogs.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -131,8 +132,7 @@ TWebRapRapportSjablonenForm::TWebRapRapportSjablonenForm(QWidget* parent) : TQum
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* sjablonen = new TQumoDBgrid(this);
-    sjablonen->setObjectName(S("GSjablonen"));
+    auto* sjablonen = Named<TQumoDBgrid>(S("GSjablonen"), this);
     sjablonen->SetDataSource(DSAfdrukSjabloon);
     sjablonen->SetReadOnly(true);
 
@@ -140,24 +140,20 @@ TWebRapRapportSjablonenForm::TWebRapRapportSjablonenForm(QWidget* parent) : TQum
     PCSjabloon->setObjectName(S("PCSjabloon"));
     auto* fiche = new QWidget(PCSjabloon);
     auto* ficheLayout = new QFormLayout(fiche);
-    auto* code = new TQumoDBEdit(fiche);
-    code->setObjectName(S("EDCode"));
+    auto* code = Named<TQumoDBEdit>(S("EDCode"), fiche);
     code->setMaxLength(10);
     code->Bind(DSAfdrukSjabloon, S("RAS_CODE"));
     ficheLayout->addRow(S("Code"), code);
-    auto* omschrijving = new TQumoDBEdit(fiche);
-    omschrijving->setObjectName(S("EDOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), fiche);
     omschrijving->setMaxLength(50);
     omschrijving->Bind(DSAfdrukSjabloon, S("RAS_OMSCHRIJVING"));
     ficheLayout->addRow(S("Omschrijving"), omschrijving);
-    auto* formulier = new TQumoLookupEdit(fiche);
-    formulier->setObjectName(S("LUFormulier"));
+    auto* formulier = Named<TQumoLookupEdit>(S("LUFormulier"), fiche);
     formulier->SetLookupDataSet(CDSRapportFormulieren, S("RF_ID"), S("RF_CODE"));
     formulier->Bind(DSAfdrukSjabloon, S("RAS_RAPPORTFORMULIER_FK"));
     formulier->SetRecordForm(TWebRapRapportFormulierenForm::StaticClassName());
     ficheLayout->addRow(S("Fo&rmulier"), formulier);
-    auto* stylesheet = new TQumoLookupEdit(fiche);
-    stylesheet->setObjectName(S("LUStylesheet"));
+    auto* stylesheet = Named<TQumoLookupEdit>(S("LUStylesheet"), fiche);
     stylesheet->SetLookupDataSet(CDSStyleSheets, S("RSS_ID"), S("RSS_CODE"));
     stylesheet->Bind(DSAfdrukSjabloon, S("RAS_RAPPORTSTYLESHEET_FK"));
     ficheLayout->addRow(S("Stylesheet"), stylesheet);
@@ -165,8 +161,7 @@ TWebRapRapportSjablonenForm::TWebRapRapportSjablonenForm(QWidget* parent) : TQum
 
     auto* kolommen = new QWidget(PCSjabloon);
     auto* kolommenLayout = new QVBoxLayout(kolommen);
-    auto* kolomGrid = new TQumoDBgrid(kolommen);
-    kolomGrid->setObjectName(S("GKolomSjablonen"));
+    auto* kolomGrid = Named<TQumoDBgrid>(S("GKolomSjablonen"), kolommen);
     kolomGrid->SetDataSource(DSRapportKolomSjabloon);
     kolomGrid->SetReadOnly(true);
     kolommenLayout->addWidget(kolomGrid, 1);
@@ -176,13 +171,11 @@ TWebRapRapportSjablonenForm::TWebRapRapportSjablonenForm(QWidget* parent) : TQum
     CBType->SetStoreIndex(true);
     CBType->Bind(DSRapportKolomSjabloon, S("RKS_TYPE"));
     kolomVelden->addRow(S("Kolom type"), CBType);
-    auto* code2 = new TQumoDBEdit(kolommen);
-    code2->setObjectName(S("EDDefaultCode"));
+    auto* code2 = Named<TQumoDBEdit>(S("EDDefaultCode"), kolommen);
     code2->setMaxLength(5);
     code2->Bind(DSRapportKolomSjabloon, S("RKS_DEFAULTCODE"));
     kolomVelden->addRow(S("Default code"), code2);
-    auto* omschrijving2 = new TQumoDBEdit(kolommen);
-    omschrijving2->setObjectName(S("EDDefaultOmschrijving"));
+    auto* omschrijving2 = Named<TQumoDBEdit>(S("EDDefaultOmschrijving"), kolommen);
     omschrijving2->setMaxLength(80);
     omschrijving2->Bind(DSRapportKolomSjabloon, S("RKS_DEFAULTOMSCHRIJVING"));
     kolomVelden->addRow(S("Default omschrijving"), omschrijving2);

@@ -3,6 +3,7 @@
 #include "pupils/WebRapStylesheet.h"
 #include "pupils/WebRapTypes.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "classes/Classes.h"
 #include "comn/Qumoutils.h"
@@ -157,8 +158,7 @@ TWebRapColumnRowSettingsFrame::TWebRapColumnRowSettingsFrame(QWidget* parent) : 
     setObjectName(S("ColumnRowSettingsFrame"));
     auto* layout = new QVBoxLayout(this);
     for (const TKolomBox& k : cKolomBoxes) {
-        auto* box = new QCheckBox(S(k.Caption), this);
-        box->setObjectName(S(k.Control));
+        auto* box = Named<QCheckBox>(S(k.Control), S(k.Caption), this);
         FBoxes.insert(S(k.Control), box);
         layout->addWidget(box);
         if (QLatin1String(k.Control) == QLatin1String("CBTotalTotal")) {
@@ -353,10 +353,8 @@ TWebRapStyleDefSettingsFrame::TWebRapStyleDefSettingsFrame(QWidget* parent) : TW
     PSample->setAutoFillBackground(true);
     PSample->setMinimumHeight(40);
     rechts->addWidget(PSample);
-    auto* bFont = new QPushButton(S("Lettertype"), this);
-    bFont->setObjectName(S("BFont"));
-    auto* bKleur = new QPushButton(S("Achtergrondkleur"), this);
-    bKleur->setObjectName(S("BColor"));
+    auto* bFont = Named<QPushButton>(S("BFont"), S("Lettertype"), this);
+    auto* bKleur = Named<QPushButton>(S("BColor"), S("Achtergrondkleur"), this);
     rechts->addWidget(bFont);
     rechts->addWidget(bKleur);
     rechts->addStretch(1);
@@ -468,13 +466,11 @@ TWebRapCellFormatEditFrame::TWebRapCellFormatEditFrame(QWidget* parent) : TWebRa
     setObjectName(S("CellFormatEditFrame"));
     auto* layout = new QFormLayout(this);
     const auto box = [this](const char* naam, const char* tekst) {
-        auto* b = new QCheckBox(S(tekst), this);
-        b->setObjectName(S(naam));
+        auto* b = Named<QCheckBox>(S(naam), S(tekst), this);
         return b;
     };
     const auto edit = [this](const char* naam) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(S(naam));
+        auto* e = Named<QLineEdit>(S(naam), this);
         return e;
     };
     SEDecimals = new QSpinBox(this);
@@ -613,8 +609,7 @@ TWebRapStyleSheetFrame::TWebRapStyleSheetFrame(QWidget* parent) : QWidget(parent
     setObjectName(S("StyleSheetFrame"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCStyleSheet"));
+    auto* tabs = Named<QTabWidget>(S("PCStyleSheet"), this);
     ColumnRow = new TWebRapColumnRowSettingsFrame(tabs);
     StyleDefs = new TWebRapStyleDefSettingsFrame(tabs);
     auto* opmaak = new QWidget(tabs);
@@ -704,17 +699,14 @@ TWebRapStyleSheetForm::TWebRapStyleSheetForm(QWidget* parent)
     SetMasterKey(CDSStyleSheet, S("IG_ID"));
 
     auto* splitter = new QSplitter(this);
-    auto* grid = new TQumoDBgrid(splitter);
-    grid->setObjectName(S("DBGStyleSheet"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGStyleSheet"), splitter);
     grid->SetDataSource(bron);
     auto* rechts = new QWidget(splitter);
     auto* rechtsLayout = new QVBoxLayout(rechts);
     auto* velden = new QFormLayout;
-    auto* code = new TQumoDBEdit(rechts);
-    code->setObjectName(S("EDRSS_CODE"));
+    auto* code = Named<TQumoDBEdit>(S("EDRSS_CODE"), rechts);
     code->Bind(bron, S("RSS_CODE"));
-    auto* omschrijving = new TQumoDBEdit(rechts);
-    omschrijving->setObjectName(S("EDRSS_OMSCHRIJVING"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDRSS_OMSCHRIJVING"), rechts);
     omschrijving->Bind(bron, S("RSS_OMSCHRIJVING"));
     velden->addRow(S("Code"), code);
     velden->addRow(S("Omschrijving"), omschrijving);

@@ -3,6 +3,7 @@
 #include "Pickerbasis.h"
 #include "pupils/WebRapTypes.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -41,8 +42,7 @@ constexpr auto cCreate = "DSPWebRapCreateVakkenModel";
 
 TQumoDBgrid* Grid(QWidget* owner, const char* naam, TDataSource* source)
 {
-    auto* grid = new TQumoDBgrid(owner);
-    grid->setObjectName(S(naam));
+    auto* grid = Named<TQumoDBgrid>(S(naam), owner);
     grid->SetDataSource(source);
     return grid;
 }
@@ -120,16 +120,13 @@ TWebRapSchooljaarIndelingen::TWebRapSchooljaarIndelingen(QWidget* parent) : TQum
     CDSPeriodes->SetMasterdataSource(synthese, S("PEV_ID"));
     auto* periodes = CreateDataSource(CDSPeriodes);
 
-    LPanel = new QLabel(this);
-    LPanel->setObjectName(S("PTop"));
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCIndeling"));
+    LPanel = Named<QLabel>(S("PTop"), this);
+    auto* tabs = Named<QTabWidget>(S("PCIndeling"), this);
     auto* fiche = new QWidget(tabs);
     auto* ficheLayout = new QVBoxLayout(fiche);
     auto* velden = new QFormLayout;
     const auto edit = [&](const char* veld) {
-        auto* e = new TQumoDBEdit(fiche);
-        e->setObjectName(S("ED") + S(veld));
+        auto* e = Named<TQumoDBEdit>(S("ED") + S(veld), fiche);
         e->Bind(indelingen, S(veld));
         e->setReadOnly(true);
         return e;
@@ -138,8 +135,7 @@ TWebRapSchooljaarIndelingen::TWebRapSchooljaarIndelingen(QWidget* parent) : TQum
     velden->addRow(S("Omschrijving"), edit("SI_OMSCHRIJVING"));
     velden->addRow(S("# Periodes"), edit("JE_AANTALPERIODES"));
     for (const auto& [naam, bit] : {std::pair{"DRJaarGroeiCijfer", 0}, std::pair{"EXJaarGroeiCijfer", 1}}) {
-        auto* vlag = new TQumoDBCheckFlags(fiche);
-        vlag->setObjectName(S("CB") + S(naam));
+        auto* vlag = Named<TQumoDBCheckFlags>(S("CB") + S(naam), fiche);
         vlag->setText(S(naam));
         vlag->Bind(indelingen, S("JE_FLAGS"), bit);
         vlag->setEnabled(false);
@@ -296,8 +292,7 @@ TWebRapVakkenModelForm::TWebRapVakkenModelForm(QWidget* parent) : TQumoDBForm(pa
     auto* tools = new QToolBar(this);
     tools->addAction(ACreate);
     tools->addAction(AAssign);
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCDetails"));
+    auto* tabs = Named<QTabWidget>(S("PCDetails"), this);
     tabs->addTab(Grid(tabs, "GVakkenblok", CreateDataSource(CDSVakkenblok)), S("Vakkenblok"));
     tabs->addTab(Grid(tabs, "GVak", CreateDataSource(CDSVak)), S("Vakken"));
     tabs->addTab(Grid(tabs, "GVakOnderdeel", DSVakOnderdeel), S("VakOnderdelen"));

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -45,8 +46,7 @@ const TQumoadminDBParams* DBParams()
 TQumoDBEdit* AddEdit(TQumoDBForm* form, QFormLayout* layout, TDataSource* source, const char* field, const char* name,
                      QList<QWidget*>* group = nullptr)
 {
-    auto* edit = new TQumoDBEdit(form);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBEdit>(S(name), form);
     edit->Bind(source, S(field));
     auto* label = new TQumoFieldLabel(form);
     label->Bind(source, S(field));
@@ -290,21 +290,18 @@ TfArtikelForm::TfArtikelForm(QWidget* parent)
     rubriekLabel->Bind(source, S("AR_ARTICLEGROUP_FK"));
     form->addRow(rubriekLabel, LERubriek);
     AddEdit(this, form, source, "AR_PRICE", "EDPrijs");
-    auto* variabel = new TQumoDBCheckBox(this);
-    variabel->setObjectName(S("CBVariabelePrijs"));
+    auto* variabel = Named<TQumoDBCheckBox>(S("CBVariabelePrijs"), this);
     variabel->setText(S("Variabele prijs"));
     variabel->Bind(source, S("AR_VARPRICE"));
     form->addRow(QString(), variabel);
-    auto* actief = new TQumoDBCheckBox(this);
-    actief->setObjectName(S("CBActief"));
+    auto* actief = Named<TQumoDBCheckBox>(S("CBActief"), this);
     actief->setText(S("Actief"));
     actief->Bind(source, S("AR_ACTIVE"));
     form->addRow(QString(), actief);
 
     // "*" stands for all articles in the reduced tariffs.
     const QRegularExpression geenSter(S("[^*]*"));
-    auto* kenmerk = new TQumoDBEdit(this);
-    kenmerk->setObjectName(S("EDKenmerk"));
+    auto* kenmerk = Named<TQumoDBEdit>(S("EDKenmerk"), this);
     kenmerk->Bind(source, S("AR_CHARACTERISTIC"));
     kenmerk->setValidator(new QRegularExpressionValidator(geenSter, kenmerk));
     LBKenmerk = new QLabel(this);
@@ -320,8 +317,7 @@ TfArtikelForm::TfArtikelForm(QWidget* parent)
     form->addRow(kenmerkLabel, kenmerkRij);
     auto* analytisch = AddEdit(this, form, source, "AR_ANALYTICAL", "EDAnalytisch", &FAnalytisch);
     analytisch->setValidator(new QRegularExpressionValidator(geenSter, analytisch));
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MEMemo"));
+    auto* memo = Named<TQumoDBMemo>(S("MEMemo"), this);
     memo->Bind(source, S("AR_MEMO"));
     auto* memoLabel = new TQumoFieldLabel(this);
     memoLabel->Bind(source, S("AR_MEMO"));

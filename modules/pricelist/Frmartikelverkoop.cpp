@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QToolBar>
@@ -97,8 +98,7 @@ TArtikelVerkoopForm::TArtikelVerkoopForm(QWidget* parent, const TVerkoopSoort& s
     SetMainDataSource(source);
     SetMasterKey(CDSVerkoop, S(masterKey));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVerkoop"));
+    auto* tools = Named<QToolBar>(S("TBVerkoop"), this);
     tools->addActions(RecordActions());
     GRVerkoop = new TQumoDBgrid(this);
     GRVerkoop->setObjectName(S("GRVerkoop"));

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -131,8 +132,7 @@ TfTermPaymentSCForm::TfTermPaymentSCForm(QWidget* parent)
 
     auto* form = new QFormLayout;
     const auto addEdit = [this, source, form](const char* field, const char* name) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBEdit>(S(name), this);
         edit->Bind(source, S(field));
         auto* label = new TQumoFieldLabel(this);
         label->Bind(source, S(field));
@@ -140,8 +140,7 @@ TfTermPaymentSCForm::TfTermPaymentSCForm(QWidget* parent)
         form->addRow(label, edit);
     };
     const auto addCombo = [this, source, form](const char* field, const char* name, const char* type) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S(name));
+        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
         combo->SetParamType(S(type));
         combo->Bind(source, S(field));
         auto* label = new TQumoFieldLabel(this);
@@ -153,16 +152,14 @@ TfTermPaymentSCForm::TfTermPaymentSCForm(QWidget* parent)
     addEdit("TO_CODE", "EDCode");
     addEdit("TO_DESCRIPTION", "EDOmschrijving");
     CBBerekening = addCombo("TO_CALCUL_FKP", "CBBerekening", cBerekening);
-    auto* verrekening = new TQumoDBCheckBox(this);
-    verrekening->setObjectName(S("CBVerrekening"));
+    auto* verrekening = Named<TQumoDBCheckBox>(S("CBVerrekening"), this);
     verrekening->setText(S("Verrekenin&g in basis"));
     verrekening->Bind(source, S("TO_DISCOUNTTOSUBTRACT"));
     form->addRow(QString(), verrekening);
     CBTypeTermijn = addCombo("TO_TYPETERM_FKP", "CBTypeTermijn", cTypeTermijn);
     addEdit("TO_DUEDATEDAYS", "EDDagen");
     addEdit("TO_DUEDATEMONTHS", "EDMaanden");
-    auto* domiciliatie = new TQumoDBCheckBox(this);
-    domiciliatie->setObjectName(S("CBDomiciliatie"));
+    auto* domiciliatie = Named<TQumoDBCheckBox>(S("CBDomiciliatie"), this);
     domiciliatie->setText(S("Via domiciliatie"));
     domiciliatie->Bind(source, S("TO_DOMICIL"));
     form->addRow(QString(), domiciliatie);

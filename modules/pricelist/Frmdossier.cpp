@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -86,12 +87,10 @@ TfDossierSCForm::TfDossierSCForm(QWidget* parent)
     };
     SetSaveOnPrint(true);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDossier"));
+    auto* tools = Named<QToolBar>(S("TBDossier"), this);
     tools->addActions(RecordActions());
 
-    auto* naam = new TQumoDBEdit(this);
-    naam->setObjectName(S("EDNaam"));
+    auto* naam = Named<TQumoDBEdit>(S("EDNaam"), this);
     naam->Bind(source, S("DS_NAME"));
     auto* naamLabel = new TQumoFieldLabel(this);
     naamLabel->Bind(source, S("DS_NAME"));
@@ -101,12 +100,10 @@ TfDossierSCForm::TfDossierSCForm(QWidget* parent)
     opmerking->setObjectName(S("LBHerstarten"));
     opmerking->setWordWrap(true);
 
-    auto* schakelaars = new QGroupBox(this);
-    schakelaars->setObjectName(S("GBVoorkeuren"));
+    auto* schakelaars = Named<QGroupBox>(S("GBVoorkeuren"), this);
     auto* schakelaarLayout = new QVBoxLayout(schakelaars);
     const auto vink = [&](const char* field, const char* name, const char* caption) {
-        auto* box = new TQumoDBCheckBox(schakelaars);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckBox>(S(name), schakelaars);
         box->setText(S(caption));
         box->SetValueChecked(S("+"));
         box->SetValueUnchecked(S("-"));
@@ -119,8 +116,7 @@ TfDossierSCForm::TfDossierSCForm(QWidget* parent)
     vink("DS_USETARGETGROUPAR", "CBDoelgroepenAR", "Gebruik van doelgroepen met betrekking tot selectie van artikelen");
     vink("DS_PARTACC", "CBDeeldossiers", "Gebruik van deeldossiers");
 
-    auto* nummering = new TQumoDBComboBox(this);
-    nummering->setObjectName(S("CBNummering"));
+    auto* nummering = Named<TQumoDBComboBox>(S("CBNummering"), this);
     nummering->SetItems(NumberLayouts(), {S("0"), S("1"), S("2")});
     nummering->Bind(source, S("DS_TYPENUMBERINVOICE"));
     auto* nummeringLabel = new TQumoFieldLabel(this);
@@ -191,19 +187,15 @@ TfAPartAccForm::TfAPartAccForm(QWidget* parent)
                && CDSPartAcc->FieldByName(S("DSA_ID"))->AsInteger() != 0;
     };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDeeldossiers"));
+    auto* tools = Named<QToolBar>(S("TBDeeldossiers"), this);
     tools->addActions(RecordActions());
-    GRPartAcc = new TQumoDBgrid(this);
-    GRPartAcc->setObjectName(S("GRDeeldossiers"));
+    GRPartAcc = Named<TQumoDBgrid>(S("GRDeeldossiers"), this);
     GRPartAcc->SetDataSource(source);
-    auto* code = new TQumoDBEdit(this);
-    code->setObjectName(S("EDCode"));
+    auto* code = Named<TQumoDBEdit>(S("EDCode"), this);
     code->Bind(source, S("DSA_CODE"));
     auto* codeLabel = new TQumoFieldLabel(this);
     codeLabel->Bind(source, S("DSA_CODE"));
-    auto* naam = new TQumoDBEdit(this);
-    naam->setObjectName(S("EDOmschrijving"));
+    auto* naam = Named<TQumoDBEdit>(S("EDOmschrijving"), this);
     naam->Bind(source, S("DSA_NAME"));
     auto* naamLabel = new TQumoFieldLabel(this);
     naamLabel->Bind(source, S("DSA_NAME"));

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -71,8 +72,7 @@ ToHoofdGroepSCForm::ToHoofdGroepSCForm(QWidget* parent)
     OnCanDelete = [this](TQumoDBForm&) { return NotGroupZero(CDSHoofdgroepen); };
     AddFormLink(S("Fiche"), S("&Fiche"), TfHoofdGroepFormSC::StaticClassName(), true);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBHoofdgroepen"));
+    auto* tools = Named<QToolBar>(S("TBHoofdgroepen"), this);
     tools->addActions(RecordActions());
     GRHoofdgroepen = new TQumoDBgrid(this);
     GRHoofdgroepen->setObjectName(S("GRHoofdgroepen"));
@@ -116,13 +116,11 @@ TfHoofdGroepFormSC::TfHoofdGroepFormSC(QWidget* parent)
     CDSInstellingen->SetReadOnly(true);
     CDSInstellingen->MaybeApplyFilter(S("IS_CODE <> '?'"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBHoofdgroep"));
+    auto* tools = Named<QToolBar>(S("TBHoofdgroep"), this);
     tools->addActions(RecordActions());
     auto* form = new QFormLayout;
     const auto edit = [&](const char* field, const char* name) {
-        auto* control = new TQumoDBEdit(this);
-        control->setObjectName(S(name));
+        auto* control = Named<TQumoDBEdit>(S(name), this);
         control->Bind(source, S(field));
         Veldrijen::Rij(*form, this, source, field, control);
     };
@@ -140,8 +138,7 @@ TfHoofdGroepFormSC::TfHoofdGroepFormSC(QWidget* parent)
     LBInstelling->setVisible(beperkt);
     LEInstelling->setVisible(beperkt);
     const auto vink = [&](const char* field, const char* name, const char* caption) {
-        auto* box = new TQumoDBCheckBox(this);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckBox>(S(name), this);
         box->setText(S(caption));
         box->SetValueChecked(S("+"));
         box->SetValueUnchecked(S("-"));

@@ -13,6 +13,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -237,21 +238,19 @@ TfMandaatForm::TfMandaatForm(QWidget* parent)
 
     // --- controls
     const auto edit = [this](const char* field, const char* name) {
-        auto* e = new TQumoDBEdit(this);
-        e->setObjectName(S(name));
+        auto* e = Named<TQumoDBEdit>(S(name), this);
         e->Bind(DSMandaat, S(field));
         return e;
     };
-    const auto combo = [this](const char* field, const char* name, const QStringList& items, const QStringList& values) {
-        auto* c = new TQumoDBComboBox(this);
-        c->setObjectName(S(name));
+    const auto combo = [this](const char* field, const char* name, const QStringList& items,
+                              const QStringList& values) {
+        auto* c = Named<TQumoDBComboBox>(S(name), this);
         c->SetItems(items, values);
         c->Bind(DSMandaat, S(field));
         return c;
     };
     const auto knop = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(S(name));
+        auto* b = Named<QPushButton>(S(name), text, this);
         return b;
     };
     const QStringList melden{S("Wijziging melden"), S("Gemeld / Nvt")};
@@ -297,22 +296,18 @@ TfMandaatForm::TfMandaatForm(QWidget* parent)
     CBMigratieDom80 = combo("MD_MIGRATIEDOM80", "CBMigratieDom80", {S("Migratie melden"), S("Gemeld / Nvt")}, plusMin);
     CBEerste = combo("MD_EERSTE", "CBEerste", {S("Eerste"), S("Volgende")}, plusMin);
     CBActief = combo("MD_ACTIVE", "CBActief", {S("Ja"), S("Nee")}, plusMin);
-    auto* ondertekening = new TQumoDBDateEdit(this);
-    ondertekening->setObjectName(S("EDOndertekening"));
+    auto* ondertekening = Named<TQumoDBDateEdit>(S("EDOndertekening"), this);
     ondertekening->Bind(DSMandaat, S("MD_ONDERTEKENING"));
     EDOndertekening = ondertekening;
     LOndertekening = new QLabel(S("Datum ondertekening"), this);
     LOndertekening->setObjectName(S("LOndertekening"));
-    auto* eersteInvordering = new TQumoDBDateEdit(this);
-    eersteInvordering->setObjectName(S("EDEersteInvordering"));
+    auto* eersteInvordering = Named<TQumoDBDateEdit>(S("EDEersteInvordering"), this);
     eersteInvordering->Bind(DSMandaat, S("MD_EERSTEINVORDERING"));
     eersteInvordering->setEnabled(false);
-    auto* laatsteInvordering = new TQumoDBDateEdit(this);
-    laatsteInvordering->setObjectName(S("EDLaatsteInvordering"));
+    auto* laatsteInvordering = Named<TQumoDBDateEdit>(S("EDLaatsteInvordering"), this);
     laatsteInvordering->Bind(DSMandaat, S("MD_LAATSTEINVORDERING"));
     laatsteInvordering->setEnabled(false);
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MEMemo"));
+    auto* memo = Named<TQumoDBMemo>(S("MEMemo"), this);
     memo->Bind(DSMandaat, S("MD_MEMO"));
     memo->setMaximumHeight(80);
 

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -52,8 +53,7 @@ ToPersGroepForm::ToPersGroepForm(QWidget* parent)
     AddFormLink(S("Personeel"), S("&Personeel"), TfPersGroepLidForm::StaticClassName());
     AddFormLink(S("Toewijzing personeel"), S("&Toewijzing personeel"), TPrsToGrpForm::StaticClassName());
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBPersGroepen"));
+    auto* tools = Named<QToolBar>(S("TBPersGroepen"), this);
     tools->addActions(RecordActions());
     GRPersGroepen = new TQumoDBgrid(this);
     GRPersGroepen->setObjectName(S("GRPersGroepen"));
@@ -87,8 +87,7 @@ TfPersGroepForm::TfPersGroepForm(QWidget* parent)
     SetMainDataSource(source);
     SetMasterKey(CDSPersGroep, S("PP_ID"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBPersGroep"));
+    auto* tools = Named<QToolBar>(S("TBPersGroep"), this);
     tools->addActions(RecordActions());
     auto* form = new QFormLayout;
     Veldrijen::Edits(*form, this, source, {{"PP_CODE", "EDCode"}, {"PP_OMSCHRIJVING", "EDOmschrijving"}});
@@ -127,8 +126,7 @@ TfPersGroepLidForm::TfPersGroepLidForm(QWidget* parent)
     SetMainDataSource(source);
     SetMasterKey(CDSLeden, S("PP_ID"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLeden"));
+    auto* tools = Named<QToolBar>(S("TBLeden"), this);
     tools->addActions(RecordActions());
     GRLeden = new TQumoDBgrid(this);
     GRLeden->setObjectName(S("GRLeden"));

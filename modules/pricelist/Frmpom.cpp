@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -175,8 +176,7 @@ TfPomSenderForm::TfPomSenderForm(QWidget* parent)
                   {"POM_BUCKETSECRETACCESSKEY", "EDGeheimeSleutel", true},
                   {"POM_SENDERID", "EDSenderID", false}};
     for (const auto& veld : velden) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S(veld.Name));
+        auto* edit = Named<TQumoDBEdit>(S(veld.Name), this);
         edit->Bind(source, S(veld.Field));
         if (veld.Masked)
             edit->setEchoMode(QLineEdit::Password);

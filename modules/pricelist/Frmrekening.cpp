@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -100,8 +101,7 @@ ToRekeningForm::ToRekeningForm(QWidget* parent)
     AddReportDef(S(cRapportTegenb), S("VastgesteldRechtTegenb.arf"));
     AddReportDef(S(cRapportBetaald), S("BetaaldInRekeningperiode.arf"), true);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBRekeningen"));
+    auto* tools = Named<QToolBar>(S("TBRekeningen"), this);
     tools->addActions(RecordActions());
     GRRekeningen = new TQumoDBgrid(this);
     GRRekeningen->setObjectName(S("GRRekeningen"));
@@ -215,15 +215,13 @@ TfRekeningForm::TfRekeningForm(QWidget* parent)
     SetMainDataSource(source);
     SetMasterKey(CDSRekening, S("AC_ID"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBRekening"));
+    auto* tools = Named<QToolBar>(S("TBRekening"), this);
     tools->addActions(RecordActions());
     auto* form = new QFormLayout;
     Veldrijen::Edits(
         *form, this, source,
         {{"AC_YEAR", "EDSchooljaar"}, {"AC_CODE", "EDCode"}, {"AC_DESCRIPTION", "EDOmschrijving"}});
-    auto* vergrendeld = new TQumoDBCheckBox(this);
-    vergrendeld->setObjectName(S("CBVergrendeld"));
+    auto* vergrendeld = Named<TQumoDBCheckBox>(S("CBVergrendeld"), this);
     vergrendeld->setText(S("Vergrendeld"));
     vergrendeld->Bind(source, S("AC_LOCKED"));
     form->addRow(QString(), vergrendeld);

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -90,12 +91,10 @@ TfSchuldeiserForm::TfSchuldeiserForm(QWidget* parent)
     GRSchuldeisers->setObjectName(S("GRSchuldeisers"));
     GRSchuldeisers->SetDataSource(DSSchuldeiser);
 
-    auto* panel = new QWidget(this);
-    panel->setObjectName(S("PNSchuldeiser"));
+    auto* panel = Named<QWidget>(S("PNSchuldeiser"), this);
     auto* form = new QFormLayout(panel);
     const auto addEdit = [&](const char* field, const char* name, QPushButton** button) {
-        auto* edit = new TQumoDBEdit(panel);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBEdit>(S(name), panel);
         edit->Bind(DSSchuldeiser, S(field));
         auto* label = new TQumoFieldLabel(panel);
         label->Bind(DSSchuldeiser, S(field));

@@ -2,6 +2,7 @@
 
 #include "Dlgstudiebewijsdelen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -40,8 +41,7 @@ TGetuigschriftBeroepskwalificatieDialog::TGetuigschriftBeroepskwalificatieDialog
     FCDSGetSavedKW = CreateClientDataSet(S(cGekoppeldProvider), S("CDSGetSavedKW"));
     FCDSGetSavedKW->SetReadOnly(true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRKwalificaties"));
+    auto* grid = Named<TQumoDBgrid>(S("GRKwalificaties"), this);
     grid->SetDataSource(CreateDataSource(FCDSSelectionKW));
     grid->SetCheckField(S("KW_SELECTED"));
     grid->SetColumnOrder({S("KW_TITEL"), S("CODE"), S("KW_VERSIENUMMER"), S("NIVEAU")});

@@ -2,6 +2,7 @@
 
 #include "Dlgstudiebewijsdelen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -151,18 +152,15 @@ TGetuigschriftSpecificatieDialog::TGetuigschriftSpecificatieDialog(QWidget* pare
         return Lijstenpaar(this, new QLabel(S(lijstTitel), this), links, toe, weg, S(gekozenTitel), rechts);
     };
 
-    FLTitel = new QLabel(this);
-    FLTitel->setObjectName(S("LTitel"));
-    FPagina = new QTabWidget(this);
-    FPagina->setObjectName(S("PCSpecificaties"));
+    FLTitel = Named<QLabel>(S("LTitel"), this);
+    FPagina = Named<QTabWidget>(S("PCSpecificaties"), this);
 
     FTSStandaard = StandaardPagina(this, dsStandaard, "SP_TEKSTSPECIFICATIE", S("Tekst standaardspecificatie"),
                                    S("Select Standaardspecificatie"), [this] { SelecteerStandaard(); },
                                    &FBSelecteerStandaard);
 
     // Basic options above, packages below.
-    FTSSpecificaties = new QWidget(this);
-    FTSSpecificaties->setObjectName(S("TSSpecificaties"));
+    FTSSpecificaties = Named<QWidget>(S("TSSpecificaties"), this);
     {
         FBVoegBasisoptieToe = knop("BVoegBasisoptieToe", "Voeg toe aan lijst niet toegelaten basisopties",
                                    ABMRIGHTARROW, &TGetuigschriftSpecificatieDialog::VoegBasisoptieToe);
@@ -183,14 +181,12 @@ TGetuigschriftSpecificatieDialog::TGetuigschriftSpecificatieDialog(QWidget* pare
                                &TGetuigschriftSpecificatieDialog::VerwijderPakket));
     }
 
-    FTSRemediering = new QWidget(this);
-    FTSRemediering->setObjectName(S("TSRemediering"));
+    FTSRemediering = Named<QWidget>(S("TSRemediering"), this);
     {
-        FCBVerplichteRemediering = new QCheckBox(S("Verplichte remediëring"), FTSRemediering);
-        FCBVerplichteRemediering->setObjectName(S("CBVerplichteRemediering"));
+        FCBVerplichteRemediering =
+            Named<QCheckBox>(S("CBVerplichteRemediering"), S("Verplichte remediëring"), FTSRemediering);
         connect(FCBVerplichteRemediering, &QCheckBox::toggled, this, Guarded([this] { RemedieringGewijzigd(); }));
-        FMRemediering = new QPlainTextEdit(FTSRemediering);
-        FMRemediering->setObjectName(S("MRemediering"));
+        FMRemediering = Named<QPlainTextEdit>(S("MRemediering"), FTSRemediering);
         FMRemediering->setEnabled(false);
         auto* layout = new QVBoxLayout(FTSRemediering);
         layout->addWidget(FCBVerplichteRemediering);
@@ -205,16 +201,14 @@ TGetuigschriftSpecificatieDialog::TGetuigschriftSpecificatieDialog(QWidget* pare
     FPagina->addTab(FTSRemediering, S("Remediëring"));
 
     FOverzicht = new QWidget(this);
-    FMOverzicht = new QPlainTextEdit(FOverzicht);
-    FMOverzicht->setObjectName(S("MOverzicht"));
+    FMOverzicht = Named<QPlainTextEdit>(S("MOverzicht"), FOverzicht);
     FMOverzicht->setReadOnly(true);
     FMOverzicht->setMaximumHeight(70);
     auto* overzicht = new QVBoxLayout(FOverzicht);
     overzicht->setContentsMargins(0, 0, 0, 0);
     overzicht->addWidget(new QLabel(S("Overzicht specificaties"), FOverzicht));
     overzicht->addWidget(FMOverzicht);
-    FBOK = new QPushButton(S("OK"), this);
-    FBOK->setObjectName(S("BOK"));
+    FBOK = Named<QPushButton>(S("BOK"), S("OK"), this);
     connect(FBOK, &QPushButton::clicked, this, Guarded([this] { BOKClick(); }));
 
     auto* onder = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -45,26 +46,21 @@ TImportLeerlingenUitgebreidConfig::TImportLeerlingenUitgebreidConfig(QWidget* pa
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRConfiguraties"));
+    FGrid = Named<TQumoDBgrid>(S("GRConfiguraties"), this);
     FGrid->SetDataSource(source);
-    FEOmschrijving = new QLineEdit(this);
-    FEOmschrijving->setObjectName(S("EOmschrijving"));
+    FEOmschrijving = Named<QLineEdit>(S("EOmschrijving"), this);
     FEOmschrijving->setMaxLength(80);
     connect(FEOmschrijving, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FBSave = new QPushButton(S("Bewaar configuratie"), this);
-    FBSave->setObjectName(S("BSave"));
+    FBSave = Named<QPushButton>(S("BSave"), S("Bewaar configuratie"), this);
     connect(FBSave, &QPushButton::clicked, this, Guarded([this] {
                 if (FType == tcsuManage)
                     close();
                 else
                     SaveConfiguration();
             }));
-    FBRename = new QPushButton(S("Hernoem configuratie"), this);
-    FBRename->setObjectName(S("BRename"));
+    FBRename = Named<QPushButton>(S("BRename"), S("Hernoem configuratie"), this);
     connect(FBRename, &QPushButton::clicked, this, Guarded([this] { RenameConfiguration(); }));
-    FBDelete = new QPushButton(S("Verwijder configuratie"), this);
-    FBDelete->setObjectName(S("BDelete"));
+    FBDelete = Named<QPushButton>(S("BDelete"), S("Verwijder configuratie"), this);
     connect(FBDelete, &QPushButton::clicked, this, Guarded([this] { DeleteConfiguration(); }));
     FBRename->setVisible(false);
     FBDelete->setVisible(false);

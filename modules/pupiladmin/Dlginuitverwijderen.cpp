@@ -6,6 +6,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -51,26 +52,20 @@ TInuitVerwijderenDialog::TInuitVerwijderenDialog(QWidget* parent)
     setWindowFlags(Qt::Dialog);
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QFormLayout;
-    FLLeerling = new QLabel(this);
-    FLLeerling->setObjectName(S("LLeerling"));
-    FLInstelling = new QLabel(this);
-    FLInstelling->setObjectName(S("LInstelling"));
-    FLDatum = new QLabel(this);
-    FLDatum->setObjectName(S("LDatum"));
+    FLLeerling = Named<QLabel>(S("LLeerling"), this);
+    FLInstelling = Named<QLabel>(S("LInstelling"), this);
+    FLDatum = Named<QLabel>(S("LDatum"), this);
     kop->addRow(S("van leerling"), FLLeerling);
     kop->addRow(S("in instelling"), FLInstelling);
     kop->addRow(S("voor inschrijvingsdatum"), FLDatum);
     layout->addLayout(kop);
     layout->addWidget(new QLabel(S("Volgende acties zullen uitgevoerd worden:"), this));
-    FLBActies = new QListWidget(this);
-    FLBActies->setObjectName(S("LBActies"));
+    FLBActies = Named<QListWidget>(S("LBActies"), this);
     layout->addWidget(FLBActies);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();
-    FBUitvoeren = new QPushButton(S("&Uitvoeren"), this);
-    FBUitvoeren->setObjectName(S("BUitvoeren"));
-    FBNietUitvoeren = new QPushButton(S("&Niet uitvoeren"), this);
-    FBNietUitvoeren->setObjectName(S("BNietUitvoeren"));
+    FBUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("&Uitvoeren"), this);
+    FBNietUitvoeren = Named<QPushButton>(S("BNietUitvoeren"), S("&Niet uitvoeren"), this);
     FBNietUitvoeren->setDefault(true);
     knoppen->addWidget(FBUitvoeren);
     knoppen->addWidget(FBNietUitvoeren);

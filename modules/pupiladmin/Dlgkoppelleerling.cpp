@@ -5,6 +5,7 @@
 #include "types/Admtypescodes.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,22 +32,17 @@ TKoppelLeerlingDlg::TKoppelLeerlingDlg(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(S("Leerling koppelen aan gebruiker"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
-    FRol = new QComboBox(this);
-    FRol->setObjectName(S("CBRol"));
+    FRol = Named<QComboBox>(S("CBRol"), this);
     FRol->setEditable(false);
-    FKoppelcode = new QLineEdit(this);
-    FKoppelcode->setObjectName(S("EKoppelcode"));
-    FOK = new QAction(S("&OK"), this);
-    FOK->setObjectName(S("AOK"));
+    FKoppelcode = Named<QLineEdit>(S("EKoppelcode"), this);
+    FOK = Named<QAction>(S("AOK"), S("&OK"), this);
     connect(FOK, &QAction::triggered, this, Guarded([this] { AOKExecute(); }));
     connect(FRol, &QComboBox::currentIndexChanged, this, [this] { UpdateOK(); });
     connect(FKoppelcode, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("&OK"), this);
     connect(ok, &QPushButton::clicked, FOK, &QAction::trigger);
     connect(FOK, &QAction::changed, ok, [ok, this] { ok->setEnabled(FOK->isEnabled()); });
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
     auto* form = new QFormLayout;

@@ -4,6 +4,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,19 +17,17 @@ TLeerlingLBForm::TLeerlingLBForm(QWidget* parent)
     SetCaption(S("Leerling loopbanen verwijderen"));
     setWindowFlags(Qt::Dialog);
     auto* layout = new QVBoxLayout(this);
-    auto* uitleg = new QLabel(S("Onderstaande loopbanen zullen verwijderd worden indien u de inschrijfdatum wijzigt."), this);
-    uitleg->setObjectName(S("LUitleg"));
+    auto* uitleg = Named<QLabel>(
+        S("LUitleg"),
+        S("Onderstaande loopbanen zullen verwijderd worden indien u de inschrijfdatum wijzigt."), this);
     layout->addWidget(uitleg);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLoopbanen"));
+    FGrid = Named<TQumoDBgrid>(S("GRLoopbanen"), this);
     layout->addWidget(FGrid);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("&OK"), this);
     ok->setDefault(true);
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     knoppen->addWidget(ok);
     knoppen->addWidget(annuleren);
     layout->addLayout(knoppen);

@@ -2,6 +2,7 @@
 
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,17 +21,12 @@
 TLLMailValidatieForm::TLLMailValidatieForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(S("Opmerking validatie"));
-    FNaar = new QLineEdit(this);
-    FNaar->setObjectName(S("ENaar"));
-    FOnderwerp = new QLineEdit(this);
-    FOnderwerp->setObjectName(S("EOnderwerp"));
-    FBody = new QPlainTextEdit(this);
-    FBody->setObjectName(S("MMBody"));
-    FStuur = new QAction(S("&Stuur e-mail"), this);
-    FStuur->setObjectName(S("AStuurEmail"));
+    FNaar = Named<QLineEdit>(S("ENaar"), this);
+    FOnderwerp = Named<QLineEdit>(S("EOnderwerp"), this);
+    FBody = Named<QPlainTextEdit>(S("MMBody"), this);
+    FStuur = Named<QAction>(S("AStuurEmail"), S("&Stuur e-mail"), this);
     connect(FStuur, &QAction::triggered, this, [this] { SetModalResult(mrOk); });
-    auto* stuur = new QPushButton(S("&Stuur e-mail"), this);
-    stuur->setObjectName(S("BStuurEmail"));
+    auto* stuur = Named<QPushButton>(S("BStuurEmail"), S("&Stuur e-mail"), this);
     connect(stuur, &QPushButton::clicked, FStuur, &QAction::trigger);
     connect(FStuur, &QAction::changed, stuur, [stuur, this] { stuur->setEnabled(FStuur->isEnabled()); });
     connect(FNaar, &QLineEdit::textChanged, this, [this] { UpdateStuur(); });
@@ -88,16 +84,13 @@ void TLLMailValidatieForm::UpdateStuur()
 TLLValidatieMailenNaarForm::TLLValidatieMailenNaarForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(S("E-mail sturen naar"));
-    FOntvangers = new QGroupBox(S("Selecteer ontvanger"), this);
-    FOntvangers->setObjectName(S("RGOntvangers"));
+    FOntvangers = Named<QGroupBox>(S("RGOntvangers"), S("Selecteer ontvanger"), this);
     FRadios = new QVBoxLayout(FOntvangers);
     FGroep = new QButtonGroup(this);
     FGroep->setExclusive(true);
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("&OK"), this);
     connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();

@@ -3,6 +3,7 @@
 #include "Dlgstudiebewijsdelen.h"
 
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,8 +22,7 @@ TLLVreemdeSBDialog::TLLVreemdeSBDialog(QWidget* parent)
                               this);
     uitleg->setObjectName(QStringLiteral("LUitleg"));
     uitleg->setWordWrap(true);
-    FMVreemdeSB = new QPlainTextEdit(this);
-    FMVreemdeSB->setObjectName(QStringLiteral("MVreemdeSB"));
+    FMVreemdeSB = Named<QPlainTextEdit>(QStringLiteral("MVreemdeSB"), this);
     FMVreemdeSB->setReadOnly(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(uitleg);

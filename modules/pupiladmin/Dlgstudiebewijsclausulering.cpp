@@ -2,6 +2,7 @@
 
 #include "Dlgstudiebewijsdelen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -257,30 +258,25 @@ TStudiebewijsClausuleringDialog::TStudiebewijsClausuleringDialog(QWidget* parent
         return result;
     };
     const auto geldig = [this](const char* name) {
-        auto* result = new QCheckBox(S("toon enkel huidig geldige groepen"), this);
-        result->setObjectName(S(name));
+        auto* result = Named<QCheckBox>(S(name), S("toon enkel huidig geldige groepen"), this);
         result->setChecked(true);
         connect(result, &QCheckBox::toggled, this, Guarded([this] { BouwFilters(); }));
         return result;
     };
     const auto zoekveld = [this](const char* name) {
-        auto* result = new QLineEdit(this);
-        result->setObjectName(S(name));
+        auto* result = Named<QLineEdit>(S(name), this);
         connect(result, &QLineEdit::textChanged, this, Guarded([this] { BouwFilters(); }));
         return result;
     };
 
-    FLTitel = new QLabel(this);
-    FLTitel->setObjectName(S("LTitel"));
-    FPagina = new QTabWidget(this);
-    FPagina->setObjectName(S("PCClausulering"));
+    FLTitel = Named<QLabel>(S("LTitel"), this);
+    FPagina = Named<QTabWidget>(S("PCClausulering"), this);
 
     FTSStandaard = StandaardPagina(this, dsStandaard, "TC_OMSCHRIJVING", S("Tekst standaard clausulering"),
                                    S("Selecteer standaard"), [this] { SelecteerStandaard(); }, &FBSelecteerStandaard);
 
     // Education forms and their exceptions.
-    FTSOnderwijsvormen = new QWidget(this);
-    FTSOnderwijsvormen->setObjectName(S("TSOnderwijsvormen"));
+    FTSOnderwijsvormen = Named<QWidget>(S("TSOnderwijsvormen"), this);
     {
         FBVoegONDVToe = knop("BVoegONDVToe", "Voeg toe aan lijst met onderwijsvormen", ABMRIGHTARROW,
                              &TStudiebewijsClausuleringDialog::VoegOnderwijsvormToe);
@@ -311,8 +307,7 @@ TStudiebewijsClausuleringDialog::TStudiebewijsClausuleringDialog(QWidget* parent
     }
 
     // Subdivisions (study directions).
-    FTSOnderverdelingen = new QWidget(this);
-    FTSOnderverdelingen->setObjectName(S("TSOnderverdelingen"));
+    FTSOnderverdelingen = Named<QWidget>(S("TSOnderverdelingen"), this);
     {
         FBVoegOnderverdelingToe = knop("BVoegOnderverdelingToe", "Voeg toe aan lijst met onderverdelingen",
                                        ABMRIGHTARROW, &TStudiebewijsClausuleringDialog::VoegOnderverdelingToe);
@@ -324,8 +319,7 @@ TStudiebewijsClausuleringDialog::TStudiebewijsClausuleringDialog(QWidget* parent
         dubbelklik(grOnderverdelingen, FBVerwijderOnderverdeling,
                    &TStudiebewijsClausuleringDialog::VerwijderOnderverdeling);
         FEDZoekenOnderverdelingen = zoekveld("EDZoekenOnderverdelingen");
-        FCBONDVFilter = new QComboBox(this);
-        FCBONDVFilter->setObjectName(S("CBONDVFilter"));
+        FCBONDVFilter = Named<QComboBox>(S("CBONDVFilter"), this);
         connect(FCBONDVFilter, &QComboBox::activated, this, Guarded([this] {
                     FONDVFilterID = FCBONDVFilter->currentData().isValid() ? FCBONDVFilter->currentData().toInt()
                                                                             : -1;
@@ -341,8 +335,7 @@ TStudiebewijsClausuleringDialog::TStudiebewijsClausuleringDialog(QWidget* parent
     }
 
     // Finalities.
-    FTSFinaliteiten = new QWidget(this);
-    FTSFinaliteiten->setObjectName(S("TSFinaliteiten"));
+    FTSFinaliteiten = Named<QWidget>(S("TSFinaliteiten"), this);
     {
         FBVoegFINAToe = knop("BVoegFINAToe", "", ABMRIGHTARROW, &TStudiebewijsClausuleringDialog::VoegFinaliteitToe);
         FBVerwijderFINA = knop("BVerwijderFINA", "", ABMLEFTARROW,
@@ -361,14 +354,11 @@ TStudiebewijsClausuleringDialog::TStudiebewijsClausuleringDialog(QWidget* parent
     FPagina->addTab(FTSOnderverdelingen, S("Niet toegelaten tot onderverdeling(en)"));
     FPagina->addTab(FTSFinaliteiten, S("Niet toegelaten tot finaliteit(en)"));
 
-    FLTekst = new QLabel(this);
-    FLTekst->setObjectName(S("LTekst"));
-    FMClausulering = new QPlainTextEdit(this);
-    FMClausulering->setObjectName(S("MClausulering"));
+    FLTekst = Named<QLabel>(S("LTekst"), this);
+    FMClausulering = Named<QPlainTextEdit>(S("MClausulering"), this);
     FMClausulering->setReadOnly(true);
     FMClausulering->setMaximumHeight(80);
-    FBOK = new QPushButton(S("&OK"), this);
-    FBOK->setObjectName(S("BOK"));
+    FBOK = Named<QPushButton>(S("BOK"), S("&OK"), this);
     connect(FBOK, &QPushButton::clicked, this, Guarded([this] { BOKClick(); }));
 
     auto* onder = new QHBoxLayout;

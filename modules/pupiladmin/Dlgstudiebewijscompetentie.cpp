@@ -2,6 +2,7 @@
 
 #include "Dlgstudiebewijsdelen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -73,11 +74,9 @@ TStudiebewijsCompetentieDialog::TStudiebewijsCompetentieDialog(QWidget* parent)
         dataSet.HideFields({"BKW_ID", "BKW_CODE", "BKW_VERSIENUMMER", "BKD_NUMMER", "BKD_WAARDE", "Selected"});
     };
 
-    auto* pagina = new QTabWidget(this);
-    pagina->setObjectName(S("PCCompetenties"));
+    auto* pagina = Named<QTabWidget>(S("PCCompetenties"), this);
     const auto grid = [this](const char* name, TQumoClientDataSet* dataSet) {
-        auto* result = new TQumoDBgrid(this);
-        result->setObjectName(S(name));
+        auto* result = Named<TQumoDBgrid>(S(name), this);
         result->SetDataSource(CreateDataSource(dataSet));
         result->SetCheckField(S("Selected"));
         return result;

@@ -5,6 +5,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
+#include "rtl/Named.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,8 +20,7 @@ namespace Dlgstudiebewijsdelen {
 
 TQumoDBgrid* Grid(QWidget* parent, const char* name, TDataSource* source)
 {
-    auto* result = new TQumoDBgrid(parent);
-    result->setObjectName(QString::fromUtf8(name));
+    auto* result = Named<TQumoDBgrid>(QString::fromUtf8(name), parent);
     result->SetDataSource(source);
     result->setSelectionBehavior(QAbstractItemView::SelectRows);
     return result;
@@ -29,8 +29,7 @@ TQumoDBgrid* Grid(QWidget* parent, const char* name, TDataSource* source)
 QToolButton* PijlKnop(QWidget* parent, const char* name, const QString& hint, TAdminBitmapType glyph,
                       std::function<void()> actie)
 {
-    auto* result = new QToolButton(parent);
-    result->setObjectName(QString::fromUtf8(name));
+    auto* result = Named<QToolButton>(QString::fromUtf8(name), parent);
     if (!hint.isEmpty())
         result->setToolTip(hint);
     result->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
@@ -70,15 +69,12 @@ QWidget* Lijstenpaar(QWidget* parent, QLabel* linksTitel, QWidget* links, QToolB
 QWidget* StandaardPagina(QWidget* parent, TDataSource* source, const char* tekstVeld, const QString& tekstTitel,
                          const QString& knopTekst, std::function<void()> kies, QPushButton** knop)
 {
-    auto* result = new QWidget(parent);
-    result->setObjectName(QStringLiteral("TSStandaard"));
+    auto* result = Named<QWidget>(QStringLiteral("TSStandaard"), parent);
     auto* grid = Grid(result, "GRStandaard", source);
-    auto* tekst = new TQumoDBMemo(result);
-    tekst->setObjectName(QStringLiteral("MStandaard"));
+    auto* tekst = Named<TQumoDBMemo>(QStringLiteral("MStandaard"), result);
     tekst->Bind(source, QString::fromUtf8(tekstVeld));
     tekst->setReadOnly(true);
-    auto* button = new QPushButton(knopTekst, result);
-    button->setObjectName(QStringLiteral("BSelecteerStandaard"));
+    auto* button = Named<QPushButton>(QStringLiteral("BSelecteerStandaard"), knopTekst, result);
     QObject::connect(button, &QPushButton::clicked, result, TQumoForm::Guarded(kies));
     grid->OnDblClick = TQumoForm::Guarded([button, kies] {
         if (button->isEnabled())
@@ -98,8 +94,7 @@ QLayout* Knoppenrij(QWidget* parent, std::initializer_list<std::tuple<const char
     auto* result = new QHBoxLayout;
     result->addStretch();
     for (const auto& [naam, tekst, actie] : knoppen) {
-        auto* knop = new QPushButton(tekst, parent);
-        knop->setObjectName(QString::fromUtf8(naam));
+        auto* knop = Named<QPushButton>(QString::fromUtf8(naam), tekst, parent);
         knop->setDefault(result->count() == 1);
         QObject::connect(knop, &QPushButton::clicked, parent, TQumoForm::Guarded(actie));
         result->addWidget(knop);

@@ -9,6 +9,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -60,23 +61,19 @@ TUpdateBroerZusForm::TUpdateBroerZusForm(QWidget* parent)
     TDataSource* source = CreateDataSource(FCDSBroerZus);
     SetMainDataSource(source);
 
-    FLTitel = new QLabel(this);
-    FLTitel->setObjectName(S("LTitel"));
+    FLTitel = Named<QLabel>(S("LTitel"), this);
     FLTitel->setWordWrap(true);
-    FGBroerZus = new TQumoDBgrid(this);
-    FGBroerZus->setObjectName(S("GBroerZus"));
+    FGBroerZus = Named<TQumoDBgrid>(S("GBroerZus"), this);
     FGBroerZus->SetDataSource(source);
     FGBroerZus->SetCheckField(S("J_BOOLEAN1"));
     FGBroerZus->installEventFilter(this);
-    auto* ok = new QPushButton(S("OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, Guarded([this] {
                 ApplyChanges();
                 SetModalResult(mrOk);
             }));
-    auto* annuleren = new QPushButton(S("Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, Guarded([this] {
                 ApplyChanges();
                 SetModalResult(mrCancel);

@@ -4,6 +4,7 @@
 #include "Frmleerlinginschrijfwizard.h"
 #include "widgets/Dbcontrols.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +22,7 @@ TInschrijfWizardSettingsFrame::TInschrijfWizardSettingsFrame(QWidget* parent) : 
     CBKnoppenBovenaan = new QCheckBox(S("Band met knoppen bovenaan plaatsen"), this);
     CBKnoppenBovenaan->setObjectName(S("CBKnoppenBovenaan"));
     layout->addWidget(CBKnoppenBovenaan);
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCSettings"));
+    auto* tabs = Named<QTabWidget>(S("PCSettings"), this);
     layout->addWidget(tabs, 1);
 
     auto* standaard = new QWidget;

@@ -1,5 +1,6 @@
 #include "Fraiwprintreports.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -28,17 +29,15 @@ TIWPrintReportsFrame::TIWPrintReportsFrame(QWidget* parent) : QFrame(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(S("Afdrukken na inschrijving:"), this));
     for (int document = 1; document < int(CFormulieren.size()); ++document) {
-        auto* box = new QCheckBox(S(cCaptions[document]), this);
-        box->setObjectName(S("cb") + S(CFormulieren[size_t(document)].SettingsKey));
+        auto* box = Named<QCheckBox>(S("cb") + S(CFormulieren[size_t(document)].SettingsKey),
+                                     S(cCaptions[document]), this);
         box->setProperty("tag", document);
         layout->addWidget(box);
     }
-    FExtra = new QCheckBox(S("Extra formulieren"), this);
-    FExtra->setObjectName(S("CBExtraFormulieren"));
+    FExtra = Named<QCheckBox>(S("CBExtraFormulieren"), S("Extra formulieren"), this);
     FExtra->setProperty("tag", -1);
     layout->addWidget(FExtra);
-    FExtraForms = new QListWidget(this);
-    FExtraForms->setObjectName(S("LBExtraForms"));
+    FExtraForms = Named<QListWidget>(S("LBExtraForms"), this);
     layout->addWidget(FExtraForms, 1);
 }
 

@@ -22,6 +22,7 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QEvent>
@@ -309,11 +310,9 @@ TLLGetuigschriftFrame::TLLGetuigschriftFrame(TQumoDBForm* owner, QWidget* parent
 
     // --- the controls
     auto* layout = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBGetuigschrift"));
+    auto* bar = Named<QToolBar>(S("TBGetuigschrift"), this);
     const auto actie = [this, bar](const char* naam, const char* tekst, std::function<void()> run) {
-        auto* a = new QAction(S(tekst), this);
-        a->setObjectName(S(naam));
+        auto* a = Named<QAction>(S(naam), S(tekst), this);
         connect(a, &QAction::triggered, this, [run] { Qumodlg::RunAction(run); });
         bar->addAction(a);
         return a;
@@ -334,43 +333,36 @@ TLLGetuigschriftFrame::TLLGetuigschriftFrame(TQumoDBForm* owner, QWidget* parent
     actie("APrintStudiebewijs", "Afdrukken", [] {});
     layout->addWidget(bar);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRGetuigschrift"));
+    FGrid = Named<TQumoDBgrid>(S("GRGetuigschrift"), this);
     FGrid->SetDataSource(FDSLeerlingGetuigschrift);
     layout->addWidget(FGrid, 1);
 
     auto* form = new QFormLayout;
-    FCBAttest = new TQumoLookupEdit(this);
-    FCBAttest->setObjectName(S("CBAttest"));
+    FCBAttest = Named<TQumoLookupEdit>(S("CBAttest"), this);
     FCBAttest->SetLookupDataSet(FCDSSelectAttest, S("AT_ID"), S("AT_CODE"));
     FCBAttest->Bind(FDSLeerlingGetuigschrift, S("GT_ATTEST_FK"));
     auto* watch = new TFocusWatch(FCBAttest, [this] { AttestLijstBinnen(); }, [this] { AttestLijstVerlaten(); });
     for (QWidget* w : FCBAttest->findChildren<QWidget*>())
         w->installEventFilter(watch);
     form->addRow(new QLabel(S("&Studiebewijs"), this), FCBAttest);
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EGT_DATUMUITGEREIKT"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EGT_DATUMUITGEREIKT"), this);
     datum->Bind(FDSLeerlingGetuigschrift, S("GT_DATUMUITGEREIKT"));
     FEUitgereikt = datum;
     form->addRow(new QLabel(S("&Uitgereikt op"), this), datum);
     auto* reeksRij = new QHBoxLayout;
-    FEReeks = new TQumoDBEdit(this);
-    FEReeks->setObjectName(S("EGT_REEKS"));
+    FEReeks = Named<TQumoDBEdit>(S("EGT_REEKS"), this);
     FEReeks->Bind(FDSLeerlingGetuigschrift, S("GT_REEKS"));
     // Only the digits 0 to 3 are keys of the series.
     FEReeks->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-3]")), FEReeks));
     reeksRij->addWidget(FEReeks);
-    FLBeroepscommissie = new QLabel(S("Beroepscommissie"), this);
-    FLBeroepscommissie->setObjectName(S("LBeroepscommissie"));
+    FLBeroepscommissie = Named<QLabel>(S("LBeroepscommissie"), S("Beroepscommissie"), this);
     FLBeroepscommissie->setVisible(false);
     reeksRij->addWidget(FLBeroepscommissie);
     form->addRow(new QLabel(S("&Reeks"), this), reeksRij);
-    auto* percentage = new TQumoDBEdit(this);
-    percentage->setObjectName(S("EGT_BEHAALDPERCENTAGE"));
+    auto* percentage = Named<TQumoDBEdit>(S("EGT_BEHAALDPERCENTAGE"), this);
     percentage->Bind(FDSLeerlingGetuigschrift, S("GT_BEHAALDPERCENTAGE"));
     form->addRow(new QLabel(S("&Behaald %"), this), percentage);
-    FCBTypeAanvulling = new TQumoDBComboBox(this);
-    FCBTypeAanvulling->setObjectName(S("CBTypeAanvulling"));
+    FCBTypeAanvulling = Named<TQumoDBComboBox>(S("CBTypeAanvulling"), this);
     QStringList waarden;
     for (int w : Getuigschriftregels::TypeAanvullingWaarden())
         waarden << (w == -2 ? QString() : QString::number(w));
@@ -378,21 +370,17 @@ TLLGetuigschriftFrame::TLLGetuigschriftFrame(TQumoDBForm* owner, QWidget* parent
     FCBTypeAanvulling->Bind(FDSLeerlingGetuigschrift, S("GT_TYPECLAUSULERING"));
     FCBTypeAanvulling->setEnabled(false);
     form->addRow(new QLabel(S("&Type aanvulling"), this), FCBTypeAanvulling);
-    FLClausulering = new QLabel(S("Aanvulling"), this);
-    FLClausulering->setObjectName(S("LClausulering"));
+    FLClausulering = Named<QLabel>(S("LClausulering"), S("Aanvulling"), this);
     auto* memos = new QVBoxLayout;
-    FMClausulering = new TQumoDBMemo(this);
-    FMClausulering->setObjectName(S("MClausulering"));
+    FMClausulering = Named<TQumoDBMemo>(S("MClausulering"), this);
     FMClausulering->Bind(FDSLeerlingGetuigschrift, S("GT_CLAUSULERING"));
     memos->addWidget(FMClausulering);
-    FMSpecificaties = new QPlainTextEdit(this);
-    FMSpecificaties->setObjectName(S("MSpecificaties"));
+    FMSpecificaties = Named<QPlainTextEdit>(S("MSpecificaties"), this);
     FMSpecificaties->setReadOnly(true);
     FMSpecificaties->setVisible(false);
     memos->addWidget(FMSpecificaties);
     form->addRow(FLClausulering, memos);
-    FCBToelatenDuaal = new TQumoDBCheckFlags(this);
-    FCBToelatenDuaal->setObjectName(S("CBToelatenDuaal"));
+    FCBToelatenDuaal = Named<TQumoDBCheckFlags>(S("CBToelatenDuaal"), this);
     FCBToelatenDuaal->setText(S("Toelaten tot 1ste lj 3de graad duaal, arbeidsmarktfinaliteit"));
     FCBToelatenDuaal->Bind(FDSLeerlingGetuigschrift, S("GT_FLAGS"), cBitDuaal);
     FCBToelatenDuaal->setVisible(false);
@@ -401,16 +389,13 @@ TLLGetuigschriftFrame::TLLGetuigschriftFrame(TQumoDBForm* owner, QWidget* parent
             FMClausulering->setEnabled(on);
     });
     form->addRow(FCBToelatenDuaal);
-    FPAdvies = new QWidget(this);
-    FPAdvies->setObjectName(S("PAdvies"));
+    FPAdvies = Named<QWidget>(S("PAdvies"), this);
     auto* advies = new QHBoxLayout(FPAdvies);
-    FCBGunstigAdvies = new TQumoDBCheckFlags(FPAdvies);
-    FCBGunstigAdvies->setObjectName(S("CBGunstigAdvies"));
+    FCBGunstigAdvies = Named<TQumoDBCheckFlags>(S("CBGunstigAdvies"), FPAdvies);
     FCBGunstigAdvies->setText(S("Gunstig advies overzitten"));
     FCBGunstigAdvies->Bind(FDSLeerlingGetuigschrift, S("GT_FLAGS"), cBitGunstigAdvies);
     advies->addWidget(FCBGunstigAdvies);
-    FCBRechtOpOverzitten = new TQumoDBCheckFlags(FPAdvies);
-    FCBRechtOpOverzitten->setObjectName(S("CBRechtOpOverzitten"));
+    FCBRechtOpOverzitten = Named<TQumoDBCheckFlags>(S("CBRechtOpOverzitten"), FPAdvies);
     FCBRechtOpOverzitten->setText(S("Recht op overzitten"));
     FCBRechtOpOverzitten->setToolTip(
         S("Het bindend advies overzitten wordt niet gegeven wanneer de leerling een clausulering heeft voor minstens "
@@ -420,15 +405,12 @@ TLLGetuigschriftFrame::TLLGetuigschriftFrame(TQumoDBForm* owner, QWidget* parent
     advies->addWidget(FCBRechtOpOverzitten);
     FPAdvies->setVisible(false);
     form->addRow(FPAdvies);
-    auto* commentaar = new TQumoDBEdit(this);
-    commentaar->setObjectName(S("EGT_COMMENTAAR"));
+    auto* commentaar = Named<TQumoDBEdit>(S("EGT_COMMENTAAR"), this);
     commentaar->Bind(FDSLeerlingGetuigschrift, S("GT_COMMENTAAR"));
     form->addRow(new QLabel(S("Com&mentaar"), this), commentaar);
-    FPKwalificatie = new QWidget(this);
-    FPKwalificatie->setObjectName(S("PKwalificatie"));
+    FPKwalificatie = Named<QWidget>(S("PKwalificatie"), this);
     auto* kw = new QHBoxLayout(FPKwalificatie);
-    auto* kwalificatie = new TQumoLookupEdit(FPKwalificatie);
-    kwalificatie->setObjectName(S("CBKwalificatie"));
+    auto* kwalificatie = Named<TQumoLookupEdit>(S("CBKwalificatie"), FPKwalificatie);
     kwalificatie->SetLookupDataSet(FCDSKwalificaties, S("KW_ID"), S("KW_OMSCHRIJVING"));
     kwalificatie->Bind(FDSLeerlingGetuigschrift, S("GT_KWALIFICATIE_FK"));
     kwalificatie->SetReadOnly(true);
@@ -436,17 +418,14 @@ TLLGetuigschriftFrame::TLLGetuigschriftFrame(TQumoDBForm* owner, QWidget* parent
     kw->addWidget(kwalificatie);
     FPKwalificatie->setVisible(false);
     form->addRow(FPKwalificatie);
-    FPModule = new QWidget(this);
-    FPModule->setObjectName(S("PModule"));
+    FPModule = Named<QWidget>(S("PModule"), this);
     auto* mod = new QFormLayout(FPModule);
-    FCBModule = new TQumoLookupEdit(FPModule);
-    FCBModule->setObjectName(S("CBModule"));
+    FCBModule = Named<TQumoLookupEdit>(S("CBModule"), FPModule);
     FCBModule->SetLookupDataSet(FCDSLoopbaanModules, S("LD_ID"), S("MO_OMSCHRIJVING"));
     FCBModule->Bind(FDSLeerlingGetuigschrift, S("GT_LOOPBAANMODULE_FK"));
     FLModule = new QLabel(S("Module"), FPModule);
     mod->addRow(FLModule, FCBModule);
-    FCBOpleiding = new TQumoLookupEdit(FPModule);
-    FCBOpleiding->setObjectName(S("CBOpleiding"));
+    FCBOpleiding = Named<TQumoLookupEdit>(S("CBOpleiding"), FPModule);
     FCBOpleiding->SetLookupDataSet(FCDSSelectOpleiding, S("MO_ID"), S("MO_OMSCHRIJVING"));
     FCBOpleiding->Bind(FDSLeerlingGetuigschrift, S("GT_MODULE_FK"));
     FLOpleiding = new QLabel(S("Opleiding"), FPModule);
@@ -454,8 +433,7 @@ TLLGetuigschriftFrame::TLLGetuigschriftFrame(TQumoDBForm* owner, QWidget* parent
     FPModule->setVisible(false);
     form->addRow(FPModule);
     layout->addLayout(form);
-    auto* combinaties = new QPushButton(S("Toon mogelijke combinaties"), this);
-    combinaties->setObjectName(S("BCombinaties"));
+    auto* combinaties = Named<QPushButton>(S("BCombinaties"), S("Toon mogelijke combinaties"), this);
     connect(combinaties, &QPushButton::clicked, this, [this] { Qumodlg::RunAction([this] { ToonCombinaties(); }); });
     layout->addWidget(combinaties);
     FDSLeerlingGetuigschrift->OnStateChange = [this](TDataSource&) { UpdateActions(); };

@@ -9,6 +9,7 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,8 +24,7 @@ const QDate cSept2019(2019, 9, 1);
 
 TQumoDBEdit* Veld(QWidget* parent, TDataSource* bron, const char* naam)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S("E") + S(naam));
+    auto* edit = Named<TQumoDBEdit>(S("E") + S(naam), parent);
     edit->Bind(bron, S(naam));
     edit->setReadOnly(true);
     return edit;
@@ -101,8 +101,7 @@ TLLOverzichtGetuigschriftenFrame::TLLOverzichtGetuigschriftenFrame(TQumoDBForm* 
     gt.AfterScroll = [this](TDataSet&) { Scrolled(); };
 
     auto* layout = new QVBoxLayout(this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRGetuigschriften"));
+    FGrid = Named<TQumoDBgrid>(S("GRGetuigschriften"), this);
     FGrid->SetDataSource(FDSLeerlingGetuigschrift);
     layout->addWidget(FGrid, 1);
     auto* form = new QFormLayout;
@@ -112,14 +111,12 @@ TLLOverzichtGetuigschriftenFrame::TLLOverzichtGetuigschriftenFrame(TQumoDBForm* 
     form->addRow(new QLabel(S("&Uitgereikt op"), this), Veld(this, FDSLeerlingGetuigschrift, "GT_DATUMUITGEREIKT"));
     auto* reeks = new QHBoxLayout;
     reeks->addWidget(Veld(this, FDSLeerlingGetuigschrift, "GT_REEKS"));
-    FLBeroepscommissie = new QLabel(S("Beroepscommissie"), this);
-    FLBeroepscommissie->setObjectName(S("LBeroepscommissie"));
+    FLBeroepscommissie = Named<QLabel>(S("LBeroepscommissie"), S("Beroepscommissie"), this);
     FLBeroepscommissie->setVisible(false);
     reeks->addWidget(FLBeroepscommissie);
     form->addRow(new QLabel(S("&Reeks"), this), reeks);
     form->addRow(new QLabel(S("&Behaald %"), this), Veld(this, FDSLeerlingGetuigschrift, "GT_BEHAALDPERCENTAGE"));
-    auto* type = new TQumoDBComboBox(this);
-    type->setObjectName(S("CBTypeAanvulling"));
+    auto* type = Named<TQumoDBComboBox>(S("CBTypeAanvulling"), this);
     QStringList waarden;
     for (int w : Getuigschriftregels::TypeAanvullingWaarden())
         waarden << (w == -2 ? QString() : QString::number(w));
@@ -127,31 +124,25 @@ TLLOverzichtGetuigschriftenFrame::TLLOverzichtGetuigschriftenFrame(TQumoDBForm* 
     type->Bind(FDSLeerlingGetuigschrift, S("GT_TYPECLAUSULERING"));
     type->setEnabled(false);
     form->addRow(new QLabel(S("&Type aanvulling"), this), type);
-    FLClausulering = new QLabel(S("Aanvulling"), this);
-    FLClausulering->setObjectName(S("LClausulering"));
-    FMClausulering = new QPlainTextEdit(this);
-    FMClausulering->setObjectName(S("MClausulering"));
+    FLClausulering = Named<QLabel>(S("LClausulering"), S("Aanvulling"), this);
+    FMClausulering = Named<QPlainTextEdit>(S("MClausulering"), this);
     FMClausulering->setReadOnly(true);
     form->addRow(FLClausulering, FMClausulering);
     form->addRow(new QLabel(S("Com&mentaar"), this), Veld(this, FDSLeerlingGetuigschrift, "GT_COMMENTAAR"));
-    FCBGunstigAdvies = new TQumoDBCheckFlags(this);
-    FCBGunstigAdvies->setObjectName(S("CBGunstigAdvies"));
+    FCBGunstigAdvies = Named<TQumoDBCheckFlags>(S("CBGunstigAdvies"), this);
     FCBGunstigAdvies->setText(S("Gunstig advies overzitten"));
     FCBGunstigAdvies->Bind(FDSLeerlingGetuigschrift, S("GT_FLAGS"), 0);
     FCBGunstigAdvies->setEnabled(false);
     FCBGunstigAdvies->setVisible(false);
     form->addRow(FCBGunstigAdvies);
-    FPKwalificatie = new QWidget(this);
-    FPKwalificatie->setObjectName(S("PKwalificatie"));
+    FPKwalificatie = Named<QWidget>(S("PKwalificatie"), this);
     auto* kw = new QHBoxLayout(FPKwalificatie);
-    FLKwalificatie = new QLabel(FPKwalificatie);
-    FLKwalificatie->setObjectName(S("LKwalificatie"));
+    FLKwalificatie = Named<QLabel>(S("LKwalificatie"), FPKwalificatie);
     kw->addWidget(FLKwalificatie);
     FPKwalificatie->setVisible(false);
     form->addRow(FPKwalificatie);
     layout->addLayout(form);
-    auto* vreemd = new QPushButton(S("Studiebewijzen uit Discimus"), this);
-    vreemd->setObjectName(S("BVreemdeSB"));
+    auto* vreemd = Named<QPushButton>(S("BVreemdeSB"), S("Studiebewijzen uit Discimus"), this);
     connect(vreemd, &QPushButton::clicked, this, [this] { Qumodlg::RunAction([this] { VreemdeSB(); }); });
     layout->addWidget(vreemd);
 }

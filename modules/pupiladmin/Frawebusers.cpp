@@ -14,6 +14,7 @@
 #include "widgets/Frmresetuserwachtwoord.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,8 +131,7 @@ TWebUsersFrame::TWebUsersFrame(TQumoDBForm* form, const QString& provider)
     FKoppelcode->SetReadOnly(true);
 
     const auto actie = [this](const char* name, const char* caption, std::function<void()> run) {
-        auto* action = new QAction(S(caption), this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), S(caption), this);
         connect(action, &QAction::triggered, this, TQumoForm::Guarded(std::move(run)));
         FActions << action;
         return action;
@@ -141,8 +141,8 @@ TWebUsersFrame::TWebUsersFrame(TQumoDBForm* form, const QString& provider)
     actie("AActiveren", "Gebruiker activeren", [this] { Activeer(); });
     actie("AKoppelLeerling", "Leerling koppelen", [this] { NieuweKoppeling(); });
 
-    FInCreatie = new QCheckBox(S("Toon enkel gebruikers met status \"in creatie\""), this);
-    FInCreatie->setObjectName(S("CBInCreatie"));
+    FInCreatie =
+        Named<QCheckBox>(S("CBInCreatie"), S("Toon enkel gebruikers met status \"in creatie\""), this);
     connect(FInCreatie, &QCheckBox::clicked, this, [this] {
         TQumoForm::RunUserAction([this] {
             if (FUsers->Active())
@@ -153,15 +153,13 @@ TWebUsersFrame::TWebUsersFrame(TQumoDBForm* form, const QString& provider)
 
     auto* bar = new QToolBar(this);
     bar->addActions(FActions);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRWebUsers"));
+    auto* grid = Named<TQumoDBgrid>(S("GRWebUsers"), this);
     grid->SetDataSource(FDSUsers);
 
     auto* fiche = new QWidget(this);
     auto* ficheForm = new QFormLayout(fiche);
     const auto rij = [&](const char* field, const char* name) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), this);
         editor->Bind(FDSUsers, S(field));
         Veldrijen::Rij(*ficheForm, this, FDSUsers, field, editor);
         return editor;
@@ -171,17 +169,14 @@ TWebUsersFrame::TWebUsersFrame(TQumoDBForm* form, const QString& provider)
     FEmail = rij("U_EMAIL", "EDEmail");
     auto* links = new QWidget(this);
     auto* linksLayout = new QVBoxLayout(links);
-    auto* linksGrid = new TQumoDBgrid(this);
-    linksGrid->setObjectName(S("GRKoppelingen"));
+    auto* linksGrid = Named<TQumoDBgrid>(S("GRKoppelingen"), this);
     linksGrid->SetDataSource(FDSKoppelingen);
-    auto* koppel = new QPushButton(S("Leerling koppelen"), this);
-    koppel->setObjectName(S("BKoppelLeerling"));
+    auto* koppel = Named<QPushButton>(S("BKoppelLeerling"), S("Leerling koppelen"), this);
     connect(koppel, &QPushButton::clicked, Action(S("AKoppelLeerling")), &QAction::trigger);
     linksLayout->addWidget(linksGrid);
     linksLayout->addWidget(koppel);
     FLinksPage = links;
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCWebUsers"));
+    FPages = Named<QTabWidget>(S("PCWebUsers"), this);
     FPages->addTab(fiche, S("&Fiche"));
     FPages->addTab(links, S("Gekoppelde leerlingen"));
 
@@ -368,15 +363,13 @@ TLeerlingGebruikersForm::TLeerlingGebruikersForm(QWidget* parent)
 
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
-    auto* kopieer = new QAction(S("Kopieer koppelcode"), this);
-    kopieer->setObjectName(S("AKopieerKoppelcode"));
+    auto* kopieer = Named<QAction>(S("AKopieerKoppelcode"), S("Kopieer koppelcode"), this);
     connect(kopieer, &QAction::triggered, this, Guarded([this] { KopieerKoppelcode(); }));
     bar->addAction(kopieer);
     auto* code = new QFormLayout;
     for (const auto& [field, name] : {std::pair{"LL_KOPPELCODE", "EDKoppelcode"},
                                       std::pair{"LL_RESTERENDEKOPPELINGEN", "EDResterend"}}) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), this);
         editor->Bind(FDSKoppelCode, S(field));
         editor->setReadOnly(true);
         Veldrijen::Rij(*code, this, FDSKoppelCode, field, editor);
@@ -456,25 +449,20 @@ TUsersWebForm::TUsersWebForm(QWidget* parent)
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
     auto* opkuisen = new QWidget(this);
-    FGeenLeerling = new QRadioButton(S("Gebruikers niet meer gekoppeld aan een leerling"), this);
-    FGeenLeerling->setObjectName(S("RBGeenLeerling"));
+    FGeenLeerling =
+        Named<QRadioButton>(S("RBGeenLeerling"), S("Gebruikers niet meer gekoppeld aan een leerling"), this);
     FGeenLeerling->setChecked(true);
-    FNietIngeschreven = new QRadioButton(S("Gebruikers waarvoor er geen leerling meer ingeschreven is"), this);
-    FNietIngeschreven->setObjectName(S("RBNietIngeschreven"));
-    FOphalen = new QPushButton(S("&Ophalen"), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FNietIngeschreven = Named<QRadioButton>(
+        S("RBNietIngeschreven"), S("Gebruikers waarvoor er geen leerling meer ingeschreven is"), this);
+    FOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
     connect(FOphalen, &QPushButton::clicked, this, Guarded([this] { OphalenClick(); }));
-    FAlles = new QPushButton(S("Selectie &Alles"), this);
-    FAlles->setObjectName(S("BAlles"));
+    FAlles = Named<QPushButton>(S("BAlles"), S("Selectie &Alles"), this);
     connect(FAlles, &QPushButton::clicked, this, Guarded([this] { Selecteer(true); }));
-    FNiets = new QPushButton(S("Selectie &Niets"), this);
-    FNiets->setObjectName(S("BNiets"));
+    FNiets = Named<QPushButton>(S("BNiets"), S("Selectie &Niets"), this);
     connect(FNiets, &QPushButton::clicked, this, Guarded([this] { Selecteer(false); }));
-    FVerwijderen = new QPushButton(S("&Verwijderen"), this);
-    FVerwijderen->setObjectName(S("BVerwijderen"));
+    FVerwijderen = Named<QPushButton>(S("BVerwijderen"), S("&Verwijderen"), this);
     connect(FVerwijderen, &QPushButton::clicked, this, Guarded([this] { Verwijderen(); }));
-    auto* lijst = new TQumoDBgrid(this);
-    lijst->setObjectName(S("GRUsersWeb"));
+    auto* lijst = Named<TQumoDBgrid>(S("GRUsersWeb"), this);
     lijst->SetDataSource(FDSUsersWeb);
     auto* knoppen = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{FOphalen, FAlles, FNiets, FVerwijderen})
@@ -485,8 +473,7 @@ TUsersWebForm::TUsersWebForm(QWidget* parent)
     opkuisLayout->addWidget(FNietIngeschreven);
     opkuisLayout->addLayout(knoppen);
     opkuisLayout->addWidget(lijst, 1);
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCUsersWeb"));
+    auto* pages = Named<QTabWidget>(S("PCUsersWeb"), this);
     pages->addTab(FFrame, S("Gebruikers"));
     pages->addTab(opkuisen, S("Opkuisen"));
     auto* layout = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -145,8 +146,7 @@ TGezinsOudsteForm::TGezinsOudsteForm(QWidget* parent) : TQumoDBForm(parent)
     FDSOudste->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(FDSOudste);
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] {
         RunUserAction([this] {
@@ -167,8 +167,7 @@ TGezinsOudsteForm::TGezinsOudsteForm(QWidget* parent) : TQumoDBForm(parent)
 
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { OphalenOfBerekenen(); });
 
-    FGROudste = new TQumoDBgrid(this);
-    FGROudste->setObjectName(S("GROudste"));
+    FGROudste = Named<TQumoDBgrid>(S("GROudste"), this);
     FGROudste->SetDataSource(FDSOudste);
     FGROudste->SetReadOnly(true);
     FGROudste->SetCheckField(S("IU_GEZINSOUDSTE"));

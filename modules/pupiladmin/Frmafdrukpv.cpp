@@ -14,6 +14,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -159,14 +160,11 @@ TAfdrukPVForm::TAfdrukPVForm(QWidget* parent) : TQumoDBForm(parent)
     FAVoorbereiden = Basescreens::NewAction(this, S("Voorbereide&n"), S("AVoorbereiden"), [this] { Voorbereiden(); });
 
     auto* layout = new QVBoxLayout(this);
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("Pages"));
+    FPages = Named<QTabWidget>(S("Pages"), this);
     layout->addWidget(FPages);
-    FTSOphalen = new QWidget(FPages);
-    FTSOphalen->setObjectName(S("TSOphalen"));
+    FTSOphalen = Named<QWidget>(S("TSOphalen"), FPages);
     FPages->addTab(FTSOphalen, S("Ophalen gegevens"));
-    FTSAfdruk = new QWidget(FPages);
-    FTSAfdruk->setObjectName(S("TSAfdruk"));
+    FTSAfdruk = Named<QWidget>(S("TSAfdruk"), FPages);
     FPages->addTab(FTSAfdruk, S("Voorbereiden afdruk"));
     connect(FPages, &QTabWidget::currentChanged, this,
             [this](int) { SetMainDataSource(FPages->currentWidget() == FTSAfdruk ? FDSAfdrukLijst : FDSLijst); });
@@ -174,65 +172,53 @@ TAfdrukPVForm::TAfdrukPVForm(QWidget* parent) : TQumoDBForm(parent)
     auto* ophalen = new QVBoxLayout(FTSOphalen);
     auto* keuze = new QFormLayout;
     ophalen->addLayout(keuze);
-    FEInstelling = new TQumoLookupEdit(FTSOphalen);
-    FEInstelling->setObjectName(S("EInstelling"));
+    FEInstelling = Named<TQumoLookupEdit>(S("EInstelling"), FTSOphalen);
     FEInstelling->SetLookupDataSet(CDSSelectIS, S("IS_ID"), S("IS_CODE"));
     FEInstelling->OnChange = [this] { UpdateActions(); };
     keuze->addRow(S("&Instelling"), FEInstelling);
     auto* datumRij = new QHBoxLayout;
-    FEDatum = new QLineEdit(FTSOphalen);
-    FEDatum->setObjectName(S("EDatum"));
+    FEDatum = Named<QLineEdit>(S("EDatum"), FTSOphalen);
     FEDatum->setInputMask(S("99/99/9999"));
     connect(FEDatum, &QLineEdit::textChanged, this, [this](const QString&) { UpdateActions(); });
     datumRij->addWidget(FEDatum);
-    auto* wissen = new QPushButton(S("Wissen"), FTSOphalen);
-    wissen->setObjectName(S("BDatumWissen"));
+    auto* wissen = Named<QPushButton>(S("BDatumWissen"), S("Wissen"), FTSOphalen);
     connect(wissen, &QPushButton::clicked, this, [this] { FEDatum->clear(); });
     datumRij->addWidget(wissen);
-    auto* vandaag = new QPushButton(S("Vandaag"), FTSOphalen);
-    vandaag->setObjectName(S("BDatumVandaag"));
+    auto* vandaag = Named<QPushButton>(S("BDatumVandaag"), S("Vandaag"), FTSOphalen);
     connect(vandaag, &QPushButton::clicked, this,
             Guarded([this] { FEDatum->setText(QDate::currentDate().toString(S("dd/MM/yyyy"))); }));
     datumRij->addWidget(vandaag);
     keuze->addRow(S("&Datum"), datumRij);
-    FEModel = new QComboBox(FTSOphalen);
-    FEModel->setObjectName(S("EModel"));
+    FEModel = Named<QComboBox>(S("EModel"), FTSOphalen);
     for (const TModel& model : cModellen)
         FEModel->addItem(S(model.Tekst), model.Nummer);
     keuze->addRow(S("M&odel"), FEModel);
-    FEGroepering = new QComboBox(FTSOphalen);
-    FEGroepering->setObjectName(S("EGroepering"));
+    FEGroepering = Named<QComboBox>(S("EGroepering"), FTSOphalen);
     keuze->addRow(S("&Groepering"), FEGroepering);
     auto* reeksRij = new QHBoxLayout;
-    FEReeks = new QSpinBox(FTSOphalen);
-    FEReeks->setObjectName(S("EReeks"));
+    FEReeks = Named<QSpinBox>(S("EReeks"), FTSOphalen);
     FEReeks->setRange(0, 99);
     FEReeks->setValue(1);
     reeksRij->addWidget(FEReeks);
-    FLBeroepscommissie = new QLabel(FTSOphalen);
-    FLBeroepscommissie->setObjectName(S("LBeroepscommissie"));
+    FLBeroepscommissie = Named<QLabel>(S("LBeroepscommissie"), FTSOphalen);
     reeksRij->addWidget(FLBeroepscommissie);
     keuze->addRow(S("Ree&ks"), reeksRij);
     connect(FEReeks, &QSpinBox::valueChanged, this, [this](int) { ReeksLabel(); });
     auto* knoppen = new QHBoxLayout;
-    FBOphalen = new QPushButton(S("Ophale&n gegevens"), FTSOphalen);
-    FBOphalen->setObjectName(S("BOphalen"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("Ophale&n gegevens"), FTSOphalen);
     connect(FBOphalen, &QPushButton::clicked, FAOphalen, &QAction::trigger);
     knoppen->addWidget(FBOphalen);
     knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
     ophalen->addLayout(knoppen);
-    FGRLijst = new TQumoDBgrid(FTSOphalen);
-    FGRLijst->setObjectName(S("GRLijst"));
+    FGRLijst = Named<TQumoDBgrid>(S("GRLijst"), FTSOphalen);
     FGRLijst->SetDataSource(FDSLijst);
     ophalen->addWidget(FGRLijst, 1);
     auto* selectie = new QHBoxLayout;
-    auto* niets = new QPushButton(S("Selectie &niets"), FTSOphalen);
-    niets->setObjectName(S("BSelectieNiets"));
+    auto* niets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie &niets"), FTSOphalen);
     connect(niets, &QPushButton::clicked, this, [this] {
         RunUserAction([this] { if (CDSLijst->Active()) CDSLijst->SetSelectedField(S("J_BOOLEAN1"), false); });
     });
-    auto* alles = new QPushButton(S("&Selectie alles"), FTSOphalen);
-    alles->setObjectName(S("BSelectieAlles"));
+    auto* alles = Named<QPushButton>(S("BSelectieAlles"), S("&Selectie alles"), FTSOphalen);
     connect(alles, &QPushButton::clicked, this, [this] {
         RunUserAction([this] { if (CDSLijst->Active()) CDSLijst->SetSelectedField(S("J_BOOLEAN1"), true); });
     });
@@ -242,16 +228,14 @@ TAfdrukPVForm::TAfdrukPVForm(QWidget* parent) : TQumoDBForm(parent)
     ophalen->addLayout(selectie);
 
     auto* afdruk = new QVBoxLayout(FTSAfdruk);
-    FGRAfdruk = new TQumoDBgrid(FTSAfdruk);
-    FGRAfdruk->setObjectName(S("GRAfdruk"));
+    FGRAfdruk = Named<TQumoDBgrid>(S("GRAfdruk"), FTSAfdruk);
     FGRAfdruk->SetDataSource(FDSAfdrukLijst);
     afdruk->addWidget(FGRAfdruk, 1);
     auto* commissie = new QFormLayout;
     const std::pair<const char*, const char*> leden[] = {
         {"Voorzitter", "J_TEXT2"}, {"Lid 1", "J_TEXT3"}, {"Lid 2", "J_TEXT4"}, {"Lid 3", "J_TEXT5"}};
     for (const auto& [titel, veld] : leden) {
-        auto* edit = new TQumoDBEdit(FTSAfdruk);
-        edit->setObjectName(S("E") + S(veld));
+        auto* edit = Named<TQumoDBEdit>(S("E") + S(veld), FTSAfdruk);
         edit->Bind(FDSAfdrukLijst, S(veld));
         commissie->addRow(S(titel), edit);
     }

@@ -11,6 +11,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -54,10 +55,8 @@ TAfdrukSteekkaartForm::TAfdrukSteekkaartForm(QWidget* parent) : TQumoDBForm(pare
     FLEInstelling = Klassikalelijsten::CreateInstellingKeuze(*this, CDSKeuzeInstelling);
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
 
-    FCBIngeschreven = new QCheckBox(S("Leerlingen ingeschreven na"), this);
-    FCBIngeschreven->setObjectName(S("CBIngeschrevenNa"));
-    FCBUitgeschreven = new QCheckBox(S("Leerlingen uitgeschreven na"), this);
-    FCBUitgeschreven->setObjectName(S("CBUitgeschrevenNa"));
+    FCBIngeschreven = Named<QCheckBox>(S("CBIngeschrevenNa"), S("Leerlingen ingeschreven na"), this);
+    FCBUitgeschreven = Named<QCheckBox>(S("CBUitgeschrevenNa"), S("Leerlingen uitgeschreven na"), this);
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
     FDEDatum->SetDate(Werkdatum());
     connect(FCBIngeschreven, &QCheckBox::toggled, this, [this] { OptieGewijzigd(FCBIngeschreven); });

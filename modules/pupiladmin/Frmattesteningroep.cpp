@@ -19,6 +19,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -193,12 +194,9 @@ TAttestInGroepForm::TAttestInGroepForm(QWidget* parent) : TQumoDBForm(parent)
     });
     FAModules2graad = Basescreens::NewAction(this, S("Modules 2°graad"), S("AModules2graad"), [this] { Modules2graad(); });
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCMain"));
-    FTSSelectie = new QWidget(FPages);
-    FTSSelectie->setObjectName(S("TSSelectie"));
-    FTSDetails = new QWidget(FPages);
-    FTSDetails->setObjectName(S("TSDetails"));
+    FPages = Named<QTabWidget>(S("PCMain"), this);
+    FTSSelectie = Named<QWidget>(S("TSSelectie"), FPages);
+    FTSDetails = Named<QWidget>(S("TSDetails"), FPages);
     FPages->addTab(FTSSelectie, S("&Selectie"));
     FPages->addTab(FTSDetails, S("&Details"));
     FPages->setTabVisible(1, false);
@@ -209,30 +207,24 @@ TAttestInGroepForm::TAttestInGroepForm(QWidget* parent) : TQumoDBForm(parent)
     });
 
     // --- selection page
-    FLEInstelling = new TQumoLookupEdit(FTSSelectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), FTSSelectie);
     FLEInstelling->SetLookupDataSet(CDSSelectIS, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
-    FLEKlas = new TQumoLookupEdit(FTSSelectie);
-    FLEKlas->setObjectName(S("LEKlas"));
+    FLEKlas = Named<TQumoLookupEdit>(S("LEKlas"), FTSSelectie);
     FLEKlas->SetLookupDataSet(CDSSelectKlas, S("KL_ID"), S("KL_CODE"));
     FLEKlas->OnChange = [this] { RunUserAction([this] { KlasGekozen(); }); };
-    FLEAttest = new TQumoLookupEdit(FTSSelectie);
-    FLEAttest->setObjectName(S("LEAttest"));
+    FLEAttest = Named<TQumoLookupEdit>(S("LEAttest"), FTSSelectie);
     FLEAttest->SetLookupDataSet(CDSSelectAttest, S("AT_ID"), S("AT_CODE"));
     FLEAttest->OnChange = [this] { RunUserAction([this] { AttestGekozen(); }); };
-    FRBAanmaken = new QRadioButton(S("&Aanmaken"), FTSSelectie);
-    FRBAanmaken->setObjectName(S("RBAanmaken"));
+    FRBAanmaken = Named<QRadioButton>(S("RBAanmaken"), S("&Aanmaken"), FTSSelectie);
     FRBAanmaken->setChecked(true);
-    FRBVerwijderen = new QRadioButton(S("&Verwijderen"), FTSSelectie);
-    FRBVerwijderen->setObjectName(S("RBVerwijderen"));
+    FRBVerwijderen = Named<QRadioButton>(S("RBVerwijderen"), S("&Verwijderen"), FTSSelectie);
     connect(FRBVerwijderen, &QRadioButton::toggled, this, [this](bool) {
         FAToekennen->setText(IsToekennen() ? S("&Toekennen") : S("Verwijdere&n"));
         UpdateActions();
     });
 
-    FGRLeerlingen = new TQumoDBgrid(FTSSelectie);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), FTSSelectie);
     FGRLeerlingen->SetDataSource(FDSLeerlingen);
     FGRLeerlingen->SetReadOnly(true);
     FGRLeerlingen->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -243,24 +235,18 @@ TAttestInGroepForm::TAttestInGroepForm(QWidget* parent) : TQumoDBForm(parent)
             FAToekennen->trigger();
     };
 
-    FGBDetails = new QGroupBox(S("Details"), FTSSelectie);
-    FGBDetails->setObjectName(S("GBDetails"));
-    FCBAanvulling = new QComboBox(FGBDetails);
-    FCBAanvulling->setObjectName(S("CBAanvulling"));
+    FGBDetails = Named<QGroupBox>(S("GBDetails"), S("Details"), FTSSelectie);
+    FCBAanvulling = Named<QComboBox>(S("CBAanvulling"), FGBDetails);
     connect(FCBAanvulling, &QComboBox::currentIndexChanged, this, [this](int) { UpdateActions(); });
-    FDEDatum = new QDateEdit(FGBDetails);
-    FDEDatum->setObjectName(S("DEDatum"));
+    FDEDatum = Named<QDateEdit>(S("DEDatum"), FGBDetails);
     FDEDatum->setCalendarPopup(true);
     FDEDatum->setDisplayFormat(S("dd/MM/yyyy"));
-    FSEReeks = new QSpinBox(FGBDetails);
-    FSEReeks->setObjectName(S("SEReeks"));
+    FSEReeks = Named<QSpinBox>(S("SEReeks"), FGBDetails);
     FSEReeks->setRange(0, 3);
-    FLBeroepscommissie = new QLabel(S("Beroepscommissie"), FGBDetails);
-    FLBeroepscommissie->setObjectName(S("LBeroepscommissie"));
+    FLBeroepscommissie = Named<QLabel>(S("LBeroepscommissie"), S("Beroepscommissie"), FGBDetails);
     FLBeroepscommissie->setVisible(false);
     connect(FSEReeks, &QSpinBox::valueChanged, this, [this](int reeks) { FLBeroepscommissie->setVisible(reeks == 3); });
-    FSEPercent = new QSpinBox(FGBDetails);
-    FSEPercent->setObjectName(S("SEPercent"));
+    FSEPercent = Named<QSpinBox>(S("SEPercent"), FGBDetails);
     FSEPercent->setRange(0, 100);
     auto* details = new QFormLayout(FGBDetails);
     details->addRow(S("Type aanvulling"), FCBAanvulling);
@@ -288,30 +274,22 @@ TAttestInGroepForm::TAttestInGroepForm(QWidget* parent) : TQumoDBForm(parent)
     selectie->addWidget(FGRLeerlingen, 1);
 
     // --- details page
-    FGRJob = new TQumoDBgrid(FTSDetails);
-    FGRJob->setObjectName(S("GRJob"));
+    FGRJob = Named<TQumoDBgrid>(S("GRJob"), FTSDetails);
     FGRJob->SetDataSource(FDSGroepAttest);
     FGRJob->SetReadOnly(true);
-    FLAanvulling = new QLabel(S("&Aanvulling"), FTSDetails);
-    FLAanvulling->setObjectName(S("LAanvulling"));
-    FMAanvulling = new TQumoDBMemo(FTSDetails);
-    FMAanvulling->setObjectName(S("MAanvulling"));
+    FLAanvulling = Named<QLabel>(S("LAanvulling"), S("&Aanvulling"), FTSDetails);
+    FMAanvulling = Named<TQumoDBMemo>(S("MAanvulling"), FTSDetails);
     FMAanvulling->Bind(FDSGroepAttest, S("J_MEMO"));
     FLAanvulling->setBuddy(FMAanvulling);
-    FEPercent = new TQumoDBEdit(FTSDetails);
-    FEPercent->setObjectName(S("EPercent"));
+    FEPercent = Named<TQumoDBEdit>(S("EPercent"), FTSDetails);
     FEPercent->Bind(FDSGroepAttest, S("J_INTEGER6"));
-    FBAanvulling = new QToolButton(FTSDetails);
-    FBAanvulling->setObjectName(S("BAanvulling"));
+    FBAanvulling = Named<QToolButton>(S("BAanvulling"), FTSDetails);
     FBAanvulling->setText(S("Aanvulling"));
     FBAanvulling->setDefaultAction(FAModules2graad);
     FBAanvulling->setVisible(Adminprefs::ModulairOnderwijs() || Adminprefs::DuaalOnderwijs());
-    FPKwalificatie = new QWidget(FTSDetails);
-    FPKwalificatie->setObjectName(S("PKwalificatie"));
-    FLKwalificatie = new QLabel(FPKwalificatie);
-    FLKwalificatie->setObjectName(S("LKwalificatie"));
-    FLEKwalificatie = new TQumoLookupEdit(FPKwalificatie);
-    FLEKwalificatie->setObjectName(S("LEKwalificatie"));
+    FPKwalificatie = Named<QWidget>(S("PKwalificatie"), FTSDetails);
+    FLKwalificatie = Named<QLabel>(S("LKwalificatie"), FPKwalificatie);
+    FLEKwalificatie = Named<TQumoLookupEdit>(S("LEKwalificatie"), FPKwalificatie);
     FLEKwalificatie->SetLookupDataSet(CDSKwalificaties, S("KW_ID"), S("KW_CODE"));
     FLEKwalificatie->OnChange = [this] {
         if (FWissel || !CDSGroepAttest->Active() || CDSGroepAttest->IsEmpty())
@@ -330,8 +308,7 @@ TAttestInGroepForm::TAttestInGroepForm(QWidget* parent) : TQumoDBForm(parent)
     kw->addWidget(FLKwalificatie);
     kw->addWidget(FLEKwalificatie, 1);
     FPKwalificatie->setVisible(false);
-    FGRErrors = new TQumoDBgrid(FTSDetails);
-    FGRErrors->setObjectName(S("GRErrors"));
+    FGRErrors = Named<TQumoDBgrid>(S("GRErrors"), FTSDetails);
     FGRErrors->SetDataSource(FDSErrors);
     FGRErrors->SetReadOnly(true);
     auto* rij = new QHBoxLayout();

@@ -8,6 +8,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,16 +102,14 @@ TBingelControleForm::TBingelControleForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanInsert = [](TQumoDBForm&) { return false; };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBBingel"));
+    auto* tools = Named<QToolBar>(S("TBBingel"), this);
     ACUitvoeren = new QAction(S("Co&ntroles uitvoeren"), this);
     ACUitvoeren->setObjectName(S("ACUitvoeren"));
     ACUitvoeren->setEnabled(false);
     connect(ACUitvoeren, &QAction::triggered, this, Guarded([this] { ACUitvoerenExecute(); }));
     tools->addAction(ACUitvoeren);
 
-    auto* pagina = new QTabWidget(this);
-    pagina->setObjectName(S("PCControle"));
+    auto* pagina = Named<QTabWidget>(S("PCControle"), this);
     auto* controle = new QWidget(pagina);
     auto* layout = new QVBoxLayout(controle);
     auto* kop = new QFormLayout;

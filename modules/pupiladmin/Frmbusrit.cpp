@@ -12,6 +12,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -139,8 +140,7 @@ TBusritForm::TBusritForm(QWidget* parent) : TQumoDBForm(parent)
         dataSet.FieldByName(S("omschrijving"))->SetAsString(AdresOmschrijving(dataSet));
     };
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     LEBusrit = new TQumoLookupEdit(selectie);
     LEBusrit->setObjectName(S("LEBusrit"));
     LEBusrit->SetLookupDataSet(CDSBusrit, S("BR_ID"), S("BR_CODE"));
@@ -171,17 +171,14 @@ TBusritForm::TBusritForm(QWidget* parent) : TQumoDBForm(parent)
     DBGBusrit->SetDataSource(source);
 
     // The row's details: places, times and days.
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCDetail"));
+    auto* tabs = Named<QTabWidget>(S("PCDetail"), this);
     const auto tijd = [&](QFormLayout* layout, const char* caption, const char* field, const char* name) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBEdit>(S(name), this);
         edit->Bind(source, S(field));
         layout->addRow(S(caption), edit);
     };
     const auto plaats = [&](QFormLayout* layout, const char* caption, const char* field, const char* name) {
-        auto* lookup = new TQumoLookupEdit(this);
-        lookup->setObjectName(S(name));
+        auto* lookup = Named<TQumoLookupEdit>(S(name), this);
         lookup->SetLookupDataSet(CDSPlaatsen, S("LA_ID"), S("omschrijving"));
         lookup->Bind(source, S(field));
         lookup->SetRecordForm(S("TLeerlingAdresForm"), {S("IS_ID"), S("LL_ID")});
@@ -213,8 +210,7 @@ TBusritForm::TBusritForm(QWidget* parent) : TQumoDBForm(parent)
     auto* dagenLayout = new QGridLayout(dagen);
     for (int dag = 0; dag < 7; ++dag)
         for (int avond = 0; avond < 2; ++avond) {
-            auto* box = new TQumoDBCheckFlags(dagen);
-            box->setObjectName(S("CBDag%1").arg(dag + 7 * avond));
+            auto* box = Named<TQumoDBCheckFlags>(S("CBDag%1").arg(dag + 7 * avond), dagen);
             box->setText(S(cDagen[dag]) + (avond ? S(" avond") : S(" morgen")));
             box->Bind(source, S("VR_TIJDSTIPPEN"), dag + 7 * avond);
             dagenLayout->addWidget(box, dag, avond);
@@ -223,19 +219,16 @@ TBusritForm::TBusritForm(QWidget* parent) : TQumoDBForm(parent)
     auto* algemeen = new QWidget(tabs);
     auto* algemeenLayout = new QFormLayout(algemeen);
     tijd(algemeenLayout, "Volgnummer", "VR_VOLGNNUMMER", "EDVolgnummer");
-    auto* actief = new TQumoDBCheckBox(algemeen);
-    actief->setObjectName(S("CBActief"));
+    auto* actief = Named<TQumoDBCheckBox>(S("CBActief"), algemeen);
     actief->setText(S("Actief"));
     actief->SetValueChecked(S("+"));
     actief->SetValueUnchecked(S("-"));
     actief->Bind(source, S("VR_ACTIEF"));
     algemeenLayout->addRow(QString(), actief);
-    auto* van = new TQumoDBDateEdit(algemeen);
-    van->setObjectName(S("EDVan"));
+    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), algemeen);
     van->Bind(source, S("VR_VAN"));
     algemeenLayout->addRow(S("Van"), van);
-    auto* tot = new TQumoDBDateEdit(algemeen);
-    tot->setObjectName(S("EDTot"));
+    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), algemeen);
     tot->Bind(source, S("VR_TOT"));
     algemeenLayout->addRow(S("Tot"), tot);
     tabs->insertTab(0, algemeen, S("Algemeen"));

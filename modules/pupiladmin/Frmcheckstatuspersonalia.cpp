@@ -7,6 +7,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -42,8 +43,7 @@ TCheckStatusPersonaliaForm::TCheckStatusPersonaliaForm(QWidget* parent)
     FLVraag->setObjectName(S("LVraag"));
     FLLopend = new QLabel(Sysutils::Format(S(cLopend), {0}), this);
     FLLopend->setObjectName(S("LLopend"));
-    auto* verwerken = new QPushButton(S(cLink), this);
-    verwerken->setObjectName(S("BStatussenVerwerken"));
+    auto* verwerken = Named<QPushButton>(S("BStatussenVerwerken"), S(cLink), this);
     connect(verwerken, &QPushButton::clicked, this, Guarded([this] { OpenFormLink(S(cLink)); }));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLVraag);

@@ -17,6 +17,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -170,67 +171,51 @@ TDeliberatieForm::TDeliberatieForm(QWidget* parent) : TQumoDBForm(parent)
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     layout->addWidget(bar);
-    FLOmschrijving = new QLabel(this);
-    FLOmschrijving->setObjectName(S("LOmschrijving"));
+    FLOmschrijving = Named<QLabel>(S("LOmschrijving"), this);
     layout->addWidget(FLOmschrijving);
 
-    FSplitter = new QSplitter(Qt::Vertical, this);
-    FSplitter->setObjectName(S("SplitterMemos"));
+    FSplitter = Named<QSplitter>(S("SplitterMemos"), Qt::Vertical, this);
     layout->addWidget(FSplitter, 1);
-    FPages = new QTabWidget(FSplitter);
-    FPages->setObjectName(S("Pages"));
-    FTSStudiebewijzen = new QWidget(FPages);
-    FTSStudiebewijzen->setObjectName(S("TSStudiebewijzen"));
+    FPages = Named<QTabWidget>(S("Pages"), FSplitter);
+    FTSStudiebewijzen = Named<QWidget>(S("TSStudiebewijzen"), FPages);
     auto* sb = new QVBoxLayout(FTSStudiebewijzen);
-    FFGetuigschrift = new TLLGetuigschriftFrame(this, FTSStudiebewijzen);
-    FFGetuigschrift->setObjectName(S("FGetuigschrift"));
+    FFGetuigschrift = Named<TLLGetuigschriftFrame>(S("FGetuigschrift"), this, FTSStudiebewijzen);
     sb->addWidget(FFGetuigschrift, 1);
-    FCBBasisNL = new QCheckBox(S("Basisondw. NL taal"), FTSStudiebewijzen);
-    FCBBasisNL->setObjectName(S("CBBasisNL"));
+    FCBBasisNL = Named<QCheckBox>(S("CBBasisNL"), S("Basisondw. NL taal"), FTSStudiebewijzen);
     FCBBasisNL->setTristate(true);
     FCBBasisNL->setAttribute(Qt::WA_TransparentForMouseEvents);
     FCBBasisNL->setFocusPolicy(Qt::NoFocus);
     sb->addWidget(FCBBasisNL);
     FPages->addTab(FTSStudiebewijzen, S("Studiebewijzen"));
 
-    FTSLoopbaanInfo = new QWidget(FPages);
-    FTSLoopbaanInfo->setObjectName(S("TSLoopbaanInfo"));
+    FTSLoopbaanInfo = Named<QWidget>(S("TSLoopbaanInfo"), FPages);
     auto* li = new QVBoxLayout(FTSLoopbaanInfo);
-    FFLBInfo = new TLoopbaanInfoFrame(this, FTSLoopbaanInfo);
-    FFLBInfo->setObjectName(S("FLBInfo"));
+    FFLBInfo = Named<TLoopbaanInfoFrame>(S("FLBInfo"), this, FTSLoopbaanInfo);
     li->addWidget(FFLBInfo);
     FPages->addTab(FTSLoopbaanInfo, S("Loopbaaninfo"));
 
-    FTSVorigeStudiebewijzen = new QWidget(FPages);
-    FTSVorigeStudiebewijzen->setObjectName(S("TSVorigeStudiebewijzen"));
+    FTSVorigeStudiebewijzen = Named<QWidget>(S("TSVorigeStudiebewijzen"), FPages);
     auto* vs = new QVBoxLayout(FTSVorigeStudiebewijzen);
-    FFVorigeStudiebewijzen = new TLLOverzichtGetuigschriftenFrame(this, FTSVorigeStudiebewijzen);
-    FFVorigeStudiebewijzen->setObjectName(S("FVorigeStudiebewijzen"));
+    FFVorigeStudiebewijzen =
+        Named<TLLOverzichtGetuigschriftenFrame>(S("FVorigeStudiebewijzen"), this, FTSVorigeStudiebewijzen);
     vs->addWidget(FFVorigeStudiebewijzen);
     FPages->addTab(FTSVorigeStudiebewijzen, S("Vorige studiebewijzen"));
 
-    FTSInfoVorigJaar = new QWidget(FPages);
-    FTSInfoVorigJaar->setObjectName(S("TSInfoVorigJaar"));
+    FTSInfoVorigJaar = Named<QWidget>(S("TSInfoVorigJaar"), FPages);
     auto* vj = new QVBoxLayout(FTSInfoVorigJaar);
-    FFInfoVorigJaar = new TLoopbaanInfoFrame(this, FTSInfoVorigJaar);
-    FFInfoVorigJaar->setObjectName(S("FInfoVorigJaar"));
+    FFInfoVorigJaar = Named<TLoopbaanInfoFrame>(S("FInfoVorigJaar"), this, FTSInfoVorigJaar);
     vj->addWidget(FFInfoVorigJaar);
     FPages->addTab(FTSInfoVorigJaar, S("Loopbaaninfo vorig jaar"));
 
-    FPMemos = new QWidget(FSplitter);
-    FPMemos->setObjectName(S("PMemos"));
+    FPMemos = Named<QWidget>(S("PMemos"), FSplitter);
     auto* pm = new QVBoxLayout(FPMemos);
-    FPArbeidsgAdvies = new QWidget(FPMemos);
-    FPArbeidsgAdvies->setObjectName(S("PArbeidsgAdvies"));
+    FPArbeidsgAdvies = Named<QWidget>(S("PArbeidsgAdvies"), FPMemos);
     auto* aa = new QFormLayout(FPArbeidsgAdvies);
     pm->addWidget(FPArbeidsgAdvies);
-    FMemoSplitter = new QSplitter(Qt::Vertical, FPMemos);
-    FMemoSplitter->setObjectName(S("SplitterMotivering"));
+    FMemoSplitter = Named<QSplitter>(S("SplitterMotivering"), Qt::Vertical, FPMemos);
     pm->addWidget(FMemoSplitter, 1);
-    FFAdvies = new TLBMemoFrame(this, FMemoSplitter);
-    FFAdvies->setObjectName(S("FAdvies"));
-    FFMotivering = new TLBMemoFrame(this, FMemoSplitter);
-    FFMotivering->setObjectName(S("FMotivering"));
+    FFAdvies = Named<TLBMemoFrame>(S("FAdvies"), this, FMemoSplitter);
+    FFMotivering = Named<TLBMemoFrame>(S("FMotivering"), this, FMemoSplitter);
 
     // Data.
     FCDSextraInfo = CreateClientDataSet(S("DSPQDeliberatieExtra"), S("CDSextraInfo"));
@@ -244,13 +229,11 @@ TDeliberatieForm::TDeliberatieForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSLoopbaanArbeidsgAdvies->BeforeInsert = [](TDataSet&) {
         Qumoutils::RaiseClientError(S("Het arbeidsgericht advies hoort bij de loopbaan en kan niet toegevoegd worden."));
     };
-    auto* bereid = new TQumoParamLookupCombo(FPArbeidsgAdvies);
-    bereid->setObjectName(S("EArbeidsbereid"));
+    auto* bereid = Named<TQumoParamLookupCombo>(S("EArbeidsbereid"), FPArbeidsgAdvies);
     bereid->SetParamType(S("ARADV"));
     bereid->Bind(FDSLoopbaanArbeidsgAdvies, S("LB_ARBEIDSBEREID_FKP"));
     aa->addRow(new QLabel(S("Arbeidsbereid"), FPArbeidsgAdvies), bereid);
-    auto* rijp = new TQumoParamLookupCombo(FPArbeidsgAdvies);
-    rijp->setObjectName(S("EArbeidsrijp"));
+    auto* rijp = Named<TQumoParamLookupCombo>(S("EArbeidsrijp"), FPArbeidsgAdvies);
     rijp->SetParamType(S("ARADV"));
     rijp->Bind(FDSLoopbaanArbeidsgAdvies, S("LB_ARBEIDSRIJP_FKP"));
     aa->addRow(new QLabel(S("Arbeidsrijp"), FPArbeidsgAdvies), rijp);

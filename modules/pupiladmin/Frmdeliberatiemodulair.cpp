@@ -16,6 +16,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -114,16 +115,13 @@ TDeliberatieModulairForm::TDeliberatieModulairForm(QWidget* parent) : TQumoDBFor
     });
 
     // --- top panel
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEinstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), this);
     FLEInstelling->SetLookupDataSet(CDSSelectIS, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
-    FLEOpleiding = new TQumoLookupEdit(this);
-    FLEOpleiding->setObjectName(S("LEOpleiding"));
+    FLEOpleiding = Named<TQumoLookupEdit>(S("LEOpleiding"), this);
     FLEOpleiding->SetLookupDataSet(CDSOpleiding, S("MO_ID"), S("MO_OMSCHRIJVING"));
     FLEOpleiding->OnChange = [this] { RunUserAction([this] { OpleidingGekozen(); }); };
-    FLEModule = new TQumoLookupEdit(this);
-    FLEModule->setObjectName(S("LEModule"));
+    FLEModule = Named<TQumoLookupEdit>(S("LEModule"), this);
     FLEModule->SetLookupDataSet(CDSOpleidingModules, S("OMO_MODULE_FK"), S("MO_OMSCHRIJVING"));
     FLEModule->OnChange = [this] {
         FModuleID = FLEModule->GetLookupID();
@@ -132,8 +130,7 @@ TDeliberatieModulairForm::TDeliberatieModulairForm(QWidget* parent) : TQumoDBFor
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
     FBPrepare = Basescreens::ActionButton(this, FAPrepare, S("bPrepare"));
     FBCancel = Basescreens::ActionButton(this, FACancel, S("bCancel"));
-    FCBAfdruk = new QCheckBox(S("Studiebewijzen afdrukken na toekennen"), this);
-    FCBAfdruk->setObjectName(S("cbAfdruk"));
+    FCBAfdruk = Named<QCheckBox>(S("cbAfdruk"), S("Studiebewijzen afdrukken na toekennen"), this);
     FCBAfdruk->setChecked(true);
 
     auto* keuze = new QFormLayout();
@@ -149,21 +146,16 @@ TDeliberatieModulairForm::TDeliberatieModulairForm(QWidget* parent) : TQumoDBFor
     keuze->addRow(QString(), knoppen);
 
     // --- pages
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCMain"));
-    FTSSelectie = new QWidget(FPages);
-    FTSSelectie->setObjectName(S("TSSelectie"));
+    FPages = Named<QTabWidget>(S("PCMain"), this);
+    FTSSelectie = Named<QWidget>(S("TSSelectie"), FPages);
     FTSSelectie->setToolTip(S("Selecteer de leerlingen waarvoor je een deelcertificaat wil uitreiken"));
-    FTSCertificaten = new QWidget(FPages);
-    FTSCertificaten->setObjectName(S("TSCertificaten"));
+    FTSCertificaten = Named<QWidget>(S("TSCertificaten"), FPages);
     FPages->addTab(FTSSelectie, S("Selectie leerlingen"));
     FPages->addTab(FTSCertificaten, S("Certificaten"));
 
-    FGRLeerlingen = new TQumoDBgrid(FTSSelectie);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), FTSSelectie);
     FGRLeerlingen->SetDataSource(FDSLeerlingen);
-    FLEKlas = new TQumoLookupEdit(FTSSelectie);
-    FLEKlas->setObjectName(S("LEKLAS"));
+    FLEKlas = Named<TQumoLookupEdit>(S("LEKLAS"), FTSSelectie);
     FLEKlas->SetLookupDataSet(CDSKlassenModulair, S("J_INTEGER5"), S("J_SHORTTEXT1"));
     FLEKlas->OnChange = [this] { RunUserAction([this] { KlasGekozen(); }); };
     auto* selectieKnoppen = new QHBoxLayout();
@@ -176,12 +168,10 @@ TDeliberatieModulairForm::TDeliberatieModulairForm(QWidget* parent) : TQumoDBFor
     selectie->addLayout(selectieKnoppen);
     selectie->addWidget(FGRLeerlingen, 1);
 
-    FGRCert = new TQumoDBgrid(FTSCertificaten);
-    FGRCert->setObjectName(S("GRCertificaten"));
+    FGRCert = Named<TQumoDBgrid>(S("GRCertificaten"), FTSCertificaten);
     FGRCert->SetDataSource(FDSCert);
     FGRCert->SetReadOnly(true);
-    FLCertificaten = new QLabel(FTSCertificaten);
-    FLCertificaten->setObjectName(S("LCertificaten"));
+    FLCertificaten = Named<QLabel>(S("LCertificaten"), FTSCertificaten);
     FLCertificaten->setWordWrap(true);
     auto* cert = new QVBoxLayout(FTSCertificaten);
     cert->addWidget(FLCertificaten);

@@ -9,6 +9,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,28 +84,20 @@ TDiscimusVerwijderWizardBase::TDiscimusVerwijderWizardBase(QWidget* parent) : TQ
     AStopDelete->setIcon(Basescreens::AdminIcon(abmStop));
 
     FHeader = new QVBoxLayout();
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGJobData"));
+    FGrid = Named<TQumoDBgrid>(S("DBGJobData"), this);
     FGrid->SetDataSource(source);
-    FLAantallen = new QLabel(this);
-    FLAantallen->setObjectName(S("LAantallen"));
+    FLAantallen = Named<QLabel>(S("LAantallen"), this);
 
-    FPProgress = new QWidget(this);
-    FPProgress->setObjectName(S("PProgress"));
-    FLTotaal = new QLabel(FPProgress);
-    FLTotaal->setObjectName(S("LTotaleVoortgang"));
-    FPBTotaal = new QProgressBar(FPProgress);
-    FPBTotaal->setObjectName(S("PBTotaal"));
-    FLDetail = new QLabel(FPProgress);
-    FLDetail->setObjectName(S("LDetailVoortgang"));
-    FPBDetail = new QProgressBar(FPProgress);
-    FPBDetail->setObjectName(S("PBDetail"));
+    FPProgress = Named<QWidget>(S("PProgress"), this);
+    FLTotaal = Named<QLabel>(S("LTotaleVoortgang"), FPProgress);
+    FPBTotaal = Named<QProgressBar>(S("PBTotaal"), FPProgress);
+    FLDetail = Named<QLabel>(S("LDetailVoortgang"), FPProgress);
+    FPBDetail = Named<QProgressBar>(S("PBDetail"), FPProgress);
     auto* voortgang = new QFormLayout(FPProgress);
     voortgang->addRow(FLTotaal, FPBTotaal);
     voortgang->addRow(FLDetail, FPBDetail);
 
-    FPButtons = new QWidget(this);
-    FPButtons->setObjectName(S("pButtons"));
+    FPButtons = Named<QWidget>(S("pButtons"), this);
     auto* knoppen = new QHBoxLayout(FPButtons);
     knoppen->setContentsMargins(0, 0, 0, 0);
     knoppen->addWidget(Basescreens::ActionButton(this, AGetDeleteData, S("BGetDeleteData")));
@@ -132,8 +125,7 @@ QLabel* TDiscimusVerwijderWizardBase::AddHeaderLine(const QString& caption, cons
     auto* regel = new QHBoxLayout();
     auto* titel = new QLabel(caption, this);
     titel->setMinimumWidth(120);
-    auto* waarde = new QLabel(this);
-    waarde->setObjectName(objectName);
+    auto* waarde = Named<QLabel>(objectName, this);
     regel->addWidget(titel);
     regel->addWidget(waarde, 1);
     FHeader->addLayout(regel);
@@ -373,8 +365,7 @@ TLeerlingUitDiscimusWizardForm::TLeerlingUitDiscimusWizardForm(QWidget* parent)
     };
     FLInstelling = AddHeaderLine(S("Instelling"), S("LInstelling"));
     FLLeerling = AddHeaderLine(S("Leerling"), S("LLeerling"));
-    auto* behouden = new QLabel(S("Gegevens in Qumo blijven behouden."), this);
-    behouden->setObjectName(S("LBehouden"));
+    auto* behouden = Named<QLabel>(S("LBehouden"), S("Gegevens in Qumo blijven behouden."), this);
     HeaderLayout()->addWidget(behouden);
 }
 
@@ -458,8 +449,7 @@ TInuitUitDiscimusWizardForm::TInuitUitDiscimusWizardForm(QWidget* parent) : TDis
     FLLeerling = AddHeaderLine(S("Leerling"), S("LLeerling"));
     FLSchool = AddHeaderLine(S("School"), S("LSchool"));
     FLInstapdatum = AddHeaderLine(S("Instapdatum"), S("LInstapdatum"));
-    FGRTypeVerwijdering = new QGroupBox(S("Type verwijdering"), this);
-    FGRTypeVerwijdering->setObjectName(S("GRTypeVerwijdering"));
+    FGRTypeVerwijdering = Named<QGroupBox>(S("GRTypeVerwijdering"), S("Type verwijdering"), this);
     FRBNietOpdagen = new QRadioButton(
         S("Leerling komt niet opdagen: Geregistreerd persoon en stamboeknummer behouden bij Discimus"),
         FGRTypeVerwijdering);

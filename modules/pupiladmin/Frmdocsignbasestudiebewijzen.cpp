@@ -12,6 +12,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QDate>
@@ -103,8 +104,7 @@ TDocsignBaseStudiebewijzenForm::TDocsignBaseStudiebewijzenForm(QWidget* parent) 
     pSelectie = new QWidget(this);
     pSelectie->setObjectName(S("pSelectie"));
     const auto lookup = [this](const char* naam, TDataSet* ds, const char* id, const char* tekst) {
-        auto* le = new TQumoLookupEdit(pSelectie);
-        le->setObjectName(S(naam));
+        auto* le = Named<TQumoLookupEdit>(S(naam), pSelectie);
         le->SetLookupDataSet(ds, S(id), S(tekst));
         return le;
     };

@@ -10,6 +10,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QButtonGroup>
 #include <QDate>
@@ -38,15 +39,13 @@ TDocsignStudiebewijzenAanbiedenForm::TDocsignStudiebewijzenAanbiedenForm(QWidget
     CDSOndertekenaars = CreateClientDataSet(S("DSPSelectVWOStudiebewijsOndertekenaar"), S("CDSOndertekenaars"));
     CDSOndertekenaars->SetReadOnly(true);
 
-    FRGAanbieden = new QGroupBox(S("Enkel studiebewijzen aanbieden die..."), pSelectie);
-    FRGAanbieden->setObjectName(S("RGAanbieden"));
+    FRGAanbieden = Named<QGroupBox>(S("RGAanbieden"), S("Enkel studiebewijzen aanbieden die..."), pSelectie);
     FAanbiedenKeuze = new QButtonGroup(FRGAanbieden);
     auto* items = new QVBoxLayout(FRGAanbieden);
     const char* teksten[] = {"nog niet aangeboden zijn ter digitale ondertekening",
                              "reeds aangeboden maar nog niet ondertekend zijn", "alle studiebewijzen opnieuw aanbieden"};
     for (int i = 0; i < 3; ++i) {
-        auto* knop = new QRadioButton(S(teksten[i]), FRGAanbieden);
-        knop->setObjectName(S("RBAanbieden%1").arg(i));
+        auto* knop = Named<QRadioButton>(S("RBAanbieden%1").arg(i), S(teksten[i]), FRGAanbieden);
         FAanbiedenKeuze->addButton(knop, i);
         items->addWidget(knop);
     }

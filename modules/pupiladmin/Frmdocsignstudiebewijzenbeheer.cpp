@@ -13,6 +13,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -507,8 +508,7 @@ void TDocsignStudiebewijzenBeheerForm::ToonDocument()
     try {
         HaalDocument(CDSSelectie->FieldByName(S("D_ID"))->AsLargeInt(), pad);
         if (QFileInfo::exists(pad)) {
-            auto* viewer = new TPDFViewerForm(this);
-            viewer->setObjectName(S("PDFViewer"));
+            auto* viewer = Named<TPDFViewerForm>(S("PDFViewer"), this);
             viewer->SetFileName(pad);
             viewer->setWindowState(viewer->windowState() | Qt::WindowMaximized);
             viewer->ShowModal();

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -78,8 +79,7 @@ TGroepenVanLeerlingForm::TGroepenVanLeerlingForm(QWidget* parent)
     FSelectie->SetUniqueListKey(S("LLG_ID"));
 
     const auto grid = [this](const char* name, TDataSource* source) {
-        auto* result = new TQumoDBgrid(this);
-        result->setObjectName(S(name));
+        auto* result = Named<TQumoDBgrid>(S(name), this);
         result->SetDataSource(source);
         result->setSelectionMode(QAbstractItemView::ExtendedSelection);
         result->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -108,8 +108,9 @@ TGroepenVanLeerlingForm::TGroepenVanLeerlingForm(QWidget* parent)
     auto* knoppenLayout = new QVBoxLayout;
     knoppenLayout->addStretch();
     for (const TKnop& knop : knoppen) {
-        auto* action = new QAction(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(knop.Glyph))), S(knop.Hint), this);
-        action->setObjectName(S(knop.Name));
+        auto* action =
+            Named<QAction>(S(knop.Name), QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(knop.Glyph))),
+                           S(knop.Hint), this);
         connect(action, &QAction::triggered, this, Guarded([this, execute = knop.Execute] { (this->*execute)(); }));
         FActions << action;
         auto* button = new QToolButton(this);

@@ -13,6 +13,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,19 +120,16 @@ TImportLeerlingenForm::TImportLeerlingenForm(QWidget* parent)
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstelling, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = Guarded([this] {
         FISID = int(FLEInstelling->GetLookupID());
         UpdateActions();
     });
-    FEBestand = new QLineEdit(this);
-    FEBestand->setObjectName(S("EBestand"));
+    FEBestand = Named<QLineEdit>(S("EBestand"), this);
     connect(FEBestand, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FBBladeren = new QToolButton(this);
-    FBBladeren->setObjectName(S("BBladeren"));
+    FBBladeren = Named<QToolButton>(S("BBladeren"), this);
     FBBladeren->setText(S("..."));
     connect(FBBladeren, &QToolButton::clicked, this, Guarded([this] {
                 const QString start = FEBestand->text().isEmpty() ? FInitialDir : FEBestand->text();
@@ -142,16 +140,14 @@ TImportLeerlingenForm::TImportLeerlingenForm(QWidget* parent)
                     FInitialDir = QFileInfo(file).absolutePath();
                 }
             }));
-    FBRead = new QPushButton(S(cInlezen), this);
-    FBRead->setObjectName(S("BRead"));
+    FBRead = Named<QPushButton>(S("BRead"), S(cInlezen), this);
     connect(FBRead, &QPushButton::clicked, this, Guarded([this] {
                 if (FIngelezen)
                     ClearClick();
                 else
                     ReadClick();
             }));
-    FBImporteren = new QPushButton(S("Importeren"), this);
-    FBImporteren->setObjectName(S("BImporteren"));
+    FBImporteren = Named<QPushButton>(S("BImporteren"), S("Importeren"), this);
     connect(FBImporteren, &QPushButton::clicked, this, Guarded([this] { ImportClick(); }));
 
     auto* bestand = new QHBoxLayout;
@@ -165,14 +161,11 @@ TImportLeerlingenForm::TImportLeerlingenForm(QWidget* parent)
     buttons->addWidget(FBImporteren);
     buttons->addStretch();
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCPages"));
-    auto* inhoud = new TQumoDBgrid(this);
-    inhoud->setObjectName(S("GRInhoud"));
+    FPages = Named<QTabWidget>(S("PCPages"), this);
+    auto* inhoud = Named<TQumoDBgrid>(S("GRInhoud"), this);
     inhoud->SetDataSource(FDSImportData);
     FInhoudPage = inhoud;
-    auto* resultaat = new TQumoDBgrid(this);
-    resultaat->setObjectName(S("GRResultaat"));
+    auto* resultaat = Named<TQumoDBgrid>(S("GRResultaat"), this);
     resultaat->SetDataSource(FDSImportLeerlingen);
     resultaat->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     FResultaatPage = resultaat;

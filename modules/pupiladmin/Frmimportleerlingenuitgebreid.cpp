@@ -15,6 +15,7 @@
 #include "widgets/Qumostatus.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -278,17 +279,14 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
     };
 
     // --- top panel
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstelling, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = Guarded([this] { ChooseInstelling(); });
-    FWFEImportbestand = new QLineEdit(this);
-    FWFEImportbestand->setObjectName(S("WFEImportbestand"));
+    FWFEImportbestand = Named<QLineEdit>(S("WFEImportbestand"), this);
     connect(FWFEImportbestand, &QLineEdit::editingFinished, this, Guarded([this] { ChooseFile(); }));
     connect(FWFEImportbestand, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    auto* bladeren = new QToolButton(this);
-    bladeren->setObjectName(S("BBladeren"));
+    auto* bladeren = Named<QToolButton>(S("BBladeren"), this);
     bladeren->setText(S("..."));
     connect(bladeren, &QToolButton::clicked, this, Guarded([this] {
                 const QString file = Qumodlg::OpenFileName(S("Bestand"), FWFEImportbestand->text(),
@@ -298,15 +296,12 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
                     ChooseFile();
                 }
             }));
-    FWCBOverschrijven = new QCheckBox(S("Bestaande gegevens overschrijven"), this);
-    FWCBOverschrijven->setObjectName(S("WCBOverschrijven"));
+    FWCBOverschrijven = Named<QCheckBox>(S("WCBOverschrijven"), S("Bestaande gegevens overschrijven"), this);
     FWCBOverschrijven->setChecked(true);
     connect(FWCBOverschrijven, &QCheckBox::toggled, this, [this](bool checked) { FCSVData->SetOverwrite(checked); });
-    FWCBSeparator = new QComboBox(this);
-    FWCBSeparator->setObjectName(S("WCBSeparator"));
+    FWCBSeparator = Named<QComboBox>(S("WCBSeparator"), this);
     FWCBSeparator->addItems({S("Puntkomma"), S("Komma"), S("Dubbele punt"), S("Gelijkteken"), S("Tab")});
-    FWCBCodePage = new QComboBox(this);
-    FWCBCodePage->setObjectName(S("WCBCodePage"));
+    FWCBCodePage = Named<QComboBox>(S("WCBCodePage"), this);
     FWCBCodePage->addItems({S("ANSI"), S("UTF-8")});
     FWCBCodePage->setCurrentIndex(1);
     auto* opmerking = new QLabel(S("De geïmporteerde leerlingen worden niet automatisch opgenomen in het "
@@ -330,10 +325,8 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
     top->addRow(S("Opmerking"), opmerking);
 
     // --- page "Lezen CSV"
-    auto* lezen = new QWidget(this);
-    lezen->setObjectName(S("TSLezenCSV"));
-    FWLCConfiguratie = new TQumoLookupEdit(this);
-    FWLCConfiguratie->setObjectName(S("WLCConfiguratie"));
+    auto* lezen = Named<QWidget>(S("TSLezenCSV"), this);
+    FWLCConfiguratie = Named<TQumoLookupEdit>(S("WLCConfiguratie"), this);
     FWLCConfiguratie->SetLookupDataSet(FCDSConfiguratie, S("CSV_ID"), S("CSV_OMSCHRIJVING"));
     FWLCConfiguratie->SetSearchTitle(S("Configuratie"));
     FWLCConfiguratie->OnChange = [this] { UpdateActions(); };
@@ -344,14 +337,11 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
     acties->addWidget(new QLabel(S("Configuratie"), this));
     acties->addWidget(FWLCConfiguratie, 1);
 
-    FWLVLinking = new TLinkList(this);
-    FWLVLinking->setObjectName(S("WLVLinking"));
+    FWLVLinking = Named<TLinkList>(S("WLVLinking"), this);
     FWLVLinking->setHeaderLabels({QString(), S("Veldnaam CSV"), S("Veldnaam Qumo"), S("Voorbeeld")});
-    FCSVFilter = new QLineEdit(this);
-    FCSVFilter->setObjectName(S("ECSVFilter"));
+    FCSVFilter = Named<QLineEdit>(S("ECSVFilter"), this);
     connect(FCSVFilter, &QLineEdit::returnPressed, this, [this] { Action("AFilterCSVFields")->trigger(); });
-    FCSVFilterColumn = new QComboBox(this);
-    FCSVFilterColumn->setObjectName(S("CBCSVFilterColumn"));
+    FCSVFilterColumn = Named<QComboBox>(S("CBCSVFilterColumn"), this);
     FCSVFilterColumn->addItems({S("Veldnaam CSV"), S("Veldnaam Qumo"), S("Voorbeeld")});
     auto* csvFilter = new QHBoxLayout;
     csvFilter->addWidget(FCSVFilter, 1);
@@ -365,14 +355,11 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
     csvLayout->addLayout(csvFilter);
     csvLayout->addWidget(FWLVLinking, 1);
 
-    FWLVQumoFieldnames = new TLinkList(this);
-    FWLVQumoFieldnames->setObjectName(S("WLVQumoFieldnames"));
+    FWLVQumoFieldnames = Named<TLinkList>(S("WLVQumoFieldnames"), this);
     FWLVQumoFieldnames->setHeaderLabels({S("Veldnaam Qumo"), S("Verplicht"), S("Omschrijving")});
-    FQumoFilter = new QLineEdit(this);
-    FQumoFilter->setObjectName(S("EQumoFilter"));
+    FQumoFilter = Named<QLineEdit>(S("EQumoFilter"), this);
     connect(FQumoFilter, &QLineEdit::returnPressed, this, [this] { Action("AFilterQumoFields")->trigger(); });
-    FQumoFilterColumn = new QComboBox(this);
-    FQumoFilterColumn->setObjectName(S("CBQumoFilterColumn"));
+    FQumoFilterColumn = Named<QComboBox>(S("CBQumoFilterColumn"), this);
     FQumoFilterColumn->addItems({S("Veldnaam Qumo"), S("Veplicht"), S("Omschrijving")});
     auto* qumoFilter = new QHBoxLayout;
     qumoFilter->addWidget(FQumoFilter, 1);
@@ -397,10 +384,8 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
     lezenLayout->addLayout(lijsten, 1);
 
     // --- page "Importeren in database"
-    auto* importeren = new QWidget(this);
-    importeren->setObjectName(S("TSImporteren"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("WDBGCSVData"));
+    auto* importeren = Named<QWidget>(S("TSImporteren"), this);
+    FGrid = Named<TQumoDBgrid>(S("WDBGCSVData"), this);
     FGrid->SetDataSource(FDSImportData);
     FGrid->SetCheckField(S("CheckField"));
     FGrid->Model().OnCanCheckRow = [this](int row) { return !RowHasErrors(row); };
@@ -414,11 +399,9 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
     // The columns are chosen by the links; a click on a title sorts nothing.
     FGrid->horizontalHeader()->setSectionsClickable(false);
     FDataPanel = FGrid;
-    FMWarnings = new QPlainTextEdit(this);
-    FMWarnings->setObjectName(S("MWarnings"));
+    FMWarnings = Named<QPlainTextEdit>(S("MWarnings"), this);
     FMWarnings->setReadOnly(true);
-    FMErrors = new QPlainTextEdit(this);
-    FMErrors->setObjectName(S("MErrors"));
+    FMErrors = Named<QPlainTextEdit>(S("MErrors"), this);
     FMErrors->setReadOnly(true);
     FDSImportData->OnDataChange = [this](TDataSource&, TField*) {
         const bool active = FImportData->Active() && !FImportData->IsEmpty();
@@ -426,8 +409,7 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
         FMErrors->setPlainText(active ? FImportData->FieldByName(S("ErrorsField"))->AsString() : QString());
         UpdateActions();
     };
-    FCBSelectAll = new QCheckBox(S("Alles selecteren"), this);
-    FCBSelectAll->setObjectName(S("CBSelectAll"));
+    FCBSelectAll = Named<QCheckBox>(S("CBSelectAll"), S("Alles selecteren"), this);
     connect(FCBSelectAll, &QCheckBox::clicked, this, [this](bool checked) {
         RunUserAction([&] { SelectAll(checked); });
         UpdateActions();
@@ -449,10 +431,8 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
     importLayout->addLayout(memos, 1);
 
     // --- page "Resultaten"
-    auto* resultaten = new QWidget(this);
-    resultaten->setObjectName(S("TSResultaten"));
-    FMLog = new QPlainTextEdit(this);
-    FMLog->setObjectName(S("MLog"));
+    auto* resultaten = Named<QWidget>(S("TSResultaten"), this);
+    FMLog = Named<QPlainTextEdit>(S("MLog"), this);
     FMLog->setReadOnly(true);
     FBNewImport = button("ANewImport");
     auto* resultKnoppen = new QHBoxLayout;
@@ -463,8 +443,7 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
     resultLayout->addWidget(FMLog, 1);
     resultLayout->addLayout(resultKnoppen);
 
-    FPages = new QStackedWidget(this);
-    FPages->setObjectName(S("PCPages"));
+    FPages = Named<QStackedWidget>(S("PCPages"), this);
     FPages->addWidget(lezen);
     FPages->addWidget(importeren);
     FPages->addWidget(resultaten);
@@ -473,8 +452,7 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
     FBottomPanel = new QWidget(this);
     auto* bottom = new QHBoxLayout(FBottomPanel);
     bottom->setContentsMargins(0, 0, 0, 0);
-    FProgressBar = new QProgressBar(this);
-    FProgressBar->setObjectName(S("ProgressBar"));
+    FProgressBar = Named<QProgressBar>(S("ProgressBar"), this);
     FProgressBar->setTextVisible(true);
     FProgressBar->hide();
     bottom->addWidget(FProgressBar, 1);
@@ -501,8 +479,7 @@ TImportLeerlingenUitgebreidForm::~TImportLeerlingenUitgebreidForm()
 
 QAction* TImportLeerlingenUitgebreidForm::MakeAction(const char* name, const QString& caption, std::function<void()> run)
 {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(S(name));
+    auto* action = Named<QAction>(S(name), caption, this);
     connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
         RunUserAction(run);
         UpdateActions();

@@ -11,6 +11,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -108,12 +109,9 @@ TInschrijvenInGroepForm::TInschrijvenInGroepForm(QWidget* parent) : TQumoDBForm(
         UpdateActions();
     });
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCMain"));
-    FTSSelectie = new QWidget(FPages);
-    FTSSelectie->setObjectName(S("TSSelectie"));
-    FTSDetails = new QWidget(FPages);
-    FTSDetails->setObjectName(S("TSDetails"));
+    FPages = Named<QTabWidget>(S("PCMain"), this);
+    FTSSelectie = Named<QWidget>(S("TSSelectie"), FPages);
+    FTSDetails = Named<QWidget>(S("TSDetails"), FPages);
     FPages->addTab(FTSSelectie, S("&Selectie"));
     FPages->addTab(FTSDetails, S("&Details"));
     FPages->setTabVisible(1, false);
@@ -128,30 +126,26 @@ TInschrijvenInGroepForm::TInschrijvenInGroepForm(QWidget* parent) : TQumoDBForm(
         UpdateActions();
     });
 
-    FLEInstelling = new TQumoLookupEdit(FTSSelectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), FTSSelectie);
     FLEInstelling->SetLookupDataSet(CDSSelectIS, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] {
         FInstelling = FLEInstelling->GetLookupID();
         UpdateActions();
     };
-    FLESchooljaar = new TQumoLookupEdit(FTSSelectie);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), FTSSelectie);
     FLESchooljaar->SetLookupDataSet(CDSSelectSchooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarGekozen(); }); };
-    FLETaal = new TQumoLookupEdit(FTSSelectie);
-    FLETaal->setObjectName(S("LETaal"));
+    FLETaal = Named<TQumoLookupEdit>(S("LETaal"), FTSSelectie);
     FLETaal->SetLookupDataSet(CDSTaalInschrijving, S("P_ID"), S("P_OMSCHRIJVING"));
     FLETaal->OnChange = [this] {
         FTaal = FLETaal->GetLookupID();
         UpdateActions();
     };
-    FCBZonderInschrijving = new QCheckBox(S("Alleen leerlingen zonder inschrijving"), FTSSelectie);
-    FCBZonderInschrijving->setObjectName(S("CBZonderInschrijving"));
+    FCBZonderInschrijving =
+        Named<QCheckBox>(S("CBZonderInschrijving"), S("Alleen leerlingen zonder inschrijving"), FTSSelectie);
     connect(FCBZonderInschrijving, &QCheckBox::toggled, this, [this](bool aan) { RunUserAction([this, aan] { Filter(aan); }); });
 
-    FGRLeerlingen = new TQumoDBgrid(FTSSelectie);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), FTSSelectie);
     FGRLeerlingen->SetDataSource(FDSLeerlingen);
     FGRLeerlingen->SetReadOnly(true);
     FGRLeerlingen->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -175,8 +169,7 @@ TInschrijvenInGroepForm::TInschrijvenInGroepForm(QWidget* parent) : TQumoDBForm(
     selectie->addLayout(keuze);
     selectie->addWidget(lijst, 1);
 
-    FGRJob = new TQumoDBgrid(FTSDetails);
-    FGRJob->setObjectName(S("GRJob"));
+    FGRJob = Named<TQumoDBgrid>(S("GRJob"), FTSDetails);
     FGRJob->SetDataSource(FDSTempInschrijving);
     FGRJob->SetReadOnly(true);
     (new QVBoxLayout(FTSDetails))->addWidget(FGRJob);

@@ -28,6 +28,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -202,8 +203,7 @@ int TInUitschrijvingForm::Toon(TQumoForm& dialog)
 void TInUitschrijvingForm::BuildActions()
 {
     const auto add = [this](const char* name, const char* caption, std::function<void()> handler) {
-        auto* action = new QAction(S(caption), this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), S(caption), this);
         connect(action, &QAction::triggered, this, [this, handler] {
             RunUserAction(handler);
             UpdateActions();
@@ -241,8 +241,7 @@ void TInUitschrijvingForm::BuildControls()
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
-    auto* discimus = new QToolButton(this);
-    discimus->setObjectName(S("BDiscimus"));
+    auto* discimus = Named<QToolButton>(S("BDiscimus"), this);
     discimus->setDefaultAction(Action(S("ADiscComm")));
     discimus->setPopupMode(QToolButton::MenuButtonPopup);
     auto* menu = new QMenu(discimus);
@@ -253,38 +252,32 @@ void TInUitschrijvingForm::BuildControls()
     bar->addWidget(discimus);
     layout->addWidget(bar);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRInUit"));
+    FGrid = Named<TQumoDBgrid>(S("GRInUit"), this);
     FGrid->SetDataSource(FDSLeerlingInUit);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     layout->addWidget(FGrid, 1);
     Iscolor::UseISColorScheme(*FGrid);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCInUit"));
+    FPages = Named<QTabWidget>(S("PCInUit"), this);
     layout->addWidget(FPages);
     const auto edit = [this](QWidget* page, const char* field) {
-        auto* e = new TQumoDBEdit(page);
-        e->setObjectName(S("E") + S(field));
+        auto* e = Named<TQumoDBEdit>(S("E") + S(field), page);
         e->Bind(FDSLeerlingInUit, S(field));
         return e;
     };
     const auto datum = [this](QWidget* page, const char* field) {
-        auto* e = new TQumoDBDateEdit(page);
-        e->setObjectName(S("E") + S(field));
+        auto* e = Named<TQumoDBDateEdit>(S("E") + S(field), page);
         e->Bind(FDSLeerlingInUit, S(field));
         return e;
     };
     const auto code = [this](QWidget* page, const char* field, const char* type) {
-        auto* c = new TQumoParamLookupCombo(page);
-        c->setObjectName(S("CB") + S(field));
+        auto* c = Named<TQumoParamLookupCombo>(S("CB") + S(field), page);
         c->SetParamType(S(type));
         c->Bind(FDSLeerlingInUit, S(field));
         return c;
     };
     const auto vlag = [this](QWidget* page, const char* name, const char* caption, int bit) {
-        auto* box = new TQumoDBCheckFlags(page);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), page);
         box->setText(S(caption));
         box->Bind(FDSLeerlingInUit, S("IU_FLAGS"), bit);
         return box;
@@ -292,37 +285,30 @@ void TInUitschrijvingForm::BuildControls()
     const QString kleur = S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name());
 
     // Inschrijving
-    auto* inschrijving = new QWidget(FPages);
-    inschrijving->setObjectName(S("TSInschrijving"));
+    auto* inschrijving = Named<QWidget>(S("TSInschrijving"), FPages);
     auto* fi = new QFormLayout(inschrijving);
     auto* stamboek = edit(inschrijving, "IU_STAMBOEKNUMMER");
     stamboek->setMaxLength(7);
     stamboek->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9]*")), stamboek));
     Rij(fi, inschrijving, S("Stamboeknummer"), stamboek);
-    FCBInstelling = new QComboBox(inschrijving);
-    FCBInstelling->setObjectName(S("CBInstelling"));
+    FCBInstelling = Named<QComboBox>(S("CBInstelling"), inschrijving);
     Rij(fi, inschrijving, S("Instelling"), FCBInstelling);
-    FLSchool = new QLabel(inschrijving);
-    FLSchool->setObjectName(S("LSchool"));
+    FLSchool = Named<QLabel>(S("LSchool"), inschrijving);
     fi->addRow(FLSchool);
     auto* datumIn = datum(inschrijving, "IU_DATUMINSCHRIJVING");
     Rij(fi, inschrijving, S("Inschrijvingsdatum"), datumIn);
-    FEAanmeldDatum = new QLineEdit(inschrijving);
-    FEAanmeldDatum->setObjectName(S("EAanmeldDatum"));
-    FEAanmeldTijd = new QLineEdit(inschrijving);
-    FEAanmeldTijd->setObjectName(S("EAanmeldTijd"));
+    FEAanmeldDatum = Named<QLineEdit>(S("EAanmeldDatum"), inschrijving);
+    FEAanmeldTijd = Named<QLineEdit>(S("EAanmeldTijd"), inschrijving);
     auto* aanmelding = new QHBoxLayout;
     aanmelding->addWidget(FEAanmeldDatum);
     aanmelding->addWidget(FEAanmeldTijd);
     fi->addRow(S("Aanmelding"), aanmelding);
-    auto* type = new TQumoDBComboBox(inschrijving);
-    type->setObjectName(S("CBIU_CARRIERE"));
+    auto* type = Named<TQumoDBComboBox>(S("CBIU_CARRIERE"), inschrijving);
     type->Bind(FDSLeerlingInUit, S("IU_CARRIERE"));
     Rij(fi, inschrijving, S("Type inschrijving"), type);
     auto* taal = code(inschrijving, "IU_TAALINSCHRIJVING_FKP", "ITRE");
     Rij(fi, inschrijving, S("Taal"), taal);
-    FLVorigeSchool = new QLabel(inschrijving);
-    FLVorigeSchool->setObjectName(S("LVorigeSchool"));
+    FLVorigeSchool = Named<QLabel>(S("LVorigeSchool"), inschrijving);
     fi->addRow(FLVorigeSchool);
     Rij(fi, inschrijving, S("Datum overleg CLB late inschrijving"), datum(inschrijving, "IU_DATUMCLBLATEINSCHRIJVING"));
     Rij(fi, inschrijving, S("Datum inschrijvingsverslag"), datum(inschrijving, "IU_DATUMINSCHRIJVINGSVERSLAG"));
@@ -339,31 +325,27 @@ void TInUitschrijvingForm::BuildControls()
         w->setStyleSheet(kleur);
 
     // Uitschrijving
-    auto* uitschrijving = new QWidget(FPages);
-    uitschrijving->setObjectName(S("TSUitschrijving"));
+    auto* uitschrijving = Named<QWidget>(S("TSUitschrijving"), FPages);
     auto* fu = new QFormLayout(uitschrijving);
     FEDatumUit = datum(uitschrijving, "IU_DATUMUITSCHRIJVING");
     Rij(fu, uitschrijving, S("Uitschrijvingsdatum"), FEDatumUit);
     FCBRedenUit = Rij(fu, uitschrijving, S("Reden"), code(uitschrijving, "IU_REDENUITSCHRIJVING_FKP", "RDUI"));
     FCBSituatieUit = Rij(fu, uitschrijving, S("Situatie"), code(uitschrijving, "IU_SITUATIENAUITSCHRIJVING_FKP", "SNUI"));
-    FLVolgendeSchool = new QLabel(uitschrijving);
-    FLVolgendeSchool->setObjectName(S("LVolgendeSchool"));
+    FLVolgendeSchool = Named<QLabel>(S("LVolgendeSchool"), uitschrijving);
     fu->addRow(FLVolgendeSchool);
     FEVroegeUit = datum(uitschrijving, "IU_DATUMCLBVROEGEUITSCHRIJVING");
     Rij(fu, uitschrijving, S("Datum overleg CLB vroege uitschrijving"), FEVroegeUit);
     FRedenSchoolVerlaten = edit(uitschrijving, "IU_REDENSCHOOLVERLATEN");
     Rij(fu, uitschrijving, S("Reden school verlaten (stamboek)"), FRedenSchoolVerlaten);
     auto* knoppen = new QHBoxLayout;
-    auto* verwijderen = new QToolButton(uitschrijving);
-    verwijderen->setObjectName(S("BVerwijderen"));
+    auto* verwijderen = Named<QToolButton>(S("BVerwijderen"), uitschrijving);
     verwijderen->setDefaultAction(Action(S("AVerwijderen")));
     auto* verwijderMenu = new QMenu(verwijderen);
     verwijderMenu->addAction(Action(S("AInschrijvingAnnuleren")));
     verwijderMenu->addAction(Action(S("AAdminVergissing")));
     verwijderen->setMenu(verwijderMenu);
     verwijderen->setPopupMode(QToolButton::MenuButtonPopup);
-    FBUitschrijven = new QPushButton(S("Uitschrijven"), uitschrijving);
-    FBUitschrijven->setObjectName(S("BUitschrijven"));
+    FBUitschrijven = Named<QPushButton>(S("BUitschrijven"), S("Uitschrijven"), uitschrijving);
     connect(FBUitschrijven, &QPushButton::clicked, this, Guarded([this] {
         QAction* a = Action(FEDatumUit->isReadOnly() ? S("AUitschrijving") : S("AUitschrijvingOngedaan"));
         if (a->isEnabled())
@@ -378,12 +360,10 @@ void TInUitschrijvingForm::BuildControls()
         w->setStyleSheet(kleur);
 
     // Andere
-    auto* andere = new QWidget(FPages);
-    andere->setObjectName(S("TSAndere"));
+    auto* andere = Named<QWidget>(S("TSAndere"), FPages);
     auto* fa = new QFormLayout(andere);
     auto* oudste = new QHBoxLayout;
-    auto* gezinsoudste = new TQumoDBCheckBox(andere);
-    gezinsoudste->setObjectName(S("CBGezinsoudste"));
+    auto* gezinsoudste = Named<TQumoDBCheckBox>(S("CBGezinsoudste"), andere);
     gezinsoudste->setText(S("&Gezinsoudste"));
     gezinsoudste->Bind(FDSLeerlingInUit, S("IU_GEZINSOUDSTE"));
     auto* oudsteKnop = new QToolButton(andere);
@@ -399,8 +379,7 @@ void TInUitschrijvingForm::BuildControls()
     auto* anderstalig = code(historiek, "IU_ANDERSTALIGE_FKP", "IANT");
     anderstalig->setEnabled(false);
     Rij(fh, historiek, S("Anderstalige nieuwkomer"), anderstalig);
-    auto* afwijking = new TQumoDBCheckBox(historiek);
-    afwijking->setObjectName(S("CBAfwijking"));
+    auto* afwijking = Named<TQumoDBCheckBox>(S("CBAfwijking"), historiek);
     afwijking->setText(S("Afwijking toelating anderstalige nieuwkomer"));
     afwijking->Bind(FDSLeerlingInUit, S("IU_AFWIJKINGTOELATINGAN"));
     afwijking->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,8 +31,7 @@ TJarigeLeerlingenForm::TJarigeLeerlingenForm(QWidget* parent)
         dataSet.SetDisplayLabels({{"LL_GEBOORTEDATUMONGEKEND", "Geboortedatum ongekend"}, {"LL_ID", "ID"}});
     };
     SetParamValue(S("IS_ID"), -1);
-    FKop = new QLabel(S("Overzicht jarige leerlingen"), this);
-    FKop->setObjectName(S("PNKop"));
+    FKop = Named<QLabel>(S("PNKop"), S("Overzicht jarige leerlingen"), this);
     FKop->setAlignment(Qt::AlignCenter);
     QFont font = FKop->font();
     font.setBold(true);

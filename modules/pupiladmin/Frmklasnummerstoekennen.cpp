@@ -9,6 +9,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -82,8 +83,7 @@ TKlasnummersToekennenForm::TKlasnummersToekennenForm(QWidget* parent) : TQumoDBF
     FAPrepareExecute->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
     FACancel->setIcon(Basescreens::AdminIcon(abmStop));
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEinstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), this);
     FLEInstelling->SetLookupDataSet(CDSKeuzeInstelling, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
@@ -96,14 +96,13 @@ TKlasnummersToekennenForm::TKlasnummersToekennenForm(QWidget* parent) : TQumoDBF
         });
     });
 
-    const auto groep = [this](const char* caption, const char* name, const QStringList& items, QButtonGroup*& buttons) {
-        auto* box = new QGroupBox(S(caption), this);
-        box->setObjectName(S(name));
+    const auto groep = [this](const char* caption, const char* name, const QStringList& items,
+                              QButtonGroup*& buttons) {
+        auto* box = Named<QGroupBox>(S(name), S(caption), this);
         buttons = new QButtonGroup(box);
         auto* layout = new QVBoxLayout(box);
         for (int i = 0; i < items.size(); ++i) {
-            auto* button = new QRadioButton(items.at(i), box);
-            button->setObjectName(S(name) + QString::number(i));
+            auto* button = Named<QRadioButton>(S(name) + QString::number(i), items.at(i), box);
             buttons->addButton(button, i);
             layout->addWidget(button);
         }
@@ -127,16 +126,13 @@ TKlasnummersToekennenForm::TKlasnummersToekennenForm(QWidget* parent) : TQumoDBF
     });
     connect(FRGLoopbaanPer, &QButtonGroup::idClicked, this, [this](int) { RunUserAction([this] { Reset(); }); });
 
-    FCBToonLeerlingen = new QCheckBox(S("Toon leerlingen"), this);
-    FCBToonLeerlingen->setObjectName(S("CBToonLeerlingen"));
+    FCBToonLeerlingen = Named<QCheckBox>(S("CBToonLeerlingen"), S("Toon leerlingen"), this);
     connect(FCBToonLeerlingen, &QCheckBox::toggled, this, [this] { RunUserAction([this] { ShowResult(); }); });
 
-    auto* klassen = new TQumoDBgrid(this);
-    klassen->setObjectName(S("GRKlassen"));
+    auto* klassen = Named<TQumoDBgrid>(S("GRKlassen"), this);
     klassen->SetDataSource(FDSKlasSelector);
     klassen->SetCheckField(S("J_BOOLEAN1"));
-    auto* nummers = new TQumoDBgrid(this);
-    nummers->setObjectName(S("GRNummers"));
+    auto* nummers = Named<TQumoDBgrid>(S("GRNummers"), this);
     nummers->SetDataSource(dsResultaat);
     nummers->SetReadOnly(true);
 

@@ -17,6 +17,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -116,10 +117,8 @@ TWijzigKlassikaalForm::TWijzigKlassikaalForm(QWidget* parent) : TQumoDBForm(pare
     FANothing->setIcon(Basescreens::AdminIcon(abmSelectNone));
 
     // Institution and date.
-    FTopPanel = new QWidget(this);
-    FTopPanel->setObjectName(S("PTop"));
-    FLEInstelling = new TQumoLookupEdit(FTopPanel);
-    FLEInstelling->setObjectName(S("LEinstelling"));
+    FTopPanel = Named<QWidget>(S("PTop"), this);
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), FTopPanel);
     FLEInstelling->SetLookupDataSet(CDSSelectIS, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
@@ -134,25 +133,21 @@ TWijzigKlassikaalForm::TWijzigKlassikaalForm(QWidget* parent) : TQumoDBForm(pare
     datumLabel->setBuddy(FDEDatum);
     top->addRow(datumLabel, FDEDatum);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRKlasgroepen"));
+    FGrid = Named<TQumoDBgrid>(S("GRKlasgroepen"), this);
     FGrid->SetDataSource(FDSSelectKlassikaal);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
 
     // Table, field and value.
-    FCBTable = new QComboBox(this);
-    FCBTable->setObjectName(S("CBTable"));
+    FCBTable = Named<QComboBox>(S("CBTable"), this);
     for (const auto& [caption, table] : Klassikaalvelden::Tabellen())
         FCBTable->addItem(caption, table);
     FCBTable->setCurrentIndex(-1);
     connect(FCBTable, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { TableChange(); }); });
-    FCBField = new QComboBox(this);
-    FCBField->setObjectName(S("CBField"));
+    FCBField = Named<QComboBox>(S("CBField"), this);
     connect(FCBField, &QComboBox::currentIndexChanged, this, [this] { FieldChange(); });
 
     const auto radio = [this](const char* caption, const char* name) {
-        auto* button = new QRadioButton(S(caption), this);
-        button->setObjectName(S(name));
+        auto* button = Named<QRadioButton>(S(name), S(caption), this);
         connect(button, &QRadioButton::clicked, this, Guarded([this] { OptionClick(); }));
         return button;
     };
@@ -170,10 +165,8 @@ TWijzigKlassikaalForm::TWijzigKlassikaalForm(QWidget* parent) : TQumoDBForm(pare
     recordGroep->addButton(FRBLeeg);
     recordGroep->addButton(FRBMetWaarde);
     FRBAlle->setChecked(true);
-    FRBAan = new QRadioButton(S("Aan"), this);
-    FRBAan->setObjectName(S("RBAan"));
-    FRBUit = new QRadioButton(S("Uit"), this);
-    FRBUit->setObjectName(S("RBUit"));
+    FRBAan = Named<QRadioButton>(S("RBAan"), S("Aan"), this);
+    FRBUit = Named<QRadioButton>(S("RBUit"), S("Uit"), this);
     auto* vlagGroep = new QButtonGroup(this);
     vlagGroep->addButton(FRBAan);
     vlagGroep->addButton(FRBUit);
@@ -187,18 +180,13 @@ TWijzigKlassikaalForm::TWijzigKlassikaalForm(QWidget* parent) : TQumoDBForm(pare
     QStackedWidget* paginas[2] = {nullptr, nullptr};
     for (int i = 0; i < 2; ++i) {
         const QString suffix = S(achtervoegsel[i]);
-        auto* pc = new QStackedWidget(this);
-        pc->setObjectName(S("PC") + suffix);
-        FETekst[i] = new QLineEdit(pc);
-        FETekst[i]->setObjectName(S("ETekst") + suffix);
-        FLECode[i] = new TQumoLookupEdit(pc);
-        FLECode[i]->setObjectName(S("LECode") + suffix);
+        auto* pc = Named<QStackedWidget>(S("PC") + suffix, this);
+        FETekst[i] = Named<QLineEdit>(S("ETekst") + suffix, pc);
+        FLECode[i] = Named<TQumoLookupEdit>(S("LECode") + suffix, pc);
         FDEWaarde[i] = Basescreens::DateBox(pc, S("DE") + suffix);
-        FSEGetal[i] = new QDoubleSpinBox(pc);
-        FSEGetal[i]->setObjectName(S("SEGetal") + suffix);
+        FSEGetal[i] = Named<QDoubleSpinBox>(S("SEGetal") + suffix, pc);
         FSEGetal[i]->setRange(-999999999.0, 999999999.0);
-        FLESleutel[i] = new TQumoLookupEdit(pc);
-        FLESleutel[i]->setObjectName(S("LESleutel") + suffix);
+        FLESleutel[i] = Named<TQumoLookupEdit>(S("LESleutel") + suffix, pc);
         pc->addWidget(FETekst[i]);
         pc->addWidget(FLECode[i]);
         pc->addWidget(FDEWaarde[i]);

@@ -10,6 +10,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -46,8 +47,7 @@ TKlassikaleAfdrukForm::TKlassikaleAfdrukForm(QWidget* parent) : TQumoDBForm(pare
     FLEInstelling = Klassikalelijsten::CreateInstellingKeuze(*this, CDSKeuzeInstelling);
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
 
-    FCBVanaf = new QCheckBox(S("leerlingen ingeschreven vanaf"), this);
-    FCBVanaf->setObjectName(S("CBIngeschrevenVanaf"));
+    FCBVanaf = Named<QCheckBox>(S("CBIngeschrevenVanaf"), S("leerlingen ingeschreven vanaf"), this);
     FDEVanaf = Basescreens::DateBox(this, S("DEVanaf"));
     FDEVanaf->SetDate(Werkdatum());
     FDEVanaf->setEnabled(false);

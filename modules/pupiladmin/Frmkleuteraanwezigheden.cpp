@@ -10,6 +10,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -95,12 +96,10 @@ TKleuterAanwezighedenForm::TKleuterAanwezighedenForm(QWidget* parent) : TQumoDBF
     FDSAanwezigheden->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
     SetMainDataSource(FDSAanwezigheden);
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(CDSSelectInstelling, S("SC_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FLESchooljaar->SetLookupDataSet(CDSSelectSJ, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarGekozen(); }); };
 
@@ -110,8 +109,7 @@ TKleuterAanwezighedenForm::TKleuterAanwezighedenForm(QWidget* parent) : TQumoDBF
     FABereken = Basescreens::NewAction(this, S("Bereken aanwezigheden uit ingegeven afwezigheden"), S("ABereken"),
                                        [this] { Berekenen(); });
 
-    FGRAanwezigheden = new TQumoDBgrid(this);
-    FGRAanwezigheden->setObjectName(S("GRAanwezigheden"));
+    FGRAanwezigheden = Named<TQumoDBgrid>(S("GRAanwezigheden"), this);
     FGRAanwezigheden->SetDataSource(FDSAanwezigheden);
     FGRAanwezigheden->SetReadOnly(false);
     FGRAanwezigheden->SetEditColumn(S(cHalveDagen));

@@ -11,6 +11,7 @@
 #include "widgets/Searchcontrol.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -128,13 +129,11 @@ TLBModulesForm::TLBModulesForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Verklaring gevolgde module"), S("ATTMOD.arf"), true);
     SetSaveOnPrint(true);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRModules"));
+    FGrid = Named<TQumoDBgrid>(S("GRModules"), this);
     FGrid->SetDataSource(FDSModules);
     FGrid->SetReadOnly(true);
 
-    FCEModule = new TDBSearchControl(this);
-    FCEModule->setObjectName(S("CELD_MODULE_FK"));
+    FCEModule = Named<TDBSearchControl>(S("CELD_MODULE_FK"), this);
     FCEModule->SetDataSource(FDSSelectModules, S("MO_ID"), S("MO_CODE"));
     FCEModule->SetLookupFicheName(S("TLookupModuleForm"));
     FCEModule->OnChange = [this] {
@@ -150,30 +149,24 @@ TLBModulesForm::TLBModulesForm(QWidget* parent) : TQumoDBForm(parent)
                               ? CDSSelectModules->FieldByName(S("MO_OMSCHRIJVING"))->AsString()
                               : QString());
     };
-    FLModule = new QLabel(this);
-    FLModule->setObjectName(S("LModuleOmschrijving"));
+    FLModule = Named<QLabel>(S("LModuleOmschrijving"), this);
     FDEBegin = Basescreens::DateBox(this, S("ELD_BEGINDATUM"));
     FDEBegin->Bind(FDSModules, S("LD_BEGINDATUM"));
     FDEEinde = Basescreens::DateBox(this, S("ELD_EINDDATUM"));
     FDEEinde->Bind(FDSModules, S("LD_EINDDATUM"));
-    FLToelating = new QLabel(S("Toelatingsvoorwaarde"), this);
-    FLToelating->setObjectName(S("LToelatingsvoorwaarde"));
-    FCBToelating = new TQumoParamLookupCombo(this);
-    FCBToelating->setObjectName(S("CBLD_TOELATINGSVOORWAARDE_FKP"));
+    FLToelating = Named<QLabel>(S("LToelatingsvoorwaarde"), S("Toelatingsvoorwaarde"), this);
+    FCBToelating = Named<TQumoParamLookupCombo>(S("CBLD_TOELATINGSVOORWAARDE_FKP"), this);
     FCBToelating->setToolTip(S("Toelatingsvoorwaarde tot de module voor het diplomasupplement"));
     FCBToelating->SetParamType(S("TVMO"));
     FCBToelating->Bind(FDSModules, S("LD_TOELATINGSVOORWAARDE_FKP"));
-    FCBGeslaagd = new TQumoDBCheckFlags(this);
-    FCBGeslaagd->setObjectName(S("CBGeslaagd"));
+    FCBGeslaagd = Named<TQumoDBCheckFlags>(S("CBGeslaagd"), this);
     FCBGeslaagd->setText(S("Geslaagd"));
     FCBGeslaagd->Bind(FDSModules, S("LD_FLAGS"), 0);
-    FCBVrijgesteld = new TQumoDBCheckFlags(this);
-    FCBVrijgesteld->setObjectName(S("CBVrijgesteld"));
+    FCBVrijgesteld = Named<TQumoDBCheckFlags>(S("CBVrijgesteld"), this);
     FCBVrijgesteld->setText(S("Vrijgesteld"));
     FCBVrijgesteld->Bind(FDSModules, S("LD_FLAGS"), 1);
 
-    auto* record = new QFormLayout();
-    record->setObjectName(S("PRecord"));
+    auto* record = Named<QFormLayout>(S("PRecord"));
     record->addRow(S("Module"), FCEModule);
     record->addRow(QString(), FLModule);
     record->addRow(S("Begin datum"), FDEBegin);

@@ -19,6 +19,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -124,15 +125,13 @@ void TLeerlingAdresForm::BuildControls()
         w->setStyleSheet(S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name()));
     };
     const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), this);
         editor->Bind(FDSLeerlingAdressen, S(field));
         row(form, field, editor);
         return editor;
     };
     const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S(name));
+        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
         combo->SetParamType(S(type));
         combo->Bind(FDSLeerlingAdressen, S(field));
         row(form, field, combo);
@@ -147,8 +146,7 @@ void TLeerlingAdresForm::BuildControls()
     zerozu(edit(form, "LA_STRAAT", "EDStraat"));
     zerozu(edit(form, "LA_STRAATNR", "EDStraatNr"));
     zerozu(edit(form, "LA_STRAATBUS", "EDStraatBus"));
-    FGemeente = new TSelectGemeenteFrame(this);
-    FGemeente->setObjectName(S("FraGemeente"));
+    FGemeente = Named<TSelectGemeenteFrame>(S("FraGemeente"), this);
     FGemeente->Bind(FDSLeerlingAdressen, S("LA_GEMEENTE_FK"));
     zerozu(FGemeente);
     form->addRow(FGemeente);
@@ -156,15 +154,13 @@ void TLeerlingAdresForm::BuildControls()
     edit(form, "LA_GSM", "EDGSM");
     edit(form, "LA_FAX", "EDFax");
     auto* mailRij = new QHBoxLayout;
-    auto* mail = new TQumoDBEdit(this);
-    mail->setObjectName(S("EDEmail"));
+    auto* mail = Named<TQumoDBEdit>(S("EDEmail"), this);
     mail->Bind(FDSLeerlingAdressen, S("LA_EMAIL"));
     connect(mail, &QLineEdit::textEdited, mail, [mail](const QString& text) {
         if (text != text.trimmed())
             mail->setText(text.trimmed());
     });
-    auto* mailActie = new QAction(S("Bericht zenden"), this);
-    mailActie->setObjectName(S("AMail"));
+    auto* mailActie = Named<QAction>(S("AMail"), S("Bericht zenden"), this);
     mailActie->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmMail))));
     connect(mailActie, &QAction::triggered, this, Guarded([mail] {
                 if (TQumoEmail::ValidEmail(mail->text()))
@@ -182,48 +178,40 @@ void TLeerlingAdresForm::BuildControls()
     auto* mailLabel = new TQumoFieldLabel(this);
     mailLabel->Bind(FDSLeerlingAdressen, S("LA_EMAIL"));
     form->addRow(mailLabel, mailRij);
-    auto* mailing = new TQumoDBCheckBox(this);
-    mailing->setObjectName(S("CBMailing"));
+    auto* mailing = Named<TQumoDBCheckBox>(S("CBMailing"), this);
     mailing->setText(S("Mailing adres"));
     mailing->SetValueChecked(S("+"));
     mailing->SetValueUnchecked(S("-"));
     mailing->Bind(FDSLeerlingAdressen, S("LA_MAILING"));
     form->addRow(QString(), mailing);
-    auto* overname = new QAction(S("O&vername Adres"), this);
-    overname->setObjectName(S("AOvernameAdres"));
+    auto* overname = Named<QAction>(S("AOvernameAdres"), S("O&vername Adres"), this);
     connect(overname, &QAction::triggered, this, Guarded([this] { OvernameAdres(); }));
     FActions << overname;
     addAction(overname);
-    auto* overnameKnop = new QPushButton(S("O&vername Adres"), this);
-    overnameKnop->setObjectName(S("BOvernameAdres"));
+    auto* overnameKnop = Named<QPushButton>(S("BOvernameAdres"), S("O&vername Adres"), this);
     connect(overnameKnop, &QPushButton::clicked, overname, &QAction::trigger);
     form->addRow(QString(), overnameKnop);
 
     auto* vrij = new QWidget(this);
     auto* vrijForm = new QFormLayout(vrij);
     const auto vrijLabel = [&](const char* name, const char* caption) {
-        auto* label = new QLabel(S(caption), this);
-        label->setObjectName(S(name));
+        auto* label = Named<QLabel>(S(name), S(caption), this);
         FVrijeLabels << label;
         return label;
     };
-    auto* param = new TQumoParamLookupCombo(this);
-    param->setObjectName(S("LCVrijParam1"));
+    auto* param = Named<TQumoParamLookupCombo>(S("LCVrijParam1"), this);
     param->SetParamType(S("LAVP1"));
     param->Bind(FDSLeerlingAdressen, S("LA_VRIJPARAM1_FKP"));
     vrijForm->addRow(vrijLabel("PARM1", "Vrije parameter 1"), param);
-    auto* veld = new TQumoDBEdit(this);
-    veld->setObjectName(S("EDVrijVeld1"));
+    auto* veld = Named<TQumoDBEdit>(S("EDVrijVeld1"), this);
     veld->Bind(FDSLeerlingAdressen, S("LA_VRIJVELD1"));
     vrijForm->addRow(vrijLabel("VELD1", "Vrij veld 1"), veld);
     vrijForm->addRow(vrijLabel("LA_VRIJ", "Vrije velden"));
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCAdres"));
+    auto* tabs = Named<QTabWidget>(S("PCAdres"), this);
     tabs->addTab(algemeen, S("Algemeen"));
     tabs->addTab(vrij, S("Vrije Velden"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAdressen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRAdressen"), this);
     grid->SetDataSource(FDSLeerlingAdressen);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -569,23 +557,17 @@ TOvernameAdresForm::TOvernameAdresForm(QWidget* parent)
     };
     FDSList = CreateDataSource(FList);
 
-    FBroerZus = new QCheckBox(S("&Enkel Broer/Zus Adressen"), this);
-    FBroerZus->setObjectName(S("CBBroerZus"));
+    FBroerZus = Named<QCheckBox>(S("CBBroerZus"), S("&Enkel Broer/Zus Adressen"), this);
     FBroerZus->setChecked(true);
     connect(FBroerZus, &QCheckBox::clicked, this, Guarded([this] { CheckProviderName(); }));
-    FVelden = new QComboBox(this);
-    FVelden->setObjectName(S("CBVelden"));
-    FZoek = new QLineEdit(this);
-    FZoek->setObjectName(S("EDZoek"));
+    FVelden = Named<QComboBox>(S("CBVelden"), this);
+    FZoek = Named<QLineEdit>(S("EDZoek"), this);
     connect(FZoek, &QLineEdit::textEdited, this, [this](const QString& text) { RunUserAction([this, text] { Zoek(text); }); });
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRAdressen"));
+    FGrid = Named<TQumoDBgrid>(S("GRAdressen"), this);
     FGrid->SetDataSource(FDSList);
-    FOverName = new QPushButton(S("Adres &Overname"), this);
-    FOverName->setObjectName(S("BOverName"));
+    FOverName = Named<QPushButton>(S("BOverName"), S("Adres &Overname"), this);
     connect(FOverName, &QPushButton::clicked, this, Guarded([this] { BOverNameClick(); }));
-    FAnnuleren = new QPushButton(S("&Annuleren"), this);
-    FAnnuleren->setObjectName(S("BAnnuleren"));
+    FAnnuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(FAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
     auto* zoekRij = new QHBoxLayout;

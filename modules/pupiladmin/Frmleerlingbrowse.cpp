@@ -18,6 +18,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -99,8 +100,7 @@ TLeerlingBrowseForm::TLeerlingBrowseForm(QWidget* parent)
     FFotoMgr->SetDataSource(FSource);
     FLeerlingen->AfterScroll = [this](TDataSet&) { UpdateFotoActions(); };
     FLeerlingen->AfterClose = [this](TDataSet&) { UpdateFotoActions(); };
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(QStringLiteral("GRLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(QStringLiteral("GRLeerlingen"), this);
     FGrid->SetDataSource(FSource);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

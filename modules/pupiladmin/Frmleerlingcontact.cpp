@@ -13,6 +13,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Notifyevents.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -55,8 +56,7 @@ QString Ouder(const TDataSet& dataSet, const QString& wie)
 
 TQumoDBEdit* Veld(QWidget* parent, TDataSource* source, const char* field)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S("E") + S(field));
+    auto* edit = Named<TQumoDBEdit>(S("E") + S(field), parent);
     edit->Bind(source, S(field));
     edit->setReadOnly(true);
     return edit;
@@ -162,8 +162,7 @@ void TLeerlingContactForm::BuildControls()
     tools->addAction(RecordAction(S("AVernieuwen")));
     tools->addAction(RecordAction(S("AAfdrukken")));
     const auto mailAction = [this](const char* name, const QString& tip) {
-        auto* action = new QAction(tip, this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), tip, this);
         action->setEnabled(false);
         connect(action, &QAction::triggered, this, Guarded([this, action] {
                     const QString adres = MailAdres(action->objectName());
@@ -179,8 +178,7 @@ void TLeerlingContactForm::BuildControls()
         return button;
     };
 
-    FFoto = new QLabel(this);
-    FFoto->setObjectName(S("IMFoto"));
+    FFoto = Named<QLabel>(S("IMFoto"), this);
     FFoto->setFixedSize(120, 150);
     FFoto->setAlignment(Qt::AlignCenter);
     FFoto->setFrameShape(QFrame::Box);
@@ -188,10 +186,8 @@ void TLeerlingContactForm::BuildControls()
     auto* leerling = new QFormLayout;
     leerling->addRow(Veld(this, FDSContact, "LL_OMSCHRIJVING"));
     leerling->addRow(Veld(this, FDSContact, "LL_DATUMOMSCHRIJVING"));
-    FKlasCaption = new QLabel(S("Klas:"), this);
-    FKlasCaption->setObjectName(S("LBKlas"));
-    FKlas = new QLabel(this);
-    FKlas->setObjectName(S("LBKlasCode"));
+    FKlasCaption = Named<QLabel>(S("LBKlas"), S("Klas:"), this);
+    FKlas = Named<QLabel>(S("LBKlasCode"), this);
     leerling->addRow(FKlasCaption, FKlas);
     leerling->addRow(S("GSM:"), Veld(this, FDSContact, "LL_GSM"));
     auto* nood = new QHBoxLayout;
@@ -224,14 +220,12 @@ void TLeerlingContactForm::BuildControls()
     ouders->addWidget(FVaderBox);
     ouders->addWidget(FMoederBox);
 
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MMGezin"));
+    auto* memo = Named<TQumoDBMemo>(S("MMGezin"), this);
     memo->Bind(FDSGezinMemo, S("LM_MEMO"));
     memo->setReadOnly(true);
     memo->setMaximumHeight(60);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRAdressen"));
+    FGrid = Named<TQumoDBgrid>(S("GRAdressen"), this);
     FGrid->SetDataSource(FDSAdressen);
     FGrid->SetReadOnly(true);
     auto* adresMail = new QToolBar(this);

@@ -22,6 +22,7 @@
 #include "widgets/Notifyevents.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -69,8 +70,7 @@ TLLKastDocumentenFrame::TLLKastDocumentenFrame(QWidget* parent)
 {
     setObjectName(S("LLKastDocumentenFrame"));
     FDocuments = new TDocumentsFrame(this);
-    FProgress = new QProgressBar(this);
-    FProgress->setObjectName(S("PBVoortgang"));
+    FProgress = Named<QProgressBar>(S("PBVoortgang"), this);
     FProgress->setValue(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -241,8 +241,7 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     FVelden = TContractEditors(this, FDS, false);
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
-    auto* vernieuw = new QToolButton(this);
-    vernieuw->setObjectName(S("BVernieuwBenamingen"));
+    auto* vernieuw = Named<QToolButton>(S("BVernieuwBenamingen"), this);
     vernieuw->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
     vernieuw->setToolTip(S("Benamingen vrije velden ophalen"));
     connect(vernieuw, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
@@ -250,14 +249,12 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     const auto vlag = [this](QFormLayout* form, int bit, const char* caption, const char* name) {
         form->addRow(QString(), FVelden.Vlag(bit, caption, name));
     };
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCContract"));
+    auto* tabs = Named<QTabWidget>(S("PCContract"), this);
 
     // Contract - algemeen
     auto* algemeen = new QFormLayout(TContractEditors::Pagina(tabs, S("Contract - algemeen")));
     FVelden.Code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract", false);
-    auto* bedrijf = new TQumoLookupEdit(this);
-    bedrijf->setObjectName(S("LEBedrijf"));
+    auto* bedrijf = Named<TQumoLookupEdit>(S("LEBedrijf"), this);
     bedrijf->SetLookupDataSet(FBedrijven, S("BD_ID"), S("BD_NAAM"));
     bedrijf->Bind(FDS, S("LC_BEDRIJF_FK"));
     bedrijf->SetRecordForm(S("TLijstBedrijvenForm"), {S("IS_ID")});
@@ -265,12 +262,10 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     bedrijf->OnDropDown = [this](qint64&) { ActieveBedrijven(FAlleenActief->isChecked()); };
     connect(bedrijf->Editor(), &QLineEdit::editingFinished, this, [this] { ActieveBedrijven(false); });
     FVelden.Rij(algemeen, "LC_BEDRIJF_FK", bedrijf);
-    FAlleenActief = new QCheckBox(S("Alleen actieve bedrijven"), this);
-    FAlleenActief->setObjectName(S("CBActieveBedrijven"));
+    FAlleenActief = Named<QCheckBox>(S("CBActieveBedrijven"), S("Alleen actieve bedrijven"), this);
     FAlleenActief->setChecked(true);
     algemeen->addRow(QString(), FAlleenActief);
-    auto* project = new TQumoLookupEdit(this);
-    project->setObjectName(S("LEProject"));
+    auto* project = Named<TQumoLookupEdit>(S("LEProject"), this);
     project->SetLookupDataSet(FProjecten, S("PJ_ID"), S("PJ_OMSCHRIJVING"));
     project->Bind(FDS, S("LC_PROJECT_FK"));
     project->SetRecordForm(S("TProjectenForm"), {S("IS_ID")});
@@ -300,15 +295,13 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     for (int dag = 1; dag <= 7; ++dag) {
         regeling->addWidget(new QLabel(Contractregels::DagNaam(dag), this), dag, 0);
         for (int deel = 0; deel < 4; ++deel) {
-            auto* editor = new TQumoDBEdit(this);
-            editor->setObjectName(S("ED") + Rooster(dag, deel));
+            auto* editor = Named<TQumoDBEdit>(S("ED") + Rooster(dag, deel), this);
             editor->Bind(FDS, Rooster(dag, deel));
             regeling->addWidget(editor, dag, deel + 1);
         }
     }
     uur->addLayout(regeling);
-    auto* kopieren = new QPushButton(S("Kopiëren"), this);
-    kopieren->setObjectName(S("BKopieren"));
+    auto* kopieren = Named<QPushButton>(S("BKopieren"), S("Kopiëren"), this);
     connect(kopieren, &QPushButton::clicked, this, Guarded([this] { KopieerenClick(); }));
     uur->addWidget(kopieren);
     uur->addStretch();
@@ -329,20 +322,16 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     auto* vrijPagina = TContractEditors::Pagina(tabs, S("Vrije velden"));
     auto* vrij = new QFormLayout(vrijPagina);
     for (int i = 1; i <= 2; ++i) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S("LCVRIJPARAM%1").arg(i));
+        auto* combo = Named<TQumoParamLookupCombo>(S("LCVRIJPARAM%1").arg(i), this);
         combo->SetParamType(S("LCVP%1").arg(i));
         combo->Bind(FDS, S("LC_VRIJPARAM%1_FKP").arg(i));
-        auto* label = new QLabel(S("Vrije parameter %1").arg(i), this);
-        label->setObjectName(S("LBVRIJPARAM%1").arg(i));
+        auto* label = Named<QLabel>(S("LBVRIJPARAM%1").arg(i), S("Vrije parameter %1").arg(i), this);
         vrij->addRow(label, combo);
     }
     for (int i = 1; i <= 3; ++i) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S("EDVRIJVELD%1").arg(i));
+        auto* editor = Named<TQumoDBEdit>(S("EDVRIJVELD%1").arg(i), this);
         editor->Bind(FDS, S("LC_VRIJVELD%1").arg(i));
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), this);
-        label->setObjectName(S("LBVRIJVELD%1").arg(i));
+        auto* label = Named<QLabel>(S("LBVRIJVELD%1").arg(i), S("Vrij veld %1").arg(i), this);
         vrij->addRow(label, editor);
     }
     vrij->addRow(QString(), vernieuw);
@@ -373,8 +362,7 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     FKast = new TLLKastDocumentenFrame(kastPagina);
     kastLayout->addWidget(FKast);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRContract"));
+    auto* grid = Named<TQumoDBgrid>(S("GRContract"), this);
     grid->SetDataSource(FDS);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -40,8 +41,7 @@ constexpr auto cCLBProvider = "DSPSelectSchoolHoofdstructuur";
 template <class T>
 T* Rij(QWidget* owner, QFormLayout* form, TDataSource* source, const char* field, const char* name)
 {
-    auto* editor = new T(owner);
-    editor->setObjectName(S(name));
+    auto* editor = Named<T>(S(name), owner);
     editor->Bind(source, S(field));
     Veldrijen::Rij(*form, owner, source, field, editor);
     return editor;
@@ -50,8 +50,7 @@ T* Rij(QWidget* owner, QFormLayout* form, TDataSource* source, const char* field
 TQumoParamLookupCombo* Code(QWidget* owner, QFormLayout* form, TDataSource* source, const char* field,
                             const char* type, const char* name)
 {
-    auto* combo = new TQumoParamLookupCombo(owner);
-    combo->setObjectName(S(name));
+    auto* combo = Named<TQumoParamLookupCombo>(S(name), owner);
     combo->SetParamType(S(type));
     combo->Bind(source, S(field));
     Veldrijen::Rij(*form, owner, source, field, combo);
@@ -60,8 +59,7 @@ TQumoParamLookupCombo* Code(QWidget* owner, QFormLayout* form, TDataSource* sour
 
 QToolButton* VernieuwKnop(QWidget* owner, const char* hint)
 {
-    auto* knop = new QToolButton(owner);
-    knop->setObjectName(S("BVernieuwBenamingen"));
+    auto* knop = Named<QToolButton>(S("BVernieuwBenamingen"), owner);
     knop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
     knop->setToolTip(S(hint));
     return knop;
@@ -112,29 +110,24 @@ TLeerlingVrijveldForm::TLeerlingVrijveldForm(QWidget* parent)
 
     auto* velden = new QFormLayout;
     for (int i = 1; i <= 10; ++i) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S("EDVRIJVELD%1").arg(i));
+        auto* editor = Named<TQumoDBEdit>(S("EDVRIJVELD%1").arg(i), this);
         editor->Bind(FDS, S("LL_VRIJVELD%1").arg(i));
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), this);
-        label->setObjectName(S("LEVRIJVELD%1").arg(i));
+        auto* label = Named<QLabel>(S("LEVRIJVELD%1").arg(i), S("Vrij veld %1").arg(i), this);
         velden->addRow(label, editor);
     }
     auto* params = new QFormLayout;
     for (int i = 1; i <= 5; ++i) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S("LCVRIJPARAM%1").arg(i));
+        auto* combo = Named<TQumoParamLookupCombo>(S("LCVRIJPARAM%1").arg(i), this);
         combo->SetParamType(S("LLVP%1").arg(i));
         combo->Bind(FDS, S("LL_VRIJPARAM%1_FKP").arg(i));
-        auto* label = new QLabel(S("Vrije parameter %1").arg(i), this);
-        label->setObjectName(S("LEPARAM%1").arg(i));
+        auto* label = Named<QLabel>(S("LEPARAM%1").arg(i), S("Vrije parameter %1").arg(i), this);
         params->addRow(label, combo);
     }
     Rij<TQumoDBEdit>(this, params, FDS, "LL_NUMMERPLAAT", "EDNummerplaat");
     Rij<TQumoDBEdit>(this, params, FDS, "LL_URL", "EDURL");
     auto* vlaggen = new QGridLayout;
     for (int bit = 1; bit <= 10; ++bit) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S("CBVLAG%1").arg(bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBVLAG%1").arg(bit), this);
         box->setText(S("Vlag %1").arg(bit));
         box->Bind(FDS, S("LL_FLAGS"), bit);
         vlaggen->addWidget(box, (bit - 1) % 5, (bit - 1) / 5);
@@ -281,26 +274,22 @@ TLeerlingIQTestForm::TLeerlingIQTestForm(QWidget* parent)
     bar->addWidget(vernieuw);
     auto* links = new QFormLayout;
     Code(this, links, FDS, "LQ_TYPE_FKP", "TPIQ", "LCTypeTest");
-    auto* afnemer = new TQumoLookupEdit(this);
-    afnemer->setObjectName(S("LEAfnemer"));
+    auto* afnemer = Named<TQumoLookupEdit>(S("LEAfnemer"), this);
     afnemer->SetLookupDataSet(FAfnemers, S("GC_ID"), S("GC_NAAM"));
     afnemer->Bind(FDS, S("LQ_AFNEMER_FK"));
     links->addRow(S("Afnemer"), afnemer);
     Rij<TQumoDBDateEdit>(this, links, FDS, "LQ_DATUM", "EDDatum");
     for (int i = 1; i <= 3; ++i) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S("EDVrijveld%1").arg(i));
+        auto* editor = Named<TQumoDBEdit>(S("EDVrijveld%1").arg(i), this);
         editor->Bind(FDS, S("LQ_VRIJVELD%1").arg(i));
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), this);
-        label->setObjectName(S("LBVrijveld%1").arg(i));
+        auto* label = Named<QLabel>(S("LBVrijveld%1").arg(i), S("Vrij veld %1").arg(i), this);
         label->setProperty("tag", i);
         links->addRow(label, editor);
     }
     auto* scores = new QFormLayout;
     for (const char* score : cScores)
         Rij<TQumoDBEdit>(this, scores, FDS, score, score);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRIQ"));
+    auto* grid = Named<TQumoDBgrid>(S("GRIQ"), this);
     grid->SetDataSource(FDS);
     auto* boven = new QHBoxLayout;
     boven->addLayout(links);
@@ -389,24 +378,20 @@ TLeerlingOnderwijsAanHuisForm::TLeerlingOnderwijsAanHuisForm(QWidget* parent)
     Rij<TQumoDBEdit>(this, form, FDS, "LOH_UREN", "EDUren");
     Rij<TQumoDBEdit>(this, form, FDS, "LOH_AFSTAND", "EDAfstand");
     Code(this, form, FDS, "LOH_VERVOLG_FKP", "OAHV", "LCVervolg");
-    auto* soort = new TQumoLookupEdit(this);
-    soort->setObjectName(S("LESoort"));
+    auto* soort = Named<TQumoLookupEdit>(S("LESoort"), this);
     soort->SetLookupDataSet(FSoorten, S("P_ID"), S("P_OMSCHRIJVING"));
     soort->Bind(FDS, S("LOH_SOORT_FKP"));
     form->addRow(S("Soort"), soort);
     Code(this, form, FDS, "LOH_VERBLIJFPLAATS_FKP", "OAHP", "LCVerblijfplaats");
-    auto* adres = new TQumoLookupEdit(this);
-    adres->setObjectName(S("LEAdres"));
+    auto* adres = Named<TQumoLookupEdit>(S("LEAdres"), this);
     adres->SetLookupDataSet(FAdressen, S("LA_ID"), S("LA_STRAAT"));
     adres->Bind(FDS, S("LOH_ADRES_FK"));
     form->addRow(S("Adres"), adres);
-    auto* opnemen = new TQumoDBCheckFlags(this);
-    opnemen->setObjectName(S("CBOpnemen"));
+    auto* opnemen = Named<TQumoDBCheckFlags>(S("CBOpnemen"), this);
     opnemen->setText(S("Opne&men in eerstvolgende OAH zending"));
     opnemen->Bind(FDS, S("LOH_FLAGS"), 0);
     form->addRow(QString(), opnemen);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GROAH"));
+    auto* grid = Named<TQumoDBgrid>(S("GROAH"), this);
     grid->SetDataSource(FDS);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -573,8 +558,7 @@ TLeerlingVerslagForm::TLeerlingVerslagForm(QWidget* parent)
     FDiscimusControls << Rij<TQumoDBDateEdit>(this, form, FDS, "LLV_DATUMONDERTEKENING", "EDOndertekening");
     const auto lookup = [&](TDataSet* lijst, const char* id, const char* display, const char* field,
                             const char* name, const char* caption) {
-        auto* edit = new TQumoLookupEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoLookupEdit>(S(name), this);
         edit->SetLookupDataSet(lijst, S(id), S(display));
         edit->Bind(FDS, S(field));
         form->addRow(S(caption), edit);
@@ -592,20 +576,17 @@ TLeerlingVerslagForm::TLeerlingVerslagForm(QWidget* parent)
     TQumoLookupEdit* type = lookup(FTypes, "P_ID", "P_OMSCHRIJVING", "LLV_TYPEVERSLAG_FKP", "LETypeVerslag",
                                    "Type verslag");
     type->OnDropDown = [this](qint64&) { FilterTypes(); };
-    auto* opgeheven = new TQumoDBCheckFlags(this);
-    opgeheven->setObjectName(S("CBOpgeheven"));
+    auto* opgeheven = Named<TQumoDBCheckFlags>(S("CBOpgeheven"), this);
     opgeheven->setText(S("Opgeheven"));
     opgeheven->Bind(FDS, S("LLV_FLAGS"), 1);
     form->addRow(QString(), opgeheven);
     FDiscimusControls << opgeheven;
-    auto* uitDiscimus = new TQumoDBCheckFlags(this);
-    uitDiscimus->setObjectName(S("CBUitDiscimus"));
+    auto* uitDiscimus = Named<TQumoDBCheckFlags>(S("CBUitDiscimus"), this);
     uitDiscimus->setText(S("Uit Discimus"));
     uitDiscimus->Bind(FDS, S("LLV_FLAGS"), 0);
     uitDiscimus->setEnabled(false);
     form->addRow(QString(), uitDiscimus);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRVerslag"));
+    auto* grid = Named<TQumoDBgrid>(S("GRVerslag"), this);
     grid->SetDataSource(FDS);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -29,6 +29,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Searchcontrol.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -199,8 +200,7 @@ void TLeerlingFicheForm::BuildControls()
         Veldrijen::Rij(*form, this, FDSLeerlingFiche, field, editor);
     };
     const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), this);
         editor->Bind(FDSLeerlingFiche, S(field));
         row(form, field, editor);
         return editor;
@@ -209,8 +209,7 @@ void TLeerlingFicheForm::BuildControls()
         w->setStyleSheet(S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name()));
     };
     const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S(name));
+        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
         combo->SetParamType(S(type));
         combo->Bind(FDSLeerlingFiche, S(field));
         row(form, field, combo);
@@ -231,45 +230,38 @@ void TLeerlingFicheForm::BuildControls()
             }));
     edit(links, "LL_VOORNAAM2", "EDVoornaam2");
     edit(links, "LL_ROEPNAAM", "EDRoepnaam");
-    auto* geenVoornaam = new TQumoDBCheckFlags(this);
-    geenVoornaam->setObjectName(S("CBGeenVoornaam"));
+    auto* geenVoornaam = Named<TQumoDBCheckFlags>(S("CBGeenVoornaam"), this);
     geenVoornaam->setText(S("Geen voornaam of voornaam onbekend"));
     geenVoornaam->Bind(FDSLeerlingFiche, S("LL_FLAGS2"), 4);
     links->addRow(QString(), geenVoornaam);
     FRijksregisternr = edit(links, "LL_RIJKSREGISTERNR", "EDRijksregisternr");
     zerozu(FRijksregisternr);
     edit(links, "LL_BISNUMMER", "EDBisnummer");
-    auto* geboren = new TQumoDBDateEdit(this);
-    geboren->setObjectName(S("EDGeboortedatum"));
+    auto* geboren = Named<TQumoDBDateEdit>(S("EDGeboortedatum"), this);
     geboren->Bind(FDSLeerlingFiche, S("LL_GEBOORTEDATUM"));
     zerozu(geboren);
     row(links, "LL_GEBOORTEDATUM", geboren);
-    auto* ongekend = new TQumoDBCheckBox(this);
-    ongekend->setObjectName(S("CBGeboortedatumOngekend"));
+    auto* ongekend = Named<TQumoDBCheckBox>(S("CBGeboortedatumOngekend"), this);
     ongekend->setText(S("Geboortedatum ongekend"));
     ongekend->SetValueChecked(S("+"));
     ongekend->SetValueUnchecked(S("-"));
     ongekend->Bind(FDSLeerlingFiche, S("LL_GEBOORTEDATUMONGEKEND"));
     zerozu(ongekend);
     links->addRow(QString(), ongekend);
-    FGemeente = new TSelectGemeenteFrame(this);
-    FGemeente->setObjectName(S("FraGeboorteGemeente"));
+    FGemeente = Named<TSelectGemeenteFrame>(S("FraGeboorteGemeente"), this);
     FGemeente->LGemeente->setText(S("&Geb.Gemeente"));
     FGemeente->Bind(FDSLeerlingFiche, S("LL_GEBOORTEGEMEENTE_FK"));
     links->addRow(FGemeente);
-    auto* land = new TQumoDBEdit(this);
-    land->setObjectName(S("EDGeboorteland"));
+    auto* land = Named<TQumoDBEdit>(S("EDGeboorteland"), this);
     land->setReadOnly(true);
     land->Bind(FDSLeerlingFiche, S("LL_GEBOORTELAND"));
     row(links, "LL_GEBOORTELAND", land);
-    auto* geslacht = new TQumoDBComboBox(this);
-    geslacht->setObjectName(S("CBGeslacht"));
+    auto* geslacht = Named<TQumoDBComboBox>(S("CBGeslacht"), this);
     geslacht->SetItems({S("M"), S("V")});
     geslacht->Bind(FDSLeerlingFiche, S("LL_GESLACHT"));
     zerozu(geslacht);
     row(links, "LL_GESLACHT", geslacht);
-    auto* nationaliteit = new TQumoLookupEdit(this);
-    nationaliteit->setObjectName(S("LENationaliteit"));
+    auto* nationaliteit = Named<TQumoLookupEdit>(S("LENationaliteit"), this);
     FNationaliteiten = CreateClientDataSet(S("DSPSelectNationaliteit"), S("CDSSelectNationaliteit"));
     nationaliteit->SetLookupDataSet(FNationaliteiten, S("NA_ID"), S("NA_OMSCHRIJVING"));
     nationaliteit->Bind(FDSLeerlingFiche, S("LL_NATIONALITEIT_FK"));
@@ -287,8 +279,7 @@ void TLeerlingFicheForm::BuildControls()
         auto* box = new QWidget(this);
         auto* boxLayout = new QHBoxLayout(box);
         boxLayout->setContentsMargins(0, 0, 0, 0);
-        auto* editor = new TQumoDBEdit(box);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), box);
         editor->Bind(FDSLeerlingFiche, S(field));
         // The address without the blanks around it.
         connect(editor, &QLineEdit::editingFinished, editor, [editor] {
@@ -308,36 +299,31 @@ void TLeerlingFicheForm::BuildControls()
     for (const auto& [bit, caption, name] : {std::tuple{19, "SMS ontvanger", "CBSmsOntvanger"},
                                              std::tuple{24, "E-mail ontvanger", "CBEmailOntvanger"},
                                              std::tuple{28, "Wenst elektronisch factuur", "CBElektronischFactuur"}}) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), this);
         box->setText(S(caption));
         box->Bind(FDSLeerlingFiche, S("LL_FLAGS"), bit);
         rechts->addRow(QString(), box);
     }
-    auto* minderjarig = new TQumoDBCheckFlags(this);
-    minderjarig->setObjectName(S("CBVerlengdeMinderjarigheid"));
+    auto* minderjarig = Named<TQumoDBCheckFlags>(S("CBVerlengdeMinderjarigheid"), this);
     minderjarig->setText(S("Verlengde minderjarigheid"));
     minderjarig->Bind(FDSLeerlingFiche, S("LL_FLAGS2"), 6);
     rechts->addRow(QString(), minderjarig);
 
     // Civil status with the partner, hidden for a primary school.
-    FBurgerlijkeStaat = new QWidget(this);
-    FBurgerlijkeStaat->setObjectName(S("PBurgerlijkeStaat"));
+    FBurgerlijkeStaat = Named<QWidget>(S("PBurgerlijkeStaat"), this);
     auto* burg = new QFormLayout(FBurgerlijkeStaat);
     burg->setContentsMargins(0, 0, 0, 0);
     code(burg, "LL_BURGERLIJKESTAAT_FKP", "BURG", "LCBurgerlijkeStaat");
     edit(burg, "LL_PARTNERNAAM", "EDPartnerNaam");
     edit(burg, "LL_PARTNERVOORNAAM", "EDPartnerVoornaam");
     // Origin and philosophy of life, hidden when the database says so.
-    FHerkomstLVBS = new QWidget(this);
-    FHerkomstLVBS->setObjectName(S("PHerkomstLVBS"));
+    FHerkomstLVBS = Named<QWidget>(S("PHerkomstLVBS"), this);
     auto* herkomst = new QFormLayout(FHerkomstLVBS);
     herkomst->setContentsMargins(0, 0, 0, 0);
     code(herkomst, "LL_HERKOMST_FKP", "ETNH", "LCHerkomst");
     code(herkomst, "LL_LEVENSBESCHOUWING_FKP", "LVBS", "LCLevensbeschouwing");
 
-    FFoto = new QLabel(this);
-    FFoto->setObjectName(S("IMFoto"));
+    FFoto = Named<QLabel>(S("IMFoto"), this);
     FFoto->setFixedSize(150, 190);
     FFoto->setAlignment(Qt::AlignCenter);
     FFoto->setFrameShape(QFrame::StyledPanel);
@@ -363,8 +349,7 @@ void TLeerlingFicheForm::BuildActions(QWidget* bar)
 {
     auto* toolbar = static_cast<QToolBar*>(bar);
     const auto add = [this](const char* name, const QString& text, std::function<void()> run) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), text, this);
         connect(action, &QAction::triggered, this, Guarded(std::move(run)));
         FActions << action;
         return action;
@@ -374,8 +359,7 @@ void TLeerlingFicheForm::BuildActions(QWidget* bar)
     toolbar->addAction(add("ADownloadFoto", S("Foto &van server kopieren"), [this] { ADownloadFotoExecute(); }));
     toolbar->addAction(add("AUploadFoto", S("Foto &naar server kopieren"), [this] { AUploadFotoExecute(); }));
 
-    FDiscimusMenu = new QMenu(S("Discimus"), this);
-    FDiscimusMenu->setObjectName(S("PMDiscimus"));
+    FDiscimusMenu = Named<QMenu>(S("PMDiscimus"), S("Discimus"), this);
     FDiscimusMenu->addAction(add("ADiscimusComm", S("&Overzicht communicatie"), [this] { ADiscimusCommExecute(); }));
     QMenu* eigen = FDiscimusMenu->addMenu(S("Raadpleeg eigen registraties"));
     for (const TRaadpleging& r : cEigen)
@@ -391,8 +375,7 @@ void TLeerlingFicheForm::BuildActions(QWidget* bar)
     }));
     FDiscimusMenu->addAction(add("ALLUitDiscimus", S("Leerling uit Discimus verwijderen"),
                                  [this] { ALLUitDiscimusExecute(); }));
-    auto* discimus = new QToolButton(this);
-    discimus->setObjectName(S("BDiscimus"));
+    auto* discimus = Named<QToolButton>(S("BDiscimus"), this);
     discimus->setPopupMode(QToolButton::MenuButtonPopup);
     discimus->setMenu(FDiscimusMenu);
     discimus->setDefaultAction(Action(S("ADiscimusComm")));

@@ -22,6 +22,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -164,15 +165,13 @@ void TLeerlingGezinForm::BuildControls()
         Veldrijen::Rij(*form, this, FDSLeerlingGezin, field, editor);
     };
     const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), this);
         editor->Bind(FDSLeerlingGezin, S(field));
         row(form, field, editor);
         return editor;
     };
     const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S(name));
+        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
         combo->SetParamType(S(type));
         combo->Bind(FDSLeerlingGezin, S(field));
         row(form, field, combo);
@@ -187,8 +186,7 @@ void TLeerlingGezinForm::BuildControls()
         return lookup;
     };
     const auto check = [&](QFormLayout* form, const char* field, const char* caption, const char* name) {
-        auto* box = new TQumoDBCheckBox(this);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckBox>(S(name), this);
         box->setText(S(caption));
         box->SetValueChecked(S("+"));
         box->SetValueUnchecked(S("-"));
@@ -196,9 +194,9 @@ void TLeerlingGezinForm::BuildControls()
         form->addRow(QString(), box);
         return box;
     };
-    const auto flag = [&](QFormLayout* form, const char* field, int bit, const char* caption, const char* name) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S(name));
+    const auto flag = [&](QFormLayout* form, const char* field, int bit, const char* caption,
+                          const char* name) {
+        auto* box = Named<TQumoDBCheckFlags>(S(name), this);
         box->setText(S(caption));
         box->Bind(FDSLeerlingGezin, S(field), bit);
         form->addRow(QString(), box);
@@ -211,8 +209,7 @@ void TLeerlingGezinForm::BuildControls()
     auto* oudersLayout = new QVBoxLayout(ouders);
     auto* ouderRij = new QHBoxLayout;
     const auto ouder = [&](const char* wie, const char* titel, QWidget** groupOut) {
-        auto* group = new QGroupBox(S(titel), this);
-        group->setObjectName(S("GB") + S(wie));
+        auto* group = Named<QGroupBox>(S("GB") + S(wie), S(titel), this);
         *groupOut = group;
         auto* form = new QFormLayout(group);
         const QString w = S(wie).toUpper();
@@ -243,8 +240,7 @@ void TLeerlingGezinForm::BuildControls()
     ouder("Moeder", "Moeder", &FMoeder);
     oudersLayout->addLayout(ouderRij);
     oudersLayout->addWidget(new QLabel(S("Extra info over ouders"), this));
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MEGezinMemo"));
+    auto* memo = Named<TQumoDBMemo>(S("MEGezinMemo"), this);
     memo->Bind(FDSGezinMemo, S("LM_MEMO"));
     oudersLayout->addWidget(memo);
 
@@ -256,8 +252,7 @@ void TLeerlingGezinForm::BuildControls()
     broerZusBar->addAction(toevoegen);
     broerZusBar->addAction(verwijderen);
     broerZusLayout->addWidget(broerZusBar);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRBroerZus"));
+    auto* grid = Named<TQumoDBgrid>(S("GRBroerZus"), this);
     grid->SetDataSource(FDSBroerZus);
     broerZusLayout->addWidget(grid);
     auto* aantallen = new QFormLayout;
@@ -279,19 +274,16 @@ void TLeerlingGezinForm::BuildControls()
     FBankrekening = edit(links, "LL_BANKREKENING", "EDBankrekening");
     FBankrekening->installEventFilter(this);
     FBIC = edit(links, "LL_BANKREKENINGBIC", "EDBIC");
-    FIbanButton = new QToolButton(this);
-    FIbanButton->setObjectName(S("BIban"));
+    FIbanButton = Named<QToolButton>(S("BIban"), this);
     FIbanButton->setToolTip(S("Belgisch rekeningnummer omzetten naar IBAN"));
     FIbanButton->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmFlashYellow))));
     connect(FIbanButton, &QToolButton::clicked, this, Guarded([this] { BBANToIBAN(); }));
-    FBICButton = new QToolButton(this);
-    FBICButton->setObjectName(S("BBIC"));
+    FBICButton = Named<QToolButton>(S("BBIC"), this);
     FBICButton->setToolTip(S("BIC zoeken"));
     FBICButton->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(ABMVIEW))));
     connect(FBICButton, &QToolButton::clicked, this, Guarded([this] { SelectBIC(); }));
     QAction* iban = NieuweActie("AIban", S("Wijzig"), [this] { AIbanExecute(); });
-    FWijzig = new QPushButton(S("&Wijzig"), this);
-    FWijzig->setObjectName(S("BWijzig"));
+    FWijzig = Named<QPushButton>(S("BWijzig"), S("&Wijzig"), this);
     connect(FWijzig, &QPushButton::clicked, iban, &QAction::trigger);
     auto* bankKnoppen = new QHBoxLayout;
     bankKnoppen->addWidget(FIbanButton);
@@ -315,20 +307,17 @@ void TLeerlingGezinForm::BuildControls()
     auto* lastForm = new QFormLayout(lastendrager);
     code(lastForm, "LL_LASTENDRAGERTYPE_FKP", "LDTP", "LCLastendragerType");
     const auto payerEdit = [&](const char* caption, const char* name) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), this);
         lastForm->addRow(S(caption), editor);
         return editor;
     };
     FLastendragerNaam = payerEdit("Naam", "EDLastendragerNaam");
     FLastendragerVoornaam = payerEdit("Voornaam", "EDLastendragerVoornaam");
     FLastendragerRR = payerEdit("Rijksregisternr", "EDLastendragerRR");
-    FLastendragerAdres = new TQumoLookupEdit(this);
-    FLastendragerAdres->setObjectName(S("LELastendragerAdres"));
+    FLastendragerAdres = Named<TQumoLookupEdit>(S("LELastendragerAdres"), this);
     FLastendragerAdres->SetRecordForm(S("TLeerlingGezinForm"));
     lastForm->addRow(S("Adres"), FLastendragerAdres);
-    FCoouderschap = new TQumoDBCheckFlags(this);
-    FCoouderschap->setObjectName(S("CBCoouderschap"));
+    FCoouderschap = Named<TQumoDBCheckFlags>(S("CBCoouderschap"), this);
     FCoouderschap->setText(S("Co-ouderschap lastendrager"));
     FCoouderschap->Bind(FDSLeerlingGezin, S("LL_FLAGS2"), cBitCoouderschap);
     lastForm->addRow(QString(), FCoouderschap);
@@ -337,8 +326,7 @@ void TLeerlingGezinForm::BuildControls()
         if (!FRebinding)
             RunUserAction([this] { ShowCoouderschapVerdeling(); });
     });
-    FLCoouderschap = new QLabel(this);
-    FLCoouderschap->setObjectName(S("LCoouderschap"));
+    FLCoouderschap = Named<QLabel>(S("LCoouderschap"), this);
     FLCoouderschap->setVisible(false);
     lastForm->addRow(QString(), FLCoouderschap);
 
@@ -348,8 +336,7 @@ void TLeerlingGezinForm::BuildControls()
     rechts->addWidget(lastendrager);
     andereLayout->addLayout(rechts);
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCGezin"));
+    auto* tabs = Named<QTabWidget>(S("PCGezin"), this);
     tabs->addTab(ouders, S("Ou&ders"));
     tabs->addTab(broerZus, S("Broer/&Zus"));
     tabs->addTab(andere, S("&Andere"));

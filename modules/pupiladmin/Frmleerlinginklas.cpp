@@ -12,6 +12,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -111,8 +112,7 @@ TKlasplaatsingBasisForm::TKlasplaatsingBasisForm(QWidget* parent) : TQumoDBForm(
     FDSTempInKlas->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(FDSTempInKlas);
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(CDSSelectIS, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] {
@@ -131,33 +131,27 @@ TKlasplaatsingBasisForm::TKlasplaatsingBasisForm(QWidget* parent) : TQumoDBForm(
             UpdateActions();
         });
     });
-    FCBVerwijderen = new QCheckBox(S("Bestaande l&oopbanen na deze datum  verwijderen."), this);
-    FCBVerwijderen->setObjectName(S("CBVerwijderen"));
+    FCBVerwijderen =
+        Named<QCheckBox>(S("CBVerwijderen"), S("Bestaande l&oopbanen na deze datum  verwijderen."), this);
 
-    FGRBeschikbaar = new TQumoDBgrid(this);
-    FGRBeschikbaar->setObjectName(S("GRBeschikbaar"));
+    FGRBeschikbaar = Named<TQumoDBgrid>(S("GRBeschikbaar"), this);
     FGRBeschikbaar->SetDataSource(FDSSelectLeerlingInJaar);
     FGRBeschikbaar->SetReadOnly(true);
     FGRBeschikbaar->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGRBeschikbaar->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(FGRBeschikbaar->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
 
-    FGRJob = new TQumoDBgrid(this);
-    FGRJob->setObjectName(S("GRJob"));
+    FGRJob = Named<TQumoDBgrid>(S("GRJob"), this);
     FGRJob->SetDataSource(FDSTempInKlas);
     FGRJob->SetReadOnly(true);
 
     FAServerJob = Basescreens::NewAction(this, S("Ver&werken"), S("AServerJob"), [this] { Verwerken(); });
     FAServerJob->setIcon(Basescreens::AdminIcon(abmCheck));
-    FAVerwijderUitKlas = new QAction(S("Verwijder Uit Klas"), this);
-    FAVerwijderUitKlas->setObjectName(S("AVerwijderUitKlas"));
+    FAVerwijderUitKlas = Named<QAction>(S("AVerwijderUitKlas"), S("Verwijder Uit Klas"), this);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCMain"));
-    FTSDetails = new QWidget(FPages);
-    FTSDetails->setObjectName(S("TSDetails"));
-    FTSExtra = new QWidget(FPages);
-    FTSExtra->setObjectName(S("TSExtra"));
+    FPages = Named<QTabWidget>(S("PCMain"), this);
+    FTSDetails = Named<QWidget>(S("TSDetails"), FPages);
+    FTSExtra = Named<QWidget>(S("TSExtra"), FPages);
     FPages->addTab(FTSDetails, S("Details"));
     FPages->addTab(FTSExtra, S("Extra"));
     FPages->setTabVisible(1, false);
@@ -402,15 +396,13 @@ TPlaatsLeerlingInKlasForm::TPlaatsLeerlingInKlasForm(QWidget* parent) : TKlaspla
     CDSVakkenpakket = CreateClientDataSet(S("DSPNieuwVakkenpakket"));
     CDSVakkenpakket->SetReadOnly(true);
 
-    FCBBehoudenVK = new QCheckBox(S("Behoude&n vorige vakkenpakket"), this);
-    FCBBehoudenVK->setObjectName(S("CBBehoudenVK"));
+    FCBBehoudenVK = Named<QCheckBox>(S("CBBehoudenVK"), S("Behoude&n vorige vakkenpakket"), this);
 
     FAVerzamelen = Basescreens::NewAction(this, S("&Plaats In Klas"), S("APlaatsInKlas"), [this] { Verzamelen(); });
     FAVerzamelen->setIcon(Basescreens::AdminIcon(ABMRIGHTARROW));
 
     auto* inKlas = new QGroupBox(S("Leerlingen in Klas"), this);
-    auto* inKlasGrid = new TQumoDBgrid(inKlas);
-    inKlasGrid->setObjectName(S("GRLeerlingenInKlas"));
+    auto* inKlasGrid = Named<TQumoDBgrid>(S("GRLeerlingenInKlas"), inKlas);
     inKlasGrid->SetDataSource(FDSLeerlingVanKlasgroepOpDatum);
     inKlasGrid->SetReadOnly(true);
     (new QVBoxLayout(inKlas))->addWidget(inKlasGrid);

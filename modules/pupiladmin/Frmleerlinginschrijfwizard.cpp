@@ -22,6 +22,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Searchcontrol.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -105,22 +106,19 @@ int IDOf(TField* field)
 
 QLineEdit* NewEdit(QWidget* parent, const char* name)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     return edit;
 }
 
 QCheckBox* NewCheck(QWidget* parent, const char* name, const char* caption)
 {
-    auto* box = new QCheckBox(S(caption), parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QCheckBox>(S(name), S(caption), parent);
     return box;
 }
 
 TQumoDBDateEdit* NewDate(QWidget* parent, const char* name)
 {
-    auto* edit = new TQumoDBDateEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBDateEdit>(S(name), parent);
     return edit;
 }
 
@@ -282,9 +280,9 @@ void TInschrijvingsWizardForm::InitDataModule()
 
 void TInschrijvingsWizardForm::BuildControls()
 {
-    const auto action = [this](const char* name, const char* caption, void (TInschrijvingsWizardForm::*handler)()) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(name));
+    const auto action = [this](const char* name, const char* caption,
+                               void (TInschrijvingsWizardForm::*handler)()) {
+        auto* a = Named<QAction>(S(name), S(caption), this);
         connect(a, &QAction::triggered, this, Guarded([this, handler] {
                     (this->*handler)();
                     UpdateActions();
@@ -317,8 +315,7 @@ void TInschrijvingsWizardForm::BuildControls()
     PBottom->setObjectName(S("PBottom"));
     auto* knoppen = new QHBoxLayout(PBottom);
     const auto button = [this](const char* name, QAction* a) {
-        auto* b = new QPushButton(a->text(), PBottom);
-        b->setObjectName(S(name));
+        auto* b = Named<QPushButton>(S(name), a->text(), PBottom);
         connect(b, &QPushButton::clicked, a, &QAction::trigger);
         connect(a, &QAction::changed, b, [a, b] {
             b->setText(a->text());
@@ -341,8 +338,7 @@ void TInschrijvingsWizardForm::BuildControls()
 
 QWidget* TInschrijvingsWizardForm::BuildLeerlingPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(S("TSLeerling"));
+    auto* page = Named<QWidget>(S("TSLeerling"));
     auto* layout = new QVBoxLayout(page);
 
     auto* inschrijving = new QGroupBox(S("Inschrijving"), page);
@@ -475,8 +471,7 @@ QWidget* TInschrijvingsWizardForm::BuildLeerlingPage()
     CBElektronischeFactuur = NewCheck(PLeerlingContact, "CBElektronischeFactuur", "wenst elektronische factuur");
     EBroerZus = NewEdit(PLeerlingContact, "EBroerZus");
     EBroerZus->setReadOnly(true);
-    auto* bZoekBZ = new QPushButton(S("Broer/zus opzoeken"), PLeerlingContact);
-    bZoekBZ->setObjectName(S("BAddBroerZus"));
+    auto* bZoekBZ = Named<QPushButton>(S("BAddBroerZus"), S("Broer/zus opzoeken"), PLeerlingContact);
     connect(bZoekBZ, &QPushButton::clicked, AAddBroerZus, &QAction::trigger);
     BDeleteBroerZus = new QPushButton(S("Broer/zus wissen"), PLeerlingContact);
     BDeleteBroerZus->setObjectName(S("BDeleteBroerZus"));
@@ -501,8 +496,7 @@ QWidget* TInschrijvingsWizardForm::BuildLeerlingPage()
 
 QWidget* TInschrijvingsWizardForm::BuildBestaandeLoopbaanPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(S("TSBestaandeLoopbaan"));
+    auto* page = Named<QWidget>(S("TSBestaandeLoopbaan"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(S("Er bestaat reeds een inuit en loopbaan voor deze leerling in de gekozen school."), page));
     LBestaandeLoopbaan = new QLabel(page);
@@ -527,8 +521,7 @@ QWidget* TInschrijvingsWizardForm::BuildBestaandeLoopbaanPage()
 
 QWidget* TInschrijvingsWizardForm::BuildAdresGezinPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(S("TSAdresGezin"));
+    auto* page = Named<QWidget>(S("TSAdresGezin"));
     auto* layout = new QVBoxLayout(page);
     GezinPages = new QTabWidget(page);
     GezinPages->setObjectName(S("GezinPages"));
@@ -540,10 +533,9 @@ QWidget* TInschrijvingsWizardForm::BuildAdresGezinPage()
     GBGezinsgegevens = new QGroupBox(S("Gezinsgegevens"), officieel);
     GBGezinsgegevens->setObjectName(S("GBGezinsgegevens"));
     auto* fg = new QGridLayout(GBGezinsgegevens);
-    const auto persoon = [&](int kolom, const char* titel, const char* prefix, QLineEdit*& naam, QLineEdit*& voornaam,
-                             QLineEdit*& email, QLineEdit*& gsm, QLineEdit*& rr) {
-        auto* label = new QLabel(S(titel), GBGezinsgegevens);
-        label->setObjectName(S("L") + S(prefix));
+    const auto persoon = [&](int kolom, const char* titel, const char* prefix, QLineEdit*& naam,
+                             QLineEdit*& voornaam, QLineEdit*& email, QLineEdit*& gsm, QLineEdit*& rr) {
+        auto* label = Named<QLabel>(S("L") + S(prefix), S(titel), GBGezinsgegevens);
         fg->addWidget(label, 0, kolom);
         naam = NewEdit(GBGezinsgegevens, (std::string("E") + prefix + "Naam").c_str());
         voornaam = NewEdit(GBGezinsgegevens, (std::string("E") + prefix + "Voornaam").c_str());
@@ -635,20 +627,17 @@ QWidget* TInschrijvingsWizardForm::BuildAdresGezinPage()
     // The other addresses of father, mother and guardian.
     const auto anderAdres = [this](QWidget* parent, const char* naam, const char* titel, const char* veld, bool check) {
         TAnderAdres adres;
-        adres.Box = new QGroupBox(S(titel), parent);
-        adres.Box->setObjectName(S("GB") + S(naam));
+        adres.Box = Named<QGroupBox>(S("GB") + S(naam), S(titel), parent);
         auto* fb = new QGridLayout(adres.Box);
         if (check) {
-            adres.Check = new QCheckBox(S(titel), adres.Box);
-            adres.Check->setObjectName(S("CB") + S(naam));
+            adres.Check = Named<QCheckBox>(S("CB") + S(naam), S(titel), adres.Box);
             fb->addWidget(adres.Check, 0, 0, 1, 2);
         }
         adres.Straat = NewEdit(adres.Box, (std::string("EStraat") + naam).c_str());
         adres.Nummer = NewEdit(adres.Box, (std::string("ENummer") + naam).c_str());
         adres.Bus = NewEdit(adres.Box, (std::string("EBus") + naam).c_str());
         adres.Telefoon = NewEdit(adres.Box, (std::string("ETelefoon") + naam).c_str());
-        adres.Gemeente = new TSelectGemeenteFrame(adres.Box);
-        adres.Gemeente->setObjectName(S("FraGemeente") + S(naam));
+        adres.Gemeente = Named<TSelectGemeenteFrame>(S("FraGemeente") + S(naam), adres.Box);
         adres.Gemeente->Bind(DSData, S(veld));
         fb->addWidget(new QLabel(S("Straat, nr, bus"), adres.Box), 1, 0);
         auto* straat = new QHBoxLayout;
@@ -729,8 +718,7 @@ QWidget* TInschrijvingsWizardForm::BuildAdresGezinPage()
 
 QWidget* TInschrijvingsWizardForm::BuildVorigeLoopbanenPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(S("TSVorigeLoopbanen"));
+    auto* page = Named<QWidget>(S("TSVorigeLoopbanen"));
     auto* layout = new QVBoxLayout(page);
     const auto groep = [&](TVorigeGroep& g, bool vorigJaar, const char* titel, const char* suffix,
                            const char* schoolVeld, const char* admVeld) {
@@ -743,32 +731,26 @@ QWidget* TInschrijvingsWizardForm::BuildVorigeLoopbanenPage()
         auto* box = new QGroupBox(S(titel), page);
         g.Box = box;
         auto* f = new QFormLayout(box);
-        g.Instelling = new TQumoCustomLookupEdit(box);
-        g.Instelling->setObjectName(naam("EInstellingVorig"));
+        g.Instelling = Named<TQumoCustomLookupEdit>(naam("EInstellingVorig"), box);
         g.Instelling->SetLookupDataSet(CDSInstellingVorig, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
-        g.School = new TQumoLookupEdit(box);
-        g.School->setObjectName(vorigJaar ? S("ESchoolVorigJaar") : S("ESchoolvorig"));
+        g.School = Named<TQumoLookupEdit>(vorigJaar ? S("ESchoolVorigJaar") : S("ESchoolvorig"), box);
         g.School->SetLookupDataSet(CDSSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
         g.School->Bind(DSData, S(schoolVeld));
-        g.SchoolNaam = new QLabel(box);
-        g.SchoolNaam->setObjectName(naam("LSchoolNaamVorig"));
+        g.SchoolNaam = Named<QLabel>(naam("LSchoolNaamVorig"), box);
         g.Van = NewDate(box, vorigJaar ? "EDatumVanVorigJaar" : "EDatumVanVorig");
         g.Tot = NewDate(box, vorigJaar ? "EDatumTotVorigJaar" : "EDatumTotVorig");
         g.Tot->setReadOnly(true);
-        g.AdmGroep = new TQumoLookupEdit(box);
-        g.AdmGroep->setObjectName(vorigJaar ? S("EAdmGroepVorigJaar") : S("EAdmGroepVorig"));
+        g.AdmGroep = Named<TQumoLookupEdit>(vorigJaar ? S("EAdmGroepVorigJaar") : S("EAdmGroepVorig"), box);
         g.AdmGroep->SetLookupDataSet(CDSAdmGroep, S("AG_ID"), S("AG_CODE"));
         g.AdmGroep->Bind(DSData, S(admVeld));
-        g.Klas = new TQumoCustomLookupEdit(box);
-        g.Klas->setObjectName(vorigJaar ? S("EKlasgroepVorigJaar") : S("EKlasGroepVorig"));
+        g.Klas =
+            Named<TQumoCustomLookupEdit>(vorigJaar ? S("EKlasgroepVorigJaar") : S("EKlasGroepVorig"), box);
         g.Klas->SetLookupDataSet(g.KlasGroepen, S("KG_ID"), S("TetonenCode"));
-        g.Pakket = new TQumoCustomLookupEdit(box);
-        g.Pakket->setObjectName(vorigJaar ? S("EVakkenPakketVorigJaar") : S("EVakkenPakketVorig"));
+        g.Pakket = Named<TQumoCustomLookupEdit>(
+            vorigJaar ? S("EVakkenPakketVorigJaar") : S("EVakkenPakketVorig"), box);
         g.Pakket->SetLookupDataSet(g.Pakketten, S("VK_ID"), S("VK_CODE"));
-        g.KlasLabel = new QLabel(S("Klas"), box);
-        g.KlasLabel->setObjectName(naam("LKlasVorig"));
-        g.PakketLabel = new QLabel(S("Vakkenpakke&t"), box);
-        g.PakketLabel->setObjectName(naam("LVakkenPakketVorig"));
+        g.KlasLabel = Named<QLabel>(naam("LKlasVorig"), S("Klas"), box);
+        g.PakketLabel = Named<QLabel>(naam("LVakkenPakketVorig"), S("Vakkenpakke&t"), box);
         f->addRow(S("School in databank"), g.Instelling);
         auto* school = new QHBoxLayout;
         school->addWidget(g.School);
@@ -825,8 +807,7 @@ QWidget* TInschrijvingsWizardForm::BuildVorigeLoopbanenPage()
 
 QWidget* TInschrijvingsWizardForm::BuildAanmakenPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(S("TSAanmaken"));
+    auto* page = Named<QWidget>(S("TSAanmaken"));
     auto* layout = new QVBoxLayout(page);
     Overzicht = new QPlainTextEdit(page);
     Overzicht->setObjectName(S("Overzicht"));
@@ -837,8 +818,7 @@ QWidget* TInschrijvingsWizardForm::BuildAanmakenPage()
 
 QWidget* TInschrijvingsWizardForm::BuildAangemaaktPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(S("TSAangemaakt"));
+    auto* page = Named<QWidget>(S("TSAangemaakt"));
     auto* layout = new QVBoxLayout(page);
     LResultaat = new QLabel(page);
     LResultaat->setObjectName(S("LResultaat"));

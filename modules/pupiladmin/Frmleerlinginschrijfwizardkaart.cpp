@@ -10,6 +10,7 @@
 
 #include "Frmleerlinginschrijfwizard.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Dlgselectdeelgemeente.h"
@@ -79,8 +80,7 @@ void TInschrijvingsWizardForm::BuildKaartControls()
     auto* zoeken = qobject_cast<QGridLayout*>(BZoeken->parentWidget()->layout());
     SBCardReader = new QPushButton(S("Identiteitskaart lezen"), BZoeken->parentWidget());
     SBCardReader->setObjectName(S("SBCardReader"));
-    auto* tweede = new QPushButton(S("Identiteitskaart lezen"), PFixedPersonalia);
-    tweede->setObjectName(S("QumoSpeedButton1"));
+    auto* tweede = Named<QPushButton>(S("QumoSpeedButton1"), S("Identiteitskaart lezen"), PFixedPersonalia);
     for (QPushButton* knop : {SBCardReader, tweede}) {
         knop->setEnabled(lezer);
         if (!lezer)

@@ -5,6 +5,7 @@
 
 #include "Frmleerlinginschrijfwizard.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Llwizardcomm.h"
@@ -40,23 +41,20 @@ QString Tekst(TDataSet& ds, const char* field)
 
 QCheckBox* NewCheck(QWidget* parent, const char* name, const char* caption)
 {
-    auto* box = new QCheckBox(S(caption), parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QCheckBox>(S(name), S(caption), parent);
     return box;
 }
 
 TQumoParamLookupCombo* NewCombo(QWidget* parent, const char* name, const char* type)
 {
-    auto* combo = new TQumoParamLookupCombo(parent);
-    combo->setObjectName(S(name));
+    auto* combo = Named<TQumoParamLookupCombo>(S(name), parent);
     combo->SetParamType(S(type));
     return combo;
 }
 
 QLabel* NewLabel(QWidget* parent, const char* name, const char* caption)
 {
-    auto* label = new QLabel(S(caption), parent);
-    label->setObjectName(S(name));
+    auto* label = Named<QLabel>(S(name), S(caption), parent);
     return label;
 }
 
@@ -66,13 +64,11 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* caption)
 
 QWidget* TInschrijvingsWizardForm::BuildHuidigeLoopbaanPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(S("TSHuidigeLoopbaan"));
+    auto* page = Named<QWidget>(S("TSHuidigeLoopbaan"));
     auto* layout = new QVBoxLayout(page);
 
     // Report and the register marks.
-    auto* irInfo = new QGroupBox(page);
-    irInfo->setObjectName(S("PLBIRInfo"));
+    auto* irInfo = Named<QGroupBox>(S("PLBIRInfo"), page);
     auto* fi = new QFormLayout(irInfo);
     EDatumInschrVerslag = new TQumoDBDateEdit(irInfo);
     EDatumInschrVerslag->setObjectName(S("EDatumInschrVerslag"));

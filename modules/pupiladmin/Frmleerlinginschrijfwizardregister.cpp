@@ -4,6 +4,7 @@
 
 #include "Frmleerlinginschrijfwizard.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Llwizardcomm.h"
@@ -73,8 +74,7 @@ QTime Tijd(const QString& tekst)
 
 QWidget* TInschrijvingsWizardForm::BuildInschrijvingsregisterPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(S("TSInschrijvingsregister"));
+    auto* page = Named<QWidget>(S("TSInschrijvingsregister"));
     auto* layout = new QVBoxLayout(page);
     RBInschrijving = new QRadioButton(S("Leerling is geen zittende leerling"), page);
     RBInschrijving->setObjectName(S("RBInschrijving"));

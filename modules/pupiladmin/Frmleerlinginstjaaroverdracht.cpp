@@ -10,6 +10,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,12 +46,10 @@ TLeerlingInstJaarOverdrachtForm::TLeerlingInstJaarOverdrachtForm(QWidget* parent
     MaakKeuzes();
     FLLevensbeschouwing = new QLabel(S("Levensbeschouwing"), this);
     FLLevensbeschouwing->setBuddy(FELevensbeschouwing);
-    FCBUitschrijven = new QCheckBox(S("&Uitschrijven"), this);
-    FCBUitschrijven->setObjectName(S("CBUitschrijven"));
-    FCBCopyParams = new QCheckBox(S("Bij verwerken waardes op tabblad telling loopbaan overnemen"), this);
-    FCBCopyParams->setObjectName(S("cbCopyParams"));
-    FCBLoopbaaninfo = new QCheckBox(S("Loopbaaninfo overnemen"), this);
-    FCBLoopbaaninfo->setObjectName(S("cbLoopbaaninfo"));
+    FCBUitschrijven = Named<QCheckBox>(S("CBUitschrijven"), S("&Uitschrijven"), this);
+    FCBCopyParams = Named<QCheckBox>(S("cbCopyParams"),
+                                     S("Bij verwerken waardes op tabblad telling loopbaan overnemen"), this);
+    FCBLoopbaaninfo = Named<QCheckBox>(S("cbLoopbaaninfo"), S("Loopbaaninfo overnemen"), this);
     for (QCheckBox* box : {FCBUitschrijven, FCBCopyParams, FCBLoopbaaninfo})
         box->setChecked(true);
 

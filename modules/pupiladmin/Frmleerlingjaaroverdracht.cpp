@@ -11,6 +11,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,14 +42,11 @@ TLeerlingJaarOverdrachtForm::TLeerlingJaarOverdrachtForm(QWidget* parent)
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
     CDSSelectIS->AfterOpen = [this](TDataSet&) { RunUserAction([this] { InstellingGekozen(); }); };
     MaakKeuzes();
-    FLVanJaar = new QLabel(this);
-    FLVanJaar->setObjectName(S("LVanJaarOmschrijving"));
-    FLNaarJaar = new QLabel(this);
-    FLNaarJaar->setObjectName(S("LNaarJaarOmschrijving"));
+    FLVanJaar = Named<QLabel>(S("LVanJaarOmschrijving"), this);
+    FLNaarJaar = Named<QLabel>(S("LNaarJaarOmschrijving"), this);
     FLLevensbeschouwing = new QLabel(S("Levensbeschouwing"), this);
     FLLevensbeschouwing->setBuddy(FELevensbeschouwing);
-    FCBKeepVK = new QCheckBox(S("Behouden vorige vakkenpakket"), this);
-    FCBKeepVK->setObjectName(S("cbKeepVK"));
+    FCBKeepVK = Named<QCheckBox>(S("cbKeepVK"), S("Behouden vorige vakkenpakket"), this);
 
     MaakGrids();
     MaakActies(true);

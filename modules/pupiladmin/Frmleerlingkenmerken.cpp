@@ -13,6 +13,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QDate>
@@ -123,8 +124,7 @@ TLeerlingkenmerkenForm::TLeerlingkenmerkenForm(QWidget* parent)
     };
 
     const auto actie = [this](const char* name, const char* caption, std::function<void()> run) {
-        auto* action = new QAction(S(caption), this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), S(caption), this);
         connect(action, &QAction::triggered, this, Guarded(std::move(run)));
         FActions << action;
         return action;
@@ -140,14 +140,12 @@ TLeerlingkenmerkenForm::TLeerlingkenmerkenForm(QWidget* parent)
     bar->addActions(RecordActions());
     bar->addSeparator();
     bar->addActions(FActions);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRKenmerken"));
+    auto* grid = Named<TQumoDBgrid>(S("GRKenmerken"), this);
     grid->SetDataSource(FDS);
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     grid->addActions({communicatie, raadpleeg, zoek});
 
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EDFormulierdatum"));
+    FDatum = Named<TQumoDBDateEdit>(S("EDFormulierdatum"), this);
     FDatum->Bind(FDS, S("LLK_FORMULIERDATUM"));
     auto* datum = new QHBoxLayout;
     datum->addWidget(new QLabel(S("Formulierdatum"), this));
@@ -156,15 +154,13 @@ TLeerlingkenmerkenForm::TLeerlingkenmerkenForm(QWidget* parent)
 
     FBits = QList<TQumoDBCheckFlags*>(25, nullptr);
     const auto box = [this](int bit, const QString& caption) {
-        auto* b = new TQumoDBCheckFlags(this);
-        b->setObjectName(S("CBBit%1").arg(bit));
+        auto* b = Named<TQumoDBCheckFlags>(S("CBBit%1").arg(bit), this);
         b->setText(caption);
         b->Bind(FDS, S(cBits), bit);
         FBits[bit] = b;
         return b;
     };
-    auto* spreektalen = new QGroupBox(S("Spreektalen"), this);
-    spreektalen->setObjectName(S("GBSpreektalen"));
+    auto* spreektalen = Named<QGroupBox>(S("GBSpreektalen"), S("Spreektalen"), this);
     spreektalen->setStyleSheet(S("QGroupBox#GBSpreektalen { border: 1px solid %1; }")
                                    .arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name()));
     auto* talen = new QGridLayout(spreektalen);
@@ -194,8 +190,7 @@ TLeerlingkenmerkenForm::TLeerlingkenmerkenForm(QWidget* parent)
     auto* histLayout = new QVBoxLayout(historiek);
     for (const auto& [bit, caption, name] : {std::tuple{10, "Trekkende bevolking", "CBTrekkend"},
                                              std::tuple{11, "Leerlingen met een zorgthuis", "CBZorgthuis"}}) {
-        auto* b = new TQumoDBCheckFlags(this);
-        b->setObjectName(S(name));
+        auto* b = Named<TQumoDBCheckFlags>(S(name), this);
         b->setText(S(caption));
         b->Bind(FDSHistoriek, S("HI_FLAGS"), bit);
         b->setEnabled(false);

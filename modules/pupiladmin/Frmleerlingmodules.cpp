@@ -19,6 +19,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -206,8 +207,7 @@ TLeerlingModulesForm::TLeerlingModulesForm(QWidget* parent) : TQumoDBForm(parent
     FADelete->setToolTip(S("Studiebewijs verwijderen voor deze module"));
     FADelete->setIcon(Basescreens::AdminIcon(abmDeleteDeelcert));
 
-    FGRModules = new TQumoDBgrid(this);
-    FGRModules->setObjectName(S("GRModules"));
+    FGRModules = Named<TQumoDBgrid>(S("GRModules"), this);
     FGRModules->SetDataSource(FDSModules);
     FGRModules->SetReadOnly(true);
     FGRModules->SetOnGetRowColor([](const TGridRow& row) {
@@ -221,24 +221,19 @@ TLeerlingModulesForm::TLeerlingModulesForm(QWidget* parent) : TQumoDBForm(parent
         return QColor(Qt::red);
     });
     FGRModules->installEventFilter(this);
-    FGROpleiding = new TQumoDBgrid(this);
-    FGROpleiding->setObjectName(S("GROpleiding"));
+    FGROpleiding = Named<TQumoDBgrid>(S("GROpleiding"), this);
     FGROpleiding->SetDataSource(FDSOpleiding);
     FGROpleiding->SetReadOnly(true);
     FGROpleiding->installEventFilter(this);
-    FCBFilter = new QCheckBox(S("Toon enkel modules van geselecteerde opleiding"), this);
-    FCBFilter->setObjectName(S("CBFilter"));
+    FCBFilter = Named<QCheckBox>(S("CBFilter"), S("Toon enkel modules van geselecteerde opleiding"), this);
     connect(FCBFilter, &QCheckBox::toggled, this, [this](bool) { RunUserAction([this] { PasFilterToe(); }); });
 
-    FPToevoegen = new QWidget(this);
-    FPToevoegen->setObjectName(S("PToevoegen"));
-    FLTitel = new QLabel(FPToevoegen);
-    FLTitel->setObjectName(S("LTitel"));
+    FPToevoegen = Named<QWidget>(S("PToevoegen"), this);
+    FLTitel = Named<QLabel>(S("LTitel"), FPToevoegen);
     QFont vet = FLTitel->font();
     vet.setBold(true);
     FLTitel->setFont(vet);
-    FLEModule = new TQumoLookupEdit(FPToevoegen);
-    FLEModule->setObjectName(S("ELD_MODULE_FK"));
+    FLEModule = Named<TQumoLookupEdit>(S("ELD_MODULE_FK"), FPToevoegen);
     FLEModule->SetLookupDataSet(CDSOpleidingModules, S("OMO_MODULE_FK"), S("MO_OMSCHRIJVING"));
     FLEModule->Bind(FDSModules, S("LD_MODULE_FK"));
     FDEBegin = Basescreens::DateBox(FPToevoegen, S("ELD_BEGINDATUM"));

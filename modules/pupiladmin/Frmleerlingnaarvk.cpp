@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,8 +58,7 @@ TToewijzingLeerlingVakkenpakketForm::TToewijzingLeerlingVakkenpakketForm(QWidget
     };
     FDSBrowseLLPerVakkenpakket = CreateDataSource(CDSBrowseLLPerVakkenpakket);
 
-    FCBBehoudenKlas = new QCheckBox(S("Behoude&n vorige klas"), this);
-    FCBBehoudenKlas->setObjectName(S("CBBehoudenKlas"));
+    FCBBehoudenKlas = Named<QCheckBox>(S("CBBehoudenKlas"), S("Behoude&n vorige klas"), this);
     FAVerzamelen =
         Basescreens::NewAction(this, S("&Toewijzen aan vakkenpakket"), S("AToewijzing"), [this] { Verzamelen(); });
     FAVerzamelen->setIcon(Basescreens::AdminIcon(ABMRIGHTARROW));
@@ -69,14 +69,12 @@ TToewijzingLeerlingVakkenpakketForm::TToewijzingLeerlingVakkenpakketForm(QWidget
     });
 
     auto* pakketten = new QGroupBox(S("&Selecteer een vakkenpakket"), this);
-    auto* pakkettenGrid = new TQumoDBgrid(pakketten);
-    pakkettenGrid->setObjectName(S("GRVakkenpakket"));
+    auto* pakkettenGrid = Named<TQumoDBgrid>(S("GRVakkenpakket"), pakketten);
     pakkettenGrid->SetDataSource(FDSVakkenpakket);
     pakkettenGrid->SetReadOnly(true);
     (new QVBoxLayout(pakketten))->addWidget(pakkettenGrid);
     auto* inPakket = new QGroupBox(S("Leerlingen in vakkenpakket"), this);
-    auto* inPakketGrid = new TQumoDBgrid(inPakket);
-    inPakketGrid->setObjectName(S("GRLeerlingenInVakkenpakket"));
+    auto* inPakketGrid = Named<TQumoDBgrid>(S("GRLeerlingenInVakkenpakket"), inPakket);
     inPakketGrid->SetDataSource(FDSBrowseLLPerVakkenpakket);
     inPakketGrid->SetReadOnly(true);
     (new QVBoxLayout(inPakket))->addWidget(inPakketGrid);

@@ -18,6 +18,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,8 +47,7 @@ constexpr auto cMeerdereSchooljaren =
 
 TQumoLookupEdit* Keuze(QWidget* owner, const char* naam, TDataSet* lijst, const char* sleutel, const char* tekst)
 {
-    auto* edit = new TQumoLookupEdit(owner);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoLookupEdit>(S(naam), owner);
     edit->SetLookupDataSet(lijst, S(sleutel), S(tekst));
     return edit;
 }
@@ -119,49 +119,38 @@ TLeerlingOverdrachtBinnenSchooljaarForm::TLeerlingOverdrachtBinnenSchooljaarForm
     FLEKlasgroepNaar = Keuze(this, "LEKlasgroep_naar", CDSSelectKlasgroep_naar, "KG_ID", "KG_KGKLCODE");
     FLEKlasgroepNaar->OnChange = [this] { RunUserAction([this] { KlasgroepGekozen(false); }); };
 
-    FASelecteerAlle = new QAction(S("Selecteer alle leerlingen"), this);
-    FASelecteerAlle->setObjectName(S("ASelecteerAlleLeerlingen"));
-    FCBSelecteerAlle = new QCheckBox(S("Selecteer alle leerlingen"), this);
-    FCBSelecteerAlle->setObjectName(S("cbSelecteerAlleLeerlingen"));
+    FASelecteerAlle = Named<QAction>(S("ASelecteerAlleLeerlingen"), S("Selecteer alle leerlingen"), this);
+    FCBSelecteerAlle = Named<QCheckBox>(S("cbSelecteerAlleLeerlingen"), S("Selecteer alle leerlingen"), this);
     connect(FCBSelecteerAlle, &QCheckBox::clicked, FASelecteerAlle, &QAction::trigger);
     connect(FASelecteerAlle, &QAction::triggered, this, Guarded([this] {
         if (CDSSelectLeerlingen_van->Active())
             CDSSelectLeerlingen_van->SetSelectedField(S("LL_SELECTED"), FCBSelecteerAlle->isChecked());
         UpdateActions();
     }));
-    FCBANGAN = new QCheckBox(S("AN/GAN overnemen"), this);
-    FCBANGAN->setObjectName(S("cbANGAN"));
-    FCBLevensbeschouwing = new QCheckBox(S("Levensbeschouwing overnemen"), this);
-    FCBLevensbeschouwing->setObjectName(S("cbLevensbeschouwing"));
-    FCBLoopbaaninfo = new QCheckBox(S("Loopbaaninfo overnemen"), this);
-    FCBLoopbaaninfo->setObjectName(S("cbLoopbaaninfo"));
+    FCBANGAN = Named<QCheckBox>(S("cbANGAN"), S("AN/GAN overnemen"), this);
+    FCBLevensbeschouwing = Named<QCheckBox>(S("cbLevensbeschouwing"), S("Levensbeschouwing overnemen"), this);
+    FCBLoopbaaninfo = Named<QCheckBox>(S("cbLoopbaaninfo"), S("Loopbaaninfo overnemen"), this);
     FAVerwerken = Basescreens::NewAction(this, S("&Overdracht uitvoeren"), S("AVerwerken"), [this] { Verwerken(); });
     FAExportLogs = Basescreens::NewAction(this, S("Export logs"), S("AExportLogs"), [this] { ExportLogs(); });
 
     auto* dsVan = CreateDataSource(CDSSelectLeerlingen_van);
     dsVan->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     dsVan->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
-    auto* grVan = new TQumoDBgrid(this);
-    grVan->setObjectName(S("GRVan"));
+    auto* grVan = Named<TQumoDBgrid>(S("GRVan"), this);
     grVan->SetDataSource(dsVan);
     grVan->SetCheckField(S("LL_SELECTED"));
     grVan->SetColumnOrder({S("LL_SELECTED"), S("LB_KLASNUMMER"), S("LL_NAAM"), S("LL_VOORNAAM")});
     auto* dsNaar = CreateDataSource(CDSSelectLeerlingen_naar);
     dsNaar->OnStateChange = [this](TDataSource&) { UpdateActions(); };
-    auto* grNaar = new TQumoDBgrid(this);
-    grNaar->setObjectName(S("GRNaar"));
+    auto* grNaar = Named<TQumoDBgrid>(S("GRNaar"), this);
     grNaar->SetDataSource(dsNaar);
     grNaar->SetReadOnly(true);
-    FMLogs = new QPlainTextEdit(this);
-    FMLogs->setObjectName(S("MLogs"));
+    FMLogs = Named<QPlainTextEdit>(S("MLogs"), this);
     FMLogs->setReadOnly(true);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCMain"));
-    auto* overdracht = new QWidget(FPages);
-    overdracht->setObjectName(S("TSOverdracht"));
-    auto* logs = new QWidget(FPages);
-    logs->setObjectName(S("TSLogs"));
+    FPages = Named<QTabWidget>(S("PCMain"), this);
+    auto* overdracht = Named<QWidget>(S("TSOverdracht"), FPages);
+    auto* logs = Named<QWidget>(S("TSLogs"), FPages);
     FPages->addTab(overdracht, S("Overdracht"));
     FPages->addTab(logs, S("Logs"));
 

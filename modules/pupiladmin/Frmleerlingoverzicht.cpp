@@ -5,6 +5,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -56,8 +57,7 @@ TLeerlingOverzichtForm::TLeerlingOverzichtForm(QWidget* parent)
     tools->addAction(RecordAction(S("AAfdrukken")));
     tools->addSeparator();
     FLinkBar = tools;
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     FGrid->SetDataSource(source);
     FGrid->SetSearchField(S("LL_NAAM"));
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QPainter>
@@ -81,10 +82,8 @@ TStructuurschemaKaderForm::TStructuurschemaKaderForm(QWidget* parent) : TQumoDBF
     auto* form = new QFormLayout(keuze);
     form->addRow(S("Structuurschema"), EStructuurschema);
 
-    FScroll = new QScrollArea(this);
-    FScroll->setObjectName(S("SBSchema"));
-    FEditor = new THotSpotEditor;
-    FEditor->setObjectName(S("HSESchema"));
+    FScroll = Named<QScrollArea>(S("SBSchema"), this);
+    FEditor = Named<THotSpotEditor>(S("HSESchema"));
     FEditor->SetPixelsPerInch(96);
     FEditor->SetHotSpots(&FKaders);
     FEditor->OnDrawHotSpot = [this](QPainter& painter, THotSpotItem& item, const QRect& pixels) {

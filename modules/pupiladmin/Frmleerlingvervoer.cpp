@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -137,28 +138,24 @@ void TLeerlingVervoerForm::BuildControls()
         Veldrijen::Rij(*form, this, FDSLeerlingVervoer, field, editor);
     };
     const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), this);
         editor->Bind(FDSLeerlingVervoer, S(field));
         row(form, field, editor);
         return editor;
     };
     const auto date = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = new TQumoDBDateEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBDateEdit>(S(name), this);
         editor->Bind(FDSLeerlingVervoer, S(field));
         row(form, field, editor);
     };
     const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S(name));
+        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
         combo->SetParamType(S(type));
         combo->Bind(FDSLeerlingVervoer, S(field));
         row(form, field, combo);
     };
     const auto plaats = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* lookup = new TQumoLookupEdit(this);
-        lookup->setObjectName(S(name));
+        auto* lookup = Named<TQumoLookupEdit>(S(name), this);
         lookup->SetLookupDataSet(FCDSAdressen, S("LA_ID"), S("omschrijving"));
         lookup->Bind(FDSLeerlingVervoer, S(field));
         lookup->SetRecordForm(S("TLeerlingAdresForm"));
@@ -168,8 +165,7 @@ void TLeerlingVervoerForm::BuildControls()
     auto* links = new QFormLayout;
     date(links, "VR_VAN", "EDVan");
     date(links, "VR_TOT", "EDTot");
-    auto* actief = new TQumoDBCheckBox(this);
-    actief->setObjectName(S("CBActief"));
+    auto* actief = Named<TQumoDBCheckBox>(S("CBActief"), this);
     actief->setText(S("Actief"));
     actief->SetValueChecked(S("+"));
     actief->SetValueUnchecked(S("-"));
@@ -186,8 +182,7 @@ void TLeerlingVervoerForm::BuildControls()
     edit(links, "VR_ABONNEMENTNUMMER", "EDAbonnementNummer");
     code(links, "VR_ABONNEMENTTYPE_FKP", "VRAB", "LCAbonnementType");
     edit(links, "VR_VOLGNNUMMER", "EDVolgnummer");
-    auto* busrit = new TQumoLookupEdit(this);
-    busrit->setObjectName(S("LEBusrit"));
+    auto* busrit = Named<TQumoLookupEdit>(S("LEBusrit"), this);
     busrit->SetLookupDataSet(FCDSBusrit, S("BR_ID"), S("BR_CODE"));
     busrit->Bind(FDSLeerlingVervoer, S("VR_BUSRIT_FK"));
     row(links, "VR_BUSRIT_FK", busrit);
@@ -198,8 +193,8 @@ void TLeerlingVervoerForm::BuildControls()
     plaats(rechts, "VR_AFSTAPPLAATSAFWEZIG_FK", "LEAfstapplaatsAfwezig");
     edit(rechts, "VR_OPSTAPUUR", "EDOpstapuur");
     edit(rechts, "VR_AFSTAPUUR", "EDAfstapuur");
-    FGelijk = new QCheckBox(S("Afstapuur maandag = Afstapuur dinsdag, donderdag en vrijdag"), this);
-    FGelijk->setObjectName(S("CBAfstapuurGelijk"));
+    FGelijk = Named<QCheckBox>(S("CBAfstapuurGelijk"),
+                               S("Afstapuur maandag = Afstapuur dinsdag, donderdag en vrijdag"), this);
     connect(FGelijk, &QCheckBox::clicked, this, [this](bool checked) {
         RunUserAction([this, checked] { GelijkClick(checked); });
     });
@@ -211,8 +206,7 @@ void TLeerlingVervoerForm::BuildControls()
     for (const auto& [bit, caption, name] : {std::tuple{1, "Mag alleen afstappen", "CBAlleenAfstappen"},
                                              std::tuple{2, "Mag alleen in woning", "CBAlleenInWoning"},
                                              std::tuple{3, "Heeft sleutel", "CBHeeftSleutel"}}) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), this);
         box->setText(S(caption));
         box->Bind(FDSLeerlingVervoer, S("VR_FLAGS"), bit);
         rechts->addRow(QString(), box);
@@ -222,19 +216,16 @@ void TLeerlingVervoerForm::BuildControls()
     auto* tijdenGrid = new QGridLayout(tijden);
     for (int dag = 0; dag < 7; ++dag)
         for (int avond = 0; avond < 2; ++avond) {
-            auto* box = new TQumoDBCheckFlags(this);
-            box->setObjectName(S("CBTijdstip%1").arg(dag + 7 * avond));
+            auto* box = Named<TQumoDBCheckFlags>(S("CBTijdstip%1").arg(dag + 7 * avond), this);
             box->setText(S(cDagNamen[dag]) + (avond == 0 ? S(" morgen") : S(" avond")));
             box->Bind(FDSLeerlingVervoer, S("VR_TIJDSTIPPEN"), dag + 7 * avond);
             tijdenGrid->addWidget(box, dag, avond);
         }
 
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MESpecialeRegeling"));
+    auto* memo = Named<TQumoDBMemo>(S("MESpecialeRegeling"), this);
     memo->Bind(FDSSpecialeRegeling, S("LM_MEMO"));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRVervoer"));
+    auto* grid = Named<TQumoDBgrid>(S("GRVervoer"), this);
     grid->SetDataSource(FDSLeerlingVervoer);
 
     auto* boven = new QHBoxLayout;

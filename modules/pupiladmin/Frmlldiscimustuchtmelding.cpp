@@ -14,6 +14,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QDate>
@@ -105,8 +106,7 @@ TLLDiscimusTuchtmeldingForm::TLLDiscimusTuchtmeldingForm(QWidget* parent) : TQum
                                             [this] { ACommunicationExecute(); });
     ARaadpleeg = Basescreens::NewAction(this, S("Raadpleeg tuchtmeldingen"), S("ARaadpleeg"),
                                         [this] { ARaadpleegExecute(); });
-    auto* discimus = new QToolButton(this);
-    discimus->setObjectName(S("BDiscimus"));
+    auto* discimus = Named<QToolButton>(S("BDiscimus"), this);
     discimus->setDefaultAction(ACommunication);
     discimus->setToolButtonStyle(Qt::ToolButtonTextOnly);
     discimus->setPopupMode(QToolButton::MenuButtonPopup);
@@ -120,30 +120,24 @@ TLLDiscimusTuchtmeldingForm::TLLDiscimusTuchtmeldingForm(QWidget* parent) : TQum
     tools->addSeparator();
     tools->addWidget(discimus);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGTuchtmeldingen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGTuchtmeldingen"), this);
     FGrid->SetDataSource(FDSTuchtMelding);
     Iscolor::UseISColorScheme(*FGrid);
 
     const QString zerozu = S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name());
-    FEDBegindatum = new TQumoDBDateEdit(this);
-    FEDBegindatum->setObjectName(S("EDBegindatum"));
+    FEDBegindatum = Named<TQumoDBDateEdit>(S("EDBegindatum"), this);
     FEDBegindatum->Bind(FDSTuchtMelding, S("LTM_BEGINDATUM"));
-    FLCCode = new TQumoDBComboBox(this);
-    FLCCode->setObjectName(S("LCCode"));
+    FLCCode = Named<TQumoDBComboBox>(S("LCCode"), this);
     FLCCode->Bind(FDSTuchtMelding, S("LTM_CODE_FKP"));
-    FEDEinddatum = new TQumoDBDateEdit(this);
-    FEDEinddatum->setObjectName(S("EDEinddatum"));
+    FEDEinddatum = Named<TQumoDBDateEdit>(S("EDEinddatum"), this);
     FEDEinddatum->Bind(FDSTuchtMelding, S("LTM_EINDDATUM"));
     for (QWidget* editor : {static_cast<QWidget*>(FEDBegindatum), static_cast<QWidget*>(FLCCode),
                             static_cast<QWidget*>(FEDEinddatum)})
         editor->setStyleSheet(zerozu);
-    FEDSchooljaar = new TQumoDBEdit(this);
-    FEDSchooljaar->setObjectName(S("EDSchooljaar"));
+    FEDSchooljaar = Named<TQumoDBEdit>(S("EDSchooljaar"), this);
     FEDSchooljaar->Bind(FDSTuchtMelding, S("LTM_Schooljaar"));
     FEDSchooljaar->setReadOnly(true);
-    FEDSchool = new TQumoDBEdit(this);
-    FEDSchool->setObjectName(S("EDSchool"));
+    FEDSchool = Named<TQumoDBEdit>(S("EDSchool"), this);
     FEDSchool->Bind(FDSTuchtMelding, S("LTM_SchoolDisplay"));
     FEDSchool->setReadOnly(true);
 

@@ -7,6 +7,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -69,28 +70,21 @@ TLLExterneDocumentenForm::TLLExterneDocumentenForm(QWidget* parent) : TQumoDBFor
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRDocumenten"));
+    FGrid = Named<TQumoDBgrid>(S("GRDocumenten"), this);
     FGrid->SetDataSource(FSource);
 
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), this);
     datum->Bind(FSource, S("EL_DATUM"));
-    auto* categorie = new TQumoParamLookupCombo(this);
-    categorie->setObjectName(S("CBCategorie"));
+    auto* categorie = Named<TQumoParamLookupCombo>(S("CBCategorie"), this);
     categorie->SetParamType(S(cCategorieen));
     categorie->Bind(FSource, S("EL_CATEGORIE_FKP"));
-    auto* omschrijving = new TQumoDBEdit(this);
-    omschrijving->setObjectName(S("EOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EOmschrijving"), this);
     omschrijving->Bind(FSource, S("EL_OMSCHRIJVING"));
-    auto* locatie = new TQumoDBEdit(this);
-    locatie->setObjectName(S("ELocatie"));
+    auto* locatie = Named<TQumoDBEdit>(S("ELocatie"), this);
     locatie->Bind(FSource, S("EL_URI"));
-    FOpenen = new QAction(S("&Openen"), this);
-    FOpenen->setObjectName(S("AOpenen"));
+    FOpenen = Named<QAction>(S("AOpenen"), S("&Openen"), this);
     connect(FOpenen, &QAction::triggered, this, Guarded([this] { AOpenenExecute(); }));
-    auto* openen = new QPushButton(S("&Openen"), this);
-    openen->setObjectName(S("BOpenen"));
+    auto* openen = Named<QPushButton>(S("BOpenen"), S("&Openen"), this);
     connect(openen, &QPushButton::clicked, FOpenen, &QAction::trigger);
     auto* locatieRij = new QHBoxLayout;
     locatieRij->addWidget(locatie, 1);

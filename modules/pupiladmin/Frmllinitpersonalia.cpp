@@ -6,6 +6,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,20 +27,15 @@ TLLInitPersonaliaForm::TLLInitPersonaliaForm(QWidget* parent)
 {
     SetCaption(S("Extra Status personalia website ouders initialiseren"));
     FCDSSelectIS = CreateClientDataSet(S(cProvider), S("CDSSelectIS"));
-    FInstelling = new QComboBox(this);
-    FInstelling->setObjectName(S("CBInstelling"));
-    auto* keuze = new QGroupBox(S("Initialiseren"), this);
-    keuze->setObjectName(S("RGInitialiseren"));
-    FNieuwe = new QRadioButton(S("Enkel &nieuwe leerlingen"), keuze);
-    FNieuwe->setObjectName(S("RBNieuwe"));
+    FInstelling = Named<QComboBox>(S("CBInstelling"), this);
+    auto* keuze = Named<QGroupBox>(S("RGInitialiseren"), S("Initialiseren"), this);
+    FNieuwe = Named<QRadioButton>(S("RBNieuwe"), S("Enkel &nieuwe leerlingen"), keuze);
     FNieuwe->setChecked(true);
-    FAlle = new QRadioButton(S("&Alle leerlingen"), keuze);
-    FAlle->setObjectName(S("RBAlle"));
+    FAlle = Named<QRadioButton>(S("RBAlle"), S("&Alle leerlingen"), keuze);
     auto* keuzeLayout = new QVBoxLayout(keuze);
     keuzeLayout->addWidget(FNieuwe);
     keuzeLayout->addWidget(FAlle);
-    auto* initialiseren = new QPushButton(S("&Initialiseren"), this);
-    initialiseren->setObjectName(S("BInitialiseren"));
+    auto* initialiseren = Named<QPushButton>(S("BInitialiseren"), S("&Initialiseren"), this);
     connect(initialiseren, &QPushButton::clicked, this, Guarded([this] { BInitialiserenClick(); }));
     auto* fields = new QFormLayout;
     fields->addRow(S("Instelling"), FInstelling);

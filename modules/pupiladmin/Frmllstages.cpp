@@ -9,6 +9,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -79,8 +80,7 @@ TLLStagesLijstForm::TLLStagesLijstForm(QWidget* parent, const QString& provider,
     TDataSource* source = CreateDataSource(FLijst);
     SetMainDataSource(source);
     PupilLinks(*this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGLeerlingen"), this);
     FGrid->SetDataSource(source);
     FGrid->SetReadOnly(true);
 }

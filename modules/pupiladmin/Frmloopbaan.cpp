@@ -23,6 +23,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -191,8 +192,7 @@ QAction* TLoopbaanForm::Action(const QString& objectName) const
 void TLoopbaanForm::BuildActions()
 {
     const auto add = [this](const char* name, const char* caption, std::function<void()> handler) {
-        auto* action = new QAction(S(caption), this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), S(caption), this);
         connect(action, &QAction::triggered, this, [this, handler] {
             RunUserAction(handler);
             UpdateActions();
@@ -244,8 +244,7 @@ void TLoopbaanForm::BuildControls()
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
-    auto* discimus = new QToolButton(this);
-    discimus->setObjectName(S("BDiscimus"));
+    auto* discimus = Named<QToolButton>(S("BDiscimus"), this);
     discimus->setDefaultAction(Action(S("ACommunication")));
     discimus->setPopupMode(QToolButton::MenuButtonPopup);
     auto* menu = new QMenu(discimus);
@@ -256,55 +255,47 @@ void TLoopbaanForm::BuildControls()
     bar->addWidget(discimus);
     layout->addWidget(bar);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLoopbaan"));
+    FGrid = Named<TQumoDBgrid>(S("GRLoopbaan"), this);
     FGrid->SetDataSource(FDSLoopbaan);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     layout->addWidget(FGrid, 1);
     Iscolor::UseISColorScheme(*FGrid);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCLoopbaan"));
+    FPages = Named<QTabWidget>(S("PCLoopbaan"), this);
     layout->addWidget(FPages, 1);
     const auto edit = [this](QWidget* page, const char* field, int lengte) {
-        auto* e = new TQumoDBEdit(page);
-        e->setObjectName(S("E") + S(field));
+        auto* e = Named<TQumoDBEdit>(S("E") + S(field), page);
         e->Bind(FDSLoopbaan, S(field));
         if (lengte > 0)
             e->setMaxLength(lengte);
         return e;
     };
     const auto datum = [this](QWidget* page, const char* field) {
-        auto* e = new TQumoDBDateEdit(page);
-        e->setObjectName(S("E") + S(field));
+        auto* e = Named<TQumoDBDateEdit>(S("E") + S(field), page);
         e->Bind(FDSLoopbaan, S(field));
         return e;
     };
     // Several pages show the same field: the name tells the copy.
     const auto code = [this](QWidget* page, const char* field, const char* type, const char* naam = nullptr) {
-        auto* c = new TQumoParamLookupCombo(page);
-        c->setObjectName(naam ? S(naam) : S("CB") + S(field));
+        auto* c = Named<TQumoParamLookupCombo>(naam ? S(naam) : S("CB") + S(field), page);
         c->SetParamType(S(type));
         c->Bind(FDSLoopbaan, S(field));
         return c;
     };
     const auto vink = [this](QWidget* page, const char* naam, const char* caption, const char* field) {
-        auto* box = new TQumoDBCheckBox(page);
-        box->setObjectName(S(naam));
+        auto* box = Named<TQumoDBCheckBox>(S(naam), page);
         box->setText(S(caption));
         box->Bind(FDSLoopbaan, S(field));
         return box;
     };
     const auto vlag = [this](QWidget* page, const char* naam, const char* caption, int bit) {
-        auto* box = new TQumoDBCheckFlags(page);
-        box->setObjectName(S(naam));
+        auto* box = Named<TQumoDBCheckFlags>(S(naam), page);
         box->setText(S(caption));
         box->Bind(FDSLoopbaan, S("LB_FLAGS"), bit);
         return box;
     };
     const auto pagina = [this](const char* naam, const char* caption) {
-        auto* page = new QWidget(FPages);
-        page->setObjectName(S(naam));
+        auto* page = Named<QWidget>(S(naam), FPages);
         FPages->addTab(page, S(caption));
         return page;
     };
@@ -316,11 +307,9 @@ void TLoopbaanForm::BuildControls()
     auto* fk = new QFormLayout(klas);
     QWidget* van = Rij(fk, klas, S("Van"), datum(klas, "LB_VAN"));
     QWidget* tot = Rij(fk, klas, S("Tot"), datum(klas, "LB_TOT"));
-    FLLaatste = new QLabel(klas);
-    FLLaatste->setObjectName(S("LLaatste"));
+    FLLaatste = Named<QLabel>(S("LLaatste"), klas);
     fk->addRow(new QLabel(S("Laatste"), klas), FLLaatste);
-    FLSchool = new QLabel(klas);
-    FLSchool->setObjectName(S("LSchool"));
+    FLSchool = Named<QLabel>(S("LSchool"), klas);
     fk->addRow(new QLabel(S("School"), klas), FLSchool);
     Rij(fk, klas, S("Schooljaar"), edit(klas, "SJ_CODE", 5))->setEnabled(false);
     Rij(fk, klas, S("Klas"), edit(klas, "KL_CODE", 10))->setEnabled(false);
@@ -328,16 +317,13 @@ void TLoopbaanForm::BuildControls()
     auto* klasnummer = edit(klas, "LB_KLASNUMMER", 2);
     Rij(fk, klas, S("Klasnummer"), klasnummer);
     Rij(fk, klas, S("Hoofdstructuur"), edit(klas, "AG_HOOFDSTRUCTUUR", 10))->setEnabled(false);
-    auto* internaat = new QGroupBox(S("Interne"), klas);
-    internaat->setObjectName(S("GBInterne"));
+    auto* internaat = Named<QGroupBox>(S("GBInterne"), S("Interne"), klas);
     auto* fi = new QFormLayout(internaat);
     fi->addRow(vlag(internaat, "CBExtern",
                     "Interne volgt les in een Europese instelling, niet-gesubsidieerde erkende school of hoger onderwijs",
                     cBitExtern));
-    FCBNietDiscimus = new QCheckBox(S("Niet-Discimus school"), internaat);
-    FCBNietDiscimus->setObjectName(S("CBNietDiscimus"));
-    auto* schoolInterne = new TQumoLookupEdit(internaat);
-    schoolInterne->setObjectName(S("ELB_SCHOOLINTERNE_FK"));
+    FCBNietDiscimus = Named<QCheckBox>(S("CBNietDiscimus"), S("Niet-Discimus school"), internaat);
+    auto* schoolInterne = Named<TQumoLookupEdit>(S("ELB_SCHOOLINTERNE_FK"), internaat);
     schoolInterne->SetLookupDataSet(FCDSNietDiscimusSchool, S("SC_ID"), S("SC_NAAM"));
     schoolInterne->Bind(FDSLoopbaan, S("LB_SCHOOLINTERNE_FK"));
     connect(FCBNietDiscimus, &QCheckBox::toggled, this, [this, schoolInterne](bool aan) {
@@ -352,8 +338,7 @@ void TLoopbaanForm::BuildControls()
     // Vakkenpakket
     QWidget* pakket = pagina("TSVakkenpakket", "Vakkenpakket");
     auto* fv = new QFormLayout(pakket);
-    FEAdmGroep = new TQumoLookupEdit(pakket);
-    FEAdmGroep->setObjectName(S("ELB_ADMGROEP_FK"));
+    FEAdmGroep = Named<TQumoLookupEdit>(S("ELB_ADMGROEP_FK"), pakket);
     FEAdmGroep->SetLookupDataSet(FCDSADMGROEP, S("AG_ID"), S("AG_CODE"));
     FEAdmGroep->Bind(FDSLoopbaan, S("LB_ADMGROEP_FK"));
     Rij(fv, pakket, S("&Adm. groep"), FEAdmGroep);
@@ -364,8 +349,7 @@ void TLoopbaanForm::BuildControls()
     FCBLeerjaarInGraad = code(pakket, "LB_LEERJAARINGRAAD_FKP", "KGLG");
     Rij(fv, pakket, S("&Leerj. in graad"), FCBLeerjaarInGraad);
     Rij(fv, pakket, S("Vakkenpakket"), edit(pakket, "VK_CODE", 6))->setEnabled(false);
-    auto* advies = new QGroupBox(S("Arbeidsgericht advies"), pakket);
-    advies->setObjectName(S("GBArbeidsgericht"));
+    auto* advies = Named<QGroupBox>(S("GBArbeidsgericht"), S("Arbeidsgericht advies"), pakket);
     auto* fa = new QFormLayout(advies);
     Rij(fa, advies, S("Arbeidsrijp"), code(advies, "LB_ARBEIDSRIJP_FKP", "ARADV"));
     Rij(fa, advies, S("Arbeidsbereid"), code(advies, "LB_ARBEIDSBEREID_FKP", "ARADV"));
@@ -434,8 +418,7 @@ void TLoopbaanForm::BuildControls()
     auto* ft = new QFormLayout(toelating);
     Rij(ft, toelating, S("Begindatum"), datum(toelating, "LB_TLVWSOBEGINDATUM"));
     Rij(ft, toelating, S("Berekend op"), datum(toelating, "LB_TLVWSODATUMCONTROLE"));
-    auto* controles = new TQumoDBMemo(toelating);
-    controles->setObjectName(S("MLB_TLVWSOCONTROLES"));
+    auto* controles = Named<TQumoDBMemo>(S("MLB_TLVWSOCONTROLES"), toelating);
     controles->Bind(FDSLoopbaan, S("LB_TLVWSOCONTROLES"));
     Rij(ft, toelating, S("Niet voldaan voor volgende criteria"), controles);
     Rij(ft, toelating, S("Eindresultaat"), code(toelating, "LB_TLVWSOEINDRESULTAAT_FKP", "TVWSO"));
@@ -452,33 +435,28 @@ void TLoopbaanForm::BuildControls()
     Rij(fgon, gon, S("Aard Integratie 1"), code(gon, "LB_AARDINTEGRATIE1_FKP", "GAI1"));
     Rij(fgon, gon, S("Aard Integratie 2"), code(gon, "LB_AARDINTEGRATIE2_FKP", "GAI2"));
     Rij(fgon, gon, S("Autismespectrumstoornis"), code(gon, "LB_GONASSCODE_FKP", "GASS"));
-    FLFinGON = new QLabel(S("Financierbaarheid GON"), gon);
-    FLFinGON->setObjectName(S("LFinGON"));
+    FLFinGON = Named<QLabel>(S("LFinGON"), S("Financierbaarheid GON"), gon);
     fgon->addRow(FLFinGON, code(gon, "LB_FINANCIERBAARGON_FKP", "FING"));
 
     // Andere
     QWidget* andere = pagina("TSAndere", "Andere");
     auto* fan = new QFormLayout(andere);
     Rij(fan, andere, S("Leerachterstand"), edit(andere, "LB_LEERACHTERSTAND", 3));
-    auto* regime = new TQumoLookupEdit(andere);
-    regime->setObjectName(S("ELB_REGIME_FKP"));
+    auto* regime = Named<TQumoLookupEdit>(S("ELB_REGIME_FKP"), andere);
     regime->SetLookupDataSet(FLijstRegime, S("P_ID"), S("P_OMSCHRIJVING"));
     regime->Bind(FDSLoopbaan, S("LB_REGIME_FKP"));
     Rij(fan, andere, S("Regime"), regime);
-    auto* geslacht = new TQumoDBComboBox(andere);
-    geslacht->setObjectName(S("CBLB_OPVVERANTGESLACHT"));
+    auto* geslacht = Named<TQumoDBComboBox>(S("CBLB_OPVVERANTGESLACHT"), andere);
     geslacht->SetItems({QString(), S("M"), S("V")});
     geslacht->Bind(FDSLoopbaan, S("LB_OPVVERANTGESLACHT"));
     Rij(fan, andere, S("Geslacht opvoedingsverantwoordelijke"), geslacht);
     Rij(fan, andere, S("Telefoon opvoedingsverantwoordelijke"), edit(andere, "LB_OPVVERANTTELEFOON", 15));
     Rij(fan, andere, S("Naam opvoedingsverantwoordelijke"), edit(andere, "LB_OPVVERANTNAAM", 80));
-    auto* internaatSchool = new TQumoLookupEdit(andere);
-    internaatSchool->setObjectName(S("ELB_INTERNAAT_FK"));
+    auto* internaatSchool = Named<TQumoLookupEdit>(S("ELB_INTERNAAT_FK"), andere);
     internaatSchool->SetLookupDataSet(FCDSInternaat, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     internaatSchool->Bind(FDSLoopbaan, S("LB_INTERNAAT_FK"));
     Rij(fan, andere, S("Internaat"), internaatSchool);
-    auto* middag = new TQumoLookupEdit(andere);
-    middag->setObjectName(S("ELB_MIDDAGMAAL_FKP"));
+    auto* middag = Named<TQumoLookupEdit>(S("ELB_MIDDAGMAAL_FKP"), andere);
     middag->SetLookupDataSet(FLijstMiddag, S("P_ID"), S("P_OMSCHRIJVING"));
     middag->Bind(FDSLoopbaan, S("LB_MIDDAGMAAL_FKP"));
     Rij(fan, andere, S("Middagmaal"), middag);
@@ -488,41 +466,34 @@ void TLoopbaanForm::BuildControls()
     FCBToelatingOpleiding->setToolTip(S("Toelatingsvoorwaarde opleiding voor diplomasupplement bij adm.groep 37001"));
     Rij(fan, andere, S("Toelatingsvoorwaarde"), FCBToelatingOpleiding);
     Rij(fan, andere, S("G&BAO in NL taal"), code(andere, "LB_BASISONDERWIJSNL_FKP", "GBNL", "CBGBAONL"));
-    auto* vernieuw = new QToolButton(andere);
-    vernieuw->setObjectName(S("BRefreshParams"));
+    auto* vernieuw = Named<QToolButton>(S("BRefreshParams"), andere);
     vernieuw->setDefaultAction(Action(S("ARefreshParams")));
     fan->addRow(vernieuw);
 
     // Historiekelementen
     QWidget* historiek = pagina("TSHistoriek", "Historiekelementen");
     auto* hl = new QVBoxLayout(historiek);
-    FGridHistoriek = new TQumoDBgrid(historiek);
-    FGridHistoriek->setObjectName(S("GRHistoriek"));
+    FGridHistoriek = Named<TQumoDBgrid>(S("GRHistoriek"), historiek);
     FGridHistoriek->SetDataSource(FDSHistoriek);
     hl->addWidget(FGridHistoriek);
     auto* fh = new QFormLayout;
-    FEHistGeldigVan = new TQumoDBDateEdit(historiek);
-    FEHistGeldigVan->setObjectName(S("EHI_GELDIGVAN"));
+    FEHistGeldigVan = Named<TQumoDBDateEdit>(S("EHI_GELDIGVAN"), historiek);
     FEHistGeldigVan->Bind(FDSHistoriek, S("HI_GELDIGVAN"));
     fh->addRow(new QLabel(S("Geldig van"), historiek), FEHistGeldigVan);
-    FCBHistFinanciering = new TQumoParamLookupCombo(historiek);
-    FCBHistFinanciering->setObjectName(S("CBHI_FINANCIERBAARHEID_FKP"));
+    FCBHistFinanciering = Named<TQumoParamLookupCombo>(S("CBHI_FINANCIERBAARHEID_FKP"), historiek);
     FCBHistFinanciering->SetParamType(S("FINS"));
     FCBHistFinanciering->Bind(FDSHistoriek, S("HI_FINANCIERBAARHEID_FKP"));
     fh->addRow(new QLabel(S("Financierbaarheid"), historiek), FCBHistFinanciering);
-    auto* verblijf = new TQumoParamLookupCombo(historiek);
-    verblijf->setObjectName(S("CBHI_VERBLIJFSREGELING_FKP"));
+    auto* verblijf = Named<TQumoParamLookupCombo>(S("CBHI_VERBLIJFSREGELING_FKP"), historiek);
     verblijf->SetParamType(S("VBLR"));
     verblijf->Bind(FDSHistoriek, S("HI_VERBLIJFSREGELING_FKP"));
     fh->addRow(new QLabel(S("Verblijfsregeling"), historiek), verblijf);
-    FCBRondtrekkend = new TQumoParamLookupCombo(historiek);
-    FCBRondtrekkend->setObjectName(S("CBHI_RONDTREKKENDBEROEP_FKP"));
+    FCBRondtrekkend = Named<TQumoParamLookupCombo>(S("CBHI_RONDTREKKENDBEROEP_FKP"), historiek);
     FCBRondtrekkend->SetParamType(S("ROBE"));
     FCBRondtrekkend->Bind(FDSHistoriek, S("HI_RONDTREKKENDBEROEP_FKP"));
     fh->addRow(new QLabel(S("Ambulant beroep"), historiek), FCBRondtrekkend);
     const auto histVlag = [this, historiek](const char* naam, const char* caption, int bit) {
-        auto* box = new TQumoDBCheckFlags(historiek);
-        box->setObjectName(S(naam));
+        auto* box = Named<TQumoDBCheckFlags>(S(naam), historiek);
         box->setText(S(caption));
         box->Bind(FDSHistoriek, S("HI_FLAGS"), bit);
         return box;
@@ -543,12 +514,10 @@ void TLoopbaanForm::BuildControls()
     // Leseenheden
     QWidget* les = pagina("TSLeseenheden", "Leseenheden");
     auto* ll = new QVBoxLayout(les);
-    FGridSelect = new TQumoDBgrid(les);
-    FGridSelect->setObjectName(S("GRSelect"));
+    FGridSelect = Named<TQumoDBgrid>(S("GRSelect"), les);
     FGridSelect->SetDataSource(FDSSelect);
     ll->addWidget(FGridSelect);
-    FCBLesEenheid = new QComboBox(les);
-    FCBLesEenheid->setObjectName(S("CBLesEenheid"));
+    FCBLesEenheid = Named<QComboBox>(S("CBLesEenheid"), les);
     connect(FCBLesEenheid, &QComboBox::activated, this, [this](int index) {
         RunUserAction([this, index] {
             if (!FCDSSelect->Active() || FCDSSelect->IsEmpty())
@@ -560,8 +529,7 @@ void TLoopbaanForm::BuildControls()
         });
     });
     ll->addWidget(FCBLesEenheid);
-    FBOphalen = new QPushButton(S("&Ophalen"), les);
-    FBOphalen->setObjectName(S("BOphalen"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), les);
     connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] {
         QAction* a = Action(FLesEenhedenGeladen ? S("AProcess") : S("AFetch"));
         if (a->isEnabled())
@@ -575,8 +543,7 @@ void TLoopbaanForm::BuildControls()
     for (QAction* action : FActions) {
         if (!action->property("veld").isValid())
             continue;
-        auto* knop = new QToolButton(calls);
-        knop->setObjectName(S("B") + action->objectName().mid(1));
+        auto* knop = Named<QToolButton>(S("B") + action->objectName().mid(1), calls);
         knop->setDefaultAction(action);
         cl->addWidget(knop);
     }

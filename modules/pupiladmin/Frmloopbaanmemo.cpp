@@ -11,6 +11,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -68,54 +69,43 @@ TLoopbaanInfoFrame::TLoopbaanInfoFrame(TQumoDBForm* owner, QWidget* parent)
             dataSet.FieldByName(S("IN_DATUM"))->SetValue(QDate::currentDate());
     };
     auto* layout = new QVBoxLayout(this);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRLoopbaanInfo"));
+    auto* grid = Named<TQumoDBgrid>(S("GRLoopbaanInfo"), this);
     grid->SetDataSource(FDSLoopbaanInfo);
     layout->addWidget(grid, 1);
     auto* form = new QFormLayout;
-    auto* type = new TQumoLookupEdit(this);
-    type->setObjectName(S("EIN_TYPE_FKP"));
+    auto* type = Named<TQumoLookupEdit>(S("EIN_TYPE_FKP"), this);
     type->SetLookupDataSet(FTypes, S("P_ID"), S("P_OMSCHRIJVING"));
     type->Bind(FDSLoopbaanInfo, S("IN_TYPE_FKP"));
     form->addRow(new QLabel(S("Type"), this), type);
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EIN_DATUM"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EIN_DATUM"), this);
     datum->Bind(FDSLoopbaanInfo, S("IN_DATUM"));
     form->addRow(new QLabel(S("Datum"), this), datum);
-    auto* commentaar = new TQumoDBMemo(this);
-    commentaar->setObjectName(S("MIN_COMMENTAAR"));
+    auto* commentaar = Named<TQumoDBMemo>(S("MIN_COMMENTAAR"), this);
     commentaar->Bind(FDSLoopbaanInfo, S("IN_COMMENTAAR"));
     form->addRow(new QLabel(S("Commentaar"), this), commentaar);
     layout->addLayout(form);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCVakLeerkracht"));
-    auto* lesverdeling = new QWidget(FPages);
-    lesverdeling->setObjectName(S("TSLesverdeling"));
+    FPages = Named<QTabWidget>(S("PCVakLeerkracht"), this);
+    auto* lesverdeling = Named<QWidget>(S("TSLesverdeling"), FPages);
     auto* fl = new QFormLayout(lesverdeling);
-    auto* vakLes = new TQumoLookupEdit(lesverdeling);
-    vakLes->setObjectName(S("EIN_VAK_FK_Lesverdeling"));
+    auto* vakLes = Named<TQumoLookupEdit>(S("EIN_VAK_FK_Lesverdeling"), lesverdeling);
     vakLes->SetLookupDataSet(FCDSVakken, S("IV_ID"), S("IV_CODE"));
     vakLes->Bind(FDSLoopbaanInfo, S("IN_VAK_FK"));
     fl->addRow(new QLabel(S("Vak"), lesverdeling), vakLes);
     FPages->addTab(lesverdeling, S("Lesverdeling"));
-    auto* vakLeerkracht = new QWidget(FPages);
-    vakLeerkracht->setObjectName(S("TSVakLeerkracht"));
+    auto* vakLeerkracht = Named<QWidget>(S("TSVakLeerkracht"), FPages);
     auto* fv = new QFormLayout(vakLeerkracht);
-    auto* vak = new TQumoLookupEdit(vakLeerkracht);
-    vak->setObjectName(S("EIN_VAK_FK"));
+    auto* vak = Named<TQumoLookupEdit>(S("EIN_VAK_FK"), vakLeerkracht);
     vak->SetLookupDataSet(FCDSVakken, S("IV_ID"), S("IV_NAAMGEBRUIKER"));
     vak->Bind(FDSLoopbaanInfo, S("IN_VAK_FK"));
     fv->addRow(new QLabel(S("Vak"), vakLeerkracht), vak);
-    auto* leraar = new TQumoLookupEdit(vakLeerkracht);
-    leraar->setObjectName(S("EIN_LERAAR_FK"));
+    auto* leraar = Named<TQumoLookupEdit>(S("EIN_LERAAR_FK"), vakLeerkracht);
     leraar->SetLookupDataSet(FCDSSelectLeraar, S("PS_ID"), S("PS_OMSCHRIJVING"));
     leraar->Bind(FDSLoopbaanInfo, S("IN_LERAAR_FK"));
     fv->addRow(new QLabel(S("Leerkracht"), vakLeerkracht), leraar);
     FPages->addTab(vakLeerkracht, S("Vak-Leerkracht"));
     layout->addWidget(FPages);
-    FLLeraarVak = new QLabel(this);
-    FLLeraarVak->setObjectName(S("LLeraarVak"));
+    FLLeraarVak = Named<QLabel>(S("LLeraarVak"), this);
     layout->addWidget(FLLeraarVak);
 }
 
@@ -256,12 +246,10 @@ TLBMemoFrame::TLBMemoFrame(TQumoDBForm* owner, QWidget* parent)
     };
     KiesTekst = [this](int isID, const QString& type) { return SelectISTekst(isID, type, FDM); };
     auto* layout = new QVBoxLayout(this);
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MBM_MEMO"));
+    auto* memo = Named<TQumoDBMemo>(S("MBM_MEMO"), this);
     memo->Bind(FDSMemo, S("BM_MEMO"));
     layout->addWidget(memo, 1);
-    auto* keuze = new QPushButton(S("Keuze"), this);
-    keuze->setObjectName(S("BKeuze"));
+    auto* keuze = Named<QPushButton>(S("BKeuze"), S("Keuze"), this);
     connect(keuze, &QPushButton::clicked, this, [this] { TQumoForm::RunUserAction([this] { Keuze(); }); });
     layout->addWidget(keuze);
 }
@@ -348,27 +336,22 @@ TLoopbaanMemoForm::TLoopbaanMemoForm(QWidget* parent)
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
     layout->addWidget(bar);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRMemos"));
+    auto* grid = Named<TQumoDBgrid>(S("GRMemos"), this);
     grid->SetDataSource(FDSMemos);
     layout->addWidget(grid, 1);
     auto* form = new QFormLayout;
-    auto* type = new TQumoLookupEdit(this);
-    type->setObjectName(S("EBM_TYPE_FKP"));
+    auto* type = Named<TQumoLookupEdit>(S("EBM_TYPE_FKP"), this);
     type->SetLookupDataSet(FTypes, S("P_ID"), S("P_OMSCHRIJVING"));
     type->Bind(FDSMemos, S("BM_TYPE_FKP"));
     form->addRow(new QLabel(S("Type"), this), type);
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EBM_DATUM"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EBM_DATUM"), this);
     datum->Bind(FDSMemos, S("BM_DATUM"));
     form->addRow(new QLabel(S("Datum"), this), datum);
-    auto* omschrijving = new TQumoDBEdit(this);
-    omschrijving->setObjectName(S("EBM_OMSCHRIJVING"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EBM_OMSCHRIJVING"), this);
     omschrijving->setMaxLength(50);
     omschrijving->Bind(FDSMemos, S("BM_OMSCHRIJVING"));
     form->addRow(new QLabel(S("Omschrijving"), this), omschrijving);
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MBM_MEMO"));
+    auto* memo = Named<TQumoDBMemo>(S("MBM_MEMO"), this);
     memo->Bind(FDSMemos, S("BM_MEMO"));
     form->addRow(new QLabel(S("Memo"), this), memo);
     layout->addLayout(form, 1);
@@ -466,28 +449,23 @@ TLeerlingMemoForm::TLeerlingMemoForm(QWidget* parent)
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
     layout->addWidget(bar);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRMemo"));
+    auto* grid = Named<TQumoDBgrid>(S("GRMemo"), this);
     grid->SetDataSource(FDSMemo);
     layout->addWidget(grid, 1);
     auto* form = new QFormLayout;
-    auto* type = new TQumoParamLookupCombo(this);
-    type->setObjectName(S("CBLM_TYPE_FKP"));
+    auto* type = Named<TQumoParamLookupCombo>(S("CBLM_TYPE_FKP"), this);
     type->SetParamType(S("LLMM"));
     type->SetExcludedCodes({S("VRSBSTRUC"), S("VRSBLEES")});
     type->Bind(FDSMemo, S("LM_TYPE_FKP"));
     form->addRow(new QLabel(S("Type"), this), type);
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("ELM_DATUM"));
+    auto* datum = Named<TQumoDBDateEdit>(S("ELM_DATUM"), this);
     datum->Bind(FDSMemo, S("LM_DATUM"));
     form->addRow(new QLabel(S("Datum"), this), datum);
-    auto* omschrijving = new TQumoDBEdit(this);
-    omschrijving->setObjectName(S("ELM_OMSCHRIJVING"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("ELM_OMSCHRIJVING"), this);
     omschrijving->setMaxLength(50);
     omschrijving->Bind(FDSMemo, S("LM_OMSCHRIJVING"));
     form->addRow(new QLabel(S("Omschrijving"), this), omschrijving);
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MLM_MEMO"));
+    auto* memo = Named<TQumoDBMemo>(S("MLM_MEMO"), this);
     memo->Bind(FDSMemo, S("LM_MEMO"));
     form->addRow(new QLabel(S("Memo"), this), memo);
     layout->addLayout(form, 1);

@@ -8,6 +8,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -56,45 +57,36 @@ TLoopbaanNieuwForm::TLoopbaanNieuwForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FCBInschrijving = new QComboBox(this);
-    FCBInschrijving->setObjectName(S("CBInschrijving"));
+    FCBInschrijving = Named<QComboBox>(S("CBInschrijving"), this);
     form->addRow(new QLabel(S("&Inschrijving"), this), FCBInschrijving);
-    FLInschrijving = new QLabel(this);
-    FLInschrijving->setObjectName(S("LInschrijving"));
+    FLInschrijving = Named<QLabel>(S("LInschrijving"), this);
     form->addRow(FLInschrijving);
-    FEDatum = new TQumoDBDateEdit(this);
-    FEDatum->setObjectName(S("EDatum"));
+    FEDatum = Named<TQumoDBDateEdit>(S("EDatum"), this);
     FEDatum->Bind(FDSData, S("Datum"));
     form->addRow(new QLabel(S("&Datum"), this), FEDatum);
-    FEKlasgroep = new TQumoLookupEdit(this);
-    FEKlasgroep->setObjectName(S("EKlasgroep"));
+    FEKlasgroep = Named<TQumoLookupEdit>(S("EKlasgroep"), this);
     FEKlasgroep->SetLookupDataSet(FKlasgroepen, S("KG_ID"), S("KL_CODE"));
     FEKlasgroep->Bind(FDSData, S("Klasgroep_FK"));
     form->addRow(new QLabel(S("&Klasgroep"), this), FEKlasgroep);
-    FEVakkenpakket = new TQumoLookupEdit(this);
-    FEVakkenpakket->setObjectName(S("EVakkenpakket"));
+    FEVakkenpakket = Named<TQumoLookupEdit>(S("EVakkenpakket"), this);
     FEVakkenpakket->SetLookupDataSet(FVakkenpakketten, S("VK_ID"), S("VK_CODE"));
     FEVakkenpakket->Bind(FDSData, S("VakkenPakket_FK"));
     form->addRow(new QLabel(S("&Vakkenpakket"), this), FEVakkenpakket);
-    FEAdmGroep = new TQumoLookupEdit(this);
-    FEAdmGroep->setObjectName(S("EAdmGroep"));
+    FEAdmGroep = Named<TQumoLookupEdit>(S("EAdmGroep"), this);
     FEAdmGroep->SetLookupDataSet(FAdmGroepen, S("AG_ID"), S("AG_CODE"));
     FEAdmGroep->Bind(FDSData, S("AdminGroep_FK"));
     form->addRow(new QLabel(S("&Adm. groep"), this), FEAdmGroep);
-    FLAdmGroep = new QLabel(this);
-    FLAdmGroep->setObjectName(S("LAdmGroep"));
+    FLAdmGroep = Named<QLabel>(S("LAdmGroep"), this);
     form->addRow(FLAdmGroep);
     layout->addLayout(form);
-    FCBVerwijder = new QCheckBox(S("&Bestaande loopbanen na deze datum verwijderen"), this);
-    FCBVerwijder->setObjectName(S("CBVerwijder"));
+    FCBVerwijder =
+        Named<QCheckBox>(S("CBVerwijder"), S("&Bestaande loopbanen na deze datum verwijderen"), this);
     layout->addWidget(FCBVerwijder);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();
-    FBOk = new QPushButton(S("&Ok"), this);
-    FBOk->setObjectName(S("BOk"));
+    FBOk = Named<QPushButton>(S("BOk"), S("&Ok"), this);
     FBOk->setDefault(true);
-    auto* annuleren = new QPushButton(S("&Cancel"), this);
-    annuleren->setObjectName(S("BCancel"));
+    auto* annuleren = Named<QPushButton>(S("BCancel"), S("&Cancel"), this);
     knoppen->addWidget(FBOk);
     knoppen->addWidget(annuleren);
     layout->addLayout(knoppen);

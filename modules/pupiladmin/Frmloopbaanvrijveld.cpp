@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -114,8 +115,7 @@ namespace {
 
 QToolButton* VernieuwKnop(QWidget* parent, const QString& naam)
 {
-    auto* knop = new QToolButton(parent);
-    knop->setObjectName(naam);
+    auto* knop = Named<QToolButton>(naam, parent);
     knop->setText(S("Vernieuwen"));
     knop->setToolTip(S(cHint));
     return knop;
@@ -134,18 +134,15 @@ TInUitVrijVeldForm::TInUitVrijVeldForm(QWidget* parent)
     FVlagCaptions->ParamByName(S("P_Type"))->SetValue(S("IUFVC"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCVrijVelden"));
+    auto* pages = Named<QTabWidget>(S("PCVrijVelden"), this);
     layout->addWidget(pages);
-    auto* teksten = new QWidget(pages);
-    teksten->setObjectName(S("TSVrijeVelden"));
+    auto* teksten = Named<QWidget>(S("TSVrijeVelden"), pages);
     auto* ft = new QFormLayout(teksten);
     Vrijveldpagina::VoegTekstenToe(*ft, teksten, FDS, S("IU_"), 10, 80, FLabels);
     QToolButton* knop1 = VernieuwKnop(teksten, S("BVernieuwVelden"));
     ft->addRow(knop1);
     pages->addTab(teksten, S("Vrije Velden"));
-    auto* parameters = new QWidget(pages);
-    parameters->setObjectName(S("TSVrijeParameters"));
+    auto* parameters = Named<QWidget>(S("TSVrijeParameters"), pages);
     auto* fp = new QFormLayout(parameters);
     Vrijveldpagina::VoegParametersToe(*fp, parameters, FDS, S("IU_"), FLijsten, FLabels);
     FVlaggen = Vrijveldpagina::Vlaggen(parameters, FDS, S("IU_FLAGS"));

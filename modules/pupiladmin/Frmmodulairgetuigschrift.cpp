@@ -5,6 +5,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -49,29 +50,24 @@ TModulairGetuigschriftForm::TModulairGetuigschriftForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FCBAttest = new TQumoLookupEdit(this);
-    FCBAttest->setObjectName(S("CBAttest"));
+    FCBAttest = Named<TQumoLookupEdit>(S("CBAttest"), this);
     FCBAttest->SetLookupDataSet(FCDSSelectAttest, S("AT_ID"), S("AT_NAAMOFFICIEEL"));
     FCBAttest->Bind(data, S("AT_ID"));
     form->addRow(new QLabel(S("&Studiebewijs"), this), FCBAttest);
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EGT_DATUMUITGEREIKT"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EGT_DATUMUITGEREIKT"), this);
     datum->Bind(data, S("GT_DATUMUITGEREIKT"));
     form->addRow(new QLabel(S("&Uitgereikt op"), this), datum);
-    FMCompetenties = new TQumoDBMemo(this);
-    FMCompetenties->setObjectName(S("MCompetenties"));
+    FMCompetenties = Named<TQumoDBMemo>(S("MCompetenties"), this);
     FMCompetenties->Bind(data, S("GT_CLAUSULERING"));
     FMCompetenties->setEnabled(false);
     form->addRow(new QLabel(S("&Competenties"), this), FMCompetenties);
     layout->addLayout(form);
-    FCBEinddatum = new QCheckBox(S("Einddatum module wijzigen naar 'datum uitgereikt'"), this);
-    FCBEinddatum->setObjectName(S("CBEinddatum"));
+    FCBEinddatum =
+        Named<QCheckBox>(S("CBEinddatum"), S("Einddatum module wijzigen naar 'datum uitgereikt'"), this);
     layout->addWidget(FCBEinddatum);
     auto* knoppen = new QHBoxLayout;
-    FBOK = new QPushButton(S("&OK"), this);
-    FBOK->setObjectName(S("BOK"));
-    auto* cancel = new QPushButton(S("&Cancel"), this);
-    cancel->setObjectName(S("BCancel"));
+    FBOK = Named<QPushButton>(S("BOK"), S("&OK"), this);
+    auto* cancel = Named<QPushButton>(S("BCancel"), S("&Cancel"), this);
     knoppen->addStretch();
     knoppen->addWidget(FBOK);
     knoppen->addWidget(cancel);

@@ -11,6 +11,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QEvent>
@@ -168,12 +169,10 @@ TNazichtAnderstaligeNieuwkomersForm::TNazichtAnderstaligeNieuwkomersForm(QWidget
     AddReportDef(S(RapportOverzicht), S("OverzichtANGAN.arf"), true);
     SetSaveOnPrint(true);
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(CDSSelectIS, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { Keuze(false); }); };
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FLESchooljaar->SetLookupDataSet(CDSSelectSchoolJaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { Keuze(true); }); };
 
@@ -181,12 +180,9 @@ TNazichtAnderstaligeNieuwkomersForm::TNazichtAnderstaligeNieuwkomersForm(QWidget
     FAVerwerken = Basescreens::NewAction(this, S("Verwerken"), S("AVerwerken"), [this] { Verwerken(); });
     FAAnnuleren = Basescreens::NewAction(this, S("Annuleren"), S("AAnnulerenWijzigingen"), [this] { Annuleren(); });
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCMain"));
-    auto* nazicht = new QWidget(FPages);
-    nazicht->setObjectName(S("TSNazicht"));
-    auto* overzicht = new QWidget(FPages);
-    overzicht->setObjectName(S("TSOverzicht"));
+    FPages = Named<QTabWidget>(S("PCMain"), this);
+    auto* nazicht = Named<QWidget>(S("TSNazicht"), FPages);
+    auto* overzicht = Named<QWidget>(S("TSOverzicht"), FPages);
     FPages->addTab(nazicht, S("Nazicht"));
     FPages->addTab(overzicht, S("Overzicht"));
 
@@ -197,19 +193,16 @@ TNazichtAnderstaligeNieuwkomersForm::TNazichtAnderstaligeNieuwkomersForm(QWidget
         nazicht);
     uitleg->setObjectName(S("LBUitleg"));
     uitleg->setWordWrap(true);
-    FGRNazicht = new TQumoDBgrid(nazicht);
-    FGRNazicht->setObjectName(S("GRNazicht"));
+    FGRNazicht = Named<TQumoDBgrid>(S("GRNazicht"), nazicht);
     FGRNazicht->SetDataSource(FDSNazicht);
     FGRNazicht->SetReadOnly(true);
     FGRNazicht->Model().SetCheckBoxField(S("ANK_VORIG"));
     FGRNazicht->Model().SetCheckBoxField(S("GANK_VORIG"));
     FGRNazicht->Model().SetCheckBoxField(S(cAN));
     FGRNazicht->Model().SetCheckBoxField(S(cGAN));
-    FCBAN = new TQumoDBCheckBox(nazicht);
-    FCBAN->setObjectName(S("CBAN"));
+    FCBAN = Named<TQumoDBCheckBox>(S("CBAN"), nazicht);
     FCBAN->Bind(FDSNazicht, S(cAN));
-    FCBGAN = new TQumoDBCheckBox(nazicht);
-    FCBGAN->setObjectName(S("CBGAN"));
+    FCBGAN = Named<TQumoDBCheckBox>(S("CBGAN"), nazicht);
     FCBGAN->Bind(FDSNazicht, S(cGAN));
     auto* vinkjes = new QHBoxLayout();
     vinkjes->addWidget(FCBAN);
@@ -222,10 +215,8 @@ TNazichtAnderstaligeNieuwkomersForm::TNazichtAnderstaligeNieuwkomersForm(QWidget
     nazichtLayout->addWidget(FGRNazicht, 1);
     nazichtLayout->addLayout(vinkjes);
 
-    FLBJaar = new QLabel(overzicht);
-    FLBJaar->setObjectName(S("LBJaar"));
-    FGROverzicht = new TQumoDBgrid(overzicht);
-    FGROverzicht->setObjectName(S("GROverzicht"));
+    FLBJaar = Named<QLabel>(S("LBJaar"), overzicht);
+    FGROverzicht = Named<TQumoDBgrid>(S("GROverzicht"), overzicht);
     FGROverzicht->SetDataSource(FDSOverzicht);
     FGROverzicht->SetReadOnly(true);
     FGROverzicht->Model().SetCheckBoxField(S(cAN));

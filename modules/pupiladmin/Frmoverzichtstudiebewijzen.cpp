@@ -1,6 +1,7 @@
 #include "Frmoverzichtstudiebewijzen.h"
 #include "Frmdocsignbasestudiebewijzen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Dlgstudiebewijsondertekenaar.h"
@@ -94,12 +95,11 @@ TOverzichtStudiebewijzenForm::TOverzichtStudiebewijzenForm(QWidget* parent) : TQ
     AOphalen = Basescreens::NewAction(this, S("Ophalen"), S("AOphalen"), [this] { Ophalen(); });
     ALeegmaken = Basescreens::NewAction(this, S("Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
 
-    auto* keuze = new QWidget(this);
-    keuze->setObjectName(S("PSelectie"));
+    auto* keuze = Named<QWidget>(S("PSelectie"), this);
     auto* rij = new QHBoxLayout(keuze);
-    const auto lookup = [&](const char* naam, const char* label, TDataSet* ds, const char* id, const char* tekst) {
-        auto* le = new TQumoLookupEdit(keuze);
-        le->setObjectName(S(naam));
+    const auto lookup = [&](const char* naam, const char* label, TDataSet* ds, const char* id,
+                            const char* tekst) {
+        auto* le = Named<TQumoLookupEdit>(S(naam), keuze);
         le->SetLookupDataSet(ds, S(id), S(tekst));
         auto* l = new QLabel(S(label), keuze);
         l->setBuddy(le->Editor());

@@ -8,6 +8,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -90,13 +91,11 @@ TLeerlingInleerlingGroepPlaatsenForm::TLeerlingInleerlingGroepPlaatsenForm(QWidg
     FADeleteAll->setToolTip(S("Alle leerlingen verwijderen"));
     FADeleteAll->setIcon(Basescreens::AdminIcon(ABMDOUBLELEFTARROW));
 
-    FEZoek = new QLineEdit(this);
-    FEZoek->setObjectName(S("EZoek"));
+    FEZoek = Named<QLineEdit>(S("EZoek"), this);
     FEZoek->setPlaceholderText(S("Zoeken"));
     connect(FEZoek, &QLineEdit::textChanged, this, [this](const QString& tekst) { Zoek(tekst); });
 
-    FGRLeerlingen = new TQumoDBgrid(this);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     FGRLeerlingen->SetDataSource(FDSLeerlingen);
     FGRLeerlingen->SetReadOnly(true);
     FGRLeerlingen->SetCheckList(&FTickLeerlingen, S("IU_ID"));
@@ -105,15 +104,13 @@ TLeerlingInleerlingGroepPlaatsenForm::TLeerlingInleerlingGroepPlaatsenForm(QWidg
             FAAdd->trigger();
     };
 
-    FLEGroep = new TQumoLookupEdit(this);
-    FLEGroep->setObjectName(S("LEGroep"));
+    FLEGroep = Named<TQumoLookupEdit>(S("LEGroep"), this);
     FLEGroep->SetLookupDataSet(CDSleerlingGroepen, S("LLG_ID"), S("LLG_CODE"));
     FLEGroep->OnChange = [this] {
         if (!FTerugzetten)
             RunUserAction([this] { GroepGekozen(); });
     };
-    FGRLeden = new TQumoDBgrid(this);
-    FGRLeden->setObjectName(S("GRLeden"));
+    FGRLeden = Named<TQumoDBgrid>(S("GRLeden"), this);
     FGRLeden->SetDataSource(FDSLeden);
     FGRLeden->SetReadOnly(true);
     FGRLeden->SetCheckList(&FTickLeden, S("LGL_ID"));

@@ -8,6 +8,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -60,8 +61,7 @@ TStamboekControleForm::TStamboekControleForm(QWidget* parent) : TQumoDBForm(pare
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { OphalenClick(); });
     FAOphalen->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
@@ -74,8 +74,7 @@ TStamboekControleForm::TStamboekControleForm(QWidget* parent) : TQumoDBForm(pare
     keuze->addWidget(ophalen);
     keuze->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGControle"));
+    FGrid = Named<TQumoDBgrid>(S("DBGControle"), this);
     FGrid->SetDataSource(source);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 

@@ -6,6 +6,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -72,25 +73,23 @@ TStamboekToekennenForm::TStamboekToekennenForm(QWidget* parent) : TQumoDBForm(pa
     FASelectieAlles->setIcon(Basescreens::AdminIcon(abmSelectAll));
     FASelectieNiets->setIcon(Basescreens::AdminIcon(abmSelectNone));
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
     auto* instellingLabel = new QLabel(S("&Instelling"), this);
     instellingLabel->setBuddy(FLEInstelling);
-    FRBToekomstig = new QRadioButton(S("Inschrijvingen met toekomstige inschrijfdatum"), this);
-    FRBToekomstig->setObjectName(S("RBToekomstig"));
+    FRBToekomstig =
+        Named<QRadioButton>(S("RBToekomstig"), S("Inschrijvingen met toekomstige inschrijfdatum"), this);
     FRBToekomstig->setChecked(true);
-    FRBVerstreken = new QRadioButton(S("Inschrijvingen met verstreken inschrijfdatum"), this);
-    FRBVerstreken->setObjectName(S("RBVerstreken"));
+    FRBVerstreken =
+        Named<QRadioButton>(S("RBVerstreken"), S("Inschrijvingen met verstreken inschrijfdatum"), this);
     auto* keuze = new QFormLayout();
     keuze->addRow(instellingLabel, FLEInstelling);
     keuze->addRow(QString(), FRBToekomstig);
     keuze->addRow(QString(), FRBVerstreken);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGLeerlingen"), this);
     FGrid->SetDataSource(FDSLeerlingen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });

@@ -12,6 +12,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,8 +47,7 @@ QList<int> GeselecteerdeRijen(TQumoDBgrid* grid)
 
 TQumoDBgrid* KeuzeGrid(QWidget* parent, const char* name, TDataSource* source)
 {
-    auto* grid = new TQumoDBgrid(parent);
-    grid->setObjectName(S(name));
+    auto* grid = Named<TQumoDBgrid>(S(name), parent);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -170,14 +170,10 @@ TUitschrijvenInGroepForm::TUitschrijvenInGroepForm(QWidget* parent) : TQumoDBFor
             Ophalen();
     });
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCMain"));
-    FTSPerKlas = new QWidget(FPages);
-    FTSPerKlas->setObjectName(S("TSPerKlas"));
-    FTSGeenLB = new QWidget(FPages);
-    FTSGeenLB->setObjectName(S("TSGeenLB"));
-    FTSDetails = new QWidget(FPages);
-    FTSDetails->setObjectName(S("TSDetails"));
+    FPages = Named<QTabWidget>(S("PCMain"), this);
+    FTSPerKlas = Named<QWidget>(S("TSPerKlas"), FPages);
+    FTSGeenLB = Named<QWidget>(S("TSGeenLB"), FPages);
+    FTSDetails = Named<QWidget>(S("TSDetails"), FPages);
     FPages->addTab(FTSPerKlas, S("&Per klas"));
     FPages->addTab(FTSGeenLB, S("&Geen loopbaan"));
     FPages->addTab(FTSDetails, S("&Details"));
@@ -187,14 +183,15 @@ TUitschrijvenInGroepForm::TUitschrijvenInGroepForm(QWidget* parent) : TQumoDBFor
     BuildPerKlas(FTSPerKlas);
     BuildGeenLoopbaan(FTSGeenLB);
 
-    FGRJob = new TQumoDBgrid(FTSDetails);
-    FGRJob->setObjectName(S("GRJob"));
+    FGRJob = Named<TQumoDBgrid>(S("GRJob"), FTSDetails);
     FGRJob->SetDataSource(FDSTempUitschrijving);
     FGRJob->SetReadOnly(true);
     (new QVBoxLayout(FTSDetails))->addWidget(FGRJob);
 
-    FCBDiscimus = new QCheckBox(S("Volgende inschrijvingen in een andere school ophalen en toevoegen (werkt voor BO vanaf 1 juli)"), this);
-    FCBDiscimus->setObjectName(S("CBDiscimus"));
+    FCBDiscimus = Named<QCheckBox>(
+        S("CBDiscimus"),
+        S("Volgende inschrijvingen in een andere school ophalen en toevoegen (werkt voor BO vanaf 1 juli)"),
+        this);
 
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
@@ -215,8 +212,7 @@ TUitschrijvenInGroepForm::~TUitschrijvenInGroepForm() = default;
 
 void TUitschrijvenInGroepForm::BuildPerKlas(QWidget* page)
 {
-    FLEInstelling = new TQumoLookupEdit(page);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), page);
     FLEInstelling->SetLookupDataSet(CDSSelectIS, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] {
         RunUserAction([this] {
@@ -224,12 +220,10 @@ void TUitschrijvenInGroepForm::BuildPerKlas(QWidget* page)
             VernieuwKlassen();
         });
     };
-    FLESchooljaar = new TQumoLookupEdit(page);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), page);
     FLESchooljaar->SetLookupDataSet(CDSSelectSchooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarGekozen(); }); };
-    FLEKlas = new TQumoLookupEdit(page);
-    FLEKlas->setObjectName(S("LEKlas"));
+    FLEKlas = Named<TQumoLookupEdit>(S("LEKlas"), page);
     FLEKlas->SetLookupDataSet(CDSSelectKlas, S("KL_ID"), S("KL_CODE"));
     FLEKlas->OnChange = [this] {
         RunUserAction([this] {
@@ -258,15 +252,13 @@ void TUitschrijvenInGroepForm::BuildPerKlas(QWidget* page)
 
 void TUitschrijvenInGroepForm::BuildGeenLoopbaan(QWidget* page)
 {
-    FLEInstellingGeenLB = new TQumoLookupEdit(page);
-    FLEInstellingGeenLB->setObjectName(S("LEInstellingGeenLB"));
+    FLEInstellingGeenLB = Named<TQumoLookupEdit>(S("LEInstellingGeenLB"), page);
     FLEInstellingGeenLB->SetLookupDataSet(CDSSelectISGeenLB, S("IS_ID"), S("IS_CODE"));
     FLEInstellingGeenLB->OnChange = [this] {
         FInstellingGeenLB = FLEInstellingGeenLB->GetLookupID();
         UpdateActions();
     };
-    FLESchooljaarGeenLB = new TQumoLookupEdit(page);
-    FLESchooljaarGeenLB->setObjectName(S("LESchooljaarGeenLB"));
+    FLESchooljaarGeenLB = Named<TQumoLookupEdit>(S("LESchooljaarGeenLB"), page);
     FLESchooljaarGeenLB->setToolTip(S("Schooljaar waarin de leerlingen niet meer gestart zijn"));
     FLESchooljaarGeenLB->SetLookupDataSet(CDSSelectSchooljaarGeenLB, S("SJ_ID"), S("SJ_OMSCHRIJVINGKORT"));
     FLESchooljaarGeenLB->OnChange = [this] { RunUserAction([this] { SchooljaarGeenLBGekozen(); }); };

@@ -8,6 +8,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,16 +41,14 @@ QTime LeesTijd(const QLineEdit* edit)
 
 QLineEdit* DatumEdit(QWidget* parent, const char* name)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     edit->setPlaceholderText(S("dd/mm/jjjj"));
     return edit;
 }
 
 QComboBox* Combo(QWidget* parent, const char* name)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
+    auto* combo = Named<QComboBox>(S(name), parent);
     return combo;
 }
 
@@ -85,41 +84,33 @@ void TUitschrijvingsform::BuildControls()
     FEDatum = DatumEdit(this, "EDatum");
     FCBReden = Combo(this, "CBReden");
     FCBSituatie = Combo(this, "CBSituatie");
-    FLInstelling = new QLabel(this);
-    FLInstelling->setObjectName(S("LInstelling"));
+    FLInstelling = Named<QLabel>(S("LInstelling"), this);
     top->addRow(S("&Datum"), FEDatum);
     top->addRow(S("R&eden"), FCBReden);
     top->addRow(S("&Situatie erna"), FCBSituatie);
     top->addRow(S("Uitschrijven uit"), FLInstelling);
     layout->addLayout(top);
 
-    FPBasis = new QWidget(this);
-    FPBasis->setObjectName(S("PBasis"));
+    FPBasis = Named<QWidget>(S("PBasis"), this);
     auto* basis = new QFormLayout(FPBasis);
-    FERedenUit = new QLineEdit(FPBasis);
-    FERedenUit->setObjectName(S("ERedenUit"));
+    FERedenUit = Named<QLineEdit>(S("ERedenUit"), FPBasis);
     FERedenUit->setMaxLength(50);
-    FCBOphalenBasis = new QCheckBox(S("Volgende inschrijvingen in een andere school ophalen en toevoegen"), FPBasis);
-    FCBOphalenBasis->setObjectName(S("CBOphalenBasis"));
+    FCBOphalenBasis = Named<QCheckBox>(
+        S("CBOphalenBasis"), S("Volgende inschrijvingen in een andere school ophalen en toevoegen"), FPBasis);
     basis->addRow(S("R&eden"), FERedenUit);
     basis->addRow(FCBOphalenBasis);
     layout->addWidget(FPBasis);
 
-    FPSecundair = new QWidget(this);
-    FPSecundair->setObjectName(S("PSecundair"));
+    FPSecundair = Named<QWidget>(S("PSecundair"), this);
     auto* secundair = new QFormLayout(FPSecundair);
     FEVroege = DatumEdit(FPSecundair, "EVroege");
     secundair->addRow(S("Datum overleg\r\nv&roege uitschrijving"), FEVroege);
     auto* afdrukken = new QGroupBox(S("Afdrukken van"), FPSecundair);
     auto* boxen = new QVBoxLayout(afdrukken);
-    FCBAttestUit = new QCheckBox(S("Attest van uitschrijving"), afdrukken);
-    FCBAttestUit->setObjectName(S("CBAttestUit"));
-    FCBCAttest = new QCheckBox(S("C-attest"), afdrukken);
-    FCBCAttest->setObjectName(S("CBCAttest"));
-    FCBRegFiche = new QCheckBox(S("Registratiefiche"), afdrukken);
-    FCBRegFiche->setObjectName(S("CBRegFiche"));
-    FCBRegFicheDeel = new QCheckBox(S("Registratiefiche deeltijds"), afdrukken);
-    FCBRegFicheDeel->setObjectName(S("CBRegFicheDeel"));
+    FCBAttestUit = Named<QCheckBox>(S("CBAttestUit"), S("Attest van uitschrijving"), afdrukken);
+    FCBCAttest = Named<QCheckBox>(S("CBCAttest"), S("C-attest"), afdrukken);
+    FCBRegFiche = Named<QCheckBox>(S("CBRegFiche"), S("Registratiefiche"), afdrukken);
+    FCBRegFicheDeel = Named<QCheckBox>(S("CBRegFicheDeel"), S("Registratiefiche deeltijds"), afdrukken);
     for (QCheckBox* box : {FCBAttestUit, FCBCAttest, FCBRegFiche, FCBRegFicheDeel})
         boxen->addWidget(box);
     secundair->addRow(afdrukken);
@@ -134,15 +125,12 @@ void TUitschrijvingsform::BuildControls()
         this);
     FCBWeigering->setObjectName(S("CBWeigering"));
     layout->addWidget(FCBWeigering);
-    FPWeigering = new QGroupBox(this);
-    FPWeigering->setObjectName(S("PWeigering"));
+    FPWeigering = Named<QGroupBox>(S("PWeigering"), this);
     auto* weigering = new QFormLayout(FPWeigering);
     FEWeigeringsdatum = DatumEdit(FPWeigering, "EWeigeringsdatum");
-    FEWeigeringstijdstip = new QLineEdit(FPWeigering);
-    FEWeigeringstijdstip->setObjectName(S("EWeigeringstijdstip"));
+    FEWeigeringstijdstip = Named<QLineEdit>(S("EWeigeringstijdstip"), FPWeigering);
     FEWeigeringstijdstip->setPlaceholderText(S("uu:mm"));
-    FBNu = new QPushButton(S("Nu"), FPWeigering);
-    FBNu->setObjectName(S("BNu"));
+    FBNu = Named<QPushButton>(S("BNu"), S("Nu"), FPWeigering);
     auto* tijd = new QHBoxLayout;
     tijd->addWidget(FEWeigeringstijdstip);
     tijd->addWidget(FBNu);
@@ -151,11 +139,9 @@ void TUitschrijvingsform::BuildControls()
     FCBVestigingsplaats = Combo(FPWeigering, "CBVestigingsplaats");
     FLVestigingsplaats = new QLabel(S("Vestigingsplaats"), FPWeigering);
     FCBCapaciteitsoort = Combo(FPWeigering, "CBCapaciteitsoort");
-    FECapaciteit = new QLineEdit(FPWeigering);
-    FECapaciteit->setObjectName(S("ECapaciteit"));
+    FECapaciteit = Named<QLineEdit>(S("ECapaciteit"), FPWeigering);
     FCBWachtrijsoort = Combo(FPWeigering, "CBWachtrijsoort");
-    FEWachtrijplaats = new QLineEdit(FPWeigering);
-    FEWachtrijplaats->setObjectName(S("EWachtrijplaats"));
+    FEWachtrijplaats = Named<QLineEdit>(S("EWachtrijplaats"), FPWeigering);
     FCBPedEenheid = Combo(FPWeigering, "CBPedEenheid");
     weigering->addRow(S("Weigeringsdatum"), FEWeigeringsdatum);
     weigering->addRow(S("Weigeringstijdstip"), tijd);
@@ -173,11 +159,9 @@ void TUitschrijvingsform::BuildControls()
 
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();
-    FBOK = new QPushButton(S("&OK"), this);
-    FBOK->setObjectName(S("BOK"));
+    FBOK = Named<QPushButton>(S("BOK"), S("&OK"), this);
     FBOK->setDefault(true);
-    FBAnnuleren = new QPushButton(S("&Annuleren"), this);
-    FBAnnuleren->setObjectName(S("BAnnuleren"));
+    FBAnnuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     knoppen->addWidget(FBOK);
     knoppen->addWidget(FBAnnuleren);
     layout->addLayout(knoppen);

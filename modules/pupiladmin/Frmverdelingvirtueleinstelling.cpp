@@ -13,6 +13,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -44,8 +45,7 @@ TVerdelingVirtueleInstellingForm::TVerwijderUitDiscimus& Verwijderaar()
 
 TQumoLookupEdit* Keuze(QWidget* owner, const char* naam, TDataSet* lijst, const char* sleutel, const char* tekst)
 {
-    auto* keuze = new TQumoLookupEdit(owner);
-    keuze->setObjectName(S(naam));
+    auto* keuze = Named<TQumoLookupEdit>(S(naam), owner);
     keuze->SetLookupDataSet(lijst, S(sleutel), S(tekst));
     return keuze;
 }
@@ -155,8 +155,7 @@ TVerdelingVirtueleInstellingForm::TVerdelingVirtueleInstellingForm(QWidget* pare
             PasFilterToe();
         });
     };
-    FEFilter = new QLineEdit(this);
-    FEFilter->setObjectName(S("EFilter"));
+    FEFilter = Named<QLineEdit>(S("EFilter"), this);
     connect(FEFilter, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { PasFilterToe(); }); });
     FLEInstellingNaar = Keuze(this, "LEInstellingNaar", CDSSelectNaarIS, "IS_ID", "IS_CODE");
     FLEInstellingNaar->OnChange = [this] { RunUserAction([this] { NaarGekozen(); }); };
@@ -174,20 +173,16 @@ TVerdelingVirtueleInstellingForm::TVerdelingVirtueleInstellingForm(QWidget* pare
         UpdateActions();
     });
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCMain"));
-    auto* details = new QWidget(FPages);
-    details->setObjectName(S("TSDetails"));
-    FTSExtra = new QWidget(FPages);
-    FTSExtra->setObjectName(S("TSExtra"));
+    FPages = Named<QTabWidget>(S("PCMain"), this);
+    auto* details = Named<QWidget>(S("TSDetails"), FPages);
+    FTSExtra = Named<QWidget>(S("TSExtra"), FPages);
     FPages->addTab(details, S("Details"));
     FPages->addTab(FTSExtra, S("Extra"));
     FPages->setTabVisible(cTabExtra, false);
     connect(FPages, &QTabWidget::currentChanged, this,
             [this](int index) { RunUserAction([this, index] { TabGewisseld(index); }); });
 
-    FGRLeerlingen = new TQumoDBgrid(details);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), details);
     FGRLeerlingen->SetDataSource(FDSLeerlingen);
     FGRLeerlingen->SetReadOnly(true);
     FGRLeerlingen->SetCheckField(S("LL_SELECTED"));
@@ -215,8 +210,7 @@ TVerdelingVirtueleInstellingForm::TVerdelingVirtueleInstellingForm(QWidget* pare
     naarVorm->addRow(S("&Instelling"), FLEInstellingNaar);
     naarVorm->addRow(S("K&lasgroep"), FLENaarKlasGroep);
     naarLayout->addLayout(naarVorm);
-    auto* naarGrid = new TQumoDBgrid(naar);
-    naarGrid->setObjectName(S("GRNaarKlasGroep"));
+    auto* naarGrid = Named<TQumoDBgrid>(S("GRNaarKlasGroep"), naar);
     naarGrid->SetDataSource(CreateDataSource(CDSSelectLeerlingNaarKlasGroep));
     naarGrid->SetReadOnly(true);
     naarLayout->addWidget(naarGrid, 1);
@@ -225,8 +219,7 @@ TVerdelingVirtueleInstellingForm::TVerdelingVirtueleInstellingForm(QWidget* pare
     detailsLayout->addWidget(van, 1);
     detailsLayout->addWidget(naar, 1);
 
-    auto* jobGrid = new TQumoDBgrid(FTSExtra);
-    jobGrid->setObjectName(S("GRTempInKlas"));
+    auto* jobGrid = Named<TQumoDBgrid>(S("GRTempInKlas"), FTSExtra);
     jobGrid->SetDataSource(FDSTempInKlas);
     jobGrid->SetReadOnly(true);
     (new QVBoxLayout(FTSExtra))->addWidget(jobGrid);

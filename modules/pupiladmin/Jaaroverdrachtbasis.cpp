@@ -11,6 +11,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -81,8 +82,7 @@ QVariant TJaarOverdrachtBasisForm::Veld(TDataSet* lijst, const char* sleutel, qi
 TQumoLookupEdit* TJaarOverdrachtBasisForm::Keuze(QWidget* owner, const char* naam, TDataSet* lijst,
                                                  const char* sleutel, const char* tekst)
 {
-    auto* edit = new TQumoLookupEdit(owner);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoLookupEdit>(S(naam), owner);
     edit->SetLookupDataSet(lijst, S(sleutel), S(tekst));
     return edit;
 }
@@ -171,17 +171,14 @@ void TJaarOverdrachtBasisForm::MaakGrids()
     FDSVan = CreateDataSource(CDSSelectLeerlingVanKlasGroep);
     FDSVan->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     FDSVan->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
-    FGRVan = new TQumoDBgrid(this);
-    FGRVan->setObjectName(S("GRVan"));
+    FGRVan = Named<TQumoDBgrid>(S("GRVan"), this);
     FGRVan->SetDataSource(FDSVan);
     FGRVan->SetCheckField(S("LL_SELECTED"));
     FGRVan->SetColumnOrder({S("LL_SELECTED"), S("LB_KLASNUMMER"), S("LL_NAAM"), S("LL_VOORNAAM")});
-    FGRNaar = new TQumoDBgrid(this);
-    FGRNaar->setObjectName(S("GRNaar"));
+    FGRNaar = Named<TQumoDBgrid>(S("GRNaar"), this);
     FGRNaar->SetDataSource(CreateDataSource(CDSSelectLeerlingNaarKlasGroep));
     FGRNaar->SetReadOnly(true);
-    FGRJob = new TQumoDBgrid(this);
-    FGRJob->setObjectName(S("GRJob"));
+    FGRJob = Named<TQumoDBgrid>(S("GRJob"), this);
     FGRJob->SetDataSource(FDSTempInKlas);
     FGRJob->SetReadOnly(true);
 }
@@ -198,18 +195,14 @@ void TJaarOverdrachtBasisForm::MaakActies(bool omkeren)
     if (omkeren)
         FAOmkeren =
             Basescreens::NewAction(this, S("Selectie &omkeren"), S("AOmkeren"), [this] { SelecteerAlles(2); });
-    FAVerwijderUitKlas = new QAction(S("Verwijder &Uit Klas"), this);
-    FAVerwijderUitKlas->setObjectName(S("AVerwijderUitKlas"));
+    FAVerwijderUitKlas = Named<QAction>(S("AVerwijderUitKlas"), S("Verwijder &Uit Klas"), this);
 }
 
 void TJaarOverdrachtBasisForm::MaakPaginas()
 {
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCMain"));
-    FTSDetails = new QWidget(FPages);
-    FTSDetails->setObjectName(S("TSDetails"));
-    FTSExtra = new QWidget(FPages);
-    FTSExtra->setObjectName(S("TSExtra"));
+    FPages = Named<QTabWidget>(S("PCMain"), this);
+    FTSDetails = Named<QWidget>(S("TSDetails"), FPages);
+    FTSExtra = Named<QWidget>(S("TSExtra"), FPages);
     FPages->addTab(FTSDetails, S("Details"));
     FPages->addTab(FTSExtra, S("Extra"));
     connect(FPages, &QTabWidget::currentChanged, this, [this](int index) {

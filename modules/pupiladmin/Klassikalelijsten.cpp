@@ -8,6 +8,7 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QDate>
@@ -27,8 +28,7 @@ TQumoClientDataSet* CreateInstellingen(TQumoDBForm& form)
 
 TQumoLookupEdit* CreateInstellingKeuze(TQumoDBForm& form, TQumoClientDataSet* instellingen)
 {
-    auto* keuze = new TQumoLookupEdit(&form);
-    keuze->setObjectName(S("LEInstelling"));
+    auto* keuze = Named<TQumoLookupEdit>(S("LEInstelling"), &form);
     keuze->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     return keuze;
 }
@@ -64,14 +64,11 @@ TPages CreatePages(TQumoDBForm& form, TDataSource* klassen, TDataSource* leerlin
                    const std::function<void(bool)>& selecteer)
 {
     TPages pages;
-    pages.Pages = new QTabWidget(&form);
-    pages.Pages->setObjectName(S("PCMain"));
+    pages.Pages = Named<QTabWidget>(S("PCMain"), &form);
     const auto tab = [&](const char* naam, const char* titel, TDataSource* bron, const char* veld,
                          const char* gridNaam, const char* alles, const char* niets) {
-        auto* pagina = new QWidget(pages.Pages);
-        pagina->setObjectName(S(naam));
-        auto* grid = new TQumoDBgrid(pagina);
-        grid->setObjectName(S(gridNaam));
+        auto* pagina = Named<QWidget>(S(naam), pages.Pages);
+        auto* grid = Named<TQumoDBgrid>(S(gridNaam), pagina);
         grid->SetDataSource(bron);
         grid->SetReadOnly(true);
         grid->SetCheckField(S(veld));

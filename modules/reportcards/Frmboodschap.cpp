@@ -1,4 +1,5 @@
 #include "Frmboodschap.h"
+#include "rtl/Named.h"
 
 #include <QFont>
 #include <QLabel>
@@ -11,8 +12,7 @@ TBoodschapForm::TBoodschapForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(QStringLiteral("Boodschap"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-    FBoodschap = new QLabel(this);
-    FBoodschap->setObjectName(QStringLiteral("LBoodschap"));
+    FBoodschap = Named<QLabel>(QStringLiteral("LBoodschap"), this);
     FBoodschap->setAlignment(Qt::AlignCenter);
     FBoodschap->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "Pickerbasis.h"
 #include "Schoolorgutils.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -13,8 +14,7 @@
 TBingelSyncSchedulerDialog::TBingelSyncSchedulerDialog(QWidget* parent) : TQumoScheduledJobForm(parent)
 {
     SetCaption(S("Bingel Synchronisatie"));
-    FELogbestand = new QLineEdit(this);
-    FELogbestand->setObjectName(S("ELogbestand"));
+    FELogbestand = Named<QLineEdit>(S("ELogbestand"), this);
     auto* form = new QFormLayout();
     form->addRow(S("Logbestand"), FELogbestand);
     auto* layout = new QVBoxLayout(this);

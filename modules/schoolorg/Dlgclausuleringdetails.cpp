@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,8 +179,7 @@ TClausuleringDetailsDialog::TClausuleringDetailsDialog(QWidget* parent) : TQumoD
         return g;
     };
     const auto knop = [this](const char* name, const char* text, std::function<void()> actie) {
-        auto* b = new QPushButton(S(text), this);
-        b->setObjectName(S(name));
+        auto* b = Named<QPushButton>(S(name), S(text), this);
         connect(b, &QPushButton::clicked, this, Guarded(actie));
         return b;
     };
@@ -254,8 +254,7 @@ TClausuleringDetailsDialog::TClausuleringDetailsDialog(QWidget* parent) : TQumoD
 
     LOmschrijving = new QLabel(this);
     LOmschrijving->setObjectName(S("LOmschrijving"));
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MOmschrijving"));
+    auto* memo = Named<TQumoDBMemo>(S("MOmschrijving"), this);
     memo->setReadOnly(true);
     memo->Bind(CreateDataSource(CDSClausulering), S("TC_OMSCHRIJVING"));
     BOK = knop("BOK", "OK", [this] { BOKClick(); });

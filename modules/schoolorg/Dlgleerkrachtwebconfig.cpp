@@ -15,6 +15,7 @@
 #include "rtl/Textutils.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,15 +95,13 @@ const char* const cVersieTekst = "Voor nieuwe configuraties moet platform versie
 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
 {
-    auto* box = new QCheckBox(S(caption), parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QCheckBox>(S(name), S(caption), parent);
     return box;
 }
 
 QComboBox* Combo(QWidget* parent, const char* name, std::initializer_list<const char*> items)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QComboBox>(S(name), parent);
     for (const char* item : items)
         box->addItem(S(item));
     box->setCurrentIndex(-1);
@@ -166,24 +165,20 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     FDSCampussen = std::make_unique<TDataSource>(FCDSCampussen);
     FDSGeselecteerd = std::make_unique<TDataSource>(FCDSGeselecteerd);
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCConfig"));
+    auto* tabs = Named<QTabWidget>(S("PCConfig"), this);
 
     // --- print platform
-    auto* print = new QWidget(tabs);
-    print->setObjectName(S("TSPrintplatform"));
+    auto* print = Named<QWidget>(S("TSPrintplatform"), tabs);
     auto* algemeen = new QGroupBox(S("Algemeen"), print);
     auto* algemeenLayout = new QFormLayout(algemeen);
-    FCBPlatform = new QComboBox(algemeen);
-    FCBPlatform->setObjectName(S("CBPlatform"));
+    FCBPlatform = Named<QComboBox>(S("CBPlatform"), algemeen);
     for (TPrintPlatform p : {TPrintPlatform::onbekend, TPrintPlatform::qumo, TPrintPlatform::canon,
                              TPrintPlatform::ricoh, TPrintPlatform::papercut})
         if (Structuurconst::IsSelectablePrintPlatform(p))
             FCBPlatform->addItem(Structuurconst::TypePrinterDesc(p), int(p));
     FCBPlatform->setCurrentIndex(-1);
     algemeenLayout->addRow(S("Soort platform"), FCBPlatform);
-    FEPrintUserID = new QLineEdit(algemeen);
-    FEPrintUserID->setObjectName(S("EPrintUserID"));
+    FEPrintUserID = Named<QLineEdit>(S("EPrintUserID"), algemeen);
     algemeenLayout->addRow(S("Print user ID"), FEPrintUserID);
     FCBVersie = Combo(algemeen, "CBVersie", {"1", "2"});
     algemeenLayout->addRow(S("Platform versie"), FCBVersie);
@@ -191,8 +186,8 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     algemeenLayout->addRow(QString(), FCKAutoExport);
     FCKStaffPrint = Check(algemeen, "CKStaffPrint", "Alle personeelsleden mogen alle klassen printen");
     algemeenLayout->addRow(QString(), FCKStaffPrint);
-    auto* clear = new QPushButton(S("Alle printplatform settings leegmaken"), algemeen);
-    clear->setObjectName(S("BPrintLeegmaken"));
+    auto* clear =
+        Named<QPushButton>(S("BPrintLeegmaken"), S("Alle printplatform settings leegmaken"), algemeen);
     connect(clear, &QPushButton::clicked, this, Guarded([this] { ClearPrintSettings(); }));
     algemeenLayout->addRow(QString(), clear);
 
@@ -210,10 +205,8 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     exportLayout->addRow(S("Hoe Hostlogin samenstellen"), FCBHostLogin);
     FCKUTF8 = Check(export_, "CKUTF8", "Expliciet omzetten naar UTF8");
     exportLayout->addRow(QString(), FCKUTF8);
-    FRBDecimaal = new QRadioButton(S("decimaal"), export_);
-    FRBDecimaal->setObjectName(S("RBDecimaal"));
-    FRBHexadecimaal = new QRadioButton(S("Hexadecimaal"), export_);
-    FRBHexadecimaal->setObjectName(S("RBHexadecimaal"));
+    FRBDecimaal = Named<QRadioButton>(S("RBDecimaal"), S("decimaal"), export_);
+    FRBHexadecimaal = Named<QRadioButton>(S("RBHexadecimaal"), S("Hexadecimaal"), export_);
     FRBHexadecimaal->setChecked(true);
     auto* kaartRij = new QHBoxLayout();
     kaartRij->addWidget(FRBDecimaal);
@@ -223,13 +216,10 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     exportLayout->addRow(QString(), FCKO365);
     FCKStaff = Check(export_, "CKStaff", "Stafmedewerkers opnemen in export");
     exportLayout->addRow(QString(), FCKStaff);
-    FELDAPID = new QLineEdit(export_);
-    FELDAPID->setObjectName(S("ELDAPID"));
+    FELDAPID = Named<QLineEdit>(S("ELDAPID"), export_);
     exportLayout->addRow(S("Extern systeem LDAP ID"), FELDAPID);
-    FLBExtraCC = new QListWidget(export_);
-    FLBExtraCC->setObjectName(S("LBExtraCC"));
-    auto* ccAdd = new QPushButton(S("+"), export_);
-    ccAdd->setObjectName(S("BExtraCCToevoegen"));
+    FLBExtraCC = Named<QListWidget>(S("LBExtraCC"), export_);
+    auto* ccAdd = Named<QPushButton>(S("BExtraCCToevoegen"), S("+"), export_);
     connect(ccAdd, &QPushButton::clicked, this, Guarded([this] {
                 QString value;
                 if (Qumodlg::InputQuery(S("Bijvoorbeeld 800.Examens "),
@@ -237,8 +227,7 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
                     !value.trimmed().isEmpty())
                     FLBExtraCC->addItem(value.trimmed());
             }));
-    auto* ccDel = new QPushButton(S("-"), export_);
-    ccDel->setObjectName(S("BExtraCCVerwijderen"));
+    auto* ccDel = Named<QPushButton>(S("BExtraCCVerwijderen"), S("-"), export_);
     connect(ccDel, &QPushButton::clicked, this, Guarded([this] {
         if (QListWidgetItem* item = FLBExtraCC->currentItem())
             delete item;
@@ -257,15 +246,12 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     tabs->addTab(print, S("Printplatform"));
 
     // --- reservations
-    auto* reservaties = new QWidget(tabs);
-    reservaties->setObjectName(S("TSReservaties"));
+    auto* reservaties = Named<QWidget>(S("TSReservaties"), tabs);
     auto* campusGrid = Schoolorgutils::MakeGrid(reservaties, "GRCampussen", FDSCampussen.get());
     auto* gekozenGrid = Schoolorgutils::MakeGrid(reservaties, "GRGeselecteerd", FDSGeselecteerd.get());
-    auto* add = new QPushButton(S(">"), reservaties);
-    add->setObjectName(S("BCampusToevoegen"));
+    auto* add = Named<QPushButton>(S("BCampusToevoegen"), S(">"), reservaties);
     connect(add, &QPushButton::clicked, this, Guarded([this] { AddCampus(); }));
-    auto* remove = new QPushButton(S("<"), reservaties);
-    remove->setObjectName(S("BCampusVerwijderen"));
+    auto* remove = Named<QPushButton>(S("BCampusVerwijderen"), S("<"), reservaties);
     connect(remove, &QPushButton::clicked, this, Guarded([this] { RemoveCampus(); }));
     auto* pijlen = new QVBoxLayout();
     pijlen->addStretch();
@@ -283,10 +269,8 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     tabs->addTab(reservaties, S("Reservaties"));
 
     // --- mails of the pupil follow-up
-    auto* mails = new QTabWidget(tabs);
-    mails->setObjectName(S("TSMailsVolgsysteem"));
-    FSMTPFrame = new TSMTPSettingsFrame(mails);
-    FSMTPFrame->setObjectName(S("FRSMTP"));
+    auto* mails = Named<QTabWidget>(S("TSMailsVolgsysteem"), tabs);
+    FSMTPFrame = Named<TSMTPSettingsFrame>(S("FRSMTP"), mails);
     FSMTPFrame->Init(S("Test connectie interventiemail"));
     mails->addTab(FSMTPFrame, S("SMTP Settings"));
     struct TTemplate { const char* Titel; TMailFieldsSet Velden; const char* Test; const char* Tab; };
@@ -298,24 +282,20 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
         {"Mail begeleiding leerling", cMailFieldsBegeleiding, "Test mail begeleiding leerling", "Begeleidingen - Leerling"},
         {"Mail begeleiding personeel", cMailFieldsBegeleiding, "Test mail begeleiding personeel", "Begeleidingen - Personeelslid"}};
     for (int i = 0; i < 6; ++i) {
-        FMailFrames[i] = new TMailSettingsFrame(mails);
-        FMailFrames[i]->setObjectName(S("FR") + MailNames().at(i));
+        FMailFrames[i] = Named<TMailSettingsFrame>(S("FR") + MailNames().at(i), mails);
         FMailFrames[i]->Init(S(templates[i].Titel), templates[i].Velden, S(templates[i].Test), FSMTPFrame);
         mails->addTab(FMailFrames[i], S(templates[i].Tab));
     }
     tabs->addTab(mails, S("Mails volgsysteem"));
 
     // --- reminder mails of the reservations
-    auto* herinnering = new QWidget(tabs);
-    herinnering->setObjectName(S("TSHerinneringsmails"));
+    auto* herinnering = Named<QWidget>(S("TSHerinneringsmails"), tabs);
     auto* herLayout = new QFormLayout(herinnering);
-    FCBTenant = new QComboBox(herinnering);
-    FCBTenant->setObjectName(S("CBTenant"));
+    FCBTenant = Named<QComboBox>(S("CBTenant"), herinnering);
     herLayout->addRow(S("Mail versturen met een account uit tenant"), FCBTenant);
     FCKMailActief = Check(herinnering, "CKMailActief", "Actief voor deze website");
     herLayout->addRow(QString(), FCKMailActief);
-    FEAfzender = new QLineEdit(herinnering);
-    FEAfzender->setObjectName(S("EAfzender"));
+    FEAfzender = Named<QLineEdit>(S("EAfzender"), herinnering);
     herLayout->addRow(S("Account afzender"), FEAfzender);
     FCKVerzonden = Check(herinnering, "CKVerzonden", "Mail bewaren in verzonden items afzender");
     herLayout->addRow(QString(), FCKVerzonden);
@@ -323,29 +303,23 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
                              {"Alle gekende Office 365 accounts van het personeelslid", "Adres op de personeelsfiche",
                               "Beide"});
     herLayout->addRow(S("Mail versturen naar"), FCBVersturenNaar);
-    FEReply = new QLineEdit(herinnering);
-    FEReply->setObjectName(S("EReply"));
+    FEReply = Named<QLineEdit>(S("EReply"), herinnering);
     herLayout->addRow(S("Reply adres"), FEReply);
-    FEAfsluiter = new QPlainTextEdit(herinnering);
-    FEAfsluiter->setObjectName(S("EAfsluiter"));
+    FEAfsluiter = Named<QPlainTextEdit>(S("EAfsluiter"), herinnering);
     herLayout->addRow(S("Afsluitende tekst (mag html bevatten)"), FEAfsluiter);
-    FENieuwAdres = new QLineEdit(herinnering);
-    FENieuwAdres->setObjectName(S("ENieuwAdres"));
+    FENieuwAdres = Named<QLineEdit>(S("ENieuwAdres"), herinnering);
     FENieuwAdres->setPlaceholderText(S("geef toe te voegen mailadres"));
-    auto* ontvangers = new QTabWidget(herinnering);
-    ontvangers->setObjectName(S("PCOntvangers"));
-    FLBCC = new QListWidget(ontvangers);
-    FLBCC->setObjectName(S("LBCC"));
-    FLBBCC = new QListWidget(ontvangers);
-    FLBBCC->setObjectName(S("LBBCC"));
+    auto* ontvangers = Named<QTabWidget>(S("PCOntvangers"), herinnering);
+    FLBCC = Named<QListWidget>(S("LBCC"), ontvangers);
+    FLBBCC = Named<QListWidget>(S("LBBCC"), ontvangers);
     ontvangers->addTab(FLBCC, S("CC naar"));
     ontvangers->addTab(FLBBCC, S("BCC naar"));
-    auto* adresToevoegen = new QPushButton(S("Toevoegen aan actieve lijst"), herinnering);
-    adresToevoegen->setObjectName(S("BAdresToevoegen"));
+    auto* adresToevoegen =
+        Named<QPushButton>(S("BAdresToevoegen"), S("Toevoegen aan actieve lijst"), herinnering);
     connect(adresToevoegen, &QPushButton::clicked, this,
             Guarded([this, ontvangers] { AddAdres(ontvangers->currentWidget() == FLBBCC); }));
-    auto* adresVerwijderen = new QPushButton(S("Geselecteerd adres verwijderen"), herinnering);
-    adresVerwijderen->setObjectName(S("BAdresVerwijderen"));
+    auto* adresVerwijderen =
+        Named<QPushButton>(S("BAdresVerwijderen"), S("Geselecteerd adres verwijderen"), herinnering);
     connect(adresVerwijderen, &QPushButton::clicked, this, Guarded([ontvangers] {
         auto* list = qobject_cast<QListWidget*>(ontvangers->currentWidget());
         if (list && list->currentItem())
@@ -357,8 +331,7 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     adresRij->addWidget(adresVerwijderen);
     herLayout->addRow(S("Ontvangers"), adresRij);
     herLayout->addRow(QString(), ontvangers);
-    auto* testMail = new QPushButton(S("Test mail"), herinnering);
-    testMail->setObjectName(S("BTestMail"));
+    auto* testMail = Named<QPushButton>(S("BTestMail"), S("Test mail"), herinnering);
     connect(testMail, &QPushButton::clicked, this, Guarded([this] { TestMail(); }));
     connect(FCBTenant, &QComboBox::currentIndexChanged, testMail,
             [this, testMail] { testMail->setEnabled(FCBTenant->currentIndex() >= 0); });
@@ -366,12 +339,10 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     herLayout->addRow(QString(), testMail);
     tabs->addTab(herinnering, S("Herinneringsmails"));
 
-    auto* ok = new QPushButton(S("OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, Guarded([this] { OKClick(); }));
-    auto* annuleren = new QPushButton(S("Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     auto* knoppen = new QHBoxLayout();
     knoppen->addStretch();

@@ -4,6 +4,7 @@
 #include "widgets/Qumodlg.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,27 +34,21 @@ TReservatiesSendMailDialog::TReservatiesSendMailDialog(QWidget* parent)
                               this);
     uitleg->setObjectName(S("LUitleg"));
     uitleg->setWordWrap(true);
-    FLBWebsites = new QListWidget(this);
-    FLBWebsites->setObjectName(S("LBWebsites"));
-    FLBGekozen = new QListWidget(this);
-    FLBGekozen->setObjectName(S("LBGekozen"));
-    FBToevoegen = new QPushButton(S(">"), this);
-    FBToevoegen->setObjectName(S("BToevoegen"));
+    FLBWebsites = Named<QListWidget>(S("LBWebsites"), this);
+    FLBGekozen = Named<QListWidget>(S("LBGekozen"), this);
+    FBToevoegen = Named<QPushButton>(S("BToevoegen"), S(">"), this);
     FBToevoegen->setToolTip(S("Website toevoegen"));
     connect(FBToevoegen, &QPushButton::clicked, this, Guarded([this] { Toevoegen(); }));
-    FBVerwijderen = new QPushButton(S("<"), this);
-    FBVerwijderen->setObjectName(S("BVerwijderen"));
+    FBVerwijderen = Named<QPushButton>(S("BVerwijderen"), S("<"), this);
     FBVerwijderen->setToolTip(S("Website verwijderen"));
     connect(FBVerwijderen, &QPushButton::clicked, this, Guarded([this] { Verwijderen(); }));
     connect(FLBWebsites, &QListWidget::itemDoubleClicked, this, Guarded([this] { Toevoegen(); }));
     connect(FLBGekozen, &QListWidget::itemDoubleClicked, this, Guarded([this] { Verwijderen(); }));
 
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("&OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
     auto* pijlen = new QVBoxLayout();

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
@@ -14,8 +15,7 @@ TSelectExportProfielForm::TSelectExportProfielForm(QWidget* parent) : TQumoDlg(p
     setObjectName(S("SelectExportProfielForm"));
     setWindowTitle(S("Selecteer een exportprofiel"));
     FSource = std::make_unique<TDataSource>();
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRProfielen"));
+    FGrid = Named<TQumoDBgrid>(S("GRProfielen"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FSource.get());
     FGrid->OnDblClick = [this] { accept(); };

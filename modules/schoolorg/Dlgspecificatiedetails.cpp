@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -83,12 +84,10 @@ TSpecificatieDetailsDialog::TSpecificatieDetailsDialog(QWidget* parent) : TQumoD
         auto* rechts = Schoolorgutils::MakeGrid(this, gekozenGrid, CreateDataSource(gekozen));
         links->OnDblClick = Guarded(toe);
         rechts->OnDblClick = Guarded(weg);
-        auto* bToe = new QPushButton(S(">"), this);
-        bToe->setObjectName(S(toeName));
+        auto* bToe = Named<QPushButton>(S(toeName), S(">"), this);
         bToe->setToolTip(S(toeHint));
         connect(bToe, &QPushButton::clicked, this, Guarded(toe));
-        auto* bWeg = new QPushButton(S("<"), this);
-        bWeg->setObjectName(S(wegName));
+        auto* bWeg = Named<QPushButton>(S(wegName), S("<"), this);
         bWeg->setToolTip(S(wegHint));
         connect(bWeg, &QPushButton::clicked, this, Guarded(weg));
         auto* knoppen = new QVBoxLayout;
@@ -108,12 +107,10 @@ TSpecificatieDetailsDialog::TSpecificatieDetailsDialog(QWidget* parent) : TQumoD
          CDSDetailPakketten, "BVoegPakketToe", "Voeg toe aan lijst niet toegelaten pakketten",
          [this] { VoegPakketToe(); }, "BVerwijderPakket", "Verwijder van lijst niet toegelaten pakketten",
          [this] { VerwijderPakket(); });
-    auto* tekst = new TQumoDBMemo(this);
-    tekst->setObjectName(S("MTekst"));
+    auto* tekst = Named<TQumoDBMemo>(S("MTekst"), this);
     tekst->setReadOnly(true);
     tekst->Bind(dsSpecificatie, S("SP_TEKSTSPECIFICATIE"));
-    auto* remediering = new TQumoDBCheckFlags(this);
-    remediering->setObjectName(S("CBRemediering"));
+    auto* remediering = Named<TQumoDBCheckFlags>(S("CBRemediering"), this);
     remediering->setText(S("Verplichte remediëring"));
     remediering->Bind(dsSpecificatie, S("SP_FLAGS"), 2);
     BOK = new QPushButton(S("OK"), this);

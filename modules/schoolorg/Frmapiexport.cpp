@@ -18,6 +18,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -130,21 +131,16 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSTypeMemo->SetReadOnly(true);
 
     // --- actions
-    FAOphalen = new QAction(S("Op&halen"), this);
-    FAOphalen->setObjectName(S("AOphalen"));
+    FAOphalen = Named<QAction>(S("AOphalen"), S("Op&halen"), this);
     connect(FAOphalen, &QAction::triggered, this, Guarded([this] { Ophalen(); }));
-    FALeegmaken = new QAction(S("&Leegmaken"), this);
-    FALeegmaken->setObjectName(S("ALeegmaken"));
+    FALeegmaken = Named<QAction>(S("ALeegmaken"), S("&Leegmaken"), this);
     connect(FALeegmaken, &QAction::triggered, this, Guarded([this] { Leegmaken(); }));
-    FAExecute = new QAction(S("Ex&porteren"), this);
-    FAExecute->setObjectName(S("AExecute"));
+    FAExecute = Named<QAction>(S("AExecute"), S("Ex&porteren"), this);
     connect(FAExecute, &QAction::triggered, this, Guarded([this] { Exporteren(); }));
-    FAload = new QAction(S("&Ophalen"), this);
-    FAload->setObjectName(S("Aload"));
+    FAload = Named<QAction>(S("Aload"), S("&Ophalen"), this);
     FAload->setToolTip(S("Exportprofiel ophalen"));
     connect(FAload, &QAction::triggered, this, Guarded([this] { LoadProfile(); }));
-    FASave = new QAction(S("&Bewaren"), this);
-    FASave->setObjectName(S("ASave"));
+    FASave = Named<QAction>(S("ASave"), S("&Bewaren"), this);
     FASave->setToolTip(S("Exportprofiel bewaren"));
     connect(FASave, &QAction::triggered, this, Guarded([this] { SaveProfile(); }));
 
@@ -152,40 +148,32 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     auto* keuze = new QWidget(this);
     auto* keuzeLayout = new QFormLayout(keuze);
     auto* instellingRij = new QHBoxLayout();
-    FLEinstelling = new TQumoLookupEdit(keuze);
-    FLEinstelling->setObjectName(S("LEinstelling"));
+    FLEinstelling = Named<TQumoLookupEdit>(S("LEinstelling"), keuze);
     FLEinstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
     FLEinstelling->OnChange = [this] { Guarded([this] { InstellingChanged(); })(); };
     instellingRij->addWidget(FLEinstelling, 1);
-    auto* laad = new QToolButton(keuze);
-    laad->setObjectName(S("SBLoad"));
+    auto* laad = Named<QToolButton>(S("SBLoad"), keuze);
     laad->setDefaultAction(FAload);
-    auto* bewaar = new QToolButton(keuze);
-    bewaar->setObjectName(S("SBSave"));
+    auto* bewaar = Named<QToolButton>(S("SBSave"), keuze);
     bewaar->setDefaultAction(FASave);
     instellingRij->addWidget(laad);
     instellingRij->addWidget(bewaar);
     keuzeLayout->addRow(S("&Instelling"), instellingRij);
-    FLEQuery = new TQumoLookupEdit(keuze);
-    FLEQuery->setObjectName(S("LEQuery"));
+    FLEQuery = Named<TQumoLookupEdit>(S("LEQuery"), keuze);
     FLEQuery->SetLookupDataSet(FCDSAPIQueries, S("Q_ID"), S("Q_CODE"));
     FLEQuery->OnChange = [this] { Guarded([this] { QueryChanged(); })(); };
     keuzeLayout->addRow(S("&Query"), FLEQuery);
 
     // --- format, file and upload
-    FCBFormat = new QComboBox(keuze);
-    FCBFormat->setObjectName(S("CBFormat"));
+    FCBFormat = Named<QComboBox>(S("CBFormat"), keuze);
     connect(FCBFormat, &QComboBox::currentIndexChanged, this, [this] { FormatChanged(); });
-    FCBUseAnsi = new QCheckBox(S("ANSI"), keuze);
-    FCBUseAnsi->setObjectName(S("CBUseAnsi"));
+    FCBUseAnsi = Named<QCheckBox>(S("CBUseAnsi"), S("ANSI"), keuze);
     auto* formatRij = new QHBoxLayout();
     formatRij->addWidget(FCBFormat, 1);
     formatRij->addWidget(FCBUseAnsi);
     keuzeLayout->addRow(S("&Formaat"), formatRij);
-    FCBFile = new QCheckBox(S("S&chrijven in bestand"), keuze);
-    FCBFile->setObjectName(S("CBFile"));
-    FFEFile = new QLineEdit(keuze);
-    FFEFile->setObjectName(S("FEFile"));
+    FCBFile = Named<QCheckBox>(S("CBFile"), S("S&chrijven in bestand"), keuze);
+    FFEFile = Named<QLineEdit>(S("FEFile"), keuze);
     FFEFile->setEnabled(false);
     connect(FCBFile, &QCheckBox::toggled, this, [this](bool on) {
         FFEFile->setEnabled(on);
@@ -194,26 +182,20 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FFEFile, &QLineEdit::textEdited, this, [this] { FileNameEdited(); });
     connect(FFEFile, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     keuzeLayout->addRow(FCBFile, FFEFile);
-    FCBHeader = new QCheckBox(S("Eerste lijn met veldnamen"), keuze);
-    FCBHeader->setObjectName(S("CBHeader"));
-    FEseparator = new QLineEdit(S(","), keuze);
-    FEseparator->setObjectName(S("Eseparator"));
+    FCBHeader = Named<QCheckBox>(S("CBHeader"), S("Eerste lijn met veldnamen"), keuze);
+    FEseparator = Named<QLineEdit>(S("Eseparator"), S(","), keuze);
     auto* csvRij = new QHBoxLayout();
     csvRij->addWidget(FCBHeader);
     csvRij->addWidget(new QLabel(S("Scheidingsteken"), keuze));
     csvRij->addWidget(FEseparator);
     keuzeLayout->addRow(QString(), csvRij);
-    FCBFTP = new QCheckBox(S("Up&load naar FTP server"), keuze);
-    FCBFTP->setObjectName(S("CBFTP"));
-    FEFTP = new QLineEdit(keuze);
-    FEFTP->setObjectName(S("EFTP"));
+    FCBFTP = Named<QCheckBox>(S("CBFTP"), S("Up&load naar FTP server"), keuze);
+    FEFTP = Named<QLineEdit>(S("EFTP"), keuze);
     FEFTP->setEnabled(false);
-    FEFTPUser = new QLineEdit(keuze);
-    FEFTPUser->setObjectName(S("EFTPUser"));
+    FEFTPUser = Named<QLineEdit>(S("EFTPUser"), keuze);
     FEFTPUser->setPlaceholderText(S("Gebruikersnaam"));
     FEFTPUser->setEnabled(false);
-    FEFTPPassword = new QLineEdit(keuze);
-    FEFTPPassword->setObjectName(S("EFTPPassword"));
+    FEFTPPassword = Named<QLineEdit>(S("EFTPPassword"), keuze);
     FEFTPPassword->setPlaceholderText(S("Wachtwoord"));
     FEFTPPassword->setEchoMode(QLineEdit::Password);
     FEFTPPassword->setEnabled(false);
@@ -231,18 +213,14 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     ftpRij->addWidget(FEFTPUser, 1);
     ftpRij->addWidget(FEFTPPassword, 1);
     keuzeLayout->addRow(FCBFTP, ftpRij);
-    FPBFTP = new QProgressBar(keuze);
-    FPBFTP->setObjectName(S("PBFTP"));
+    FPBFTP = Named<QProgressBar>(S("PBFTP"), keuze);
     FPBFTP->setVisible(false);
     keuzeLayout->addRow(QString(), FPBFTP);
 
     // --- parameters and data
-    FPCAPIExport = new QTabWidget(this);
-    FPCAPIExport->setObjectName(S("PCAPIExport"));
-    FTSParams = new QWidget(FPCAPIExport);
-    FTSParams->setObjectName(S("TSParams"));
-    FLEParams = new QTableWidget(0, 2, FTSParams);
-    FLEParams->setObjectName(S("LEParams"));
+    FPCAPIExport = Named<QTabWidget>(S("PCAPIExport"), this);
+    FTSParams = Named<QWidget>(S("TSParams"), FPCAPIExport);
+    FLEParams = Named<QTableWidget>(S("LEParams"), 0, 2, FTSParams);
     FLEParams->setHorizontalHeaderLabels({S("Parameter"), S("Waarde")});
     FLEParams->horizontalHeader()->setStretchLastSection(true);
     FLEParams->verticalHeader()->setVisible(false);
@@ -250,8 +228,7 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     auto* paramsLayout = new QVBoxLayout(FTSParams);
     paramsLayout->addWidget(FLEParams);
     FPCAPIExport->addTab(FTSParams, S("Bijkomende parameters"));
-    FTSData = new QWidget(FPCAPIExport);
-    FTSData->setObjectName(S("TSData"));
+    FTSData = Named<QWidget>(S("TSData"), FPCAPIExport);
     FGrid = Schoolorgutils::MakeGrid(FTSData, "GRData", FDSData);
     auto* dataLayout = new QVBoxLayout(FTSData);
     dataLayout->addWidget(FGrid);
@@ -260,15 +237,13 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     auto* knoppen = new QWidget(this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);
     knoppenLayout->addStretch(1);
-    FBOphalen = new QPushButton(knoppen);
-    FBOphalen->setObjectName(S("BOphalen"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), knoppen);
     connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] {
         if (QAction* action = FBOphalen->property("qumoAction").value<QAction*>(); action && action->isEnabled())
             action->trigger();
     }));
     knoppenLayout->addWidget(FBOphalen);
-    auto* exporteer = new QPushButton(FAExecute->text(), knoppen);
-    exporteer->setObjectName(S("BExecute"));
+    auto* exporteer = Named<QPushButton>(S("BExecute"), FAExecute->text(), knoppen);
     connect(exporteer, &QPushButton::clicked, FAExecute, &QAction::trigger);
     connect(FAExecute, &QAction::changed, exporteer, [exporteer, this] { exporteer->setEnabled(FAExecute->isEnabled()); });
     knoppenLayout->addWidget(exporteer);

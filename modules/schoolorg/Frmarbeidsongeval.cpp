@@ -12,6 +12,7 @@
 #include "widgets/Dbspinedit.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -285,14 +286,12 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TO
         DateEdit(form, page, "EDOngevalDatum", DSFiche, "RO_ONGEVALDATUM", "Datum");
         Edit(form, page, "EDOngevalTijd", DSFiche, "RO_ONGEVALTIJD", "Tijdstip");
         Edit(form, page, "EDOngevalPlaats", DSFiche, "RO_ONGEVALPLAATSOMSCHRIJVING", "Plaats");
-        auto* kamer = new TQumoLookupEdit(page);
-        kamer->setObjectName(S("LEKamer"));
+        auto* kamer = Named<TQumoLookupEdit>(S("LEKamer"), page);
         kamer->SetLookupDataSet(CDSKamer, S("GK_ID"), S("GK_CODE"));
         kamer->SetSearchTitle(S("Selecteer een kamer"));
         kamer->Bind(DSFiche, S("RO_ONGEVALKAMER_FK"));
         form->addRow(S("Afdeling/lokaal"), kamer);
-        auto* soort = new TQumoParamLookupCombo(page);
-        soort->setObjectName(S("CBSoortLocatie"));
+        auto* soort = Named<TQumoParamLookupCombo>(S("CBSoortLocatie"), page);
         soort->SetParamType(S("AOTL"));
         soort->Bind(DSFiche, S("RO_SOORTLOCATIE_FKP"));
         form->addRow(S("Soort locatie"), soort);
@@ -416,8 +415,7 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TO
                                       page));
         const char* zones[] = {"Aanvaardbaar risico", "Maatregelen vereist", "Dringende maatregelen vereist"};
         for (int zone = 1; zone <= 3; ++zone) {
-            auto* swatch = new QLabel(S(zones[zone - 1]), page);
-            swatch->setObjectName(S("LZone%1").arg(zone));
+            auto* swatch = Named<QLabel>(S("LZone%1").arg(zone), S(zones[zone - 1]), page);
             swatch->setAutoFillBackground(true);
             QPalette palette = swatch->palette();
             palette.setColor(QPalette::Window, Arbeidsongeval::ZoneKleur(zone));
@@ -429,8 +427,7 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TO
         auto* form = new QFormLayout;
         v->addLayout(form);
         auto spin = [&](const char* name, const char* field, const char* caption, int max) {
-            auto* edit = new TQumoDBSpinEdit(page);
-            edit->setObjectName(S(name));
+            auto* edit = Named<TQumoDBSpinEdit>(S(name), page);
             edit->setRange(0, max);
             edit->Bind(DSFiche, S(field));
             form->addRow(S(caption), edit);
@@ -441,12 +438,10 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TO
         auto* luik = new QGroupBox(S("Luik P.A."), page);
         auto* luikLayout = new QFormLayout(luik);
         auto flag = [&](int bit, const char* caption, const char* field, const char* dateCaption) {
-            auto* box = new TQumoDBCheckFlags(luik);
-            box->setObjectName(S("CBLuikPA%1").arg(bit));
+            auto* box = Named<TQumoDBCheckFlags>(S("CBLuikPA%1").arg(bit), luik);
             box->setText(S(caption));
             box->Bind(DSFiche, S("RO_LUIKPAFLAGS"), bit);
-            auto* datum = new TQumoDBDateEdit(luik);
-            datum->setObjectName(S("EDLuikPA%1").arg(bit));
+            auto* datum = Named<TQumoDBDateEdit>(S("EDLuikPA%1").arg(bit), luik);
             datum->Bind(DSFiche, S(field));
             luikLayout->addRow(box);
             luikLayout->addRow(S(dateCaption), datum);
@@ -501,8 +496,7 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TO
                                     cds->Post();
                             }}};
             for (const auto& knop : knoppen) {
-                auto* button = new QPushButton(S(knop.Text), page);
-                button->setObjectName(S(knop.Name) + S(lijst.Name));
+                auto* button = Named<QPushButton>(S(knop.Name) + S(lijst.Name), S(knop.Text), page);
                 connect(button, &QPushButton::clicked, this, Guarded(knop.Action));
                 kop->addWidget(button);
             }

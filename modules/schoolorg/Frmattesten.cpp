@@ -14,6 +14,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -196,13 +197,11 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* grid = Schoolorgutils::MakeGrid(this, "GAttesten", DSAttesten);
     PCAttest = new QTabWidget(this);
     PCAttest->setObjectName(S("PCAttest"));
-    auto* fiche = new QWidget(PCAttest);
-    fiche->setObjectName(S("TSFiche"));
+    auto* fiche = Named<QWidget>(S("TSFiche"), PCAttest);
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDCode", DSAttesten, "AT_CODE", "&Code");
     Schoolorgutils::AddEdit(layout, fiche, "EDNaamOfficieel", DSAttesten, "AT_NAAMOFFICIEEL", "&Naam officieel");
-    auto* hoofd = new TQumoLookupEdit(fiche);
-    hoofd->setObjectName(S("LEHoofdstructuur"));
+    auto* hoofd = Named<TQumoLookupEdit>(S("LEHoofdstructuur"), fiche);
     hoofd->SetLookupDataSet(CDSHoofd, S("P_ID"), S("P_CODE"));
     hoofd->Bind(DSAttesten, S("AT_HOOFDSTRUCTUUR_FKP"));
     layout->addRow(S("Hoofdstr&uctuur"), hoofd);
@@ -212,8 +211,7 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* typesLayout = new QHBoxLayout(types);
     typesLayout->setContentsMargins(0, 0, 0, 0);
     const auto flag = [&](const char* name, const char* text, int bit) {
-        auto* box = new TQumoDBCheckFlags(types);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), types);
         box->setText(S(text));
         box->Bind(DSAttesten, S("AT_OPTIES"), bit);
         typesLayout->addWidget(box);
@@ -226,8 +224,7 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     layout->addRow(S("Types aanvulling"), types);
 
     const auto check = [&](const char* name, const char* text, const char* field) {
-        auto* box = new TQumoDBCheckBox(fiche);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckBox>(S(name), fiche);
         box->setText(S(text));
         box->Bind(DSAttesten, S(field));
         layout->addRow(QString(), box);
@@ -240,11 +237,9 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* formulier = new QWidget(fiche);
     auto* formulierLayout = new QHBoxLayout(formulier);
     formulierLayout->setContentsMargins(0, 0, 0, 0);
-    auto* formulierEdit = new TQumoDBEdit(formulier);
-    formulierEdit->setObjectName(S("EDFormulier"));
+    auto* formulierEdit = Named<TQumoDBEdit>(S("EDFormulier"), formulier);
     formulierEdit->Bind(DSAttesten, S("AT_FORMULIER"));
-    auto* kies = new QToolButton(formulier);
-    kies->setObjectName(S("BFormulier"));
+    auto* kies = Named<QToolButton>(S("BFormulier"), formulier);
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, Guarded([this] {
                 QString folder;
@@ -263,16 +258,14 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     layout->addRow(S("&Formulier"), formulier);
 
     const auto datum = [&](const char* name, const char* caption, const char* field) {
-        auto* edit = new TQumoDBDateEdit(fiche);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBDateEdit>(S(name), fiche);
         edit->Bind(DSAttesten, S(field));
         layout->addRow(S(caption), edit);
     };
     datum("DEGeldigVan", "Geldig van", "AT_GELDIGVAN");
     datum("DEGeldigTot", "Tot", "AT_GELDIGTOT");
 
-    auto* discimus = new TQumoLookupEdit(fiche);
-    discimus->setObjectName(S("LECodeDiscimus"));
+    auto* discimus = Named<TQumoLookupEdit>(S("LECodeDiscimus"), fiche);
     discimus->SetLookupDataSet(CDSOSB, S("OSB_ID"), S("OSB_CODE"));
     discimus->Bind(DSAttesten, S("AT_OFFSTUDIEBEWIJS_FK"));
     layout->addRow(S("Code Discimus"), discimus);
@@ -290,8 +283,7 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     samenwerkingLayout->addWidget(LSamenwerkingNaam, 1);
     layout->addRow(S("Samenwerkingsverband"), samenwerking);
 
-    auto* doctype = new TQumoLookupEdit(fiche);
-    doctype->setObjectName(S("LEDocType"));
+    auto* doctype = Named<TQumoLookupEdit>(S("LEDocType"), fiche);
     doctype->SetLookupDataSet(CDSDSDT, S("P_ID"), S("P_CODE"));
     doctype->Bind(DSAttesten, S("AT_DSDT_FKP"));
     layout->addRow(S("Doc. type digitaal tekenen"), doctype);
@@ -304,17 +296,14 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
 
     // The career switches get a tab of their own, so that a switch the
     // check before the post refuses can be put right.
-    auto* telling = new QWidget(PCAttest);
-    telling->setObjectName(S("TSTelling"));
+    auto* telling = Named<QWidget>(S("TSTelling"), PCAttest);
     auto* tellingLayout = new QGridLayout(telling);
     int row = 0;
     for (const TLoopbaanSwitch& s : cLoopbaanSwitches) {
-        auto* box = new TQumoDBCheckBox(telling);
-        box->setObjectName(S("CB") + S(s.Switch).mid(3));
+        auto* box = Named<TQumoDBCheckBox>(S("CB") + S(s.Switch).mid(3), telling);
         box->setText(S(s.SwitchLabel));
         box->Bind(DSAttesten, S(s.Switch));
-        auto* waarde = new TQumoParamLookupCombo(telling);
-        waarde->setObjectName(S("CO") + S(s.Waarde).mid(3));
+        auto* waarde = Named<TQumoParamLookupCombo>(S("CO") + S(s.Waarde).mid(3), telling);
         waarde->SetParamType(S(s.ParamType));
         waarde->Bind(DSAttesten, S(s.Waarde));
         LoopbaanWaarden << waarde;
@@ -325,8 +314,7 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     }
     for (const auto& [field, text] : {std::pair{"AT_ZETLBGTGSGRAAD2DBSO", "Loopbaan getuigschrift 2de graad DBSO aanpassen"},
                                       std::pair{"AT_ZETLBBASISBEDRBEHEER", "Loopbaan basiskennis bedrijfsbeheer aanpassen"}}) {
-        auto* box = new TQumoDBCheckBox(telling);
-        box->setObjectName(S("CB") + S(field).mid(3));
+        auto* box = Named<TQumoDBCheckBox>(S("CB") + S(field).mid(3), telling);
         box->setText(S(text));
         box->Bind(DSAttesten, S(field));
         tellingLayout->addWidget(box, row++, 0);

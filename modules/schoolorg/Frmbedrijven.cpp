@@ -14,6 +14,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -112,8 +113,7 @@ TLijstBedrijvenForm::TLijstBedrijvenForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S("Fiche bedrijf"), S("Fiche bedrijf"), S("TFicheBedrijfForm"), true);
     AddBedrijfReports(*this);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBBedrijven"));
+    auto* tools = Named<QToolBar>(S("TBBedrijven"), this);
     CBActief = new QCheckBox(S("Alleen actieve bedrijven"), tools);
     CBActief->setObjectName(S("CBActief"));
     CBActief->setChecked(true);
@@ -202,8 +202,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
     AddBedrijfReports(*this);
 
     auto* tools = CreateRecordToolBar(S("TBBedrijf"));
-    auto* refresh = new QToolButton(tools);
-    refresh->setObjectName(S("BRefreshCaptions"));
+    auto* refresh = Named<QToolButton>(S("BRefreshCaptions"), tools);
     refresh->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
     refresh->setToolTip(S("Benamingen vrije velden ophalen"));
     connect(refresh, &QToolButton::clicked, this, Guarded([this] { BRefreshCaptionsClick(); }));
@@ -226,8 +225,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDFax", DSBedrijf, "BD_FAX", "&Fax");
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDGsm", DSBedrijf, "BD_GSM", "&Gsm");
     auto* web = new QHBoxLayout;
-    auto* edWeb = new TQumoDBEdit(algemeen);
-    edWeb->setObjectName(S("EDWebstek"));
+    auto* edWeb = Named<TQumoDBEdit>(S("EDWebstek"), algemeen);
     edWeb->Bind(DSBedrijf, S("BD_WEBSTEK"));
     BWeb = new QToolButton(algemeen);
     BWeb->setObjectName(S("BWeb"));
@@ -238,8 +236,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
     web->addWidget(BWeb);
     algemeenLayout->addRow(S("&Webstek"), web);
     auto* mail = new QHBoxLayout;
-    auto* edMail = new TQumoDBEdit(algemeen);
-    edMail->setObjectName(S("EDEmail"));
+    auto* edMail = Named<TQumoDBEdit>(S("EDEmail"), algemeen);
     edMail->Bind(DSBedrijf, S("BD_EMAIL"));
     BMail = new QToolButton(algemeen);
     BMail->setObjectName(S("BMail"));
@@ -256,8 +253,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
                             "&Rekeningnummer");
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDRekeninghouder", DSBedrijf, "BD_REKENINGHOUDER",
                             "Rekening&houder");
-    auto* actief = new TQumoDBCheckFlags(algemeen);
-    actief->setObjectName(S("CBActief"));
+    auto* actief = Named<TQumoDBCheckFlags>(S("CBActief"), algemeen);
     actief->setText(S("Actief"));
     actief->Bind(DSBedrijf, S("BD_FLAGS"), cActiefBit);
     algemeenLayout->addRow(QString(), actief);
@@ -266,8 +262,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
     auto* identificaties = new QGroupBox(S("IDENTIFICATIES"), bedrijf);
     auto* idLayout = new QFormLayout(identificaties);
     const auto addParam = [&](const char* name, const char* type, const char* field, const char* caption) {
-        auto* combo = new TQumoParamLookupCombo(identificaties);
-        combo->setObjectName(S(name));
+        auto* combo = Named<TQumoParamLookupCombo>(S(name), identificaties);
         combo->SetParamType(S(type));
         combo->Bind(DSBedrijf, S(field));
         idLayout->addRow(S(caption), combo);
@@ -287,8 +282,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
     auto* begLayout = new QGridLayout(begeleiders);
     for (int i = 1; i <= 5; ++i) {
         const auto edit = [&](const QString& name, const QString& field, int column) {
-            auto* ed = new TQumoDBEdit(begeleiders);
-            ed->setObjectName(name);
+            auto* ed = Named<TQumoDBEdit>(name, begeleiders);
             ed->Bind(DSBedrijf, field);
             begLayout->addWidget(ed, i, column);
         };
@@ -301,8 +295,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
     int column = 1;
     for (const auto& [name, field] : {std::pair{"EDMentor", "BD_MENTOR"}, std::pair{"EDMentorTel", "BD_MENTORTEL"},
                                       std::pair{"EDMentorMail", "BD_MENTOREMAIL"}}) {
-        auto* ed = new TQumoDBEdit(begeleiders);
-        ed->setObjectName(S(name));
+        auto* ed = Named<TQumoDBEdit>(S(name), begeleiders);
         ed->Bind(DSBedrijf, S(field));
         begLayout->addWidget(ed, 6, column++);
     }
@@ -458,16 +451,13 @@ TProjectenForm::TProjectenForm(QWidget* parent) : TQumoDBForm(parent)
     LEBedrijf->SetRecordForm(S("TFicheBedrijfForm"));
     LEBedrijf->Editor()->installEventFilter(this);
     layout->addRow(S("&Bedrijf"), LEBedrijf);
-    auto* van = new TQumoDBDateEdit(fiche);
-    van->setObjectName(S("EDVan"));
+    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), fiche);
     van->Bind(DSProjecten, S("PJ_VAN"));
     layout->addRow(S("V&an"), van);
-    auto* tot = new TQumoDBDateEdit(fiche);
-    tot->setObjectName(S("EDTot"));
+    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), fiche);
     tot->Bind(DSProjecten, S("PJ_TOT"));
     layout->addRow(S("&Tot"), tot);
-    auto* opmerking = new TQumoDBMemo(fiche);
-    opmerking->setObjectName(S("MOpmerking"));
+    auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), fiche);
     opmerking->Bind(DSProjecten, S("PJ_OPMERKING"));
     layout->addRow(S("Op&merking"), opmerking);
 

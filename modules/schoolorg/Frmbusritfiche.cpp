@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -230,31 +231,26 @@ TBusritFicheForm::TBusritFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(layout, fiche, "EDOmschrijving", DSBusrit, "BR_OMSCHRIJVING", "Om&schrijving");
     Schoolorgutils::AddEdit(layout, fiche, "EDAantalPlaatsen", DSBusrit, "BR_AANTALPLAATSEN", "Aa&ntal plaatsen");
     Schoolorgutils::AddEdit(layout, fiche, "EDNummerplaat", DSBusrit, "BR_NUMMERPLAAT", "N&ummerplaat");
-    auto* traject = new TQumoDBMemo(fiche);
-    traject->setObjectName(S("MTraject"));
+    auto* traject = Named<TQumoDBMemo>(S("MTraject"), fiche);
     traject->Bind(DSBusrit, S("BR_TRAJECT"));
     layout->addRow(S("&Traject"), traject);
-    auto* bedrijf = new TQumoLookupEdit(fiche);
-    bedrijf->setObjectName(S("LEBedrijf"));
+    auto* bedrijf = Named<TQumoLookupEdit>(S("LEBedrijf"), fiche);
     bedrijf->SetLookupDataSet(CDSVervoersbedrijven, S("EA_ID"), S("EA_NAAM"));
     bedrijf->Bind(DSBusrit, S("BR_BEDRIJF_FK"));
     layout->addRow(S("Be&drijf"), bedrijf);
-    auto* chauffeur = new TQumoLookupEdit(fiche);
-    chauffeur->setObjectName(S("LEChauffeur"));
+    auto* chauffeur = Named<TQumoLookupEdit>(S("LEChauffeur"), fiche);
     chauffeur->SetLookupDataSet(CDSChauffeurs, S("EA_ID"), S("EA_NAAM"));
     chauffeur->Bind(DSBusrit, S("BR_CHAUFFEUR_FK"));
     layout->addRow(S("Ch&auffeur"), chauffeur);
     auto* begeleider = new QHBoxLayout;
     // Shown from the guide's fields as they stand, also while editing.
-    auto* edBegeleider = new QLineEdit(fiche);
-    edBegeleider->setObjectName(S("EDBegeleider"));
+    auto* edBegeleider = Named<QLineEdit>(S("EDBegeleider"), fiche);
     edBegeleider->setReadOnly(true);
     DSBusrit->OnDataChange = [this](TDataSource&, TField*) { ShowBegeleider(); };
     // The guide is chosen, never typed: Escape removes him.
     edBegeleider->installEventFilter(this);
     EDBegeleider = edBegeleider;
-    auto* bBegeleider = new QToolButton(fiche);
-    bBegeleider->setObjectName(S("BBegeleider"));
+    auto* bBegeleider = Named<QToolButton>(S("BBegeleider"), fiche);
     bBegeleider->setText(S("..."));
     connect(bBegeleider, &QToolButton::clicked, this, Guarded([this] { BBegeleiderClick(); }));
     begeleider->addWidget(edBegeleider, 1);

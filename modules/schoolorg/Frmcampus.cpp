@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -36,8 +37,7 @@ void LoadImage(QLabel* image, const QString& fileName)
 QLabel* ImagePage(QTabWidget* pages, const char* name, const char* caption)
 {
     auto* page = new QWidget(pages);
-    auto* image = new QLabel(page);
-    image->setObjectName(S(name));
+    auto* image = Named<QLabel>(S(name), page);
     (new QVBoxLayout(page))->addWidget(image);
     pages->addTab(page, S(caption));
     return image;
@@ -98,8 +98,7 @@ TCampusForm::TCampusForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(form, fiche, "EDWebstek", DSCampussen, "CA_WEBSTEK", "&Webstek");
     Schoolorgutils::AddImageFileEdit(form, fiche, "EDRouteplan", DSCampussen, "CA_ROUTEPLAN", "&Routeplan");
     Schoolorgutils::AddImageFileEdit(form, fiche, "EDGrondplan", DSCampussen, "CA_GRONDPLAN", "&Grondplan");
-    auto* insights = new TQumoDBCheckFlags(fiche);
-    insights->setObjectName(S("CBInsights"));
+    auto* insights = Named<TQumoDBCheckFlags>(S("CBInsights"), fiche);
     insights->setText(S(" Gebruiken in &Insights"));
     insights->Bind(DSCampussen, S("CA_FLAGS"), 0);
     form->addRow(QString(), insights);
@@ -179,8 +178,7 @@ TGebouwPerCampusForm::TGebouwPerCampusForm(QWidget* parent) : TQumoDBForm(parent
     auto* opties = new QWidget(PCGebouw);
     auto* optiesLayout = new QGridLayout(opties);
     Schoolorgutils::AddFlagBoxes(optiesLayout, 0, DSGebouwPerCampus, S("GB_FLAGS"), 1, 10, S("CBVlag"));
-    auto* refresh = new QPushButton(S("Benamingen"), opties);
-    refresh->setObjectName(S("BRefreshFlags"));
+    auto* refresh = Named<QPushButton>(S("BRefreshFlags"), S("Benamingen"), opties);
     refresh->setToolTip(S("Benamingen vrije optievlaggen ophalen"));
     connect(refresh, &QPushButton::clicked, this, Guarded([this] { BRefreshFlagsClick(); }));
     optiesLayout->addWidget(refresh, 5, 0);
@@ -299,8 +297,7 @@ TVestigingsplaatsPerCampus::TVestigingsplaatsPerCampus(QWidget* parent) : TQumoD
     auto* grid = Schoolorgutils::MakeGrid(this, "GVestigingen", source);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* vestiging = new TQumoLookupEdit(fiche);
-    vestiging->setObjectName(S("LEVestiging"));
+    auto* vestiging = Named<TQumoLookupEdit>(S("LEVestiging"), fiche);
     vestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_NAAM"));
     vestiging->Bind(source, S("VC_VESTIGINGSPLAATS_FK"));
     form->addRow(S("&Vestigingsplaats"), vestiging);
@@ -375,9 +372,9 @@ TCampusPerVPForm::TCampusPerVPForm(QWidget* parent)
         UpdateButtons();
     });
     auto* selection = Schoolorgutils::MakeGrid(this, "GSelect", DSSelect);
-    const auto button = [this](const char* name, const char* caption, int glyph, std::function<void()> action) {
-        auto* b = new QPushButton(S(caption), this);
-        b->setObjectName(S(name));
+    const auto button = [this](const char* name, const char* caption, int glyph,
+                               std::function<void()> action) {
+        auto* b = Named<QPushButton>(S(name), S(caption), this);
         b->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(glyph)))));
         connect(b, &QPushButton::clicked, this, Guarded([this, action] {
                     action();

@@ -12,6 +12,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -156,8 +157,7 @@ namespace {
 
 QWidget* GlobalTypeEditor(QWidget* parent, TDataSource* source, const QString& field)
 {
-    auto* type = new TQumoParamLookupCombo(parent);
-    type->setObjectName(S("CBType"));
+    auto* type = Named<TQumoParamLookupCombo>(S("CBType"), parent);
     type->SetParamType(S("TPCP"));
     type->Bind(source, field);
     return type;
@@ -279,8 +279,7 @@ TISContactForm::TISContactForm(QWidget* parent)
 
 QWidget* TISContactForm::MakeTypeEditor(QWidget* parent)
 {
-    auto* type = new TQumoLookupEdit(parent);
-    type->setObjectName(S("LEType"));
+    auto* type = Named<TQumoLookupEdit>(S("LEType"), parent);
     type->SetLookupDataSet(CDSTypes, S("P_ID"), S("P_OMSCHRIJVING"));
     type->Bind(DSContact, S("IC_TYPE_FKP"));
     type->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});

@@ -13,6 +13,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -149,8 +150,7 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
     TDataSource* ds = DSDBParams();
 
     // --- synchronisations
-    auto* sync = new QWidget(PCParams());
-    sync->setObjectName(S("TSSynchronisaties"));
+    auto* sync = Named<QWidget>(S("TSSynchronisaties"), PCParams());
     auto* syncLayout = new QVBoxLayout(sync);
     const struct
     {
@@ -160,8 +160,7 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
     } syncBits[] = {{0, "Diddit", "CBDiddit"},   {1, "Smartschool", "CBSmartschool"}, {2, "Office 365", "CBOffice365"},
                     {3, "Agenda", "CBAgenda"},   {6, "Bingel", "CBBingel"},           {7, "LLinkID", "CBLLinkID"}};
     for (const auto& bit : syncBits) {
-        auto* box = new TQumoDBCheckFlags(sync);
-        box->setObjectName(S(bit.Name));
+        auto* box = Named<TQumoDBCheckFlags>(S(bit.Name), sync);
         box->setText(S(bit.Caption));
         box->Bind(ds, S(cSyncFlag), bit.Bit);
         syncLayout->addWidget(box);
@@ -169,8 +168,7 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
         if (bit.Bit == 1)
             box->setVisible(false);
     }
-    auto* mijnLL = new TQumoDBComboBox(sync);
-    mijnLL->setObjectName(S("CBVakantieSyncMijnLL"));
+    auto* mijnLL = Named<TQumoDBComboBox>(S("CBVakantieSyncMijnLL"), sync);
     mijnLL->SetItems({S("30/06/xxxx"), S("01/09/xxxx"), S("Automatisch schakelen op 01/08/xxxx")});
     mijnLL->SetStoreIndex(true);
     mijnLL->Bind(ds, S("DBP_VAKANTIESYNCDATEMIJNLL"));
@@ -180,8 +178,7 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
     PCParams()->addTab(sync, S("Synchronisaties"));
 
     // --- options
-    auto* opties = new QWidget(PCParams());
-    opties->setObjectName(S("TSOpties"));
+    auto* opties = Named<QWidget>(S("TSOpties"), PCParams());
     auto* optiesLayout = new QVBoxLayout(opties);
     const struct
     {
@@ -198,8 +195,7 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
         {5, "Dimona calls versturen naar productie-URL", "", "CBDimonaProductie"},
         {6, "Magda calls verstruren naar productie-URL", "", "CBMagdaProductie"}};
     for (const auto& bit : optieBits) {
-        auto* box = new TQumoDBCheckFlags(opties);
-        box->setObjectName(S(bit.Name));
+        auto* box = Named<TQumoDBCheckFlags>(S(bit.Name), opties);
         box->setText(S(bit.Caption));
         box->setToolTip(S(bit.Hint));
         box->Bind(ds, S("DBP_OPTIONS"), bit.Bit);
@@ -211,8 +207,7 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
     // The staff platform's environment and its log on the server.
     auto* persona = new QHBoxLayout();
     persona->addWidget(new QLabel(S("Persona omgeving"), opties));
-    FCBPersonaOmgeving = new TQumoDBComboBox(opties);
-    FCBPersonaOmgeving->setObjectName(S("CBPersonaOmgeving"));
+    FCBPersonaOmgeving = Named<TQumoDBComboBox>(S("CBPersonaOmgeving"), opties);
     QStringList codes;
     QStringList waarden;
     for (const auto& env : PersonaTypes::cPersonaEnvironments) {
@@ -222,20 +217,16 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
     FCBPersonaOmgeving->SetItems(codes, waarden);
     FCBPersonaOmgeving->Bind(ds, S(cPersonaOmgeving));
     persona->addWidget(FCBPersonaOmgeving);
-    FLPersonaOmschrijving = new QLabel(opties);
-    FLPersonaOmschrijving->setObjectName(S("LPersonaOmschrijving"));
+    FLPersonaOmschrijving = Named<QLabel>(S("LPersonaOmschrijving"), opties);
     persona->addWidget(FLPersonaOmschrijving, 1);
     optiesLayout->addLayout(persona);
     auto* log = new QHBoxLayout();
-    auto* start = new QPushButton(S("Persona log starten voor "), opties);
-    start->setObjectName(S("BPersonaLog"));
+    auto* start = Named<QPushButton>(S("BPersonaLog"), S("Persona log starten voor "), opties);
     connect(start, &QPushButton::clicked, this, Guarded([this] { BPersonaLogClick(); }));
-    FSEMinuten = new QSpinBox(opties);
-    FSEMinuten->setObjectName(S("SEPersonaLogMinuten"));
+    FSEMinuten = Named<QSpinBox>(S("SEPersonaLogMinuten"), opties);
     FSEMinuten->setRange(0, 60);
     FSEMinuten->setValue(10);
-    FLPersonaLog = new QLabel(opties);
-    FLPersonaLog->setObjectName(S("LPersonaLog"));
+    FLPersonaLog = Named<QLabel>(S("LPersonaLog"), opties);
     log->addWidget(start);
     log->addWidget(FSEMinuten);
     log->addWidget(new QLabel(S("minuten"), opties));
@@ -245,12 +236,10 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
     PCParams()->addTab(opties, S("Opties"));
 
     // --- the calendar scheme
-    FTSAgenda = new QWidget(PCParams());
-    FTSAgenda->setObjectName(S("TSAgenda"));
+    FTSAgenda = Named<QWidget>(S("TSAgenda"), PCParams());
     auto* agendaLayout = new QGridLayout(FTSAgenda);
     for (int i = 0; i < AgendaNaamCount; ++i) {
-        auto* combo = new QComboBox(FTSAgenda);
-        combo->setObjectName(S("CBNaam%1").arg(i + 1));
+        auto* combo = Named<QComboBox>(S("CBNaam%1").arg(i + 1), FTSAgenda);
         for (const char* item : cNaamKeuzes[i].Items)
             combo->addItem(S(item));
         connect(combo, &QComboBox::currentIndexChanged, this,
@@ -260,8 +249,7 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
         FNaamCombos[i] = combo;
     }
     for (int i = 0; i < KleurCount; ++i) {
-        auto* knop = new TAgendaKleurKnop(FTSAgenda);
-        knop->setObjectName(S("CBKleur%1").arg(i + 1));
+        auto* knop = Named<TAgendaKleurKnop>(S("CBKleur%1").arg(i + 1), FTSAgenda);
         knop->OnChange = [this] { RunUserAction([this] { AgendaControlChanged(); }); };
         const int row = AgendaNaamCount + i / 2;
         const int column = (i % 2) * 2;
@@ -269,8 +257,7 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
         agendaLayout->addWidget(knop, row, column + 1);
         FKleurKnoppen[i] = knop;
     }
-    FMAgendaConfig = new TQumoDBMemo(FTSAgenda);
-    FMAgendaConfig->setObjectName(S("MAgendaConfig"));
+    FMAgendaConfig = Named<TQumoDBMemo>(S("MAgendaConfig"), FTSAgenda);
     FMAgendaConfig->Bind(ds, S(cAgendaConfig));
     agendaLayout->addWidget(FMAgendaConfig, AgendaNaamCount + (KleurCount + 1) / 2, 0, 1, 4);
     PCParams()->addTab(FTSAgenda, S("Agenda"));
@@ -401,8 +388,7 @@ void TDatabankParametersForm::RefreshPersonaLog()
 TQueueLogToActionsDialog::TQueueLogToActionsDialog(QWidget* parent) : TQumoScheduledJobForm(parent)
 {
     SetCaption(S("Queuelog naar QueueActions"));
-    FSEAantal = new QSpinBox(this);
-    FSEAantal->setObjectName(S("SEAantal"));
+    FSEAantal = Named<QSpinBox>(S("SEAantal"), this);
     FSEAantal->setRange(MinimumRecords, 1000000);
     FSEAantal->setValue(MinimumRecords);
 

@@ -12,6 +12,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QDate>
@@ -65,11 +66,9 @@ TGetLeerlingAantalForm::TGetLeerlingAantalForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(bron);
     AddReportDef(S("Fax voor QUMO"), S("FaxVoorQumo.arf"), true);
 
-    FAOphalen = new QAction(S("&Ophalen"), this);
-    FAOphalen->setObjectName(S("AOphalen"));
+    FAOphalen = Named<QAction>(S("AOphalen"), S("&Ophalen"), this);
     connect(FAOphalen, &QAction::triggered, this, Guarded([this] { Ophalen(); }));
-    FADoorsturen = new QAction(S("Doorsturen aan &QUMO"), this);
-    FADoorsturen->setObjectName(S("ADoorsturen"));
+    FADoorsturen = Named<QAction>(S("ADoorsturen"), S("Doorsturen aan &QUMO"), this);
     connect(FADoorsturen, &QAction::triggered, this, Guarded([this] { Doorsturen(); }));
 
     auto* grid = Schoolorgutils::MakeGrid(this, "GRAantallen", bron);
@@ -77,8 +76,7 @@ TGetLeerlingAantalForm::TGetLeerlingAantalForm(QWidget* parent) : TQumoDBForm(pa
     auto* knoppenLayout = new QHBoxLayout(knoppen);
     knoppenLayout->addStretch(1);
     for (QAction* action : {FAOphalen, FADoorsturen}) {
-        auto* knop = new QPushButton(action->text(), knoppen);
-        knop->setObjectName(S("B") + action->objectName().mid(1));
+        auto* knop = Named<QPushButton>(S("B") + action->objectName().mid(1), action->text(), knoppen);
         connect(knop, &QPushButton::clicked, action, &QAction::trigger);
         connect(action, &QAction::changed, knop, [knop, action] { knop->setEnabled(action->isEnabled()); });
         knoppenLayout->addWidget(knop);

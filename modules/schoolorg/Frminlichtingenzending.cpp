@@ -18,6 +18,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,19 +70,16 @@ TInlichtingenZendingForm::TInlichtingenZendingForm(QWidget* parent) : TZerozuZen
     FCDSFouten->CreateDataSet();
 
     // The school year and the kind of information.
-    auto* keuze = new QGroupBox(S("Inlichtingen"), TSZending());
-    keuze->setObjectName(S("GBInlichtingen"));
+    auto* keuze = Named<QGroupBox>(S("GBInlichtingen"), S("Inlichtingen"), TSZending());
     auto* keuzeLayout = new QFormLayout(keuze);
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
     FLESchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     keuzeLayout->addRow(S("Schooljaar"), FLESchooljaar);
-    FRBAangewend = new QRadioButton(S("Aangewende middelen en overdrachten"), keuze);
-    FRBAangewend->setObjectName(S("RBAangewend"));
+    FRBAangewend = Named<QRadioButton>(S("RBAangewend"), S("Aangewende middelen en overdrachten"), keuze);
     FRBAangewend->setChecked(true);
-    FRBPraktischeVakken = new QRadioButton(S("Ingerichte uren praktische vakken op 1 februari"), keuze);
-    FRBPraktischeVakken->setObjectName(S("RBPraktischeVakken"));
+    FRBPraktischeVakken = Named<QRadioButton>(S("RBPraktischeVakken"),
+                                              S("Ingerichte uren praktische vakken op 1 februari"), keuze);
     connect(FRBPraktischeVakken, &QRadioButton::toggled, this,
             [this] { RunUserAction([this] { SchooljaarChanged(); }); });
     keuzeLayout->addRow(FRBAangewend);
@@ -91,11 +89,9 @@ TInlichtingenZendingForm::TInlichtingenZendingForm(QWidget* parent) : TZerozuZen
     // The date follows the school year and the kind.
     DEZending()->setReadOnly(true);
 
-    FTSResultaat = new QWidget(PCZending());
-    FTSResultaat->setObjectName(S("TSResultaat"));
+    FTSResultaat = Named<QWidget>(S("TSResultaat"), PCZending());
     auto* resultaat = new QVBoxLayout(FTSResultaat);
-    FFrame = new TZerozuZendingFrame(FTSResultaat);
-    FFrame->setObjectName(S("FRZending"));
+    FFrame = Named<TZerozuZendingFrame>(S("FRZending"), FTSResultaat);
     resultaat->addWidget(FFrame);
     PCZending()->addTab(FTSResultaat, S("Resultaat"));
     PCZending()->setTabVisible(PCZending()->indexOf(FTSResultaat), false);

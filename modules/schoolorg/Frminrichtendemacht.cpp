@@ -15,6 +15,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,8 +61,7 @@ void ActiefParams(const QString& report, const char* actief, const char* nietAct
 
 QPushButton* LinkButton(QWidget* parent, const char* name, const char* caption)
 {
-    auto* button = new QPushButton(S(caption), parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), S(caption), parent);
     return button;
 }
 
@@ -215,8 +215,7 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
     connect(email, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     connect(www, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     Schoolorgutils::AddEdit(detailsLayout, details, "EDPostbusZerozu", DSIMFiche, "IM_POSTBUSZEROZU", "Postbus Zerozu");
-    auto* soort = new TQumoParamLookupCombo(details);
-    soort->setObjectName(S("CBSoort"));
+    auto* soort = Named<TQumoParamLookupCombo>(S("CBSoort"), details);
     soort->SetParamType(S("TPIM"));
     soort->Bind(DSIMFiche, S("IM_TYPE_FKP"));
     detailsLayout->addRow(S("Soort"), soort);
@@ -231,8 +230,7 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
         {"IM_BISDOM_FKP", "BISD"}, {"IM_ORGANISATIE_FKP", "IMOR"}, {"IM_ONDERNEMINGSVORM_FKP", "BDVM"}, {"IM_RPR_FKP", "ORPR"}};
     const char* codeCaptions[] = {"Bisdom", "Organisatie", "Ondernemingsvorm", "RPR"};
     for (int i = 0; i < 4; ++i) {
-        auto* combo = new TQumoParamLookupCombo(onderneming);
-        combo->setObjectName(S("CB") + S(codes[i].first));
+        auto* combo = Named<TQumoParamLookupCombo>(S("CB") + S(codes[i].first), onderneming);
         combo->SetParamType(S(codes[i].second));
         combo->Bind(DSIMFiche, S(codes[i].first));
         ondernemingLayout->addRow(S(codeCaptions[i]), combo);
@@ -253,8 +251,7 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
                                                           {"IM_DATUMLAATSTEWIJZIGING", "Laatste wijziging"},
                                                           {"IM_DATUMBEKENDMAKING", "Bekendmaking"}};
     for (const auto& [field, caption] : datums) {
-        auto* datum = new TQumoDBDateEdit(onderneming);
-        datum->setObjectName(S("DE") + S(field));
+        auto* datum = Named<TQumoDBDateEdit>(S("DE") + S(field), onderneming);
         datum->Bind(DSIMFiche, S(field));
         ondernemingLayout->addRow(S(caption), datum);
     }
@@ -266,16 +263,14 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
     auto* extra = new QWidget(PCIM);
     auto* extraLayout = new QFormLayout(extra);
     extraLayout->addRow(new QLabel(S("Personeelsovereenkomsten VKSO"), extra));
-    auto* arbeid = new TQumoDBMemo(extra);
-    arbeid->setObjectName(S("MArbeidsreglement"));
+    auto* arbeid = Named<TQumoDBMemo>(S("MArbeidsreglement"), extra);
     arbeid->Bind(DSIMFiche, S("IM_LINKARBEIDSREGLEMENT"));
     extraLayout->addRow(S("Arbeidsreglement"), arbeid);
     BArbeidsreglement = LinkButton(extra, "BArbeidsreglement", "koppeling openen");
     connect(BArbeidsreglement, &QPushButton::clicked, this,
             Guarded([arbeid] { Organisatieutils::OpenWeb(arbeid->toPlainText()); }));
     extraLayout->addRow(QString(), BArbeidsreglement);
-    auto* project = new TQumoDBMemo(extra);
-    project->setObjectName(S("MPedagogischProject"));
+    auto* project = Named<TQumoDBMemo>(S("MPedagogischProject"), extra);
     project->Bind(DSIMFiche, S("IM_LINKPEDAGOGISCHPROJECT"));
     extraLayout->addRow(S("Pedagogisch project"), project);
     BPedagogischProject = LinkButton(extra, "BPedagogischProject", "koppeling openen");
@@ -290,23 +285,18 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
     ILogo->setVisible(false);
     extraLayout->addRow(QString(), ILogo);
     for (int i = 1; i <= 3; ++i) {
-        auto* label = new QLabel(S("Veld%1").arg(i), extra);
-        label->setObjectName(S("VELD%1").arg(i));
-        auto* edit = new TQumoDBEdit(extra);
-        edit->setObjectName(S("EDVrijVeld%1").arg(i));
+        auto* label = Named<QLabel>(S("VELD%1").arg(i), S("Veld%1").arg(i), extra);
+        auto* edit = Named<TQumoDBEdit>(S("EDVrijVeld%1").arg(i), extra);
         edit->Bind(DSIMFiche, S("IM_VRIJVELD%1").arg(i));
         extraLayout->addRow(label, edit);
     }
-    auto* van = new TQumoDBDateEdit(extra);
-    van->setObjectName(S("DEGeldigVan"));
+    auto* van = Named<TQumoDBDateEdit>(S("DEGeldigVan"), extra);
     van->Bind(DSIMFiche, S("IM_GELDIGVAN"));
     extraLayout->addRow(S("Geldig van"), van);
-    auto* tot = new TQumoDBDateEdit(extra);
-    tot->setObjectName(S("DEGeldigTot"));
+    auto* tot = Named<TQumoDBDateEdit>(S("DEGeldigTot"), extra);
     tot->Bind(DSIMFiche, S("IM_GELDIGTOT"));
     extraLayout->addRow(S("Geldig tot"), tot);
-    auto* anc = new TQumoDBCheckFlags(extra);
-    anc->setObjectName(S("CBAncienniteit"));
+    auto* anc = Named<TQumoDBCheckFlags>(S("CBAncienniteit"), extra);
     anc->setText(S("Ancieniteit ambt 5 (leraar BGV) voor OV2 en OV3 samentellen"));
     anc->Bind(DSIMFiche, S("IM_FLAGS"), 1);
     extraLayout->addRow(QString(), anc);
@@ -326,8 +316,7 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
     EDKeyFile = new QLineEdit(fileRow);
     EDKeyFile->setObjectName(S("EDKeyFile"));
     EDKeyFile->setReadOnly(true);
-    auto* kies = new QPushButton(S("..."), fileRow);
-    kies->setObjectName(S("BKiesKeyFile"));
+    auto* kies = Named<QPushButton>(S("BKiesKeyFile"), S("..."), fileRow);
     fileLayout->addWidget(EDKeyFile);
     fileLayout->addWidget(kies);
     connect(kies, &QPushButton::clicked, this, Guarded([this] {
@@ -354,8 +343,7 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
     stateLayout->addWidget(IDimonaState);
     stateLayout->addWidget(LDimonaState, 1);
     dimonaLayout->addRow(QString(), stateRow);
-    auto* help = new QLabel(dimona);
-    help->setObjectName(S("LDimonaHelp"));
+    auto* help = Named<QLabel>(S("LDimonaHelp"), dimona);
     help->setWordWrap(true);
     help->setTextFormat(Qt::RichText);
     help->setText(
@@ -603,17 +591,14 @@ void TCertificaatDialog::Build()
             continue;
         auto* page = new QWidget(PCCertificaten);
         auto* layout = new QVBoxLayout(page);
-        auto* memo = new QPlainTextEdit(page);
-        memo->setObjectName(S("M") + S(tab.Field));
+        auto* memo = Named<QPlainTextEdit>(S("M") + S(tab.Field), page);
         memo->setReadOnly(true);
         layout->addWidget(memo);
         auto* buttons = new QHBoxLayout;
-        auto* inlezen = new QPushButton(S("Inlezen"), page);
-        inlezen->setObjectName(S("BInlezen") + S(tab.Field));
+        auto* inlezen = Named<QPushButton>(S("BInlezen") + S(tab.Field), S("Inlezen"), page);
         const QString field = S(tab.Field);
         connect(inlezen, &QPushButton::clicked, this, Guarded([this, field] { Inlezen(field); }));
-        auto* schijf = new QPushButton(S("Naar schijf"), page);
-        schijf->setObjectName(S("BNaarSchijf") + S(tab.Field));
+        auto* schijf = Named<QPushButton>(S("BNaarSchijf") + S(tab.Field), S("Naar schijf"), page);
         connect(schijf, &QPushButton::clicked, this, Guarded([this, field] { NaarSchijf(field); }));
         buttons->addWidget(inlezen);
         buttons->addWidget(schijf);
@@ -622,11 +607,9 @@ void TCertificaatDialog::Build()
         PCCertificaten->addTab(page, S(tab.Caption));
         FMemos.append({field, memo});
     }
-    auto* bewaren = new QPushButton(S("Bewaren"), this);
-    bewaren->setObjectName(S("BBewaren"));
+    auto* bewaren = Named<QPushButton>(S("BBewaren"), S("Bewaren"), this);
     connect(bewaren, &QPushButton::clicked, this, Guarded([this] { Bewaren(); }));
-    auto* sluiten = new QPushButton(S("Sluiten"), this);
-    sluiten->setObjectName(S("BSluiten"));
+    auto* sluiten = Named<QPushButton>(S("BSluiten"), S("Sluiten"), this);
     connect(sluiten, &QPushButton::clicked, this, Guarded([this] { Sluiten(); }));
     auto* bar = new QWidget(this);
     auto* barLayout = new QHBoxLayout(bar);

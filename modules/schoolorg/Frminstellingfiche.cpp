@@ -17,6 +17,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -55,8 +56,7 @@ bool Bit(int flags, int bit)
 // The check box of one bit of a flags field.
 TQumoDBCheckFlags* FlagBox(QWidget* parent, TDataSource* source, const char* field, int bit, const char* caption)
 {
-    auto* box = new TQumoDBCheckFlags(parent);
-    box->setObjectName(S("CB%1_%2").arg(S(field)).arg(bit));
+    auto* box = Named<TQumoDBCheckFlags>(S("CB%1_%2").arg(S(field)).arg(bit), parent);
     box->setText(S(caption));
     box->Bind(source, S(field), bit);
     return box;
@@ -204,25 +204,21 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     LESchool->Bind(DSISFiche, S("SC_ID"));
     LESchool->SetRecordForm(S("TScholenForm"));
     topLayout->addRow(S("Instellingsnr"), LESchool);
-    auto* hoofd = new TQumoParamLookupCombo(top);
-    hoofd->setObjectName(S("CBHoofdStructuur"));
+    auto* hoofd = Named<TQumoParamLookupCombo>(S("CBHoofdStructuur"), top);
     hoofd->SetParamType(S("HOOF"));
     hoofd->Bind(DSISFiche, S("SC_HOOFDSTRUCTUUR_FKP"));
     CBHoofdStructuur = hoofd;
     topLayout->addRow(S("Hoofdstr"), hoofd);
-    auto* soort = new TQumoParamLookupCombo(top);
-    soort->setObjectName(S("CBSoort"));
+    auto* soort = Named<TQumoParamLookupCombo>(S("CBSoort"), top);
     soort->SetParamType(S("ILSO"));
     soort->Bind(DSISFiche, S("IS_SOORT_FKP"));
     CBSoort = soort;
     topLayout->addRow(S("Soort IS"), soort);
-    auto* typeIM = new TQumoDBEdit(top);
-    typeIM->setObjectName(S("EDTypeIM"));
+    auto* typeIM = Named<TQumoDBEdit>(S("EDTypeIM"), top);
     typeIM->setReadOnly(true);
     typeIM->Bind(DSISFiche, S("IM_TYPE"));
     topLayout->addRow(S("Type IM"), typeIM);
-    auto* nis = new TQumoDBEdit(top);
-    nis->setObjectName(S("EDNisCode"));
+    auto* nis = Named<TQumoDBEdit>(S("EDNisCode"), top);
     nis->setReadOnly(true);
     nis->Bind(DSISFiche, S("GM_NISCODE"));
     topLayout->addRow(S("NIS code"), nis);
@@ -233,16 +229,14 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     // Algemeen
     auto* algemeen = new QWidget(Pages);
     auto* algemeenLayout = new QFormLayout(algemeen);
-    auto* im = new TQumoLookupEdit(algemeen);
-    im->setObjectName(S("LEInrichtendeMacht"));
+    auto* im = Named<TQumoLookupEdit>(S("LEInrichtendeMacht"), algemeen);
     im->SetLookupDataSet(CDSSelectIM, S("IM_ID"), S("IM_CODE"));
     im->Bind(DSISFiche, S("SC_INRICHTENDEMACHT_FK"));
     im->SetRecordForm(S("TIMFicheForm"));
     algemeenLayout->addRow(S("Inrichtende macht"), im);
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDCode", DSISFiche, "IS_CODE", "&Code");
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDNaamGebruiker", DSISFiche, "IS_NAAMGEBRUIKER", "Naam &gebruiker");
-    auto* bank = new TQumoLookupEdit(algemeen);
-    bank->setObjectName(S("LEBankrekening"));
+    auto* bank = Named<TQumoLookupEdit>(S("LEBankrekening"), algemeen);
     bank->SetLookupDataSet(CDSBankrekening, S("P_ID"), S("P_OMSCHRIJVING"));
     bank->Bind(DSISFiche, S("IS_BANKREKENINGWT_FKP"));
     bank->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
@@ -261,8 +255,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
                     BKleurColorChange(Iscolor::QColorToColor(chosen));
             }));
     algemeenLayout->addRow(S("Kleur"), BKleur);
-    auto* sg = new TQumoLookupEdit(algemeen);
-    sg->setObjectName(S("LEScholengemeenschap"));
+    auto* sg = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), algemeen);
     sg->SetLookupDataSet(CDSSelectSG, S("SG_ID"), S("SG_NUMMER"));
     sg->Bind(DSISFiche, S("SC_SCHOLENGEMEENSCHAP_FK"));
     sg->SetRecordForm(S("TSGFicheForm"));
@@ -293,17 +286,14 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Pages->addTab(adres, S("&Adres"));
 
     // Ministerie/Zerozu
-    auto* ministerie = new QTabWidget(Pages);
-    ministerie->setObjectName(S("PCMinisterie"));
+    auto* ministerie = Named<QTabWidget>(S("PCMinisterie"), Pages);
     auto* zerozu = new QWidget(ministerie);
     auto* zerozuLayout = new QFormLayout(zerozu);
-    auto* zerozuSchool = new TQumoDBComboBox(zerozu);
-    zerozuSchool->setObjectName(S("CBZerozuSchool"));
+    auto* zerozuSchool = Named<TQumoDBComboBox>(S("CBZerozuSchool"), zerozu);
     zerozuSchool->SetItems({S("Ja"), S("Nee")}, {S("+"), S("-")});
     zerozuSchool->Bind(DSISFiche, S("IS_ZEROZUSCHOOL"));
     zerozuLayout->addRow(S("Zerozu school"), zerozuSchool);
-    auto* zerozuDatum = new TQumoDBDateEdit(zerozu);
-    zerozuDatum->setObjectName(S("DEZerozuDatum"));
+    auto* zerozuDatum = Named<TQumoDBDateEdit>(S("DEZerozuDatum"), zerozu);
     zerozuDatum->Bind(DSISFiche, S("IS_ZEROZUDATUM"));
     zerozuLayout->addRow(S("Zerozu sinds"), zerozuDatum);
     FZerozuControls << zerozuDatum
@@ -324,8 +314,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(zerozuLayout, zerozu, "EDInspectie", DSISFiche, "IS_INSPECTIERESSORT", "Inspectieressort");
     CBVoornamen = FlagBox(zerozu, DSISFiche, "IS_FLAGS", 10, " Alle voornamen sturen");
     zerozuLayout->addRow(QString(), CBVoornamen);
-    auto* mail = new TQumoDBMemo(zerozu);
-    mail->setObjectName(S("MMailTekstRL"));
+    auto* mail = Named<TQumoDBMemo>(S("MMailTekstRL"), zerozu);
     mail->Bind(DSISFiche, S("IS_MAILTEKSTRL"));
     zerozuLayout->addRow(S("Mailtekst RL"), mail);
     ministerie->addTab(zerozu, S("Zerozu"));
@@ -338,13 +327,11 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     discimusLayout->addRow(QString(), CBNietMelden);
     discimusLayout->addRow(QString(), FlagBox(discimus, DSISFiche, "IS_FLAGS", 27,
                                               " Afwezigheden worden bij Discimus gemeld via andere software"));
-    auto* discVan = new TQumoDBDateEdit(discimus);
-    discVan->setObjectName(S("DEDiscVan"));
+    auto* discVan = Named<TQumoDBDateEdit>(S("DEDiscVan"), discimus);
     discVan->Bind(DSISFiche, S("IS_STUDIEBEWIJZENDISCVAN"));
     DEDiscVan = discVan;
     discimusLayout->addRow(S("Studiebewijzen naar Discimus verzenden vanaf"), discVan);
-    auto* discTot = new TQumoDBDateEdit(discimus);
-    discTot->setObjectName(S("DEDiscTot"));
+    auto* discTot = Named<TQumoDBDateEdit>(S("DEDiscTot"), discimus);
     discTot->Bind(DSISFiche, S("IS_STUDIEBEWIJZENDISCTOT"));
     DEDiscTot = discTot;
     discimusLayout->addRow(S("tot"), discTot);
@@ -360,8 +347,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(magdaLayout, TSMAGDA, "EDMAGDATest", dsMagda, "MAA_IDENTIFICATIETEST", "Identificatie T&&I");
     Schoolorgutils::AddEdit(magdaLayout, TSMAGDA, "EDMAGDAProd", dsMagda, "MAA_IDENTIFICATIEPROD", "Identificatie productie");
     Schoolorgutils::AddEdit(magdaLayout, TSMAGDA, "EDMAGDAHoedanigheid", dsMagda, "MAA_HOEDANIGHEID", "Hoedanigheid");
-    auto* magdaCert = new QPushButton(S("Certificaten"), TSMAGDA);
-    magdaCert->setObjectName(S("BMAGDACertificaten"));
+    auto* magdaCert = Named<QPushButton>(S("BMAGDACertificaten"), S("Certificaten"), TSMAGDA);
     connect(magdaCert, &QPushButton::clicked, this, Guarded([this] { AMAGDACertificatenExecute(); }));
     magdaLayout->addRow(QString(), magdaCert);
     ministerie->addTab(TSMAGDA, S("MAGDA"));
@@ -374,8 +360,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Pages->addTab(ministerie, S("Ministerie/E&dison"));
 
     // Extra
-    auto* extra = new QTabWidget(Pages);
-    extra->setObjectName(S("PCExtra"));
+    auto* extra = Named<QTabWidget>(S("PCExtra"), Pages);
     PagesExtra = extra;
     auto* allerlei = new QWidget(extra);
     auto* allerleiLayout = new QVBoxLayout(allerlei);
@@ -394,8 +379,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
              {0, "CLIL school"}, {5, "Ingave afwezigheden door ouders toestaan"}, {7, "Synchroniseren met Leerid"}})
         allerleiLayout->addWidget(FlagBox(allerlei, DSISFiche, "IS_FLAGS2", bit, caption));
     auto* duur = new QFormLayout;
-    auto* duurEdit = new TQumoDBEdit(allerlei);
-    duurEdit->setObjectName(S("EDDuurLesuur"));
+    auto* duurEdit = Named<TQumoDBEdit>(S("EDDuurLesuur"), allerlei);
     duurEdit->Bind(DSISFiche, S("IS_DUURLESUUR"));
     duur->addRow(S("Duur lesuur"), duurEdit);
     Schoolorgutils::AddImageFileEdit(duur, allerlei, "EDLogo", DSISFiche, "IS_LOGO", "&Logo");
@@ -408,8 +392,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     IStempel->setVisible(false);
     duur->addRow(ILogo, IStempel);
     Schoolorgutils::AddEdit(duur, allerlei, "EDCommentaar", DSISFiche, "IS_COMMENTAAR", "Commentaar");
-    auto* partitie = new TQumoParamLookupCombo(allerlei);
-    partitie->setObjectName(S("CBPartitie"));
+    auto* partitie = Named<TQumoParamLookupCombo>(S("CBPartitie"), allerlei);
     partitie->SetParamType(S("ISPA"));
     partitie->Bind(DSISFiche, S("IS_PARTITIE_FKP"));
     FPartitie = partitie;
@@ -432,8 +415,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     FDidditKey = Schoolorgutils::AddEdit(didditLayout, diddit, "EDDidditKey", DSISFiche, "IS_DIDDITKEY", "Key in IDiddit");
     FDidditGUID =
         Schoolorgutils::AddEdit(didditLayout, diddit, "EDDidditGUID", DSISFiche, "IS_DIDDITGUID", "GUID in IDiddit");
-    auto* mailType = new TQumoDBComboBox(diddit);
-    mailType->setObjectName(S("CBDidditMailType"));
+    auto* mailType = Named<TQumoDBComboBox>(S("CBDidditMailType"), diddit);
     mailType->Bind(DSISFiche, S("IS_DIDDITMAILTYPE"));
     didditLayout->addRow(S("MailType in IDiddit"), mailType);
     extra->addTab(diddit, S("IDiddit"));
@@ -449,8 +431,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
 
     TSVirtueel = new QWidget(extra);
     auto* virtueelLayout = new QFormLayout(TSVirtueel);
-    auto* campus = new TQumoLookupEdit(TSVirtueel);
-    campus->setObjectName(S("LECampus"));
+    auto* campus = Named<TQumoLookupEdit>(S("LECampus"), TSVirtueel);
     campus->SetLookupDataSet(CDSSelectCampus, S("CA_ID"), S("CA_CODE"));
     campus->Bind(DSISFiche, S("IS_CAMPUS_FK"));
     virtueelLayout->addRow(S("Campus"), campus);
@@ -459,8 +440,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     GCampus = Schoolorgutils::MakeGrid(TSVirtueel, "GVPInCampus", CreateDataSource(CDSVPInCampus));
     virtueelLayout->addRow(LCampus);
     virtueelLayout->addRow(GCampus);
-    auto* discSchool = new TQumoLookupEdit(TSVirtueel);
-    discSchool->setObjectName(S("LEDiscimusSchool"));
+    auto* discSchool = Named<TQumoLookupEdit>(S("LEDiscimusSchool"), TSVirtueel);
     discSchool->SetLookupDataSet(CDSSelectSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     discSchool->Bind(DSISFiche, S("IS_DISCIMUSSCHOOL_FK"));
     discSchool->SetRecordForm(S("TScholenForm"));

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QTabWidget>
@@ -34,8 +35,7 @@ TCustomStructuurGroepenForm::TCustomStructuurGroepenForm(QWidget* parent) : TIns
     };
 
     QWidget* fiche = PCGroep()->widget(cTabFiche);
-    FCBInsights = new TQumoDBCheckFlags(fiche);
-    FCBInsights->setObjectName(S("CBInsights"));
+    FCBInsights = Named<TQumoDBCheckFlags>(S("CBInsights"), fiche);
     FCBInsights->setText(S(" Gebruiken in Insights"));
     FCBInsights->Bind(MainDataSource(), S("IG_FLAGS"), InsightsBit);
     if (auto* layout = qobject_cast<QFormLayout*>(fiche->layout()))

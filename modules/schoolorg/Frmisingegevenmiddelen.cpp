@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -62,15 +63,13 @@ TISIngegevenMiddelenForm::TISIngegevenMiddelenForm(QWidget* parent) : TQumoDBFor
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QHBoxLayout(kop);
-    FLESchooljaar = new TQumoLookupEdit(kop);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), kop);
     FLESchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVINGKORT"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
-    FRBAangewend = new QRadioButton(S("Aangewende middelen en overdrachten"), kop);
-    FRBAangewend->setObjectName(S("RBAangewend"));
+    FRBAangewend = Named<QRadioButton>(S("RBAangewend"), S("Aangewende middelen en overdrachten"), kop);
     FRBAangewend->setChecked(true);
-    FRBPraktischeVakken = new QRadioButton(S("Ingerichte uren praktische vakken op 1 februari"), kop);
-    FRBPraktischeVakken->setObjectName(S("RBPraktischeVakken"));
+    FRBPraktischeVakken = Named<QRadioButton>(S("RBPraktischeVakken"),
+                                              S("Ingerichte uren praktische vakken op 1 februari"), kop);
     connect(FRBPraktischeVakken, &QRadioButton::toggled, this,
             [this] { RunUserAction([this] { SchooljaarChanged(); }); });
     kopLayout->addWidget(new QLabel(S("Schooljaar"), kop));
@@ -85,16 +84,14 @@ TISIngegevenMiddelenForm::TISIngegevenMiddelenForm(QWidget* parent) : TQumoDBFor
     auto* detailsLayout = new QHBoxLayout(details);
     auto* links = new QFormLayout();
     auto label = [](QWidget* parent, const char* name) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(S(name));
+        auto* l = Named<QLabel>(S(name), parent);
         return l;
     };
     links->addRow(S("Toepassing: "), label(details, "LToepassing"));
     links->addRow(S("Code: "), label(details, "LCode"));
     links->addRow(S("Waarde: "), label(details, "LWaarde"));
     detailsLayout->addLayout(links, 1);
-    FGBOverdracht = new QGroupBox(S("Overdracht naar"), details);
-    FGBOverdracht->setObjectName(S("GBOverdracht"));
+    FGBOverdracht = Named<QGroupBox>(S("GBOverdracht"), S("Overdracht naar"), details);
     auto* overdracht = new QFormLayout(FGBOverdracht);
     overdracht->addRow(S("Schooljaar"), label(FGBOverdracht, "LNaarSchooljaar"));
     overdracht->addRow(S("Toepassing"), label(FGBOverdracht, "LNaarToepassing"));

@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -71,8 +72,7 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(CDSInstellingMemo, S("IS_ID"));
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBMemo"));
+    auto* tools = Named<QToolBar>(S("TBMemo"), this);
     tools->addActions(RecordActions());
     auto* grid = Schoolorgutils::MakeGrid(this, "GMemo", DSInstellingMemo);
 
@@ -80,20 +80,17 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
     PCMemo->setObjectName(S("PCMemo"));
     auto* fiche = new QWidget(PCMemo);
     auto* ficheLayout = new QFormLayout(fiche);
-    auto* type = new TQumoParamLookupCombo(fiche);
-    type->setObjectName(S("CBType"));
+    auto* type = Named<TQumoParamLookupCombo>(S("CBType"), fiche);
     type->SetParamType(S(cMemoTypes));
     // The role folders' memos are kept elsewhere.
     type->SetExcludedCodes({S("ROLMAP")});
     type->Bind(DSInstellingMemo, S("IE_TYPE_FKP"));
     ficheLayout->addRow(S("&Type"), type);
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDOmschrijving", DSInstellingMemo, "IE_OMSCHRIJVING", "&Omschrijving");
-    auto* memo = new TQumoDBMemo(fiche);
-    memo->setObjectName(S("MMemo"));
+    auto* memo = Named<TQumoDBMemo>(S("MMemo"), fiche);
     memo->Bind(DSInstellingMemo, S("IE_MEMO"));
     ficheLayout->addRow(S("&Memo"), memo);
-    auto* schooljaar = new TQumoLookupEdit(fiche);
-    schooljaar->setObjectName(S("LESchooljaar"));
+    auto* schooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), fiche);
     schooljaar->SetLookupDataSet(CDSSchooljaar, S("SJ_ID"), S("SJ_CODE"));
     schooljaar->Bind(DSInstellingMemo, S("IE_SCHOOLJAAR_FK"));
     // The list opens on the work year.
@@ -107,8 +104,7 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
     auto* vlaggen = new QWidget(PCMemo);
     auto* vlaggenLayout = new QGridLayout(vlaggen);
     Schoolorgutils::AddFlagBoxes(vlaggenLayout, 0, DSInstellingMemo, S("IE_FLAGS"), 1, 10, S("CBVlag"));
-    auto* refresh = new QPushButton(S("Benamingen"), vlaggen);
-    refresh->setObjectName(S("BRefreshFlags"));
+    auto* refresh = Named<QPushButton>(S("BRefreshFlags"), S("Benamingen"), vlaggen);
     refresh->setToolTip(S("Benamingen vrije optievlaggen ophalen"));
     connect(refresh, &QPushButton::clicked, this, Guarded([this] { BRefreshFlagsClick(); }));
     vlaggenLayout->addWidget(refresh, 5, 0);

@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -178,21 +179,18 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
     };
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBMiddelen"));
+    auto* tools = Named<QToolBar>(S("TBMiddelen"), this);
     tools->addActions(RecordActions());
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QHBoxLayout(kop);
-    FRBAangewend = new QRadioButton(S("Aangewende middelen en overdrachten"), kop);
-    FRBAangewend->setObjectName(S("RBAangewend"));
+    FRBAangewend = Named<QRadioButton>(S("RBAangewend"), S("Aangewende middelen en overdrachten"), kop);
     FRBAangewend->setChecked(true);
-    FRBPraktischeVakken = new QRadioButton(S("Ingerichte uren praktische vakken op 1 februari"), kop);
-    FRBPraktischeVakken->setObjectName(S("RBPraktischeVakken"));
+    FRBPraktischeVakken = Named<QRadioButton>(S("RBPraktischeVakken"),
+                                              S("Ingerichte uren praktische vakken op 1 februari"), kop);
     connect(FRBPraktischeVakken, &QRadioButton::toggled, this,
             [this] { RunUserAction([this] { KindChanged(); }); });
-    auto* vorige = new QPushButton(S("Ingegeven middelen vorige schooljaren"), kop);
-    vorige->setObjectName(S("BVorigeJaren"));
+    auto* vorige = Named<QPushButton>(S("BVorigeJaren"), S("Ingegeven middelen vorige schooljaren"), kop);
     connect(vorige, &QPushButton::clicked, this, Guarded([this] { BVorigeJarenClick(); }));
     kopLayout->addWidget(FRBAangewend);
     kopLayout->addWidget(FRBPraktischeVakken);
@@ -205,54 +203,45 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* ficheLayout = new QHBoxLayout(fiche);
     auto* links = new QFormLayout();
     auto* codeRij = new QHBoxLayout();
-    FLECode = new TQumoLookupEdit(fiche);
-    FLECode->setObjectName(S("LECode"));
+    FLECode = Named<TQumoLookupEdit>(S("LECode"), fiche);
     FLECode->SetLookupDataSet(FCDSCodes, S("MT_ID"), S("MT_CODE"));
     FLECode->Bind(FDSMiddelen, S("MI_CODE_FK"));
-    FLEenheid = new QLabel(fiche);
-    FLEenheid->setObjectName(S("LEenheid"));
+    FLEenheid = Named<QLabel>(S("LEenheid"), fiche);
     codeRij->addWidget(FLECode);
     codeRij->addWidget(FLEenheid, 1);
     links->addRow(S("Code"), codeRij);
     Schoolorgutils::AddEdit(links, fiche, "EDWaarde", FDSMiddelen, "MI_WAARDE", "Waarde");
-    FCBToepassing = new TQumoParamLookupCombo(fiche);
-    FCBToepassing->setObjectName(S("CBToepassing"));
+    FCBToepassing = Named<TQumoParamLookupCombo>(S("CBToepassing"), fiche);
     FCBToepassing->SetParamType(S(cToepassingen));
     FCBToepassing->SetShowCode(true);
     FCBToepassing->Bind(FDSMiddelen, S("MI_TOEPASSING_FKP"));
     links->addRow(S("Toepassing"), FCBToepassing);
     ficheLayout->addLayout(links, 1);
 
-    FGBOverdracht = new QGroupBox(S("Overdracht naar"), fiche);
-    FGBOverdracht->setObjectName(S("GBOverdracht"));
+    FGBOverdracht = Named<QGroupBox>(S("GBOverdracht"), S("Overdracht naar"), fiche);
     auto* overdracht = new QFormLayout(FGBOverdracht);
-    FLENaarSchool = new TQumoLookupEdit(FGBOverdracht);
-    FLENaarSchool->setObjectName(S("LENaarSchool"));
+    FLENaarSchool = Named<TQumoLookupEdit>(S("LENaarSchool"), FGBOverdracht);
     FLENaarSchool->SetLookupDataSet(FCDSScholen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     FLENaarSchool->Bind(FDSMiddelen, S("MI_OVERDRACHTNAAR_FK"));
     // The receiving school by its number, or by one of its institutions.
-    FLENaarInstelling = new TQumoLookupEdit(FGBOverdracht);
-    FLENaarInstelling->setObjectName(S("LENaarInstelling"));
+    FLENaarInstelling = Named<TQumoLookupEdit>(S("LENaarInstelling"), FGBOverdracht);
     FLENaarInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLENaarInstelling->OnChange = [this] { RunUserAction([this] { NaarInstellingChanged(); }); };
     auto* naarRij = new QHBoxLayout();
     naarRij->addWidget(FLENaarSchool);
     naarRij->addWidget(FLENaarInstelling);
     overdracht->addRow(S("Instelling"), naarRij);
-    FCBNaarToepassing = new TQumoParamLookupCombo(FGBOverdracht);
-    FCBNaarToepassing->setObjectName(S("CBNaarToepassing"));
+    FCBNaarToepassing = Named<TQumoParamLookupCombo>(S("CBNaarToepassing"), FGBOverdracht);
     FCBNaarToepassing->SetParamType(S(cToepassingen));
     FCBNaarToepassing->SetShowCode(true);
     FCBNaarToepassing->SetExcludedCodes({S(cToepassingPV)});
     FCBNaarToepassing->Bind(FDSMiddelen, S("MI_OVERDRACHTTOEPASSING_FKP"));
     overdracht->addRow(S("Toepassing"), FCBNaarToepassing);
-    FLENaarCode = new TQumoLookupEdit(FGBOverdracht);
-    FLENaarCode->setObjectName(S("LENaarCode"));
+    FLENaarCode = Named<TQumoLookupEdit>(S("LENaarCode"), FGBOverdracht);
     FLENaarCode->SetLookupDataSet(FCDSOverdrachtCodes, S("MT_ID"), S("MT_CODE"));
     FLENaarCode->Bind(FDSMiddelen, S("MI_OVERDRACHTCODE_FK"));
     overdracht->addRow(S("Code"), FLENaarCode);
-    FLENaarSchooljaar = new TQumoLookupEdit(FGBOverdracht);
-    FLENaarSchooljaar->setObjectName(S("LENaarSchooljaar"));
+    FLENaarSchooljaar = Named<TQumoLookupEdit>(S("LENaarSchooljaar"), FGBOverdracht);
     FLENaarSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLENaarSchooljaar->Bind(FDSMiddelen, S("MI_OVERDRACHTSCHOOLJAAR_FK"));
     overdracht->addRow(S("Schooljaar"), FLENaarSchooljaar);

@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -115,8 +116,7 @@ TISParamsForm::TISParamsForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
-    auto* tools = new QToolBar(right);
-    tools->setObjectName(S("TBParameter"));
+    auto* tools = Named<QToolBar>(S("TBParameter"), right);
     tools->addActions(RecordActions());
     rightLayout->addWidget(tools);
     rightLayout->addWidget(LBeschikbaar);

@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -92,25 +93,21 @@ TISPersonaConfiguratieForm::TISPersonaConfiguratieForm(QWidget* parent) : TQumoD
     SetMainDataSource(FDSPersonaSettings);
     SetMasterKey(FCDSPersonaSettings, S("IS_ID"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBPersona"));
+    auto* tools = Named<QToolBar>(S("TBPersona"), this);
     tools->addActions(RecordActions());
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QHBoxLayout(kop);
-    auto* actief = new TQumoDBCheckFlags(kop);
-    actief->setObjectName(S("CBPersonaActief"));
+    auto* actief = Named<TQumoDBCheckFlags>(S("CBPersonaActief"), kop);
     actief->setText(S("Persona communicatie activeren"));
     actief->Bind(FDSPersonaSettings, S(cFlags2), PersonaActiefBit);
-    FLNaam = new TQumoDBEdit(kop);
-    FLNaam->setObjectName(S("LNaam"));
+    FLNaam = Named<TQumoDBEdit>(S("LNaam"), kop);
     FLNaam->setReadOnly(true);
     FLNaam->setFrame(false);
     kopLayout->addWidget(actief);
     kopLayout->addWidget(FLNaam, 1);
 
-    FPCPersona = new QTabWidget(this);
-    FPCPersona->setObjectName(S("PCPersona"));
+    FPCPersona = Named<QTabWidget>(S("PCPersona"), this);
     QWidget* live = BitPage(FPCPersona, cLiveCall, true,
                             "Aangemaakte meldingen van deze types mogen meteen verstuurd worden bij aanmaak");
     FPCPersona->addTab(live, S("Meldingen meteen versturen..."));
@@ -138,14 +135,12 @@ TISPersonaConfiguratieForm::TISPersonaConfiguratieForm(QWidget* parent) : TQumoD
          "Bij het versturen van een melding, voor onderstaande types het formulier mailen", ""},
     };
     for (const auto& moment : moments) {
-        auto* sub = new QTabWidget(FPCPersona);
-        sub->setObjectName(S("PC%1").arg(S(moment.Sign).section(QLatin1Char('_'), 1)));
+        auto* sub = Named<QTabWidget>(S("PC%1").arg(S(moment.Sign).section(QLatin1Char('_'), 1)), FPCPersona);
         sub->addTab(BitPage(sub, moment.Sign, false, moment.SignHint), S("Versturen digitaal ondertekenen"));
         QWidget* mail = BitPage(sub, moment.Mail, false, moment.MailHint);
         auto* mailLayout = static_cast<QVBoxLayout*>(mail->layout());
         mailLayout->addWidget(new QLabel(S("Tekst e-mail melding"), mail));
-        auto* tekst = new TQumoDBMemo(mail);
-        tekst->setObjectName(S("M%1").arg(S(moment.Mail)));
+        auto* tekst = Named<TQumoDBMemo>(S("M%1").arg(S(moment.Mail)), mail);
         tekst->Bind(FDSPersonaSettings, S(cMailTekst));
         mailLayout->addWidget(tekst);
         auto* noot = new QLabel(S("(Zet {PS_NAAM} {PS_VOORNAAM} in de tekst waar naam en voornaam moeten komen, "
@@ -168,8 +163,7 @@ TISPersonaConfiguratieForm::~TISPersonaConfiguratieForm() = default;
 
 QWidget* TISPersonaConfiguratieForm::BitPage(QWidget* parent, const char* field, bool live, const char* hint)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(S("TS%1").arg(S(field)));
+    auto* page = Named<QWidget>(S("TS%1").arg(S(field)), parent);
     page->setToolTip(S(hint));
     auto* layout = new QVBoxLayout(page);
     auto* grid = new QGridLayout();
@@ -180,8 +174,7 @@ QWidget* TISPersonaConfiguratieForm::BitPage(QWidget* parent, const char* field,
         const int bit = live ? type.Live : (IsPrintField(name) ? type.Print : type.SignMail);
         if (!caption || bit < 0)
             continue;
-        auto* box = new TQumoDBCheckFlags(page);
-        box->setObjectName(BoxName(name, bit));
+        auto* box = Named<TQumoDBCheckFlags>(BoxName(name, bit), page);
         box->setText(S(caption));
         box->Bind(FDSPersonaSettings, name, bit);
         grid->addWidget(box, n % 7, n / 7);
@@ -233,8 +226,7 @@ TPersonaInitInstellingDlg::TPersonaInitInstellingDlg(QWidget* parent) : TQumoDBF
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(S("We zetten de Persona omgeving op voor uw instelling"), this));
     layout->addWidget(new QLabel(S("Eventjes geduld...."), this));
-    FPBVoortgang = new QProgressBar(this);
-    FPBVoortgang->setObjectName(S("PBVoortgang"));
+    FPBVoortgang = Named<QProgressBar>(S("PBVoortgang"), this);
     FPBVoortgang->setTextVisible(true);
     layout->addWidget(FPBVoortgang);
 

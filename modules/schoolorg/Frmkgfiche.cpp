@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QDateTime>
 #include <QFormLayout>
@@ -99,8 +100,7 @@ TKGFicheForm::TKGFicheForm(QWidget* parent, const QString& providerName)
     };
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBKlasgroep"));
+    auto* tools = Named<QToolBar>(S("TBKlasgroep"), this);
     tools->addActions(RecordActions());
     BDiddit = new QPushButton(S("Naar Diddit sturen"), this);
     BDiddit->setObjectName(S("BDiddit"));
@@ -120,8 +120,7 @@ TKGFicheForm::TKGFicheForm(QWidget* parent, const QString& providerName)
     form->addRow(S("&Klas"), LEKlas);
     Schoolorgutils::AddEdit(form, details, "EDCode", DSKGFiche, "KG_CODE", "&Code");
     Schoolorgutils::AddEdit(form, details, "EDOmschrijving", DSKGFiche, "KG_OMSCHRIJVING", "&Omschrijving");
-    auto* pakket = new TQumoLookupEdit(details);
-    pakket->setObjectName(S("LEVakkenpakket"));
+    auto* pakket = Named<TQumoLookupEdit>(S("LEVakkenpakket"), details);
     pakket->SetLookupDataSet(CDSVakkenpakket, S("VK_ID"), S("VK_CODE"));
     pakket->Bind(DSKGFiche, S("KG_VAKKENPAKKET_FK"));
     form->addRow(S("&Vakkenpakket"), pakket);

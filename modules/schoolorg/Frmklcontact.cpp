@@ -8,6 +8,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -82,13 +83,11 @@ TKLContactForm::TKLContactForm(QWidget* parent) : TQumoDBForm(parent)
     auto* grid = Schoolorgutils::MakeGrid(this, "GContact", DSKLContact);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* type = new TQumoLookupEdit(fiche);
-    type->setObjectName(S("LEType"));
+    auto* type = Named<TQumoLookupEdit>(S("LEType"), fiche);
     type->SetLookupDataSet(CDSTypes, S("P_ID"), S("P_OMSCHRIJVING"));
     type->Bind(DSKLContact, S("KC_TYPE_FKP"));
     form->addRow(S("&Type"), type);
-    auto* personeel = new TQumoLookupEdit(fiche);
-    personeel->setObjectName(S("LEPersoneel"));
+    auto* personeel = Named<TQumoLookupEdit>(S("LEPersoneel"), fiche);
     personeel->SetLookupDataSet(CDSSelectPSperISviaDV, S("PS_ID"), S("PS_NAAM"));
     personeel->Bind(DSKLContact, S("KC_PERSONEEL_FK"));
     form->addRow(S("Per&soneelslid"), personeel);
@@ -166,18 +165,15 @@ TKlasMemoForm::TKlasMemoForm(QWidget* parent) : TQumoDBForm(parent)
     auto* grid = Schoolorgutils::MakeGrid(this, "GMemo", source);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* datum = new TQumoDBDateEdit(fiche);
-    datum->setObjectName(S("DEDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("DEDatum"), fiche);
     datum->Bind(source, S("KE_DATUM"));
     form->addRow(S("&Datum"), datum);
-    auto* type = new TQumoParamLookupCombo(fiche);
-    type->setObjectName(S("CBType"));
+    auto* type = Named<TQumoParamLookupCombo>(S("CBType"), fiche);
     type->SetParamType(S("TPKM"));
     type->Bind(source, S("KE_TYPE_FKP"));
     form->addRow(S("&Type"), type);
     Schoolorgutils::AddEdit(form, fiche, "EDOmschrijving", source, "KE_OMSCHRIJVING", "&Omschrijving");
-    auto* memo = new TQumoDBMemo(fiche);
-    memo->setObjectName(S("MMemo"));
+    auto* memo = Named<TQumoDBMemo>(S("MMemo"), fiche);
     memo->Bind(source, S("KE_MEMO"));
     form->addRow(S("&Memo"), memo);
 

@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -147,8 +148,7 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Lijst leerlingen per klas"), S("OKlasLL.arf"));
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBKlas"));
+    auto* tools = Named<QToolBar>(S("TBKlas"), this);
     tools->addActions(RecordActions());
     BDiddit = new QPushButton(S("Naar Diddit sturen"), this);
     BDiddit->setObjectName(S("BDiddit"));
@@ -157,16 +157,14 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
     tools->addWidget(BDiddit);
     auto* grid = Schoolorgutils::MakeGrid(this, "GKlassen", DSKLFiche);
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCKlas"));
+    auto* pages = Named<QTabWidget>(S("PCKlas"), this);
     auto* fiche = new QWidget(pages);
     auto* form = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(form, fiche, "EDCode", DSKLFiche, "KL_CODE", "&Code");
     Schoolorgutils::AddEdit(form, fiche, "EDOmschrijving", DSKLFiche, "KL_OMSCHRIJVING", "&Omschrijving");
     const auto lookup = [&](const char* name, const char* caption, TQumoClientDataSet* cds, const char* id,
                             const char* display, const char* field) {
-        auto* edit = new TQumoLookupEdit(fiche);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoLookupEdit>(S(name), fiche);
         edit->SetLookupDataSet(cds, S(id), S(display));
         edit->Bind(DSKLFiche, S(field));
         form->addRow(S(caption), edit);
@@ -226,8 +224,7 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
                                                  {29, "klas synchroniseren met Quickstage"},
                                                  {30, "klas niet synchroniseren met Oudermailer"}};
     for (const auto& [bit, caption] : flags) {
-        auto* box = new TQumoDBCheckFlags(andere);
-        box->setObjectName(S("CBVlag%1").arg(bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(bit), andere);
         box->setText(S(caption));
         box->Bind(DSKLFiche, S("KL_FLAGS"), bit);
         andereLayout->addWidget(box);

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Named.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -60,11 +61,9 @@ TLeerlingGroepenForm::TLeerlingGroepenForm(QWidget* parent) : TQumoDBForm(parent
     AddReportDef(S("Overzicht groepen"), S("leerlinggroepenoverzicht.arf"), true);
     AddReportDef(S("Leerlingen in groep"), S("leerlinggroepleerlingen.arf"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLeerlingGroepen"));
+    auto* tools = Named<QToolBar>(S("TBLeerlingGroepen"), this);
     tools->addActions(RecordActions());
-    auto* refresh = new QToolButton(tools);
-    refresh->setObjectName(S("BRefreshLabels"));
+    auto* refresh = Named<QToolButton>(S("BRefreshLabels"), tools);
     refresh->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
     refresh->setToolTip(S("Benamingen vrije velden ophalen"));
     connect(refresh, &QToolButton::clicked, this, Guarded([this] { BRefreshLabelsClick(); }));
@@ -72,8 +71,7 @@ TLeerlingGroepenForm::TLeerlingGroepenForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* grid = Schoolorgutils::MakeGrid(this, "GLeerlingGroepen", DSLeerlingGroepen);
 
-    FEditPanel = new QWidget(this);
-    FEditPanel->setObjectName(S("PEdit"));
+    FEditPanel = Named<QWidget>(S("PEdit"), this);
     auto* layout = new QGridLayout(FEditPanel);
     struct TRow {
         const char* Label;
@@ -91,11 +89,9 @@ TLeerlingGroepenForm::TLeerlingGroepenForm(QWidget* parent) : TQumoDBForm(parent
     };
     int row = 0;
     for (const TRow& r : rows) {
-        auto* label = new QLabel(S(r.Caption), FEditPanel);
-        label->setObjectName(S(r.Label));
+        auto* label = Named<QLabel>(S(r.Label), S(r.Caption), FEditPanel);
         label->setProperty(LabelNumberProperty, r.Number);
-        auto* edit = new TQumoDBEdit(FEditPanel);
-        edit->setObjectName(S(r.Edit));
+        auto* edit = Named<TQumoDBEdit>(S(r.Edit), FEditPanel);
         edit->Bind(DSLeerlingGroepen, S(r.Field));
         label->setBuddy(edit);
         layout->addWidget(label, row, 0);

@@ -7,6 +7,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -93,16 +94,14 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
     };
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLokaal"));
+    auto* tools = Named<QToolBar>(S("TBLokaal"), this);
     tools->addActions(RecordActions());
     auto* grid = Schoolorgutils::MakeGrid(this, "GLokaal", DSLokaal);
     PCLokaal = new QTabWidget(this);
     PCLokaal->setObjectName(S("PCLokaal"));
     auto* fiche = new QWidget(PCLokaal);
     auto* ficheLayout = new QFormLayout(fiche);
-    auto* vestiging = new TQumoLookupEdit(fiche);
-    vestiging->setObjectName(S("LEVestiging"));
+    auto* vestiging = Named<TQumoLookupEdit>(S("LEVestiging"), fiche);
     vestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_CODE"));
     vestiging->Bind(DSLokaal, S("LK_VESTIGINGSPLAATS_FK"));
     ficheLayout->addRow(S("&Vestigingsplaats"), vestiging);
@@ -112,18 +111,15 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
     plaatsen->setMaxLength(3);
     plaatsen->setValidator(new QIntValidator(0, 999, plaatsen));
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDTelefoon", DSLokaal, "LK_TELEFOON", "&Telefoon");
-    auto* kamer = new TQumoLookupEdit(fiche);
-    kamer->setObjectName(S("LEKamer"));
+    auto* kamer = Named<TQumoLookupEdit>(S("LEKamer"), fiche);
     kamer->SetLookupDataSet(CDSKamers, S("GK_ID"), S("GK_CODE"));
     kamer->Bind(DSLokaal, S("LK_KAMER_FK"));
     ficheLayout->addRow(S("&Ruimte in gebouw"), kamer);
-    auto* reserveerbaar = new TQumoDBCheckFlags(fiche);
-    reserveerbaar->setObjectName(S("CBReserveerbaar"));
+    auto* reserveerbaar = Named<TQumoDBCheckFlags>(S("CBReserveerbaar"), fiche);
     reserveerbaar->setText(S("Lokaal beschikbaar maken in reservatiesysteem"));
     reserveerbaar->Bind(DSLokaal, S("LK_FLAGS"), 0);
     ficheLayout->addRow(QString(), reserveerbaar);
-    auto* actief = new TQumoDBCheckFlags(fiche);
-    actief->setObjectName(S("CBActief"));
+    auto* actief = Named<TQumoDBCheckFlags>(S("CBActief"), fiche);
     actief->setText(S("Actief"));
     actief->Bind(DSLokaal, S("LK_FLAGS"), 1);
     ficheLayout->addRow(QString(), actief);

@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -65,8 +66,7 @@ QLabel* Label(QWidget* parent, const char* text, QWidget* buddy)
 TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
                        TDataSource* source, const char* field)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoLookupEdit>(S(name), parent);
     edit->SetLookupDataSet(lijst, S(id), S(tekst));
     if (source)
         edit->Bind(source, S(field));
@@ -75,8 +75,7 @@ TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const
 
 TQumoDBEdit* Edit(QWidget* parent, const char* name, TDataSource* source, const char* field)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBEdit>(S(name), parent);
     edit->Bind(source, S(field));
     return edit;
 }
@@ -214,8 +213,7 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
     auto* boven = new QFormLayout();
     LESchooljaar = Keuze(this, "LESchooljaar", CDSSchooljaar, "SJ_ID", "SJ_CODE", nullptr, nullptr);
     LESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarGekozen(); }); };
-    auto* jaarOmschrijving = new QLabel(this);
-    jaarOmschrijving->setObjectName(S("LSchooljaarOmschrijving"));
+    auto* jaarOmschrijving = Named<QLabel>(S("LSchooljaarOmschrijving"), this);
     auto* jaarRij = new QHBoxLayout();
     jaarRij->addWidget(LESchooljaar);
     jaarRij->addWidget(jaarOmschrijving, 1);
@@ -229,8 +227,7 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
 
     PCMain = new QTabWidget(this);
     PCMain->setObjectName(S("PCMain"));
-    auto* overzicht = new QWidget(PCMain);
-    overzicht->setObjectName(S("TSOverzicht"));
+    auto* overzicht = Named<QWidget>(S("TSOverzicht"), PCMain);
     GROmkadering = Schoolorgutils::MakeGrid(overzicht, "GROmkadering", DSOmkadering);
     GROmkadering->SetReadOnly(true);
     auto* overzichtFiche = new QFormLayout();
@@ -247,15 +244,13 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
     overzichtLayout->addLayout(overzichtKnoppen);
     PCMain->addTab(overzicht, S("Overzicht omkadering"));
 
-    auto* overdrachten = new QWidget(PCMain);
-    overdrachten->setObjectName(S("TSOverdrachten"));
+    auto* overdrachten = Named<QWidget>(S("TSOverdrachten"), PCMain);
     PCOverdrachten = new QTabWidget(overdrachten);
     PCOverdrachten->setObjectName(S("PCOverdrachten"));
     auto* overdrachtenLayout = new QVBoxLayout(overdrachten);
     overdrachtenLayout->addWidget(PCOverdrachten);
     const auto beschikbaar = [this](QWidget* parent, const char* name) {
-        auto* label = new QLabel(parent);
-        label->setObjectName(S(name));
+        auto* label = Named<QLabel>(S(name), parent);
         return label;
     };
     // Redistribution.
@@ -644,21 +639,17 @@ TOmkaderingBODialog::TOmkaderingBODialog(QWidget* parent) : TQumoDBForm(parent)
     FAantallen->SetDisplayLabels({{"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}, {"Aantal", "Aantal"}});
     FAantallen->HideFields({"P_ID", "P_EXTRA"});
     DSAantallen = CreateDataSource(FAantallen.get());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAantallen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRAantallen"), this);
     grid->SetDataSource(DSAantallen);
-    auto* aantal = new TQumoDBEdit(this);
-    aantal->setObjectName(S("EDAantal"));
+    auto* aantal = Named<TQumoDBEdit>(S("EDAantal"), this);
     aantal->Bind(DSAantallen, S("Aantal"));
-    auto* ok = new QPushButton(S("OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("OK"), this);
     connect(ok, &QPushButton::clicked, this, Guarded([this] {
                 if (FAantallen->State() == dsEdit)
                     FAantallen->Post();
                 SetModalResult(mrOk);
             }));
-    auto* annuleren = new QPushButton(S("Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     auto* knoppen = new QHBoxLayout();
     knoppen->addStretch(1);

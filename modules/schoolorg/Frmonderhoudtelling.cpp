@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -52,23 +53,19 @@ TOnderhoudTellingenForm::TOnderhoudTellingenForm(QWidget* parent) : TQumoDBForm(
     auto* bron = CreateDataSource(FCDSDocumenten);
     SetMainDataSource(bron);
 
-    FSelectie = new QWidget(this);
-    FSelectie->setObjectName(S("PSelectie"));
+    FSelectie = Named<QWidget>(S("PSelectie"), this);
     auto* selectie = new QFormLayout(FSelectie);
-    FLEInstelling = new TQumoLookupEdit(FSelectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), FSelectie);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { UpdateButtons(); };
     selectie->addRow(S("&Instelling"), FLEInstelling);
-    FDEDatum = new QDateEdit(FSelectie);
-    FDEDatum->setObjectName(S("DEDatum"));
+    FDEDatum = Named<QDateEdit>(S("DEDatum"), FSelectie);
     FDEDatum->setDisplayFormat(S("dd/MM/yyyy"));
     FDEDatum->setCalendarPopup(true);
     FDEDatum->setDate(Adminprefs::WerkDatum().date());
     connect(FDEDatum, &QDateEdit::dateChanged, this, [this] { UpdateButtons(); });
     selectie->addRow(S("Tellingen voor"), FDEDatum);
-    FCLBTypes = new QListWidget(FSelectie);
-    FCLBTypes->setObjectName(S("CLBTypes"));
+    FCLBTypes = Named<QListWidget>(S("CLBTypes"), FSelectie);
     connect(FCLBTypes, &QListWidget::itemChanged, this, [this] {
         FTypeIDs.clear();
         for (int i = 0; i < FCLBTypes->count(); ++i)
@@ -77,8 +74,8 @@ TOnderhoudTellingenForm::TOnderhoudTellingenForm(QWidget* parent) : TQumoDBForm(
         UpdateButtons();
     });
     selectie->addRow(S("Telling types"), FCLBTypes);
-    FCBCorrecteNiet = new QCheckBox(S("Correcte zendingen niet verwijderen"), FSelectie);
-    FCBCorrecteNiet->setObjectName(S("CBCorrecteNiet"));
+    FCBCorrecteNiet =
+        Named<QCheckBox>(S("CBCorrecteNiet"), S("Correcte zendingen niet verwijderen"), FSelectie);
     FCBCorrecteNiet->setChecked(true);
     selectie->addRow(QString(), FCBCorrecteNiet);
 
@@ -86,11 +83,9 @@ TOnderhoudTellingenForm::TOnderhoudTellingenForm(QWidget* parent) : TQumoDBForm(
 
     auto* knoppen = new QWidget(this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);
-    FBOphalen = new QPushButton(S("Ophalen"), knoppen);
-    FBOphalen->setObjectName(S("BOphalen"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("Ophalen"), knoppen);
     connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { BOphalenClick(); }));
-    FBLeegmaken = new QPushButton(S("Leegmaken"), knoppen);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("Leegmaken"), knoppen);
     connect(FBLeegmaken, &QPushButton::clicked, this, Guarded([this] { BLeegmakenClick(); }));
     knoppenLayout->addStretch();
     knoppenLayout->addWidget(FBOphalen);

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -20,8 +21,7 @@ QGroupBox* FlagGroup(QWidget* parent, const char* title, TDataSource* source, co
     auto* grid = new QGridLayout(box);
     int i = 0;
     for (const TFlag& flag : flags) {
-        auto* check = new TQumoDBCheckFlags(box);
-        check->setObjectName(S(prefix) + QString::number(flag.Bit));
+        auto* check = Named<TQumoDBCheckFlags>(S(prefix) + QString::number(flag.Bit), box);
         check->setText(S(flag.Caption));
         check->Bind(source, S(field), flag.Bit);
         grid->addWidget(check, i % perColumn, i / perColumn);
@@ -39,8 +39,7 @@ TQumoDBEdit* Edit(QFormLayout* layout, QWidget* parent, const char* name, TDataS
 TQumoDBDateEdit* DateEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source,
                           const char* field, const char* caption)
 {
-    auto* edit = new TQumoDBDateEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBDateEdit>(S(name), parent);
     edit->Bind(source, S(field));
     layout->addRow(S(caption), edit);
     return edit;
@@ -49,8 +48,7 @@ TQumoDBDateEdit* DateEdit(QFormLayout* layout, QWidget* parent, const char* name
 TQumoDBMemo* Memo(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source, const char* field,
                   const char* caption)
 {
-    auto* memo = new TQumoDBMemo(parent);
-    memo->setObjectName(S(name));
+    auto* memo = Named<TQumoDBMemo>(S(name), parent);
     memo->Bind(source, S(field));
     layout->addRow(S(caption), memo);
     return memo;
@@ -59,8 +57,7 @@ TQumoDBMemo* Memo(QFormLayout* layout, QWidget* parent, const char* name, TDataS
 TQumoDBEdit* ReadOnlyEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source,
                           const char* field, const char* caption)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBEdit>(S(name), parent);
     edit->setReadOnly(true);
     edit->Bind(source, S(field));
     layout->addRow(S(caption), edit);
@@ -69,8 +66,7 @@ TQumoDBEdit* ReadOnlyEdit(QFormLayout* layout, QWidget* parent, const char* name
 
 TQumoDBComboBox* Geslacht(QFormLayout* layout, QWidget* parent, TDataSource* source)
 {
-    auto* geslacht = new TQumoDBComboBox(parent);
-    geslacht->setObjectName(S("CBGeslacht"));
+    auto* geslacht = Named<TQumoDBComboBox>(S("CBGeslacht"), parent);
     geslacht->SetItems({S("M"), S("V")});
     geslacht->Bind(source, S("RO_PERSOONGESLACHT"));
     layout->addRow(S("&Geslacht"), geslacht);

@@ -12,6 +12,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -68,8 +69,7 @@ QGroupBox* FlagGroup(QWidget* parent, const char* title, TDataSource* source, co
 
 QRadioButton* Radio(QWidget* parent, QButtonGroup* group, const char* name, const char* caption, int id)
 {
-    auto* button = new QRadioButton(S(caption), parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QRadioButton>(S(name), S(caption), parent);
     group->addButton(button, id);
     return button;
 }
@@ -192,8 +192,7 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
     auto* kopLayout = new QFormLayout(kop);
     AddKopVelden(kopLayout, kop);
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCFiche"));
+    auto* pages = Named<QTabWidget>(S("PCFiche"), this);
 
     // --- part I
     {
@@ -317,8 +316,7 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
         auto* f = new QFormLayout;
         v->addLayout(f);
         FOmstandigheidAndere = Edit(f, page, "EDOmstandigheidAndere", DSFiche, "RO_OMSTANDIGHEIDANDERE", "Andere");
-        auto* ernstig = new TQumoDBCheckFlags(page);
-        ernstig->setObjectName(S("CBErnstig"));
+        auto* ernstig = Named<TQumoDBCheckFlags>(S("CBErnstig"), page);
         ernstig->setText(S("Ander ongeval dat als ernstig aangevoeld wordt, maar waarvan geen specifiek letsel of "
                            "omstandigheid kan worden aangeduid"));
         ernstig->Bind(DSFiche, S("RO_ONGEVALFLAGS"), 7);
@@ -363,8 +361,7 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
         });
         fv->addWidget(grid);
         auto* knoppen = new QHBoxLayout;
-        auto* toevoegen = new QPushButton(S("Factuur toevoegen"), facturen);
-        toevoegen->setObjectName(S("BFactuurToevoegen"));
+        auto* toevoegen = Named<QPushButton>(S("BFactuurToevoegen"), S("Factuur toevoegen"), facturen);
         BFactuurVerwijder = new QPushButton(S("Verwijder"), facturen);
         BFactuurVerwijder->setObjectName(S("BFactuurVerwijder"));
         BFactuurWijzig = new QPushButton(S("Wijzig"), facturen);
@@ -391,14 +388,12 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
         auto* form = new QFormLayout;
         v->addLayout(form);
         Edit(form, page, "EDActiviteit", DSFiche, "RO_PREVENTIEACTIVITEIT", "Activiteit afdeling");
-        auto* gewoon = new TQumoDBCheckFlags(page);
-        gewoon->setObjectName(S("CBGewoneFunctie"));
+        auto* gewoon = Named<TQumoDBCheckFlags>(S("CBGewoneFunctie"), page);
         gewoon->setText(S("Tijdens gewone functie"));
         gewoon->Bind(DSFiche, S("RO_PREVENTIEFLAGS"), cGewoneFunctie);
         form->addRow(gewoon);
         EDBezigheid = Edit(form, page, "EDBezigheid", DSFiche, "RO_PREVENTIEBEZIGHEID", "Zo nee, bezigheid");
-        auto* art = new TQumoDBCheckFlags(page);
-        art->setObjectName(S("CBArtikel"));
+        auto* art = Named<TQumoDBCheckFlags>(S("CBArtikel"), page);
         art->setText(S("Art. 2 lid 3, 2 - wet 1967"));
         art->Bind(DSFiche, S("RO_PREVENTIEFLAGS"), 1);
         form->addRow(art);
@@ -416,11 +411,9 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
                       {"&Letsel", "RO_PREVENTIELETSEL", "RO_PREVENTIELETSELCODE", "Letsel"}};
         for (const auto& veld : velden) {
             auto* rij = new QHBoxLayout;
-            auto* tekst = new TQumoDBEdit(page);
-            tekst->setObjectName(S("EDPreventie") + S(veld.Name));
+            auto* tekst = Named<TQumoDBEdit>(S("EDPreventie") + S(veld.Name), page);
             tekst->Bind(DSFiche, S(veld.Field));
-            auto* code = new TQumoDBEdit(page);
-            code->setObjectName(S("EDPreventieCode") + S(veld.Name));
+            auto* code = Named<TQumoDBEdit>(S("EDPreventieCode") + S(veld.Name), page);
             code->Bind(DSFiche, S(veld.Code));
             rij->addWidget(tekst);
             rij->addWidget(new QLabel(S("Code"), page));
@@ -469,11 +462,9 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
                         {"V&orm", "Code (&8)", "RO_PREVENTIEVORM", "RO_PREVENTIEVORMCODE", "Vorm"}};
         for (const auto& o : oorzaken) {
             auto* rij = new QHBoxLayout;
-            auto* tekst = new TQumoDBEdit(onderbreking);
-            tekst->setObjectName(S("EDPreventie") + S(o.Name));
+            auto* tekst = Named<TQumoDBEdit>(S("EDPreventie") + S(o.Name), onderbreking);
             tekst->Bind(DSFiche, S(o.Field));
-            auto* code = new TQumoDBEdit(onderbreking);
-            code->setObjectName(S("EDPreventieCode") + S(o.Name));
+            auto* code = Named<TQumoDBEdit>(S("EDPreventieCode") + S(o.Name), onderbreking);
             code->Bind(DSFiche, S(o.Code));
             rij->addWidget(tekst);
             rij->addWidget(new QLabel(S(o.CodeText), onderbreking));

@@ -11,6 +11,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -31,8 +32,7 @@ constexpr auto cSchooljaarProvider = "DSPSelectSJ";
 
 TQumoLookupEdit* Keuze(QWidget* owner, const char* naam, TDataSet* lijst, const char* sleutel, const char* tekst)
 {
-    auto* edit = new TQumoLookupEdit(owner);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoLookupEdit>(S(naam), owner);
     edit->SetLookupDataSet(lijst, S(sleutel), S(tekst));
     return edit;
 }
@@ -432,10 +432,8 @@ TVakkenPakketOverdrachtForm::TVakkenPakketOverdrachtForm(QWidget* parent)
                                 {"VK_OMSCHRIJVING", "Omschrijving"},
                                 {"AG_CODE", "Adm. groep"}});
     };
-    auto* box = new QGroupBox(S("Beschikbare vakkenpakketten"), this);
-    box->setObjectName(S("GBDoel"));
-    auto* grid = new TQumoDBgrid(box);
-    grid->setObjectName(S("GRDestVP"));
+    auto* box = Named<QGroupBox>(S("GBDoel"), S("Beschikbare vakkenpakketten"), this);
+    auto* grid = Named<TQumoDBgrid>(S("GRDestVP"), box);
     grid->SetDataSource(CreateDataSource(CDSDestVP));
     grid->SetReadOnly(true);
     auto* boxLayout = new QVBoxLayout(box);

@@ -10,6 +10,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -149,18 +150,15 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDCode", DSDefinities, "VD_CODE", "&Code");
     Schoolorgutils::AddEdit(layout, fiche, "EDOmschrijving", DSDefinities, "VD_OMSCHRIJVING", "&Omschrijving");
-    auto* type = new TQumoDBComboBox(fiche);
-    type->setObjectName(S("CBType"));
+    auto* type = Named<TQumoDBComboBox>(S("CBType"), fiche);
     type->setEditable(false);
     type->SetItems({S("Test"), S("Vragenlijst"), S("Vragenlijst bij inschrijving")}, {S("2"), S("3"), S("4")});
     type->Bind(DSDefinities, S("VD_TYPE"));
     layout->addRow(S("&Type"), type);
-    auto* van = new TQumoDBDateEdit(fiche);
-    van->setObjectName(S("EDVan"));
+    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), fiche);
     van->Bind(DSDefinities, S("VD_VAN"));
     layout->addRow(S("&Van"), van);
-    auto* tot = new TQumoDBDateEdit(fiche);
-    tot->setObjectName(S("EDTot"));
+    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), fiche);
     tot->Bind(DSDefinities, S("VD_TOT"));
     layout->addRow(S("T&ot"), tot);
     CBWillekeurig = new TQumoDBCheckFlags(fiche);
@@ -177,8 +175,7 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
     layout->addRow(QString(), CBGroep);
     // The report form: a file name in the report folder.
     Schoolorgutils::AddEdit(layout, fiche, "EDFormulier", DSDefinities, "VD_FORMULIER", "&Formulier");
-    auto* leraar = new TQumoDBCheckBox(fiche);
-    leraar->setObjectName(S("CBInvulLeraar"));
+    auto* leraar = Named<TQumoDBCheckBox>(S("CBInvulLeraar"), fiche);
     leraar->setText(S("In te vullen door leraar"));
     leraar->Bind(DSDefinities, S("VD_INVULLEERAAR"));
     layout->addRow(QString(), leraar);
@@ -199,15 +196,13 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* rubrieken = new QWidget(PCDefinitie);
     auto* rubriekLayout = new QVBoxLayout(rubrieken);
-    auto* rubriekTools = new QToolBar(rubrieken);
-    rubriekTools->setObjectName(S("TBRubrieken"));
+    auto* rubriekTools = Named<QToolBar>(S("TBRubrieken"), rubrieken);
     rubriekLayout->addWidget(rubriekTools);
     rubriekLayout->addWidget(Schoolorgutils::MakeGrid(rubrieken, "GRubrieken", DSRubrieken));
     auto* rubriekFiche = new QFormLayout;
     Schoolorgutils::AddEdit(rubriekFiche, rubrieken, "EDCriterium", DSRubrieken, "VDD_CRITERIUM", "&Criterium");
     Schoolorgutils::AddEdit(rubriekFiche, rubrieken, "EDRubriekCode", DSRubrieken, "VDD_CODE", "C&ode");
-    auto* omschrijving = new TQumoDBMemo(rubrieken);
-    omschrijving->setObjectName(S("MRubriekOmschrijving"));
+    auto* omschrijving = Named<TQumoDBMemo>(S("MRubriekOmschrijving"), rubrieken);
     omschrijving->Bind(DSRubrieken, S("VDD_OMSCHRIJVING"));
     rubriekFiche->addRow(S("Om&schrijving"), omschrijving);
     rubriekLayout->addLayout(rubriekFiche);

@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "types/Admtypescodes.h"
 #include "widgets/Dbcontrols.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -122,8 +123,7 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(adresLayout, adres, "EDOfficieelNummer", DSSG, "SG_OFFICIEELNUMMER", "Officieel nr.");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDNaamOfficieel", DSSG, "SG_NAAMOFFICIEEL", "Naam &officieel");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDNaamGebruiker", DSSG, "SG_NAAMGEBRUIKER", "Naam &gebruiker");
-    auto* soort = new TQumoParamLookupCombo(adres);
-    soort->setObjectName(S("CBSoort"));
+    auto* soort = Named<TQumoParamLookupCombo>(S("CBSoort"), adres);
     soort->SetParamType(S("SGSO"));
     soort->Bind(DSSG, S("SG_SOORT_FKP"));
     adresLayout->addRow(S("Soort"), soort);
@@ -159,16 +159,13 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
     auto* extraLayout = new QFormLayout(extra);
     Schoolorgutils::AddEdit(extraLayout, extra, "EDCommentaar", DSSG, "SG_COMMENTAAR", "&Commentaar");
     Schoolorgutils::AddImageFileEdit(extraLayout, extra, "EDLogo", DSSG, "SG_LOGO", "&Logo");
-    auto* logo = new QLabel(extra);
-    logo->setObjectName(S("ILogo"));
+    auto* logo = Named<QLabel>(S("ILogo"), extra);
     logo->setVisible(false);
     extraLayout->addRow(QString(), logo);
-    auto* van = new TQumoDBDateEdit(extra);
-    van->setObjectName(S("DEGeldigVan"));
+    auto* van = Named<TQumoDBDateEdit>(S("DEGeldigVan"), extra);
     van->Bind(DSSG, S("SG_GELDIGVAN"));
     extraLayout->addRow(S("Geldig van"), van);
-    auto* tot = new TQumoDBDateEdit(extra);
-    tot->setObjectName(S("DEGeldigTot"));
+    auto* tot = Named<TQumoDBDateEdit>(S("DEGeldigTot"), extra);
     tot->Bind(DSSG, S("SG_GELDIGTOT"));
     extraLayout->addRow(S("Geldig tot"), tot);
     PCSG->addTab(extra, S("Extra"));

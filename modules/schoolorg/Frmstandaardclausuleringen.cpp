@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -166,13 +167,11 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDCode", DSClausuleringen, "TC_CODE", "&Code");
     Schoolorgutils::AddEdit(layout, fiche, "EDOmschrijving", DSClausuleringen, "TC_KORTEOMSCHRIJVING", "&Omschrijving");
-    auto* leerjaar = new TQumoLookupEdit(fiche);
-    leerjaar->setObjectName(S("LELeerjaar"));
+    auto* leerjaar = Named<TQumoLookupEdit>(S("LELeerjaar"), fiche);
     leerjaar->SetLookupDataSet(CDSKGLJ, S("P_ID"), S("P_CODE"));
     leerjaar->Bind(DSClausuleringen, S("TC_LEERJAAR_FKP"));
     layout->addRow(S("Clausulering voor &leerjaar"), leerjaar);
-    auto* tekst = new TQumoDBMemo(fiche);
-    tekst->setObjectName(S("MTekst"));
+    auto* tekst = Named<TQumoDBMemo>(S("MTekst"), fiche);
     tekst->setReadOnly(true);
     tekst->Bind(DSClausuleringen, S("TC_OMSCHRIJVING"));
     layout->addRow(S("&Tekst clausulering"), tekst);
@@ -181,8 +180,7 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
                                                            {"CBFinaliteit", "Clausulering finaliteit"}};
     int bit = 0;
     for (const auto& [name, caption] : vlaggen) {
-        auto* box = new TQumoDBCheckFlags(fiche);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), fiche);
         box->setText(S(caption));
         box->Bind(DSClausuleringen, S("TC_FLAGS"), bit++);
         box->setEnabled(false);
@@ -192,8 +190,7 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
     ActBewerkDetails->setObjectName(S("ActBewerkDetails"));
     connect(ActBewerkDetails, &QAction::triggered, this, Guarded([this] { BewerkDetails(); }));
     const auto bewerkKnop = [this](QWidget* parent, const char* name) {
-        auto* knop = new QPushButton(S("&Bewerk details"), parent);
-        knop->setObjectName(S(name));
+        auto* knop = Named<QPushButton>(S(name), S("&Bewerk details"), parent);
         connect(knop, &QPushButton::clicked, ActBewerkDetails, &QAction::trigger);
         connect(ActBewerkDetails, &QAction::changed, knop, [this, knop] { knop->setEnabled(ActBewerkDetails->isEnabled()); });
         return knop;
@@ -386,14 +383,12 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
 
     auto* tools = CreateRecordToolBar(S("TBSpecificaties"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GSpecificaties", DSSpecificaties);
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCSpecificatie"));
+    auto* tabs = Named<QTabWidget>(S("PCSpecificatie"), this);
     auto* fiche = new QWidget(tabs);
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDCode", DSSpecificaties, "SP_CODE", "Code");
     Schoolorgutils::AddEdit(layout, fiche, "EDOmschrijving", DSSpecificaties, "SP_OMSCHRIJVING", "Omschrijving");
-    auto* tekst = new TQumoDBMemo(fiche);
-    tekst->setObjectName(S("MTekst"));
+    auto* tekst = Named<TQumoDBMemo>(S("MTekst"), fiche);
     tekst->setReadOnly(true);
     tekst->Bind(DSSpecificaties, S("SP_TEKSTSPECIFICATIE"));
     layout->addRow(S("Tekst specificatie"), tekst);
@@ -402,8 +397,7 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
                                                            {"CBRemediering", "Verplichte remediëring"}};
     int bit = 0;
     for (const auto& [name, caption] : vlaggen) {
-        auto* box = new TQumoDBCheckFlags(fiche);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), fiche);
         box->setText(S(caption));
         box->Bind(DSSpecificaties, S("SP_FLAGS"), bit++);
         box->setEnabled(false);
@@ -412,8 +406,7 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
     ActBewerkDetails = new QAction(S("Bewerk details"), this);
     ActBewerkDetails->setObjectName(S("ActBewerkDetails"));
     connect(ActBewerkDetails, &QAction::triggered, this, Guarded([this] { BewerkDetails(); }));
-    auto* bewerk = new QPushButton(S("Bewerk details"), fiche);
-    bewerk->setObjectName(S("BBewerkDetails"));
+    auto* bewerk = Named<QPushButton>(S("BBewerkDetails"), S("Bewerk details"), fiche);
     connect(bewerk, &QPushButton::clicked, ActBewerkDetails, &QAction::trigger);
     connect(ActBewerkDetails, &QAction::changed, bewerk, [this, bewerk] { bewerk->setEnabled(ActBewerkDetails->isEnabled()); });
     layout->addRow(QString(), bewerk);

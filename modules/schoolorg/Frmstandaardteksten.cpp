@@ -7,6 +7,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -80,14 +81,12 @@ void TStandaardTekstenForm::Setup(const QString& type1, const QString& type2, co
     auto* layout = new QFormLayout(TSFiche);
     Schoolorgutils::AddEdit(layout, TSFiche, "EDCode", DSTeksten, "TC_CODE", "&Code");
     if (!typeTexts.isEmpty()) {
-        auto* type = new TQumoDBComboBox(TSFiche);
-        type->setObjectName(S("CBType"));
+        auto* type = Named<TQumoDBComboBox>(S("CBType"), TSFiche);
         type->SetItems(typeTexts, {type1, type2});
         type->Bind(DSTeksten, S("TC_TYPE"));
         layout->addRow(S("&Type"), type);
     }
-    auto* tekst = new TQumoDBMemo(TSFiche);
-    tekst->setObjectName(S("MTekst"));
+    auto* tekst = Named<TQumoDBMemo>(S("MTekst"), TSFiche);
     tekst->Bind(DSTeksten, S("TC_OMSCHRIJVING"));
     layout->addRow(S("&Tekst"), tekst);
     PCTeksten->addTab(TSFiche, tabCaption);
@@ -159,11 +158,9 @@ TClausuleringForm::TClausuleringForm(QWidget* parent) : TStandaardTekstenForm(pa
     ActAllesOmzetten = new QAction(S("Alles omzetten"), this);
     ActAllesOmzetten->setObjectName(S("ActAllesOmzetten"));
     connect(ActAllesOmzetten, &QAction::triggered, this, Guarded([this] { AllesOmzettenClick(); }));
-    auto* omzetten = new QPushButton(S("Omzetten naar discimus clausulering"), TSFiche);
-    omzetten->setObjectName(S("BOmzetten"));
+    auto* omzetten = Named<QPushButton>(S("BOmzetten"), S("Omzetten naar discimus clausulering"), TSFiche);
     connect(omzetten, &QPushButton::clicked, ActOmzetten, &QAction::trigger);
-    auto* alles = new QPushButton(S("Alles omzetten"), TSFiche);
-    alles->setObjectName(S("BAllesOmzetten"));
+    auto* alles = Named<QPushButton>(S("BAllesOmzetten"), S("Alles omzetten"), TSFiche);
     connect(alles, &QPushButton::clicked, ActAllesOmzetten, &QAction::trigger);
     if (auto* layout = qobject_cast<QFormLayout*>(TSFiche->layout())) {
         layout->addRow(QString(), omzetten);

@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -249,8 +250,7 @@ TStructuurSchemaForm::TStructuurSchemaForm(QWidget* parent, int soort) : TQumoDB
     SPSchema->setObjectName(S("SPSchema"));
     Scroller = new QScrollArea(SPSchema);
     Scroller->setObjectName(S("Scroller"));
-    Editor = new THotSpotEditor;
-    Editor->setObjectName(S("HSESchema"));
+    Editor = Named<THotSpotEditor>(S("HSESchema"));
     Scroller->setWidget(Editor);
     Scroller->setWidgetResizable(false);
     FKaders.PixelsPerInch = Editor->PixelsPerInch();

@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -87,8 +88,7 @@ TStructuurSchemasForm::TStructuurSchemasForm(QWidget* parent, int soort) : TQumo
     auto* velden = new QFormLayout;
     Schoolorgutils::AddEdit(velden, PNFiche, "EDCode", DSSchemas, "SS_CODE", "&Code");
     Schoolorgutils::AddEdit(velden, PNFiche, "EDOmschrijving", DSSchemas, "SS_OMSCHRIJVING", "&Omschrijving");
-    auto* inlezen = new QPushButton(S("&Image inlezen"), PNFiche);
-    inlezen->setObjectName(S("BImageInlezen"));
+    auto* inlezen = Named<QPushButton>(S("BImageInlezen"), S("&Image inlezen"), PNFiche);
     connect(inlezen, &QPushButton::clicked, this, Guarded([this] { BImageInlezenClick(); }));
     velden->addRow(QString(), inlezen);
     fiche->addLayout(velden);

@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -34,8 +35,7 @@ constexpr auto cDKOHoofdstructuur = "316";
 TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
                        TDataSource* source, const char* field)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoLookupEdit>(S(name), parent);
     edit->SetLookupDataSet(lijst, S(id), S(tekst));
     if (source)
         edit->Bind(source, S(field));
@@ -44,8 +44,7 @@ TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const
 
 QPushButton* Knop(QWidget* parent, const char* name, const char* text, std::function<void()> action)
 {
-    auto* button = new QPushButton(S(text), parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), S(text), parent);
     button->setToolTip(S(text));
     QObject::connect(button, &QPushButton::clicked, parent, TQumoForm::Guarded(std::move(action)));
     return button;
@@ -129,8 +128,7 @@ TIngVakForm::TIngVakForm(QWidget* parent) : TQumoDBForm(parent)
 
     PCIngVak = new QTabWidget(this);
     PCIngVak->setObjectName(S("PCIngVak"));
-    auto* fiche = new QWidget(PCIngVak);
-    fiche->setObjectName(S("TSFiche"));
+    auto* fiche = Named<QWidget>(S("TSFiche"), PCIngVak);
     auto* ficheGrid = Schoolorgutils::MakeGrid(fiche, "GRIngVak", DSIngVak);
     auto* ficheVorm = new QFormLayout();
     Schoolorgutils::AddEdit(ficheVorm, fiche, "EDCode", DSIngVak, "IV_CODE", "&Code");
@@ -155,8 +153,7 @@ TIngVakForm::TIngVakForm(QWidget* parent) : TQumoDBForm(parent)
     ficheLayout->addLayout(ficheVorm);
     PCIngVak->addTab(fiche, S("Fiche"));
 
-    auto* keuze = new QWidget(PCIngVak);
-    keuze->setObjectName(S("TSKeuzelijst"));
+    auto* keuze = Named<QWidget>(S("TSKeuzelijst"), PCIngVak);
     auto* grOff = Schoolorgutils::MakeGrid(keuze, "GROffVak", DSOffVak);
     grOff->SetReadOnly(true);
     auto* grIng = Schoolorgutils::MakeGrid(keuze, "GRIngVakKeuze", DSIngVak);
@@ -381,8 +378,7 @@ TIngVakkenPerVGForm::TIngVakkenPerVGForm(QWidget* parent) : TQumoDBForm(parent)
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
     auto* vak = Keuze(fiche, "LEIngVak", CDSSelectIngVak, "IV_ID", "IV_CODE", ds, "GI_INGERICHTVAK_FK");
-    auto* naam = new QLabel(fiche);
-    naam->setObjectName(S("LIngVakNaam"));
+    auto* naam = Named<QLabel>(S("LIngVakNaam"), fiche);
     vak->OnChange = [this, vak, naam] {
         const qint64 id = vak->GetLookupID();
         naam->setText(id >= 0 && CDSSelectIngVak->Active()
@@ -393,13 +389,11 @@ TIngVakkenPerVGForm::TIngVakkenPerVGForm(QWidget* parent) : TQumoDBForm(parent)
     vakRij->addWidget(vak);
     vakRij->addWidget(naam, 1);
     vorm->addRow(S("&Ingericht vak"), vakRij);
-    auto* basis = new TQumoDBComboBox(fiche);
-    basis->setObjectName(S("CBBasisvak"));
+    auto* basis = Named<TQumoDBComboBox>(S("CBBasisvak"), fiche);
     basis->SetItems({S("Ja"), S("Nee")}, {S("+"), S("-")});
     basis->Bind(ds, S("GI_BASISVAK"));
     vorm->addRow(S("&Basisvak"), basis);
-    auto* uren = new TQumoDBEdit(fiche);
-    uren->setObjectName(S("EDUren"));
+    auto* uren = Named<TQumoDBEdit>(S("EDUren"), fiche);
     uren->Bind(ds, S("GI_UREN"));
     // Only digits and a decimal sign: "+" and "-" are ignored.
     uren->setValidator(new QDoubleValidator(0, 999, 3, uren));
@@ -533,8 +527,7 @@ void TLeerplanPerForm::Bouw(QWidget* fiche)
         auto* boxLayout = new QGridLayout(box);
         int i = 0;
         for (const auto& [veld, titel] : groep.Velden) {
-            auto* cb = new TQumoDBCheckBox(box);
-            cb->setObjectName(S("CB") + S(veld).mid(3));
+            auto* cb = Named<TQumoDBCheckBox>(S("CB") + S(veld).mid(3), box);
             cb->setText(S(titel));
             cb->Bind(DSLinks, S(veld));
             boxLayout->addWidget(cb, i % 5, i / 5);

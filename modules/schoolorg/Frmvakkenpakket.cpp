@@ -13,6 +13,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,8 +46,7 @@ constexpr int cVlagUitstel = 1;
 TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
                        TDataSource* source, const char* field)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoLookupEdit>(S(name), parent);
     edit->SetLookupDataSet(lijst, S(id), S(tekst));
     if (source)
         edit->Bind(source, S(field));
@@ -206,8 +206,7 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
     PCVakkenpakket = new QTabWidget(this);
     PCVakkenpakket->setObjectName(S("PCVakkenpakket"));
 
-    auto* fiche = new QWidget(PCVakkenpakket);
-    fiche->setObjectName(S("TSFiche"));
+    auto* fiche = Named<QWidget>(S("TSFiche"), PCVakkenpakket);
     auto* ficheVorm = new QFormLayout(fiche);
     ficheVorm->addRow(S("Schooljaar"), Keuze(fiche, "LESchooljaar", CDSSchooljaar, "SJ_ID", "SJ_CODE", DSVakkenpakket,
                                             "VK_SCHOOLJAAR_FK"));
@@ -230,14 +229,12 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
     ficheVorm->addRow(S("Tweede taal"), tweedeTaal);
     LESenseDuur = Keuze(fiche, "LESenseDuur", CDSSenseDuur, "P_ID", "P_CODE", DSVakkenpakket, "VK_SENSEDUUR_FKP");
     ficheVorm->addRow(S("Opl.duur Se-n-Se"), LESenseDuur);
-    auto* getuigschrift = new TQumoDBCheckFlags(fiche);
-    getuigschrift->setObjectName(S("CBGetuigschrift"));
+    auto* getuigschrift = Named<TQumoDBCheckFlags>(S("CBGetuigschrift"), fiche);
     getuigschrift->setText(S("Leidt tot een getuigschrift"));
     getuigschrift->Bind(DSVakkenpakket, S("VK_VLAGGEN"), cVlagGetuigschrift);
     CBGetuigschrift = getuigschrift;
     ficheVorm->addRow(QString(), getuigschrift);
-    auto* uitstel = new TQumoDBCheckFlags(fiche);
-    uitstel->setObjectName(S("CBUitstel"));
+    auto* uitstel = Named<TQumoDBCheckFlags>(S("CBUitstel"), fiche);
     uitstel->setText(S("Uitstel deliberatie tot einde van de graad"));
     uitstel->Bind(DSVakkenpakket, S("VK_VLAGGEN"), cVlagUitstel);
     CBUitstel = uitstel;
@@ -245,8 +242,7 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
     ficheVorm->addRow(QString(), Basescreens::ActionButton(fiche, AHerberekenen, S("BHerberekenen")));
     PCVakkenpakket->addTab(fiche, S("&Fiche"));
 
-    auto* details = new QWidget(PCVakkenpakket);
-    details->setObjectName(S("TSDetails"));
+    auto* details = Named<QWidget>(S("TSDetails"), PCVakkenpakket);
     auto* detailsVorm = new QFormLayout(details);
     LEOnderwijsvorm = Keuze(details, "LEOnderwijsvorm", CDSOnderwijsvorm, "P_ID", "P_CODE", DSVakkenpakket,
                             "VK_ONDERWIJSVORM_FKP");
@@ -268,14 +264,12 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
     LELeerjaarInGraad = Keuze(details, "LELeerjaarInGraad", CDSLeerjaarInGraad, "P_ID", "P_CODE", DSVakkenpakket,
                               "VK_LEERJAARINGRAAD_FKP");
     detailsVorm->addRow(S("Leerjaar in graad"), LELeerjaarInGraad);
-    auto* tellingen = new QLabel(details);
-    tellingen->setObjectName(S("LTellingTypes"));
+    auto* tellingen = Named<QLabel>(S("LTellingTypes"), details);
     LTellingTypes = tellingen;
     detailsVorm->addRow(S("Telling"), tellingen);
     PCVakkenpakket->addTab(details, S("Adm. Groep details"));
 
-    auto* extra = new QWidget(PCVakkenpakket);
-    extra->setObjectName(S("TSExtra"));
+    auto* extra = Named<QWidget>(S("TSExtra"), PCVakkenpakket);
     auto* extraVorm = new QFormLayout(extra);
     for (int i = 1; i <= 5; ++i)
         extraVorm->addRow(S("Vreemde taal %1").arg(i),
@@ -293,15 +287,13 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
     extraVorm->addRow(GBPakketten);
     PCVakkenpakket->addTab(extra, S("&Extra"));
 
-    auto* modulair = new QWidget(PCVakkenpakket);
-    modulair->setObjectName(S("TSModulair"));
+    auto* modulair = Named<QWidget>(S("TSModulair"), PCVakkenpakket);
     auto* modVorm = new QFormLayout(modulair);
     Schoolorgutils::AddEdit(modVorm, modulair, "EDGeldigVan", DSVakkenpakket, "VK_GELDIGVAN", "Begindatum");
     Schoolorgutils::AddEdit(modVorm, modulair, "EDGeldigTot", DSVakkenpakket, "VK_GELDIGTOT", "Einddatum");
     PCVakkenpakket->addTab(modulair, S("Modulair"));
 
-    auto* vrij = new QWidget(PCVakkenpakket);
-    vrij->setObjectName(S("TSVrijeVelden"));
+    auto* vrij = Named<QWidget>(S("TSVrijeVelden"), PCVakkenpakket);
     auto* vrijLayout = new QGridLayout(vrij);
     for (int i = 1; i <= 3; ++i)
         Schoolorgutils::AddFreeField(vrijLayout, i - 1, S("LEVRIJVELD%1").arg(i), S("Veld%1").arg(i), DSVakkenpakket,
@@ -641,21 +633,18 @@ TVakkenPakketVakkenForm::TVakkenPakketVakkenForm(QWidget* parent) : TQumoDBForm(
     SetMainDataSource(ds);
     SetMasterKey(CDSVakken, S("VK_ID"));
     auto* tools = CreateRecordToolBar(S("TBVakken"));
-    auto* uit = new QPushButton(S("&Uit vakkengroepen"), this);
-    uit->setObjectName(S("BUitVakkengroepen"));
+    auto* uit = Named<QPushButton>(S("BUitVakkengroepen"), S("&Uit vakkengroepen"), this);
     connect(uit, &QPushButton::clicked, this, Guarded([this] { UitVakkengroepen(); }));
     auto* grid = Schoolorgutils::MakeGrid(this, "GRVakken", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
     auto* vak = Keuze(fiche, "LEVak", CDSSelectIngVak, "IV_ID", "IV_NAAMGEBRUIKER", ds, "VV_INGERICHTVAK_FK");
     vorm->addRow(S("Va&k"), vak);
-    auto* uren = new TQumoDBEdit(fiche);
-    uren->setObjectName(S("EDUren"));
+    auto* uren = Named<TQumoDBEdit>(S("EDUren"), fiche);
     uren->Bind(ds, S("VV_UREN"));
     uren->setValidator(new QDoubleValidator(0, 999, 3, uren));
     vorm->addRow(S("&Uren"), uren);
-    auto* basis = new TQumoDBCheckBox(fiche);
-    basis->setObjectName(S("CBBasisvak"));
+    auto* basis = Named<TQumoDBCheckBox>(S("CBBasisvak"), fiche);
     basis->setText(S("Basi&svak"));
     basis->Bind(ds, S("VV_BASISVAK"));
     vorm->addRow(QString(), basis);
@@ -844,8 +833,7 @@ TSelectVakkenGroepForm::TSelectVakkenGroepForm(QWidget* parent) : TQumoDBForm(pa
     };
     auto* ds = CreateDataSource(CDSGroepen);
     auto* prompt = new QLabel(S("Selecteer de vakkengroepen waaruit U de vakken wil kopiëren"), this);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRGroepen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRGroepen"), this);
     grid->SetDataSource(ds);
     grid->SetCheckField(S("VG_SELECTED"));
     BAlles = new QPushButton(S("A&lles"), this);
@@ -854,11 +842,9 @@ TSelectVakkenGroepForm::TSelectVakkenGroepForm(QWidget* parent) : TQumoDBForm(pa
     BNiets = new QPushButton(S("&Niets"), this);
     BNiets->setObjectName(S("BNiets"));
     connect(BNiets, &QPushButton::clicked, this, Guarded([this] { Alles(false); }));
-    auto* ok = new QPushButton(S("OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("OK"), this);
     connect(ok, &QPushButton::clicked, this, Guarded([this] { OK(); }));
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     PBKopie = new QProgressBar(this);
     PBKopie->setObjectName(S("PBKopie"));

@@ -10,6 +10,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -141,8 +142,7 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Lijst Lokalen per Vestigingsplaats"), S("OVPLK.arf"));
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVP"));
+    auto* tools = Named<QToolBar>(S("TBVP"), this);
     tools->addActions(RecordActions());
     auto* grid = Schoolorgutils::MakeGrid(this, "GVP", DSVPFiche);
     PCVP = new QTabWidget(this);
@@ -174,27 +174,22 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     CBHVN->setEditable(true);
     CBHVN->Bind(DSVPFiche, S("VP_HUISVANHETNEDERLANDS"));
     ficheLayout->addRow(S("Huis v/h Nederlands"), CBHVN);
-    auto* type = new TQumoParamLookupCombo(fiche);
-    type->setObjectName(S("CBTypeVestiging"));
+    auto* type = Named<TQumoParamLookupCombo>(S("CBTypeVestiging"), fiche);
     type->SetParamType(S("TPVP"));
     type->Bind(DSVPFiche, S("VP_TYPEVESTIGING_FKP"));
     ficheLayout->addRow(S("T&ype vestiging"), type);
-    auto* van = new TQumoDBDateEdit(fiche);
-    van->setObjectName(S("DEVan"));
+    auto* van = Named<TQumoDBDateEdit>(S("DEVan"), fiche);
     van->Bind(DSVPFiche, S("VP_VAN"));
     ficheLayout->addRow(S("&Van"), van);
-    auto* tot = new TQumoDBDateEdit(fiche);
-    tot->setObjectName(S("DETot"));
+    auto* tot = Named<TQumoDBDateEdit>(S("DETot"), fiche);
     tot->Bind(DSVPFiche, S("VP_TOT"));
     ficheLayout->addRow(S("T&ot"), tot);
-    auto* davinci = new TQumoLookupEdit(fiche);
-    davinci->setObjectName(S("LEDavinci"));
+    auto* davinci = Named<TQumoLookupEdit>(S("LEDavinci"), fiche);
     davinci->SetLookupDataSet(CDSDavinci, S("VVP_ID"), S("VVP_CODE"));
     davinci->Bind(DSVPFiche, S("VP_VWOVESTIGINGSPLAATS_FK"));
     Paint(davinci->Editor(), Adminprefs::DavinciKleur());
     ficheLayout->addRow(S("Davincinummer"), davinci);
-    auto* lop = new TQumoDBCheckFlags(fiche);
-    lop->setObjectName(S("CBLOP"));
+    auto* lop = Named<TQumoDBCheckFlags>(S("CBLOP"), fiche);
     lop->setText(S("Behoort tot een LOP-gebied"));
     lop->Bind(DSVPFiche, S("VP_VLAGGEN"), 1);
     ficheLayout->addRow(QString(), lop);

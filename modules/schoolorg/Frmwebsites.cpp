@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -39,8 +40,7 @@ TWebsitesForm::TWebsitesForm(QWidget* parent) : TQumoDBForm(parent)
     auto* knoppen = new QWidget(this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);
     knoppenLayout->addStretch();
-    auto* configureren = new QPushButton(S("&Configureren"), knoppen);
-    configureren->setObjectName(S("BConfigureren"));
+    auto* configureren = Named<QPushButton>(S("BConfigureren"), S("&Configureren"), knoppen);
     connect(configureren, &QPushButton::clicked, this, Guarded([this] { Configureren(); }));
     knoppenLayout->addWidget(configureren);
     Schoolorgutils::StackLayout(this, {grid, knoppen});

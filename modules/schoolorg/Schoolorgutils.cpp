@@ -17,6 +17,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Searchcontrol.h"
 #include "widgets/Widgetsearch.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -144,8 +145,7 @@ void FollowInstelling(TDataSource* instelling, std::initializer_list<TQumoClient
 TQumoDBEdit* AddEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source, const char* field,
                      const char* caption)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBEdit>(S(name), parent);
     edit->Bind(source, S(field));
     layout->addRow(S(caption), edit);
     return edit;
@@ -157,11 +157,9 @@ TQumoDBEdit* AddImageFileEdit(QFormLayout* layout, QWidget* parent, const char* 
     auto* row = new QWidget(parent);
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
-    auto* edit = new TQumoDBEdit(row);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBEdit>(S(name), row);
     edit->Bind(source, S(field));
-    auto* button = new QToolButton(row);
-    button->setObjectName(S(name) + S("Kies"));
+    auto* button = Named<QToolButton>(S(name) + S("Kies"), row);
     button->setText(S("..."));
     button->setToolTip(S("Bestand kiezen"));
     rowLayout->addWidget(edit, 1);
@@ -203,8 +201,7 @@ QString ImageFilePath(const QString& fileName)
 
 TSelectGemeenteFrame* AddGemeente(QFormLayout* layout, QWidget* parent, TDataSource* source, const char* field)
 {
-    auto* frame = new TSelectGemeenteFrame(parent);
-    frame->setObjectName(S("FRGemeente"));
+    auto* frame = Named<TSelectGemeenteFrame>(S("FRGemeente"), parent);
     frame->DataSet()->Open();
     frame->Bind(source, S(field));
     // The row's label names the field; the frame's own would repeat it.
@@ -217,8 +214,7 @@ TSelectGemeenteFrame* AddGemeente(QFormLayout* layout, QWidget* parent, TDataSou
 
 TQumoDBgrid* MakeGrid(QWidget* parent, const char* name, TDataSource* source)
 {
-    auto* grid = new TQumoDBgrid(parent);
-    grid->setObjectName(S(name));
+    auto* grid = Named<TQumoDBgrid>(S(name), parent);
     grid->SetDataSource(source);
     return grid;
 }
@@ -227,17 +223,14 @@ void AddFreeField(QGridLayout* grid, int row, const QString& labelName, const QS
                   const QString& field, bool isDate)
 {
     QWidget* parent = grid->parentWidget();
-    auto* label = new QLabel(labelText, parent);
-    label->setObjectName(labelName);
+    auto* label = Named<QLabel>(labelName, labelText, parent);
     grid->addWidget(label, row, 0);
     if (isDate) {
-        auto* edit = new TQumoDBDateEdit(parent);
-        edit->setObjectName(S("DE") + field);
+        auto* edit = Named<TQumoDBDateEdit>(S("DE") + field, parent);
         edit->Bind(source, field);
         grid->addWidget(edit, row, 1);
     } else {
-        auto* edit = new TQumoDBEdit(parent);
-        edit->setObjectName(S("ED") + field);
+        auto* edit = Named<TQumoDBEdit>(S("ED") + field, parent);
         edit->Bind(source, field);
         grid->addWidget(edit, row, 1);
     }
@@ -247,10 +240,8 @@ void AddFreeParam(QGridLayout* grid, int row, const QString& labelName, const QS
                   TQumoClientDataSet* table, TDataSource* source, const QString& field)
 {
     QWidget* parent = grid->parentWidget();
-    auto* label = new QLabel(labelText, parent);
-    label->setObjectName(labelName);
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S("LE") + field);
+    auto* label = Named<QLabel>(labelName, labelText, parent);
+    auto* lookup = Named<TQumoLookupEdit>(S("LE") + field, parent);
     lookup->SetLookupDataSet(table, S("P_ID"), S("P_OMSCHRIJVING"));
     lookup->Bind(source, field);
     grid->addWidget(label, row, 0);
@@ -261,8 +252,7 @@ void AddFlagBoxes(QGridLayout* grid, int row, TDataSource* source, const QString
                   const QString& namePrefix)
 {
     for (int bit = first; bit <= last; ++bit) {
-        auto* box = new TQumoDBCheckFlags(grid->parentWidget());
-        box->setObjectName(namePrefix + QString::number(bit));
+        auto* box = Named<TQumoDBCheckFlags>(namePrefix + QString::number(bit), grid->parentWidget());
         box->setText(bit < 10 ? S("Vlag &%1").arg(bit) : S("Vlag 1&0"));
         box->Bind(source, field, bit);
         grid->addWidget(box, row + (bit - first) % 5, 1 + (bit - first) / 5);

@@ -1,6 +1,7 @@
 #include "Dlgcvocalcuren.h"
 #include "Opdrachtregels.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "rtl/Format.h"
 #include "widgets/Dbcontrols.h"
@@ -34,23 +35,19 @@ TCVOCalcUrenForm::TCVOCalcUrenForm(QWidget* parent)
     setObjectName(S("CVOCalcUrenForm"));
     setWindowTitle(S("Bereken aantal uren opdracht"));
     auto* form = new QFormLayout;
-    FEDUren = new QLineEdit(this);
-    FEDUren->setObjectName(S("EDUren"));
+    FEDUren = Named<QLineEdit>(S("EDUren"), this);
     auto* urenLabel = new QLabel(S("Aantal &uren cursus"), this);
     urenLabel->setBuddy(FEDUren);
     form->addRow(urenLabel, FEDUren);
-    FVan = new TQumoDBDateEdit(this);
-    FVan->setObjectName(S("EDVan"));
+    FVan = Named<TQumoDBDateEdit>(S("EDVan"), this);
     auto* vanLabel = new QLabel(S("&Van"), this);
     vanLabel->setBuddy(FVan);
     form->addRow(vanLabel, FVan);
-    FTot = new TQumoDBDateEdit(this);
-    FTot->setObjectName(S("EDTot"));
+    FTot = Named<TQumoDBDateEdit>(S("EDTot"), this);
     auto* totLabel = new QLabel(S("&Tot"), this);
     totLabel->setBuddy(FTot);
     form->addRow(totLabel, FTot);
-    FResultaat = new QLabel(S("(onbekend)"), this);
-    FResultaat->setObjectName(S("LResultaat"));
+    FResultaat = Named<QLabel>(S("LResultaat"), S("(onbekend)"), this);
     form->addRow(new QLabel(S("Resultaat"), this), FResultaat);
     AddOkButton();
     AddCancelButton();

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFile>
@@ -29,8 +30,7 @@ TNewHandtekeningForm::TNewHandtekeningForm(QWidget* parent) : TQumoDBForm(parent
     FHandtekening->SetChangedOnField(S("PS_VERANDERDOP"));
 
     auto* uitleg = new QLabel(S("Kies een afbeelding (max. grootte 50 kb) van een handtekening."), this);
-    FBestand = new QLineEdit(this);
-    FBestand->setObjectName(S("EDBestand"));
+    FBestand = Named<QLineEdit>(S("EDBestand"), this);
     FBestand->setPlaceholderText(S("*.jpg"));
     connect(FBestand, &QLineEdit::editingFinished, this, Guarded([this] { ChooseFile(FBestand->text()); }));
     auto* kies = new QToolButton(this);
@@ -43,12 +43,10 @@ TNewHandtekeningForm::TNewHandtekeningForm(QWidget* parent) : TQumoDBForm(parent
                     ChooseFile(bestand);
                 }
             }));
-    FAfbeelding = new QLabel(this);
-    FAfbeelding->setObjectName(S("IMHandtekening"));
+    FAfbeelding = Named<QLabel>(S("IMHandtekening"), this);
     FAfbeelding->setMinimumSize(240, 100);
     FAfbeelding->setVisible(false);
-    FBewaar = new QAction(S("OK"), this);
-    FBewaar->setObjectName(S("ABewaarHandtekening"));
+    FBewaar = Named<QAction>(S("ABewaarHandtekening"), S("OK"), this);
     FBewaar->setToolTip(S("Bewaar handtekening"));
     FBewaar->setEnabled(false);
     connect(FBewaar, &QAction::triggered, this, Guarded([this] {
@@ -56,13 +54,11 @@ TNewHandtekeningForm::TNewHandtekeningForm(QWidget* parent) : TQumoDBForm(parent
                 SetModalResult(mrOk);
                 close();
             }));
-    auto* ok = new QPushButton(S("OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("OK"), this);
     connect(ok, &QPushButton::clicked, FBewaar, &QAction::trigger);
     connect(FBewaar, &QAction::changed, ok, [ok, this] { ok->setEnabled(FBewaar->isEnabled()); });
     ok->setEnabled(false);
-    auto* annuleren = new QPushButton(S("Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] {
         SetModalResult(mrCancel);
         close();

@@ -13,6 +13,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -71,33 +72,25 @@ TNewPersoneelslidForm::TNewPersoneelslidForm(QWidget* parent)
     for (TQumoClientDataSet* cds : {FSearchByRR, FSearchByName, FSelectGemeente, FDienstverband, FSelectInstelling})
         cds->SetReadOnly(true);
 
-    FPages = new QStackedWidget(this);
-    FPages->setObjectName(S("PCPages"));
+    FPages = Named<QStackedWidget>(S("PCPages"), this);
 
     // Identificatie
-    auto* identificatie = new QWidget(FPages);
-    identificatie->setObjectName(S("TSIdentificatie"));
+    auto* identificatie = Named<QWidget>(S("TSIdentificatie"), FPages);
     auto* idForm = new QFormLayout(identificatie);
-    auto* eid = new QPushButton(S("E-ID"), identificatie);
-    eid->setObjectName(S("BEID"));
+    auto* eid = Named<QPushButton>(S("BEID"), S("E-ID"), identificatie);
     eid->setToolTip(S("Lees E-ID gegevens in"));
     connect(eid, &QPushButton::clicked, this, Guarded([this] { ReadEID(); }));
     auto* eidRow = new QHBoxLayout;
     eidRow->addWidget(eid);
     eidRow->addStretch();
     idForm->addRow(QString(), eidRow);
-    FNaam = new QLineEdit(identificatie);
-    FNaam->setObjectName(S("EDNaam"));
-    FVoornaam = new QLineEdit(identificatie);
-    FVoornaam->setObjectName(S("EDVoornaam"));
-    FGeboortedatum = new QLineEdit(identificatie);
-    FGeboortedatum->setObjectName(S("EDGeboortedatum"));
+    FNaam = Named<QLineEdit>(S("EDNaam"), identificatie);
+    FVoornaam = Named<QLineEdit>(S("EDVoornaam"), identificatie);
+    FGeboortedatum = Named<QLineEdit>(S("EDGeboortedatum"), identificatie);
     FGeboortedatum->setPlaceholderText(S("dd/mm/jjjj"));
-    FRijksregisternummer = new QLineEdit(identificatie);
-    FRijksregisternummer->setObjectName(S("EDRijksregisternummer"));
+    FRijksregisternummer = Named<QLineEdit>(S("EDRijksregisternummer"), identificatie);
     FRijksregisternummer->setMaxLength(11);
-    FGeslacht = new QComboBox(identificatie);
-    FGeslacht->setObjectName(S("CBGeslacht"));
+    FGeslacht = Named<QComboBox>(S("CBGeslacht"), identificatie);
     FGeslacht->addItems({S("Man"), S("Vrouw"), S("Genderneutraal")});
     FGeslacht->setCurrentIndex(-1);
     const auto addRow = [idForm](const char* caption, QWidget* editor) {
@@ -114,16 +107,14 @@ TNewPersoneelslidForm::TNewPersoneelslidForm(QWidget* parent)
 
     // The pages that explain what was found: the text, then what follows.
     const auto textPage = [this](const char* name, const QString& text) {
-        auto* page = new QWidget(FPages);
-        page->setObjectName(S(name));
+        auto* page = Named<QWidget>(S(name), FPages);
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(WrappedLabel(text, page));
         FPages->addWidget(page);
         return layout;
     };
     const auto grid = [this](QVBoxLayout* layout, const char* name, TQumoClientDataSet* dataSet) {
-        auto* grid = new TQumoDBgrid(layout->parentWidget());
-        grid->setObjectName(S(name));
+        auto* grid = Named<TQumoDBgrid>(S(name), layout->parentWidget());
         grid->SetDataSource(CreateDataSource(dataSet));
         layout->addWidget(grid);
         return grid;
@@ -133,10 +124,8 @@ TNewPersoneelslidForm::TNewPersoneelslidForm(QWidget* parent)
         S("In de databank werden een of meerdere personen gevonden wiens personalia\r\novereenkomen met de gegevens die "
           "werden ingegeven.\r\nGelieve de correcte persoon te kiezen of aan te duiden dat het om een nieuwe persoon "
           "gaat."));
-    FNieuw = new QRadioButton(S("Personeelslid is nieuw"), selectie->parentWidget());
-    FNieuw->setObjectName(S("RBNieuw"));
-    FBestaand = new QRadioButton(S("Bestaand personeelslid:"), selectie->parentWidget());
-    FBestaand->setObjectName(S("RBBestaand"));
+    FNieuw = Named<QRadioButton>(S("RBNieuw"), S("Personeelslid is nieuw"), selectie->parentWidget());
+    FBestaand = Named<QRadioButton>(S("RBBestaand"), S("Bestaand personeelslid:"), selectie->parentWidget());
     selectie->addWidget(FNieuw);
     selectie->addWidget(FBestaand);
     FSelectieGrid = grid(selectie, "DBGSelectie", FSearchByName);
@@ -150,8 +139,7 @@ TNewPersoneelslidForm::TNewPersoneelslidForm(QWidget* parent)
         ->addStretch();
 
     // Geen dienstverband
-    auto* geenDV = new QWidget(FPages);
-    geenDV->setObjectName(S("TSGeenDienstverband"));
+    auto* geenDV = Named<QWidget>(S("TSGeenDienstverband"), FPages);
     auto* geenForm = new QFormLayout(geenDV);
     FGeenDVLabel = WrappedLabel(S("Er bestaat reeds een fiche voor deze persoon.\r\nEr is geen dienstverband in een "
                                   "bestaande school. \r\nGelieve een school te kiezen, zodat een dienstverband kan "
@@ -159,12 +147,9 @@ TNewPersoneelslidForm::TNewPersoneelslidForm(QWidget* parent)
                                 geenDV);
     FGeenDVLabel->setObjectName(S("LBGeenDienstverband"));
     geenForm->addRow(FGeenDVLabel);
-    FInstelling = new QComboBox(geenDV);
-    FInstelling->setObjectName(S("LUInstelling"));
-    FVan = new QLineEdit(geenDV);
-    FVan->setObjectName(S("EDVan"));
-    FTot = new QLineEdit(geenDV);
-    FTot->setObjectName(S("EDTot"));
+    FInstelling = Named<QComboBox>(S("LUInstelling"), geenDV);
+    FVan = Named<QLineEdit>(S("EDVan"), geenDV);
+    FTot = Named<QLineEdit>(S("EDTot"), geenDV);
     auto* instellingLabel = new QLabel(S("&Instelling"), geenDV);
     instellingLabel->setBuddy(FInstelling);
     geenForm->addRow(instellingLabel, FInstelling);
@@ -172,12 +157,10 @@ TNewPersoneelslidForm::TNewPersoneelslidForm(QWidget* parent)
     geenForm->addRow(S("Tot"), FTot);
     FPages->addWidget(geenDV);
 
-    FOK = new QPushButton(S("&OK"), this);
-    FOK->setObjectName(S("BOK"));
+    FOK = Named<QPushButton>(S("BOK"), S("&OK"), this);
     FOK->setDefault(true);
     connect(FOK, &QPushButton::clicked, this, Guarded([this] { OKClick(); }));
-    auto* annuleren = new QPushButton(S("Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] {
         SetModalResult(mrCancel);
         close();

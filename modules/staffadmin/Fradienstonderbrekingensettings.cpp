@@ -2,6 +2,7 @@
 
 #include "Frmpersoneeldo.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "widgets/Dbcontrols.h"
 
@@ -17,8 +18,7 @@ TDienstOnderbrekingenSettingsFrame::TDienstOnderbrekingenSettingsFrame(QWidget* 
 {
     setObjectName(S("TDienstOnderbrekingenSettingsFrame"));
     auto* layout = new QVBoxLayout(this);
-    auto* periode = new QGroupBox(S("Periode"), this);
-    periode->setObjectName(S("GBPeriode"));
+    auto* periode = Named<QGroupBox>(S("GBPeriode"), S("Periode"), this);
     auto* rows = new QVBoxLayout(periode);
     const struct
     {
@@ -30,24 +30,22 @@ TDienstOnderbrekingenSettingsFrame::TDienstOnderbrekingenSettingsFrame(QWidget* 
                    {"RBHuidig", "Alle DienstOnderbrekingen op werkdatum"},
                    {"RBCustom", "DienstOnderbrekingen gedurende deze periode:"}};
     for (int i = 0; i < 5; ++i) {
-        FRB[i] = new QRadioButton(S(buttons[i].Caption), periode);
-        FRB[i]->setObjectName(S(buttons[i].Name));
+        FRB[i] = Named<QRadioButton>(S(buttons[i].Name), S(buttons[i].Caption), periode);
         rows->addWidget(FRB[i]);
         connect(FRB[i], &QRadioButton::toggled, this, [this] { EnableDates(); });
     }
     auto* dates = new QFormLayout;
-    FCustomBegin = new TQumoDBDateEdit(periode);
-    FCustomBegin->setObjectName(S("DECustomBegin"));
-    FCustomEind = new TQumoDBDateEdit(periode);
-    FCustomEind->setObjectName(S("DECustomEind"));
+    FCustomBegin = Named<TQumoDBDateEdit>(S("DECustomBegin"), periode);
+    FCustomEind = Named<TQumoDBDateEdit>(S("DECustomEind"), periode);
     dates->addRow(S("&Van"), FCustomBegin);
     dates->addRow(S("&Tot"), FCustomEind);
     rows->addLayout(dates);
     layout->addWidget(periode);
-    FOfferRL2 = new QCheckBox(S("Aanbieden RL&2 na wijzigingen officiële dienstonderbreking"), this);
-    FOfferRL2->setObjectName(S("CBOfferRL2"));
-    FOfferAllInst = new QCheckBox(S("Aanbieden aanmaken RL2 voor alle instellingen waarin personeelslid actief is"), this);
-    FOfferAllInst->setObjectName(S("CBOfferAllInst"));
+    FOfferRL2 = Named<QCheckBox>(S("CBOfferRL2"),
+                                 S("Aanbieden RL&2 na wijzigingen officiële dienstonderbreking"), this);
+    FOfferAllInst = Named<QCheckBox>(
+        S("CBOfferAllInst"),
+        S("Aanbieden aanmaken RL2 voor alle instellingen waarin personeelslid actief is"), this);
     layout->addWidget(FOfferRL2);
     layout->addWidget(FOfferAllInst);
     layout->addStretch(1);

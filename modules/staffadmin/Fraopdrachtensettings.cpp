@@ -2,6 +2,7 @@
 
 #include "Frmpersoneelopdrachten.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Idlist.h"
 #include "db/Db.h"
@@ -24,19 +25,15 @@ using namespace Frmpersoneelopdrachten;
 TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
 {
     setObjectName(S("TOpdrachtenSettingsFrame"));
-    FOfferRL1 = new QCheckBox(S("Aanbieden RL&1 na wijziging officiele opdrachten."), this);
-    FOfferRL1->setObjectName(S("CBOfferRL1"));
-    FRefreshCache = new QPushButton(S("&Cache controles hernieuwen"), this);
-    FRefreshCache->setObjectName(S("BRefreshCache"));
+    FOfferRL1 =
+        Named<QCheckBox>(S("CBOfferRL1"), S("Aanbieden RL&1 na wijziging officiele opdrachten."), this);
+    FRefreshCache = Named<QPushButton>(S("BRefreshCache"), S("&Cache controles hernieuwen"), this);
     connect(FRefreshCache, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { BRefreshCacheClick(); }));
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCSettings"));
-    auto* periodeType = new QWidget(pages);
-    periodeType->setObjectName(S("TSPeriodeType"));
+    auto* pages = Named<QTabWidget>(S("PCSettings"), this);
+    auto* periodeType = Named<QWidget>(S("TSPeriodeType"), pages);
     auto* periodeLayout = new QVBoxLayout(periodeType);
-    auto* periode = new QGroupBox(S("Periode"), periodeType);
-    periode->setObjectName(S("GBPeriode"));
+    auto* periode = Named<QGroupBox>(S("GBPeriode"), S("Periode"), periodeType);
     auto* periodeRows = new QVBoxLayout(periode);
     const struct
     {
@@ -49,16 +46,13 @@ TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSetti
                    {"RBCustom", "Opdrachten gedurende deze &periode:"}};
     QList<QRadioButton*> made;
     for (const auto& button : buttons) {
-        auto* radio = new QRadioButton(S(button.Caption), periode);
-        radio->setObjectName(S(button.Name));
+        auto* radio = Named<QRadioButton>(S(button.Name), S(button.Caption), periode);
         periodeRows->addWidget(radio);
         made << radio;
     }
     auto* dates = new QFormLayout;
-    FCustomBegin = new TQumoDBDateEdit(periode);
-    FCustomBegin->setObjectName(S("DECustomBegin"));
-    FCustomEind = new TQumoDBDateEdit(periode);
-    FCustomEind->setObjectName(S("DECustomEind"));
+    FCustomBegin = Named<TQumoDBDateEdit>(S("DECustomBegin"), periode);
+    FCustomEind = Named<TQumoDBDateEdit>(S("DECustomEind"), periode);
     dates->addRow(S("&Van"), FCustomBegin);
     dates->addRow(S("&Tot"), FCustomEind);
     periodeRows->addLayout(dates);
@@ -66,8 +60,8 @@ TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSetti
         connect(made.at(i), &QRadioButton::clicked, this, TQumoDlg::Guarded([this] { EnableDates(); }));
     periodeLayout->addWidget(periode);
 
-    auto* nieuw = new QGroupBox(S("Voor een nieuwe opdracht is het type:"), periodeType);
-    nieuw->setObjectName(S("RGNieuweOpdracht"));
+    auto* nieuw =
+        Named<QGroupBox>(S("RGNieuweOpdracht"), S("Voor een nieuwe opdracht is het type:"), periodeType);
     auto* nieuwRows = new QVBoxLayout(nieuw);
     int index = 0;
     for (const char* caption : {"Steeds lineaire opdracht  (standaard)", "Steeds modulaire opdracht (alleen voor CVO en VWO)",
@@ -82,13 +76,11 @@ TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSetti
     periodeLayout->addStretch(1);
     pages->addTab(periodeType, S("Periode/Type"));
 
-    auto* structuren = new QWidget(pages);
-    structuren->setObjectName(S("TSHoofdstructuren"));
+    auto* structuren = Named<QWidget>(S("TSHoofdstructuren"), pages);
     auto* structuurLayout = new QVBoxLayout(structuren);
     structuurLayout->addWidget(
         new QLabel(S("Toon in de keuzelijsten enkel vakken en ambten geldig in de volgende hoofdstructuren:"), structuren));
-    FGrid = new TQumoDBgrid(structuren);
-    FGrid->setObjectName(S("GRHoofdstructuren"));
+    FGrid = Named<TQumoDBgrid>(S("GRHoofdstructuren"), structuren);
     structuurLayout->addWidget(FGrid, 1);
     pages->addTab(structuren, S("Hoofdstructuren"));
 

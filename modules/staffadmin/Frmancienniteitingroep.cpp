@@ -15,6 +15,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -72,23 +73,19 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
     FDSSelectPS = CreateDataSource(FSelectPS);
     FDSSelectPS->OnStateChange = [this](TDataSource&) { UpdateActions(); };
 
-    auto* keuze = new QWidget(this);
-    keuze->setObjectName(S("PKeuze"));
-    FLESG = new TQumoLookupEdit(keuze);
-    FLESG->setObjectName(S("LEScholengemeenschap"));
+    auto* keuze = Named<QWidget>(S("PKeuze"), this);
+    FLESG = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), keuze);
     FLESG->SetLookupDataSet(FSelectSG, S("SG_ID"), S("SG_NUMMER"));
     FLESG->SetSearchTitle(S("Selecteer een scholengemeenschap"));
     FLESG->OnChange = [this] { Qumodlg::RunAction([this] { SGChanged(); }); };
     auto* sgLabel = new QLabel(S("&Scholengemeenschap"), keuze);
     sgLabel->setBuddy(FLESG);
-    FLSGNaam = new QLabel(keuze);
-    FLSGNaam->setObjectName(S("LSGNaam"));
+    FLSGNaam = Named<QLabel>(S("LSGNaam"), keuze);
     FDEDatum = Basescreens::DateBox(keuze, S("DEDatum"));
     auto* datumLabel = new QLabel(S("&Datum"), keuze);
     datumLabel->setBuddy(FDEDatum);
     connect(FDEDatum, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FCBPartitie = new QCheckBox(S("Ancienniteit ook uitrekenen per partitie"), keuze);
-    FCBPartitie->setObjectName(S("CBPartitie"));
+    FCBPartitie = Named<QCheckBox>(S("CBPartitie"), S("Ancienniteit ook uitrekenen per partitie"), keuze);
     FCBPartitie->setVisible(false);
     auto* rij = new QHBoxLayout(keuze);
     rij->addWidget(sgLabel);
@@ -98,13 +95,11 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
     rij->addWidget(FDEDatum);
     rij->addWidget(FCBPartitie);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRPersoneel"));
+    FGrid = Named<TQumoDBgrid>(S("GRPersoneel"), this);
     FGrid->SetDataSource(FDSSelectPS);
     FGrid->SetCheckField(S(cSelectField));
 
-    FPBVoortgang = new QProgressBar(this);
-    FPBVoortgang->setObjectName(S("PBVoortgang"));
+    FPBVoortgang = Named<QProgressBar>(S("PBVoortgang"), this);
     FPBVoortgang->setVisible(false);
 
     FAPrepare = Basescreens::NewAction(this, S("&Voorbereiden"), S("APrepare"), [this] { Prepare(); });

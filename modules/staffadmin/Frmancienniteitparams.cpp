@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -29,13 +30,10 @@ QDate LeesDatum(const QString& text)
 TAncienniteitParamsForm::TAncienniteitParamsForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(S("Bereken anciënniteiten"));
-    FDatum = new QComboBox(this);
-    FDatum->setObjectName(S("CBDatum"));
+    FDatum = Named<QComboBox>(S("CBDatum"), this);
     FDatum->setEditable(true);
-    FDatumExt = new QLabel(this);
-    FDatumExt->setObjectName(S("LDatumExt"));
-    FSG = new QComboBox(this);
-    FSG->setObjectName(S("CBSG"));
+    FDatumExt = Named<QLabel>(S("LDatumExt"), this);
+    FSG = Named<QComboBox>(S("CBSG"), this);
     FSG->addItem(QString(), 0);
 
     auto* form = new QFormLayout();

@@ -11,6 +11,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -128,17 +129,14 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     FNietVastbenoemd = CreateClientDataSet(S(cNietVastProvider), S("CDSNietVastbenoemd"));
     FNietVastbenoemd->SetReadOnly(true);
 
-    auto* keuze = new QWidget(this);
-    keuze->setObjectName(S("PKeuze"));
-    FLESG = new TQumoLookupEdit(keuze);
-    FLESG->setObjectName(S("LEScholengemeenschap"));
+    auto* keuze = Named<QWidget>(S("PKeuze"), this);
+    FLESG = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), keuze);
     FLESG->SetLookupDataSet(FSelectSG, S("SG_ID"), S("SG_NUMMER"));
     FLESG->SetSearchTitle(S("Selecteer een scholengemeenschap"));
     FLESG->OnChange = [this] { Qumodlg::RunAction([this] { SGChanged(); }); };
     auto* sgLabel = new QLabel(S("&Scholengemeenschap"), keuze);
     sgLabel->setBuddy(FLESG);
-    FLSGNaam = new QLabel(keuze);
-    FLSGNaam->setObjectName(S("LSGNaam"));
+    FLSGNaam = Named<QLabel>(S("LSGNaam"), keuze);
     FAFetch = Basescreens::NewAction(this, S("&Ophalen"), S("AFetch"), [this] { Fetch(); });
     FARefresh = Basescreens::NewAction(this, S("&Hernieuwen"), S("ARefresh"), [this] { Refresh(); });
     FBMain = Basescreens::ActionButton(this, FAFetch, S("BMain"));
@@ -148,28 +146,24 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     sgRij->addWidget(FLSGNaam, 1);
     sgRij->addWidget(FBMain);
 
-    auto* toon = new QGroupBox(S("Toon"), keuze);
-    toon->setObjectName(S("RGToon"));
+    auto* toon = Named<QGroupBox>(S("RGToon"), S("Toon"), keuze);
     FRGToon = new QButtonGroup(this);
     auto* toonRij = new QHBoxLayout(toon);
     const char* toonNamen[] = {"RBAlle", "RBInDienstSchooljaar", "RBInDienstWerkdatum"};
     const char* toonTeksten[] = {"Alle", "In dienst in schooljaar", "In dienst op werkdatum"};
     for (int i = 0; i < 3; ++i) {
-        auto* rb = new QRadioButton(S(toonTeksten[i]), toon);
-        rb->setObjectName(S(toonNamen[i]));
+        auto* rb = Named<QRadioButton>(S(toonNamen[i]), S(toonTeksten[i]), toon);
         FRGToon->addButton(rb, i);
         toonRij->addWidget(rb);
     }
     FRGToon->button(0)->setChecked(true);
 
-    FCBVolVast = new QCheckBox(S("Niet voltijds vastbenoemd"), keuze);
-    FCBVolVast->setObjectName(S("CBNietVoltijdsVastbenoemd"));
+    FCBVolVast = Named<QCheckBox>(S("CBNietVoltijdsVastbenoemd"), S("Niet voltijds vastbenoemd"), keuze);
     connect(FCBVolVast, &QCheckBox::toggled, this, [this](bool on) {
         FVolVast = on;
         Qumodlg::RunAction([this] { ApplyFilter(); });
     });
-    FLEAmbt = new TQumoLookupEdit(keuze);
-    FLEAmbt->setObjectName(S("LEAmbt"));
+    FLEAmbt = Named<TQumoLookupEdit>(S("LEAmbt"), keuze);
     FLEAmbt->SetLookupDataSet(FSelectAmbt, S("AM_ID"), S("AM_CODE"));
     FLEAmbt->SetSearchTitle(S("Selecteer een ambt"));
     FLEAmbt->OnChange = [this] { Qumodlg::RunAction([this] { AmbtChanged(); }); };
@@ -186,8 +180,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     keuzeLayout->addLayout(sgRij);
     keuzeLayout->addLayout(filterRij);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRSynthese"));
+    FGrid = Named<TQumoDBgrid>(S("GRSynthese"), this);
     FGrid->SetDataSource(synth);
     FGrid->SetCheckBoxColumn(S("AS_REAFFVRIJVOLDOENDE"));
 

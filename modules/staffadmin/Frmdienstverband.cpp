@@ -18,6 +18,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -153,12 +154,10 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S("Memo"), S("Memo"), S("TDienstverbandMemoForm"));
     AddFormLink(S("Taken"), S("Taken"), S("TDienstverbandTakenForm"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDienstVerband"));
+    auto* tools = Named<QToolBar>(S("TBDienstVerband"), this);
     tools->addActions(RecordActions());
     FTools = tools;
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDienstVerband"));
+    auto* grid = Named<TQumoDBgrid>(S("GRDienstVerband"), this);
     grid->SetDataSource(FSource);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The list's own column order, whatever the order of the fields.
@@ -167,29 +166,24 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
                               S("DV_REDENONSTLAG"), S("DV_HOOFDINSTELLING"), S("DV_DATUMVASTEBENOEMING")});
     });
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCDienstVerband"));
-    auto* details = new QWidget(pages);
-    details->setObjectName(S("TSDetails"));
+    auto* pages = Named<QTabWidget>(S("PCDienstVerband"), this);
+    auto* details = Named<QWidget>(S("TSDetails"), pages);
     Pstabs::TFieldRows rows(details, FSource);
     rows.Date("DV_VAN", "EDVan");
     rows.Date("DV_TOT", "EDTot");
     rows.Date("DV_DATUMVASTEBENOEMING", "EDVasteBenoeming");
-    auto* school = new TQumoLookupEdit(details);
-    school->setObjectName(S("LUSchool"));
+    auto* school = Named<TQumoLookupEdit>(S("LUSchool"), details);
     school->SetLookupDataSet(FInstellingen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     school->Bind(FSource, S("DV_SCHOOL_FK"));
     rows.Add("DV_SCHOOL_FK", school);
-    auto* ambt = new TQumoLookupEdit(details);
-    ambt->setObjectName(S("LUHoofdambt"));
+    auto* ambt = Named<TQumoLookupEdit>(S("LUHoofdambt"), details);
     ambt->SetLookupDataSet(FAmbten, S("AM_ID"), S("AM_OMSCHRIJVING"));
     ambt->Bind(FSource, S("DV_HOOFDAMBT_FK"));
     rows.Add("DV_HOOFDAMBT_FK", ambt);
     rows.Check("DV_HOOFDINSTELLING", "CBHoofdinstelling", S("Hoofd&instelling"));
     rows.Check("DV_ACTIEF", "CBActief", S("A&ctief"));
     rows.Param("DV_HOOFDFUNCTIE_FKP", "LUHoofdfunctie", "DVHF");
-    auto* standplaats = new TQumoLookupEdit(details);
-    standplaats->setObjectName(S("LUStandplaats"));
+    auto* standplaats = Named<TQumoLookupEdit>(S("LUStandplaats"), details);
     standplaats->SetLookupDataSet(FStandplaatsen, S("VP_ID"), S("VP_NAAM"));
     standplaats->Bind(FSource, S("DV_STANDPLAATS_FK"));
     rows.Add("DV_STANDPLAATS_FK", standplaats);
@@ -198,8 +192,7 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     rows.Flag("DV_FLAGS2", "CBPublicatieBeeldmateriaal", 0, S("Toestemming publicatie beeldmateriaal"));
     pages->addTab(details, S("Details"));
 
-    auto* evaluaties = new QWidget(pages);
-    evaluaties->setObjectName(S("TSEvaluaties"));
+    auto* evaluaties = Named<QWidget>(S("TSEvaluaties"), pages);
     auto* evalLayout = new QVBoxLayout(evaluaties);
     auto* stages = new QGroupBox(S("Leerlingstages"), evaluaties);
     Pstabs::TFieldRows stageRows(stages, FSource);
@@ -219,8 +212,7 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     for (const auto& person : people) {
         if (person.Feedback)
             evalRows.Flag("DV_FLAGS", "CBIsFeedbackgever", 29, S("&Is feedbackgever+"));
-        auto* lookup = new TQumoLookupEdit(evals);
-        lookup->setObjectName(S(person.Name));
+        auto* lookup = Named<TQumoLookupEdit>(S(person.Name), evals);
         lookup->SetLookupDataSet(person.Feedback ? FFeedbackgevers : FEvaluators, S("PS_ID"), S("PS_DESCRIPTION"));
         lookup->Bind(FSource, S(person.Field));
         const bool feedback = person.Feedback;
@@ -237,13 +229,11 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     evalLayout->addStretch();
     pages->addTab(evaluaties, S("Evaluaties / Leerlingstages"));
 
-    FFunctiesPage = new QWidget(pages);
-    FFunctiesPage->setObjectName(S("TSFuncties"));
+    FFunctiesPage = Named<QWidget>(S("TSFuncties"), pages);
     Pstabs::TFieldRows functies(FFunctiesPage, FSource);
     for (int i = 1; i <= 16; ++i)
         functies.Flag("DV_FLAGS", Name(S("CBFunctie%1").arg(i)).constData(), 10 + i, S("Functie %1").arg(i));
-    auto* functiesOphalen = new QPushButton(S("Functies ophalen"), FFunctiesPage);
-    functiesOphalen->setObjectName(S("BFunctiesOphalen"));
+    auto* functiesOphalen = Named<QPushButton>(S("BFunctiesOphalen"), S("Functies ophalen"), FFunctiesPage);
     connect(functiesOphalen, &QPushButton::clicked, this, Guarded([this] {
                 FVlagCaptions->RefreshCache();
                 ApplyFunctieCaptions();
@@ -252,28 +242,23 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     // The functions page is not shown; its boxes keep their bits.
     FFunctiesPage->setVisible(false);
 
-    FVeldenPage = new QWidget(pages);
-    FVeldenPage->setObjectName(S("TSVrijeVelden"));
+    FVeldenPage = Named<QWidget>(S("TSVrijeVelden"), pages);
     auto* velden = new QFormLayout(FVeldenPage);
     for (int i = 1; i <= 5; ++i) {
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), FVeldenPage);
-        label->setObjectName(S("LVRIJVELD%1").arg(i));
-        auto* editor = new TQumoDBEdit(FVeldenPage);
-        editor->setObjectName(S("EDVrijveld%1").arg(i));
+        auto* label = Named<QLabel>(S("LVRIJVELD%1").arg(i), S("Vrij veld %1").arg(i), FVeldenPage);
+        auto* editor = Named<TQumoDBEdit>(S("EDVrijveld%1").arg(i), FVeldenPage);
         editor->Bind(FSource, S("DV_VRIJVELD%1").arg(i));
         velden->addRow(label, editor);
     }
     for (int i = 1; i <= 2; ++i) {
-        auto* label = new QLabel(S("Vrije parameter %1").arg(i), FVeldenPage);
-        label->setObjectName(S("LVRIJEPARAMETER%1").arg(i));
-        auto* editor = new TQumoParamLookupCombo(FVeldenPage);
-        editor->setObjectName(S("LUVrijeParameter%1").arg(i));
+        auto* label =
+            Named<QLabel>(S("LVRIJEPARAMETER%1").arg(i), S("Vrije parameter %1").arg(i), FVeldenPage);
+        auto* editor = Named<TQumoParamLookupCombo>(S("LUVrijeParameter%1").arg(i), FVeldenPage);
         editor->SetParamType(S("DVVP%1").arg(i));
         editor->Bind(FSource, S("DV_VRIJEPARAMETER%1_FKP").arg(i));
         velden->addRow(label, editor);
     }
-    FVlaggenPage = new QWidget(pages);
-    FVlaggenPage->setObjectName(S("TSVrijeVlaggen"));
+    FVlaggenPage = Named<QWidget>(S("TSVrijeVlaggen"), pages);
     Pstabs::TFieldRows vlaggen(FVlaggenPage, FSource);
     for (int bit = 1; bit <= 10; ++bit)
         vlaggen.Flag("DV_FLAGS", Name(S("CBVlag%1").arg(bit)).constData(), bit, S("Vlag %1").arg(bit));
@@ -285,8 +270,7 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     } refreshers[] = {{FVeldenPage, "BRefreshVelden", "Benamingen vrije velden ophalen"},
                       {FVlaggenPage, "BRefreshVlaggen", "Benamingen vrije vlaggen ophalen"}};
     for (const auto& refresher : refreshers) {
-        auto* button = new QPushButton(S(refresher.Caption), refresher.Page);
-        button->setObjectName(S(refresher.Name));
+        auto* button = Named<QPushButton>(S(refresher.Name), S(refresher.Caption), refresher.Page);
         button->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
         connect(button, &QPushButton::clicked, this, Guarded([this] { RefreshCaptions(); }));
         static_cast<QFormLayout*>(refresher.Page->layout())->addRow(button);
@@ -294,17 +278,14 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     pages->addTab(FVeldenPage, S("Vrije velden"));
     pages->addTab(FVlaggenPage, S("Vrije vlaggen"));
 
-    auto* sync = new QWidget(pages);
-    sync->setObjectName(S("TSSynchronisaties"));
+    auto* sync = Named<QWidget>(S("TSSynchronisaties"), pages);
     Pstabs::TFieldRows syncRows(sync, FSource);
     FOffice365 = syncRows.Flag("DV_FLAGS", "CBGeenO365", 30,
                                S("Personeelslid voor deze instelling niet synchroniseren met de office 365 groepen"));
     syncRows.Flag("DV_FLAGS2", "CBQuickstage", 1, S("Personeelslid voor deze instelling synchroniseren met Quickstage"));
-    FADiddit = new QAction(S("Naar Diddit sturen"), this);
-    FADiddit->setObjectName(S("ADiddit"));
+    FADiddit = Named<QAction>(S("ADiddit"), S("Naar Diddit sturen"), this);
     connect(FADiddit, &QAction::triggered, this, Guarded([this] { ADidditExecute(); }));
-    auto* didditButton = new QToolButton(sync);
-    didditButton->setObjectName(S("BDiddit"));
+    auto* didditButton = Named<QToolButton>(S("BDiddit"), sync);
     didditButton->setDefaultAction(FADiddit);
     syncRows.Layout()->addRow(didditButton);
     pages->addTab(sync, S("Synchronisaties"));

@@ -6,6 +6,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QToolBar>
@@ -63,14 +64,11 @@ TDienstverbandMemoForm::TDienstverbandMemoForm(QWidget* parent, int typeRecord, 
     };
     FMemo->AfterInsert = [this](TDataSet& dataSet) { NewRecord(dataSet); };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBMemo"));
+    auto* tools = Named<QToolBar>(S("TBMemo"), this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRMemo"));
+    auto* grid = Named<TQumoDBgrid>(S("GRMemo"), this);
     grid->SetDataSource(FSource);
-    auto* detail = new QWidget(this);
-    detail->setObjectName(S("PNRecord"));
+    auto* detail = Named<QWidget>(S("PNRecord"), this);
     Pstabs::TFieldRows rows(detail, FSource);
     rows.Param("DVM_TYPE_FKP", "LUType", typeList);
     rows.Edit("DVM_OMSCHRIJVING", "EDOmschrijving");

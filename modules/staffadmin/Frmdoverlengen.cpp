@@ -11,6 +11,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -82,8 +83,7 @@ bool ReloadLookup(TQumoClientDataSet* list, TQumoLookupEdit* lookup, int isID, q
 TQumoLookupEdit* NewLookup(QWidget* parent, const char* name, TQumoClientDataSet* list, const char* id,
                            const char* display)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S(name));
+    auto* lookup = Named<TQumoLookupEdit>(S(name), parent);
     lookup->SetLookupDataSet(list, S(id), S(display));
     return lookup;
 }
@@ -133,24 +133,16 @@ TDOVerlengenBaseForm::TDOVerlengenBaseForm(QWidget* parent) : TQumoDBForm(parent
     FDSRows = CreateDataSource(FRows);
     SetMainDataSource(FDSRows);
 
-    FVorigeEinddatum = new QLabel(this);
-    FVorigeEinddatum->setObjectName(S("LVorigeEinddatum"));
-    FEinddatum = new TQumoDBDateEdit(this);
-    FEinddatum->setObjectName(S("EDEinddatum"));
-    FGeldigheid = new TQumoDBDateEdit(this);
-    FGeldigheid->setObjectName(S("EDGeldigheidsdatum"));
-    FRLsAanmaken = new QCheckBox(this);
-    FRLsAanmaken->setObjectName(S("CBRLsAanmaken"));
-    FRLPanel = new QWidget(this);
-    FRLPanel->setObjectName(S("PRL"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRVerlengen"));
+    FVorigeEinddatum = Named<QLabel>(S("LVorigeEinddatum"), this);
+    FEinddatum = Named<TQumoDBDateEdit>(S("EDEinddatum"), this);
+    FGeldigheid = Named<TQumoDBDateEdit>(S("EDGeldigheidsdatum"), this);
+    FRLsAanmaken = Named<QCheckBox>(S("CBRLsAanmaken"), this);
+    FRLPanel = Named<QWidget>(S("PRL"), this);
+    FGrid = Named<TQumoDBgrid>(S("GRVerlengen"), this);
     FGrid->SetDataSource(FDSRows);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
-    FBUitvoeren = new QPushButton(S("&Voorbereiden"), this);
-    FBUitvoeren->setObjectName(S("BUitvoeren"));
-    FBAnnuleren = new QPushButton(S("&Annuleren"), this);
-    FBAnnuleren->setObjectName(S("BAnnuleren"));
+    FBUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("&Voorbereiden"), this);
+    FBAnnuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(FBUitvoeren, &QPushButton::clicked, this, Guarded([this] { BUitvoerenClick(); }));
     connect(FBAnnuleren, &QPushButton::clicked, this, Guarded([this] { BAnnulerenClick(); }));
     for (TQumoDBDateEdit* edit : {FEinddatum, FGeldigheid})
@@ -339,8 +331,7 @@ TDOVerlengenForm::TDOVerlengenForm(QWidget* parent) : TDOVerlengenBaseForm(paren
     FHandtekeningen = ContactList(*this, CreateClientDataSet(S(cInstellingCPProvider)), "CDSHandtekeningen");
     FHandtekeningen->ParamByName(S("TypeCP"))->SetAsString(S("VOLMIM"));
 
-    FTop = new QWidget(this);
-    FTop->setObjectName(S("PTop"));
+    FTop = Named<QWidget>(S("PTop"), this);
     auto* top = new QFormLayout(FTop);
     FLUInstelling = NewLookup(FTop, "LUInstelling", FInstellingen, "IS_ID", "IS_CODE");
     top->addRow(S("&Instelling"), FLUInstelling);
@@ -542,8 +533,7 @@ TDOVerlengenAlleInstellingenForm::TDOVerlengenAlleInstellingenForm(QWidget* pare
     top->addRow(S("&Geldigheidsdatum"), FGeldigheid);
     FRLsAanmaken->setText(S("RL's aanmaken"));
     FRLsAanmaken->setVisible(false);
-    auto* instellingen = new TQumoDBgrid(FRLPanel);
-    instellingen->setObjectName(S("GRInstellingen"));
+    auto* instellingen = Named<TQumoDBgrid>(S("GRInstellingen"), FRLPanel);
     instellingen->SetDataSource(FDSInstellingen);
     instellingen->SetCheckField(S("J_BOOLEAN1"));
     auto* rl = new QFormLayout;

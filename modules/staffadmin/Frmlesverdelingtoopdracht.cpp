@@ -7,6 +7,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -101,20 +102,16 @@ TLesVerdelingNaarOpdrachtForm::TLesVerdelingNaarOpdrachtForm(QWidget* parent) : 
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FTop = new QWidget(this);
-    FTop->setObjectName(S("PTop"));
+    FTop = Named<QWidget>(S("PTop"), this);
     auto* top = new QHBoxLayout(FTop);
     auto* instellingLabel = new QLabel(S("&Instelling:"), FTop);
-    FSelectInstelling = new TQumoCustomLookupEdit(FTop);
-    FSelectInstelling->setObjectName(S("LESelectInstelling"));
+    FSelectInstelling = Named<TQumoCustomLookupEdit>(S("LESelectInstelling"), FTop);
     FSelectInstelling->SetLookupDataSet(FDienstVerband, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     instellingLabel->setBuddy(FSelectInstelling->Editor());
     FSelectInstelling->OnChange = [this] { RunUserAction([this] { RefreshLesVerdelingen(int(FSelectInstelling->GetLookupID())); }); };
-    FLinstelling = new QLabel(FTop);
-    FLinstelling->setObjectName(S("Linstelling"));
+    FLinstelling = Named<QLabel>(S("Linstelling"), FTop);
     auto* lesverdelingLabel = new QLabel(S("&Lesverdeling"), FTop);
-    FSelectLesVerdeling = new TQumoCustomLookupEdit(FTop);
-    FSelectLesVerdeling->setObjectName(S("LESelectLesVerdeling"));
+    FSelectLesVerdeling = Named<TQumoCustomLookupEdit>(S("LESelectLesVerdeling"), FTop);
     FSelectLesVerdeling->SetLookupDataSet(FLesVerdeling, S("LT_ID"), S("LT_OMSCHRIJVING"));
     lesverdelingLabel->setBuddy(FSelectLesVerdeling->Editor());
     FSelectLesVerdeling->OnChange = [this] {
@@ -130,8 +127,7 @@ TLesVerdelingNaarOpdrachtForm::TLesVerdelingNaarOpdrachtForm(QWidget* parent) : 
                 list->Close();
         });
     };
-    FAlleenActieve = new QCheckBox(S("Alleen actieve"), FTop);
-    FAlleenActieve->setObjectName(S("CBAlleenActieve"));
+    FAlleenActieve = Named<QCheckBox>(S("CBAlleenActieve"), S("Alleen actieve"), FTop);
     connect(FAlleenActieve, &QCheckBox::clicked, this, [this](bool checked) { RunUserAction([this, checked] { SetS(checked); }); });
     top->addWidget(instellingLabel);
     top->addWidget(FSelectInstelling, 1);
@@ -140,22 +136,17 @@ TLesVerdelingNaarOpdrachtForm::TLesVerdelingNaarOpdrachtForm(QWidget* parent) : 
     top->addWidget(FSelectLesVerdeling, 1);
     top->addWidget(FAlleenActieve);
 
-    auto* header = new QWidget(this);
-    header->setObjectName(S("PHeader"));
+    auto* header = Named<QWidget>(S("PHeader"), this);
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->addWidget(new QLabel(S("Lesverdeling:"), header));
-    FLLesverdeling = new QLabel(header);
-    FLLesverdeling->setObjectName(S("LLesverdeling"));
+    FLLesverdeling = Named<QLabel>(S("LLesverdeling"), header);
     QFont bold = FLLesverdeling->font();
     bold.setBold(true);
     FLLesverdeling->setFont(bold);
     headerLayout->addWidget(FLLesverdeling, 1);
-    FASelect = new QAction(S("Selecteren"), this);
-    FASelect->setObjectName(S("ASelect"));
-    FAHideSelect = new QAction(S("Selectie verbergen"), this);
-    FAHideSelect->setObjectName(S("AHideSelect"));
-    FFind = new QToolButton(header);
-    FFind->setObjectName(S("SBFind"));
+    FASelect = Named<QAction>(S("ASelect"), S("Selecteren"), this);
+    FAHideSelect = Named<QAction>(S("AHideSelect"), S("Selectie verbergen"), this);
+    FFind = Named<QToolButton>(S("SBFind"), header);
     connect(FASelect, &QAction::triggered, this, Guarded([this] {
         FTop->setVisible(true);
         FFind->setDefaultAction(FAHideSelect);
@@ -166,11 +157,9 @@ TLesVerdelingNaarOpdrachtForm::TLesVerdelingNaarOpdrachtForm(QWidget* parent) : 
     }));
     FFind->setDefaultAction(FAHideSelect);
     headerLayout->addWidget(FFind);
-    auto* aclose = new QAction(S("Sluiten"), this);
-    aclose->setObjectName(S("AClose"));
+    auto* aclose = Named<QAction>(S("AClose"), S("Sluiten"), this);
     connect(aclose, &QAction::triggered, this, [this] { close(); });
-    auto* closeButton = new QToolButton(header);
-    closeButton->setObjectName(S("BClose"));
+    auto* closeButton = Named<QToolButton>(S("BClose"), header);
     closeButton->setDefaultAction(aclose);
     headerLayout->addWidget(closeButton);
 
@@ -190,8 +179,7 @@ TQumoDBgrid* TLesVerdelingNaarOpdrachtForm::AddGrid(QWidget* parent, const char*
 {
     auto* box = new QGroupBox(title, parent);
     auto* boxLayout = new QVBoxLayout(box);
-    auto* grid = new TQumoDBgrid(box);
-    grid->setObjectName(S(name));
+    auto* grid = Named<TQumoDBgrid>(S(name), box);
     grid->SetDataSource(CreateDataSource(dataSet));
     grid->SetReadOnly(true);
     Iscolor::UseISColorScheme(*grid);

@@ -1,6 +1,7 @@
 #include "Frmopdrachtvernieuwen.h"
 #include "Opdrachtregels.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Frmpersoneelopdrachten.h"
@@ -51,25 +52,20 @@ TOpdrachtVernieuwenForm::TOpdrachtVernieuwenForm(QWidget* parent, const TLijsten
         return label;
     };
     const auto lookup = [&](const char* name, TDataSet* list, const char* key, const char* display) {
-        auto* le = new TQumoCustomLookupEdit(this);
-        le->setObjectName(S(name));
+        auto* le = Named<TQumoCustomLookupEdit>(S(name), this);
         if (list)
             le->SetLookupDataSet(list, S(key), S(display));
         return le;
     };
-    FBegin = new TQumoDBDateEdit(this);
-    FBegin->setObjectName(S("EDBegin"));
+    FBegin = Named<TQumoDBDateEdit>(S("EDBegin"), this);
     row("&Begindatum", FBegin);
-    FEind = new TQumoDBDateEdit(this);
-    FEind->setObjectName(S("EDEind"));
+    FEind = Named<TQumoDBDateEdit>(S("EDEind"), this);
     row("&Einddatum", FEind);
     // Digits, a decimal sign and nothing else.
     auto* validator = new QRegularExpressionValidator(QRegularExpression(S("[0-9.,]*")), this);
-    FUren = new QLineEdit(this);
-    FUren->setObjectName(S("EDUren"));
+    FUren = Named<QLineEdit>(S("EDUren"), this);
     FUren->setValidator(validator);
-    FVolledig = new QLineEdit(this);
-    FVolledig->setObjectName(S("EDVolledigeUren"));
+    FVolledig = Named<QLineEdit>(S("EDVolledigeUren"), this);
     FVolledig->setValidator(validator);
     auto* uren = new QWidget(this);
     auto* urenLayout = new QHBoxLayout(uren);
@@ -95,8 +91,7 @@ TOpdrachtVernieuwenForm::TOpdrachtVernieuwenForm(QWidget* parent, const TLijsten
     FGelijkstelOndv = lookup("LEGelijkstelOndv", lijsten.Onderwijsvorm, "P_ID", "P_OMSCHRIJVING");
     gform->addRow(S("Onderwijsvorm"), FGelijkstelOndv);
     form->addRow(gelijkstelling);
-    FSchaal = new QComboBox(this);
-    FSchaal->setObjectName(S("CBSchaal"));
+    FSchaal = Named<QComboBox>(S("CBSchaal"), this);
     FSchaal->addItems({S("Semester"), S("Jaar"), S("Periode")});
     FSchaal->setCurrentIndex(-1);
     QList<QWidget*> vwoRows{row("Betalingswijze", FSchaal), FSchaal};
@@ -217,13 +212,10 @@ TTypeOpdrachtForm::TTypeOpdrachtForm(QWidget* parent)
     layout->addWidget(new QLabel(S("Gelieve op te geven of de nieuwe opdracht een lineaire of een modulaire\r\n"
                                    "opdracht (enkel CVO/CVO) is."),
                                  this));
-    auto* group = new QGroupBox(S("Type opdracht:"), this);
-    group->setObjectName(S("RGTypeOpdracht"));
+    auto* group = Named<QGroupBox>(S("RGTypeOpdracht"), S("Type opdracht:"), this);
     auto* glayout = new QVBoxLayout(group);
-    FLineair = new QRadioButton(S("&Lineair"), group);
-    FLineair->setObjectName(S("RBLineair"));
-    FModulair = new QRadioButton(S("&Modulair"), group);
-    FModulair->setObjectName(S("RBModulair"));
+    FLineair = Named<QRadioButton>(S("RBLineair"), S("&Lineair"), group);
+    FModulair = Named<QRadioButton>(S("RBModulair"), S("&Modulair"), group);
     glayout->addWidget(FLineair);
     glayout->addWidget(FModulair);
     layout->addWidget(group);

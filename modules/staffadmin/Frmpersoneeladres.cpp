@@ -18,6 +18,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Searchcontrol.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -92,8 +93,7 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     FAdressen->BeforeDelete = [this](TDataSet&) { BeforeDelete(); };
     FAdressen->AddAppliedNotification([this](TQumoClientDataSet&) { Committed(); });
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBAdres"));
+    auto* tools = Named<QToolBar>(S("TBAdres"), this);
     tools->addActions(RecordActions());
     tools->addSeparator();
     FAMelding = tools->addAction(S("Melding"));
@@ -101,8 +101,7 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     FAMelding->setToolTip(S("Zerozu melding aanmaken"));
     connect(FAMelding, &QAction::triggered, this, Guarded([this] { AMeldingExecute(); }));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAdressen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRAdressen"), this);
     grid->SetDataSource(FAdresSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FAdresSource);
@@ -113,8 +112,7 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     rows.Edit("PA_STRAAT", "EDStraat");
     rows.Edit("PA_STRAATNR", "EDStraatNr");
     rows.Edit("PA_STRAATBUS", "EDStraatBus");
-    FGemeente = new TSelectGemeenteFrame(detail);
-    FGemeente->setObjectName(S("FRGemeente"));
+    FGemeente = Named<TSelectGemeenteFrame>(S("FRGemeente"), detail);
     FGemeente->Bind(FAdresSource, S("PA_GEMEENTE_FK"));
     rows.Layout()->addRow(FGemeente);
     rows.Edit("PA_NISSTRAAT", "EDNisStraat");
@@ -126,8 +124,7 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     rows.Check("PA_MAILING", "CBMailing", S("Mailing adres"));
     rows.Date("PA_VAN", "EDVan");
     rows.Date("PA_TOT", "EDTot");
-    FAMail = new QAction(S("Mail"), this);
-    FAMail->setObjectName(S("AMail"));
+    FAMail = Named<QAction>(S("AMail"), S("Mail"), this);
     FAMail->setToolTip(S("Bericht verzenden"));
     // A line edit shows its actions by their icons only.
     FAMail->setIcon(QIcon::fromTheme(S("mail-send"), style()->standardIcon(QStyle::SP_ArrowForward)));

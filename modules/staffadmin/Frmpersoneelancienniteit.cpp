@@ -2,6 +2,7 @@
 
 #include "Frmancienniteitparams.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -88,8 +89,7 @@ QString GedeeldeOmschrijving(int code)
 
 QTreeWidget* NieuweBoom(QWidget* parent, const char* name)
 {
-    auto* tree = new QTreeWidget(parent);
-    tree->setObjectName(S(name));
+    auto* tree = Named<QTreeWidget>(S(name), parent);
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
     return tree;
@@ -157,8 +157,7 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
 
     MaakDatasets();
 
-    FACalc = new QAction(S("&Berekenen"), this);
-    FACalc->setObjectName(S("ACalc"));
+    FACalc = Named<QAction>(S("ACalc"), S("&Berekenen"), this);
     connect(FACalc, &QAction::triggered, this, Guarded([this] { ACalcExecute(); }));
 
     auto* layout = new QVBoxLayout(this);
@@ -166,20 +165,17 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
     tools->addActions(RecordActions());
     layout->addWidget(tools);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCAncienniteit"));
+    FPages = Named<QTabWidget>(S("PCAncienniteit"), this);
     FPages->addTab(BuildDienstPage(), S("Dienstanciënniteit"));
 
     TTab add, vak, vbim, vbsg, partitie, opleiding, module;
-    FTADDPages = new QTabWidget(this);
-    FTADDPages->setObjectName(S("PCTADD"));
+    FTADDPages = Named<QTabWidget>(S("PCTADD"), this);
     FTADDPages->addTab(BuildRowPage(add, FADD, {"AA_ID", "AA_PERSONEEL_FK", "AA_AMBT_FK", "AA_SCHOLENGEMEENSCHAP_FK", "AA_OVERGANGSMAATREGEL_FKP"}),
                        S("Ambten"));
     FTADDPages->addTab(BuildRowPage(vak, FVak, {"AV_ID", "AV_PERSONEEL_FK", "AV_VAK_FK", "AV_AMBT_FK", "AV_SCHOLENGEMEENSCHAP_FK", "AV_OVERGANGSMAATREGEL_FKP"}),
                        S("VO Vakken"));
     FPages->addTab(FTADDPages, S("TADD"));
-    FVBPages = new QTabWidget(this);
-    FVBPages->setObjectName(S("PCVasteBenoeming"));
+    FVBPages = Named<QTabWidget>(S("PCVasteBenoeming"), this);
     FVBPages->addTab(BuildRowPage(vbim, FVB, {"AB_ID", "AB_PERSONEEL_FK", "AB_AMBT_FK", "AB_INRICHTENDEMACHT_FK"}),
                      S("Per inrichtende macht"));
     FVBPages->addTab(BuildRowPage(vbsg, FVBSG, {"ABSG_ID", "ABSG_PERSONEEL_FK", "ABSG_AMBT_FK", "ABSG_SCHOLENGEMEENSCHAP_FK"}),
@@ -189,19 +185,16 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
     FTSPartitie->setObjectName(S("TSPartitie"));
     {
         auto* bonus = new QFormLayout();
-        auto* edBonus = new TQumoDBEdit(FTSPartitie);
-        edBonus->setObjectName(S("EDBonus"));
+        auto* edBonus = Named<TQumoDBEdit>(S("EDBonus"), FTSPartitie);
         edBonus->Bind(FDSDienst, S("PS_ANCBONUS"));
-        auto* edMalus = new TQumoDBEdit(FTSPartitie);
-        edMalus->setObjectName(S("EDMalus"));
+        auto* edMalus = Named<TQumoDBEdit>(S("EDMalus"), FTSPartitie);
         edMalus->Bind(FDSDienst, S("PS_ANCMALUS"));
         bonus->addRow(S("Ancienniteit &bonus"), edBonus);
         bonus->addRow(S("Ancienniteit &malus"), edMalus);
         static_cast<QVBoxLayout*>(FTSPartitie->layout())->addLayout(bonus);
     }
     FPages->addTab(FTSPartitie, S("Extra/Partitie"));
-    auto* vwo = new QTabWidget(this);
-    vwo->setObjectName(S("PCVWO"));
+    auto* vwo = Named<QTabWidget>(S("PCVWO"), this);
     vwo->addTab(BuildRowPage(opleiding, FOpleiding, {"ANO_ID", "ANO_PERSONEEL_FK", "ANO_OPLEIDING_FK", "ANO_SCHOLENGEMEENSCHAP_FK"}),
                 S("Opleidingen"));
     vwo->addTab(BuildRowPage(module, FModule, {"ANM_ID", "ANM_PERSONEEL_FK", "ANM_OPLEIDING_FK", "ANM_MODULE_FK", "ANM_SCHOLENGEMEENSCHAP_FK"}),
@@ -285,8 +278,7 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
     const std::pair<TTab*, std::pair<const char*, TQumoClientDataSet*>> links[] = {
         {&add, {"SBhyperlinkTADDAmbt", FADD}}, {&vak, {"SBhyperlinkTADDVak", FVak}}, {&partitie, {"SBhyperlinkTADDP", FADDP}}};
     for (const auto& [tab, link] : links) {
-        tab->link = new QToolButton(tab->tree->parentWidget());
-        tab->link->setObjectName(S(link.first));
+        tab->link = Named<QToolButton>(S(link.first), tab->tree->parentWidget());
         tab->link->setText(S("Overgangs maatregel"));
         tab->link->setVisible(false);
         tab->tree->parentWidget()->layout()->addWidget(tab->link);
@@ -298,8 +290,7 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
     FLinkADDP = partitie.link;
 
     auto* onder = new QHBoxLayout();
-    auto* bereken = new QToolButton(this);
-    bereken->setObjectName(S("BBerekenen"));
+    auto* bereken = Named<QToolButton>(S("BBerekenen"), this);
     bereken->setDefaultAction(FACalc);
     onder->addWidget(bereken);
     auto* uitleg = new QLabel(S("Enkel tijdelijke opdrachten (ATO 1 en 2) worden gebruikt om de anciënniteit i.f.v. TADD en "
@@ -455,26 +446,22 @@ void TPersoneelAncienniteitForm::MaakDatasets()
 
 QWidget* TPersoneelAncienniteitForm::BuildDienstPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSDienst"));
+    auto* page = Named<QWidget>(S("TSDienst"), this);
     auto* layout = new QVBoxLayout(page);
     auto* form = new QFormLayout();
     auto edit = [&](const char* name, const char* field) {
-        auto* e = new TQumoDBEdit(page);
-        e->setObjectName(S(name));
+        auto* e = Named<TQumoDBEdit>(S(name), page);
         e->Bind(FDSDienst, S(field));
         return e;
     };
     auto datum = [&](const char* name, const char* field) {
-        auto* e = new TQumoDBDateEdit(page);
-        e->setObjectName(S(name));
+        auto* e = Named<TQumoDBDateEdit>(S(name), page);
         e->Bind(FDSDienst, S(field));
         return e;
     };
     auto* anc = new QHBoxLayout();
     anc->addWidget(edit("EDDienstAnc", "PS_DIENSTANC"));
-    auto* berekend = new TQumoDBCheckBox(page);
-    berekend->setObjectName(S("CBBerekend"));
+    auto* berekend = Named<TQumoDBCheckBox>(S("CBBerekend"), page);
     berekend->setText(S("Berekend"));
     berekend->SetValueChecked(S("+"));
     berekend->Bind(FDSDienst, S("PS_DIENSTANCBEREKEND"));
@@ -491,27 +478,22 @@ QWidget* TPersoneelAncienniteitForm::BuildDienstPage()
     tbs->addWidget(datum("EDTBSStartDatum", "PS_ANCTBSSTARTDATUM"));
     form->addRow(S("Startgetal TBS"), tbs);
     form->addRow(S("Anc. TBS"), edit("EDAncTBS", "PS_ANCTBS"));
-    auto* reaff = new TQumoDBCheckBox(page);
-    reaff->setObjectName(S("CBReaffectatievrij"));
+    auto* reaff = Named<TQumoDBCheckBox>(S("CBReaffectatievrij"), page);
     reaff->setText(S("Reaffectatievrij"));
     reaff->SetValueChecked(S("+"));
     reaff->Bind(FDSDienst, S("PS_ANCREAFFVRIJVOLDOENDE"));
     form->addRow(QString(), reaff);
     layout->addLayout(form);
 
-    auto* details = new QToolButton(page);
-    details->setObjectName(S("BToonDetails"));
+    auto* details = Named<QToolButton>(S("BToonDetails"), page);
     details->setPopupMode(QToolButton::MenuButtonPopup);
-    auto* aTBS = new QAction(S("TBS"), page);
-    aTBS->setObjectName(S("ADetailsTBS"));
-    auto* aDienst = new QAction(S("Anciënniteit"), page);
-    aDienst->setObjectName(S("ADetailsDienstAnc"));
+    auto* aTBS = Named<QAction>(S("ADetailsTBS"), S("TBS"), page);
+    auto* aDienst = Named<QAction>(S("ADetailsDienstAnc"), S("Anciënniteit"), page);
     auto* menu = new QMenu(details);
     menu->addAction(aDienst);
     menu->addAction(aTBS);
     details->setMenu(menu);
-    auto* toon = new QAction(S("Toon details"), page);
-    toon->setObjectName(S("AToonDetails"));
+    auto* toon = Named<QAction>(S("AToonDetails"), S("Toon details"), page);
     details->setDefaultAction(toon);
     connect(toon, &QAction::triggered, this, Guarded([this] { Details(TAncSoort::TBS); }));
     connect(aTBS, &QAction::triggered, this, Guarded([this] { Details(TAncSoort::TBS); }));
@@ -527,11 +509,9 @@ QWidget* TPersoneelAncienniteitForm::BuildDienstPage()
 
 QWidget* TPersoneelAncienniteitForm::BuildRowPage(TTab& tab, TQumoClientDataSet* dataSet, const QStringList& hidden)
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TS") + dataSet->Name().mid(3));
+    auto* page = Named<QWidget>(S("TS") + dataSet->Name().mid(3), this);
     auto* layout = new QVBoxLayout(page);
-    auto* grid = new TQumoDBgrid(page);
-    grid->setObjectName(S("GR") + dataSet->Name().mid(3));
+    auto* grid = Named<TQumoDBgrid>(S("GR") + dataSet->Name().mid(3), page);
     TDataSource* source = CreateDataSource(dataSet);
     grid->SetDataSource(source);
     layout->addWidget(grid, 1);
@@ -600,8 +580,7 @@ void TPersoneelAncienniteitForm::BuildRecordPanel(QWidget* page, TQumoClientData
                                                   const QList<std::tuple<const char*, const char*, const char*>>& velden)
 {
     TDataSource* source = CreateDataSource(dataSet);
-    auto* panel = new QWidget(page);
-    panel->setObjectName(S("PN") + dataSet->Name().mid(3));
+    auto* panel = Named<QWidget>(S("PN") + dataSet->Name().mid(3), page);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* tools = new QToolBar(panel);
@@ -619,8 +598,7 @@ void TPersoneelAncienniteitForm::BuildRecordPanel(QWidget* page, TQumoClientData
         {"Annuleren", "&Annuleren", [dataSet] { if (Bewerkt(*dataSet)) dataSet->Cancel(); }},
     };
     for (const auto& [naam, tekst, actie] : acties) {
-        auto* a = new QAction(S(tekst), panel);
-        a->setObjectName(S("A") + S(naam) + dataSet->Name().mid(3));
+        auto* a = Named<QAction>(S("A") + S(naam) + dataSet->Name().mid(3), S(tekst), panel);
         connect(a, &QAction::triggered, this, Guarded(actie));
         tools->addAction(a);
     }

@@ -14,6 +14,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -96,16 +97,14 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
     };
     FCumul->BeforeClose = [this](TDataSet&) { BeforeClose(); };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBCumul"));
+    auto* tools = Named<QToolBar>(S("TBCumul"), this);
     tools->addActions(RecordActions());
     tools->addSeparator();
     FAMelding = tools->addAction(S("Melding"));
     FAMelding->setObjectName(S("AMelding"));
     FAMelding->setToolTip(S("Zerozu melding aanmaken"));
     connect(FAMelding, &QAction::triggered, this, Guarded([this] { AMeldingExecute(); }));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRCumul"));
+    auto* grid = Named<TQumoDBgrid>(S("GRCumul"), this);
     grid->SetDataSource(FSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FSource);
@@ -117,8 +116,7 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
     rows.Edit("PC_STRAAT", "EDStraat");
     rows.Edit("PC_STRAATNR", "EDStraatNr");
     rows.Edit("PC_STRAATBUS", "EDStraatBus");
-    auto* gemeente = new TSelectGemeenteFrame(detail);
-    gemeente->setObjectName(S("FRGemeente"));
+    auto* gemeente = Named<TSelectGemeenteFrame>(S("FRGemeente"), detail);
     gemeente->Bind(FSource, S("PC_GEMEENTE_FK"));
     rows.Layout()->addRow(gemeente);
     rows.Edit("PC_TELEFOON", "EDTelefoon");

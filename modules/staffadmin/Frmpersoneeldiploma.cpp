@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -74,14 +75,11 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     FDiploma->BeforeInsert = [this](TDataSet& dataSet) { FAantal = dataSet.Active() ? dataSet.RecordCount() : 0; };
     FDiploma->AfterInsert = [this](TDataSet& dataSet) { AfterInsert(dataSet); };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDiploma"));
+    auto* tools = Named<QToolBar>(S("TBDiploma"), this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDiploma"));
+    auto* grid = Named<TQumoDBgrid>(S("GRDiploma"), this);
     grid->SetDataSource(FSource);
-    FDetail = new QWidget(this);
-    FDetail->setObjectName(S("TSDetail"));
+    FDetail = Named<QWidget>(S("TSDetail"), this);
     Pstabs::TFieldRows rows(FDetail, FSource);
     rows.Edit("DP_VOLGORDE", "EDVolgorde");
     rows.Edit("DP_GETUIGSCHRIFT", "EDGetuigschrift");
@@ -91,13 +89,11 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     rows.Param("DP_NIVEAU_FKP", "LUNiveau", "DPNI");
     rows.Date("DP_PERIODE", "EDPeriode");
     rows.Edit("DP_OPMERKING", "EDOpmerking");
-    auto* school = new TQumoLookupEdit(FDetail);
-    school->setObjectName(S("LUSchool"));
+    auto* school = Named<TQumoLookupEdit>(S("LUSchool"), FDetail);
     school->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
     school->Bind(FSource, S("DP_SCHOOL_FK"));
     rows.Add("DP_SCHOOL_FK", school);
-    auto* bewijs = new TQumoLookupEdit(FDetail);
-    bewijs->setObjectName(S("LUBekwaamheidsBewijs"));
+    auto* bewijs = Named<TQumoLookupEdit>(S("LUBekwaamheidsBewijs"), FDetail);
     bewijs->SetLookupDataSet(FBewijzen, S("BB_ID"), S("BB_OMSCHRIJVING"));
     bewijs->Bind(FSource, S("DP_BEKWAAMHEIDSBEWIJS_FK"));
     rows.Add("DP_BEKWAAMHEIDSBEWIJS_FK", bewijs);
@@ -108,22 +104,18 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     auto* flagGrid = new QGridLayout(flags);
     flagGrid->setContentsMargins(0, 0, 0, 0);
     for (int bit = 1; bit <= 10; ++bit) {
-        auto* box = new TQumoDBCheckFlags(flags);
-        box->setObjectName(S("CBVlag%1").arg(bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(bit), flags);
         box->setText(bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
         box->Bind(FSource, S("DP_FLAGS"), bit);
         flagGrid->addWidget(box, (bit - 1) % 5, (bit - 1) / 5);
     }
     rows.Layout()->addRow(flags);
     for (int i = 1; i <= 2; ++i) {
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), FDetail);
-        label->setObjectName(S("LVrijveld%1").arg(i));
+        auto* label = Named<QLabel>(S("LVrijveld%1").arg(i), S("Vrij veld %1").arg(i), FDetail);
         label->setProperty("tag", i);
-        auto* editor = new TQumoDBEdit(FDetail);
-        editor->setObjectName(S("EDVrijveld%1").arg(i));
+        auto* editor = Named<TQumoDBEdit>(S("EDVrijveld%1").arg(i), FDetail);
         editor->Bind(FSource, S("DP_VRIJVELD%1").arg(i));
-        auto* link = new QAction(S("Link"), editor);
-        link->setObjectName(S("AWebLink%1").arg(i));
+        auto* link = Named<QAction>(S("AWebLink%1").arg(i), S("Link"), editor);
         // A line edit shows its actions by their icons only.
         link->setIcon(QIcon::fromTheme(S("internet-web-browser"), style()->standardIcon(QStyle::SP_DirLinkIcon)));
         link->setToolTip(S("Link openen"));
@@ -137,8 +129,7 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
                 }));
         rows.Layout()->addRow(label, editor);
     }
-    auto* refresh = new QPushButton(S("Benamingen vrije velden ophalen"), FDetail);
-    refresh->setObjectName(S("BRefreshCaptions"));
+    auto* refresh = Named<QPushButton>(S("BRefreshCaptions"), S("Benamingen vrije velden ophalen"), FDetail);
     connect(refresh, &QPushButton::clicked, this, Guarded([this] { RefreshCaptions(); }));
     rows.Layout()->addRow(refresh);
 

@@ -7,6 +7,7 @@
 #include "Pstabs.h"
 #include "Rllink.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -292,21 +293,18 @@ void TPersoneelDOForm::BuildLayout()
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
-    FCaptionPanel = new QLabel(top);
-    FCaptionPanel->setObjectName(S("PCaption"));
+    FCaptionPanel = Named<QLabel>(S("PCaption"), top);
     QFont bold = FCaptionPanel->font();
     bold.setBold(true);
     FCaptionPanel->setFont(bold);
     topLayout->addWidget(FCaptionPanel, 1);
 
     const auto glyph = [](TAdminBitmapType type) { return QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(type))); };
-    auto* filter = new QToolButton(top);
-    filter->setObjectName(S("SBFilter"));
+    auto* filter = Named<QToolButton>(S("SBFilter"), top);
     filter->setToolTip(S("Filter dienstonderbrekingen..."));
     filter->setIcon(glyph(ABMFILTER));
     filter->setPopupMode(QToolButton::InstantPopup);
-    FFilterMenu = new QMenu(filter);
-    FFilterMenu->setObjectName(S("PMFilter"));
+    FFilterMenu = Named<QMenu>(S("PMFilter"), filter);
     auto* periodes = new QActionGroup(FFilterMenu);
     for (const auto& item : Loopbaanperiode::cMenuItems) {
         QAction* action = FFilterMenu->addAction(S(item.Caption));
@@ -323,8 +321,7 @@ void TPersoneelDOForm::BuildLayout()
     });
     filter->setMenu(FFilterMenu);
     topLayout->addWidget(filter);
-    auto* captions = new QToolButton(top);
-    captions->setObjectName(S("SBRefreshCaptions"));
+    auto* captions = Named<QToolButton>(S("SBRefreshCaptions"), top);
     captions->setToolTip(S("Benamingen vrije velden ophalen"));
     captions->setIcon(glyph(abmRefreshCaption));
     connect(captions, &QToolButton::clicked, this, Guarded([this] {
@@ -333,8 +330,7 @@ void TPersoneelDOForm::BuildLayout()
             }));
     topLayout->addWidget(captions);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDienstOnderbrekingen"));
+    auto* tools = Named<QToolBar>(S("TBDienstOnderbrekingen"), this);
     tools->addActions(RecordActions());
     tools->addSeparator();
     FAVerlengen = tools->addAction(glyph(abmVerlengen), S("&Verlengen"));
@@ -349,27 +345,22 @@ void TPersoneelDOForm::BuildLayout()
     FADagen->setObjectName(S("ADagen"));
     connect(FADagen, &QAction::triggered, this, Guarded([this] { ADagenExecute(); }));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDienstOnderbrekingen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRDienstOnderbrekingen"), this);
     grid->SetDataSource(FDSDO);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCDienstOnderbreking"));
+    FPages = Named<QTabWidget>(S("PCDienstOnderbreking"), this);
     FPages->addTab(BuildDOPage(), S("&Dienstonderbreking"));
 
-    auto* rl3 = new QWidget(FPages);
-    rl3->setObjectName(S("TSOpmerkingRL3"));
+    auto* rl3 = Named<QWidget>(S("TSOpmerkingRL3"), FPages);
     Pstabs::TFieldRows rl3Rows(rl3, FDSDO);
     rl3Rows.Memo("DO_OPMERKING", "MEOpmerkingRL3");
     FPages->addTab(rl3, S("Opmerking RL-&3"));
 
     FPages->addTab(BuildOpdrachtenPage(), S("&Opdrachten"));
 
-    auto* opties = new QWidget(FPages);
-    opties->setObjectName(S("TSOpties"));
+    auto* opties = Named<QWidget>(S("TSOpties"), FPages);
     auto* optiesLayout = new QVBoxLayout(opties);
-    auto* opnemen = new QGroupBox(S("Opnemen in"), opties);
-    opnemen->setObjectName(S("GBOpnemenIn"));
+    auto* opnemen = Named<QGroupBox>(S("GBOpnemenIn"), S("Opnemen in"), opties);
     Pstabs::TFieldRows optieRows(opnemen, FDSDO);
     auto* inRL = optieRows.Check("DO_INRL", "CBInRL", S("&RL (1/2)"));
     auto* inPers = optieRows.Check("DO_INPERS", "CBInPers", S("P&ers"));
@@ -378,11 +369,9 @@ void TPersoneelDOForm::BuildLayout()
     optiesLayout->addStretch(1);
     FPages->addTab(opties, S("O&pties"));
 
-    auto* vervangers = new QWidget(FPages);
-    vervangers->setObjectName(S("TSVervangers"));
+    auto* vervangers = Named<QWidget>(S("TSVervangers"), FPages);
     auto* vervangersLayout = new QVBoxLayout(vervangers);
-    auto* vervangersGrid = new TQumoDBgrid(vervangers);
-    vervangersGrid->setObjectName(S("GRVervangers"));
+    auto* vervangersGrid = Named<TQumoDBgrid>(S("GRVervangers"), vervangers);
     vervangersGrid->SetDataSource(FDSVervangers);
     vervangersGrid->OnDblClick = Guarded([this] {
         if (FVervangers->Active() && !FVervangers->IsEmpty())
@@ -391,8 +380,7 @@ void TPersoneelDOForm::BuildLayout()
     vervangersLayout->addWidget(vervangersGrid);
     FPages->addTab(vervangers, S("Vervangers"));
 
-    auto* extra = new QWidget(FPages);
-    extra->setObjectName(S("TSExtra"));
+    auto* extra = Named<QWidget>(S("TSExtra"), FPages);
     Pstabs::TFieldRows extraRows(extra, FDSDO);
     for (int bit = 1; bit <= 10; ++bit)
         extraRows.Flag("DO_FLAGS", QStringLiteral("CBVlag%1").arg(bit).toLatin1().constData(), bit,
@@ -418,15 +406,13 @@ void TPersoneelDOForm::BuildLayout()
 
 QWidget* TPersoneelDOForm::BuildDOPage()
 {
-    auto* page = new QWidget(FPages);
-    page->setObjectName(S("TSDienstOnderbreking"));
+    auto* page = Named<QWidget>(S("TSDienstOnderbreking"), FPages);
     Pstabs::TFieldRows rows(page, FDSDO);
 
     auto* codeRow = new QWidget(page);
     auto* codeLayout = new QHBoxLayout(codeRow);
     codeLayout->setContentsMargins(0, 0, 0, 0);
-    auto* code = new TCodeLookup(codeRow);
-    code->setObjectName(S("LUCode"));
+    auto* code = Named<TCodeLookup>(S("LUCode"), codeRow);
     code->SetLookupDataSet(FCodes, S("P_ID"), S("P_CODE"));
     code->SetSearchTitle(S("Selecteer een dienstonderbreking..."));
     code->Bind(FDSDO, S("DO_CODE_FKP"));
@@ -439,8 +425,7 @@ QWidget* TPersoneelDOForm::BuildDOPage()
         const auto lift = qScopeGuard([this] { FCodes->ClearFilterDates(); });
         return code->RunDialog(id);
     };
-    auto* omschrijving = new TQumoDBEdit(codeRow);
-    omschrijving->setObjectName(S("LOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("LOmschrijving"), codeRow);
     omschrijving->Bind(FDSDO, S("DO_OMSCHRIJVING"));
     omschrijving->setFrame(false);
     codeLayout->addWidget(code);
@@ -456,8 +441,7 @@ QWidget* TPersoneelDOForm::BuildDOPage()
     rows.Date("DO_ARBEIDSONGEVALDATUM", "EDArbeidsongevalDatum");
     rows.Date("DO_BEVALLINGVERMOEDELIJK", "EDBevallingVermoedelijk");
     rows.Date("DO_BEVALLINGWERKELIJK", "EDBevallingWerkelijk");
-    auto* prestatie = new TQumoDBComboBox(page);
-    prestatie->setObjectName(S("CBBevallingPrestatie"));
+    auto* prestatie = Named<TQumoDBComboBox>(S("CBBevallingPrestatie"), page);
     prestatie->SetItems({QString(), S("J"), S("N")}, {S(" "), S("J"), S("N")});
     prestatie->Bind(FDSDO, S("DO_BEVALLINGPRESTATIE"));
     rows.Add("DO_BEVALLINGPRESTATIE", prestatie);
@@ -472,10 +456,8 @@ QWidget* TPersoneelDOForm::BuildDOPage()
     auto* typeRow = new QWidget(page);
     auto* typeLayout = new QHBoxLayout(typeRow);
     typeLayout->setContentsMargins(0, 0, 0, 0);
-    FRLTypeLabel = new QLabel(S("Zenden met RL"), typeRow);
-    FRLTypeLabel->setObjectName(S("LRLType"));
-    auto* type = new TQumoDBEdit(typeRow);
-    type->setObjectName(S("EDType"));
+    FRLTypeLabel = Named<QLabel>(S("LRLType"), S("Zenden met RL"), typeRow);
+    auto* type = Named<TQumoDBEdit>(S("EDType"), typeRow);
     type->Bind(FDSDO, S("DO_TYPE"));
     type->setReadOnly(true);
     FRLTypeEdit = type;
@@ -489,11 +471,9 @@ QWidget* TPersoneelDOForm::BuildDOPage()
 
 QWidget* TPersoneelDOForm::BuildOpdrachtenPage()
 {
-    auto* page = new QWidget(FPages);
-    page->setObjectName(S("TSOpdrachten"));
+    auto* page = Named<QWidget>(S("TSOpdrachten"), FPages);
     auto* layout = new QVBoxLayout(page);
-    auto* tools = new QToolBar(page);
-    tools->setObjectName(S("TBOpdrachtBijDO"));
+    auto* tools = Named<QToolBar>(S("TBOpdrachtBijDO"), page);
     const struct
     {
         const char* Name;
@@ -516,14 +496,12 @@ QWidget* TPersoneelDOForm::BuildOpdrachtenPage()
         FLinkActions << action;
     }
     layout->addWidget(tools);
-    auto* grid = new TQumoDBgrid(page);
-    grid->setObjectName(S("GROpdrachtBijDO"));
+    auto* grid = Named<TQumoDBgrid>(S("GROpdrachtBijDO"), page);
     grid->SetDataSource(FDSOpdrachtBijDO);
     layout->addWidget(grid, 1);
     auto* detail = new QWidget(page);
     Pstabs::TFieldRows rows(detail, FDSOpdrachtBijDO);
-    auto* opdracht = new TQumoLookupEdit(detail);
-    opdracht->setObjectName(S("LUOpdracht"));
+    auto* opdracht = Named<TQumoLookupEdit>(S("LUOpdracht"), detail);
     opdracht->SetLookupDataSet(FSelectOpdracht, S("OP_ID"), S("OP_DESCRIPTION"));
     opdracht->Bind(FDSOpdrachtBijDO, S("OD_OPDRACHT_FK"));
     rows.Add("OD_OPDRACHT_FK", opdracht);

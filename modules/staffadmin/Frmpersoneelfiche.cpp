@@ -29,6 +29,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -311,8 +312,7 @@ TSettingsFrameClass TPersoneelFicheForm::SettingsFrameClass() const
 
 void TPersoneelFicheForm::BuildControls()
 {
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBFiche"));
+    auto* tools = Named<QToolBar>(S("TBFiche"), this);
     tools->addActions(RecordActions());
     tools->addSeparator();
     const struct
@@ -349,23 +349,20 @@ void TPersoneelFicheForm::BuildControls()
         }
     };
     const auto edit = [&](const char* field, const char* name, bool adres = false) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), this);
         editor->setProperty("bindToAdres", adres);
         editor->Bind(adres ? FAdresSource : FFicheSource, S(field));
         place(field, editor);
         return editor;
     };
     const auto date = [&](const char* field, const char* name) {
-        auto* editor = new TQumoDBDateEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBDateEdit>(S(name), this);
         editor->Bind(FFicheSource, S(field));
         place(field, editor);
         return editor;
     };
     const auto param = [&](const char* field, const char* name, const char* type) {
-        auto* editor = new TQumoParamLookupCombo(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoParamLookupCombo>(S(name), this);
         editor->SetParamType(S(type));
         editor->Bind(FFicheSource, S(field));
         place(field, editor);
@@ -373,8 +370,7 @@ void TPersoneelFicheForm::BuildControls()
     };
     const auto lookup = [&](const char* field, const char* name, TDataSet* list, const char* idField,
                             const char* displayField, bool adres = false) {
-        auto* editor = new TQumoLookupEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoLookupEdit>(S(name), this);
         editor->setProperty("bindToAdres", adres);
         editor->SetLookupDataSet(list, S(idField), S(displayField));
         editor->Bind(adres ? FAdresSource : FFicheSource, S(field));
@@ -387,16 +383,14 @@ void TPersoneelFicheForm::BuildControls()
     edit("PS_ANDEREVOORNAAM", "EDAndereVoornaam");
     edit("PS_ROEPNAAM", "EDRoepnaam");
     QWidget* geboren = date("PS_GEBOORTEDATUM", "EDGeboortedatum");
-    auto* ongekend = new TQumoDBCheckBox(this);
-    ongekend->setObjectName(S("CBGeboortedatumOngekend"));
+    auto* ongekend = Named<TQumoDBCheckBox>(S("CBGeboortedatumOngekend"), this);
     ongekend->setText(S("Geboortedatum ongekend"));
     ongekend->Bind(FFicheSource, S("PS_GEBOORTEDATUMONGEKEND"));
     grid->addWidget(ongekend, row, col, 1, 2);
     col = col == 0 ? 2 : (++row, 0);
     // Municipalities are picked by postal code or by name.
     const auto gemeente = [&](const char* field, const char* name, bool adres) {
-        auto* frame = new TSelectGemeenteFrame(this);
-        frame->setObjectName(S(name));
+        auto* frame = Named<TSelectGemeenteFrame>(S(name), this);
         frame->setProperty("bindToAdres", adres);
         frame->LGemeente->hide();
         frame->Bind(adres ? FAdresSource : FFicheSource, S(field));
@@ -404,8 +398,7 @@ void TPersoneelFicheForm::BuildControls()
         return frame;
     };
     FGeboorteGemeente = gemeente("PS_GEBOORTEGEMEENTE_FK", "FraGeboorteGemeente", false);
-    auto* geslacht = new TQumoDBComboBox(this);
-    geslacht->setObjectName(S("CBGeslacht"));
+    auto* geslacht = Named<TQumoDBComboBox>(S("CBGeslacht"), this);
     geslacht->SetItems({S("M"), S("V"), S("X")});
     geslacht->Bind(FFicheSource, S("PS_GESLACHT"));
     place("PS_GESLACHT", geslacht);
@@ -445,11 +438,9 @@ void TPersoneelFicheForm::BuildControls()
     edit("PS_FOTO", "EDFoto");
 
     // Mail, bank and flags.
-    FAMail = new QAction(S("Mail"), this);
-    FAMail->setObjectName(S("AMail"));
+    FAMail = Named<QAction>(S("AMail"), S("Mail"), this);
     FAMail->setToolTip(S("Bericht verzenden"));
-    FAMailPrive = new QAction(S("Mail"), this);
-    FAMailPrive->setObjectName(S("AMailPrive"));
+    FAMailPrive = Named<QAction>(S("AMailPrive"), S("Mail"), this);
     FAMailPrive->setToolTip(S("Bericht verzenden"));
     for (auto [action, editor] : {std::pair{FAMail, email}, std::pair{FAMailPrive, emailPrive}}) {
         QLineEdit* source = editor;
@@ -462,22 +453,18 @@ void TPersoneelFicheForm::BuildControls()
         action->setEnabled(false);
         source->addAction(action, QLineEdit::TrailingPosition);
     }
-    FBBANButton = new QToolButton(this);
-    FBBANButton->setObjectName(S("BBBAN"));
+    FBBANButton = Named<QToolButton>(S("BBBAN"), this);
     FBBANButton->setText(S("BBAN"));
     FBBANButton->setToolTip(S("Belgisch bankrekeningnummer ingeven en omzetten naar IBAN"));
     connect(FBBANButton, &QToolButton::clicked, this, Guarded([this] { BBANToIBAN(); }));
-    FBICButton = new QToolButton(this);
-    FBICButton->setObjectName(S("BBIC"));
+    FBICButton = Named<QToolButton>(S("BBIC"), this);
     FBICButton->setText(S("BIC"));
     FBICButton->setToolTip(S("Belgische BIC selecteren uit een lijst"));
     connect(FBICButton, &QToolButton::clicked, this, Guarded([this] { SelectBIC(); }));
-    auto* aIban = new QAction(S("Wijzig"), this);
-    aIban->setObjectName(S("AIban"));
+    auto* aIban = Named<QAction>(S("AIban"), S("Wijzig"), this);
     connect(aIban, &QAction::triggered, this, Guarded([this] { AIbanExecute(); }));
     addAction(aIban);
-    FWijzigIban = new QPushButton(S("&Wijzig iban"), this);
-    FWijzigIban->setObjectName(S("BWijzigIban"));
+    FWijzigIban = Named<QPushButton>(S("BWijzigIban"), S("&Wijzig iban"), this);
     connect(FWijzigIban, &QPushButton::clicked, aIban, &QAction::trigger);
     auto* bank = new QHBoxLayout;
     bank->addWidget(FBBANButton);
@@ -499,28 +486,23 @@ void TPersoneelFicheForm::BuildControls()
         {"CBGeenPersona", cBitGeenPersona, "Geen meldingen maken en versturen naar Persona voor dit personeelslid"},
     };
     for (const auto& flag : flags) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S(flag.Name));
+        auto* box = Named<TQumoDBCheckFlags>(S(flag.Name), this);
         box->setText(S(flag.Caption));
         box->Bind(FFicheSource, S("PS_FLAGS"), flag.Bit);
         grid->addWidget(box, row++, 0, 1, 4);
     }
-    FHeeftHandtekening = new QCheckBox(S("Handtekening"), this);
-    FHeeftHandtekening->setObjectName(S("CBHandtekening"));
+    FHeeftHandtekening = Named<QCheckBox>(S("CBHandtekening"), S("Handtekening"), this);
     FHeeftHandtekening->setEnabled(false);
     grid->addWidget(FHeeftHandtekening, row++, 0, 1, 2);
 
-    FFoto = new QLabel(this);
-    FFoto->setObjectName(S("IMFoto"));
+    FFoto = Named<QLabel>(S("IMFoto"), this);
     FFoto->setFixedSize(150, 190);
     FFoto->setFrameShape(QFrame::Box);
     FFoto->setAlignment(Qt::AlignCenter);
     FFoto->setContextMenuPolicy(Qt::ActionsContextMenu);
-    FADownloadFoto = new QAction(S("Foto &van server kopieren"), FFoto);
-    FADownloadFoto->setObjectName(S("ADownloadFoto"));
+    FADownloadFoto = Named<QAction>(S("ADownloadFoto"), S("Foto &van server kopieren"), FFoto);
     connect(FADownloadFoto, &QAction::triggered, this, Guarded([this] { DownloadFoto(); }));
-    FAUploadFoto = new QAction(S("Foto &naar server kopieren"), FFoto);
-    FAUploadFoto->setObjectName(S("AUploadFoto"));
+    FAUploadFoto = Named<QAction>(S("AUploadFoto"), S("Foto &naar server kopieren"), FFoto);
     connect(FAUploadFoto, &QAction::triggered, this, Guarded([this] { UploadFoto(); }));
     FFoto->addAction(FADownloadFoto);
     FFoto->addAction(FAUploadFoto);
@@ -1249,8 +1231,7 @@ TPersoneelFichePrefsFrame::TPersoneelFichePrefsFrame(QWidget* parent) : TFormSet
 {
     auto* layout = new QVBoxLayout(this);
     for (const TSetting& setting : cSettings) {
-        auto* box = new QCheckBox(S(setting.Caption), this);
-        box->setObjectName(S("CB") + S(setting.Key));
+        auto* box = Named<QCheckBox>(S("CB") + S(setting.Key), S(setting.Caption), this);
         layout->addWidget(box);
         FBoxes << box;
     }

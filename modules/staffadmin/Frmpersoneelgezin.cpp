@@ -16,6 +16,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -125,8 +126,7 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     FGezin->AfterPost = [this](TDataSet&) { OfferRL(); };
     FGezin->AddAppliedNotification([this](TQumoClientDataSet&) { Committed(); });
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBGezin"));
+    auto* tools = Named<QToolBar>(S("TBGezin"), this);
     tools->addActions(RecordActions());
     tools->addSeparator();
     FAMelding = tools->addAction(S("Melding"));
@@ -134,24 +134,20 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     FAMelding->setToolTip(S("Zerozu melding aanmaken"));
     connect(FAMelding, &QAction::triggered, this, Guarded([this] { AMeldingExecute(); }));
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCGezin"));
-    auto* partner = new QWidget(FPages);
-    partner->setObjectName(S("TSPartner"));
+    FPages = Named<QTabWidget>(S("PCGezin"), this);
+    auto* partner = Named<QWidget>(S("TSPartner"), FPages);
     Pstabs::TFieldRows rows(partner, FPartnerSource);
     rows.Edit("PS_PARTNERVOORNAAM", "EDPartnerVoornaam");
     rows.Edit("PS_PARTNERNAAM", "EDPartnerNaam");
     rows.Date("PS_PARTNERGEBOORTEDATUM", "EDPartnerGeboortedatum");
     rows.Check("PS_PARTNERGDONGEKEND", "CBOngekend", S("Ongekend"));
-    auto* geslacht = new TQumoDBComboBox(partner);
-    geslacht->setObjectName(S("CBPartnerGeslacht"));
+    auto* geslacht = Named<TQumoDBComboBox>(S("CBPartnerGeslacht"), partner);
     geslacht->SetItems({S("M"), S("V")});
     geslacht->Bind(FPartnerSource, S("PS_PARTNERGESLACHT"));
     rows.Add("PS_PARTNERGESLACHT", geslacht);
     rows.Edit("PS_PARTNERRIJKSREGISTERNUMMER", "EDPartnerRijksregister");
     rows.Date("PS_PARTNERHUWELIJKSDATUM", "EDHuwelijksdatum");
-    auto* plaats = new TSelectGemeenteFrame(partner);
-    plaats->setObjectName(S("FRPlaatsHuwelijk"));
+    auto* plaats = Named<TSelectGemeenteFrame>(S("FRPlaatsHuwelijk"), partner);
     plaats->LGemeente->setText(S("&Plaats huwelijk"));
     plaats->Bind(FPartnerSource, S("PS_PARTNERPLAATSHUWELIJK_FK"));
     rows.Layout()->addRow(plaats);
@@ -163,8 +159,7 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     rows.Flag("PS_FLAGS", "CBPartnerInvaliditeit", cBitPartnerInvaliditeit, S("In&validiteit"));
     rows.Edit("PS_PARTNERTELEFOON", "EDPartnerTelefoon");
 
-    auto* kinderen = new QWidget(FPages);
-    kinderen->setObjectName(S("TSGezinssamenstelling"));
+    auto* kinderen = Named<QWidget>(S("TSGezinssamenstelling"), FPages);
     auto* kindLayout = new QVBoxLayout(kinderen);
     auto* kindTools = new QToolBar(kinderen);
     QAction* nieuw = kindTools->addAction(S("Nieuw kind"));
@@ -173,15 +168,13 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     QAction* weg = kindTools->addAction(S("Verwijderen"));
     weg->setObjectName(S("AVerwijderKind"));
     connect(weg, &QAction::triggered, this, Guarded([this] { VerwijderKind(); }));
-    auto* kindGrid = new TQumoDBgrid(kinderen);
-    kindGrid->setObjectName(S("GRKinderen"));
+    auto* kindGrid = Named<TQumoDBgrid>(S("GRKinderen"), kinderen);
     kindGrid->SetDataSource(FGezinSource);
     auto* kindDetail = new QWidget(kinderen);
     Pstabs::TFieldRows kind(kindDetail, FGezinSource);
     kind.Edit("PG_VOORNAAM", "EDKindVoornaam");
     kind.Edit("PG_NAAM", "EDKindNaam");
-    auto* kindGeslacht = new TQumoDBComboBox(kindDetail);
-    kindGeslacht->setObjectName(S("CBKindGeslacht"));
+    auto* kindGeslacht = Named<TQumoDBComboBox>(S("CBKindGeslacht"), kindDetail);
     kindGeslacht->SetItems({S("M"), S("V")});
     kindGeslacht->Bind(FGezinSource, S("PG_GESLACHT"));
     kind.Add("PG_GESLACHT", kindGeslacht);
@@ -198,8 +191,7 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     kindLayout->addWidget(kindGrid, 1);
     kindLayout->addWidget(kindDetail);
 
-    FFiscaal = new TPersoneelFiscaalFrame(FPages);
-    FFiscaal->setObjectName(S("FRFiscaal"));
+    FFiscaal = Named<TPersoneelFiscaalFrame>(S("FRFiscaal"), FPages);
     FPages->addTab(partner, S("&Partner"));
     FPages->addTab(kinderen, S("Ge&zinssamenstelling"));
     FPages->addTab(FFiscaal, S("Fiscaal"));

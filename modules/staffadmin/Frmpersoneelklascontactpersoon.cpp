@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -161,8 +162,7 @@ TPersoneelKlasContactPersoonForm::~TPersoneelKlasContactPersoonForm() = default;
 
 void TPersoneelKlasContactPersoonForm::Build()
 {
-    FType = new TQumoCustomLookupEdit(this);
-    FType->setObjectName(S("LCBType"));
+    FType = Named<TQumoCustomLookupEdit>(S("LCBType"), this);
     FType->SetLookupDataSet(FTypes, S("P_ID"), S("P_CODE"));
     FType->SetSearchTitle(S("Type contactpersoon"));
     FType->OnChange = [this] { Run([this] { TypeChanged(); }); };
@@ -170,8 +170,7 @@ void TPersoneelKlasContactPersoonForm::Build()
     typeLabel->setBuddy(FType);
 
     const auto action = [this](const char* name, const char* caption, TAdminBitmapType glyph) {
-        auto* a = new QAction(Glyph(glyph), S(caption), this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), Glyph(glyph), S(caption), this);
         return a;
     };
     FAdd = action("AToevoegen", "Toevoegen", ABMRIGHTARROW);
@@ -183,18 +182,14 @@ void TPersoneelKlasContactPersoonForm::Build()
     connect(FAddAll, &QAction::triggered, this, [this] { Run([this] { FManager->SelectAll(); }); });
     connect(FRemoveAll, &QAction::triggered, this, [this] { Run([this] { FManager->UnSelectAll(); }); });
 
-    FAvailableTitle = new QLabel(S("Beschikbare klassen"), this);
-    FAvailableTitle->setObjectName(S("LBeschikbaar"));
-    FAssignedTitle = new QLabel(S("Toegekend aan klassen"), this);
-    FAssignedTitle->setObjectName(S("LToegekend"));
+    FAvailableTitle = Named<QLabel>(S("LBeschikbaar"), S("Beschikbare klassen"), this);
+    FAssignedTitle = Named<QLabel>(S("LToegekend"), S("Toegekend aan klassen"), this);
 
-    FGridList = new TQumoDBgrid(this);
-    FGridList->setObjectName(S("DBGBeschikbaar"));
+    FGridList = Named<TQumoDBgrid>(S("DBGBeschikbaar"), this);
     FGridList->SetReadOnly(true);
     FGridList->SetDataSource(FDSList);
     FGridList->OnDblClick = [this] { Run([this] { FManager->SelectCurrent(); }); };
-    FGridRows = new TQumoDBgrid(this);
-    FGridRows->setObjectName(S("DBGToegekend"));
+    FGridRows = Named<TQumoDBgrid>(S("DBGToegekend"), this);
     FGridRows->SetReadOnly(true);
     FGridRows->SetDataSource(FDSRows);
 
@@ -202,8 +197,7 @@ void TPersoneelKlasContactPersoonForm::Build()
     links->addWidget(FAvailableTitle);
     if (FKind.VWO) {
         // Finds a class by its description, else by its code.
-        FFilter = new QLineEdit(this);
-        FFilter->setObjectName(S("EFilter"));
+        FFilter = Named<QLineEdit>(S("EFilter"), this);
         FFilter->setPlaceholderText(S("Zoeken"));
         connect(FFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
             Run([this, text] {

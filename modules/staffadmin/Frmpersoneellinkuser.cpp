@@ -7,6 +7,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -83,33 +84,30 @@ TPersoneelLinkUserForm::TPersoneelLinkUserForm(QWidget* parent) : TQumoDBForm(pa
     };
     FDSGebruikers = CreateDataSource(FGebruikers);
 
-    FInstelling = new TQumoCustomLookupEdit(this);
-    FInstelling->setObjectName(S("LEInstelling"));
+    FInstelling = Named<TQumoCustomLookupEdit>(S("LEInstelling"), this);
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FInstelling->SetSearchTitle(S("Instelling"));
     FInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
 
-    FKoppel = new QAction(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmLeftRightArrow))), S("Koppel"), this);
-    FKoppel->setObjectName(S("AKoppel"));
+    FKoppel =
+        Named<QAction>(S("AKoppel"), QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmLeftRightArrow))),
+                       S("Koppel"), this);
     FKoppel->setToolTip(S("Koppel personeelslid aan gebruiker"));
     connect(FKoppel, &QAction::triggered, this, Guarded([this] { Koppel(); }));
     auto* tools = new QToolBar(this);
     tools->addAction(FKoppel);
 
-    FPersoneelPanel = new QWidget(this);
-    FPersoneelPanel->setObjectName(S("PPersoneel"));
+    FPersoneelPanel = Named<QWidget>(S("PPersoneel"), this);
     auto* links = new QVBoxLayout(FPersoneelPanel);
     links->setContentsMargins(0, 0, 0, 0);
     links->addWidget(new QLabel(S("Personeel zonder koppeling naar gebruiker"), FPersoneelPanel));
-    FGridPersoneel = new TQumoDBgrid(FPersoneelPanel);
-    FGridPersoneel->setObjectName(S("DBGPersoneel"));
+    FGridPersoneel = Named<TQumoDBgrid>(S("DBGPersoneel"), FPersoneelPanel);
     FGridPersoneel->SetReadOnly(true);
     FGridPersoneel->SetDataSource(FDSPersoneel);
     links->addWidget(FGridPersoneel, 1);
     auto* rechts = new QVBoxLayout();
     rechts->addWidget(new QLabel(S("Niet gekoppelde gebruikers"), this));
-    FGridGebruikers = new TQumoDBgrid(this);
-    FGridGebruikers->setObjectName(S("DBGGebruikers"));
+    FGridGebruikers = Named<TQumoDBgrid>(S("DBGGebruikers"), this);
     FGridGebruikers->SetReadOnly(true);
     FGridGebruikers->SetDataSource(FDSGebruikers);
     rechts->addWidget(FGridGebruikers, 1);

@@ -14,6 +14,7 @@
 #include "widgets/Frmresetuserwachtwoord.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -103,14 +104,11 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    FOntkoppelen = new QAction(S("&Leegmaken - ontkoppelen"), this);
-    FOntkoppelen->setObjectName(S("AOntkoppelen"));
+    FOntkoppelen = Named<QAction>(S("AOntkoppelen"), S("&Leegmaken - ontkoppelen"), this);
     connect(FOntkoppelen, &QAction::triggered, this, Guarded([this] { Ontkoppelen(); }));
-    FPogingen = new QAction(S("Login pogingen resetten"), this);
-    FPogingen->setObjectName(S("APogingenReset"));
+    FPogingen = Named<QAction>(S("APogingenReset"), S("Login pogingen resetten"), this);
     connect(FPogingen, &QAction::triggered, this, Guarded([this] { PogingenResetten(); }));
-    auto* acties = new QToolButton(this);
-    acties->setObjectName(S("BActies"));
+    auto* acties = Named<QToolButton>(S("BActies"), this);
     acties->setText(S("Acties"));
     auto* menu = new QMenu(acties);
     menu->addAction(FOntkoppelen);
@@ -119,57 +117,47 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
     acties->setPopupMode(QToolButton::MenuButtonPopup);
     connect(acties, &QToolButton::clicked, FOntkoppelen, &QAction::trigger);
     tools->addWidget(acties);
-    FWachtwoord = new QAction(S("Wachtwoord opnieuw instellen"), this);
-    FWachtwoord->setObjectName(S("AWachtwoord"));
+    FWachtwoord = Named<QAction>(S("AWachtwoord"), S("Wachtwoord opnieuw instellen"), this);
     connect(FWachtwoord, &QAction::triggered, this, Guarded([this] { WachtwoordOpnieuw(); }));
     tools->addAction(FWachtwoord);
 
     auto* fiche = new QFormLayout();
     const auto edit = [this, fiche](const char* name, const char* field, const char* caption) {
-        auto* e = new TQumoDBEdit(this);
-        e->setObjectName(S(name));
+        auto* e = Named<TQumoDBEdit>(S(name), this);
         e->Bind(FDSLogin, S(field));
         fiche->addRow(S(caption), e);
         return e;
     };
     edit("ENaam", "U_NAAM", "Gebruikers&naam");
     edit("ENaamVolledig", "U_NAAMVOLLEDIG", "Naam volledig");
-    FPaswoord = new QLineEdit(this);
-    FPaswoord->setObjectName(S("EPaswoord"));
+    FPaswoord = Named<QLineEdit>(S("EPaswoord"), this);
     FPaswoord->setEchoMode(QLineEdit::Password);
     fiche->addRow(S("Paswoord"), FPaswoord);
-    FVerificatie = new QLineEdit(this);
-    FVerificatie->setObjectName(S("EVerificatie"));
+    FVerificatie = Named<QLineEdit>(S("EVerificatie"), this);
     FVerificatie->setEchoMode(QLineEdit::Password);
     fiche->addRow(S("Verificatie"), FVerificatie);
-    auto* geldig = new TQumoDBDateEdit(this);
-    geldig->setObjectName(S("DEGeldigTot"));
+    auto* geldig = Named<TQumoDBDateEdit>(S("DEGeldigTot"), this);
     geldig->Bind(FDSLogin, S("U_GELDIGTOT"));
     fiche->addRow(S("&Gebruiker geldig tot"), geldig);
     auto* email = edit("EEmail", "U_EMAIL", "E-mail");
-    auto* kan = new TQumoDBCheckBox(this);
-    kan->setObjectName(S("CBKanVeranderen"));
+    auto* kan = Named<TQumoDBCheckBox>(S("CBKanVeranderen"), this);
     kan->setText(S("Gebr&uiker mag wachtwoord aanpassen"));
     kan->SetValueChecked(S("+"));
     kan->SetValueUnchecked(S("-"));
     kan->Bind(FDSLogin, S("U_KANVERANDERPASW"));
     fiche->addRow(QString(), kan);
-    auto* pwGeldig = new TQumoDBDateEdit(this);
-    pwGeldig->setObjectName(S("DEPwGeldigTot"));
+    auto* pwGeldig = Named<TQumoDBDateEdit>(S("DEPwGeldigTot"), this);
     pwGeldig->Bind(FDSLogin, S("U_PWGELDIGTOT"));
     fiche->addRow(S("&Wachtwoord geldig tot"), pwGeldig);
-    auto* verplicht = new TQumoDBCheckFlags(this);
-    verplicht->setObjectName(S("CBChangePW"));
+    auto* verplicht = Named<TQumoDBCheckFlags>(S("CBChangePW"), this);
     verplicht->setText(S("Wachtwoord verplicht aanpassen bij eerstvolgende login"));
     verplicht->Bind(FDSLogin, S("U_APPFLAGS"), cBitWachtwoordAanpassen);
     fiche->addRow(QString(), verplicht);
-    auto* web = new TQumoDBCheckFlags(this);
-    web->setObjectName(S("CBWebZonderDV"));
+    auto* web = Named<TQumoDBCheckFlags>(S("CBWebZonderDV"), this);
     web->setText(S("Login op web personeel toestaan zonder actief dienstverband"));
     web->Bind(FDSLogin, S("U_APPFLAGS"), cBitWebZonderDienstverband);
     fiche->addRow(QString(), web);
-    auto* pogingen = new TQumoDBEdit(this);
-    pogingen->setObjectName(S("EAttempts"));
+    auto* pogingen = Named<TQumoDBEdit>(S("EAttempts"), this);
     pogingen->Bind(FDSLogin, S("U_ATTEMPTS"));
     pogingen->setReadOnly(true);
     fiche->addRow(S("# foute login pogingen"), pogingen);
@@ -178,8 +166,7 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
             [email](const QString& naam) { email->setEnabled(!naam.contains(QLatin1Char('@'))); });
 
     // The user's profiles among all staff profiles.
-    FProfielen = new QListWidget(this);
-    FProfielen->setObjectName(S("CLBProfielen"));
+    FProfielen = Named<QListWidget>(S("CLBProfielen"), this);
     connect(FProfielen, &QListWidget::itemChanged, this, [this] {
         if (FReadingProfielen)
             return;
@@ -502,8 +489,8 @@ void TPersoneelLoginForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const Q
 
 TPersoneelLoginSettingsFrame::TPersoneelLoginSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
 {
-    FChangePassword = new QCheckBox(S("Wachtwoord verplicht aanpassen aanvinken bij nieuwe login"), this);
-    FChangePassword->setObjectName(S("CBChangePassword"));
+    FChangePassword = Named<QCheckBox>(S("CBChangePassword"),
+                                       S("Wachtwoord verplicht aanpassen aanvinken bij nieuwe login"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FChangePassword);
     layout->addStretch();

@@ -6,6 +6,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -47,11 +48,9 @@ TPersoneelMemoForm::TPersoneelMemoForm(QWidget* parent) : TQumoDBForm(parent)
             dataSet.FieldByName(S("PM_DATUM"))->SetAsDate(QDate::currentDate());
     };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBMemo"));
+    auto* tools = Named<QToolBar>(S("TBMemo"), this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRMemo"));
+    auto* grid = Named<TQumoDBgrid>(S("GRMemo"), this);
     grid->SetDataSource(FSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FSource);

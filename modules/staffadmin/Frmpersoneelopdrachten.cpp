@@ -7,6 +7,7 @@
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -375,20 +376,17 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
-    FCaptionPanel = new QLabel(top);
-    FCaptionPanel->setObjectName(S("PCaption"));
+    FCaptionPanel = Named<QLabel>(S("PCaption"), top);
     FCaptionPanel->setAutoFillBackground(true);
     QFont bold = FCaptionPanel->font();
     bold.setBold(true);
     FCaptionPanel->setFont(bold);
     topLayout->addWidget(FCaptionPanel, 1);
 
-    FFilterButton = new QToolButton(top);
-    FFilterButton->setObjectName(S("SBFilter"));
+    FFilterButton = Named<QToolButton>(S("SBFilter"), top);
     FFilterButton->setText(S("Filter"));
     FFilterButton->setPopupMode(QToolButton::InstantPopup);
-    FFilterMenu = new QMenu(FFilterButton);
-    FFilterMenu->setObjectName(S("PMFilter"));
+    FFilterMenu = Named<QMenu>(S("PMFilter"), FFilterButton);
     auto* periodes = new QActionGroup(FFilterMenu);
     for (const auto& item : Loopbaanperiode::cMenuItems) {
         QAction* action = FFilterMenu->addAction(S(item.Caption));
@@ -412,12 +410,10 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     FFilterButton->setMenu(FFilterMenu);
     topLayout->addWidget(FFilterButton);
 
-    FViewButton = new QToolButton(top);
-    FViewButton->setObjectName(S("SBView"));
+    FViewButton = Named<QToolButton>(S("SBView"), top);
     FViewButton->setText(S("Weergave"));
     FViewButton->setPopupMode(QToolButton::InstantPopup);
-    auto* viewMenu = new QMenu(FViewButton);
-    viewMenu->setObjectName(S("PMView"));
+    auto* viewMenu = Named<QMenu>(S("PMView"), FViewButton);
     const struct
     {
         const char* Name;
@@ -437,21 +433,17 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     FViewButton->setVisible(FOSPView);
     topLayout->addWidget(FViewButton);
 
-    FAFromLesVerdeling = new QAction(S("Uit lesverdeling"), this);
-    FAFromLesVerdeling->setObjectName(S("AFromLesVerdeling"));
+    FAFromLesVerdeling = Named<QAction>(S("AFromLesVerdeling"), S("Uit lesverdeling"), this);
     FAFromLesVerdeling->setToolTip(S("lesverdeling oproepen ter vergelijking"));
     connect(FAFromLesVerdeling, &QAction::triggered, this, Guarded([this] { AFromLesVerdelingExecute(); }));
-    auto* lesverdeling = new QToolButton(top);
-    lesverdeling->setObjectName(S("SBFromLesVerdeling"));
+    auto* lesverdeling = Named<QToolButton>(S("SBFromLesVerdeling"), top);
     lesverdeling->setDefaultAction(FAFromLesVerdeling);
     topLayout->addWidget(lesverdeling);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBOpdrachten"));
+    auto* tools = Named<QToolBar>(S("TBOpdrachten"), this);
     tools->addActions(RecordActions());
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GROpdrachten"));
+    FGrid = Named<TQumoDBgrid>(S("GROpdrachten"), this);
     FGrid->SetDataSource(FDSOpdrachten);
     FGrid->SetReadOnly(true);
     for (const char* flag :
@@ -461,13 +453,10 @@ void TPersoneelOpdrachtenForm::BuildLayout()
 
     // The record's pages; the rules of their fields come with the screens
     // that fill them in.
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCOpdracht"));
-    auto* opdracht = new QWidget(FPages);
-    opdracht->setObjectName(S("TSOpdracht"));
+    FPages = Named<QTabWidget>(S("PCOpdracht"), this);
+    auto* opdracht = Named<QWidget>(S("TSOpdracht"), FPages);
     Pstabs::TFieldRows rows(opdracht, FDSOpdrachten);
-    auto* dienstverband = new TQumoLookupEdit(opdracht);
-    dienstverband->setObjectName(S("LEDienstVerband"));
+    auto* dienstverband = Named<TQumoLookupEdit>(S("LEDienstVerband"), opdracht);
     dienstverband->SetLookupDataSet(FLookupDienstVerband, S("DV_ID"), S("SC_NAAM"));
     dienstverband->Bind(FDSOpdrachten, S("OP_DIENSTVERBAND_FK"));
     rows.Add("OP_DIENSTVERBAND_FK", dienstverband);
@@ -477,18 +466,15 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     rows.Edit("OP_VOLLEDIGEUREN", "EDVolledigeUren");
     rows.Param("OP_ADMTOESTAND_FKP", "LUAdmToestand", "ADTS");
     rows.Param("OP_HOOFDSTRUCTUUR_FKP", "LUHoofdstructuur", "HOOF");
-    auto* ambt = new TQumoLookupEdit(opdracht);
-    ambt->setObjectName(S("LEAmbt"));
+    auto* ambt = Named<TQumoLookupEdit>(S("LEAmbt"), opdracht);
     ambt->SetLookupDataSet(FAmbt, S("AM_ID"), S("AM_OMSCHRIJVING"));
     ambt->Bind(FDSOpdrachten, S("OP_AMBT_FK"));
     rows.Add("OP_AMBT_FK", ambt);
-    auto* vak = new TQumoLookupEdit(opdracht);
-    vak->setObjectName(S("LEVak"));
+    auto* vak = Named<TQumoLookupEdit>(S("LEVak"), opdracht);
     vak->SetLookupDataSet(FVak, S("OV_ID"), S("OV_OMSCHRIJVING"));
     vak->Bind(FDSOpdrachten, S("OP_VAK_FK"));
     rows.Add("OP_VAK_FK", vak);
-    auto* gelijkstelVak = new TQumoLookupEdit(opdracht);
-    gelijkstelVak->setObjectName(S("LEGelijkstelVak"));
+    auto* gelijkstelVak = Named<TQumoLookupEdit>(S("LEGelijkstelVak"), opdracht);
     gelijkstelVak->SetLookupDataSet(FVak, S("OV_ID"), S("OV_OMSCHRIJVING"));
     gelijkstelVak->Bind(FDSOpdrachten, S("OP_GELIJKSTELVAK_FK"));
     rows.Add("OP_GELIJKSTELVAK_FK", gelijkstelVak);
@@ -505,12 +491,10 @@ void TPersoneelOpdrachtenForm::BuildLayout()
         rows.Edit(info.first, info.second)->Link().SetReadOnly(true);
     FPages->addTab(opdracht, S("&Opdracht"));
 
-    auto* vwo = new QWidget(FPages);
-    vwo->setObjectName(S("TSVWO"));
+    auto* vwo = Named<QWidget>(S("TSVWO"), FPages);
     FPages->addTab(vwo, S("VWO Module/Adm. groep"));
 
-    auto* zerozu = new QWidget(FPages);
-    zerozu->setObjectName(S("TSZerozu"));
+    auto* zerozu = Named<QWidget>(S("TSZerozu"), FPages);
     Pstabs::TFieldRows zrows(zerozu, FDSOpdrachten);
     zrows.Param("OP_MELDINGRW_FKP", "LUMeldingRW", "R1RW");
     zrows.Param("OP_TADD_FKP", "LUTadd", "TADD");
@@ -527,21 +511,17 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     zrows.Edit("OP_TBSOBAFSTAND", "EDTBSOBAfstand");
     FPages->addTab(zerozu, S("&Zerozu"));
 
-    auto* vervanging = new QWidget(FPages);
-    vervanging->setObjectName(S("TSVervanging"));
+    auto* vervanging = Named<QWidget>(S("TSVervanging"), FPages);
     FPages->addTab(vervanging, S("&Vervanging"));
-    auto* onderbrekingen = new QWidget(FPages);
-    onderbrekingen->setObjectName(S("TSDienstonderbrekingen"));
+    auto* onderbrekingen = Named<QWidget>(S("TSDienstonderbrekingen"), FPages);
     FPages->addTab(onderbrekingen, S("&Dienstonderbrekingen"));
 
-    auto* opmerkingen = new QWidget(FPages);
-    opmerkingen->setObjectName(S("TSOpmerkingen"));
+    auto* opmerkingen = Named<QWidget>(S("TSOpmerkingen"), FPages);
     Pstabs::TFieldRows orows(opmerkingen, FDSOpdrachten);
     orows.Memo("OP_OPMERKING", "MEOpmerking");
     FPages->addTab(opmerkingen, S("Opmerkingen - RL&3"));
 
-    auto* extra = new QWidget(FPages);
-    extra->setObjectName(S("TSExtra"));
+    auto* extra = Named<QWidget>(S("TSExtra"), FPages);
     Pstabs::TFieldRows xrows(extra, FDSOpdrachten);
     for (int bit = 1; bit <= 10; ++bit) {
         const QString caption = bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit);
@@ -549,8 +529,7 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     }
     xrows.Flag("OP_FLAGS", "CBBijbetrekking", cBitBijbetrekking, S("Bi&jbetrekking"))->setVisible(false);
     xrows.Flag("OP_FLAGS", "CBVoorlopigModulair", cBitVoorlopigModulair, S("Voorlopig modulair"));
-    auto* barema = new TQumoLookupEdit(extra);
-    barema->setObjectName(S("LEBarema"));
+    auto* barema = Named<TQumoLookupEdit>(S("LEBarema"), extra);
     barema->SetLookupDataSet(FSelectBarema, S("BA_ID"), S("BA_CODE"));
     barema->Bind(FDSOpdrachten, S("OP_BAREMA_FK"));
     xrows.Add("OP_BAREMA_FK", barema);
@@ -558,8 +537,7 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     xrows.Edit("OP_DKOOVERDRACHT", "EDDKOOverdracht");
     FPages->addTab(extra, S("E&xtra"));
 
-    auto* opties = new QWidget(FPages);
-    opties->setObjectName(S("TSOpties"));
+    auto* opties = Named<QWidget>(S("TSOpties"), FPages);
     Pstabs::TFieldRows prows(opties, FDSOpdrachten);
     prows.Check("OP_INDIENSTATTEST", "CBInDienstattest", S("Dienstattest"));
     prows.Check("OP_INOVEREENKOMST", "CBInOvereenkomst", S("Overeenkomst"));
@@ -586,20 +564,16 @@ void TPersoneelOpdrachtenForm::BuildLayout()
 
 QWidget* TPersoneelOpdrachtenForm::BuildPonderatieTab()
 {
-    auto* page = new QWidget(FPages);
-    page->setObjectName(S("TSPonderatie"));
+    auto* page = Named<QWidget>(S("TSPonderatie"), FPages);
     auto* grid = new QGridLayout(page);
     auto* datumLabel = new QLabel(S("&Op datum"), page);
-    FOpDatum = new TQumoDBDateEdit(page);
-    FOpDatum->setObjectName(S("DEOpDatum"));
+    FOpDatum = Named<TQumoDBDateEdit>(S("DEOpDatum"), page);
     FOpDatum->SetDate(Adminprefs::WerkDatum().date());
     datumLabel->setBuddy(FOpDatum);
     connect(FOpDatum, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FABereken = new QAction(S("&Bereken"), this);
-    FABereken->setObjectName(S("ABereken"));
+    FABereken = Named<QAction>(S("ABereken"), S("&Bereken"), this);
     connect(FABereken, &QAction::triggered, this, Guarded([this] { ABerekenExecute(); }));
-    auto* bereken = new QToolButton(page);
-    bereken->setObjectName(S("BBereken"));
+    auto* bereken = Named<QToolButton>(S("BBereken"), page);
     bereken->setDefaultAction(FABereken);
     grid->addWidget(datumLabel, 0, 0);
     grid->addWidget(FOpDatum, 0, 1);
@@ -616,8 +590,7 @@ QWidget* TPersoneelOpdrachtenForm::BuildPonderatieTab()
     int row = 1;
     for (const auto& label : labels) {
         grid->addWidget(new QLabel(S(label.Caption), page), row, 0);
-        auto* value = new QLabel(S("(onbekend)"), page);
-        value->setObjectName(S(label.Name));
+        auto* value = Named<QLabel>(S(label.Name), S("(onbekend)"), page);
         grid->addWidget(value, row, 1, 1, 2);
         ++row;
     }
@@ -1225,8 +1198,7 @@ void TPersoneelOpdrachtenForm::RebuildSchoolMenu()
         delete actions.at(i);
     auto* group = FFilterMenu->findChild<QActionGroup*>(S("AGScholen"));
     if (!group) {
-        group = new QActionGroup(FFilterMenu);
-        group->setObjectName(S("AGScholen"));
+        group = Named<QActionGroup>(S("AGScholen"), FFilterMenu);
         group->addAction(FAlleScholen);
     }
     bool added = false;
@@ -1239,8 +1211,7 @@ void TPersoneelOpdrachtenForm::RebuildSchoolMenu()
         const QString descr = S("%1 (%2 %3)").arg(FDienstVerband->FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString(),
                                                   FDienstVerband->FieldByName(S("IS_CODE"))->AsString(),
                                                   FDienstVerband->FieldByName(S("IS_NAAMGEBRUIKER"))->AsString());
-        auto* item = new TSchoolFilterItem(FFilterMenu, isID, descr);
-        item->setObjectName(S("miSchool%1").arg(isID));
+        auto* item = Named<TSchoolFilterItem>(S("miSchool%1").arg(isID), FFilterMenu, isID, descr);
         item->setChecked(isID == FInstellingID);
         checked = checked || item->isChecked();
         group->addAction(item);

@@ -8,6 +8,7 @@
 #include "Frmpersoneelopdrachten.h"
 #include "Opdrachtregels.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -217,8 +218,7 @@ void TPersoneelOpdrachtenForm::AttachModulairChecks()
 void TPersoneelOpdrachtenForm::BuildModulairPages()
 {
     // The modular "&Opdracht" page, beside the linear one.
-    auto* modulair = new QWidget(FPages);
-    modulair->setObjectName(S("TSModulair"));
+    auto* modulair = Named<QWidget>(S("TSModulair"), FPages);
     auto* form = new QFormLayout(modulair);
     const auto row = [&](const char* caption, QWidget* editor) {
         auto* label = new QLabel(S(caption), modulair);
@@ -226,22 +226,19 @@ void TPersoneelOpdrachtenForm::BuildModulairPages()
         form->addRow(label, editor);
     };
     const auto date = [&](const char* field, const char* name, const char* caption) {
-        auto* edit = new TQumoDBDateEdit(modulair);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBDateEdit>(S(name), modulair);
         edit->Bind(FDSOpdrachten, S(field));
         row(caption, edit);
     };
     const auto edit = [&](const char* field, const char* name, const char* caption) {
-        auto* e = new TQumoDBEdit(modulair);
-        e->setObjectName(S(name));
+        auto* e = Named<TQumoDBEdit>(S(name), modulair);
         e->Bind(FDSOpdrachten, S(field));
         row(caption, e);
         return e;
     };
     date("OP_BEGINDATUM", "EDBeginDatumModulair", "&Begindatum");
     date("OP_EINDDATUM", "EDEindDatumModulair", "&Einddatum");
-    auto* schaal = new TQumoDBComboBox(modulair);
-    schaal->setObjectName(S("CBSchaal"));
+    auto* schaal = Named<TQumoDBComboBox>(S("CBSchaal"), modulair);
     schaal->SetItems({S("Semester"), S("Jaar"), S("Periode")}, {S("1"), S("2"), S("3")});
     schaal->Bind(FDSOpdrachten, S("OP_SCHAAL"));
     row("Betalingswijze", schaal);
@@ -254,12 +251,9 @@ void TPersoneelOpdrachtenForm::BuildModulairPages()
 
     // The switch buttons and the calculator (adult-education schools).
     auto* lineairPage = findChild<QWidget*>(S("TSOpdracht"));
-    auto* naarModulair = new QPushButton(S("Modulair maken..."), lineairPage);
-    naarModulair->setObjectName(S("BModulairMaken"));
-    auto* naarLineair = new QPushButton(S("Lineair maken..."), modulair);
-    naarLineair->setObjectName(S("BLineairMaken"));
-    auto* calc = new QPushButton(S("Bereken uren..."), lineairPage);
-    calc->setObjectName(S("BCalcCVOUren"));
+    auto* naarModulair = Named<QPushButton>(S("BModulairMaken"), S("Modulair maken..."), lineairPage);
+    auto* naarLineair = Named<QPushButton>(S("BLineairMaken"), S("Lineair maken..."), modulair);
+    auto* calc = Named<QPushButton>(S("BCalcCVOUren"), S("Bereken uren..."), lineairPage);
     if (auto* lineairForm = qobject_cast<QFormLayout*>(lineairPage->layout())) {
         lineairForm->addRow(naarModulair);
         lineairForm->addRow(calc);
@@ -272,12 +266,10 @@ void TPersoneelOpdrachtenForm::BuildModulairPages()
     connect(calc, &QPushButton::clicked, this, Guarded([this] { CalcCVOuren(); }));
 
     // The renewal.
-    FAVernieuwen = new QAction(S("Vernieuwen..."), this);
-    FAVernieuwen->setObjectName(S("AVernieuwen"));
+    FAVernieuwen = Named<QAction>(S("AVernieuwen"), S("Vernieuwen..."), this);
     FAVernieuwen->setToolTip(S("Opdracht hernieuwen"));
     connect(FAVernieuwen, &QAction::triggered, this, Guarded([this] { RenewOpdracht(); }));
-    FAVervanging = new QAction(S("Vervanging..."), this);
-    FAVervanging->setObjectName(S("AVervanging"));
+    FAVervanging = Named<QAction>(S("AVervanging"), S("Vervanging..."), this);
     FAVervanging->setToolTip(S("Vervanging"));
     connect(FAVervanging, &QAction::triggered, this, Guarded([this] { VervangingExecute(); }));
     if (auto* tools = findChild<QToolBar*>(S("TBOpdrachten"))) {
@@ -288,14 +280,12 @@ void TPersoneelOpdrachtenForm::BuildModulairPages()
     // "VWO Module/Adm. groep".
     auto* vwo = findChild<QWidget*>(S("TSVWO"));
     auto* vform = new QFormLayout(vwo);
-    const auto lookup = [&](const char* field, const char* name, const char* caption, TDataSet* list, const char* key,
-                            const char* display) {
-        auto* le = new TQumoLookupEdit(vwo);
-        le->setObjectName(S(name));
+    const auto lookup = [&](const char* field, const char* name, const char* caption, TDataSet* list,
+                            const char* key, const char* display) {
+        auto* le = Named<TQumoLookupEdit>(S(name), vwo);
         le->SetLookupDataSet(list, S(key), S(display));
         le->Bind(FDSOpdrachten, S(field));
-        auto* label = new QLabel(S(caption), vwo);
-        label->setObjectName(S("L") + S(name));
+        auto* label = Named<QLabel>(S("L") + S(name), S(caption), vwo);
         label->setBuddy(le);
         vform->addRow(label, le);
     };

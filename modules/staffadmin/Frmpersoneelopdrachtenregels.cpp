@@ -12,6 +12,7 @@
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Rllink.h"
@@ -1309,8 +1310,7 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
                   {"OP_VERVANGTDO_FK", "LEVervangtDO", FVervangtDO, "DO_ID", "DO_DESCRIPTION"},
                   {"OP_VERVANGTOPDRACHT_FK", "LEVervangtOpdracht", FVervangtOpdracht, "OP_ID", "OP_DESCRIPTION"}};
     for (const auto& c : combos) {
-        auto* edit = new TQumoLookupEdit(vervanging);
-        edit->setObjectName(S(c.Name));
+        auto* edit = Named<TQumoLookupEdit>(S(c.Name), vervanging);
         edit->SetLookupDataSet(c.List, S(c.Key), S(c.Display));
         edit->Bind(FDSOpdrachten, S(c.Field));
         vrows.Add(c.Field, edit);
@@ -1321,8 +1321,7 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
     // Interruptions bound to the assignment.
     auto* onderbrekingen = findChild<QWidget*>(S("TSDienstonderbrekingen"));
     auto* layout = new QVBoxLayout(onderbrekingen);
-    auto* tools = new QToolBar(onderbrekingen);
-    tools->setObjectName(S("TBDOPerOpdracht"));
+    auto* tools = Named<QToolBar>(S("TBDOPerOpdracht"), onderbrekingen);
     const struct
     {
         const char* Name;
@@ -1342,15 +1341,13 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
         connect(action, &QAction::triggered, this, Guarded(a.Run));
     }
     layout->addWidget(tools);
-    auto* grid = new TQumoDBgrid(onderbrekingen);
-    grid->setObjectName(S("GRDOPerOpdracht"));
+    auto* grid = Named<TQumoDBgrid>(S("GRDOPerOpdracht"), onderbrekingen);
     grid->SetDataSource(FDSDOPerOpdracht);
     grid->SetReadOnly(true);
     layout->addWidget(grid, 1);
     auto* detail = new QWidget(onderbrekingen);
     Pstabs::TFieldRows drows(detail, FDSDOPerOpdracht);
-    auto* keuze = new TQumoLookupEdit(detail);
-    keuze->setObjectName(S("LEOpdrachtDO"));
+    auto* keuze = Named<TQumoLookupEdit>(S("LEOpdrachtDO"), detail);
     keuze->SetLookupDataSet(FSelectOpdrachtDO, S("DO_ID"), S("DO_DESCRIPTION"));
     keuze->Bind(FDSDOPerOpdracht, S("OD_DIENSTONDERBREKING_FK"));
     drows.Add("OD_DIENSTONDERBREKING_FK", keuze);
@@ -1370,18 +1367,15 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
     auto* pbox = new QWidget(opmerkingen);
     auto* playout = new QVBoxLayout(pbox);
     playout->addWidget(new QLabel(S("P-Codes\r\nvervangingspool"), pbox));
-    auto* pcodes = new QListWidget(pbox);
-    pcodes->setObjectName(S("LBPCodes"));
+    auto* pcodes = Named<QListWidget>(S("LBPCodes"), pbox);
     for (const TPCode& code : PCodes())
         pcodes->addItem(code.Code);
-    auto* uitleg = new QLabel(pbox);
-    uitleg->setObjectName(S("LPCodeUitleg"));
+    auto* uitleg = Named<QLabel>(S("LPCodeUitleg"), pbox);
     uitleg->setWordWrap(true);
     connect(pcodes, &QListWidget::currentRowChanged, this, [uitleg](int row) {
         uitleg->setText(row >= 0 && row < PCodes().size() ? PCodes().at(row).Uitleg : QString());
     });
-    auto* invoegen = new QPushButton(S("&Invoegen"), pbox);
-    invoegen->setObjectName(S("BInvoegen"));
+    auto* invoegen = Named<QPushButton>(S("BInvoegen"), S("&Invoegen"), pbox);
     connect(invoegen, &QPushButton::clicked, this, Guarded([this] { InvoegenPCode(); }));
     playout->addWidget(pcodes, 1);
     playout->addWidget(uitleg);
@@ -1391,8 +1385,7 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
 
     // Flag captions again from the server.
     auto* extra = findChild<QWidget*>(S("TSExtra"));
-    auto* vlaggen = new QToolButton(extra);
-    vlaggen->setObjectName(S("BVlagCaptions"));
+    auto* vlaggen = Named<QToolButton>(S("BVlagCaptions"), extra);
     vlaggen->setText(S("Benamingen"));
     vlaggen->setToolTip(S("Benamingen vlaggen opnieuw ophalen"));
     connect(vlaggen, &QToolButton::clicked, this, Guarded([this] { RefreshFlagCaptions(); }));
@@ -1400,8 +1393,7 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
         form->addRow(vlaggen);
 
     // The RL button beside the list.
-    FARL = new QAction(S("RL"), this);
-    FARL->setObjectName(S("ARL"));
+    FARL = Named<QAction>(S("ARL"), S("RL"), this);
     FARL->setToolTip(S("Nieuwe RL aanmaken"));
     connect(FARL, &QAction::triggered, this, Guarded([this] {
                 if (RLEnabled())

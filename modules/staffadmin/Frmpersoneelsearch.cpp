@@ -6,6 +6,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -61,8 +62,7 @@ TSearchPersoneelForm::TSearchPersoneelForm(QWidget* parent) : TSearchBaseForm(pa
     FID = Edit(criteria, "EID", 9);
     FNaam = Edit(criteria, "ENaam", 50);
     FVoornaam = Edit(criteria, "EVoornaam", 50);
-    auto* geboorteLabel = new QLabel(S("&Geboortedatum"), criteria);
-    geboorteLabel->setObjectName(S("LGeboorte"));
+    auto* geboorteLabel = Named<QLabel>(S("LGeboorte"), S("&Geboortedatum"), criteria);
     FGeboorte = new TGeboorteCriterium(criteria, geboorteLabel);
     auto* grid = new QGridLayout(criteria);
     AddRow(grid, criteria, 0, "ID", FID);

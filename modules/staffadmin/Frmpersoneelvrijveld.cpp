@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -51,12 +52,10 @@ TPersoneelVrijveldForm::TPersoneelVrijveldForm(QWidget* parent) : TQumoDBForm(pa
         dataSet.FieldByName(S("PS_URL"))->SetDisplayLabel(S("URL"));
     };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVrijvelden"));
+    auto* tools = Named<QToolBar>(S("TBVrijvelden"), this);
     tools->addActions(RecordActions());
 
-    auto* extra = new QGroupBox(S("Extra gegevens"), this);
-    extra->setObjectName(S("GBExtraGegevens"));
+    auto* extra = Named<QGroupBox>(S("GBExtraGegevens"), S("Extra gegevens"), this);
     Pstabs::TFieldRows car(extra, FSource);
     for (int i = 1; i <= 3; ++i) {
         const QByteArray merk = S("PS_AUTOMERK%1_FKP").arg(i).toLatin1();
@@ -68,42 +67,34 @@ TPersoneelVrijveldForm::TPersoneelVrijveldForm(QWidget* parent) : TQumoDBForm(pa
     }
     car.Edit("PS_URL", "EDUrl");
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCVrijvelden"));
-    FVeldenPage = new QWidget(pages);
-    FVeldenPage->setObjectName(S("TSVrijeVelden"));
+    auto* pages = Named<QTabWidget>(S("PCVrijvelden"), this);
+    FVeldenPage = Named<QWidget>(S("TSVrijeVelden"), pages);
     auto* velden = new QFormLayout(FVeldenPage);
     for (int i = 1; i <= 10; ++i) {
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), FVeldenPage);
-        label->setObjectName(S("LEVRIJVELD%1").arg(i));
-        auto* editor = new TQumoDBEdit(FVeldenPage);
-        editor->setObjectName(S("EDVrijveld%1").arg(i));
+        auto* label = Named<QLabel>(S("LEVRIJVELD%1").arg(i), S("Vrij veld %1").arg(i), FVeldenPage);
+        auto* editor = Named<TQumoDBEdit>(S("EDVrijveld%1").arg(i), FVeldenPage);
         editor->Bind(FSource, S("PS_VRIJVELD%1").arg(i));
         label->setBuddy(editor);
         velden->addRow(label, editor);
     }
-    FVlaggenPage = new QWidget(pages);
-    FVlaggenPage->setObjectName(S("TSVrijeParametersVlaggen"));
+    FVlaggenPage = Named<QWidget>(S("TSVrijeParametersVlaggen"), pages);
     auto* vlaggen = new QFormLayout(FVlaggenPage);
     for (int i = 1; i <= 5; ++i) {
-        auto* label = new QLabel(S("Vrije parameter %1").arg(i), FVlaggenPage);
-        label->setObjectName(S("LPEVRIJPARM%1").arg(i));
-        auto* editor = new TQumoParamLookupCombo(FVlaggenPage);
-        editor->setObjectName(S("LUVrijParam%1").arg(i));
+        auto* label = Named<QLabel>(S("LPEVRIJPARM%1").arg(i), S("Vrije parameter %1").arg(i), FVlaggenPage);
+        auto* editor = Named<TQumoParamLookupCombo>(S("LUVrijParam%1").arg(i), FVlaggenPage);
         editor->SetParamType(S("PSVP%1").arg(i));
         editor->Bind(FSource, S("PS_VRIJPARAM%1_FKP").arg(i));
         vlaggen->addRow(label, editor);
     }
     for (int bit = 1; bit <= 10; ++bit) {
-        auto* box = new TQumoDBCheckFlags(FVlaggenPage);
-        box->setObjectName(S("CBVlag%1").arg(bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(bit), FVlaggenPage);
         box->setText(bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
         box->Bind(FSource, S("PS_FLAGS"), bit);
         vlaggen->addRow(box);
     }
     for (QWidget* page : {FVeldenPage, FVlaggenPage}) {
-        auto* refresh = new QPushButton(S("Benamingen vrije velden ophalen"), page);
-        refresh->setObjectName(page == FVeldenPage ? S("BRefreshVelden") : S("BRefreshVlaggen"));
+        auto* refresh = Named<QPushButton>(page == FVeldenPage ? S("BRefreshVelden") : S("BRefreshVlaggen"),
+                                           S("Benamingen vrije velden ophalen"), page);
         connect(refresh, &QPushButton::clicked, this, Guarded([this] { RefreshCaptions(); }));
         static_cast<QFormLayout*>(page->layout())->addRow(refresh);
     }

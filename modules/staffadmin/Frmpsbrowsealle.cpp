@@ -12,6 +12,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -144,11 +145,9 @@ TPersoneelOverzichtForm::~TPersoneelOverzichtForm() = default;
 
 void TPersoneelOverzichtForm::Build()
 {
-    FOptionsBar = new QToolBar(this);
-    FOptionsBar->setObjectName(S("TBOpties"));
+    FOptionsBar = Named<QToolBar>(S("TBOpties"), this);
     FOptionsBar->setVisible(false);
-    FLinkBar = new QToolBar(this);
-    FLinkBar->setObjectName(S("TBKoppelingen"));
+    FLinkBar = Named<QToolBar>(S("TBKoppelingen"), this);
     MainLayout()->insertWidget(0, FOptionsBar);
     MainLayout()->addWidget(FLinkBar);
     TQumoDBgrid* grid = DBGBrowse();
@@ -437,8 +436,7 @@ TPersoneelIndienstInGroepForm::TPersoneelIndienstInGroepForm(QWidget* parent, co
 {
     SetMasterKey(CDSBrowse(), groepField);
     AddFormLink(S("Concordanties"), S("Concordanties"), S("TIndividueleConcordantiesForm"));
-    FAlleenActief = new QCheckBox(S("Alleen actieve personeelsleden"), this);
-    FAlleenActief->setObjectName(S("CBAlleenActief"));
+    FAlleenActief = Named<QCheckBox>(S("CBAlleenActief"), S("Alleen actieve personeelsleden"), this);
     OptionsBar()->addWidget(FAlleenActief);
     OptionsBar()->setVisible(true);
     connect(FAlleenActief, &QCheckBox::clicked, this, Guarded([this] { Reopen(); }));
@@ -486,11 +484,9 @@ TPersoneelIndienstInSGForm::TPersoneelIndienstInSGForm(QWidget* parent)
 TPersoneelIndienstOpDatumForm::TPersoneelIndienstOpDatumForm(QWidget* parent, const QString& providerName)
     : TPersoneelOverzichtForm(parent, providerName, S("PS_ID"))
 {
-    FOpWerkdatum = new QRadioButton(S("In dienst op werkdatum"), this);
-    FOpWerkdatum->setObjectName(S("RBOpWerkdatum"));
+    FOpWerkdatum = Named<QRadioButton>(S("RBOpWerkdatum"), S("In dienst op werkdatum"), this);
     FOpWerkdatum->setChecked(true);
-    FOoit = new QRadioButton(S("Ooit in dienst"), this);
-    FOoit->setObjectName(S("RBOoit"));
+    FOoit = Named<QRadioButton>(S("RBOoit"), S("Ooit in dienst"), this);
     OptionsBar()->addWidget(FOpWerkdatum);
     OptionsBar()->addWidget(FOoit);
     OptionsBar()->setVisible(true);

@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -29,8 +30,7 @@ TjarigPersoneelForm::TjarigPersoneelForm(QWidget* parent)
                 {S("PS_CODE"), S("Code")},
                 {S("PS_STAMBOEKNUMMER"), S("Stamboeknummer")}});
     SetParamValue(S("IS_ID"), -1);
-    FTitel = new QLabel(this);
-    FTitel->setObjectName(S("PNTitel"));
+    FTitel = Named<QLabel>(S("PNTitel"), this);
     FTitel->setAlignment(Qt::AlignCenter);
     QFont font = FTitel->font();
     font.setBold(true);

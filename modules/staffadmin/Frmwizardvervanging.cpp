@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -122,14 +123,12 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
     SetMainDataSource(dsRows);
     auto* dsVervangers = CreateDataSource(FVervangers);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCWizard"));
-    auto* keuze = new QWidget(FPages);
-    keuze->setObjectName(S("TSVervangingen"));
+    FPages = Named<QTabWidget>(S("PCWizard"), this);
+    auto* keuze = Named<QWidget>(S("TSVervangingen"), FPages);
     auto* form = new QFormLayout;
-    const auto lookup = [&](const char* name, const char* caption, TDataSet* list, const char* key, const char* display) {
-        auto* le = new TQumoCustomLookupEdit(keuze);
-        le->setObjectName(S(name));
+    const auto lookup = [&](const char* name, const char* caption, TDataSet* list, const char* key,
+                            const char* display) {
+        auto* le = Named<TQumoCustomLookupEdit>(S(name), keuze);
         le->SetLookupDataSet(list, S(key), S(display));
         auto* label = new QLabel(S(caption), keuze);
         label->setBuddy(le);
@@ -139,8 +138,7 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
     FLEInstelling = lookup("LEInstelling", "&Instelling", FInstelling, "IS_ID", "IS_CODE");
     FLEPersoneel = lookup("LEPersoneel", "&Personeelslid", FPersoneel, "PS_ID", "PS_DESCRIPTION");
     FLEDO = lookup("LEDO", "&Dienstonderbreking", FDO, "DO_ID", "DO_DESCRIPTION");
-    FBegin = new TQumoDBDateEdit(keuze);
-    FBegin->setObjectName(S("EDBeginDatum"));
+    FBegin = Named<TQumoDBDateEdit>(S("EDBeginDatum"), keuze);
     auto* beginLabel = new QLabel(S("&Begindatum vervanging"), keuze);
     beginLabel->setBuddy(FBegin);
     form->addRow(beginLabel, FBegin);
@@ -151,22 +149,17 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
     FLEDO->OnChange = [this] { RunUserAction([this] { KiesDO(int(FLEDO->GetLookupID())); }); };
     connect(FBegin, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { SetBeginDatum(FBegin->Date()); }); });
 
-    FAOpdrachten = new QAction(S("&Opdrachten"), this);
-    FAOpdrachten->setObjectName(S("AOpdrachten"));
+    FAOpdrachten = Named<QAction>(S("AOpdrachten"), S("&Opdrachten"), this);
     connect(FAOpdrachten, &QAction::triggered, this, Guarded([this] { Opdrachten(); }));
-    FAVervangen = new QAction(S("&Vervangen"), this);
-    FAVervangen->setObjectName(S("AVervangen"));
+    FAVervangen = Named<QAction>(S("AVervangen"), S("&Vervangen"), this);
     connect(FAVervangen, &QAction::triggered, this, Guarded([this] { Vervangen(); }));
-    FBActie = new QPushButton(FAOpdrachten->text(), keuze);
-    FBActie->setObjectName(S("BActie"));
+    FBActie = Named<QPushButton>(S("BActie"), FAOpdrachten->text(), keuze);
     connect(FBActie, &QPushButton::clicked, this, Guarded([this] {
         (FRows->Active() ? FAVervangen : FAOpdrachten)->trigger();
     }));
-    FBSelecteer = new QPushButton(S("Deselecteer alle opdrachten"), keuze);
-    FBSelecteer->setObjectName(S("BSelecteer"));
+    FBSelecteer = Named<QPushButton>(S("BSelecteer"), S("Deselecteer alle opdrachten"), keuze);
     connect(FBSelecteer, &QPushButton::clicked, this, Guarded([this] { SelecteerAlle(); }));
-    auto* grid = new TQumoDBgrid(keuze);
-    grid->setObjectName(S("GROpdrachten"));
+    auto* grid = Named<TQumoDBgrid>(S("GROpdrachten"), keuze);
     grid->SetDataSource(dsRows);
     auto* layout = new QVBoxLayout(keuze);
     layout->addLayout(form);
@@ -181,18 +174,15 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
                                  keuze));
     layout->addWidget(new QLabel(S("Max te vervangen = Uren opdracht - Uren TBSOB - Niet gepresteerde uren"), keuze));
     FPages->addTab(keuze, S("Vervangingen"));
-    auto* details = new QWidget(FPages);
-    details->setObjectName(S("TSDetails"));
+    auto* details = Named<QWidget>(S("TSDetails"), FPages);
     auto* dlayout = new QVBoxLayout(details);
-    auto* dgrid = new TQumoDBgrid(details);
-    dgrid->setObjectName(S("GRVervangers"));
+    auto* dgrid = Named<TQumoDBgrid>(S("GRVervangers"), details);
     dgrid->SetDataSource(dsVervangers);
     dlayout->addWidget(dgrid);
     FPages->addTab(details, S("Details opdrachten bij dienstonderbreking"));
     connect(FPages, &QTabWidget::currentChanged, this, [this](int index) { RunUserAction([this, index] { PageChanged(index); }); });
 
-    auto* afsluiten = new QPushButton(S("&Afsluiten"), this);
-    afsluiten->setObjectName(S("BAfsluiten"));
+    auto* afsluiten = Named<QPushButton>(S("BAfsluiten"), S("&Afsluiten"), this);
     connect(afsluiten, &QPushButton::clicked, this, Guarded([this] { Afsluiten(); }));
     auto* main = new QVBoxLayout(this);
     main->addWidget(FPages, 1);

@@ -12,6 +12,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Widgetsearch.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -127,16 +128,14 @@ TFieldRows::TFieldRows(QWidget* page, TDataSource* source)
 
 void TFieldRows::Add(const char* field, QWidget* editor)
 {
-    auto* label = new TQumoFieldLabel(FPage);
-    label->setObjectName(S("FL") + S(field));
+    auto* label = Named<TQumoFieldLabel>(S("FL") + S(field), FPage);
     label->Bind(FSource, S(field));
     FLayout->addRow(label, editor);
 }
 
 TQumoDBEdit* TFieldRows::Edit(const char* field, const char* name)
 {
-    auto* editor = new TQumoDBEdit(FPage);
-    editor->setObjectName(S(name));
+    auto* editor = Named<TQumoDBEdit>(S(name), FPage);
     editor->Bind(FSource, S(field));
     Add(field, editor);
     return editor;
@@ -144,8 +143,7 @@ TQumoDBEdit* TFieldRows::Edit(const char* field, const char* name)
 
 TQumoDBDateEdit* TFieldRows::Date(const char* field, const char* name)
 {
-    auto* editor = new TQumoDBDateEdit(FPage);
-    editor->setObjectName(S(name));
+    auto* editor = Named<TQumoDBDateEdit>(S(name), FPage);
     editor->Bind(FSource, S(field));
     Add(field, editor);
     return editor;
@@ -153,8 +151,7 @@ TQumoDBDateEdit* TFieldRows::Date(const char* field, const char* name)
 
 TQumoParamLookupCombo* TFieldRows::Param(const char* field, const char* name, const char* type)
 {
-    auto* editor = new TQumoParamLookupCombo(FPage);
-    editor->setObjectName(S(name));
+    auto* editor = Named<TQumoParamLookupCombo>(S(name), FPage);
     editor->SetParamType(S(type));
     editor->Bind(FSource, S(field));
     Add(field, editor);
@@ -163,8 +160,7 @@ TQumoParamLookupCombo* TFieldRows::Param(const char* field, const char* name, co
 
 TQumoDBCheckBox* TFieldRows::Check(const char* field, const char* name, const QString& caption)
 {
-    auto* box = new TQumoDBCheckBox(FPage);
-    box->setObjectName(S(name));
+    auto* box = Named<TQumoDBCheckBox>(S(name), FPage);
     box->setText(caption);
     box->SetValueChecked(S("+"));
     box->SetValueUnchecked(S("-"));
@@ -175,8 +171,7 @@ TQumoDBCheckBox* TFieldRows::Check(const char* field, const char* name, const QS
 
 TQumoDBCheckFlags* TFieldRows::Flag(const char* field, const char* name, int bit, const QString& caption)
 {
-    auto* box = new TQumoDBCheckFlags(FPage);
-    box->setObjectName(S(name));
+    auto* box = Named<TQumoDBCheckFlags>(S(name), FPage);
     box->setText(caption);
     box->Bind(FSource, S(field), bit);
     FLayout->addRow(box);
@@ -185,8 +180,7 @@ TQumoDBCheckFlags* TFieldRows::Flag(const char* field, const char* name, int bit
 
 TQumoDBMemo* TFieldRows::Memo(const char* field, const char* name)
 {
-    auto* editor = new TQumoDBMemo(FPage);
-    editor->setObjectName(S(name));
+    auto* editor = Named<TQumoDBMemo>(S(name), FPage);
     editor->Bind(FSource, S(field));
     Add(field, editor);
     return editor;
@@ -198,8 +192,7 @@ TOfferSettingsFrame::TOfferSettingsFrame(QWidget* parent, const QString& tabCapt
 {
     auto* layout = new QVBoxLayout(this);
     for (const TOffer& offer : offers) {
-        auto* box = new QCheckBox(offer.Caption, this);
-        box->setObjectName(S(offer.Name));
+        auto* box = Named<QCheckBox>(S(offer.Name), offer.Caption, this);
         layout->addWidget(box);
         FBoxes.append({box, offer.Value});
     }
@@ -245,13 +238,11 @@ QString CurrentOnWorkDateFilter(const QString& beginField, const QString& endFie
 
 TInstellingKeuze::TInstellingKeuze(QWidget* parent, TDataSet* list, std::function<void()> onChange)
 {
-    FLookup = new TQumoLookupEdit(parent);
-    FLookup->setObjectName(QStringLiteral("LEInstelling"));
+    FLookup = Named<TQumoLookupEdit>(QStringLiteral("LEInstelling"), parent);
     FLookup->SetLookupDataSet(list, QStringLiteral("IS_ID"), QStringLiteral("IS_CODE"));
     FLookup->SetSearchTitle(QStringLiteral("Selecteer een instelling"));
     FLookup->OnChange = [onChange = std::move(onChange)] { Qumodlg::RunAction(onChange); };
-    FNaam = new QLabel(parent);
-    FNaam->setObjectName(QStringLiteral("LInstelling"));
+    FNaam = Named<QLabel>(QStringLiteral("LInstelling"), parent);
     FCaption = new QLabel(QStringLiteral("&Instelling"), parent);
     FCaption->setBuddy(FLookup);
     FRow = new QHBoxLayout();

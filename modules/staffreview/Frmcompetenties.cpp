@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -93,23 +94,19 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
         volg(dataSet);
     };
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGCompetenties"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGCompetenties"), this);
     grid->SetDataSource(bron);
     grid->SetReadOnly(true);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCCompetentie"));
+    FPages = Named<QTabWidget>(S("PCCompetentie"), this);
     auto* fiche = new QWidget(FPages);
     auto* form = new QFormLayout(fiche);
-    auto* cluster = new TQumoParamLookupCombo(fiche);
-    cluster->setObjectName(S("CBCluster"));
+    auto* cluster = Named<TQumoParamLookupCombo>(S("CBCluster"), fiche);
     cluster->SetParamType(S("CPCL"));
     cluster->Bind(bron, S("CP_CLUSTER_FKP"));
     form->addRow(S("&Cluster"), cluster);
     const auto edit = [&](const char* name, const char* field, int lengte) {
-        auto* e = new TQumoDBEdit(fiche);
-        e->setObjectName(S(name));
+        auto* e = Named<TQumoDBEdit>(S(name), fiche);
         if (lengte > 0)
             e->setMaxLength(lengte);
         e->Bind(bron, S(field));
@@ -118,29 +115,24 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
     form->addRow(S("C&ode"), edit("EDCode", "CP_CODE", 10));
     form->addRow(S("N&aam"), edit("EDNaam", "CP_NAAM", 50));
     form->addRow(S("V&olgorde"), edit("EDVolgorde", "CP_VOLGORDE", 0));
-    auto* definitie = new TQumoDBMemo(fiche);
-    definitie->setObjectName(S("MDefinitie"));
+    auto* definitie = Named<TQumoDBMemo>(S("MDefinitie"), fiche);
     definitie->Bind(bron, S("CP_DEFINITIE"));
     form->addRow(S("De&finitie"), definitie);
-    auto* technisch = new TQumoDBCheckFlags(fiche);
-    technisch->setObjectName(S("CBTechnisch"));
+    auto* technisch = Named<TQumoDBCheckFlags>(S("CBTechnisch"), fiche);
     technisch->setText(S("&Technische competentie"));
     technisch->Bind(bron, S("CP_FLAGS"), 0);
     form->addRow(QString(), technisch);
     FPages->addTab(fiche, S("Fiche"));
     auto* page = new QWidget(FPages);
     auto* pageLayout = new QVBoxLayout(page);
-    auto* indicatorGrid = new TQumoDBgrid(page);
-    indicatorGrid->setObjectName(S("DBGIndicatoren"));
+    auto* indicatorGrid = Named<TQumoDBgrid>(S("DBGIndicatoren"), page);
     indicatorGrid->SetDataSource(indicatoren);
     indicatorGrid->SetReadOnly(false);
     indicatorGrid->SetEditColumn(S("CPD_VOLGORDE"));
     indicatorGrid->SetEditColumn(S("CPD_OMSCHRIJVING"));
-    FSnel = new QAction(S("Snel indicator lijnen aanmaken"), this);
-    FSnel->setObjectName(S("ASnelAanmaken"));
+    FSnel = Named<QAction>(S("ASnelAanmaken"), S("Snel indicator lijnen aanmaken"), this);
     connect(FSnel, &QAction::triggered, this, Guarded([this] { SnelAanmakenClick(); }));
-    auto* snelKnop = new QPushButton(S("Snel indicator lijnen aanmaken"), page);
-    snelKnop->setObjectName(S("BSnelAanmaken"));
+    auto* snelKnop = Named<QPushButton>(S("BSnelAanmaken"), S("Snel indicator lijnen aanmaken"), page);
     connect(snelKnop, &QPushButton::clicked, FSnel, &QAction::trigger);
     pageLayout->addWidget(indicatorGrid, 1);
     pageLayout->addWidget(snelKnop);
@@ -191,13 +183,10 @@ void TCompetentiesFicheForm::MaakIndicatoren(const QStringList& lijnen)
 TIndicatorenSnelleAanmaakForm::TIndicatorenSnelleAanmaakForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Competentieindicatoren - snelle aanmaak"));
-    FMemo = new QPlainTextEdit(this);
-    FMemo->setObjectName(S("MLijnen"));
-    FOK = new QPushButton(S("&OK"), this);
-    FOK->setObjectName(S("BOK"));
+    FMemo = Named<QPlainTextEdit>(S("MLijnen"), this);
+    FOK = Named<QPushButton>(S("BOK"), S("&OK"), this);
     connect(FOK, &QPushButton::clicked, this, &QDialog::accept);
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);
@@ -246,16 +235,13 @@ TSelectCompetentieFrame::TSelectCompetentieFrame(TQumoForm& form, QWidget* paren
     };
     FLijst->SetFiltered(true);
     FDSLijst = form.CreateDataSource(FLijst);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGSelectCompetenties"));
+    FGrid = Named<TQumoDBgrid>(S("DBGSelectCompetenties"), this);
     FGrid->SetDataSource(FDSLijst);
     FGrid->SetReadOnly(true);
-    FCluster = new TQumoParamLookupCombo(this);
-    FCluster->setObjectName(S("CBCluster"));
+    FCluster = Named<TQumoParamLookupCombo>(S("CBCluster"), this);
     FCluster->SetParamType(S("CPCL"));
     connect(FCluster, &QComboBox::currentIndexChanged, this, [this] { Filter(); });
-    FOmschrijving = new QLineEdit(this);
-    FOmschrijving->setObjectName(S("EDOmschrijving"));
+    FOmschrijving = Named<QLineEdit>(S("EDOmschrijving"), this);
     connect(FOmschrijving, &QLineEdit::textChanged, this, [this] { Filter(); });
     auto* filter = new QGroupBox(S("Fi&lter:"), this);
     auto* filterLayout = new QFormLayout(filter);
@@ -321,30 +307,25 @@ TCompetentieKeuzeForm::TCompetentieKeuzeForm(QWidget* parent, const QString& pro
             selection.Post();
     };
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGRijen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGRijen"), this);
     FGrid->SetDataSource(FBron);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FPicker->DBGCompetenties()->OnDblClick = Guarded([this] { Toevoegen(); });
-    FToevoegen = new QPushButton(S(">"), this);
-    FToevoegen->setObjectName(S("BToevoegen"));
+    FToevoegen = Named<QPushButton>(S("BToevoegen"), S(">"), this);
     FToevoegen->setToolTip(S("Geselecteerde lijn toevoegen"));
     connect(FToevoegen, &QPushButton::clicked, this, Guarded([this] { Toevoegen(); }));
-    FVerwijderen = new QPushButton(S("<"), this);
-    FVerwijderen->setObjectName(S("BVerwijderen"));
+    FVerwijderen = Named<QPushButton>(S("BVerwijderen"), S("<"), this);
     FVerwijderen->setToolTip(S("Geselecteerde lijn verwijderen"));
     connect(FVerwijderen, &QPushButton::clicked, this, Guarded([this] { Verwijderen(); }));
 
     FDetail = new QWidget(this);
     auto* detail = new QFormLayout(FDetail);
-    auto* niveau = new TQumoParamLookupCombo(FDetail);
-    niveau->setObjectName(S("CBNiveau"));
+    auto* niveau = Named<TQumoParamLookupCombo>(S("CBNiveau"), FDetail);
     niveau->SetParamType(S("CPVN"));
     niveau->Bind(FBron, Veld("VEREISTNIVEAU_FKP"));
     detail->addRow(S("&Gewenst niveau"), niveau);
-    auto* behalen = new TQumoParamLookupCombo(FDetail);
-    behalen->setObjectName(S("CBBehalen"));
+    auto* behalen = Named<TQumoParamLookupCombo>(S("CBBehalen"), FDetail);
     behalen->SetParamType(S("CPNB"));
     behalen->Bind(FBron, Veld("NIVEAUBEHALENOP_FKP"));
     detail->addRow(S("Beh&alen tegen"), behalen);
@@ -415,8 +396,7 @@ TPersoneelCompetentiesForm::TPersoneelCompetentiesForm(QWidget* parent)
     SetDefaultBrowserForm(S("TDienstverbandFunctiesForm"));
     BToevoegen()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     BVerwijderen()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    auto* opmerking = new TQumoDBMemo(DetailPanel());
-    opmerking->setObjectName(S("MOpmerking"));
+    auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), DetailPanel());
     opmerking->Bind(Bron(), S("PSC_OPMERKING"));
     static_cast<QFormLayout*>(DetailPanel()->layout())->addRow(S("&Opmerking"), opmerking);
 }

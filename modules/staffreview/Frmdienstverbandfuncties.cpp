@@ -9,6 +9,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -60,8 +61,7 @@ bool Bewerkt(const TDataSet& dataSet)
 
 QPushButton* Knop(QWidget* parent, const char* name, const char* text, const char* hint)
 {
-    auto* knop = new QPushButton(S(text), parent);
-    knop->setObjectName(S(name));
+    auto* knop = Named<QPushButton>(S(name), S(text), parent);
     knop->setToolTip(S(hint));
     return knop;
 }
@@ -108,12 +108,10 @@ TSelectFunctieFrame::TSelectFunctieFrame(TQumoForm& form, QWidget* parent) : QWi
     FFuncties->SetFiltered(true);
     FDSFuncties = form.CreateDataSource(FFuncties);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGSelectFuncties"));
+    FGrid = Named<TQumoDBgrid>(S("DBGSelectFuncties"), this);
     FGrid->SetDataSource(FDSFuncties);
     FGrid->SetReadOnly(true);
-    FOmschrijving = new QLineEdit(this);
-    FOmschrijving->setObjectName(S("EDOmschrijving"));
+    FOmschrijving = Named<QLineEdit>(S("EDOmschrijving"), this);
     connect(FOmschrijving, &QLineEdit::textChanged, this, [this] { Filter(); });
     auto* filter = new QGroupBox(S("&Filter:"), this);
     auto* filterLayout = new QGridLayout(filter);
@@ -123,8 +121,7 @@ TSelectFunctieFrame::TSelectFunctieFrame(TQumoForm& form, QWidget* parent) : QWi
     filterLayout->addWidget(FOmschrijving, 0, 1, 1, 3);
     int i = 0;
     for (const Functietoewijzingregels::TNiveauBox& box : Functietoewijzingregels::NiveauBoxen()) {
-        auto* check = new QCheckBox(S(box.Caption), filter);
-        check->setObjectName(S("CBNiveau%1").arg(box.Niveau));
+        auto* check = Named<QCheckBox>(S("CBNiveau%1").arg(box.Niveau), S(box.Caption), filter);
         connect(check, &QCheckBox::toggled, this, [this, niveau = box.Niveau](bool aan) {
             FMask = Functietoewijzingregels::MaskNaKeuze(FMask, niveau, aan);
             Filter();
@@ -214,8 +211,7 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
     AddReportDef(S(cLeeg), S(cLeegFile), true);
     AddReportDef(S(cPersoonlijk), S(cPersoonlijkFile));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGFuncties"));
+    FGrid = Named<TQumoDBgrid>(S("DBGFuncties"), this);
     FGrid->SetDataSource(bron);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { Verwijderen(); });
@@ -228,20 +224,16 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
     FVerwijderen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(FVerwijderen, &QPushButton::clicked, this, Guarded([this] { Verwijderen(); }));
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCDetail"));
+    FPages = Named<QTabWidget>(S("PCDetail"), this);
     auto* detail = new QWidget(FPages);
     auto* form = new QFormLayout(detail);
-    auto* van = new TQumoDBDateEdit(detail);
-    van->setObjectName(S("EDVan"));
+    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), detail);
     van->Bind(bron, S("DU_VAN"));
     form->addRow(S("Van"), van);
-    auto* tot = new TQumoDBDateEdit(detail);
-    tot->setObjectName(S("EDTot"));
+    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), detail);
     tot->Bind(bron, S("DU_TOT"));
     form->addRow(S("Tot"), tot);
-    auto* opmerking = new TQumoDBMemo(detail);
-    opmerking->setObjectName(S("MOpmerking"));
+    auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), detail);
     opmerking->Bind(bron, S("DU_OPMERKING"));
     form->addRow(S("Opmerkingen"), opmerking);
     FPages->addTab(detail, S("Detail"));
@@ -259,8 +251,7 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
     auto* rechtsLayout = new QVBoxLayout(rechts);
     rechtsLayout->setContentsMargins(0, 0, 0, 0);
     rechtsLayout->addWidget(new QLabel(S("Functies van personeelslid in school"), rechts));
-    FRechts = new QSplitter(Qt::Vertical, rechts);
-    FRechts->setObjectName(S("SplitterDetail"));
+    FRechts = Named<QSplitter>(S("SplitterDetail"), Qt::Vertical, rechts);
     FRechts->addWidget(FGrid);
     FRechts->addWidget(FPages);
     rechtsLayout->addWidget(FRechts, 1);
@@ -269,8 +260,7 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
     middenLayout->setContentsMargins(0, 0, 0, 0);
     middenLayout->addLayout(knoppen);
     middenLayout->addWidget(rechts, 1);
-    FSplitter = new QSplitter(Qt::Horizontal, this);
-    FSplitter->setObjectName(S("SplitterPicker"));
+    FSplitter = Named<QSplitter>(S("SplitterPicker"), Qt::Horizontal, this);
     FSplitter->addWidget(FPicker);
     FSplitter->addWidget(midden);
     auto* layout = new QVBoxLayout(this);
@@ -465,39 +455,32 @@ TPersoneelFunctieInGroep::TPersoneelFunctieInGroep(QWidget* parent)
             selection.Post();
     };
 
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->OnChange = [this] { InstellingGekozen(); };
-    FFunctie = new TQumoLookupEdit(this);
-    FFunctie->setObjectName(S("LUFunctie"));
+    FFunctie = Named<TQumoLookupEdit>(S("LUFunctie"), this);
     FFunctie->SetLookupDataSet(FFuncties, S("FB_ID"), S("FB_TITEL"));
     FFunctie->OnChange = [this] { UpdateControls(); };
     auto* niveaus = new QHBoxLayout;
     for (const Functietoewijzingregels::TNiveauBox& box : Functietoewijzingregels::NiveauBoxen()) {
-        auto* check = new QCheckBox(S(box.Caption), this);
-        check->setObjectName(S("CBNiveau%1").arg(box.Niveau));
+        auto* check = Named<QCheckBox>(S("CBNiveau%1").arg(box.Niveau), S(box.Caption), this);
         connect(check, &QCheckBox::toggled, this, [this, niveau = box.Niveau](bool aan) { NiveauGekozen(niveau, aan); });
         niveaus->addWidget(check);
         FBoxen << check;
     }
     niveaus->addStretch(1);
-    FOphalen = new QPushButton(S("O&phalen"), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S("O&phalen"), this);
     FOphalen->setDefault(true);
     connect(FOphalen, &QPushButton::clicked, this, Guarded([this] { OphalenClick(); }));
-    FLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FLeegmaken->setObjectName(S("BLeegmaken"));
+    FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     connect(FLeegmaken, &QPushButton::clicked, this, Guarded([this] { LeegmakenClick(); }));
 
-    FGridPersoneel = new TQumoDBgrid(this);
-    FGridPersoneel->setObjectName(S("DBGPersoneel"));
+    FGridPersoneel = Named<TQumoDBgrid>(S("DBGPersoneel"), this);
     FGridPersoneel->SetDataSource(personeel);
     FGridPersoneel->OnDblClick = Guarded([this] {
         if (FManager->GetAllowSelectCurrent())
             FManager->SelectCurrent();
     });
-    FGridHouders = new TQumoDBgrid(this);
-    FGridHouders->setObjectName(S("DBGHouders"));
+    FGridHouders = Named<TQumoDBgrid>(S("DBGHouders"), this);
     FGridHouders->SetDataSource(houders);
     FGridHouders->OnDblClick = Guarded([this] {
         if (FManager->GetAllowUnSelectCurrent())
@@ -517,8 +500,7 @@ TPersoneelFunctieInGroep::TPersoneelFunctieInGroep(QWidget* parent)
                 FManager->UnSelectCurrent();
         });
     };
-    FZoeken = new TSimpleLookupFilterFrame(this);
-    FZoeken->setObjectName(S("FrZoeken"));
+    FZoeken = Named<TSimpleLookupFilterFrame>(S("FrZoeken"), this);
     FZoeken->SetDataSet(FPersoneel);
     FZoeken->SetLocateFieldName(S("PS_NAAM"));
     FZoeken->SetSearchFieldNames({S("PS_VOORNAAM"), S("PS_STAMBOEKNUMMER")});
@@ -578,8 +560,7 @@ TPersoneelFunctieInGroep::TPersoneelFunctieInGroep(QWidget* parent)
     houdersLayout->addWidget(new QLabel(S("Personeelsleden met geselecteerde functie"), rechts));
     houdersLayout->addWidget(FGridHouders, 1);
     rechtsLayout->addLayout(houdersLayout, 1);
-    FSplitter = new QSplitter(Qt::Horizontal, this);
-    FSplitter->setObjectName(S("Splitter1"));
+    FSplitter = Named<QSplitter>(S("Splitter1"), Qt::Horizontal, this);
     FSplitter->addWidget(links);
     FSplitter->addWidget(rechts);
     auto* layout = new QVBoxLayout(this);

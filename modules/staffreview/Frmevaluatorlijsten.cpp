@@ -10,6 +10,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -125,19 +126,16 @@ TTeEvaluerenPersonenBasisForm::TTeEvaluerenPersonenBasisForm(QWidget* parent, co
 
     auto* paneel = new QWidget(this);
     auto* layout = new QHBoxLayout(paneel);
-    FInstelling = new TQumoLookupEdit(paneel);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), paneel);
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { KiesInstelling(FInstelling->GetLookupID()); };
     auto* label = new QLabel(S("&Instelling"), paneel);
     label->setBuddy(FInstelling);
     layout->addWidget(label);
     layout->addWidget(FInstelling, 1);
-    FEvaluator1 = new QCheckBox(S("Als &1e evaluator"), paneel);
-    FEvaluator1->setObjectName(S("CBEvaluator1"));
+    FEvaluator1 = Named<QCheckBox>(S("CBEvaluator1"), S("Als &1e evaluator"), paneel);
     FEvaluator1->setChecked(true);
-    FEvaluator2 = new QCheckBox(S("Als &2e evaluator"), paneel);
-    FEvaluator2->setObjectName(S("CBEvaluator2"));
+    FEvaluator2 = Named<QCheckBox>(S("CBEvaluator2"), S("Als &2e evaluator"), paneel);
     FEvaluator2->setChecked(true);
     connect(FEvaluator1, &QCheckBox::clicked, this, Guarded([this] { Herlaad(); }));
     connect(FEvaluator2, &QCheckBox::clicked, this, Guarded([this] { Herlaad(); }));
@@ -316,12 +314,10 @@ TMijnEvaluatieGesprekkenForm::TMijnEvaluatieGesprekkenForm(QWidget* parent) : TQ
     AddReportDef(S(cOverzichtMijn), S("omijnevals.arf"), true);
     AddReportDef(S(cVragenlijst), QString());
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGGesprekken"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGGesprekken"), this);
     grid->SetDataSource(gesprekken);
     grid->SetReadOnly(true);
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCGesprekken"));
+    FTabs = Named<QTabWidget>(S("PCGesprekken"), this);
     const char* titels[] = {"Gesprekken", "Vragenlijsten", "Documenten"};
     for (int i = 0; i < 3; ++i) {
         FPaginas[i] = new QWidget(FTabs);
@@ -338,14 +334,12 @@ TMijnEvaluatieGesprekkenForm::TMijnEvaluatieGesprekkenForm(QWidget* parent) : TQ
             {"EV_ONDERWERP", "Onderwerp"},            {"EV_REDENUITSTEL", "Reden uitstel"},
             {"EV_EINDBEOORDELING", "Eindbeoordeling"}};
         for (const auto& [veld, titel] : velden) {
-            auto* edit = new TQumoDBEdit(FPaginas[tsGesprekken]);
-            edit->setObjectName(S("ED") + S(veld));
+            auto* edit = Named<TQumoDBEdit>(S("ED") + S(veld), FPaginas[tsGesprekken]);
             edit->setReadOnly(true);
             edit->Bind(gesprekken, S(veld));
             form->addRow(S(titel), edit);
         }
-        auto* opmerking = new TQumoDBMemo(FPaginas[tsGesprekken]);
-        opmerking->setObjectName(S("MOpmerking"));
+        auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), FPaginas[tsGesprekken]);
         opmerking->setReadOnly(true);
         opmerking->Bind(gesprekken, S("EV_OPMERKING"));
         form->addRow(S("Opmerking"), opmerking);
@@ -353,26 +347,22 @@ TMijnEvaluatieGesprekkenForm::TMijnEvaluatieGesprekkenForm(QWidget* parent) : TQ
     {
         auto* layout = new QVBoxLayout(FPaginas[tsVragenlijsten]);
         auto* knoppen = new QHBoxLayout;
-        FBekijken = new QPushButton(S("Be&kijken"), FPaginas[tsVragenlijsten]);
-        FBekijken->setObjectName(S("BBekijken"));
-        FIngeven = new QPushButton(S("&Ingeven"), FPaginas[tsVragenlijsten]);
-        FIngeven->setObjectName(S("BIngeven"));
+        FBekijken = Named<QPushButton>(S("BBekijken"), S("Be&kijken"), FPaginas[tsVragenlijsten]);
+        FIngeven = Named<QPushButton>(S("BIngeven"), S("&Ingeven"), FPaginas[tsVragenlijsten]);
         connect(FBekijken, &QPushButton::clicked, this, Guarded([this] { BekijkenClick(); }));
         connect(FIngeven, &QPushButton::clicked, this, Guarded([this] { IngevenClick(); }));
         knoppen->addWidget(FBekijken);
         knoppen->addWidget(FIngeven);
         knoppen->addStretch(1);
         layout->addLayout(knoppen);
-        auto* lijsten = new TQumoDBgrid(FPaginas[tsVragenlijsten]);
-        lijsten->setObjectName(S("DBGVragenlijsten"));
+        auto* lijsten = Named<TQumoDBgrid>(S("DBGVragenlijsten"), FPaginas[tsVragenlijsten]);
         lijsten->SetDataSource(CreateDataSource(FVragenlijsten));
         lijsten->SetReadOnly(true);
         layout->addWidget(lijsten, 1);
     }
     {
         auto* layout = new QVBoxLayout(FPaginas[tsDocumenten]);
-        FDocumenten = new TDocumentsFrame(FPaginas[tsDocumenten]);
-        FDocumenten->setObjectName(S("FRDocumenten"));
+        FDocumenten = Named<TDocumentsFrame>(S("FRDocumenten"), FPaginas[tsDocumenten]);
         layout->addWidget(FDocumenten);
     }
     connect(FTabs, &QTabWidget::currentChanged, this, [this] { RunUserAction([this] { TabGewijzigd(); }); });

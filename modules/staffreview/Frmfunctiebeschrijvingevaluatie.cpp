@@ -5,6 +5,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dmqumo.h"
 
 #include <QComboBox>
@@ -65,8 +66,7 @@ QIcon Icoon(QWidget* widget, int image)
 
 QPushButton* Knop(QWidget* owner, QBoxLayout* layout, const char* caption, const char* name)
 {
-    auto* knop = new QPushButton(S(caption), owner);
-    knop->setObjectName(S(name));
+    auto* knop = Named<QPushButton>(S(name), S(caption), owner);
     layout->addWidget(knop);
     return knop;
 }
@@ -94,19 +94,15 @@ TFunctieBeschrijvingEvaluatieForm::TFunctieBeschrijvingEvaluatieForm(QWidget* pa
     FResultaat->SetReadOnly(true);
     AddUnlistedReportDef(S(ReportName), S(cReportFile));
 
-    FTree = new QTreeWidget(this);
-    FTree->setObjectName(S("TVVragen"));
+    FTree = Named<QTreeWidget>(S("TVVragen"), this);
     FTree->setHeaderHidden(true);
     FTree->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(FTree, &QTreeWidget::itemSelectionChanged, this, Guarded([this] { BoomGekozen(); }));
 
-    FSectie = new QLabel(this);
-    FSectie->setObjectName(S("LSectie"));
+    FSectie = Named<QLabel>(S("LSectie"), this);
     FSectie->setWordWrap(true);
-    FCode = new QLabel(this);
-    FCode->setObjectName(S("LCode"));
-    FOmschrijving = new QLabel(this);
-    FOmschrijving->setObjectName(S("LOmschrijving"));
+    FCode = Named<QLabel>(S("LCode"), this);
+    FOmschrijving = Named<QLabel>(S("LOmschrijving"), this);
     FOmschrijving->setWordWrap(true);
     auto* item = new QWidget(this);
     auto* itemLayout = new QFormLayout(item);
@@ -114,8 +110,7 @@ TFunctieBeschrijvingEvaluatieForm::TFunctieBeschrijvingEvaluatieForm(QWidget* pa
     itemLayout->addRow(S("Code :"), FCode);
     itemLayout->addRow(S("Omschrijving :"), FOmschrijving);
 
-    FKeuzes = new QListWidget(this);
-    FKeuzes->setObjectName(S("LBAntwoorden"));
+    FKeuzes = Named<QListWidget>(S("LBAntwoorden"), this);
     connect(FKeuzes, &QListWidget::itemChanged, this, [this](QListWidgetItem* gewijzigd) {
         if (FLaden)
             return;
@@ -129,8 +124,7 @@ TFunctieBeschrijvingEvaluatieForm::TFunctieBeschrijvingEvaluatieForm(QWidget* pa
         FGewijzigd = true;
         UpdateButtons();
     });
-    FDuiding = new QPlainTextEdit(this);
-    FDuiding->setObjectName(S("MDuiding"));
+    FDuiding = Named<QPlainTextEdit>(S("MDuiding"), this);
     connect(FDuiding, &QPlainTextEdit::textChanged, this, [this] {
         if (FLaden)
             return;
@@ -147,8 +141,7 @@ TFunctieBeschrijvingEvaluatieForm::TFunctieBeschrijvingEvaluatieForm(QWidget* pa
 
     // The explanation takes half of the answer area, the item panel a
     // quarter of the whole.
-    auto* antwoord = new QSplitter(Qt::Vertical, this);
-    antwoord->setObjectName(S("SplitterAntwoord"));
+    auto* antwoord = Named<QSplitter>(S("SplitterAntwoord"), Qt::Vertical, this);
     antwoord->addWidget(FKeuzes);
     antwoord->addWidget(duiding);
     antwoord->setStretchFactor(0, 1);
@@ -158,8 +151,7 @@ TFunctieBeschrijvingEvaluatieForm::TFunctieBeschrijvingEvaluatieForm(QWidget* pa
     rechts->addWidget(antwoord);
     rechts->setStretchFactor(0, 1);
     rechts->setStretchFactor(1, 3);
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(S("SplitterVragen"));
+    auto* splitter = Named<QSplitter>(S("SplitterVragen"), Qt::Horizontal, this);
     splitter->addWidget(FTree);
     splitter->addWidget(rechts);
     splitter->setStretchFactor(0, 1);
@@ -171,8 +163,7 @@ TFunctieBeschrijvingEvaluatieForm::TFunctieBeschrijvingEvaluatieForm(QWidget* pa
     knoppen->addStretch(1);
     FSnel = Knop(this, knoppen, "Snel invullen...", "BSnelInvullen");
     FSnel->setToolTip(S("Snel invullen van antwoord per sectie(s)"));
-    FAfdruk = new QToolButton(this);
-    FAfdruk->setObjectName(S("BAfdruk"));
+    FAfdruk = Named<QToolButton>(S("BAfdruk"), this);
     FAfdruk->setText(S("Af&druk"));
     FAfdruk->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(FAfdruk);
@@ -561,16 +552,14 @@ TFunctieEvalSnelInvullenDialog::TFunctieEvalSnelInvullenDialog(const QStringList
 {
     setWindowTitle(S("Snel invullen evaluatie functiebeschrijving"));
     auto* layout = new QVBoxLayout(this);
-    FAntwoord = new QComboBox(this);
-    FAntwoord->setObjectName(S("CBAntwoord"));
+    FAntwoord = Named<QComboBox>(S("CBAntwoord"), this);
     FAntwoord->addItems(keuzes);
     FAntwoord->setCurrentIndex(keuzes.isEmpty() ? -1 : 0);
     auto* antwoordLabel = new QLabel(S("A&ntwoord :"), this);
     antwoordLabel->setBuddy(FAntwoord);
     layout->addWidget(antwoordLabel);
     layout->addWidget(FAntwoord);
-    FSecties = new QListWidget(this);
-    FSecties->setObjectName(S("LBSecties"));
+    FSecties = Named<QListWidget>(S("LBSecties"), this);
     for (const QString& sectie : secties) {
         auto* rij = new QListWidgetItem(sectie, FSecties);
         rij->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -581,11 +570,9 @@ TFunctieEvalSnelInvullenDialog::TFunctieEvalSnelInvullenDialog(const QStringList
     layout->addWidget(sectiesLabel);
     layout->addWidget(FSecties, 1);
     auto* keuzeKnoppen = new QHBoxLayout;
-    auto* alles = new QPushButton(S("A&lles"), this);
-    alles->setObjectName(S("BAlles"));
+    auto* alles = Named<QPushButton>(S("BAlles"), S("A&lles"), this);
     alles->setEnabled(!secties.isEmpty());
-    auto* niets = new QPushButton(S("N&iets"), this);
-    niets->setObjectName(S("BNiets"));
+    auto* niets = Named<QPushButton>(S("BNiets"), S("N&iets"), this);
     niets->setEnabled(!secties.isEmpty());
     connect(alles, &QPushButton::clicked, this, [this] { Qumodlg::RunAction([this] { Alles(true); }); });
     connect(niets, &QPushButton::clicked, this, [this] { Qumodlg::RunAction([this] { Alles(false); }); });

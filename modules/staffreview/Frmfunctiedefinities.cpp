@@ -10,6 +10,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -78,8 +79,7 @@ void AddRow(QFormLayout* layout, QWidget* parent, const char* caption, QWidget* 
 
 TQumoDBEdit* Edit(QWidget* parent, const char* name, TDataSource* source, const char* field, int maxLength = 0)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBEdit>(S(name), parent);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     edit->Bind(source, S(field));
@@ -142,22 +142,18 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
     AddReportDef(S(cFiche), S(cFicheFile));
 
     auto* tools = CreateRecordToolBar(S("TBDefinities"));
-    FCopieer = new QAction(S("Copieer"), this);
-    FCopieer->setObjectName(S("ACopieer"));
+    FCopieer = Named<QAction>(S("ACopieer"), S("Copieer"), this);
     FCopieer->setToolTip(S("Copieer functiebeshrijving"));
     connect(FCopieer, &QAction::triggered, this, Guarded([this] { CopieerClick(); }));
     tools->addAction(FCopieer);
     // Offered in the screen's action list only, without a button.
-    FEvaluatie = new QAction(S("Evaluatie..."), this);
-    FEvaluatie->setObjectName(S("AEvaluatie"));
+    FEvaluatie = Named<QAction>(S("AEvaluatie"), S("Evaluatie..."), this);
     connect(FEvaluatie, &QAction::triggered, this, Guarded([this] { EvaluatieClick(); }));
     addAction(FEvaluatie);
-    FFilterButton = new QToolButton(this);
-    FFilterButton->setObjectName(S("BFilter"));
+    FFilterButton = Named<QToolButton>(S("BFilter"), this);
     FFilterButton->setText(S("Filter"));
     FFilterButton->setPopupMode(QToolButton::InstantPopup);
-    FFilterMenu = new QMenu(FFilterButton);
-    FFilterMenu->setObjectName(S("PMFilter"));
+    FFilterMenu = Named<QMenu>(S("PMFilter"), FFilterButton);
     QAction* alle = FFilterMenu->addAction(S("Alle"));
     alle->setObjectName(S("AFilterAlle"));
     connect(alle, &QAction::triggered, this, Guarded([this] { SetFilterMask(0); }));
@@ -173,24 +169,20 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
     FFilterButton->setMenu(FFilterMenu);
     tools->addWidget(FFilterButton);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GDefinities"));
+    auto* grid = Named<TQumoDBgrid>(S("GDefinities"), this);
     grid->SetDataSource(FDSDefinities);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenFormLink(S("Details")); });
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCDefinitie"));
+    FPages = Named<QTabWidget>(S("PCDefinitie"), this);
     auto* page = new QWidget(FPages);
     auto* form = new QFormLayout(page);
     AddRow(form, page, "Co&de", Edit(page, "EDCode", FDSDefinities, "FB_CODE", 10));
     AddRow(form, page, "&Titel", Edit(page, "EDTitel", FDSDefinities, "FB_TITEL", 80));
-    auto* van = new TQumoDBDateEdit(page);
-    van->setObjectName(S("EDVan"));
+    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), page);
     van->Bind(FDSDefinities, S("FB_VAN"));
     AddRow(form, page, "Geldig v&an", van);
-    auto* tot = new TQumoDBDateEdit(page);
-    tot->setObjectName(S("EDTot"));
+    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), page);
     tot->Bind(FDSDefinities, S("FB_TOT"));
     AddRow(form, page, "t&ot", tot);
     auto* niveaus = new QGridLayout;
@@ -198,8 +190,7 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
     for (const Functiedefinitieregels::TNiveau& niveau : Functiedefinitieregels::Niveaus()) {
         if (QString::fromLatin1(niveau.Box).isEmpty())
             continue;
-        auto* box = new TQumoDBCheckFlags(page);
-        box->setObjectName(S("CBNiveau%1").arg(niveau.Bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBNiveau%1").arg(niveau.Bit), page);
         box->setText(S(niveau.Box));
         box->Bind(FDSDefinities, S("FB_FLAGS"), niveau.Bit);
         niveaus->addWidget(box, kolom / 4, kolom % 4);
@@ -212,8 +203,7 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
           std::tuple{"EDGepersonaliseerdFormulier", "FB_GEPERSONALISEERDFORMULIER", "Afdruk (pers.)"}}) {
         auto* rij = new QHBoxLayout;
         TQumoDBEdit* edit = Edit(page, name, FDSDefinities, field, 255);
-        auto* bladeren = new QPushButton(S("..."), page);
-        bladeren->setObjectName(S(name) + S("Bladeren"));
+        auto* bladeren = Named<QPushButton>(S(name) + S("Bladeren"), S("..."), page);
         connect(bladeren, &QPushButton::clicked, this, Guarded([this, veld = S(field)] {
                     const QString map = LocalReportDir();
                     const QString naam = Qumodlg::OpenFileName(S("Formulier"), map,
@@ -243,8 +233,7 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
                                                std::tuple{"PPGRA", "FB_GRAAD_FKP", "Graad"},
                                                std::tuple{"PPSCH", "FB_SCHAAL_FK", "Schaal"},
                                                std::tuple{"PPRNG", "FB_RANG_FK", "Rang"}}) {
-        auto* combo = new TQumoParamLookupCombo(tweede);
-        combo->setObjectName(S("CB") + S(type));
+        auto* combo = Named<TQumoParamLookupCombo>(S("CB") + S(type), tweede);
         combo->SetParamType(S(type));
         combo->Bind(FDSDefinities, S(field));
         combo->setEnabled(false);
@@ -442,25 +431,21 @@ TFunctieDefinitieDetailsForm::TFunctieDefinitieDetailsForm(QWidget* parent) : TQ
     AddReportDef(S(cFiche), S(cFicheFile), true);
 
     auto* tools = CreateRecordToolBar(S("TBDetails"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GDetails"));
+    auto* grid = Named<TQumoDBgrid>(S("GDetails"), this);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
     AddRow(form, panel, "&Volgorde", Edit(panel, "EDVolgorde", source, "FBD_SECTIENIVEAU"));
-    auto* sectie = new TQumoParamLookupCombo(panel);
-    sectie->setObjectName(S("CBSectie"));
+    auto* sectie = Named<TQumoParamLookupCombo>(S("CBSectie"), panel);
     sectie->SetParamType(S("FBTS"));
     sectie->Bind(source, S("FBD_SECTIETYPE_FKP"));
     AddRow(form, panel, "&Sectie", sectie);
     AddRow(form, panel, "Code", Edit(panel, "EDCode", source, "FBD_CODE", 10));
-    auto* omschrijving = new TQumoDBMemo(panel);
-    omschrijving->setObjectName(S("MOmschrijving"));
+    auto* omschrijving = Named<TQumoDBMemo>(S("MOmschrijving"), panel);
     omschrijving->Bind(source, S("FBD_OMSCHRIJVING"));
     AddRow(form, panel, "Omschrijving", omschrijving);
-    auto* aard = new TQumoDBComboBox(panel);
-    aard->setObjectName(S("CBAard"));
+    auto* aard = Named<TQumoDBComboBox>(S("CBAard"), panel);
     QStringList aarden, waarden;
     for (int i = 0; i < Admtypes::FunctieAardCount(); ++i) {
         aarden << Admtypes::FunctieAard(i);
@@ -515,11 +500,9 @@ TFunctieDefinitieCopieerDialog::TFunctieDefinitieCopieerDialog(QWidget* parent) 
     setWindowTitle(S("Extra: Functiedefinitie copieren"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FCode = new QLineEdit(this);
-    FCode->setObjectName(S("ECode"));
+    FCode = Named<QLineEdit>(S("ECode"), this);
     FCode->setMaxLength(MaxCode);
-    FTitel = new QLineEdit(this);
-    FTitel->setObjectName(S("ETitel"));
+    FTitel = Named<QLineEdit>(S("ETitel"), this);
     FTitel->setMaxLength(MaxTitel);
     AddRow(form, this, "&Code", FCode);
     AddRow(form, this, "&Titel", FTitel);
@@ -553,14 +536,12 @@ TFunctieBeschrijvingToVragenLijstOptionsForm::TFunctieBeschrijvingToVragenLijstO
     auto* layout = new QVBoxLayout(this);
     auto* antwoordenLabel =
         new QLabel(S("&Mogelijke antwoorden: (1 per lijn, \"Niet van toepassing\" wordt automatisch toegevoegd)"), this);
-    FAntwoorden = new QPlainTextEdit(this);
-    FAntwoorden->setObjectName(S("MAntwoorden"));
+    FAntwoorden = Named<QPlainTextEdit>(S("MAntwoorden"), this);
     antwoordenLabel->setBuddy(FAntwoorden);
     layout->addWidget(antwoordenLabel);
     layout->addWidget(FAntwoorden);
     auto* sectiesLabel = new QLabel(S("&Secties op te nemen in vragenlijst:"), this);
-    FLijst = new QListWidget(this);
-    FLijst->setObjectName(S("LBSecties"));
+    FLijst = Named<QListWidget>(S("LBSecties"), this);
     sectiesLabel->setBuddy(FLijst);
     connect(FLijst, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         const int rij = FLijst->row(item);
@@ -570,8 +551,7 @@ TFunctieBeschrijvingToVragenLijstOptionsForm::TFunctieBeschrijvingToVragenLijstO
     layout->addWidget(sectiesLabel);
     layout->addWidget(FLijst);
     auto* vraagLabel = new QLabel(S("Vraagstelling:"), this);
-    FVraag = new QLineEdit(Functiedefinitieregels::StandaardVraagstelling(), this);
-    FVraag->setObjectName(S("EVraag"));
+    FVraag = Named<QLineEdit>(S("EVraag"), Functiedefinitieregels::StandaardVraagstelling(), this);
     vraagLabel->setBuddy(FVraag);
     layout->addWidget(vraagLabel);
     layout->addWidget(FVraag);
@@ -579,8 +559,7 @@ TFunctieBeschrijvingToVragenLijstOptionsForm::TFunctieBeschrijvingToVragenLijstO
                             "A&lle vragen verplicht te beantwoorden", "M&eer uitleg toestaan bij laatste antwoord",
                             "Alleen Secties evalueren"};
     for (int bit = 0; bit < 5; ++bit) {
-        auto* box = new QCheckBox(S(opties[bit]), this);
-        box->setObjectName(S("CBOptie%1").arg(bit));
+        auto* box = Named<QCheckBox>(S("CBOptie%1").arg(bit), S(opties[bit]), this);
         layout->addWidget(box);
         FOpties << box;
     }

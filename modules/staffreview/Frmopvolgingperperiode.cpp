@@ -11,6 +11,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -36,8 +37,7 @@ constexpr auto cOudeSectie = "Dates";
 
 QDateEdit* Datum(QWidget* parent, const char* naam)
 {
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<QDateEdit>(S(naam), parent);
     edit->setDisplayFormat(S("dd/MM/yyyy"));
     edit->setCalendarPopup(true);
     return edit;
@@ -111,22 +111,19 @@ TOpvolgingPerPeriodeBasisForm::TOpvolgingPerPeriodeBasisForm(QWidget* parent, co
     selectieLayout->addWidget(FTot);
     FKeuzePaneel = new QWidget(selectie);
     selectieLayout->addWidget(FKeuzePaneel);
-    FOphalen = new QPushButton(S("Ophalen"), selectie);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S("Ophalen"), selectie);
     connect(FOphalen, &QPushButton::clicked, this, Guarded([this] { OphalenClick(); }));
     selectieLayout->addWidget(FOphalen);
     selectieLayout->addStretch(1);
     connect(FVan, &QDateEdit::dateChanged, this, [this] { RunUserAction([this] { SelectieGewijzigd(); }); });
     connect(FTot, &QDateEdit::dateChanged, this, [this] { RunUserAction([this] { SelectieGewijzigd(); }); });
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGGesprekken"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGGesprekken"), this);
     grid->SetDataSource(FBron);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
-    auto* paginas = new QTabWidget(this);
-    paginas->setObjectName(S("PCGesprek"));
+    auto* paginas = Named<QTabWidget>(S("PCGesprek"), this);
     auto* gesprek = new QWidget(paginas);
     auto* gesprekLayout = new QFormLayout(gesprek);
     const std::pair<const char*, const char*> velden[] = {{"EV_DATUMGEPLAND", "&Geplande datum"},
@@ -141,8 +138,7 @@ TOpvolgingPerPeriodeBasisForm::TOpvolgingPerPeriodeBasisForm(QWidget* parent, co
                                                           {"EV_NAAMEVALUATOR2", "Evaluator 2"},
                                                           {"EV_FUNCTIE", "Functie"}};
     for (const auto& [veld, titel] : velden) {
-        auto* edit = new TQumoDBEdit(gesprek);
-        edit->setObjectName(S("ED") + S(veld));
+        auto* edit = Named<TQumoDBEdit>(S("ED") + S(veld), gesprek);
         edit->setReadOnly(true);
         edit->Bind(FBron, S(veld));
         gesprekLayout->addRow(S(titel), edit);
@@ -150,19 +146,16 @@ TOpvolgingPerPeriodeBasisForm::TOpvolgingPerPeriodeBasisForm(QWidget* parent, co
     paginas->addTab(gesprek, S("Gesprek"));
     auto* resultaat = new QWidget(paginas);
     auto* resultaatLayout = new QFormLayout(resultaat);
-    auto* eind = new TQumoDBEdit(resultaat);
-    eind->setObjectName(S("EDEindbeoordeling"));
+    auto* eind = Named<TQumoDBEdit>(S("EDEindbeoordeling"), resultaat);
     eind->setReadOnly(true);
     eind->Bind(FBron, S("EV_EINDBEOORDELING"));
     resultaatLayout->addRow(S("E&indbeoordeling"), eind);
-    auto* uitslag = new TQumoParamLookupCombo(resultaat);
-    uitslag->setObjectName(S("LUResultaat"));
+    auto* uitslag = Named<TQumoParamLookupCombo>(S("LUResultaat"), resultaat);
     uitslag->SetParamType(S("PERES"));
     uitslag->Bind(FBron, S("EV_RESULTAAT_FKP"));
     uitslag->setEnabled(false);
     resultaatLayout->addRow(S("&Resultaat"), uitslag);
-    auto* opmerking = new TQumoDBMemo(resultaat);
-    opmerking->setObjectName(S("MOpmerking"));
+    auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), resultaat);
     opmerking->setReadOnly(true);
     opmerking->Bind(FBron, S("EV_OPMERKING"));
     resultaatLayout->addRow(S("O&pmerking"), opmerking);
@@ -170,8 +163,7 @@ TOpvolgingPerPeriodeBasisForm::TOpvolgingPerPeriodeBasisForm(QWidget* parent, co
     auto* vlaggen = new QWidget(paginas);
     auto* vlaggenLayout = new QGridLayout(vlaggen);
     for (int bit = 1; bit <= 10; ++bit) {
-        auto* vlag = new TQumoDBCheckFlags(vlaggen);
-        vlag->setObjectName(S("CBVlag%1").arg(bit));
+        auto* vlag = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(bit), vlaggen);
         vlag->setText(bit < 10 ? S("Vlag &%1").arg(bit) : S("Vlag 1&0"));
         vlag->setToolTip(S("Vlag parmtab type PEPFC"));
         vlag->Bind(FBron, S("EV_FLAGS"), bit);
@@ -179,8 +171,8 @@ TOpvolgingPerPeriodeBasisForm::TOpvolgingPerPeriodeBasisForm(QWidget* parent, co
         vlaggenLayout->addWidget(vlag, (bit - 1) % 5, (bit - 1) / 5);
         FVlaggen << vlag;
     }
-    auto* benamingen = new QPushButton(S("Benamingen vrije optievlaggen ophalen"), vlaggen);
-    benamingen->setObjectName(S("BVlagBenamingen"));
+    auto* benamingen =
+        Named<QPushButton>(S("BVlagBenamingen"), S("Benamingen vrije optievlaggen ophalen"), vlaggen);
     connect(benamingen, &QPushButton::clicked, this, Guarded([this] { VlagBenamingenClick(); }));
     vlaggenLayout->addWidget(benamingen, 5, 0, 1, 2, Qt::AlignLeft);
     paginas->addTab(vlaggen, S("Vlaggen"));
@@ -298,14 +290,11 @@ TOpvolgingPerPeriodeForm::TOpvolgingPerPeriodeForm(QWidget* parent)
                  S("EV_NAAMEVALUATOR2"), S("EV_DATUMFUNCTIONERINGSGESPREK"), S("EV_UITERSTEDATUMFUNCTIONERING")});
     AddReportDef(S(cGeplandRapport), S("opvolgingperperiodeg.arf"), true);
     AddReportDef(S(cWerkelijkRapport), S("opvolgingperperiodew.arf"));
-    auto* groep = new QGroupBox(S("Filteren op "), KeuzePaneel());
-    groep->setObjectName(S("RGFilter"));
+    auto* groep = Named<QGroupBox>(S("RGFilter"), S("Filteren op "), KeuzePaneel());
     auto* layout = new QHBoxLayout(groep);
-    FGeplandKeuze = new QRadioButton(S("&Geplande datum"), groep);
-    FGeplandKeuze->setObjectName(S("RBGepland"));
+    FGeplandKeuze = Named<QRadioButton>(S("RBGepland"), S("&Geplande datum"), groep);
     FGeplandKeuze->setChecked(true);
-    FWerkelijkKeuze = new QRadioButton(S("&Werkelijke datum"), groep);
-    FWerkelijkKeuze->setObjectName(S("RBWerkelijk"));
+    FWerkelijkKeuze = Named<QRadioButton>(S("RBWerkelijk"), S("&Werkelijke datum"), groep);
     layout->addWidget(FGeplandKeuze);
     layout->addWidget(FWerkelijkKeuze);
     auto* paneel = new QHBoxLayout(KeuzePaneel());
@@ -355,8 +344,7 @@ TEvaluatorOpvolgingPerPeriodeForm::TEvaluatorOpvolgingPerPeriodeForm(QWidget* pa
                  S("EV_TYPEGESPREK"), S("EV_FUNCTIE")});
     AddReportDef(S(cGeplandRapport), S("opvolgingperperiodegeval.arf"), true);
     AddReportDef(S(cWerkelijkRapport), S("opvolgingperperiodeweval.arf"));
-    FWerkelijkKeuze = new QCheckBox(S("Werkelijke datum"), KeuzePaneel());
-    FWerkelijkKeuze->setObjectName(S("CBWerkelijk"));
+    FWerkelijkKeuze = Named<QCheckBox>(S("CBWerkelijk"), S("Werkelijke datum"), KeuzePaneel());
     auto* paneel = new QHBoxLayout(KeuzePaneel());
     paneel->setContentsMargins(0, 0, 0, 0);
     paneel->addWidget(FWerkelijkKeuze);

@@ -8,6 +8,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -181,31 +182,24 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     AddReportDef(S(cPersoonlijk), S("ppers.arf"));
 
     // --- the top panel
-    FFunctie = new QLabel(this);
-    FFunctie->setObjectName(S("LFunctie"));
-    FPersoon = new QLabel(S(cOnbekend), this);
-    FPersoon->setObjectName(S("LPersoon"));
-    FSectie = new TQumoLookupEdit(this);
-    FSectie->setObjectName(S("LUSectie"));
+    FFunctie = Named<QLabel>(S("LFunctie"), this);
+    FPersoon = Named<QLabel>(S("LPersoon"), S(cOnbekend), this);
+    FSectie = Named<TQumoLookupEdit>(S("LUSectie"), this);
     FSectie->SetLookupDataSet(FSecties, S("P_ID"), S("P_OMSCHRIJVING"));
     FSectie->OnChange = [this] { SectieGekozen(); };
 
-    FFilterKnop = new QToolButton(this);
-    FFilterKnop->setObjectName(S("BFilter"));
+    FFilterKnop = Named<QToolButton>(S("BFilter"), this);
     FFilterKnop->setText(S("Filter"));
     FFilterKnop->setPopupMode(QToolButton::InstantPopup);
-    FFilterMenu = new QMenu(FFilterKnop);
-    FFilterMenu->setObjectName(S("PMFilter"));
+    FFilterMenu = Named<QMenu>(S("PMFilter"), FFilterKnop);
     connect(FFilterMenu, &QMenu::aboutToShow, this, [this] { ToonFilterMenu(); });
     FFilterKnop->setMenu(FFilterMenu);
     ToonFilterMenu();
 
-    FOvernemen = new QAction(S("Overnemen"), this);
-    FOvernemen->setObjectName(S("AOvernemen"));
+    FOvernemen = Named<QAction>(S("AOvernemen"), S("Overnemen"), this);
     FOvernemen->setToolTip(S("Overnemen functiepersonalisatie"));
     connect(FOvernemen, &QAction::triggered, this, Guarded([this] { OvernemenClick(); }));
-    FOverzicht = new QAction(S("Overzicht sectie/detail"), this);
-    FOverzicht->setObjectName(S("AOverzicht"));
+    FOverzicht = Named<QAction>(S("AOverzicht"), S("Overzicht sectie/detail"), this);
     FOverzicht->setToolTip(S("Overzicht sectie/detail in treeview"));
     connect(FOverzicht, &QAction::triggered, this, Guarded([this] { OverzichtClick(); }));
 
@@ -214,36 +208,29 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     tools->addAction(FOvernemen);
     tools->addAction(FOverzicht);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGLijnen"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGLijnen"), this);
     grid->SetDataSource(FDSLijnen);
     grid->SetReadOnly(true);
 
     FDetail = new QWidget(this);
     auto* detail = new QFormLayout(FDetail);
-    auto* omschrijving = new TQumoDBMemo(FDetail);
-    omschrijving->setObjectName(S("MOmschrijving"));
+    auto* omschrijving = Named<TQumoDBMemo>(S("MOmschrijving"), FDetail);
     omschrijving->Bind(FDSLijnen, S("DUD_OMSCHRIJVING"));
     detail->addRow(S("O&mschrijving"), omschrijving);
-    auto* volgorde = new TQumoDBEdit(FDetail);
-    volgorde->setObjectName(S("EDVolgorde"));
+    auto* volgorde = Named<TQumoDBEdit>(S("EDVolgorde"), FDetail);
     volgorde->Bind(FDSLijnen, S("DUD_VOLGORDE"));
     detail->addRow(S("V&olgorde"), volgorde);
-    auto* code = new TQumoDBEdit(FDetail);
-    code->setObjectName(S("EDCode"));
+    auto* code = Named<TQumoDBEdit>(S("EDCode"), FDetail);
     code->setMaxLength(10);
     code->Bind(FDSLijnen, S("DUD_CODE"));
     detail->addRow(S("&Code"), code);
-    auto* aard = new TQumoDBComboBox(FDetail);
-    aard->setObjectName(S("CBAard"));
+    auto* aard = Named<TQumoDBComboBox>(S("CBAard"), FDetail);
     aard->Bind(FDSLijnen, S("DUD_TYPERECORD"));
     detail->addRow(S("Aard"), aard);
-    FNVT = new TQumoDBCheckFlags(FDetail);
-    FNVT->setObjectName(S("CBNietVanToepassing"));
+    FNVT = Named<TQumoDBCheckFlags>(S("CBNietVanToepassing"), FDetail);
     FNVT->setText(S("N&iet van toepassing"));
     FNVT->Bind(FDSLijnen, S("DUD_FLAGS"), 0);
-    FEvalueer = new TQumoDBCheckFlags(FDetail);
-    FEvalueer->setObjectName(S("CBEvalueer"));
+    FEvalueer = Named<TQumoDBCheckFlags>(S("CBEvalueer"), FDetail);
     FEvalueer->setText(S("Eva&lueer"));
     FEvalueer->Bind(FDSLijnen, S("DUD_FLAGS"), 1);
     auto* vlaggen = new QHBoxLayout;
@@ -258,8 +245,7 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     auto* sectieLabel = new QLabel(S("&Sectie"), this);
     sectieLabel->setBuddy(FSectie);
     top->addRow(sectieLabel, FSectie);
-    FSplitter = new QSplitter(Qt::Vertical, this);
-    FSplitter->setObjectName(S("SplitterDetail"));
+    FSplitter = Named<QSplitter>(S("SplitterDetail"), Qt::Vertical, this);
     FSplitter->addWidget(grid);
     FSplitter->addWidget(FDetail);
     auto* layout = new QVBoxLayout(this);
@@ -522,20 +508,17 @@ TCopieerPersFunctiePersonalisatieDialog::TCopieerPersFunctiePersonalisatieDialog
     : TQumoDlg(parent)
 {
     setWindowTitle(S("Overnemen personeel functie personalisatie"));
-    FLookup = new TQumoLookupEdit(this);
-    FLookup->setObjectName(S("LUPersoneelslid"));
+    FLookup = Named<TQumoLookupEdit>(S("LUPersoneelslid"), this);
     FLookup->SetLookupDataSet(collegas, S("DU_ID"), S("PS_FullInfo"));
     FLookup->SetLookupID(-1);
     auto* form = new QFormLayout;
     auto* label = new QLabel(S("Van &personeelslid:"), this);
     label->setBuddy(FLookup);
     form->addRow(label, FLookup);
-    FOK = new QPushButton(S("OK"), this);
-    FOK->setObjectName(S("BOK"));
+    FOK = Named<QPushButton>(S("BOK"), S("OK"), this);
     FOK->setDefault(true);
     connect(FOK, &QPushButton::clicked, this, TQumoForm::Guarded([this] { OKClick(); }));
-    auto* annuleren = new QPushButton(S("Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);
@@ -566,8 +549,7 @@ TPersFunctiePersonalisatieTreeViewDialog::TPersFunctiePersonalisatieTreeViewDial
     : TQumoDlg(parent)
 {
     setWindowTitle(S("Overzicht sectie/detail functie personalisatie"));
-    FTree = new QTreeWidget(this);
-    FTree->setObjectName(S("TVLijnen"));
+    FTree = Named<QTreeWidget>(S("TVLijnen"), this);
     FTree->setHeaderHidden(true);
     // Each node holds its section and, for a line, the line's id.
     QTreeWidgetItem* root = nullptr;
@@ -590,8 +572,7 @@ TPersFunctiePersonalisatieTreeViewDialog::TPersFunctiePersonalisatieTreeViewDial
     }
     FTree->expandAll();
     connect(FTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { Kies(item); });
-    auto* sluiten = new QPushButton(S("Sluiten"), this);
-    sluiten->setObjectName(S("BSluiten"));
+    auto* sluiten = Named<QPushButton>(S("BSluiten"), S("Sluiten"), this);
     connect(sluiten, &QPushButton::clicked, this, &QDialog::reject);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);

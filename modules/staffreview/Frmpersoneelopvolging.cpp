@@ -15,6 +15,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -284,32 +285,25 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     AddFormLink(S(cPersonalisatieLink), S(cPersonalisatieLink), S("TPersoneelFunctiePersonalisatieForm"));
 
     // --- the actions
-    FTest = new QAction(S("Antwoorden invullen"), this);
-    FTest->setObjectName(S("ATest"));
+    FTest = Named<QAction>(S("ATest"), S("Antwoorden invullen"), this);
     connect(FTest, &QAction::triggered, this, Guarded([this] { TestClick(); }));
-    FKopieren = new QAction(S("&Kopiëren"), this);
-    FKopieren->setObjectName(S("AKopieren"));
+    FKopieren = Named<QAction>(S("AKopieren"), S("&Kopiëren"), this);
     FKopieren->setToolTip(S("Maak een kopij van de huidige evaluatie"));
     connect(FKopieren, &QAction::triggered, this, Guarded([this] { KopierenClick(); }));
-    FEvaluerenFunctie = new QAction(S("E&valueren functie..."), this);
-    FEvaluerenFunctie->setObjectName(S("AEvaluerenFunctie"));
+    FEvaluerenFunctie = Named<QAction>(S("AEvaluerenFunctie"), S("E&valueren functie..."), this);
     connect(FEvaluerenFunctie, &QAction::triggered, this, Guarded([this] { EvaluerenFunctieClick(); }));
-    FMail = new QAction(S("E&mail sturen..."), this);
-    FMail->setObjectName(S("AMail"));
+    FMail = Named<QAction>(S("AMail"), S("E&mail sturen..."), this);
     connect(FMail, &QAction::triggered, this, Guarded([this] { SendInvitationEmail(); }));
 
     // --- the list
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGGesprekken"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGGesprekken"), this);
     grid->SetDataSource(FDSGesprekken);
     grid->SetReadOnly(true);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCOpvolging"));
+    FTabs = Named<QTabWidget>(S("PCOpvolging"), this);
     const char* titels[] = {"Evaluatie", "Vlaggen", "Testen / Vragenlijsten", "Competenties", "Documenten", "Verslag"};
     for (int i = 0; i < 6; ++i) {
-        FPaginas[i] = new QWidget(FTabs);
-        FPaginas[i]->setObjectName(S("ts%1").arg(S(titels[i]).remove(u' ').remove(u'/')));
+        FPaginas[i] = Named<QWidget>(S("ts%1").arg(S(titels[i]).remove(u' ').remove(u'/')), FTabs);
         FPaginaTitels[i] = S(titels[i]);
         FTabs->addTab(FPaginas[i], FPaginaTitels[i]);
     }
@@ -323,16 +317,13 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
             form->addWidget(Titel(pagina, titel, editor), rij, kolom);
             form->addWidget(editor, rij, kolom + 1);
         };
-        auto* gepland = new TQumoDBDateEdit(pagina);
-        gepland->setObjectName(S("DEGepland"));
+        auto* gepland = Named<TQumoDBDateEdit>(S("DEGepland"), pagina);
         gepland->Bind(FDSGesprekken, S("EV_DATUMGEPLAND"));
         rijMet("&Geplande datum", gepland);
-        auto* van = new TQumoDBEdit(pagina);
-        van->setObjectName(S("EDVanUur"));
+        auto* van = Named<TQumoDBEdit>(S("EDVanUur"), pagina);
         van->setInputMask(S("90:00;_"));
         van->Bind(FDSGesprekken, S("EV_VANUUR"));
-        auto* tot = new TQumoDBEdit(pagina);
-        tot->setObjectName(S("EDTotUur"));
+        auto* tot = Named<TQumoDBEdit>(S("EDTotUur"), pagina);
         tot->setInputMask(S("90:00;_"));
         tot->Bind(FDSGesprekken, S("EV_TOTUUR"));
         form->addWidget(Titel(pagina, "Van uur", van), rij, 2);
@@ -342,88 +333,72 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         uren->addWidget(tot);
         form->addLayout(uren, rij, 3);
         ++rij;
-        auto* werkelijk = new TQumoDBDateEdit(pagina);
-        werkelijk->setObjectName(S("DEWerkelijk"));
+        auto* werkelijk = Named<TQumoDBDateEdit>(S("DEWerkelijk"), pagina);
         werkelijk->Bind(FDSGesprekken, S("EV_DATUMWERKELIJK"));
         rijMet("Wer&kelijke datum", werkelijk);
-        auto* type = new TQumoParamLookupCombo(pagina);
-        type->setObjectName(S("LUType"));
+        auto* type = Named<TQumoParamLookupCombo>(S("LUType"), pagina);
         type->SetParamType(S("TPGPE"));
         type->Bind(FDSGesprekken, S("EV_TYPEGESPREK_FKP"));
         rijMet("T&ype gesprek", type, 2);
         ++rij;
-        auto* periodeVan = new TQumoDBDateEdit(pagina);
-        periodeVan->setObjectName(S("DEPeriodeVan"));
+        auto* periodeVan = Named<TQumoDBDateEdit>(S("DEPeriodeVan"), pagina);
         periodeVan->Bind(FDSGesprekken, S("EV_PERIODEVAN"));
         rijMet("&Periode van", periodeVan);
-        auto* periodeTot = new TQumoDBDateEdit(pagina);
-        periodeTot->setObjectName(S("DEPeriodeTot"));
+        auto* periodeTot = Named<TQumoDBDateEdit>(S("DEPeriodeTot"), pagina);
         periodeTot->Bind(FDSGesprekken, S("EV_PERIODETOT"));
         rijMet("t&ot", periodeTot, 2);
         ++rij;
-        auto* functie = new TQumoLookupEdit(pagina);
-        functie->setObjectName(S("LUFunctie"));
+        auto* functie = Named<TQumoLookupEdit>(S("LUFunctie"), pagina);
         functie->SetLookupDataSet(FFuncties, S("DU_ID"), S("FB_TITEL"));
         functie->Bind(FDSGesprekken, S("EV_FUNCTIE_FK"));
         rijMet("&Functie", functie);
-        auto* onderwerp = new TQumoDBEdit(pagina);
-        onderwerp->setObjectName(S("EDOnderwerp"));
+        auto* onderwerp = Named<TQumoDBEdit>(S("EDOnderwerp"), pagina);
         onderwerp->setMaxLength(80);
         onderwerp->Bind(FDSGesprekken, S("EV_ONDERWERP"));
         rijMet("O&nderwerp", onderwerp, 2);
         ++rij;
-        auto* evaluator1 = new TQumoLookupEdit(pagina);
-        evaluator1->setObjectName(S("LUEvaluator1"));
+        auto* evaluator1 = Named<TQumoLookupEdit>(S("LUEvaluator1"), pagina);
         evaluator1->SetLookupDataSet(FEvaluatoren, S("PS_ID"), S("PS_NAAM"));
         evaluator1->Bind(FDSGesprekken, S("EV_EVALUATOR1_FK"));
         FEvaluatorLookups[0] = evaluator1;
         rijMet("Evaluator &1", evaluator1);
-        auto* evaluator2 = new TQumoLookupEdit(pagina);
-        evaluator2->setObjectName(S("LUEvaluator2"));
+        auto* evaluator2 = Named<TQumoLookupEdit>(S("LUEvaluator2"), pagina);
         evaluator2->SetLookupDataSet(FEvaluatoren, S("PS_ID"), S("PS_NAAM"));
         evaluator2->Bind(FDSGesprekken, S("EV_EVALUATOR2_FK"));
         FEvaluatorLookups[1] = evaluator2;
         rijMet("Evaluator &2", evaluator2, 2);
         ++rij;
-        auto* volgt = new TQumoLookupEdit(pagina);
-        volgt->setObjectName(S("LUVolgtOp"));
+        auto* volgt = Named<TQumoLookupEdit>(S("LUVolgtOp"), pagina);
         volgt->SetLookupDataSet(FVorigeGesprekken, S("EV_ID"), S("EV_DATUMGEPLAND"));
         volgt->Bind(FDSGesprekken, S("EV_FUNCTIONERINGSGESPREK_FK"));
         rijMet("&Volgt op", volgt);
-        auto* weigering = new TQumoDBDateEdit(pagina);
-        weigering->setObjectName(S("DEWeigering"));
+        auto* weigering = Named<TQumoDBDateEdit>(S("DEWeigering"), pagina);
         weigering->Bind(FDSGesprekken, S("EV_DATUMWEIGERING"));
         rijMet("Datum &weigering", weigering, 2);
         ++rij;
-        auto* uitstel = new TQumoDBEdit(pagina);
-        uitstel->setObjectName(S("EDRedenUitstel"));
+        auto* uitstel = Named<TQumoDBEdit>(S("EDRedenUitstel"), pagina);
         uitstel->setMaxLength(80);
         uitstel->Bind(FDSGesprekken, S("EV_REDENUITSTEL"));
         rijMet("Re&den uitstel", uitstel);
-        auto* eind = new TQumoDBEdit(pagina);
-        eind->setObjectName(S("EDEindbeoordeling"));
+        auto* eind = Named<TQumoDBEdit>(S("EDEindbeoordeling"), pagina);
         eind->Bind(FDSGesprekken, S("EV_EINDBEOORDELING"));
         rijMet("E&indbeoordeling", eind, 2);
         ++rij;
-        auto* resultaat = new TQumoParamLookupCombo(pagina);
-        resultaat->setObjectName(S("LUResultaat"));
+        auto* resultaat = Named<TQumoParamLookupCombo>(S("LUResultaat"), pagina);
         resultaat->SetParamType(S("PERES"));
         resultaat->Bind(FDSGesprekken, S("EV_RESULTAAT_FKP"));
         rijMet("&Resultaat", resultaat);
-        auto* acties = new QToolButton(pagina);
-        acties->setObjectName(S("BActies"));
+        auto* acties = Named<QToolButton>(S("BActies"), pagina);
         acties->setText(S("Acties..."));
         acties->setPopupMode(QToolButton::InstantPopup);
-        auto* menu = new QMenu(acties);
-        menu->setObjectName(S("PMActies"));
+        auto* menu = Named<QMenu>(S("PMActies"), acties);
         menu->addAction(FKopieren);
         menu->addAction(FEvaluerenFunctie);
         menu->addAction(FMail);
         acties->setMenu(menu);
         form->addWidget(acties, rij, 3, Qt::AlignRight);
         ++rij;
-        auto* opmerking = new TQumoDBMemo(pagina);
-        opmerking->setObjectName(S("MOpmerking"));
+        auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), pagina);
         opmerking->Bind(FDSGesprekken, S("EV_OPMERKING"));
         form->addWidget(Titel(pagina, "Op&merking", opmerking), rij, 0, Qt::AlignTop);
         form->addWidget(opmerking, rij, 1, 1, 3);
@@ -434,15 +409,13 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         QWidget* pagina = FPaginas[tsVlaggen];
         auto* layout = new QGridLayout(pagina);
         for (int bit = 1; bit <= 10; ++bit) {
-            auto* vlag = new TQumoDBCheckFlags(pagina);
-            vlag->setObjectName(S("CBVlag%1").arg(bit));
+            auto* vlag = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(bit), pagina);
             vlag->setText(bit < 10 ? S("Vlag &%1").arg(bit) : S("Vlag 1&0"));
             vlag->Bind(FDSGesprekken, S("EV_FLAGS"), bit);
             layout->addWidget(vlag, (bit - 1) % 5, (bit - 1) / 5);
             FVlaggen << vlag;
         }
-        auto* benamingen = new QPushButton(S("Benamingen"), pagina);
-        benamingen->setObjectName(S("BVlagBenamingen"));
+        auto* benamingen = Named<QPushButton>(S("BVlagBenamingen"), S("Benamingen"), pagina);
         benamingen->setToolTip(S("Benamingen vrije optievlaggen ophalen"));
         connect(benamingen, &QPushButton::clicked, this, Guarded([this] { VlagBenamingenClick(); }));
         layout->addWidget(benamingen, 5, 0, Qt::AlignLeft);
@@ -454,8 +427,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         auto* layout = new QVBoxLayout(pagina);
         auto* knoppen = new QHBoxLayout;
         const auto knop = [&](const char* tekst, const char* naam, std::function<void()> actie) {
-            auto* k = new QPushButton(S(tekst), pagina);
-            k->setObjectName(S(naam));
+            auto* k = Named<QPushButton>(S(naam), S(tekst), pagina);
             connect(k, &QPushButton::clicked, this, Guarded(std::move(actie)));
             knoppen->addWidget(k);
             return k;
@@ -470,25 +442,21 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
                 && Qumodlg::QumoQuestion(S("Wil je dit record verwijderen?")) == mrYes)
                 FTesten->Delete();
         });
-        FTestKnop = new QPushButton(FTest->text(), pagina);
-        FTestKnop->setObjectName(S("BTest"));
+        FTestKnop = Named<QPushButton>(S("BTest"), FTest->text(), pagina);
         connect(FTestKnop, &QPushButton::clicked, FTest, &QAction::trigger);
         knoppen->addWidget(FTestKnop);
         knoppen->addStretch(1);
         layout->addLayout(knoppen);
-        auto* testen = new TQumoDBgrid(pagina);
-        testen->setObjectName(S("DBGTesten"));
+        auto* testen = Named<TQumoDBgrid>(S("DBGTesten"), pagina);
         testen->SetDataSource(FDSTesten);
         testen->SetReadOnly(true);
         layout->addWidget(testen, 1);
         auto* detail = new QFormLayout;
-        auto* definitie = new TQumoLookupEdit(pagina);
-        definitie->setObjectName(S("LUDefinitie"));
+        auto* definitie = Named<TQumoLookupEdit>(S("LUDefinitie"), pagina);
         definitie->SetLookupDataSet(FDefinities, S("VD_ID"), S("VD_OMSCHRIJVING"));
         definitie->Bind(FDSTesten, S("PET_EVALUATIEDEFINITIE_FK"));
         detail->addRow(Titel(pagina, "&Vragenlijst", definitie), definitie);
-        auto* afgelegd = new TQumoDBDateEdit(pagina);
-        afgelegd->setObjectName(S("DEAfgelegd"));
+        auto* afgelegd = Named<TQumoDBDateEdit>(S("DEAfgelegd"), pagina);
         afgelegd->Bind(FDSTesten, S("PET_AFGELEGDOP"));
         detail->addRow(Titel(pagina, "&Afgelegd op", afgelegd), afgelegd);
         layout->addLayout(detail);
@@ -497,51 +465,42 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     {
         QWidget* pagina = FPaginas[tsCompetenties];
         auto* layout = new QVBoxLayout(pagina);
-        auto* competenties = new TQumoDBgrid(pagina);
-        competenties->setObjectName(S("DBGCompetenties"));
+        auto* competenties = Named<TQumoDBgrid>(S("DBGCompetenties"), pagina);
         competenties->SetDataSource(FDSCompetentieGrid);
         competenties->SetReadOnly(true);
         auto* info = new QWidget(pagina);
         auto* infoLayout = new QFormLayout(info);
         for (const auto& [veld, titel] : {std::pair{"CP_CLUSTER", "Cluster:"}, std::pair{"CP_CODE", "Code:"},
                                          std::pair{"CP_NAAM", "Naam:"}, std::pair{"CP_DEFINITIE", "Definitie:"}}) {
-            auto* waarde = new TQumoDBMemo(info);
-            waarde->setObjectName(S("M") + S(veld));
+            auto* waarde = Named<TQumoDBMemo>(S("M") + S(veld), info);
             waarde->setReadOnly(true);
             waarde->Bind(FDSCompetentieGrid, S(veld));
             infoLayout->addRow(S(titel), waarde);
         }
-        FSplitters[1] = new QSplitter(Qt::Horizontal, pagina);
-        FSplitters[1]->setObjectName(S("Splitter2"));
+        FSplitters[1] = Named<QSplitter>(S("Splitter2"), Qt::Horizontal, pagina);
         FSplitters[1]->addWidget(competenties);
         FSplitters[1]->addWidget(info);
-        FCompetentieTabs = new QTabWidget(pagina);
-        FCompetentieTabs->setObjectName(S("PCCompetentie"));
+        FCompetentieTabs = Named<QTabWidget>(S("PCCompetentie"), pagina);
         auto* evaluatie = new QWidget(FCompetentieTabs);
         auto* evaluatieLayout = new QVBoxLayout(evaluatie);
-        auto* niveau = new TQumoParamLookupCombo(evaluatie);
-        niveau->setObjectName(S("LUBehaaldNiveau"));
+        auto* niveau = Named<TQumoParamLookupCombo>(S("LUBehaaldNiveau"), evaluatie);
         niveau->SetParamType(S("CPVN"));
         niveau->Bind(FDSCompetentieGrid, S("CEV_BEHAALDNIVEAU_FKP"));
         auto* niveauRij = new QHBoxLayout;
         niveauRij->addWidget(Titel(evaluatie, "Behaald &niveau:", niveau));
         niveauRij->addWidget(niveau, 1);
-        auto* bewaar = new QPushButton(S("Be&waren"), evaluatie);
-        bewaar->setObjectName(S("BBewaarCompetentie"));
+        auto* bewaar = Named<QPushButton>(S("BBewaarCompetentie"), S("Be&waren"), evaluatie);
         connect(bewaar, &QPushButton::clicked, this, Guarded([this] {
                     if (Bewerkt(*FCompetentieGrid))
                         FCompetentieGrid->Post();
                 }));
         niveauRij->addWidget(bewaar);
         evaluatieLayout->addLayout(niveauRij);
-        auto* beoordeling = new TQumoDBMemo(evaluatie);
-        beoordeling->setObjectName(S("MBeoordeling"));
+        auto* beoordeling = Named<TQumoDBMemo>(S("MBeoordeling"), evaluatie);
         beoordeling->Bind(FDSCompetentieGrid, S("CEV_BEOORDELING"));
-        auto* aandacht = new TQumoDBMemo(evaluatie);
-        aandacht->setObjectName(S("MAandachtspunten"));
+        auto* aandacht = Named<TQumoDBMemo>(S("MAandachtspunten"), evaluatie);
         aandacht->Bind(FDSCompetentieGrid, S("CEV_AANDACHTSPUNTEN"));
-        FSplitters[3] = new QSplitter(Qt::Vertical, evaluatie);
-        FSplitters[3]->setObjectName(S("Splitter4"));
+        FSplitters[3] = Named<QSplitter>(S("Splitter4"), Qt::Vertical, evaluatie);
         auto* b = new QWidget(FSplitters[3]);
         auto* bl = new QVBoxLayout(b);
         bl->addWidget(Titel(b, "Beoordeling:", beoordeling));
@@ -554,14 +513,12 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         FSplitters[3]->addWidget(a);
         evaluatieLayout->addWidget(FSplitters[3], 1);
         FCompetentieTabs->addTab(evaluatie, S("Evaluatie"));
-        auto* indicatoren = new TQumoDBgrid(FCompetentieTabs);
-        indicatoren->setObjectName(S("DBGIndicatoren"));
+        auto* indicatoren = Named<TQumoDBgrid>(S("DBGIndicatoren"), FCompetentieTabs);
         indicatoren->SetDataSource(CreateDataSource(FIndicatoren));
         indicatoren->SetReadOnly(true);
         FCompetentieTabs->addTab(indicatoren, S("Indicatoren"));
         connect(FCompetentieTabs, &QTabWidget::currentChanged, this, Guarded([this] { FilterIndicatoren(); }));
-        FSplitters[2] = new QSplitter(Qt::Vertical, pagina);
-        FSplitters[2]->setObjectName(S("Splitter3"));
+        FSplitters[2] = Named<QSplitter>(S("Splitter3"), Qt::Vertical, pagina);
         FSplitters[2]->addWidget(FSplitters[1]);
         FSplitters[2]->addWidget(FCompetentieTabs);
         layout->addWidget(FSplitters[2]);
@@ -569,8 +526,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     // Documenten
     {
         auto* layout = new QVBoxLayout(FPaginas[tsDocumenten]);
-        FDocumenten = new TDocumentsFrame(FPaginas[tsDocumenten]);
-        FDocumenten->setObjectName(S("FRDocumenten"));
+        FDocumenten = Named<TDocumentsFrame>(S("FRDocumenten"), FPaginas[tsDocumenten]);
         FDocumenten->SetAllowAdd(true);
         FDocumenten->SetAllowDelete(true);
         layout->addWidget(FDocumenten);
@@ -579,11 +535,9 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     {
         QWidget* pagina = FPaginas[tsVerslag];
         auto* layout = new QVBoxLayout(pagina);
-        FExtra1 = new TQumoDBMemo(pagina);
-        FExtra1->setObjectName(S("MExtra1"));
+        FExtra1 = Named<TQumoDBMemo>(S("MExtra1"), pagina);
         FExtra1->Bind(FDSGesprekken, S("EV_EXTRA1"));
-        FExtra2 = new TQumoDBMemo(pagina);
-        FExtra2->setObjectName(S("MExtra2"));
+        FExtra2 = Named<TQumoDBMemo>(S("MExtra2"), pagina);
         FExtra2->Bind(FDSGesprekken, S("EV_EXTRA2"));
         FLabelExtra1 = Titel(pagina, "", FExtra1);
         FLabelExtra1->setObjectName(S("LExtra1"));
@@ -598,8 +552,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
             [this](int index) { RunUserAction([this, index] { TabGewijzigd(index); }); });
 
     auto* tools = CreateRecordToolBar(S("TBGesprekken"));
-    FSplitters[0] = new QSplitter(Qt::Vertical, this);
-    FSplitters[0]->setObjectName(S("Splitter1"));
+    FSplitters[0] = Named<QSplitter>(S("Splitter1"), Qt::Vertical, this);
     FSplitters[0]->addWidget(grid);
     FSplitters[0]->addWidget(FTabs);
     auto* layout = new QVBoxLayout(this);
@@ -1417,15 +1370,13 @@ TPersoneelOpvolgingSettingsFrame::TPersoneelOpvolgingSettingsFrame(QWidget* pare
                              "Evaluatoren steeds zoeken in volgende instelling:",
                              "Evaluatoren steeds zoeken in alle instelling:"};
     for (int i = 0; i < (alle ? 4 : 3); ++i) {
-        FBronnen[i] = new QRadioButton(S(teksten[i]), this);
-        FBronnen[i]->setObjectName(S("RBBron%1").arg(i));
+        FBronnen[i] = Named<QRadioButton>(S("RBBron%1").arg(i), S(teksten[i]), this);
         layout->addWidget(FBronnen[i]);
         connect(FBronnen[i], &QRadioButton::toggled, this, [this] { UpdateInstelling(); });
     }
     FInstellingen = FData.CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     layout->addWidget(FInstelling);
     layout->addStretch(1);
@@ -1517,22 +1468,19 @@ TOpvolgingMailForm::TOpvolgingMailForm(QWidget* parent) : TQumoDlg(parent)
     layout->addWidget(new QLabel(S("Mail sturen naar:"), this));
     const char* teksten[] = {"&Personeelslid", "Evaluator &1", "Evaluator &2", "&Inrichtende macht"};
     for (int i = 0; i < 4; ++i) {
-        FPersonen[i] = new QCheckBox(S(teksten[i]), this);
-        FPersonen[i]->setObjectName(S("CBPersoon%1").arg(i));
+        FPersonen[i] = Named<QCheckBox>(S("CBPersoon%1").arg(i), S(teksten[i]), this);
         FPersonen[i]->setEnabled(false);
         layout->addWidget(FPersonen[i]);
     }
     FPersonen[int(TPersoonType::ptIMCP)]->hide();
-    FOnderwerp = new QLineEdit(this);
-    FOnderwerp->setObjectName(S("EDOnderwerp"));
+    FOnderwerp = Named<QLineEdit>(S("EDOnderwerp"), this);
     layout->addWidget(Titel(this, "Onder&werp", FOnderwerp));
     layout->addWidget(FOnderwerp);
-    FTekst = new QPlainTextEdit(this);
-    FTekst->setObjectName(S("MTekst"));
+    FTekst = Named<QPlainTextEdit>(S("MTekst"), this);
     layout->addWidget(Titel(this, "E&mail tekst:", FTekst));
     layout->addWidget(FTekst, 1);
-    FPDF = new QCheckBox(S("Gepersonaliseerde functiebeschrijving meesturen als P&DF bijlage"), this);
-    FPDF->setObjectName(S("CBPDF"));
+    FPDF = Named<QCheckBox>(S("CBPDF"), S("Gepersonaliseerde functiebeschrijving meesturen als P&DF bijlage"),
+                            this);
     layout->addWidget(FPDF);
     AddOkButton(S("&OK"), S("BOK"), [this] { accept(); });
     AddCancelButton();

@@ -9,6 +9,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -59,8 +60,7 @@ constexpr TFlagBox cFlagBoxes[] = {
 TQumoDBEdit* AddEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source, const char* field,
                      const char* caption, int maxLength)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBEdit>(S(name), parent);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     edit->Bind(source, S(field));
@@ -162,20 +162,17 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanDelete = [this](TQumoDBForm&) { return OpFiche(); };
 
     auto* tools = CreateRecordToolBar(S("TBDefinities"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GDefinities"));
+    auto* grid = Named<TQumoDBgrid>(S("GDefinities"), this);
     grid->SetDataSource(FDSDefinities);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCDefinitie"));
+    FTabs = Named<QTabWidget>(S("PCDefinitie"), this);
     auto* fiche = new QWidget(FTabs);
     auto* layout = new QFormLayout(fiche);
     AddEdit(layout, fiche, "EDCode", FDSDefinities, "VD_CODE", "&Code", 10);
     AddEdit(layout, fiche, "EDOmschrijving", FDSDefinities, "VD_OMSCHRIJVING", "&Omschrijving", 50);
-    auto* type = new TQumoDBComboBox(fiche);
-    type->setObjectName(S("CBType"));
+    auto* type = Named<TQumoDBComboBox>(S("CBType"), fiche);
     type->setEditable(false);
     type->SetItems({S("Test"), S("Vragenlijst")},
                    {QString::number(Evaluatieregels::TypeTest), QString::number(Evaluatieregels::TypeVragenlijst)});
@@ -183,21 +180,18 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     auto* typeLabel = new QLabel(S("T&ype"), fiche);
     typeLabel->setBuddy(type);
     layout->addRow(typeLabel, type);
-    auto* van = new TQumoDBDateEdit(fiche);
-    van->setObjectName(S("EDVan"));
+    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), fiche);
     van->Bind(FDSDefinities, S("VD_VAN"));
     auto* vanLabel = new QLabel(S("V&an"), fiche);
     vanLabel->setBuddy(van);
     layout->addRow(vanLabel, van);
-    auto* tot = new TQumoDBDateEdit(fiche);
-    tot->setObjectName(S("EDTot"));
+    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), fiche);
     tot->Bind(FDSDefinities, S("VD_TOT"));
     auto* totLabel = new QLabel(S("&Tot"), fiche);
     totLabel->setBuddy(tot);
     layout->addRow(totLabel, tot);
     for (const TFlagBox& box : cFlagBoxes) {
-        auto* check = new TQumoDBCheckFlags(fiche);
-        check->setObjectName(S(box.Name));
+        auto* check = Named<TQumoDBCheckFlags>(S(box.Name), fiche);
         check->setText(S(box.Caption));
         check->setToolTip(S(box.Hint));
         check->Bind(FDSDefinities, S("VD_FLAGS"), box.Bit);
@@ -207,12 +201,10 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     }
     // The report that prints the results: a file of the report folder.
     auto* formulierRij = new QHBoxLayout;
-    auto* formulier = new TQumoDBEdit(fiche);
-    formulier->setObjectName(S("EDFormulier"));
+    auto* formulier = Named<TQumoDBEdit>(S("EDFormulier"), fiche);
     formulier->setMaxLength(255);
     formulier->Bind(FDSDefinities, S("VD_FORMULIER"));
-    auto* bladeren = new QPushButton(S("..."), fiche);
-    bladeren->setObjectName(S("BFormulier"));
+    auto* bladeren = Named<QPushButton>(S("BFormulier"), S("..."), fiche);
     connect(bladeren, &QPushButton::clicked, this, Guarded([this] {
                 Appqumoglue::MaybeInitAppPrint();
                 TPrintManager* pm = Printmanager::PrintManager();
@@ -235,12 +227,10 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     formulierLabel->setBuddy(formulier);
     layout->addRow(formulierLabel, formulierRij);
     auto* knoppen = new QHBoxLayout;
-    FTest = new QPushButton(S("Te&st"), fiche);
-    FTest->setObjectName(S("BTest"));
+    FTest = Named<QPushButton>(S("BTest"), S("Te&st"), fiche);
     FTest->setToolTip(S("Testen van evaluatietest"));
     connect(FTest, &QPushButton::clicked, this, Guarded([this] { BTestClick(); }));
-    FKopieren = new QPushButton(S("&Kopieren"), fiche);
-    FKopieren->setObjectName(S("BKopieren"));
+    FKopieren = Named<QPushButton>(S("BKopieren"), S("&Kopieren"), fiche);
     FKopieren->setToolTip(S("Kopie maken van geselecteerde fiche"));
     connect(FKopieren, &QPushButton::clicked, this, Guarded([this] { BKopierenClick(); }));
     knoppen->addWidget(FTest);
@@ -251,16 +241,14 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* rubrieken = new QWidget(FTabs);
     auto* rubriekLayout = new QVBoxLayout(rubrieken);
-    auto* rubriekGrid = new TQumoDBgrid(rubrieken);
-    rubriekGrid->setObjectName(S("GRubrieken"));
+    auto* rubriekGrid = Named<TQumoDBgrid>(S("GRubrieken"), rubrieken);
     rubriekGrid->SetDataSource(FDSRubrieken);
     rubriekGrid->SetReadOnly(true);
     rubriekLayout->addWidget(rubriekGrid, 1);
     auto* rubriekFiche = new QFormLayout;
     AddEdit(rubriekFiche, rubrieken, "EDCriterium", FDSRubrieken, "VDD_CRITERIUM", "&Criterium", 0);
     AddEdit(rubriekFiche, rubrieken, "EDRubriekCode", FDSRubrieken, "VDD_CODE", "C&ode", 10);
-    auto* omschrijving = new TQumoDBMemo(rubrieken);
-    omschrijving->setObjectName(S("MRubriekOmschrijving"));
+    auto* omschrijving = Named<TQumoDBMemo>(S("MRubriekOmschrijving"), rubrieken);
     omschrijving->Bind(FDSRubrieken, S("VDD_OMSCHRIJVING"));
     auto* omschrijvingLabel = new QLabel(S("Om&schrijving"), rubrieken);
     omschrijvingLabel->setBuddy(omschrijving);

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QButtonGroup>
@@ -94,15 +95,13 @@ TPSEvaluatieOverzichtPSForm::TPSEvaluatieOverzichtPSForm(QWidget* parent, const 
     AddFormLink(S("Personeel documenten"), S("Personeel documenten"), S("TPersoneelDocumentenForm"));
     ShowLinkBar();
 
-    FFilteringGroup = new QGroupBox(S("Filtering"), this);
-    FFilteringGroup->setObjectName(S("RGFiltering"));
+    FFilteringGroup = Named<QGroupBox>(S("RGFiltering"), S("Filtering"), this);
     auto* keuzes = new QHBoxLayout(FFilteringGroup);
     FKeuzes = new QButtonGroup(this);
     if (FMetKeuzes) {
         const QStringList teksten = Evaluatieregels::FilteringKeuzes();
         for (int i = 0; i < teksten.size(); ++i) {
-            auto* knop = new QRadioButton(teksten.at(i), FFilteringGroup);
-            knop->setObjectName(S("RBFiltering%1").arg(i));
+            auto* knop = Named<QRadioButton>(S("RBFiltering%1").arg(i), teksten.at(i), FFilteringGroup);
             knop->setChecked(i == int(FFiltering));
             FKeuzes->addButton(knop, i);
             keuzes->addWidget(knop);

@@ -9,6 +9,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -116,8 +117,7 @@ TPSEvaluatorInGroepForm::TPSEvaluatorInGroepForm(QWidget* parent, int scope) : T
     };
     AddReportDef(S(cReport), S(cReportFile), true);
 
-    FScopeLookup = new TQumoLookupEdit(this);
-    FScopeLookup->setObjectName(S("LUScope"));
+    FScopeLookup = Named<TQumoLookupEdit>(S("LUScope"), this);
     FScopeLookup->OnChange = [this] {
         TDataSet* lijst = FScopeLookup->LookupDataSet();
         if (lijst && lijst->Active() && FScopeLookup->GetLookupID() >= 0
@@ -125,43 +125,34 @@ TPSEvaluatorInGroepForm::TPSEvaluatorInGroepForm(QWidget* parent, int scope) : T
             ScopeGekozen(*lijst);
         UpdateControls();
     };
-    FEvaluator = new TQumoLookupEdit(this);
-    FEvaluator->setObjectName(S("LUEvaluator"));
+    FEvaluator = Named<TQumoLookupEdit>(S("LUEvaluator"), this);
     FEvaluator->SetLookupDataSet(FKandidaten, S("PS_ID"), S("PS_NaamVolledig"));
     FEvaluator->setEnabled(false);
     FEvaluator->OnChange = [this] { UpdateControls(); };
-    FTweede = new QCheckBox(S("&2e evaluator?"), this);
-    FTweede->setObjectName(S("CB2eEvaluator"));
+    FTweede = Named<QCheckBox>(S("CB2eEvaluator"), S("&2e evaluator?"), this);
     FTweede->setToolTip(S("Als 2e evaluator instellen"));
-    FLeeg = new QCheckBox(S("Evaluator leegmaken"), this);
-    FLeeg->setObjectName(S("CBEvaluatorLeegmaken"));
+    FLeeg = Named<QCheckBox>(S("CBEvaluatorLeegmaken"), S("Evaluator leegmaken"), this);
     connect(FLeeg, &QCheckBox::toggled, this, [this] { UpdateControls(); });
-    FHoofd = new QPushButton(S(cVoorbereiden), this);
-    FHoofd->setObjectName(S("BHoofd"));
+    FHoofd = Named<QPushButton>(S("BHoofd"), S(cVoorbereiden), this);
     connect(FHoofd, &QPushButton::clicked, this, Guarded([this] {
                 if (Voorbereid())
                     InstellenClick();
                 else
                     VoorbereidenClick();
             }));
-    FLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FLeegmaken->setObjectName(S("BLeegmaken"));
+    FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     connect(FLeegmaken, &QPushButton::clicked, this, Guarded([this] { LeegmakenClick(); }));
-    FAlles = new QPushButton(S("Selecteer &alles"), this);
-    FAlles->setObjectName(S("BSelecteerAlles"));
+    FAlles = Named<QPushButton>(S("BSelecteerAlles"), S("Selecteer &alles"), this);
     connect(FAlles, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(true); }));
-    FNiets = new QPushButton(S("Selecteer &niets"), this);
-    FNiets->setObjectName(S("BSelecteerNiets"));
+    FNiets = Named<QPushButton>(S("BSelecteerNiets"), S("Selecteer &niets"), this);
     connect(FNiets, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(false); }));
-    FActief = new QCheckBox(S("Alleen actieve personeelsleden tonen"), this);
-    FActief->setObjectName(S("CBAlleenActief"));
+    FActief = Named<QCheckBox>(S("CBAlleenActief"), S("Alleen actieve personeelsleden tonen"), this);
     connect(FActief, &QCheckBox::toggled, this, Guarded([this] {
                 if (FRijen->Active())
                     FRijen->RefreshFilter();
             }));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRijen"));
+    FGrid = Named<TQumoDBgrid>(S("GRijen"), this);
     FGrid->SetDataSource(rijen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
 
@@ -447,13 +438,11 @@ TEvaluatorInGroepSettingsFrame::TEvaluatorInGroepSettingsFrame(QWidget* parent) 
                              "Evaluatoren zoeken in lijst personeel inrichtende macht",
                              "Evaluatoren steeds zoeken in volgende instelling:"};
     for (int i = 0; i < 3; ++i) {
-        FBronnen[i] = new QRadioButton(S(teksten[i]), this);
-        FBronnen[i]->setObjectName(S("RBBron%1").arg(i));
+        FBronnen[i] = Named<QRadioButton>(S("RBBron%1").arg(i), S(teksten[i]), this);
         layout->addWidget(FBronnen[i]);
         connect(FBronnen[i], &QRadioButton::toggled, this, [this] { FInstelling->setEnabled(GekozenBron() == 2); });
     }
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->setEnabled(false);
     layout->addWidget(FInstelling);
     layout->addStretch(1);

@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -104,15 +105,13 @@ TIngLeerBasisForm::TIngLeerBasisForm(QWidget* parent, const QString& linksTitel,
     auto* top = new QWidget(this);
     FTop = new QHBoxLayout(top);
     auto* leerjaarLabel = new QLabel(S("&Leerjaar"), top);
-    FLeerjaar = new QSpinBox(top);
-    FLeerjaar->setObjectName(S("SELeerjaar"));
+    FLeerjaar = Named<QSpinBox>(S("SELeerjaar"), top);
     FLeerjaar->setRange(Toetsregels::MinLeerjaar, Toetsregels::MaxLeerjaar);
     FLeerjaar->setValue(1);
     leerjaarLabel->setBuddy(FLeerjaar);
     connect(FLeerjaar, &QSpinBox::valueChanged, this, Guarded([this] { LeerjaarGewijzigd(); }));
     auto* categorieLabel = new QLabel(S("&Categorie"), top);
-    FCategorie = new TQumoCustomLookupEdit(top);
-    FCategorie->setObjectName(S("LUCategorie"));
+    FCategorie = Named<TQumoCustomLookupEdit>(S("LUCategorie"), top);
     FCategorie->SetLookupDataSet(FCategorieen, S("P_ID"), S("P_OMSCHRIJVING"));
     FCategorie->OnChange = [this] { CategorieGewijzigd(); };
     categorieLabel->setBuddy(FCategorie->Editor());
@@ -122,14 +121,11 @@ TIngLeerBasisForm::TIngLeerBasisForm(QWidget* parent, const QString& linksTitel,
     FTop->addWidget(categorieLabel);
     FTop->addWidget(FCategorie);
 
-    FLinks = new QGroupBox(FLinksTitel, this);
-    FLinks->setObjectName(S("PNLinks"));
-    FKnoppen = new QWidget(this);
-    FKnoppen->setObjectName(S("PNKnoppen"));
+    FLinks = Named<QGroupBox>(S("PNLinks"), FLinksTitel, this);
+    FKnoppen = Named<QWidget>(S("PNKnoppen"), this);
     FKnoppen->setFixedWidth(cKnoppenBreedte);
     new QVBoxLayout(FKnoppen);
-    FRechts = new QGroupBox(FRechtsTitel, this);
-    FRechts->setObjectName(S("PNRechts"));
+    FRechts = Named<QGroupBox>(S("PNRechts"), FRechtsTitel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FTools);
     layout->addWidget(top);
@@ -178,8 +174,7 @@ void TIngLeerBasisForm::Opbouw(TQumoDBgrid* links, TQumoDBgrid* rechts, QWidget*
     rechtsLayout->addWidget(rechts, 1);
     if (onder)
         rechtsLayout->addWidget(onder);
-    FSplitter = new QSplitter(Qt::Horizontal, this);
-    FSplitter->setObjectName(S("SPLeerbasis"));
+    FSplitter = Named<QSplitter>(S("SPLeerbasis"), Qt::Horizontal, this);
     FSplitter->addWidget(FLinks);
     FSplitter->addWidget(FKnoppen);
     FSplitter->addWidget(FRechts);
@@ -312,12 +307,10 @@ TIngLeerGebiedForm::TIngLeerGebiedForm(QWidget* parent)
     for (const char* veld : {"OLG_CATEGORIE", "OLG_OMSCHRIJVING", "OLG_CATEGORIE_FKP"})
         FSelectie->AddCopyField(S(veld), S(veld));
 
-    auto* officieelGrid = new TQumoDBgrid(this);
-    officieelGrid->setObjectName(S("GROffLeergebieden"));
+    auto* officieelGrid = Named<TQumoDBgrid>(S("GROffLeergebieden"), this);
     officieelGrid->SetDataSource(officieel);
     officieelGrid->SetReadOnly(true);
-    auto* ingerichtGrid = new TQumoDBgrid(this);
-    ingerichtGrid->setObjectName(S("GRIngLeergebieden"));
+    auto* ingerichtGrid = Named<TQumoDBgrid>(S("GRIngLeergebieden"), this);
     ingerichtGrid->SetDataSource(ingericht);
     ingerichtGrid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
@@ -460,8 +453,7 @@ TIngLeerDomeinForm::TIngLeerDomeinForm(QWidget* parent)
     Tools()->addAction(kopie);
 
     auto* gebiedLabel = new QLabel(S("Leer&gebied"), this);
-    FLeergebied = new TQumoCustomLookupEdit(this);
-    FLeergebied->setObjectName(S("LULeergebied"));
+    FLeergebied = Named<TQumoCustomLookupEdit>(S("LULeergebied"), this);
     FLeergebied->SetLookupDataSet(FLeergebieden, S("ILG_ID"), S("OLG_OMSCHRIJVING"));
     FLeergebied->OnChange = [this] { FilterDomeinen(); };
     gebiedLabel->setBuddy(FLeergebied->Editor());
@@ -470,39 +462,32 @@ TIngLeerDomeinForm::TIngLeerDomeinForm(QWidget* parent)
     TopRij()->addWidget(FLeergebied);
     TopRij()->addStretch(1);
 
-    auto* officieelGrid = new TQumoDBgrid(this);
-    officieelGrid->setObjectName(S("GROffLeerdomeinen"));
+    auto* officieelGrid = Named<TQumoDBgrid>(S("GROffLeerdomeinen"), this);
     officieelGrid->SetDataSource(officieel);
     officieelGrid->SetReadOnly(true);
-    auto* ingerichtGrid = new TQumoDBgrid(this);
-    ingerichtGrid->setObjectName(S("GRIngLeerdomeinen"));
+    auto* ingerichtGrid = Named<TQumoDBgrid>(S("GRIngLeerdomeinen"), this);
     ingerichtGrid->SetDataSource(ingericht);
     ingerichtGrid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* type = new TQumoDBComboBox(fiche);
-    type->setObjectName(S("CBTypeQuotering"));
+    auto* type = Named<TQumoDBComboBox>(S("CBTypeQuotering"), fiche);
     type->SetStoreIndex(true);
     type->SetItems(Toetsregels::TypeQuoteringen());
     type->Bind(ingericht, S("ILM_TYPEQUOTERING"));
     Basescreens::FieldRow(form, fiche, ingericht, "ILM_TYPEQUOTERING", type);
-    FLetters = new TQumoDBEdit(fiche);
-    FLetters->setObjectName(S("EDLetters"));
+    FLetters = Named<TQumoDBEdit>(S("EDLetters"), fiche);
     FLetters->setMaxLength(26);
     FLetters->Bind(ingericht, S("ILM_LETTERS"));
     new TLettersVerlaten(FLetters);
-    FLettersLabel = new QLabel(S("Toegestane Letters"), fiche);
-    FLettersLabel->setObjectName(S("LLetters"));
+    FLettersLabel = Named<QLabel>(S("LLetters"), S("Toegestane Letters"), fiche);
     FLettersLabel->setBuddy(FLetters);
     form->addRow(FLettersLabel, FLetters);
-    auto* appreciatie = new TQumoDBCheckBox(fiche);
-    appreciatie->setObjectName(S("CBAppreciatie"));
+    auto* appreciatie = Named<TQumoDBCheckBox>(S("CBAppreciatie"), fiche);
     appreciatie->setText(S("&Appreciatie"));
     appreciatie->Bind(ingericht, S("ILM_APPRECIATIE"));
     form->addRow(QString(), appreciatie);
-    auto* actief = new TQumoDBCheckFlags(fiche);
-    actief->setObjectName(S("CBActief"));
+    auto* actief = Named<TQumoDBCheckFlags>(S("CBActief"), fiche);
     actief->setText(S("A&ctief"));
     actief->Bind(ingericht, S("ILM_FLAGS"), 0);
     form->addRow(QString(), actief);
@@ -592,18 +577,15 @@ TIngDomeinPrefsDialog::TIngDomeinPrefsDialog(QWidget* parent, const Toetsregels:
     setWindowTitle(S("Zet opties ingerichte domeinen"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
-    FType = new QComboBox(this);
-    FType->setObjectName(S("CBType"));
+    FType = Named<QComboBox>(S("CBType"), this);
     FType->addItems(Toetsregels::TypeQuoteringen());
     FType->setCurrentIndex(standaard.TypeQuotering);
     connect(FType, &QComboBox::currentIndexChanged, this, [this] { ToonLetters(); });
     form->addRow(S("&Quotering"), FType);
-    FAppreciatie = new QCheckBox(S("&Appreciatie"), this);
-    FAppreciatie->setObjectName(S("CBAppreciatie"));
+    FAppreciatie = Named<QCheckBox>(S("CBAppreciatie"), S("&Appreciatie"), this);
     FAppreciatie->setChecked(standaard.Appreciatie);
     form->addRow(QString(), FAppreciatie);
-    FLetters = new QLineEdit(standaard.Letters, this);
-    FLetters->setObjectName(S("EDLetters"));
+    FLetters = Named<QLineEdit>(S("EDLetters"), standaard.Letters, this);
     FLetters->setMaxLength(26);
     new TLettersVerlaten(FLetters);
     FLettersLabel = new QLabel(S("Toegestane &Letters"), this);
@@ -634,13 +616,11 @@ TCopyIngLeerdomeinenDialog::TCopyIngLeerdomeinenDialog(QWidget* parent, int naar
     setWindowTitle(S("Kopieer ingerichte leerdomeinen"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
-    FVan = new QComboBox(this);
-    FVan->setObjectName(S("CBVanLeerjaar"));
+    FVan = Named<QComboBox>(S("CBVanLeerjaar"), this);
     FVan->addItems(Toetsregels::Leerjaren());
     FVan->setCurrentIndex(FVan->findText(S("0")));
     form->addRow(S("Van &leerjaar"), FVan);
-    FNaar = new QLineEdit(QString::number(naarLeerjaar), this);
-    FNaar->setObjectName(S("EDNaarLeerjaar"));
+    FNaar = Named<QLineEdit>(S("EDNaarLeerjaar"), QString::number(naarLeerjaar), this);
     FNaar->setReadOnly(true);
     form->addRow(S("Naar leerjaar"), FNaar);
     layout->addLayout(form);

@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -25,8 +26,7 @@ constexpr auto cOudeFicheSectie = "PFiche";
 // The list with its record panel below it and the record actions above.
 QSplitter* Lijst(TQumoDBForm* form, TDataSource* source, const char* grid, const char* tools, QWidget* fiche)
 {
-    auto* lijst = new TQumoDBgrid(form);
-    lijst->setObjectName(S(grid));
+    auto* lijst = Named<TQumoDBgrid>(S(grid), form);
     lijst->SetDataSource(source);
     lijst->SetReadOnly(true);
     lijst->OnDblClick = form->Guarded([form] { form->OpenDefaultFormLink(); });
@@ -44,8 +44,7 @@ QSplitter* Lijst(TQumoDBForm* form, TDataSource* source, const char* grid, const
 void LinkKnop(TQumoDBForm* form, const char* link, const char* name)
 {
     auto* tools = form->findChild<QToolBar*>();
-    auto* action = new QAction(S(link), form);
-    action->setObjectName(S(name));
+    auto* action = Named<QAction>(S(name), S(link), form);
     QObject::connect(action, &QAction::triggered, form, form->Guarded([form, link] { form->OpenFormLink(S(link)); }));
     tools->addSeparator();
     tools->addAction(action);
@@ -91,8 +90,7 @@ TOffLeerGebiedenForm::TOffLeerGebiedenForm(QWidget* parent) : TQumoDBForm(parent
     auto* form = new QFormLayout(fiche);
     Basescreens::FieldEdit(form, fiche, source, "OLG_CODE", "EDCode");
     Basescreens::FieldEdit(form, fiche, source, "OLG_OMSCHRIJVING", "EDOmschrijving");
-    auto* categorie = new TQumoParamLookupCombo(fiche);
-    categorie->setObjectName(S("CBCategorie"));
+    auto* categorie = Named<TQumoParamLookupCombo>(S("CBCategorie"), fiche);
     categorie->SetParamType(S(cCategorieen));
     categorie->Bind(source, S("OLG_CATEGORIE_FKP"));
     Basescreens::FieldRow(form, fiche, source, "OLG_CATEGORIE_FKP", categorie);
@@ -186,15 +184,12 @@ TOffLeerDoelenForm::TOffLeerDoelenForm(QWidget* parent) : TQumoDBForm(parent)
     SetStatusFields({S("OTD_OMSCHRIJVING")});
     AddReportDef(S("Overzicht doelstellingen in leerdomein"), S("fleerdomein.arf"), true);
 
-    FFiche = new QWidget(this);
-    FFiche->setObjectName(S("PNFiche"));
+    FFiche = Named<QWidget>(S("PNFiche"), this);
     auto* form = new QFormLayout(FFiche);
-    auto* omschrijving = new TQumoDBMemo(FFiche);
-    omschrijving->setObjectName(S("MEOmschrijving"));
+    auto* omschrijving = Named<TQumoDBMemo>(S("MEOmschrijving"), FFiche);
     omschrijving->Bind(source, S("OTD_OMSCHRIJVING"));
     Basescreens::FieldRow(form, FFiche, source, "OTD_OMSCHRIJVING", omschrijving);
-    auto* landelijk = new TQumoDBCheckFlags(FFiche);
-    landelijk->setObjectName(S("CBLandelijkeToets"));
+    auto* landelijk = Named<TQumoDBCheckFlags>(S("CBLandelijkeToets"), FFiche);
     landelijk->setText(S("Landelijke toets"));
     landelijk->Bind(source, S("OTD_FLAGS"), 0);
     form->addRow(QString(), landelijk);

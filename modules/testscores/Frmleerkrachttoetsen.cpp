@@ -10,6 +10,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -185,12 +186,10 @@ TLeerkrachtToetsenForm::TLeerkrachtToetsenForm(QWidget* parent) : TQumoDBForm(pa
 
     auto* selectie = new QGroupBox(S("  Selectie  "), this);
     auto* selectieLayout = new QFormLayout(selectie);
-    FInstelling = new TQumoLookupEdit(selectie);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), selectie);
     FInstelling->SetLookupDataSet(FSelecties.Instellingen(), S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    FSchooljaar = new TQumoCustomLookupEdit(selectie);
-    FSchooljaar->setObjectName(S("LUSchooljaar"));
+    FSchooljaar = Named<TQumoCustomLookupEdit>(S("LUSchooljaar"), selectie);
     FSchooljaar->SetLookupDataSet(FSelecties.Schooljaren(), S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FSchooljaar->OnChange = [this] { SchooljaarGewijzigd(); };
     selectieLayout->addRow(S("&Instelling"), FInstelling);
@@ -201,10 +200,10 @@ TLeerkrachtToetsenForm::TLeerkrachtToetsenForm(QWidget* parent) : TQumoDBForm(pa
 
     auto* filter = new QGroupBox(S("  Filter  "), this);
     auto* filterLayout = new QFormLayout(filter);
-    const auto filterLookup = [filter, filterLayout, this](const char* label, const char* naam, TDataSet* lijst,
-                                                           const char* id, const char* tekst) {
-        auto* lookup = new TQumoCustomLookupEdit(filter);
-        lookup->setObjectName(S(naam));
+    const auto filterLookup = [filter, filterLayout, this](const char* label, const char* naam,
+                                                           TDataSet* lijst, const char* id,
+                                                           const char* tekst) {
+        auto* lookup = Named<TQumoCustomLookupEdit>(S(naam), filter);
         lookup->SetLookupDataSet(lijst, S(id), S(tekst));
         lookup->OnChange = [this] { FilterGewijzigd(); };
         lookup->setEnabled(false);
@@ -231,8 +230,7 @@ TLeerkrachtToetsenForm::TLeerkrachtToetsenForm(QWidget* parent) : TQumoDBForm(pa
     kop->addWidget(selectie, 1);
     kop->addWidget(filter, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGToetsen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGToetsen"), this);
     FGrid->SetDataSource(FDSToetsen);
     FGrid->setToolTip(S("Dubbelklik om ingave punten te starten"));
     FGrid->SetCheckBoxColumn(S("TT_PERIODEOPTIES0"));
@@ -244,10 +242,9 @@ TLeerkrachtToetsenForm::TLeerkrachtToetsenForm(QWidget* parent) : TQumoDBForm(pa
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QFormLayout(fiche);
     FEditors << Basescreens::FieldEdit(ficheLayout, fiche, FDSToetsen, "TT_OMSCHRIJVING", "EDOmschrijving");
-    const auto lookup = [fiche, ficheLayout, this](const char* veld, const char* naam, TDataSet* lijst, const char* id,
-                                                   const char* tekst) {
-        auto* edit = new TQumoLookupEdit(fiche);
-        edit->setObjectName(S(naam));
+    const auto lookup = [fiche, ficheLayout, this](const char* veld, const char* naam, TDataSet* lijst,
+                                                   const char* id, const char* tekst) {
+        auto* edit = Named<TQumoLookupEdit>(S(naam), fiche);
         edit->SetLookupDataSet(lijst, S(id), S(tekst));
         edit->Bind(FDSToetsen, S(veld));
         Basescreens::FieldRow(ficheLayout, fiche, FDSToetsen, veld, edit);
@@ -257,8 +254,7 @@ TLeerkrachtToetsenForm::TLeerkrachtToetsenForm(QWidget* parent) : TQumoDBForm(pa
     FDoel = lookup("TT_DOELSTELLING_FK", "LUDoelstelling", FDoelen, "OTD_ID", "OTD_OMSCHRIJVING");
     FPeriode = lookup("TT_PERIODE_FK", "LUPeriode", FPeriodes, "PE_ID", "PE_OMSCHR");
     FEditors << Basescreens::FieldEdit(ficheLayout, fiche, FDSToetsen, "TT_GEWICHT", "EDGewicht");
-    auto* datum = new TQumoDBDateEdit(fiche);
-    datum->setObjectName(S("EDDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDDatum"), fiche);
     datum->Bind(FDSToetsen, S("TT_DATUM"));
     Basescreens::FieldRow(ficheLayout, fiche, FDSToetsen, "TT_DATUM", datum);
     FEditors << datum;
@@ -679,14 +675,12 @@ TCopyToetsenDialog::TCopyToetsenDialog(QWidget* parent) : TQumoDBForm(parent)
     auto* bronLayout = new QFormLayout(bron);
     const auto lookup = [this](QWidget* parent, QFormLayout* layout, const char* label, const char* naam,
                                TDataSet* lijst, const char* id, const char* tekst) {
-        auto* edit = new TQumoCustomLookupEdit(parent);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoCustomLookupEdit>(S(naam), parent);
         edit->SetLookupDataSet(lijst, S(id), S(tekst));
         layout->addRow(S(label), edit);
         return edit;
     };
-    FInstelling = new TQumoLookupEdit(bron);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), bron);
     FInstelling->SetLookupDataSet(FSelecties.Instellingen(), S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     bronLayout->addRow(S("&Instelling"), FInstelling);
     FSchooljaar = lookup(bron, bronLayout, "&Schooljaar", "LUSchooljaar", FSelecties.Schooljaren(), "SJ_ID", "SJ_OMSCHRIJVING");
@@ -716,8 +710,7 @@ TCopyToetsenDialog::TCopyToetsenDialog(QWidget* parent) : TQumoDBForm(parent)
     FDoelSchooljaar = lookup(doel, doelLayout, "Schooljaar", "LUDoelSchooljaar", FDoelSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
     FDoelGroep = lookup(doel, doelLayout, "Groep", "LUDoelGroep", FDoelGroepen, "TL_ID", "TL_CODE");
     FDoelPeriode = lookup(doel, doelLayout, "Periode", "LUDoelPeriode", FDoelPeriodes, "PE_ID", "PE_OMSCHR");
-    FDoelDatum = new TQumoDBDateEdit(doel);
-    FDoelDatum->setObjectName(S("EDDoelDatum"));
+    FDoelDatum = Named<TQumoDBDateEdit>(S("EDDoelDatum"), doel);
     doelLayout->addRow(S("Datum"), FDoelDatum);
     FDoelSchooljaar->OnChange = [this] { DoelSchooljaarGewijzigd(); };
     for (TQumoCustomLookupEdit* edit : {FDoelGroep, FDoelPeriode})
@@ -725,8 +718,7 @@ TCopyToetsenDialog::TCopyToetsenDialog(QWidget* parent) : TQumoDBForm(parent)
     connect(FDoelDatum, &QLineEdit::textChanged, this, [this] { UpdateActies(); });
     doelLayout->addRow(QString(), Basescreens::ActionButton(doel, FVerwerken, S("BVerwerken")));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGToetsen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGToetsen"), this);
     FGrid->SetDataSource(toetsen);
     FGrid->SetCheckList(FAangevinkt.get(), S("TT_ID"));
     connect(&FGrid->Model(), &QAbstractItemModel::dataChanged, this, [this] {

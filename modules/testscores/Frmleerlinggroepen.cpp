@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -84,14 +85,11 @@ TLeerlingGroepDialog::TLeerlingGroepDialog(QWidget* parent) : TQumoDlg(parent)
     setWindowTitle(S("Groep leerlingen"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FCode = new QLineEdit(this);
-    FCode->setObjectName(S("EDCode"));
+    FCode = Named<QLineEdit>(S("EDCode"), this);
     FCode->setMaxLength(Toetsgroepregels::MaxGroepCode);
-    FOmschrijving = new QLineEdit(this);
-    FOmschrijving->setObjectName(S("EDOmschrijving"));
+    FOmschrijving = Named<QLineEdit>(S("EDOmschrijving"), this);
     FOmschrijving->setMaxLength(80);
-    FLeerjaar = new QComboBox(this);
-    FLeerjaar->setObjectName(S("CBLeerjaar"));
+    FLeerjaar = Named<QComboBox>(S("CBLeerjaar"), this);
     FLeerjaar->addItems(Toetsregels::Leerjaren());
     form->addRow(S("&Code"), FCode);
     form->addRow(S("&Omschrijving"), FOmschrijving);
@@ -193,24 +191,20 @@ TMijnleerlingGroepenForm::TMijnleerlingGroepenForm(QWidget* parent) : TQumoDBFor
     FAllesVerwijderen = actie("Verwijder alle leerlingen", "AAllesVerwijderen", [this] { AllesVerwijderen(); });
     FToonMijn = actie("Verberg Mijn leerlingen", "AToonMijnLeerlingen", [this] { WisselMijnLeerlingen(); });
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBGroepen"));
+    auto* tools = Named<QToolBar>(S("TBGroepen"), this);
     tools->addActions({FNieuweGroep, FWijzigGroep, FVerwijderGroep, FStandaardGroepen});
     tools->addSeparator();
     tools->addActions({FToevoegen, FAllesToevoegen, FVerwijderen, FAllesVerwijderen, FToonMijn});
 
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), top);
     FInstelling->SetLookupDataSet(FSelecties.Instellingen(), S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    FSchooljaar = new TQumoCustomLookupEdit(top);
-    FSchooljaar->setObjectName(S("LUSchooljaar"));
+    FSchooljaar = Named<TQumoCustomLookupEdit>(S("LUSchooljaar"), top);
     FSchooljaar->SetLookupDataSet(FSelecties.Schooljaren(), S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FSchooljaar->OnChange = [this] { SchooljaarGewijzigd(); };
-    FGroep = new TQumoCustomLookupEdit(top);
-    FGroep->setObjectName(S("LUGroep"));
+    FGroep = Named<TQumoCustomLookupEdit>(S("LUGroep"), top);
     FGroep->SetLookupDataSet(FGroepen, S("TL_ID"), S("TL_CODE"));
     FGroep->OnChange = [this] { GroepGewijzigd(); };
     for (const auto& [label, control] : {std::pair{"&Instelling", static_cast<TQumoCustomLookupEdit*>(FInstelling)},
@@ -222,10 +216,8 @@ TMijnleerlingGroepenForm::TMijnleerlingGroepenForm(QWidget* parent) : TQumoDBFor
     }
     (void)groepen;
 
-    FSplitter = new QSplitter(this);
-    FSplitter->setObjectName(S("SPMijnLeerlingen"));
-    auto* leden = new TQumoDBgrid(FSplitter);
-    leden->setObjectName(S("DBGLeden"));
+    FSplitter = Named<QSplitter>(S("SPMijnLeerlingen"), this);
+    auto* leden = Named<TQumoDBgrid>(S("DBGLeden"), FSplitter);
     leden->SetDataSource(FDSLeden);
     leden->OnDblClick = Guarded([this] {
         Verwijderen();
@@ -235,8 +227,7 @@ TMijnleerlingGroepenForm::TMijnleerlingGroepenForm(QWidget* parent) : TQumoDBFor
     auto* mijnLayout = new QVBoxLayout(FPanelMijn);
     mijnLayout->setContentsMargins(0, 0, 0, 0);
     mijnLayout->addWidget(new QLabel(S("Mijn leerlingen"), FPanelMijn));
-    FGridMijn = new TQumoDBgrid(FPanelMijn);
-    FGridMijn->setObjectName(S("DBGMijnLeerlingen"));
+    FGridMijn = Named<TQumoDBgrid>(S("DBGMijnLeerlingen"), FPanelMijn);
     FGridMijn->SetDataSource(FDSMijnLeerlingen);
     FGridMijn->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGridMijn->OnDblClick = Guarded([this] {
@@ -533,10 +524,8 @@ TCopyLeerlingGroepenDialog::TCopyLeerlingGroepenDialog(QWidget* parent) : TQumoD
 {
     setWindowTitle(S("Keuze leerkracht tbv afdruk"));
     auto* layout = new QVBoxLayout(this);
-    FKeuze1 = new QRadioButton(this);
-    FKeuze1->setObjectName(S("RBLeerkracht1"));
-    FKeuze2 = new QRadioButton(this);
-    FKeuze2->setObjectName(S("RBLeerkracht2"));
+    FKeuze1 = Named<QRadioButton>(S("RBLeerkracht1"), this);
+    FKeuze2 = Named<QRadioButton>(S("RBLeerkracht2"), this);
     layout->addWidget(FKeuze1);
     layout->addWidget(FKeuze2);
     AddOkButton();
@@ -602,12 +591,10 @@ TCopyLeerlingGroepenForm::TCopyLeerlingGroepenForm(QWidget* parent) : TQumoDBFor
 
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), top);
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { SelectieGewijzigd(); };
-    FSchooljaar = new TQumoCustomLookupEdit(top);
-    FSchooljaar->setObjectName(S("LUSchooljaar"));
+    FSchooljaar = Named<TQumoCustomLookupEdit>(S("LUSchooljaar"), top);
     FSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FSchooljaar->OnChange = [this] { SelectieGewijzigd(); };
     for (const auto& [label, control] : {std::pair{"&Instelling", static_cast<TQumoCustomLookupEdit*>(FInstelling)},
@@ -642,12 +629,10 @@ void TCopyLeerlingGroepenForm::MaakZijde(TZijde& zijde, int nummer, QWidget* par
 {
     auto* layout = new QVBoxLayout(parent);
     auto* kop = new QHBoxLayout;
-    zijde.Leerkracht = new TQumoLookupEdit(parent);
-    zijde.Leerkracht->setObjectName(S("LULeerkracht%1").arg(nummer));
+    zijde.Leerkracht = Named<TQumoLookupEdit>(S("LULeerkracht%1").arg(nummer), parent);
     zijde.Leerkracht->SetLookupDataSet(FLeerkrachten, S("PS_ID"), S("CodeNaamStamboeknr"));
     zijde.Leerkracht->OnChange = [this, &zijde] { LeerkrachtGewijzigd(zijde); };
-    zijde.Details = new QCheckBox(S("Details tonen"), parent);
-    zijde.Details->setObjectName(S("CBDetails%1").arg(nummer));
+    zijde.Details = Named<QCheckBox>(S("CBDetails%1").arg(nummer), S("Details tonen"), parent);
     connect(zijde.Details, &QCheckBox::toggled, this, Guarded([this, &zijde] { DetailsGewijzigd(zijde); }));
     kop->addWidget(new QLabel(S("Leerkracht %1").arg(nummer), parent));
     kop->addWidget(zijde.Leerkracht, 1);
@@ -670,13 +655,11 @@ void TCopyLeerlingGroepenForm::MaakZijde(TZijde& zijde, int nummer, QWidget* par
     zijde.Leerlingen->SetReadOnly(true);
     zijde.Leerlingen->AfterOpen = [](TDataSet& dataSet) { LeerlingVelden(dataSet); };
 
-    auto* splitter = new QSplitter(Qt::Vertical, parent);
-    splitter->setObjectName(S(nummer == 1 ? "PLeerkracht1EnBronGroepen" : "PLeerkracht2EnDoelGroepen"));
-    zijde.GridGroepen = new TQumoDBgrid(splitter);
-    zijde.GridGroepen->setObjectName(S("DBGGroepen%1").arg(nummer));
+    auto* splitter = Named<QSplitter>(
+        S(nummer == 1 ? "PLeerkracht1EnBronGroepen" : "PLeerkracht2EnDoelGroepen"), Qt::Vertical, parent);
+    zijde.GridGroepen = Named<TQumoDBgrid>(S("DBGGroepen%1").arg(nummer), splitter);
     zijde.GridGroepen->SetDataSource(zijde.DSGroepen);
-    zijde.GridLeerlingen = new TQumoDBgrid(splitter);
-    zijde.GridLeerlingen->setObjectName(S("DBGLeerlingen%1").arg(nummer));
+    zijde.GridLeerlingen = Named<TQumoDBgrid>(S("DBGLeerlingen%1").arg(nummer), splitter);
     zijde.GridLeerlingen->SetDataSource(CreateDataSource(zijde.Leerlingen));
     layout->addWidget(splitter, 1);
 }

@@ -9,6 +9,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Drawgrid.h"
@@ -136,8 +137,7 @@ TToetsResultaatOverzichtForm::TToetsResultaatOverzichtForm(QWidget* parent) : TQ
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FKlas = new TQumoCustomLookupEdit(top);
-    FKlas->setObjectName(S("LUKlas"));
+    FKlas = Named<TQumoCustomLookupEdit>(S("LUKlas"), top);
     FKlas->OnChange = [this] {
         iKL_ID = FKlas->GetLookupID();
         TDataSet* klassen = FKlas->LookupDataSet();
@@ -148,10 +148,8 @@ TToetsResultaatOverzichtForm::TToetsResultaatOverzichtForm(QWidget* parent) : TQ
         UpdateActies();
     };
     form->addRow(S("&Klas"), FKlas);
-    FPerGebied = new QCheckBox(S("Resultaten per leergebied"), top);
-    FPerGebied->setObjectName(S("CBPerLeergebied"));
-    FPerDomein = new QCheckBox(S("Resultaten per leerdomein"), top);
-    FPerDomein->setObjectName(S("CBPerLeerdomein"));
+    FPerGebied = Named<QCheckBox>(S("CBPerLeergebied"), S("Resultaten per leergebied"), top);
+    FPerDomein = Named<QCheckBox>(S("CBPerLeerdomein"), S("Resultaten per leerdomein"), top);
     for (QCheckBox* box : {FPerGebied, FPerDomein})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateActies(); });
     FOphaalKnop = Basescreens::ActionButton(top, FOphalen, S("BOphalen"));
@@ -162,19 +160,16 @@ TToetsResultaatOverzichtForm::TToetsResultaatOverzichtForm(QWidget* parent) : TQ
     rij->addWidget(FOphaalKnop);
     form->addRow(rij);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCTabs"));
+    FTabs = Named<QTabWidget>(S("PCTabs"), this);
     const auto pagina = [&](const QString& caption, const QString& filterCaption, const QString& naam,
                             TQumoCustomLookupEdit*& filter, TQumoDBgrid*& grid) {
         auto* p = new QWidget;
         auto* l = new QVBoxLayout(p);
         auto* f = new QFormLayout;
-        filter = new TQumoCustomLookupEdit(p);
-        filter->setObjectName(S("LUFilter") + naam);
+        filter = Named<TQumoCustomLookupEdit>(S("LUFilter") + naam, p);
         f->addRow(filterCaption, filter);
         l->addLayout(f);
-        grid = new TQumoDBgrid(p);
-        grid->setObjectName(S("DBG") + naam);
+        grid = Named<TQumoDBgrid>(S("DBG") + naam, p);
         grid->SetDataSource(resultaten);
         // The screen sets the order; a header click does not sort.
         grid->horizontalHeader()->setSectionsClickable(false);
@@ -464,18 +459,15 @@ TToetsResultatenPerLeergebiedForm::TToetsResultatenPerLeergebiedForm(QWidget* pa
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FKlas = new TQumoCustomLookupEdit(top);
-    FKlas->setObjectName(S("LUKlas"));
+    FKlas = Named<TQumoCustomLookupEdit>(S("LUKlas"), top);
     FKlas->OnChange = [this] { Selectiegewijzigd(); };
-    FKlasLabel = new QLabel(S("&Klas"), top);
-    FKlasLabel->setObjectName(S("LKlas"));
+    FKlasLabel = Named<QLabel>(S("LKlas"), S("&Klas"), top);
     FKlasLabel->setBuddy(FKlas);
     QFont vet = FKlasLabel->font();
     vet.setBold(true);
     FKlasLabel->setFont(vet);
     form->addRow(FKlasLabel, FKlas);
-    FPeriode = new TQumoCustomLookupEdit(top);
-    FPeriode->setObjectName(S("LUPeriode"));
+    FPeriode = Named<TQumoCustomLookupEdit>(S("LUPeriode"), top);
     FPeriode->SetLookupDataSet(FPeriodes, S("PE_ID"), S("PE_OMSCHRIJVING"));
     FPeriode->OnChange = [this] { Selectiegewijzigd(); };
     FPeriode->setEnabled(false);
@@ -484,8 +476,7 @@ TToetsResultatenPerLeergebiedForm::TToetsResultatenPerLeergebiedForm(QWidget* pa
     rij->addWidget(Basescreens::ActionButton(top, FToon, S("BToonResultaten")));
     form->addRow(S("&Periode"), rij);
 
-    FGrid = new TQumoDrawGrid(this);
-    FGrid->setObjectName(S("DGResultaten"));
+    FGrid = Named<TQumoDrawGrid>(S("DGResultaten"), this);
     FGrid->SetFixedCols(0);
     FGrid->SetFixedRows(0);
     FGrid->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, bool) {

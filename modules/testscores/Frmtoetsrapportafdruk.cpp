@@ -12,6 +12,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -158,8 +159,7 @@ TToetsRapportBaseForm::TToetsRapportBaseForm(QWidget* parent, bool metSortering,
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), top);
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] {
         iIS_ID = FInstelling->GetLookupID();
@@ -170,8 +170,7 @@ TToetsRapportBaseForm::TToetsRapportBaseForm(QWidget* parent, bool metSortering,
     instellingRij->addWidget(FInstelling, 1);
     instellingRij->addWidget(FOphaalKnop);
     form->addRow(S("Instelling"), instellingRij);
-    FPeriode = new TQumoCustomLookupEdit(top);
-    FPeriode->setObjectName(S("LUPeriode"));
+    FPeriode = Named<TQumoCustomLookupEdit>(S("LUPeriode"), top);
     FPeriode->SetLookupDataSet(FPeriodes, S("PE_ID"), S("PE_OMSCHRIJVING"));
     FPeriode->OnChange = [this] { UpdateActies(); };
     FPeriode->setEnabled(false);
@@ -179,38 +178,31 @@ TToetsRapportBaseForm::TToetsRapportBaseForm(QWidget* parent, bool metSortering,
 
     FOpties = new QWidget(this);
     FOptieLayout = new QFormLayout(FOpties);
-    FOpmerking = new QCheckBox(S("Toetsopmerking"), FOpties);
-    FOpmerking->setObjectName(S("CBOpmerking"));
+    FOpmerking = Named<QCheckBox>(S("CBOpmerking"), S("Toetsopmerking"), FOpties);
     FOpmerking->setToolTip(S("Afdrukken van de vakopmerking"));
     FOptieLayout->addRow(FOpmerking);
-    FSortering = new QComboBox(FOpties);
-    FSortering->setObjectName(S("CBSortering"));
+    FSortering = Named<QComboBox>(S("CBSortering"), FOpties);
     FSortering->setToolTip(S("Afdrukvolgorde"));
     FSortering->addItems({S("Naam/voornaam"), S("Klasnummer")});
     if (metSortering)
         FOptieLayout->addRow(S("Sortering"), FSortering);
     else
         FSortering->hide();
-    FGemMed = new QComboBox(FOpties);
-    FGemMed->setObjectName(S("CBGemMed"));
+    FGemMed = Named<QComboBox>(S("CBGemMed"), FOpties);
     FGemMed->setToolTip(S("Afdrukken van gemiddelde/mediaan"));
     FGemMed->addItems({S("Niets"), S("Klasgemiddelde"), S("Mediaan")});
     FOptieLayout->addRow(S("Afdruk Gem./Med."), FGemMed);
-    FVakresultaat = new QCheckBox(S("Vakresultaat"), FOpties);
-    FVakresultaat->setObjectName(S("CBVakresultaat"));
+    FVakresultaat = Named<QCheckBox>(S("CBVakresultaat"), S("Vakresultaat"), FOpties);
     FVakresultaat->setToolTip(S("Afdrukken van het vakgemiddelde"));
     FOptieLayout->addRow(FVakresultaat);
-    FRapportOpmerking = new QCheckBox(S("Rapportcommentaar"), FOpties);
-    FRapportOpmerking->setObjectName(S("CBRapportOpmerking"));
+    FRapportOpmerking = Named<QCheckBox>(S("CBRapportOpmerking"), S("Rapportcommentaar"), FOpties);
     FRapportOpmerking->setToolTip(S("Afdrukken van rapportcommentaar"));
     FOptieLayout->addRow(FRapportOpmerking);
-    FGewensteScore = new QCheckBox(S("Gewenste score"), FOpties);
-    FGewensteScore->setObjectName(S("CBGewensteScore"));
+    FGewensteScore = Named<QCheckBox>(S("CBGewensteScore"), S("Gewenste score"), FOpties);
     FGewensteScore->setToolTip(S("Afdrukken van de gewenste score"));
     FOptieLayout->addRow(FGewensteScore);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGKlassen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGKlassen"), this);
     FGrid->SetDataSource(MainDataSource());
     FGrid->SetCheckList(&FGeselecteerd, S("KL_ID"));
     if (FGrid->model())
@@ -219,8 +211,7 @@ TToetsRapportBaseForm::TToetsRapportBaseForm(QWidget* parent, bool metSortering,
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(Basescreens::ActionButton(this, FAlles, S("BSelecteerAlles")));
     knoppen->addWidget(Basescreens::ActionButton(this, FNiets, S("BSelecteerNiets")));
-    FVoortgang = new QLabel(this);
-    FVoortgang->setObjectName(S("LBVoortgang"));
+    FVoortgang = Named<QLabel>(S("LBVoortgang"), this);
     knoppen->addWidget(FVoortgang, 1);
     FVerwerkKnop = Basescreens::ActionButton(this, FVerwerken, S("BVerwerken"));
     knoppen->addWidget(FVerwerkKnop);
@@ -452,8 +443,7 @@ TPrintToetsenRapportForm::TPrintToetsenRapportForm(QWidget* parent)
     SetTabCaption(S("Afdrukken toetsen rapport"));
     AddReportDef(S(cRapport), S("toetsrapport.arf"), true);
     FExportMap = QDir::tempPath();
-    FActie = new QComboBox(FOpties);
-    FActie->setObjectName(S("CBActie"));
+    FActie = Named<QComboBox>(S("CBActie"), FOpties);
     FActie->addItems({S("Afdruk naar printer"), S("Voorbeeld op scherm"), S("Export als PDF")});
     connect(FActie, &QComboBox::currentIndexChanged, this, [this] { ActieGewijzigd(); });
     FOptieLayout->addRow(S("A&ctie"), FActie);
@@ -524,8 +514,7 @@ TToetsenRapportInKastForm::TToetsenRapportInKastForm(QWidget* parent)
     SetCaption(S("Toets 'toetsen rapport' in kast plaatsen"));
     SetTabCaption(S("Toetsen rapport in kast plaatsen"));
     AddReportDef(S(cRapport), S("ToetsRapportLL.arf"), true);
-    FOmschrijving = new QLineEdit(FOpties);
-    FOmschrijving->setObjectName(S("EDOmschrijving"));
+    FOmschrijving = Named<QLineEdit>(S("EDOmschrijving"), FOpties);
     connect(FOmschrijving, &QLineEdit::textChanged, this, [this] { UpdateActies(); });
     FOptieLayout->addRow(S("Omschrijving rapport"), FOmschrijving);
     UpdateActies();

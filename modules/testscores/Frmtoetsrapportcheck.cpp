@@ -10,6 +10,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -134,12 +135,10 @@ TToetsRapportCommentaarForm::TToetsRapportCommentaarForm(QWidget* parent) : TQum
 
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
-    FKlas = new TQumoCustomLookupEdit(top);
-    FKlas->setObjectName(S("LUKlas"));
+    FKlas = Named<TQumoCustomLookupEdit>(S("LUKlas"), top);
     FKlas->SetLookupDataSet(FKlassen, S("KL_ID"), S("KL_CODE"));
     FKlas->OnChange = [this] { KlasGewijzigd(); };
-    FPeriode = new TQumoCustomLookupEdit(top);
-    FPeriode->setObjectName(S("LUPeriode"));
+    FPeriode = Named<TQumoCustomLookupEdit>(S("LUPeriode"), top);
     FPeriode->SetLookupDataSet(FPeriodes, S("PE_ID"), S("PE_OMSCHRIJVING"));
     FPeriode->OnChange = [this] { UpdateActies(); };
     FPeriode->setEnabled(false);
@@ -155,8 +154,7 @@ TToetsRapportCommentaarForm::TToetsRapportCommentaarForm(QWidget* parent) : TQum
 
     FSplitter = new QSplitter(Qt::Vertical, this);
     auto* boven = new QSplitter(FSplitter);
-    auto* grid = new TQumoDBgrid(boven);
-    grid->setObjectName(S("DBGOpmerkingen"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGOpmerkingen"), boven);
     grid->SetDataSource(opmerkingen);
     grid->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
@@ -166,19 +164,15 @@ TToetsRapportCommentaarForm::TToetsRapportCommentaarForm(QWidget* parent) : TQum
     };
     auto* boomPaneel = new QWidget(boven);
     auto* boomLayout = new QVBoxLayout(boomPaneel);
-    FToonCommentaar = new QCheckBox(S("Toon commentaar toetsen"), boomPaneel);
-    FToonCommentaar->setObjectName(S("CBToonCommentaar"));
+    FToonCommentaar = Named<QCheckBox>(S("CBToonCommentaar"), S("Toon commentaar toetsen"), boomPaneel);
     connect(FToonCommentaar, &QCheckBox::toggled, this, [this] { Uitklappen(); });
-    FBoom = new QTreeWidget(boomPaneel);
-    FBoom->setObjectName(S("TVResultaten"));
+    FBoom = Named<QTreeWidget>(S("TVResultaten"), boomPaneel);
     FBoom->setHeaderHidden(true);
     boomLayout->addWidget(FToonCommentaar);
     boomLayout->addWidget(FBoom, 1);
-    FFiche = new QWidget(FSplitter);
-    FFiche->setObjectName(S("PFiche"));
+    FFiche = Named<QWidget>(S("PFiche"), FSplitter);
     auto* ficheLayout = new QVBoxLayout(FFiche);
-    auto* memo = new TQumoDBMemo(FFiche);
-    memo->setObjectName(S("MEOpmerking"));
+    auto* memo = Named<TQumoDBMemo>(S("MEOpmerking"), FFiche);
     memo->Bind(opmerkingen, S("J_MEMO"));
     ficheLayout->addWidget(new QLabel(S("Rapportcommentaar"), FFiche));
     ficheLayout->addWidget(memo);
@@ -435,17 +429,14 @@ TToetsenCheckForm::TToetsenCheckForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), top);
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    FPeriode = new TQumoCustomLookupEdit(top);
-    FPeriode->setObjectName(S("LUPeriode"));
+    FPeriode = Named<TQumoCustomLookupEdit>(S("LUPeriode"), top);
     FPeriode->SetLookupDataSet(FPeriodes, S("PE_ID"), S("PE_OMSCHRIJVING"));
     FPeriode->OnChange = [this] { UpdateActies(); };
     FPeriode->setEnabled(false);
-    FLeerjaar = new QComboBox(top);
-    FLeerjaar->setObjectName(S("CBLeerjaar"));
+    FLeerjaar = Named<QComboBox>(S("CBLeerjaar"), top);
     FLeerjaar->addItems(Toetsgroepregels::CheckLeerjaren());
     FLeerjaar->setCurrentIndex(-1);
     FLeerjaar->setEnabled(false);
@@ -462,19 +453,16 @@ TToetsenCheckForm::TToetsenCheckForm(QWidget* parent) : TQumoDBForm(parent)
     form->addRow(S("Leerjaar"), leerjaarRij);
 
     FSplitter = new QSplitter(Qt::Vertical, this);
-    auto* bovenPaneel = new QWidget(FSplitter);
-    bovenPaneel->setObjectName(S("PGeenToetsen"));
+    auto* bovenPaneel = Named<QWidget>(S("PGeenToetsen"), FSplitter);
     auto* bovenLayout = new QVBoxLayout(bovenPaneel);
     bovenLayout->addWidget(new QLabel(S("Leergebied zonder georganiseerde toetsen"), bovenPaneel));
-    auto* boven = new TQumoDBgrid(bovenPaneel);
-    boven->setObjectName(S("DBGZonderToets"));
+    auto* boven = Named<TQumoDBgrid>(S("DBGZonderToets"), bovenPaneel);
     boven->SetDataSource(zonderToets);
     bovenLayout->addWidget(boven);
     auto* onderPaneel = new QWidget(FSplitter);
     auto* onderLayout = new QVBoxLayout(onderPaneel);
     onderLayout->addWidget(new QLabel(S("Toetsen zonder resultaten"), onderPaneel));
-    auto* onder = new TQumoDBgrid(onderPaneel);
-    onder->setObjectName(S("DBGZonderPunten"));
+    auto* onder = Named<TQumoDBgrid>(S("DBGZonderPunten"), onderPaneel);
     onder->SetDataSource(CreateDataSource(FZonderPunten));
     onderLayout->addWidget(onder);
 

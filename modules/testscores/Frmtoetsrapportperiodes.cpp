@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -107,14 +108,12 @@ TToetsenRapportPeriodesForm::TToetsenRapportPeriodesForm(QWidget* parent) : TQum
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
     auto* instellingLabel = new QLabel(S("&Instelling"), top);
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), top);
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     instellingLabel->setBuddy(FInstelling->Editor());
     auto* schooljaarLabel = new QLabel(S("&Schooljaar"), top);
-    FSchooljaar = new TQumoCustomLookupEdit(top);
-    FSchooljaar->setObjectName(S("LUSchooljaar"));
+    FSchooljaar = Named<TQumoCustomLookupEdit>(S("LUSchooljaar"), top);
     FSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FSchooljaar->OnChange = [this] { SchooljaarGewijzigd(); };
     schooljaarLabel->setBuddy(FSchooljaar->Editor());
@@ -125,8 +124,7 @@ TToetsenRapportPeriodesForm::TToetsenRapportPeriodesForm(QWidget* parent) : TQum
     topLayout->addWidget(FSchooljaar);
     topLayout->addWidget(ophalen);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRPeriodes"));
+    auto* grid = Named<TQumoDBgrid>(S("GRPeriodes"), this);
     grid->SetDataSource(periodes);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
@@ -136,8 +134,7 @@ TToetsenRapportPeriodesForm::TToetsenRapportPeriodesForm(QWidget* parent) : TQum
     Basescreens::FieldEdit(form, fiche, periodes, "PE_OMSCHRIJVING", "EDOmschrijving");
     for (const auto& [bit, tekst, naam] : {std::tuple{cOptieGeblokkeerd, "Ingave blokkeren", "CBGeblokkeerd"},
                                            std::tuple{cOptiePubliceren, "Publiceren op website ouders", "CBPubliceren"}}) {
-        auto* optie = new TQumoDBCheckFlags(fiche);
-        optie->setObjectName(S(naam));
+        auto* optie = Named<TQumoDBCheckFlags>(S(naam), fiche);
         optie->setText(S(tekst));
         optie->Bind(periodes, S("PE_OPTIES"), bit);
         form->addRow(QString(), optie);

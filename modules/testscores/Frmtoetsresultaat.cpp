@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
@@ -139,8 +140,7 @@ TToetsResultaatForm::TToetsResultaatForm(QWidget* parent) : TQumoDBForm(parent)
     auto* kop = new QWidget(this);
     auto* kopLayout = new QFormLayout(kop);
     const auto alleenLezen = [kop](const char* naam) {
-        auto* edit = new QLineEdit(kop);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<QLineEdit>(S(naam), kop);
         edit->setReadOnly(true);
         return edit;
     };
@@ -149,21 +149,18 @@ TToetsResultaatForm::TToetsResultaatForm(QWidget* parent) : TQumoDBForm(parent)
     FToets = alleenLezen("EDToets");
     FType = alleenLezen("EDTypeQuotering");
     FExtra = alleenLezen("EDExtra");
-    FExtraLabel = new QLabel(S("Maximum"), kop);
-    FExtraLabel->setObjectName(S("LBExtra"));
+    FExtraLabel = Named<QLabel>(S("LBExtra"), S("Maximum"), kop);
     kopLayout->addRow(S("Periode"), FPeriode);
     kopLayout->addRow(S("Leerdomein"), FDomein);
     kopLayout->addRow(S("Toets"), FToets);
     kopLayout->addRow(S("Type quotering"), FType);
     kopLayout->addRow(FExtraLabel, FExtra);
     FRichtingLabel = new QLabel(S("Enter"), kop);
-    FRichting = new QComboBox(kop);
-    FRichting->setObjectName(S("CBEnterRichting"));
+    FRichting = Named<QComboBox>(S("CBEnterRichting"), kop);
     FRichting->addItems({S("Van links naar rechts"), S("Van boven naar onder")});
     kopLayout->addRow(FRichtingLabel, FRichting);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGResultaat"));
+    FGrid = Named<TQumoDBgrid>(S("DBGResultaat"), this);
     FGrid->SetDataSource(FDSResultaat);
     FGrid->SetReadOnly(false);
     for (const char* veld : {cPunten, cLetter, cAppreciatie})

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -62,26 +63,22 @@ TToetsSymbolenForm::TToetsSymbolenForm(QWidget* parent) : TQumoDBForm(parent)
         return !FSymbolen->Active() || Toetsregels::SymboolToevoegenToegestaan(FSymbolen->RecordCount());
     };
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRToetsSymbolen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRToetsSymbolen"), this);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QHBoxLayout(fiche);
-    auto* quotering = new TQumoDBEdit(fiche);
-    quotering->setObjectName(S("EDQuotering"));
+    auto* quotering = Named<TQumoDBEdit>(S("EDQuotering"), fiche);
     quotering->Bind(source, S("TS_QUOTERING"));
     auto* quoteringLabel = new TQumoFieldLabel(fiche);
     quoteringLabel->Bind(source, S("TS_QUOTERING"));
     quoteringLabel->setBuddy(quotering);
-    FSymbool = new TQumoDBImage(fiche);
-    FSymbool->setObjectName(S("IMSymbool"));
+    FSymbool = Named<TQumoDBImage>(S("IMSymbool"), fiche);
     FSymbool->setFixedSize(Toetsregels::MaxSymboolBreedte + 8, Toetsregels::MaxSymboolHoogte + 8);
     FSymbool->setFrameShape(QFrame::Box);
     FSymbool->Bind(source, S("TS_SYMBOOL"));
     FSymbool->installEventFilter(this);
-    FKiezen = new QPushButton(S("&Kiezen"), fiche);
-    FKiezen->setObjectName(S("BKiezen"));
+    FKiezen = Named<QPushButton>(S("BKiezen"), S("&Kiezen"), fiche);
     connect(FKiezen, &QPushButton::clicked, this, Guarded([this] { Kiezen(); }));
     ficheLayout->addWidget(quoteringLabel);
     ficheLayout->addWidget(quotering);

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -117,8 +118,7 @@ TToetsVakResultaatForm::TToetsVakResultaatForm(QWidget* parent) : TQumoDBForm(pa
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), top);
     FInstelling->SetLookupDataSet(FSelecties.Instellingen(), S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] {
         FSelecties.KiesInstelling(FInstelling->GetLookupID());
@@ -126,8 +126,7 @@ TToetsVakResultaatForm::TToetsVakResultaatForm(QWidget* parent) : TQumoDBForm(pa
         iDV_ID = FSelecties.DienstverbandID();
         SelectieGewijzigd();
     };
-    FSchooljaar = new TQumoCustomLookupEdit(top);
-    FSchooljaar->setObjectName(S("LUSchooljaar"));
+    FSchooljaar = Named<TQumoCustomLookupEdit>(S("LUSchooljaar"), top);
     FSchooljaar->SetLookupDataSet(FSelecties.Schooljaren(), S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FSchooljaar->OnChange = [this] {
         FSelecties.KiesSchooljaar(FSchooljaar->GetLookupID());
@@ -136,8 +135,7 @@ TToetsVakResultaatForm::TToetsVakResultaatForm(QWidget* parent) : TQumoDBForm(pa
         SelectieGewijzigd();
     };
     const auto lookup = [top](const char* naam, TDataSet* lijst, const char* id, const char* tekst) {
-        auto* edit = new TQumoCustomLookupEdit(top);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoCustomLookupEdit>(S(naam), top);
         edit->SetLookupDataSet(lijst, S(id), S(tekst));
         return edit;
     };
@@ -152,8 +150,7 @@ TToetsVakResultaatForm::TToetsVakResultaatForm(QWidget* parent) : TQumoDBForm(pa
     form->addRow(S("&Groep"), FGroep);
     form->addRow(S("&Periode"), FPeriode);
     form->addRow(S("L&eergebied"), FGebied);
-    FVolgend = new QCheckBox(S("Volgend leergebied &na verwerken"), top);
-    FVolgend->setObjectName(S("CBVolgend"));
+    FVolgend = Named<QCheckBox>(S("CBVolgend"), S("Volgend leergebied &na verwerken"), top);
     auto* knoppen = new QHBoxLayout;
     FOphaalKnop = Basescreens::ActionButton(top, FOphalen, S("BOphalen"));
     knoppen->addWidget(FOphaalKnop);
@@ -162,8 +159,7 @@ TToetsVakResultaatForm::TToetsVakResultaatForm(QWidget* parent) : TQumoDBForm(pa
     form->addRow(QString(), knoppen);
 
     FSplitter = new QSplitter(this);
-    auto* grid = new TQumoDBgrid(FSplitter);
-    grid->setObjectName(S("DBGVakResultaat"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGVakResultaat"), FSplitter);
     grid->SetDataSource(resultaten);
     grid->SetReadOnly(false);
     grid->SetEditColumn(S("J_CURRENCY1"));
@@ -175,14 +171,11 @@ TToetsVakResultaatForm::TToetsVakResultaatForm(QWidget* parent) : TQumoDBForm(pa
     };
     FPaneel = new QWidget(FSplitter);
     auto* paneel = new QVBoxLayout(FPaneel);
-    FToetsenVan = new QLabel(S("Toetsen van : "), FPaneel);
-    FToetsenVan->setObjectName(S("LBToetsenVan"));
-    auto* toetsen = new TQumoDBgrid(FPaneel);
-    toetsen->setObjectName(S("DBGToetsen"));
+    FToetsenVan = Named<QLabel>(S("LBToetsenVan"), S("Toetsen van : "), FPaneel);
+    auto* toetsen = Named<TQumoDBgrid>(S("DBGToetsen"), FPaneel);
     toetsen->SetDataSource(CreateDataSource(FToetsen));
     auto* gemiddelde = new QHBoxLayout;
-    FGemiddeldeEdit = new QLineEdit(FPaneel);
-    FGemiddeldeEdit->setObjectName(S("EDGemiddelde"));
+    FGemiddeldeEdit = Named<QLineEdit>(S("EDGemiddelde"), FPaneel);
     FGemiddeldeEdit->setReadOnly(true);
     gemiddelde->addWidget(new QLabel(S("Gemiddelde"), FPaneel));
     gemiddelde->addWidget(FGemiddeldeEdit);

@@ -47,16 +47,18 @@ class ScreenContractCheck(unittest.TestCase):
             ("modules/demo/Frmdestructors.cpp:4:", "owns-destructor", "TStilForm only silences"),
             ("modules/demo/Frmdestructors.cpp:15:", "owns-destructor", "TVolgordeForm only silences"),
             ("modules/demo/Frmdestructors.cpp:23:", "destructor", "TStatusOverzicht without a reason"),
-            # A dataset given its provider later, a nullptr connection, one on the stack.
+            # A dataset given its provider later, a nullptr connection (also through Named), one on the stack.
             ("modules/demo/Frmdatasets.cpp:12:", "provider-dataset", "FRows made without a connection"),
             ("modules/demo/Frmdatasets.cpp:13:", "provider-dataset", 'S("DSPCodes") made with a nullptr'),
             ("modules/demo/Frmdatasets.cpp:14:", "provider-dataset", 'types on provider S("DSPTypes") made on the stack'),
-            # ::QDialog, an alias, QWizard, a QDialog made in place, a message box.
+            ("modules/demo/Frmdatasets.cpp:15:", "provider-dataset", 'S("DSPSoorten") made with a nullptr'),
+            # ::QDialog, an alias, QWizard, a QDialog made in place (also through Named), a message box.
             ("modules/demo/Dlgdialogs.h:4:", "qdialog", "TGekwalificeerdDialog derives from QDialog"),
             ("modules/demo/Dlgdialogs.h:9:", "qdialog", "TAliasDialog derives from QDialog"),
             ("modules/demo/Dlgdialogs.h:13:", "qdialog", "TStappenWizard derives from QWizard"),
             ("modules/demo/Dlgdialogs.h:21:", "qdialog", "a plain QDialog made in place"),
             ("modules/demo/Dlgdialogs.h:22:", "message-box", "QMessageBox"),
+            ("modules/demo/Dlgdialogs.h:23:", "qdialog", "a plain QDialog made in place"),
             # A data grid's model titles and columns, an unguarded handler, a bare section.
             ("modules/demo/Frmgrids.cpp:13:", "grid-header", "GRLeerlingen"),
             ("modules/demo/Frmgrids.cpp:14:", "grid-column", 'SetColumnVisible(S("LL_ID")'),

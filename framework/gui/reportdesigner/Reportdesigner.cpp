@@ -12,6 +12,7 @@
 #include "rtl/Format.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,8 +157,7 @@ void TReportDesignerForm::BuildWindow()
     layout->addWidget(FWindow);
 
     FCanvas = new TDesignCanvas;
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(S("SBCanvas"));
+    auto* scroll = Named<QScrollArea>(S("SBCanvas"));
     scroll->setWidget(FCanvas);
     scroll->setWidgetResizable(false);
     scroll->setBackgroundRole(QPalette::Dark);
@@ -169,8 +169,7 @@ void TReportDesignerForm::BuildWindow()
     FCanvas->OnMessage = [this](const QString& text) { ShowMessage(text); };
 
     FDataTree = new TDesignDataTree;
-    auto* dataDock = new QDockWidget(S("Gegevens"), FWindow);
-    dataDock->setObjectName(S("DockGegevens"));
+    auto* dataDock = Named<QDockWidget>(S("DockGegevens"), S("Gegevens"), FWindow);
     dataDock->setWidget(FDataTree);
     dataDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     FWindow->addDockWidget(Qt::LeftDockWidgetArea, dataDock);
@@ -179,16 +178,13 @@ void TReportDesignerForm::BuildWindow()
     auto* bandPanel = new QWidget;
     auto* bandLayout = new QVBoxLayout(bandPanel);
     bandLayout->setContentsMargins(2, 2, 2, 2);
-    FBandList = new QListWidget;
-    FBandList->setObjectName(S("LBBanden"));
+    FBandList = Named<QListWidget>(S("LBBanden"));
     bandLayout->addWidget(FBandList);
     auto* bandButtons = new QHBoxLayout;
-    auto* addBand = new QToolButton;
-    addBand->setObjectName(S("BBandToevoegen"));
+    auto* addBand = Named<QToolButton>(S("BBandToevoegen"));
     addBand->setText(S("Toevoegen"));
     addBand->setPopupMode(QToolButton::InstantPopup);
-    auto* bandMenu = new QMenu(addBand);
-    bandMenu->setObjectName(S("PMBanden"));
+    auto* bandMenu = Named<QMenu>(S("PMBanden"), addBand);
     for (TReportBandType type : BandTypes) {
         QAction* a = bandMenu->addAction(TReportDocument::BandCaption(type));
         connect(a, &QAction::triggered, this, [this, type] { Qumodlg::RunAction([&] { AddBand(int(type)); }); });
@@ -196,8 +192,7 @@ void TReportDesignerForm::BuildWindow()
     addBand->setMenu(bandMenu);
     bandButtons->addWidget(addBand);
     auto button = [&](const char* name, const char* text, std::function<void()> onClick) {
-        auto* b = new QPushButton(S(text));
-        b->setObjectName(S(name));
+        auto* b = Named<QPushButton>(S(name), S(text));
         connect(b, &QPushButton::clicked, this, [onClick] { Qumodlg::RunAction(onClick); });
         bandButtons->addWidget(b);
     };
@@ -210,29 +205,25 @@ void TReportDesignerForm::BuildWindow()
         if (row >= 0 && row < bands.size() && FCanvas->SelectedBand() != bands[row])
             FCanvas->SelectBand(bands[row]);
     });
-    auto* bandDock = new QDockWidget(S("Banden"), FWindow);
-    bandDock->setObjectName(S("DockBanden"));
+    auto* bandDock = Named<QDockWidget>(S("DockBanden"), S("Banden"), FWindow);
     bandDock->setWidget(bandPanel);
     bandDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     FWindow->addDockWidget(Qt::RightDockWidgetArea, bandDock);
 
-    FInspector = new QTableWidget(0, 2);
-    FInspector->setObjectName(S("TWEigenschappen"));
+    FInspector = Named<QTableWidget>(S("TWEigenschappen"), 0, 2);
     FInspector->setHorizontalHeaderLabels({S("Eigenschap"), S("Waarde")});
     FInspector->horizontalHeader()->setStretchLastSection(true);
     FInspector->horizontalHeader()->resizeSection(0, 150);
     FInspector->verticalHeader()->hide();
     FInspector->setSelectionMode(QAbstractItemView::NoSelection);
-    auto* inspectorDock = new QDockWidget(S("Eigenschappen"), FWindow);
-    inspectorDock->setObjectName(S("DockEigenschappen"));
+    auto* inspectorDock = Named<QDockWidget>(S("DockEigenschappen"), S("Eigenschappen"), FWindow);
     inspectorDock->setWidget(FInspector);
     inspectorDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     FWindow->addDockWidget(Qt::RightDockWidgetArea, inspectorDock);
     FWindow->resizeDocks({dataDock, inspectorDock}, {230, 330}, Qt::Horizontal);
     FWindow->resizeDocks({bandDock, inspectorDock}, {200, 500}, Qt::Vertical);
 
-    FStatus = new QLabel;
-    FStatus->setObjectName(S("LStatus"));
+    FStatus = Named<QLabel>(S("LStatus"));
     FWindow->statusBar()->addWidget(FStatus, 1);
 }
 
@@ -257,8 +248,7 @@ void TReportDesignerForm::BuildMenus()
 
     auto action = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& key,
                          std::function<void()> run) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), text, this);
         if (!key.isEmpty()) {
             a->setShortcut(key);
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -390,8 +380,7 @@ void TReportDesignerForm::BuildMenus()
         tools->addAction(Action(S(name)));
     tools->addSeparator();
     tools->addWidget(new QLabel(S(" Pagina: ")));
-    FPageCombo = new QComboBox;
-    FPageCombo->setObjectName(S("CBPagina"));
+    FPageCombo = Named<QComboBox>(S("CBPagina"));
     connect(FPageCombo, &QComboBox::activated, this, [this](int index) { ShowPage(index); });
     tools->addWidget(FPageCombo);
     tools->addAction(Action(S("AAddPage")));
@@ -1338,16 +1327,14 @@ bool EditText(QWidget* parent, const QString& caption, QString& text,
     dialog.resize(760, 460);
     auto* layout = new QVBoxLayout(&dialog);
     auto* splitter = new QSplitter;
-    auto* edit = new QPlainTextEdit(text);
-    edit->setObjectName(S("MText"));
+    auto* edit = Named<QPlainTextEdit>(S("MText"), text);
     auto* tree = new TDesignDataTree;
     tree->Fill(dataSets, variables);
     splitter->addWidget(edit);
     splitter->addWidget(tree);
     splitter->setSizes({460, 280});
     layout->addWidget(splitter, 1);
-    auto* insert = new QPushButton(S("E&xpressie invoegen"));
-    insert->setObjectName(S("BInvoegen"));
+    auto* insert = Named<QPushButton>(S("BInvoegen"), S("E&xpressie invoegen"));
     auto insertExpression = [edit, tree] {
         const QString expression = TDesignDataTree::Expression(tree->currentItem());
         if (expression.isEmpty())

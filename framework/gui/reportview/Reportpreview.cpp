@@ -1,6 +1,7 @@
 #include "reportview/Reportpreview.h"
 
 #include "report/Reportoutput.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -23,8 +24,7 @@ TReportPreviewForm::TReportPreviewForm(TPreparedReport report, QWidget* parent)
                                        : QStringLiteral("Afdrukvoorbeeld - ") + FReport.Title);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("TBPreview"));
+    auto* bar = Named<QToolBar>(QStringLiteral("TBPreview"), this);
     layout->addWidget(bar);
 
     const auto add = [&](const QString& name, const QString& caption, std::function<void()> action) {
@@ -35,12 +35,10 @@ TReportPreviewForm::TReportPreviewForm(TPreparedReport report, QWidget* parent)
     };
     add(QStringLiteral("BFirst"), QStringLiteral("Eerste"), [this] { FirstPage(); });
     add(QStringLiteral("BPrior"), QStringLiteral("Vorige"), [this] { PriorPage(); });
-    FPageSpin = new QSpinBox(this);
-    FPageSpin->setObjectName(QStringLiteral("SEPagina"));
+    FPageSpin = Named<QSpinBox>(QStringLiteral("SEPagina"), this);
     FPageSpin->setRange(1, std::max(1, PageCount()));
     bar->addWidget(FPageSpin);
-    FPageLabel = new QLabel(this);
-    FPageLabel->setObjectName(QStringLiteral("LPagina"));
+    FPageLabel = Named<QLabel>(QStringLiteral("LPagina"), this);
     bar->addWidget(FPageLabel);
     connect(FPageSpin, &QSpinBox::valueChanged, this, [this](int value) {
         if (value - 1 != FCurrentPage)
@@ -59,19 +57,16 @@ TReportPreviewForm::TReportPreviewForm(TPreparedReport report, QWidget* parent)
 
     if (!FReport.Incomplete.isEmpty()) {
         // A report that stopped at a bound says so above its pages.
-        auto* incomplete = new QLabel(FReport.Incomplete, this);
-        incomplete->setObjectName(QStringLiteral("LOnvolledig"));
+        auto* incomplete = Named<QLabel>(QStringLiteral("LOnvolledig"), FReport.Incomplete, this);
         incomplete->setWordWrap(true);
         incomplete->setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: #664d03; padding: 4px; }"));
         layout->addWidget(incomplete);
     }
 
-    FScroll = new QScrollArea(this);
-    FScroll->setObjectName(QStringLiteral("SBPagina"));
+    FScroll = Named<QScrollArea>(QStringLiteral("SBPagina"), this);
     FScroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     FScroll->setBackgroundRole(QPalette::Dark);
-    FPageImage = new QLabel;
-    FPageImage->setObjectName(QStringLiteral("IMPagina"));
+    FPageImage = Named<QLabel>(QStringLiteral("IMPagina"));
     FScroll->setWidget(FPageImage);
     layout->addWidget(FScroll, 1);
     resize(900, 1000);

@@ -40,6 +40,7 @@
 #include "widgets/Ribbon.h"
 #include "widgets/Settingsframe.h"
 #include "widgets/Widgetsearch.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,8 +193,7 @@ struct TListDialog
         Dialog.setWindowTitle(caption);
         Layout = new QVBoxLayout(&Dialog);
         Layout->addWidget(new QLabel(prompt, &Dialog));
-        List = new QListWidget(&Dialog);
-        List->setObjectName(QStringLiteral("LBLijst"));
+        List = Named<QListWidget>(QStringLiteral("LBLijst"), &Dialog);
         Layout->addWidget(List);
     }
     bool Exec()
@@ -414,13 +414,12 @@ void TQumoMainForm::ShowOrderPrefsDialog()
     const QStringList current = dataSet->IndexFieldNames().split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (int level = 0; level < 3; ++level) {
         layout->addWidget(new QLabel(level == 0 ? QStringLiteral("Sorteren op:") : QStringLiteral("Daarna op:"), &dialog));
-        auto* combo = new QComboBox(&dialog);
-        combo->setObjectName(QStringLiteral("CBVeld%1").arg(level + 1));
+        auto* combo = Named<QComboBox>(QStringLiteral("CBVeld%1").arg(level + 1), &dialog);
         combo->addItem(QString(), QString());
         for (int i = 0; i < dataSet->FieldCount(); ++i)
             combo->addItem(dataSet->Fields(i)->DisplayLabel(), dataSet->Fields(i)->FieldName());
-        auto* desc = new QCheckBox(QStringLiteral("Aflopend"), &dialog);
-        desc->setObjectName(QStringLiteral("CBAflopend%1").arg(level + 1));
+        auto* desc = Named<QCheckBox>(QStringLiteral("CBAflopend%1").arg(level + 1),
+                                      QStringLiteral("Aflopend"), &dialog);
         if (level < current.size()) {
             QString part = current.at(level).trimmed();
             if (part.endsWith(QStringLiteral(" DESC"), Qt::CaseInsensitive)) {

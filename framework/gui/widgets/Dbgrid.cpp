@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Rtlerrors.h"
+#include "rtl/Named.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -693,8 +694,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (IsEdit(index.column())) {
-            auto* edit = new QLineEdit(parent);
-            edit->setObjectName(QStringLiteral("TextEditor"));
+            auto* edit = Named<QLineEdit>(QStringLiteral("TextEditor"), parent);
             const TField* field = FGrid->Model().ColumnField(index.column());
             if (field && field->Size() > 0)
                 edit->setMaxLength(field->Size());
@@ -703,8 +703,7 @@ public:
         const TQumoDBgrid::TColumnJobs::TLookup* lookup = Lookup(index.column());
         if (!lookup || !lookup->List)
             return QStyledItemDelegate::createEditor(parent, option, index);
-        auto* combo = new QComboBox(parent);
-        combo->setObjectName(QStringLiteral("LookupEditor"));
+        auto* combo = Named<QComboBox>(QStringLiteral("LookupEditor"), parent);
         if (lookup->Typing) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
@@ -1554,8 +1553,7 @@ void TQumoDBgrid::SetFrozenColumns(int count)
 {
     FFrozenCount = qMax(0, count);
     if (FFrozenCount > 0 && !FFrozen) {
-        FFrozen = new QTableView(this);
-        FFrozen->setObjectName(QStringLiteral("FrozenColumns"));
+        FFrozen = Named<QTableView>(QStringLiteral("FrozenColumns"), this);
         FFrozen->setModel(FModel.get());
         // A delegate of its own: editors opened in one view are closed by that view.
         FFrozen->setItemDelegate(new TQumoDBGridDelegate(this));

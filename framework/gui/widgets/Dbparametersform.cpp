@@ -8,6 +8,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -32,23 +33,20 @@ TFRDBParametersForm::TFRDBParametersForm(QWidget* parent) : TQumoDBForm(parent)
     FDSDBParams = CreateDataSource(FCDSDBParams);
     SetMainDataSource(FDSDBParams);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDBParams"));
+    auto* tools = Named<QToolBar>(S("TBDBParams"), this);
     tools->addActions(RecordActions());
 
-    FPCParams = new QTabWidget(this);
-    FPCParams->setObjectName(S("PCParams"));
-    FTSWachtwoord = new QWidget(FPCParams);
-    FTSWachtwoord->setObjectName(S("TSWachtwoord"));
+    FPCParams = Named<QTabWidget>(S("PCParams"), this);
+    FTSWachtwoord = Named<QWidget>(S("TSWachtwoord"), FPCParams);
     auto* regels = new QVBoxLayout(FTSWachtwoord);
-    auto* lengte = new QLabel(S("Een wachtwoord heeft minstens %1 tekens.").arg(MinPasswordLength), FTSWachtwoord);
-    lengte->setObjectName(S("LWachtwoordLengte"));
+    auto* lengte =
+        Named<QLabel>(S("LWachtwoordLengte"),
+                      S("Een wachtwoord heeft minstens %1 tekens.").arg(MinPasswordLength), FTSWachtwoord);
     regels->addWidget(lengte);
     // The database's own rules for new passwords (checked by the screens
     // that set one and again by the server).
     auto* beleid = new QFormLayout;
-    auto* minLengte = new TQumoDBSpinEdit(FTSWachtwoord);
-    minLengte->setObjectName(S("SEPwMinLengte"));
+    auto* minLengte = Named<TQumoDBSpinEdit>(S("SEPwMinLengte"), FTSWachtwoord);
     minLengte->setRange(MinPasswordLength, 100);
     minLengte->Bind(FDSDBParams, S("DBP_PWMINLENGTE"));
     beleid->addRow(S("Minimum lengte van een wachtwoord"), minLengte);
@@ -61,14 +59,12 @@ TFRDBParametersForm::TFRDBParametersForm(QWidget* parent) : TQumoDBForm(parent)
                    {"CBPwCijfer", "Minstens een cijfer"},
                    {"CBPwAnderTeken", "Minstens een ander teken"}};
     for (int bit = 0; bit < 4; ++bit) {
-        auto* soort = new TQumoDBCheckFlags(FTSWachtwoord);
-        soort->setObjectName(S(soorten[bit].Name));
+        auto* soort = Named<TQumoDBCheckFlags>(S(soorten[bit].Name), FTSWachtwoord);
         soort->setText(S(soorten[bit].Caption));
         soort->Bind(FDSDBParams, S("DBP_PWTEKENSOORTEN"), bit);
         beleid->addRow(QString(), soort);
     }
-    auto* maanden = new TQumoDBSpinEdit(FTSWachtwoord);
-    maanden->setObjectName(S("SEPwGeldigMaanden"));
+    auto* maanden = Named<TQumoDBSpinEdit>(S("SEPwGeldigMaanden"), FTSWachtwoord);
     maanden->setRange(0, 120);
     maanden->Bind(FDSDBParams, S("DBP_PWGELDIGMAANDEN"));
     beleid->addRow(S("Wachtwoord geldig (maanden, 0 = onbeperkt)"), maanden);

@@ -1,6 +1,7 @@
 #include "widgets/Dockform.h"
 
 #include "widgets/Qumoform.h"
+#include "rtl/Named.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -11,8 +12,7 @@ TQumoDockForm::TQumoDockForm(QWidget* parent)
     setObjectName(QStringLiteral("DockForm"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(QStringLiteral("PCScreens"));
+    FTabs = Named<QTabWidget>(QStringLiteral("PCScreens"), this);
     FTabs->setTabsClosable(true);
     FTabs->setDocumentMode(true);
     // A tab closes as its screen does: only when the screen agrees.

@@ -2,6 +2,7 @@
 
 #include "Deferredmessages.h"
 #include "Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -133,8 +134,7 @@ public:
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(0);
             line = new QLineEdit(editor);
-            auto* button = new QToolButton(editor);
-            button->setObjectName(QStringLiteral("EllipsisButton"));
+            auto* button = Named<QToolButton>(QStringLiteral("EllipsisButton"), editor);
             button->setText(QStringLiteral("..."));
             button->setFocusPolicy(Qt::NoFocus);
             layout->addWidget(line, 1);
@@ -301,8 +301,7 @@ void PlainView(QTableView* view)
 QTableView* FrozenView(TQumoDrawGrid* grid, QAbstractItemModel* model, QAbstractItemDelegate* delegate,
                        const char* name)
 {
-    auto* view = new QTableView(grid);
-    view->setObjectName(QString::fromLatin1(name));
+    auto* view = Named<QTableView>(QString::fromLatin1(name), grid);
     view->setModel(model);
     view->setItemDelegate(delegate);
     // Only the grid itself edits: the editors' signals are not for the

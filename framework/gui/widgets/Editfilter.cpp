@@ -3,6 +3,7 @@
 #include "widgets/Qumodlg.h"
 #include "db/Db.h"
 #include "db/Filterexpr.h"
+#include "rtl/Named.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -65,8 +66,7 @@ TEditFilterDialog::TEditFilterDialog(QWidget* parent, TDataSet& dataSet)
     setObjectName(QStringLiteral("TEditFilterDialog"));
     setWindowTitle(QStringLiteral("Filter"));
 
-    FVelden = new QListWidget(this);
-    FVelden->setObjectName(QStringLiteral("LBVelden"));
+    FVelden = Named<QListWidget>(QStringLiteral("LBVelden"), this);
     for (int i = 0; i < dataSet.FieldCount(); ++i) {
         const TField* field = dataSet.Fields(i);
         auto* item = new QListWidgetItem(field->DisplayLabel() == field->FieldName()
@@ -82,8 +82,7 @@ TEditFilterDialog::TEditFilterDialog(QWidget* parent, TDataSet& dataSet)
     auto* veldenLabel = new QLabel(QStringLiteral("&Velden"), this);
     veldenLabel->setBuddy(FVelden);
 
-    FFilter = new QPlainTextEdit(this);
-    FFilter->setObjectName(QStringLiteral("MFilter"));
+    FFilter = Named<QPlainTextEdit>(QStringLiteral("MFilter"), this);
     auto* filterLabel = new QLabel(QStringLiteral("&Filter"), this);
     filterLabel->setBuddy(FFilter);
 
@@ -95,8 +94,7 @@ TEditFilterDialog::TEditFilterDialog(QWidget* parent, TDataSet& dataSet)
         operators->addWidget(button);
     }
 
-    FWissen = new QPushButton(QStringLiteral("&Wissen"), this);
-    FWissen->setObjectName(QStringLiteral("BWissen"));
+    FWissen = Named<QPushButton>(QStringLiteral("BWissen"), QStringLiteral("&Wissen"), this);
     FWissen->setAutoDefault(false);
     connect(FWissen, &QPushButton::clicked, this, [this] { FFilter->clear(); });
 

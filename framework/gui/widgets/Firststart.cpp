@@ -3,6 +3,7 @@
 #include "comn/Mgrapp.h"
 
 #include "Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -43,16 +44,13 @@ TFirstStartDialog::TFirstStartDialog(QWidget* parent)
         this);
     intro->setWordWrap(true);
 
-    FUser = new QLineEdit(QStringLiteral("admin"), this);
-    FUser->setObjectName(QStringLiteral("EDGebruiker"));
-    FPassword = new QLineEdit(this);
-    FPassword->setObjectName(QStringLiteral("EDWachtwoord"));
+    FUser = Named<QLineEdit>(QStringLiteral("EDGebruiker"), QStringLiteral("admin"), this);
+    FPassword = Named<QLineEdit>(QStringLiteral("EDWachtwoord"), this);
     FPassword->setEchoMode(QLineEdit::Password);
-    FRepeated = new QLineEdit(this);
-    FRepeated->setObjectName(QStringLiteral("EDHerhaling"));
+    FRepeated = Named<QLineEdit>(QStringLiteral("EDHerhaling"), this);
     FRepeated->setEchoMode(QLineEdit::Password);
-    FDemo = new QCheckBox(QStringLiteral("De &demoschool in de databank zetten"), this);
-    FDemo->setObjectName(QStringLiteral("CBDemoschool"));
+    FDemo = Named<QCheckBox>(QStringLiteral("CBDemoschool"),
+                             QStringLiteral("De &demoschool in de databank zetten"), this);
     FDemo->setChecked(true);
 
     auto* form = new QFormLayout;
@@ -61,8 +59,7 @@ TFirstStartDialog::TFirstStartDialog(QWidget* parent)
     form->addRow(QStringLiteral("&Herhaal wachtwoord:"), FRepeated);
     form->addRow(QString(), FDemo);
 
-    FMessage = new QLabel(this);
-    FMessage->setObjectName(QStringLiteral("LMelding"));
+    FMessage = Named<QLabel>(QStringLiteral("LMelding"), this);
     FMessage->setWordWrap(true);
     FMessage->setStyleSheet(QStringLiteral("color: #b00020;"));
     FMessage->hide();

@@ -3,6 +3,7 @@
 #include "docs/Mgrdocument.h"
 #include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,19 +18,16 @@ TDocumentsFrame::TDocumentsFrame(QWidget* parent)
     , FDocumenten(std::make_unique<TDocumenten>())
 {
     setObjectName(S("DocumentsFrame"));
-    FGrid = new QTableWidget(this);
-    FGrid->setObjectName(S("GRDocumenten"));
+    FGrid = Named<QTableWidget>(S("GRDocumenten"), this);
     FGrid->setColumnCount(3);
     FGrid->setHorizontalHeaderLabels({S("Omschrijving"), S("Referentie 1"), S("Referentie 2")});
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->horizontalHeader()->setStretchLastSection(true);
-    FToevoegen = new QPushButton(S("Toevoegen"), this);
-    FToevoegen->setObjectName(S("BToevoegen"));
+    FToevoegen = Named<QPushButton>(S("BToevoegen"), S("Toevoegen"), this);
     FToevoegen->setVisible(false);
     connect(FToevoegen, &QPushButton::clicked, this, TQumoForm::Guarded([this] { Toevoegen(); }));
-    FVerwijderen = new QPushButton(S("Verwijderen"), this);
-    FVerwijderen->setObjectName(S("BVerwijderen"));
+    FVerwijderen = Named<QPushButton>(S("BVerwijderen"), S("Verwijderen"), this);
     FVerwijderen->setVisible(false);
     connect(FVerwijderen, &QPushButton::clicked, this,
             TQumoForm::Guarded([this] { DeleteDocument(FGrid->currentRow()); }));

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "report/Reportoutput.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -24,8 +25,7 @@ constexpr auto cAlle = "(Alle)";
 
 QListWidget* FieldList(QWidget* parent, const char* name)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
+    auto* list = Named<QListWidget>(QString::fromLatin1(name), parent);
     list->setDragDropMode(QAbstractItemView::DragDrop);
     list->setDefaultDropAction(Qt::MoveAction);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -5,6 +5,7 @@
 #include "net/Qumoauthcomn.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,20 +19,15 @@ TResetUserWachtwoordForm::TResetUserWachtwoordForm(QWidget* parent)
     : TQumoForm(parent)
 {
     SetCaption(S("Wachtwoord opnieuw instellen"));
-    FGebruiker = new QLabel(this);
-    FGebruiker->setObjectName(S("LGebruiker"));
-    FWachtwoord = new QLineEdit(this);
-    FWachtwoord->setObjectName(S("EWachtwoord"));
+    FGebruiker = Named<QLabel>(S("LGebruiker"), this);
+    FWachtwoord = Named<QLineEdit>(S("EWachtwoord"), this);
     FWachtwoord->setEchoMode(QLineEdit::Password);
-    FHerhaling = new QLineEdit(this);
-    FHerhaling->setObjectName(S("EHerhaling"));
+    FHerhaling = Named<QLineEdit>(S("EHerhaling"), this);
     FHerhaling->setEchoMode(QLineEdit::Password);
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("&OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, Guarded([this] { BOKClick(); }));
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     auto* form = new QFormLayout;
     form->addRow(S("Gebruiker:"), FGebruiker);

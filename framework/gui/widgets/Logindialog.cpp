@@ -7,6 +7,7 @@
 #include "rtl/Rtlerrors.h"
 
 #include "Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -94,21 +95,17 @@ TLoginDialog::TLoginDialog(std::shared_ptr<TCustomQumoConnection> connection, QW
     setWindowTitle(title.isEmpty() ? QStringLiteral("Aanmelden") : QStringLiteral("Aanmelden - %1").arg(title));
 
     auto* form = new QFormLayout;
-    FUser = new QLineEdit(this);
-    FUser->setObjectName(QStringLiteral("EDGebruiker"));
-    FPassword = new QLineEdit(this);
-    FPassword->setObjectName(QStringLiteral("EDWachtwoord"));
+    FUser = Named<QLineEdit>(QStringLiteral("EDGebruiker"), this);
+    FPassword = Named<QLineEdit>(QStringLiteral("EDWachtwoord"), this);
     FPassword->setEchoMode(QLineEdit::Password);
-    FDatabase = new QComboBox(this);
-    FDatabase->setObjectName(QStringLiteral("CBDatabank"));
+    FDatabase = Named<QComboBox>(QStringLiteral("CBDatabank"), this);
     form->addRow(QStringLiteral("&Gebruiker:"), FUser);
     form->addRow(QStringLiteral("&Wachtwoord:"), FPassword);
     FDatabaseLabel = new QLabel(QStringLiteral("&Databank:"), this);
     FDatabaseLabel->setBuddy(FDatabase);
     form->addRow(FDatabaseLabel, FDatabase);
 
-    FMessage = new QLabel(this);
-    FMessage->setObjectName(QStringLiteral("LMelding"));
+    FMessage = Named<QLabel>(QStringLiteral("LMelding"), this);
     FMessage->setWordWrap(true);
     FMessage->setStyleSheet(QStringLiteral("color: #b00020;"));
     FMessage->hide();

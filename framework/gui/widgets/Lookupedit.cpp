@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Rtlerrors.h"
+#include "rtl/Named.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -172,11 +173,9 @@ bool TQumoCustomLookupEdit::RunSearchDialog(qint64& id)
     dialog.setObjectName(QStringLiteral("dlgZoeken"));
     dialog.setWindowTitle(FSearchTitle);
     auto* layout = new QVBoxLayout(&dialog);
-    auto* filter = new QLineEdit(&dialog);
-    filter->setObjectName(QStringLiteral("EDZoek"));
+    auto* filter = Named<QLineEdit>(QStringLiteral("EDZoek"), &dialog);
     filter->setText(FEdit->text());
-    auto* grid = new TQumoDBgrid(&dialog);
-    grid->setObjectName(QStringLiteral("DBGZoek"));
+    auto* grid = Named<TQumoDBgrid>(QStringLiteral("DBGZoek"), &dialog);
     TDataSource source(lookup);
     grid->SetDataSource(&source);
     grid->HideKeyColumns(FDisplayField);
@@ -271,8 +270,7 @@ void TQumoLookupEdit::SetRecordForm(const QString& className, const QStringList&
     FRecordFormName = className;
     FRecordFormParams = params;
     if (!FRecordButton && !className.isEmpty()) {
-        FRecordButton = new QToolButton(this);
-        FRecordButton->setObjectName(QStringLiteral("RecordButton"));
+        FRecordButton = Named<QToolButton>(QStringLiteral("RecordButton"), this);
         FRecordButton->setText(QStringLiteral("Fiche"));
         FRecordButton->setToolTip(QStringLiteral("Fiche openen (Ctrl+Enter)"));
         FRecordButton->setFocusPolicy(Qt::NoFocus);

@@ -1,4 +1,5 @@
 #include "widgets/Lookupfilter.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,10 +8,8 @@
 TLookupFilterFrame::TLookupFilterFrame(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TLookupFilterFrame"));
-    FLabel = new QLabel(QStringLiteral("&Zoeken"), this);
-    FLabel->setObjectName(QStringLiteral("LFilter"));
-    FEdit = new QLineEdit(this);
-    FEdit->setObjectName(QStringLiteral("EFilter"));
+    FLabel = Named<QLabel>(QStringLiteral("LFilter"), QStringLiteral("&Zoeken"), this);
+    FEdit = Named<QLineEdit>(QStringLiteral("EFilter"), this);
     FEdit->setClearButtonEnabled(true);
     FLabel->setBuddy(FEdit);
     auto* layout = new QHBoxLayout(this);

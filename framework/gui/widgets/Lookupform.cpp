@@ -2,6 +2,7 @@
 
 #include "Dbgrid.h"
 #include "db/Db.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -15,10 +16,8 @@ TLookupForm::TLookupForm(QWidget* parent, TDataSet& dataSet, const QString& sear
 {
     setObjectName(QStringLiteral("LookupForm"));
     setWindowTitle(caption);
-    FSearch = new QLineEdit(this);
-    FSearch->setObjectName(QStringLiteral("EDZoek"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(QStringLiteral("GLookup"));
+    FSearch = Named<QLineEdit>(QStringLiteral("EDZoek"), this);
+    FGrid = Named<TQumoDBgrid>(QStringLiteral("GLookup"), this);
     FGrid->SetDataSource(FSource.get());
     FGrid->HideKeyColumns(searchField);
     FOK = AddOkButton();

@@ -15,6 +15,7 @@
 #include "widgets/Styleicons.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,8 +124,7 @@ void ButtonHint(QToolButton* button, const QString& hint)
 QAction* TQumoMainForm::NewAction(const QString& name, const QString& caption, std::function<void()> execute,
                                   std::function<bool()> enabled)
 {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
+    auto* action = Named<QAction>(name, caption, this);
     if (execute) {
         connect(action, &QAction::triggered, this, [this, execute = std::move(execute)] {
             Qumodlg::RunAction(execute);
@@ -138,8 +138,7 @@ QAction* TQumoMainForm::NewAction(const QString& name, const QString& caption, s
 
 QMenu* TQumoMainForm::NewPopup(const QString& name, const std::function<void(QMenu*)>& fill)
 {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(name);
+    auto* menu = Named<QMenu>(name, this);
     if (fill)
         connect(menu, &QMenu::aboutToShow, this, [menu, fill] { Qumodlg::RunAction([&] { fill(menu); }); });
     return menu;
@@ -496,8 +495,7 @@ void TQumoMainForm::BuildMenus()
     connect(miEmail, &QMenu::aboutToShow, this, [this, miEmail] { Qumodlg::RunAction([&] { BuildMessagingMenu(miEmail, 0); }); });
 
     // --- "B&ewerken"
-    auto* edit = new QMenu(QStringLiteral("B&ewerken"), this);
-    edit->setObjectName(QStringLiteral("MEdit"));
+    auto* edit = Named<QMenu>(QStringLiteral("MEdit"), QStringLiteral("B&ewerken"), this);
     edit->addAction(act("ACut"));
     edit->addAction(act("ACopy"));
     edit->addAction(act("APaste"));
@@ -513,8 +511,7 @@ void TQumoMainForm::BuildMenus()
     });
 
     // --- "&Record"
-    auto* record = new QMenu(QStringLiteral("&Record"), this);
-    record->setObjectName(QStringLiteral("MRecord"));
+    auto* record = Named<QMenu>(QStringLiteral("MRecord"), QStringLiteral("&Record"), this);
     for (const char* name : {"APrevious", "ANext", "AFirst", "ALast"})
         record->addAction(act(name));
     record->addSeparator();
@@ -546,8 +543,7 @@ void TQumoMainForm::BuildMenus()
     });
 
     // --- "&Help"
-    auto* help = new QMenu(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("MHelp"));
+    auto* help = Named<QMenu>(QStringLiteral("MHelp"), QStringLiteral("&Help"), this);
     for (const char* name : {"MIIndex", "AModuleList", "MStats", "AShowAssist"})
         help->addAction(act(name));
     help->addSeparator();
@@ -596,8 +592,7 @@ void TQumoMainForm::BuildBars()
 {
     const auto act = [this](const char* name) { return Action(QString::fromLatin1(name)); };
     const auto bar = [this](const char* name, const QString& caption) {
-        auto* toolbar = new QToolBar(caption, this);
-        toolbar->setObjectName(QString::fromLatin1(name));
+        auto* toolbar = Named<QToolBar>(QString::fromLatin1(name), caption, this);
         toolbar->setIconSize(QSize(20, 20));
         addToolBar(Qt::TopToolBarArea, toolbar);
         FClassicBars.append(toolbar);
@@ -605,8 +600,7 @@ void TQumoMainForm::BuildBars()
     };
     QToolBar* main = bar("MBMain", QStringLiteral("&Bestand/Drukken"));
     main->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto* modules = new QToolButton(main);
-    modules->setObjectName(QStringLiteral("TBModules"));
+    auto* modules = Named<QToolButton>(QStringLiteral("TBModules"), main);
     modules->setDefaultAction(FModulesAction);
     modules->setMenu(FModulesPopup);
     modules->setPopupMode(QToolButton::MenuButtonPopup);
@@ -625,8 +619,7 @@ void TQumoMainForm::BuildBars()
         grid->addAction(act(name));
     QToolBar* extra = bar("BMMainBar2", QStringLiteral("E&xtra"));
     extra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto* readOnly = new QToolButton(extra);
-    readOnly->setObjectName(QStringLiteral("BBLock"));
+    auto* readOnly = Named<QToolButton>(QStringLiteral("BBLock"), extra);
     readOnly->setDefaultAction(act("Alock"));
     extra->addWidget(readOnly);
     extra->addAction(FDocumentlistAction);
@@ -641,8 +634,7 @@ void TQumoMainForm::BuildBars()
     FPreferencesAction->setIcon(Styleicons::StandardIcon(QStyle::SP_FileDialogInfoView));
 
     BuildRibbon();
-    FRibbonBar = new QToolBar(QStringLiteral("Lint"), this);
-    FRibbonBar->setObjectName(QStringLiteral("RibbonBar"));
+    FRibbonBar = Named<QToolBar>(QStringLiteral("RibbonBar"), QStringLiteral("Lint"), this);
     FRibbonBar->setMovable(false);
     FRibbonBar->setFloatable(false);
     FRibbonBar->addWidget(FRibbon);
@@ -736,8 +728,7 @@ void TQumoMainForm::BuildRibbon()
     windows->addSeparator();
     connect(windows, &QMenu::aboutToShow, this, [this, windows] { UpdateActions(); BuildWindowList(windows); });
     connect(windows, &QMenu::aboutToHide, this, [this, windows] { QTimer::singleShot(0, this, [this, windows] { ClearWindowList(windows); }); });
-    auto* windowsAction = new QAction(QStringLiteral("Vensters"), this);
-    windowsAction->setObjectName(QStringLiteral("AVensters"));
+    auto* windowsAction = Named<QAction>(QStringLiteral("AVensters"), QStringLiteral("Vensters"), this);
     windowsAction->setIcon(Styleicons::StandardIcon(QStyle::SP_TitleBarNormalButton));
     QToolButton* windowsButton = r->AddGroup(start, QStringLiteral("RGAnderVenster"), QStringLiteral("Ander venster"))
                                      ->AddButton(windowsAction, QStringLiteral("LBVensters"), true, windows);
@@ -757,8 +748,8 @@ void TQumoMainForm::BuildRibbon()
     QMenu* defaults = NewPopup(QStringLiteral("BMStandaardwaarden"), [this](QMenu*) { UpdateActions(); });
     for (const char* name : {"ADefaultValues", "ASaveRecordDefault", "ASaveFieldDefault", "AClearRecDefault", "AClearFieldDefault"})
         defaults->addAction(act(name));
-    auto* defaultsAction = new QAction(QStringLiteral("Standaardwaarden"), this);
-    defaultsAction->setObjectName(QStringLiteral("AStandaardwaarden"));
+    auto* defaultsAction =
+        Named<QAction>(QStringLiteral("AStandaardwaarden"), QStringLiteral("Standaardwaarden"), this);
     defaultsAction->setIcon(Styleicons::StandardIcon(QStyle::SP_FileDialogListView));
     screen->AddButton(defaultsAction, QStringLiteral("LBStandaardwaarden"), true, defaults)->setPopupMode(QToolButton::InstantPopup);
     screen->AddButton(act("AFormHuidigVenster"), QStringLiteral("LBFormHuidigVenster"));
@@ -786,8 +777,7 @@ void TQumoMainForm::BuildStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("SBMain"));
     for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(bar);
-        panel->setObjectName(QStringLiteral("SBPanel%1").arg(i));
+        auto* panel = Named<QLabel>(QStringLiteral("SBPanel%1").arg(i), bar);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
         if (i == 0)

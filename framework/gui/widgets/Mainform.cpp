@@ -26,6 +26,7 @@
 #include "report/Appqumoglue.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Splash.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,26 +87,22 @@ TQumoMainForm::TQumoMainForm(QWidget* parent)
     setWindowTitle(title.isEmpty() ? QStringLiteral("QUMO") : title);
     resize(1200, 800);
 
-    FMdiArea = new QMdiArea(this);
-    FMdiArea->setObjectName(QStringLiteral("MDIArea"));
+    FMdiArea = Named<QMdiArea>(QStringLiteral("MDIArea"), this);
     FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(FMdiArea);
 
     FFileMenu = menuBar()->addMenu(QStringLiteral("&Bestand"));
     FFileMenu->setObjectName(QStringLiteral("MFile"));
-    FLoginAction = new QAction(QStringLiteral("&Aanmelden"), this);
-    FLoginAction->setObjectName(QStringLiteral("ALogin"));
-    FLogoutAction = new QAction(QStringLiteral("A&fmelden"), this);
-    FLogoutAction->setObjectName(QStringLiteral("ALogout"));
-    FServerConfigAction = new QAction(QStringLiteral("&Connectie met Server..."), this);
-    FServerConfigAction->setObjectName(QStringLiteral("AConfigServer"));
-    FPreferencesAction = new QAction(QStringLiteral("&Voorkeurinstellingen..."), this);
-    FPreferencesAction->setObjectName(QStringLiteral("AVoorkeuren"));
+    FLoginAction = Named<QAction>(QStringLiteral("ALogin"), QStringLiteral("&Aanmelden"), this);
+    FLogoutAction = Named<QAction>(QStringLiteral("ALogout"), QStringLiteral("A&fmelden"), this);
+    FServerConfigAction =
+        Named<QAction>(QStringLiteral("AConfigServer"), QStringLiteral("&Connectie met Server..."), this);
+    FPreferencesAction =
+        Named<QAction>(QStringLiteral("AVoorkeuren"), QStringLiteral("&Voorkeurinstellingen..."), this);
     connect(FPreferencesAction, &QAction::triggered, this,
             [this] { Qumodlg::RunAction([this] { ShowPreferences(nullptr, true); }); });
-    FExitAction = new QAction(QStringLiteral("Af&sluiten"), this);
-    FExitAction->setObjectName(QStringLiteral("MExit"));
+    FExitAction = Named<QAction>(QStringLiteral("MExit"), QStringLiteral("Af&sluiten"), this);
     connect(FLoginAction, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { DoLogin(); }); });
     connect(FLogoutAction, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { Logout(); }); });
     connect(FServerConfigAction, &QAction::triggered, this,
@@ -113,11 +110,10 @@ TQumoMainForm::TQumoMainForm(QWidget* parent)
     connect(FExitAction, &QAction::triggered, this, &QWidget::close);
     connect(FFileMenu, &QMenu::aboutToShow, this, [this] { UpdateSessionMenus(); });
 
-    FRapgenAction = new QAction(QStringLiteral("Formuliergenerator"), this);
-    FRapgenAction->setObjectName(QStringLiteral("ARapgen"));
+    FRapgenAction = Named<QAction>(QStringLiteral("ARapgen"), QStringLiteral("Formuliergenerator"), this);
     connect(FRapgenAction, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { StartDefaultDesigner(); }); });
-    FDocumentlistAction = new QAction(QStringLiteral("Bibliotheek"), this);
-    FDocumentlistAction->setObjectName(QStringLiteral("ADocumentlist"));
+    FDocumentlistAction =
+        Named<QAction>(QStringLiteral("ADocumentlist"), QStringLiteral("Bibliotheek"), this);
     FDocumentlistAction->setEnabled(false);
     connect(FDocumentlistAction, &QAction::triggered, this,
             [this] { Qumodlg::RunAction([this] { DoShowDocumentLibrary(); }); });
@@ -125,10 +121,8 @@ TQumoMainForm::TQumoMainForm(QWidget* parent)
     // The user's screens, under the registered top menus.
     FModulesMenu = menuBar()->addMenu(QStringLiteral("&Modules"));
     FModulesMenu->setObjectName(QStringLiteral("MModules"));
-    FModulesPopup = new QMenu(this);
-    FModulesPopup->setObjectName(QStringLiteral("BMModules"));
-    FModulesAction = new QAction(QStringLiteral("&Modules"), this);
-    FModulesAction->setObjectName(QStringLiteral("ADuplicateWindow"));
+    FModulesPopup = Named<QMenu>(QStringLiteral("BMModules"), this);
+    FModulesAction = Named<QAction>(QStringLiteral("ADuplicateWindow"), QStringLiteral("&Modules"), this);
     FModulesAction->setToolTip(QStringLiteral("Overzicht modules tonen"));
     FModulesAction->setIcon(Styleicons::StandardIcon(QStyle::SP_DirIcon));
 

@@ -1,6 +1,7 @@
 #include "widgets/Modulesform.h"
 
 #include "widgets/Formmanager.h"
+#include "rtl/Named.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
@@ -15,8 +16,7 @@ TFModules::TFModules(QWidget* parent)
     SetCaption(QStringLiteral("Modules"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    FPager = new QToolBox(this);
-    FPager->setObjectName(QStringLiteral("BarPager"));
+    FPager = Named<QToolBox>(QStringLiteral("BarPager"), this);
     layout->addWidget(FPager);
     resize(260, 420);
 }
@@ -56,12 +56,10 @@ void TFModules::CreateBarPager(const QList<TQumoMenuItem>& menu)
                 modules.append(module);
         }
     for (const QString& module : modules) {
-        auto* page = new QWidget(FPager);
-        page->setObjectName(QStringLiteral("Page_") + module);
+        auto* page = Named<QWidget>(QStringLiteral("Page_") + module, FPager);
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* list = new QListWidget(page);
-        list->setObjectName(QStringLiteral("List_") + module);
+        auto* list = Named<QListWidget>(QStringLiteral("List_") + module, page);
         for (const TQumoMenuItem& item : std::as_const(FItems)) {
             if ((item.Module.isEmpty() ? QStringLiteral("Algemeen") : item.Module) != module)
                 continue;
@@ -78,8 +76,7 @@ void TFModules::CreateBarPager(const QList<TQumoMenuItem>& menu)
             RunUserAction([this, entry] { OpenEntry(entry->data(Qt::UserRole).toString()); });
         });
         layout->addWidget(list);
-        auto* help = new QPushButton(QStringLiteral("Help"), page);
-        help->setObjectName(QStringLiteral("BHelp_") + module);
+        auto* help = Named<QPushButton>(QStringLiteral("BHelp_") + module, QStringLiteral("Help"), page);
         connect(help, &QPushButton::clicked, this, [this, module] {
             RunUserAction([this, module] {
                 if (OnShowHelp)

@@ -5,6 +5,7 @@
 #include "report/Printmanager.h"
 #include "report/Reportlayout.h"
 #include "report/Reportoutput.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -23,12 +24,10 @@ TPDFViewerForm::TPDFViewerForm(QWidget* parent)
     SetCaption(QStringLiteral("PDF-document"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("TBViewer"));
+    auto* bar = Named<QToolBar>(QStringLiteral("TBViewer"), this);
     layout->addWidget(bar);
     FDocument = new QPdfDocument(this);
-    FView = new QPdfView(this);
-    FView->setObjectName(QStringLiteral("PDFView"));
+    FView = Named<QPdfView>(QStringLiteral("PDFView"), this);
     FView->setDocument(FDocument);
     FView->setPageMode(QPdfView::PageMode::MultiPage);
     layout->addWidget(FView, 1);
@@ -40,8 +39,7 @@ TPDFViewerForm::TPDFViewerForm(QWidget* parent)
     };
     add(QStringLiteral("BFirst"), QStringLiteral("Eerste"), [this] { SetCurrentPage(0); });
     add(QStringLiteral("BPrior"), QStringLiteral("Vorige"), [this] { SetCurrentPage(CurrentPage() - 1); });
-    FPageLabel = new QLabel(this);
-    FPageLabel->setObjectName(QStringLiteral("LPagina"));
+    FPageLabel = Named<QLabel>(QStringLiteral("LPagina"), this);
     bar->addWidget(FPageLabel);
     add(QStringLiteral("BNext"), QStringLiteral("Volgende"), [this] { SetCurrentPage(CurrentPage() + 1); });
     add(QStringLiteral("BLast"), QStringLiteral("Laatste"), [this] { SetCurrentPage(PageCount() - 1); });

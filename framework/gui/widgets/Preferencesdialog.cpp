@@ -6,6 +6,7 @@
 #include "Qumoform.h"
 #include "comn/Cliconf.h"
 #include "rtl/Inifiles.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -31,13 +32,10 @@ TPreferencesDialog::TPreferencesDialog(QWidget* parent, TCustomIniFile* ini) : T
         FIni = FOwnIni.get();
     }
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(QStringLiteral("PCSettings"));
-    FOK = new QPushButton(Qumodlg::ButtonCaption(mbOK), this);
-    FOK->setObjectName(QStringLiteral("BOK"));
+    FTabs = Named<QTabWidget>(QStringLiteral("PCSettings"), this);
+    FOK = Named<QPushButton>(QStringLiteral("BOK"), Qumodlg::ButtonCaption(mbOK), this);
     FOK->setDefault(true);
-    FCancel = new QPushButton(Qumodlg::ButtonCaption(mbCancel), this);
-    FCancel->setObjectName(QStringLiteral("BCancel"));
+    FCancel = Named<QPushButton>(QStringLiteral("BCancel"), Qumodlg::ButtonCaption(mbCancel), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

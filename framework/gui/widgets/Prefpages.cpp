@@ -8,6 +8,7 @@
 #include "widgets/Qumoshortcuts.h"
 #include "widgets/Qumowall.h"
 #include "widgets/Ribbon.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,8 +53,7 @@ public:
         auto* body = new QWidget(scroll);
         auto* form = new QFormLayout(body);
         for (const TQumoShortCut& entry : Qumoshortcuts::CurrentQumoShortCuts()) {
-            auto* edit = new QKeySequenceEdit(body);
-            edit->setObjectName(QStringLiteral("KS") + entry.Name);
+            auto* edit = Named<QKeySequenceEdit>(QStringLiteral("KS") + entry.Name, body);
             form->addRow(entry.Caption, edit);
             FEdits.append(edit);
         }

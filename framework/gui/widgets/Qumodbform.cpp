@@ -12,6 +12,7 @@
 #include "rtl/Stringlist.h"
 #include "comn/Cliconf.h"
 #include "widgets/Dbgrid.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -249,8 +250,7 @@ bool TQumoDBForm::SearchRecord(const QString& text)
 
 QLineEdit* TQumoDBForm::CreateSearchEdit(const QString& objectName)
 {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(objectName);
+    auto* edit = Named<QLineEdit>(objectName, this);
     edit->setPlaceholderText(QStringLiteral("Zoeken"));
     edit->setClearButtonEnabled(true);
     connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -366,8 +366,7 @@ bool TQumoDBForm::CancelRecord()
 
 QToolBar* TQumoDBForm::CreateRecordToolBar(const QString& objectName)
 {
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(objectName);
+    auto* tools = Named<QToolBar>(objectName, this);
     tools->addActions(RecordActions());
     return tools;
 }
@@ -376,8 +375,7 @@ QList<QAction*> TQumoDBForm::RecordActions()
 {
     if (FOwned->Actions.isEmpty()) {
         const auto add = [this](const char* name, const QString& text, std::function<void()> run) {
-            auto* action = new QAction(text, this);
-            action->setObjectName(QString::fromLatin1(name));
+            auto* action = Named<QAction>(QString::fromLatin1(name), text, this);
             connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
             FOwned->Actions.append(action);
         };

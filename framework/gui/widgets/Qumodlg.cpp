@@ -7,6 +7,7 @@
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
 #include "script/Scriptexec.h"
+#include "rtl/Named.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -554,8 +555,7 @@ TQumoDlg::~TQumoDlg() = default;
 QWidget* TQumoDlg::ButtonRow()
 {
     if (!FButtonRow) {
-        FButtonRow = new QWidget(this);
-        FButtonRow->setObjectName(QStringLiteral("PNButtons"));
+        FButtonRow = Named<QWidget>(QStringLiteral("PNButtons"), this);
         FButtonLayout = new QHBoxLayout(FButtonRow);
         FButtonLayout->setContentsMargins(0, 0, 0, 0);
         FButtonLayout->addStretch();
@@ -566,8 +566,7 @@ QWidget* TQumoDlg::ButtonRow()
 QPushButton* TQumoDlg::NewButton(const QString& caption, const QString& objectName)
 {
     ButtonRow();
-    auto* button = new QPushButton(caption, FButtonRow);
-    button->setObjectName(objectName);
+    auto* button = Named<QPushButton>(objectName, caption, FButtonRow);
     // Only the OK button answers Enter.
     button->setAutoDefault(false);
     FButtonLayout->addWidget(button);

@@ -1,4 +1,5 @@
 #include "widgets/Ribbon.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -26,8 +27,7 @@ TQumoRibbonGroup::TQumoRibbonGroup(const QString& caption, QWidget* parent)
     FButtons = new QHBoxLayout;
     FButtons->setSpacing(2);
     layout->addLayout(FButtons, 1);
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(QStringLiteral("LCaption"));
+    auto* label = Named<QLabel>(QStringLiteral("LCaption"), caption, this);
     label->setAlignment(Qt::AlignCenter);
     QFont small = label->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -46,8 +46,7 @@ QString TQumoRibbonGroup::Caption() const
 
 QToolButton* TQumoRibbonGroup::AddButton(QAction* action, const QString& name, bool large, QMenu* dropDown)
 {
-    auto* button = new QToolButton(this);
-    button->setObjectName(name);
+    auto* button = Named<QToolButton>(name, this);
     button->setDefaultAction(action);
     button->setAutoRaise(true);
     button->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
@@ -97,13 +96,11 @@ TQumoRibbon::TQumoRibbon(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    FQuickAccess = new QToolBar(this);
-    FQuickAccess->setObjectName(QStringLiteral("QuickAccessBar"));
+    FQuickAccess = Named<QToolBar>(QStringLiteral("QuickAccessBar"), this);
     FQuickAccess->setIconSize(QSize(16, 16));
     FQuickAccess->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     layout->addWidget(FQuickAccess);
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(QStringLiteral("RibbonTabs"));
+    FTabs = Named<QTabWidget>(QStringLiteral("RibbonTabs"), this);
     FTabs->setDocumentMode(true);
     FTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layout->addWidget(FTabs);
@@ -124,8 +121,7 @@ QWidget* TQumoRibbon::Tab(const QString& caption, bool make)
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto* page = new QWidget(scroll);
-    page->setObjectName(QStringLiteral("Tab_") + caption);
+    auto* page = Named<QWidget>(QStringLiteral("Tab_") + caption, scroll);
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(4);
@@ -140,8 +136,7 @@ TQumoRibbonGroup* TQumoRibbon::AddGroup(const QString& tabCaption, const QString
     if (TQumoRibbonGroup* group = Group(groupName))
         return group;
     QWidget* page = Tab(tabCaption, true);
-    auto* group = new TQumoRibbonGroup(groupCaption, page);
-    group->setObjectName(groupName);
+    auto* group = Named<TQumoRibbonGroup>(groupName, groupCaption, page);
     auto* row = static_cast<QHBoxLayout*>(page->layout());
     // Before the stretch that keeps the groups to the left.
     row->insertWidget(row->count() - 1, group);

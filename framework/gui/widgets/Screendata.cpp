@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumoform.h"
+#include "rtl/Named.h"
 
 #include <QObject>
 #include <QVariant>
@@ -58,8 +59,7 @@ void SilenceDataSet(TDataSet& dataSet)
 TScreenData::TScreenData(QWidget* owner) : FOwner(owner)
 {
     if (owner) {
-        auto* marker = new QObject(owner);
-        marker->setObjectName(QString::fromLatin1(cMarkerName));
+        auto* marker = Named<QObject>(QString::fromLatin1(cMarkerName), owner);
         marker->setProperty(cMarkerName, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
         FMarker = marker;
     }

@@ -2,6 +2,7 @@
 
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -75,8 +76,7 @@ QString ChooseSearchForm(QWidget* parent, const QString& context)
     dialog.setWindowTitle(QStringLiteral("Zoeken"));
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("Waarnaar wil je zoeken?"), &dialog));
-    auto* list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("LBZoeken"));
+    auto* list = Named<QListWidget>(QStringLiteral("LBZoeken"), &dialog);
     for (const TSearchFormDef& def : defs) {
         auto* item = new QListWidgetItem(def.Caption, list);
         item->setData(Qt::UserRole, def.FormClass);

@@ -1,4 +1,5 @@
 #include "widgets/Selectitemform.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,20 +11,16 @@ TSelectItemForm::TSelectItemForm(QWidget* parent) : TQumoDlg(parent)
 {
     setObjectName(QStringLiteral("SelectItemForm"));
     auto* layout = new QVBoxLayout(this);
-    FPrompt = new QLabel(this);
-    FPrompt->setObjectName(QStringLiteral("LPrompt"));
+    FPrompt = Named<QLabel>(QStringLiteral("LPrompt"), this);
     FPrompt->setWordWrap(true);
     layout->addWidget(FPrompt);
-    FItems = new QListWidget(this);
-    FItems->setObjectName(QStringLiteral("LBItems"));
+    FItems = Named<QListWidget>(QStringLiteral("LBItems"), this);
     layout->addWidget(FItems, 1);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();
-    FOK = new QPushButton(QStringLiteral("OK"), this);
-    FOK->setObjectName(QStringLiteral("BOK"));
+    FOK = Named<QPushButton>(QStringLiteral("BOK"), QStringLiteral("OK"), this);
     FOK->setDefault(true);
-    FCancel = new QPushButton(QStringLiteral("Annuleren"), this);
-    FCancel->setObjectName(QStringLiteral("BCancel"));
+    FCancel = Named<QPushButton>(QStringLiteral("BCancel"), QStringLiteral("Annuleren"), this);
     knoppen->addWidget(FOK);
     knoppen->addWidget(FCancel);
     layout->addLayout(knoppen);

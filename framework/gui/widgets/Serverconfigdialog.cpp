@@ -5,6 +5,7 @@
 #include "rtl/Inifiles.h"
 
 #include "Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -48,21 +49,19 @@ TServerConfigDialog::TServerConfigDialog(const TServerConfig& config, QWidget* p
     setObjectName(QStringLiteral("ServerConfigDialog"));
     setWindowTitle(QStringLiteral("Connectie met server"));
 
-    FEmbedded = new QRadioButton(QStringLiteral("&Ingebouwde server met een databank op deze computer"), this);
-    FEmbedded->setObjectName(QStringLiteral("RBIngebouwd"));
-    FRemote = new QRadioButton(QStringLiteral("&Applicatieserver op het netwerk"), this);
-    FRemote->setObjectName(QStringLiteral("RBServer"));
+    FEmbedded =
+        Named<QRadioButton>(QStringLiteral("RBIngebouwd"),
+                            QStringLiteral("&Ingebouwde server met een databank op deze computer"), this);
+    FRemote = Named<QRadioButton>(QStringLiteral("RBServer"),
+                                  QStringLiteral("&Applicatieserver op het netwerk"), this);
     auto* group = new QButtonGroup(this);
     group->addButton(FEmbedded);
     group->addButton(FRemote);
 
-    FDatabaseFile = new QLineEdit(config.DatabaseFile, this);
-    FDatabaseFile->setObjectName(QStringLiteral("EDDatabank"));
+    FDatabaseFile = Named<QLineEdit>(QStringLiteral("EDDatabank"), config.DatabaseFile, this);
     FDatabaseFile->setPlaceholderText(Serverconfigdialog::DefaultDatabaseFile());
-    auto* browse = new QPushButton(QStringLiteral("&Bladeren..."), this);
-    browse->setObjectName(QStringLiteral("BBladeren"));
-    FAddress = new QLineEdit(config.ServerAddress, this);
-    FAddress->setObjectName(QStringLiteral("EDServerAdres"));
+    auto* browse = Named<QPushButton>(QStringLiteral("BBladeren"), QStringLiteral("&Bladeren..."), this);
+    FAddress = Named<QLineEdit>(QStringLiteral("EDServerAdres"), config.ServerAddress, this);
     FAddress->setPlaceholderText(QStringLiteral("server:poort"));
 
     auto* grid = new QGridLayout;

@@ -4,6 +4,7 @@
 #include "Qumoform.h"
 #include "rtl/Inifiles.h"
 #include "db/Connection.h"
+#include "rtl/Named.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -192,11 +193,11 @@ void TBaseUserPrefsFrame::Init()
 {
     auto* layout = new QVBoxLayout(this);
     const auto connection = Connection::Default();
-    auto* user = new QLabel(QStringLiteral("Aangemeld als: %1").arg(connection ? connection->UserName() : QString()), this);
-    user->setObjectName(QStringLiteral("LGebruiker"));
+    auto* user = Named<QLabel>(
+        QStringLiteral("LGebruiker"),
+        QStringLiteral("Aangemeld als: %1").arg(connection ? connection->UserName() : QString()), this);
     layout->addWidget(user);
-    FBody = new QWidget(this);
-    FBody->setObjectName(QStringLiteral("PNBody"));
+    FBody = Named<QWidget>(QStringLiteral("PNBody"), this);
     layout->addWidget(FBody);
     layout->addStretch(1);
 }

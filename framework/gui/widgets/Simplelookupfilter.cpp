@@ -1,6 +1,7 @@
 #include "widgets/Simplelookupfilter.h"
 
 #include "db/Db.h"
+#include "rtl/Named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,10 +10,8 @@
 TSimpleLookupFilterFrame::TSimpleLookupFilterFrame(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TSimpleLookupFilterFrame"));
-    FLabel = new QLabel(QStringLiteral("&Zoeken:"), this);
-    FLabel->setObjectName(QStringLiteral("LZoeken"));
-    FEdit = new QLineEdit(this);
-    FEdit->setObjectName(QStringLiteral("EZoeken"));
+    FLabel = Named<QLabel>(QStringLiteral("LZoeken"), QStringLiteral("&Zoeken:"), this);
+    FEdit = Named<QLineEdit>(QStringLiteral("EZoeken"), this);
     FEdit->setClearButtonEnabled(true);
     FLabel->setBuddy(FEdit);
     auto* layout = new QHBoxLayout(this);

@@ -5,6 +5,7 @@
 
 #include "comn/Mgrapp.h"
 #include "rtl/Lazylibrary.h"
+#include "rtl/Named.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -71,14 +72,11 @@ TSplashForm::TSplashForm(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
-    FPicture = new QLabel(this);
-    FPicture->setObjectName(QStringLiteral("ISplash"));
+    FPicture = Named<QLabel>(QStringLiteral("ISplash"), this);
     FPicture->setAlignment(Qt::AlignCenter);
     FPicture->setMinimumSize(480, 240);
-    FProgress = new QLabel(this);
-    FProgress->setObjectName(QStringLiteral("LProgress"));
-    FBar = new QProgressBar(this);
-    FBar->setObjectName(QStringLiteral("PBProgress"));
+    FProgress = Named<QLabel>(QStringLiteral("LProgress"), this);
+    FBar = Named<QProgressBar>(QStringLiteral("PBProgress"), this);
     FBar->setRange(0, 100);
     FBar->setValue(0);
     FBar->setTextVisible(false);

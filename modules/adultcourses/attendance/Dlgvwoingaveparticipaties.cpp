@@ -1,6 +1,7 @@
 #include "Dlgvwoingaveparticipaties.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,8 +35,7 @@ TTVWOIngaveParticipatiesDlg::TTVWOIngaveParticipatiesDlg(QWidget* parent)
     auto* kop = new QGridLayout;
     const auto label = [this, kop](int row, const char* caption, const char* name) {
         kop->addWidget(new QLabel(S(caption), this), row, 0);
-        auto* value = new QLabel(this);
-        value->setObjectName(S(name));
+        auto* value = Named<QLabel>(S(name), this);
         kop->addWidget(value, row, 1);
         return value;
     };
@@ -43,40 +43,32 @@ TTVWOIngaveParticipatiesDlg::TTVWOIngaveParticipatiesDlg(QWidget* parent)
     FUur = label(1, "Uur:", "LUur");
     FLesgever = label(2, "Lesgever:", "LLesgever");
     FModule = label(3, "Module:", "LModule");
-    FKopieer = new QCheckBox(S("Kopieer naar parallelle module"), this);
-    FKopieer->setObjectName(S("CBKopieer"));
+    FKopieer = Named<QCheckBox>(S("CBKopieer"), S("Kopieer naar parallelle module"), this);
     kop->addWidget(FKopieer, 4, 0, 1, 2);
-    auto* aantallen = new QPushButton(S("Toon aantal cursisten per code"), this);
-    aantallen->setObjectName(S("BToonAantal"));
+    auto* aantallen = Named<QPushButton>(S("BToonAantal"), S("Toon aantal cursisten per code"), this);
     connect(aantallen, &QPushButton::clicked, this, Guarded([this] { ToonAantallen(); }));
     kop->addWidget(aantallen, 4, 2);
     layout->addLayout(kop);
 
     auto* invullen = new QHBoxLayout;
-    FZoek = new QLineEdit(this);
-    FZoek->setObjectName(S("EZoek"));
+    FZoek = Named<QLineEdit>(S("EZoek"), this);
     FZoek->setToolTip(S("Geef naam of voornaam in om te filteren"));
     FZoek->setPlaceholderText(S("Geef naam of voornaam in om te filteren"));
     connect(FZoek, &QLineEdit::textChanged, this, [this](const QString& text) { Filter(text); });
     invullen->addWidget(FZoek, 1);
-    FCode = new QComboBox(this);
-    FCode->setObjectName(S("CBCode"));
+    FCode = Named<QComboBox>(S("CBCode"), this);
     invullen->addWidget(FCode);
-    FLeeg = new QRadioButton(S("Lege participaties"), this);
-    FLeeg->setObjectName(S("RBLeeg"));
+    FLeeg = Named<QRadioButton>(S("RBLeeg"), S("Lege participaties"), this);
     FLeeg->setChecked(true);
-    FAlle = new QRadioButton(S("Alle participaties"), this);
-    FAlle->setObjectName(S("RBAlle"));
+    FAlle = Named<QRadioButton>(S("RBAlle"), S("Alle participaties"), this);
     invullen->addWidget(FLeeg);
     invullen->addWidget(FAlle);
-    FInvullen = new QPushButton(S("geselecteerde code invullen"), this);
-    FInvullen->setObjectName(S("BInvullen"));
+    FInvullen = Named<QPushButton>(S("BInvullen"), S("geselecteerde code invullen"), this);
     connect(FInvullen, &QPushButton::clicked, this, Guarded([this] { VulCodeIn(); }));
     invullen->addWidget(FInvullen);
     layout->addLayout(invullen);
 
-    FGrid = new QTableWidget(this);
-    FGrid->setObjectName(S("GRIngave"));
+    FGrid = Named<QTableWidget>(S("GRIngave"), this);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrid->verticalHeader()->hide();

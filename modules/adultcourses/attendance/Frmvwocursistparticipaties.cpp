@@ -12,6 +12,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -118,9 +119,9 @@ TVWOCursistParticipatiesForm::TVWOCursistParticipatiesForm(QWidget* parent)
     };
 
     QToolBar* tools = MaakActies();
-    const auto actie = [this](const char* caption, const char* hint, const char* naam, std::function<void()> doe) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(naam));
+    const auto actie = [this](const char* caption, const char* hint, const char* naam,
+                              std::function<void()> doe) {
+        auto* a = Named<QAction>(S(naam), S(caption), this);
         a->setToolTip(S(hint));
         connect(a, &QAction::triggered, this, [this, doe] { RunUserAction(doe); });
         return a;
@@ -132,23 +133,19 @@ TVWOCursistParticipatiesForm::TVWOCursistParticipatiesForm(QWidget* parent)
                                [this] { DavinciSchooljaar(); });
     AFiltersLeeg = actie(cFiltersLeeg, "", "AFiltersLeeg", [this] { FiltersLeegMaken(); });
 
-    FDavinciKnop = new QToolButton(this);
-    FDavinciKnop->setObjectName(S("BDavinci"));
+    FDavinciKnop = Named<QToolButton>(S("BDavinci"), this);
     FDavinciKnop->setPopupMode(QToolButton::MenuButtonPopup);
     auto* davinci = new QMenu(FDavinciKnop);
     davinci->addActions({ADavinciParticipatie, ADavinciSchooljaar});
     FDavinciKnop->setMenu(davinci);
     FDavinciKnop->setDefaultAction(ADavinciParticipatie);
     tools->addWidget(FDavinciKnop);
-    FFilterKnop = new QToolButton(this);
-    FFilterKnop->setObjectName(S("BFilter"));
+    FFilterKnop = Named<QToolButton>(S("BFilter"), this);
     FFilterKnop->setText(S("Filter participaties"));
     FFilterKnop->setPopupMode(QToolButton::InstantPopup);
-    FFilterMenu = new QMenu(FFilterKnop);
-    FFilterMenu->setObjectName(S("PMFilter"));
+    FFilterMenu = Named<QMenu>(S("PMFilter"), FFilterKnop);
     FFilterKnop->setMenu(FFilterMenu);
-    FFilterLabel = new QLabel(this);
-    FFilterLabel->setObjectName(S("LFilter"));
+    FFilterLabel = Named<QLabel>(S("LFilter"), this);
     auto* filter = new QHBoxLayout;
     filter->addWidget(FFilterKnop);
     filter->addWidget(FFilterLabel, 1);

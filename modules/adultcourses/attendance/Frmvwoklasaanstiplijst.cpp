@@ -9,6 +9,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -131,28 +132,22 @@ TVWOKlasAanstiplijstForm::TVWOKlasAanstiplijstForm(QWidget* parent) : TQumoDBFor
         l->setBuddy(buddy);
         return l;
     };
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLUInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    FCBKlassen = new QComboBox(this);
-    FCBKlassen->setObjectName(S("CBKlassen"));
+    FCBKlassen = Named<QComboBox>(S("CBKlassen"), this);
     FCBKlassen->addItems(Vwoaanstiplijst::KlasPeriodeItems());
     FCBKlassen->setCurrentIndex(0);
-    FCBHoofding = new QComboBox(this);
-    FCBHoofding->setObjectName(S("CBHoofding"));
+    FCBHoofding = Named<QComboBox>(S("CBHoofding"), this);
     FCBHoofding->addItems(Vwoaanstiplijst::HoofdingItems());
     FCBHoofding->setCurrentIndex(0);
-    FSEKolommen = new QSpinBox(this);
-    FSEKolommen->setObjectName(S("SEKolommen"));
+    FSEKolommen = Named<QSpinBox>(S("SEKolommen"), this);
     FSEKolommen->setRange(1, 999);
     FSEKolommen->setValue(cStandaardKolommen);
-    FCBActie = new QComboBox(this);
-    FCBActie->setObjectName(S("CBActie"));
+    FCBActie = Named<QComboBox>(S("CBActie"), this);
     FCBActie->addItems(Vwoaanstiplijst::ActieItems());
     FCBActie->setCurrentIndex(-1);
-    FCBBeperk = new QCheckBox(S("Beperk lesmomenten tot periode:"), this);
-    FCBBeperk->setObjectName(S("CBBeperk"));
+    FCBBeperk = Named<QCheckBox>(S("CBBeperk"), S("Beperk lesmomenten tot periode:"), this);
     FDEVan = Basescreens::DateBox(this, S("DEVan"));
     FDETot = Basescreens::DateBox(this, S("DETot"));
 
@@ -177,18 +172,15 @@ TVWOKlasAanstiplijstForm::TVWOKlasAanstiplijstForm(QWidget* parent) : TQumoDBFor
     kop->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")), 1, 6);
     kop->setColumnStretch(1, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRKlassen"));
+    FGrid = Named<TQumoDBgrid>(S("GRKlassen"), this);
     FGrid->SetDataSource(FDSKlassen);
     FGrid->SetCheckField(S(cSelected));
     layout->addWidget(FGrid, 1);
     auto* onder = new QHBoxLayout();
     onder->addWidget(Basescreens::ActionButton(this, FAAlles, S("BAllesSelecteren")));
     onder->addWidget(Basescreens::ActionButton(this, FANiets, S("BNietsSelecteren")));
-    FLKlas = new QLabel(this);
-    FLKlas->setObjectName(S("LKlas"));
-    FVoortgang = new QProgressBar(this);
-    FVoortgang->setObjectName(S("PBVoortgang"));
+    FLKlas = Named<QLabel>(S("LKlas"), this);
+    FVoortgang = Named<QProgressBar>(S("PBVoortgang"), this);
     FVoortgang->hide();
     FLKlas->hide();
     onder->addWidget(FLKlas);

@@ -5,6 +5,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -83,9 +84,9 @@ void TVWOParticipatieLijstForm::CodesVan(int instelling)
 
 QToolBar* TVWOParticipatieLijstForm::MaakActies()
 {
-    const auto actie = [this](const char* caption, const char* hint, const char* naam, std::function<void()> doe) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(naam));
+    const auto actie = [this](const char* caption, const char* hint, const char* naam,
+                              std::function<void()> doe) {
+        auto* a = Named<QAction>(S(naam), S(caption), this);
         a->setToolTip(S(hint));
         connect(a, &QAction::triggered, this, [this, doe] { RunUserAction(doe); });
         return a;
@@ -102,8 +103,7 @@ QToolBar* TVWOParticipatieLijstForm::MaakActies()
 
 void TVWOParticipatieLijstForm::MaakGrid()
 {
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GParticipaties"));
+    FGrid = Named<TQumoDBgrid>(S("GParticipaties"), this);
     FGrid->SetDataSource(FDSLijst);
     FGrid->SetReadOnly(true);
 }
@@ -334,8 +334,7 @@ TSelectAfwezigParticipatieForm::TSelectAfwezigParticipatieForm(QWidget* parent) 
     setObjectName(S("SelectAfwezigParticipatieForm"));
     setWindowTitle(S("Selecteer afwezigheidscode participatie"));
     auto* layout = new QVBoxLayout(this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GCodes"));
+    FGrid = Named<TQumoDBgrid>(S("GCodes"), this);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { accept(); });
     layout->addWidget(FGrid, 1);
@@ -358,14 +357,10 @@ TWijzigAanwezigPeriodeLoopbaanForm::TWijzigAanwezigPeriodeLoopbaanForm(QWidget* 
     setWindowTitle(S("Aanwezigheidscode periode wijzigen"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FVan = new TQumoDBDateEdit(this);
-    FVan->setObjectName(S("EDVan"));
-    FTot = new TQumoDBDateEdit(this);
-    FTot->setObjectName(S("EDTot"));
-    FOud = new TQumoLookupEdit(this);
-    FOud->setObjectName(S("LUOudeCode"));
-    FNieuw = new TQumoLookupEdit(this);
-    FNieuw->setObjectName(S("LUNieuweCode"));
+    FVan = Named<TQumoDBDateEdit>(S("EDVan"), this);
+    FTot = Named<TQumoDBDateEdit>(S("EDTot"), this);
+    FOud = Named<TQumoLookupEdit>(S("LUOudeCode"), this);
+    FNieuw = Named<TQumoLookupEdit>(S("LUNieuweCode"), this);
     form->addRow(S("Participaties &vanaf"), FVan);
     form->addRow(S("Participaties &tot"), FTot);
     form->addRow(S("&Oude code"), FOud);

@@ -8,6 +8,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "widgets/Dmqumo.h"
@@ -103,59 +104,46 @@ TVWOOverzichtParticipatiesForm::TVWOOverzichtParticipatiesForm(QWidget* parent)
     };
 
     auto* layout = new QVBoxLayout(this);
-    FFilterPanel = new QWidget(this);
-    FFilterPanel->setObjectName(S("PNFilter"));
+    FFilterPanel = Named<QWidget>(S("PNFilter"), this);
     auto* filter = new QHBoxLayout(FFilterPanel);
     filter->setContentsMargins(0, 0, 0, 0);
     filter->addWidget(new QLabel(S("Module:"), FFilterPanel));
-    FModule = new QComboBox(FFilterPanel);
-    FModule->setObjectName(S("LUModule"));
+    FModule = Named<QComboBox>(S("LUModule"), FFilterPanel);
     filter->addWidget(FModule, 1);
     filter->addWidget(new QLabel(S("Lesgever:"), FFilterPanel));
-    FLesgever = new QComboBox(FFilterPanel);
-    FLesgever->setObjectName(S("LULesgever"));
+    FLesgever = Named<QComboBox>(S("LULesgever"), FFilterPanel);
     filter->addWidget(FLesgever, 1);
-    FVanAan = new QCheckBox(S("Van:"), FFilterPanel);
-    FVanAan->setObjectName(S("CBVan"));
+    FVanAan = Named<QCheckBox>(S("CBVan"), S("Van:"), FFilterPanel);
     filter->addWidget(FVanAan);
-    FVan = new QDateEdit(FFilterPanel);
-    FVan->setObjectName(S("DEVan"));
+    FVan = Named<QDateEdit>(S("DEVan"), FFilterPanel);
     FVan->setCalendarPopup(true);
     FVan->setDisplayFormat(S("dd/MM/yyyy"));
     filter->addWidget(FVan);
-    FTotAan = new QCheckBox(S("Tot:"), FFilterPanel);
-    FTotAan->setObjectName(S("CBTot"));
+    FTotAan = Named<QCheckBox>(S("CBTot"), S("Tot:"), FFilterPanel);
     filter->addWidget(FTotAan);
-    FTot = new QDateEdit(FFilterPanel);
-    FTot->setObjectName(S("DETot"));
+    FTot = Named<QDateEdit>(S("DETot"), FFilterPanel);
     FTot->setCalendarPopup(true);
     FTot->setDisplayFormat(S("dd/MM/yyyy"));
     filter->addWidget(FTot);
-    FAfstand = new QCheckBox(S("Afstands-lesmomenten tonen"), FFilterPanel);
-    FAfstand->setObjectName(S("CBAfstand"));
+    FAfstand = Named<QCheckBox>(S("CBAfstand"), S("Afstands-lesmomenten tonen"), FFilterPanel);
     filter->addWidget(FAfstand);
-    FFilterKnop = new QPushButton(S("&Filter"), FFilterPanel);
-    FFilterKnop->setObjectName(S("BFilter"));
+    FFilterKnop = Named<QPushButton>(S("BFilter"), S("&Filter"), FFilterPanel);
     connect(FFilterKnop, &QPushButton::clicked, this, Guarded([this] { Filter(); }));
     filter->addWidget(FFilterKnop);
-    FWisKnop = new QPushButton(S("Filter wissen"), FFilterPanel);
-    FWisKnop->setObjectName(S("BFilterWissen"));
+    FWisKnop = Named<QPushButton>(S("BFilterWissen"), S("Filter wissen"), FFilterPanel);
     connect(FWisKnop, &QPushButton::clicked, this, Guarded([this] { FilterWissen(); }));
     filter->addWidget(FWisKnop);
     layout->addWidget(FFilterPanel);
 
-    FFilterLijn = new QWidget(this);
-    FFilterLijn->setObjectName(S("PNFilterLijn"));
+    FFilterLijn = Named<QWidget>(S("PNFilterLijn"), this);
     auto* lijn = new QHBoxLayout(FFilterLijn);
     lijn->setContentsMargins(0, 0, 0, 0);
-    FFilterLabel = new QLabel(FFilterLijn);
-    FFilterLabel->setObjectName(S("LFilter"));
+    FFilterLabel = Named<QLabel>(S("LFilter"), FFilterLijn);
     lijn->addWidget(FFilterLabel, 1);
     FFilterLijn->hide();
     layout->addWidget(FFilterLijn);
 
-    FVerbergKnop = new QPushButton(S("Verberg filter"), this);
-    FVerbergKnop->setObjectName(S("BVerbergFilter"));
+    FVerbergKnop = Named<QPushButton>(S("BVerbergFilter"), S("Verberg filter"), this);
     connect(FVerbergKnop, &QPushButton::clicked, this, Guarded([this] { ToggleFilter(); }));
     layout->addWidget(FVerbergKnop, 0, Qt::AlignLeft);
 
@@ -164,13 +152,11 @@ TVWOOverzichtParticipatiesForm::TVWOOverzichtParticipatiesForm(QWidget* parent)
     for (QCheckBox* box : {FVanAan, FTotAan})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateKnoppen(); });
 
-    FLeeg = new QLabel(this);
-    FLeeg->setObjectName(S("LLeeg"));
+    FLeeg = Named<QLabel>(S("LLeeg"), this);
     FLeeg->setAlignment(Qt::AlignCenter);
     FLeeg->hide();
     layout->addWidget(FLeeg);
-    FGrid = new QTableWidget(this);
-    FGrid->setObjectName(S("GRParticipaties"));
+    FGrid = Named<QTableWidget>(S("GRParticipaties"), this);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->hide();
     connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
@@ -984,8 +970,7 @@ TVWOSelecteerLessenDlg::TVWOSelecteerLessenDlg(const QStringList& items, QWidget
     setObjectName(S("TVWOSelecteerLessenDlg"));
     setWindowTitle(S("Selecteer de af te drukken lessen"));
     auto* layout = new QVBoxLayout(this);
-    FLijst = new QListWidget(this);
-    FLijst->setObjectName(S("LBLessen"));
+    FLijst = Named<QListWidget>(S("LBLessen"), this);
     FLijst->addItems(items);
     if (!items.isEmpty())
         FLijst->setCurrentRow(0);
@@ -1011,10 +996,8 @@ TVWOOverzichtParticipatiesPrefsFrame::TVWOOverzichtParticipatiesPrefsFrame(QWidg
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGroupBox(S("Kolomhoofding samenstellen uit:"), this);
     auto* kopLayout = new QVBoxLayout(kop);
-    FKort = new QRadioButton(S("datum, module afkorting"), kop);
-    FKort->setObjectName(S("RBKort"));
-    FLang = new QRadioButton(S("datum, module afkorting, uur"), kop);
-    FLang->setObjectName(S("RBLang"));
+    FKort = Named<QRadioButton>(S("RBKort"), S("datum, module afkorting"), kop);
+    FLang = Named<QRadioButton>(S("RBLang"), S("datum, module afkorting, uur"), kop);
     kopLayout->addWidget(FKort);
     kopLayout->addWidget(FLang);
     layout->addWidget(kop);
@@ -1023,14 +1006,12 @@ TVWOOverzichtParticipatiesPrefsFrame::TVWOOverzichtParticipatiesPrefsFrame(QWidg
     const char* keuzes[] = {"begin-einde huidige maand", "begin-einde huidige week", "leeg",
                             "vandaag - en + 15 dagen "};
     for (int i = 0; i < 4; ++i) {
-        FDatum[i] = new QRadioButton(S(keuzes[i]), datum);
-        FDatum[i]->setObjectName(S("RBDatum%1").arg(i));
+        FDatum[i] = Named<QRadioButton>(S("RBDatum%1").arg(i), S(keuzes[i]), datum);
         datumLayout->addWidget(FDatum[i]);
     }
     layout->addWidget(datum);
     const auto vink = [this, layout](const char* caption, const char* naam) {
-        auto* box = new QCheckBox(S(caption), this);
-        box->setObjectName(S(naam));
+        auto* box = Named<QCheckBox>(S(naam), S(caption), this);
         layout->addWidget(box);
         return box;
     };
@@ -1040,8 +1021,7 @@ TVWOOverzichtParticipatiesPrefsFrame::TVWOOverzichtParticipatiesPrefsFrame(QWidg
     FAfstand = vink("Afstands-lesmomenten tonen", "CBAfstand");
     auto* breedte = new QHBoxLayout;
     breedte->addWidget(new QLabel(S("Kolom breedte"), this));
-    FBreedte = new QSpinBox(this);
-    FBreedte->setObjectName(S("SEBreedte"));
+    FBreedte = Named<QSpinBox>(S("SEBreedte"), this);
     FBreedte->setRange(0, 1000);
     breedte->addWidget(FBreedte);
     layout->addLayout(breedte);

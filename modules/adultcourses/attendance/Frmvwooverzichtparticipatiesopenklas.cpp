@@ -7,6 +7,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumostatus.h"
 
 #include <QAction>
@@ -108,33 +109,27 @@ TVWOOverzichtParticipatiesOpenKlasForm::TVWOOverzichtParticipatiesOpenKlasForm(Q
         this);
     uitleg->setWordWrap(true);
     layout->addWidget(uitleg);
-    FFilterPanel = new QWidget(this);
-    FFilterPanel->setObjectName(S("PFilter"));
+    FFilterPanel = Named<QWidget>(S("PFilter"), this);
     auto* filter = new QHBoxLayout(FFilterPanel);
     filter->setContentsMargins(0, 0, 0, 0);
     filter->addWidget(new QLabel(S("Week:"), FFilterPanel));
-    FWeek = new QComboBox(FFilterPanel);
-    FWeek->setObjectName(S("CBWeek"));
+    FWeek = Named<QComboBox>(S("CBWeek"), FFilterPanel);
     connect(FWeek, &QComboBox::activated, this, [this](int index) { RunUserAction([this, index] { KiesWeek(index); }); });
     filter->addWidget(FWeek);
-    FOphalen = new QPushButton(S(cOphalen), FFilterPanel);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S(cOphalen), FFilterPanel);
     connect(FOphalen, &QPushButton::clicked, this, [this] { RunUserAction([this] { OphalenOfLeegmaken(); }); });
     filter->addWidget(FOphalen);
-    FResterend = new QPushButton(S("Resterende participaties"), FFilterPanel);
-    FResterend->setObjectName(S("BResterend"));
+    FResterend = Named<QPushButton>(S("BResterend"), S("Resterende participaties"), FFilterPanel);
     FResterend->setEnabled(false);
     connect(FResterend, &QPushButton::clicked, this, [this] { RunUserAction([this] { ResterendeParticipaties(); }); });
     filter->addWidget(FResterend);
     filter->addStretch(1);
     layout->addWidget(FFilterPanel);
-    FGrid = new QTableWidget(this);
-    FGrid->setObjectName(S("GRParticipaties"));
+    FGrid = Named<QTableWidget>(S("GRParticipaties"), this);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->hide();
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    AVerwijder = new QAction(S("Verwijder participatie"), FGrid);
-    AVerwijder->setObjectName(S("AVerwijderParticipatie"));
+    AVerwijder = Named<QAction>(S("AVerwijderParticipatie"), S("Verwijder participatie"), FGrid);
     AVerwijder->setEnabled(false);
     connect(AVerwijder, &QAction::triggered, this, [this] { RunUserAction([this] { VerwijderParticipatie(); }); });
     FGrid->addAction(AVerwijder);
@@ -609,35 +604,28 @@ TVWOIngaveParticipatiesOpenKlasDlg::TVWOIngaveParticipatiesOpenKlasDlg(QWidget* 
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QHBoxLayout;
     kop->addWidget(new QLabel(S("Open Klas:"), this));
-    FHeader = new QLabel(this);
-    FHeader->setObjectName(S("LHeader"));
+    FHeader = Named<QLabel>(S("LHeader"), this);
     kop->addWidget(FHeader, 1);
     layout->addLayout(kop);
-    FKopieer = new QCheckBox(S("Kopieer naar parallelle module"), this);
-    FKopieer->setObjectName(S("CBKopieer"));
+    FKopieer = Named<QCheckBox>(S("CBKopieer"), S("Kopieer naar parallelle module"), this);
     FKopieer->setChecked(true);
     layout->addWidget(FKopieer);
     auto* knoppen = new QHBoxLayout;
-    FZoek = new QLineEdit(this);
-    FZoek->setObjectName(S("EZoek"));
+    FZoek = Named<QLineEdit>(S("EZoek"), this);
     FZoek->setPlaceholderText(S("Geef naam of voornaam in om te filteren"));
     connect(FZoek, &QLineEdit::textChanged, this, [this](const QString& text) { Zoek(text); });
     knoppen->addWidget(FZoek);
-    FAanwezig = new QPushButton(S("Iedereen Aanwezig"), this);
-    FAanwezig->setObjectName(S("BAanwezig"));
+    FAanwezig = Named<QPushButton>(S("BAanwezig"), S("Iedereen Aanwezig"), this);
     connect(FAanwezig, &QPushButton::clicked, this, Guarded([this] { Iedereen(QLatin1Char('X')); }));
     knoppen->addWidget(FAanwezig);
-    FAfwezig = new QPushButton(S("Iedereen Afwezig"), this);
-    FAfwezig->setObjectName(S("BAfwezig"));
+    FAfwezig = Named<QPushButton>(S("BAfwezig"), S("Iedereen Afwezig"), this);
     connect(FAfwezig, &QPushButton::clicked, this, Guarded([this] { Iedereen(QLatin1Char('A')); }));
     knoppen->addWidget(FAfwezig);
-    auto* aantallen = new QPushButton(S("Toon aantal cursisten per code"), this);
-    aantallen->setObjectName(S("BAantallen"));
+    auto* aantallen = Named<QPushButton>(S("BAantallen"), S("Toon aantal cursisten per code"), this);
     connect(aantallen, &QPushButton::clicked, this, Guarded([this] { ToonAantallen(); }));
     knoppen->addWidget(aantallen);
     layout->addLayout(knoppen);
-    FGrid = new QTableWidget(this);
-    FGrid->setObjectName(S("GRIngave"));
+    FGrid = Named<QTableWidget>(S("GRIngave"), this);
     FGrid->verticalHeader()->hide();
     FGrid->setColumnCount(6);
     // Not a dataset: the participants of the open class on the lesson moment.

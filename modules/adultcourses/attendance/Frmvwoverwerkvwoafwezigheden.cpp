@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -26,15 +27,12 @@ TVWOVerwerkVWOAfwezighedenForm::TVWOVerwerkVWOAfwezighedenForm(QWidget* parent) 
     SetGroup(S("Cursisten"));
     SetDefaultBrowserForm(S("TBrowseVWOInstellingCursistHulpschermenForm"));
 
-    auto* aanpassen = new QGroupBox(S("Aanpassen"), this);
-    aanpassen->setObjectName(S("GBAanpassen"));
-    FCBGevolgdeUren = new QCheckBox(S("Aantal gevolgde uren (voor BEV)"), aanpassen);
-    FCBGevolgdeUren->setObjectName(S("CBGevolgdeUren"));
+    auto* aanpassen = Named<QGroupBox>(S("GBAanpassen"), S("Aanpassen"), this);
+    FCBGevolgdeUren = Named<QCheckBox>(S("CBGevolgdeUren"), S("Aantal gevolgde uren (voor BEV)"), aanpassen);
     FCBGevolgdeUren->setChecked(true);
-    FCBTotDatum = new QCheckBox(S("Alleen lessen tellen die vallen voor datum"), aanpassen);
-    FCBTotDatum->setObjectName(S("CBTotDatum"));
-    FDETotDatum = new TQumoDBDateEdit(aanpassen);
-    FDETotDatum->setObjectName(S("DETotDatum"));
+    FCBTotDatum =
+        Named<QCheckBox>(S("CBTotDatum"), S("Alleen lessen tellen die vallen voor datum"), aanpassen);
+    FDETotDatum = Named<TQumoDBDateEdit>(S("DETotDatum"), aanpassen);
     FDETotDatum->SetDate(Adminprefs::WerkDatum().date());
     auto* datum = new QHBoxLayout();
     datum->addWidget(FCBTotDatum);

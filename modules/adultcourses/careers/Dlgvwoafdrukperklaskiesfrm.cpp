@@ -2,6 +2,7 @@
 
 #include "Vwoafdrukinschrijvingen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,16 +18,14 @@ TVWOAfdrukPerKlasKiesFrmDialoog::TVWOAfdrukPerKlasKiesFrmDialoog(QWidget* parent
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
     layout->addLayout(form);
-    FActie = new QComboBox(this);
-    FActie->setObjectName(S("CBActie"));
+    FActie = Named<QComboBox>(S("CBActie"), this);
     FActie->addItems({S("Afdruk naar printer"), S("Afdruk op scherm"), S("Export naar PDF"), S("Mailen als PDF")});
     FActie->setCurrentIndex(-1);
     form->addRow(S("&Actie"), FActie);
-    FFormulier = new QComboBox(this);
-    FFormulier->setObjectName(S("CBFormulier"));
+    FFormulier = Named<QComboBox>(S("CBFormulier"), this);
     form->addRow(S("&Formulier"), FFormulier);
-    FNaamInBestand = new QCheckBox(S("Benaming van klas of IMV opnemen in bestandsnaam"), this);
-    FNaamInBestand->setObjectName(S("CBNaamInBestand"));
+    FNaamInBestand =
+        Named<QCheckBox>(S("CBNaamInBestand"), S("Benaming van klas of IMV opnemen in bestandsnaam"), this);
     FNaamInBestand->setChecked(true);
     FNaamInBestand->setEnabled(false);
     form->addRow(FNaamInBestand);

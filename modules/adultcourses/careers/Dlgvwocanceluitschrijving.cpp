@@ -8,6 +8,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 
@@ -79,11 +80,10 @@ TVWOCancelUitschrijvingForm::TVWOCancelUitschrijvingForm(QWidget* parent) : TQum
     FBedragen->AfterClose = [this](TDataSet&) { UpdateVerwerken(); };
 
     auto* layout = new QVBoxLayout(this);
-    auto* kop = new QLabel(S("  &Selecteer de bedragen die opnieuw moet aangerekend worden"), this);
-    kop->setObjectName(S("LSelecteer"));
+    auto* kop = Named<QLabel>(S("LSelecteer"),
+                              S("  &Selecteer de bedragen die opnieuw moet aangerekend worden"), this);
     layout->addWidget(kop);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GBedragen"));
+    FGrid = Named<TQumoDBgrid>(S("GBedragen"), this);
     FGrid->SetDataSource(FData.CreateDataSource(FBedragen));
     FGrid->SetCheckField(S("VTB_SELECTED"));
     kop->setBuddy(FGrid);

@@ -10,6 +10,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -214,18 +215,15 @@ TVWOLoopbaanBeheerderForm::TVWOLoopbaanBeheerderForm(QWidget* parent) : TQumoDlg
     // --- the controls
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGridLayout();
-    FDatumLabel = new QLabel(S("&Datum:"), this);
-    FDatumLabel->setObjectName(S("LDatum"));
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EDatum"));
+    FDatumLabel = Named<QLabel>(S("LDatum"), S("&Datum:"), this);
+    FDatum = Named<TQumoDBDateEdit>(S("EDatum"), this);
     FDatumLabel->setBuddy(FDatum);
     connect(FDatum, &QLineEdit::textChanged, this, [this] { UpdateUitvoeren(); });
     kop->addWidget(FDatumLabel, 0, 0);
     kop->addWidget(FDatum, 0, 1);
     const auto infoLabel = [&](int rij, const char* kopTekst, const char* naam) {
         kop->addWidget(new QLabel(QString::fromUtf8(kopTekst), this), rij, 0);
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(naam));
+        auto* label = Named<QLabel>(QString::fromLatin1(naam), this);
         kop->addWidget(label, rij, 1);
         return label;
     };
@@ -236,14 +234,12 @@ TVWOLoopbaanBeheerderForm::TVWOLoopbaanBeheerderForm(QWidget* parent) : TQumoDlg
     FLTeBetalen = infoLabel(5, "Te Betalen inschrijving:", "LTeBetalen");
     layout->addLayout(kop);
 
-    FGLoopbanen = new TQumoDBgrid(this);
-    FGLoopbanen->setObjectName(S("GLoopbanen"));
+    FGLoopbanen = Named<TQumoDBgrid>(S("GLoopbanen"), this);
     FGLoopbanen->SetDataSource(FData.CreateDataSource(FLoopbanen));
     FGLoopbanen->SetCheckField(S("VL_SELECTED"));
     layout->addWidget(FGLoopbanen, 1);
 
-    FGMaterialen = new TQumoDBgrid(this);
-    FGMaterialen->setObjectName(S("GMaterialen"));
+    FGMaterialen = Named<TQumoDBgrid>(S("GMaterialen"), this);
     FGMaterialen->SetDataSource(FData.CreateDataSource(FMaterialen));
     FGMaterialen->SetCheckField(S("VTB_SELECTED"));
     FGMaterialen->SetReadOnly(false);
@@ -251,36 +247,25 @@ TVWOLoopbaanBeheerderForm::TVWOLoopbaanBeheerderForm(QWidget* parent) : TQumoDlg
     layout->addWidget(FGMaterialen, 1);
 
     auto* bedragen = new QHBoxLayout();
-    FPSelectie = new QGroupBox(S("Selectie"), this);
-    FPSelectie->setObjectName(S("PSelectie"));
+    FPSelectie = Named<QGroupBox>(S("PSelectie"), S("Selectie"), this);
     auto* selectie = new QFormLayout(FPSelectie);
-    FLSelTotaal = new QLabel(S("0"), FPSelectie);
-    FLSelTotaal->setObjectName(S("LSelectieTotaal"));
-    FLSelOfficieel = new QLabel(FPSelectie);
-    FLSelOfficieel->setObjectName(S("LSelectieOfficieel"));
-    FLSelExtra = new QLabel(FPSelectie);
-    FLSelExtra->setObjectName(S("LSelectieExtra"));
-    FLSelMateriaal = new QLabel(FPSelectie);
-    FLSelMateriaal->setObjectName(S("LSelectieMateriaal"));
+    FLSelTotaal = Named<QLabel>(S("LSelectieTotaal"), S("0"), FPSelectie);
+    FLSelOfficieel = Named<QLabel>(S("LSelectieOfficieel"), FPSelectie);
+    FLSelExtra = Named<QLabel>(S("LSelectieExtra"), FPSelectie);
+    FLSelMateriaal = Named<QLabel>(S("LSelectieMateriaal"), FPSelectie);
     selectie->addRow(S("Bedrag selectie:"), FLSelTotaal);
     selectie->addRow(S("Officieel inschrijvingsgeld:"), FLSelOfficieel);
     selectie->addRow(S("Extra inschrijvingsgeld:"), FLSelExtra);
     selectie->addRow(S("Materialen:"), FLSelMateriaal);
     bedragen->addWidget(FPSelectie);
 
-    FPTeruggave = new QGroupBox(S("Teruggave"), this);
-    FPTeruggave->setObjectName(S("PTeruggave"));
+    FPTeruggave = Named<QGroupBox>(S("PTeruggave"), S("Teruggave"), this);
     auto* teruggave = new QFormLayout(FPTeruggave);
-    FLTerugTotaal = new QLabel(FPTeruggave);
-    FLTerugTotaal->setObjectName(S("LTeruggaveTotaal"));
-    FETerugOfficieel = new QLineEdit(FPTeruggave);
-    FETerugOfficieel->setObjectName(S("ETeruggaveOfficieel"));
-    FETerugExtra = new QLineEdit(FPTeruggave);
-    FETerugExtra->setObjectName(S("ETeruggaveExtra"));
-    FLTerugMateriaal = new QLabel(FPTeruggave);
-    FLTerugMateriaal->setObjectName(S("LTeruggaveMateriaal"));
-    FEAdmKost = new QLineEdit(FPTeruggave);
-    FEAdmKost->setObjectName(S("EAdmKost"));
+    FLTerugTotaal = Named<QLabel>(S("LTeruggaveTotaal"), FPTeruggave);
+    FETerugOfficieel = Named<QLineEdit>(S("ETeruggaveOfficieel"), FPTeruggave);
+    FETerugExtra = Named<QLineEdit>(S("ETeruggaveExtra"), FPTeruggave);
+    FLTerugMateriaal = Named<QLabel>(S("LTeruggaveMateriaal"), FPTeruggave);
+    FEAdmKost = Named<QLineEdit>(S("EAdmKost"), FPTeruggave);
     FLAdmKost = new QLabel(S("Administratieve kost"), FPTeruggave);
     teruggave->addRow(S("Totaal teruggave:"), FLTerugTotaal);
     teruggave->addRow(S("Officieel inschrijvingsgeld:"), FETerugOfficieel);
@@ -293,20 +278,16 @@ TVWOLoopbaanBeheerderForm::TVWOLoopbaanBeheerderForm(QWidget* parent) : TQumoDlg
     layout->addLayout(bedragen);
 
     auto* keuzes = new QFormLayout();
-    FCBLijnen = new QCheckBox(S("Terugbetalingingslijnen aanmaken"), this);
-    FCBLijnen->setObjectName(S("CBTerugbetalingslijnen"));
+    FCBLijnen = Named<QCheckBox>(S("CBTerugbetalingslijnen"), S("Terugbetalingingslijnen aanmaken"), this);
     connect(FCBLijnen, &QCheckBox::toggled, this, [this] { LijnenChanged(); });
     keuzes->addRow(FCBLijnen);
-    FBetaalwijze = new TQumoCustomLookupEdit(this);
-    FBetaalwijze->setObjectName(S("LUBetaalwijze"));
+    FBetaalwijze = Named<TQumoCustomLookupEdit>(S("LUBetaalwijze"), this);
     FBetaalwijze->OnChange = [this] { UpdateUitvoeren(); };
     keuzes->addRow(S("Betaalwij&ze:"), FBetaalwijze);
-    FVestiging = new TQumoCustomLookupEdit(this);
-    FVestiging->setObjectName(S("LUVestiging"));
+    FVestiging = Named<TQumoCustomLookupEdit>(S("LUVestiging"), this);
     FVestiging->OnChange = [this] { UpdateUitvoeren(); };
     keuzes->addRow(S("&Vestigingsplaats"), FVestiging);
-    FMotivatie = new TQumoCustomLookupEdit(this);
-    FMotivatie->setObjectName(S("LUMotivatie"));
+    FMotivatie = Named<TQumoCustomLookupEdit>(S("LUMotivatie"), this);
     FMotivatie->OnChange = [this] { UpdateUitvoeren(); };
     keuzes->addRow(S("Motivatie &stopzetting:"), FMotivatie);
     FCBWissen = new QCheckBox(S("Geselecteerde loopbanen met startdatum na uitschrijfdatum wissen. "

@@ -2,6 +2,7 @@
 
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Qumodlg.h"
 
@@ -31,23 +32,18 @@ TVWOSelectCurriculaForm::TVWOSelectCurriculaForm(QWidget* parent) : TQumoDlg(par
                               "Alle curricula die gevolgd worden op ", "Kiezen uit een lijst"};
     const char* namen[] = {"RBKlas", "RBSchooljaar", "RBDatum", "RBLijst"};
     for (int i = 0; i < 4; ++i) {
-        auto* knop = new QRadioButton(S(captions[i]), this);
-        knop->setObjectName(S(namen[i]));
+        auto* knop = Named<QRadioButton>(S(namen[i]), S(captions[i]), this);
         FKeuzes << knop;
         layout->addWidget(knop);
     }
-    FLijstPanel = new QWidget(this);
-    FLijstPanel->setObjectName(S("PLijst"));
+    FLijstPanel = Named<QWidget>(S("PLijst"), this);
     auto* lijstLayout = new QVBoxLayout(FLijstPanel);
     lijstLayout->setContentsMargins(0, 0, 0, 0);
-    FLijstWidget = new QListWidget(FLijstPanel);
-    FLijstWidget->setObjectName(S("CLBCurricula"));
+    FLijstWidget = Named<QListWidget>(S("CLBCurricula"), FLijstPanel);
     lijstLayout->addWidget(FLijstWidget, 1);
     auto* knoppen = new QHBoxLayout;
-    auto* alles = new QPushButton(S("Selecteer &alles"), FLijstPanel);
-    alles->setObjectName(S("BSelecteerAlles"));
-    auto* niets = new QPushButton(S("Selecteer &niets"), FLijstPanel);
-    niets->setObjectName(S("BSelecteerNiets"));
+    auto* alles = Named<QPushButton>(S("BSelecteerAlles"), S("Selecteer &alles"), FLijstPanel);
+    auto* niets = Named<QPushButton>(S("BSelecteerNiets"), S("Selecteer &niets"), FLijstPanel);
     const auto zet = [this](Qt::CheckState state) {
         for (int i = 0; i < FLijstWidget->count(); ++i)
             FLijstWidget->item(i)->setCheckState(state);

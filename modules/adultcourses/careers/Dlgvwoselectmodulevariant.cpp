@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -71,10 +72,8 @@ TVWOSelectModuleVariantForm::TVWOSelectModuleVariantForm(QWidget* parent, bool m
 
     auto* layout = new QVBoxLayout(this);
     auto* filters = new QFormLayout;
-    FModuleFilter = new QLineEdit(this);
-    FModuleFilter->setObjectName(S("EDModuleFilter"));
-    FOpleidingFilter = new QLineEdit(this);
-    FOpleidingFilter->setObjectName(S("EDOpleidingFilter"));
+    FModuleFilter = Named<QLineEdit>(S("EDModuleFilter"), this);
+    FOpleidingFilter = Named<QLineEdit>(S("EDOpleidingFilter"), this);
     filters->addRow(S("&Module:"), FModuleFilter);
     filters->addRow(S("&Opleiding:"), FOpleidingFilter);
     layout->addLayout(filters);
@@ -83,11 +82,9 @@ TVWOSelectModuleVariantForm::TVWOSelectModuleVariantForm(QWidget* parent, bool m
 
     layout->addWidget(new QLabel(S("Modulevarianten:"), this));
     FLijsten = new QStackedWidget(this);
-    FGVarianten = new TQumoDBgrid(FLijsten);
-    FGVarianten->setObjectName(S("GModuleVarianten"));
+    FGVarianten = Named<TQumoDBgrid>(S("GModuleVarianten"), FLijsten);
     FGVarianten->SetDataSource(FDSVarianten);
-    FGPerOpleiding = new TQumoDBgrid(FLijsten);
-    FGPerOpleiding->setObjectName(S("GModuleVarInOplVar"));
+    FGPerOpleiding = Named<TQumoDBgrid>(S("GModuleVarInOplVar"), FLijsten);
     FGPerOpleiding->SetDataSource(FDSPerOpleiding);
     for (TQumoDBgrid* grid : {FGVarianten, FGPerOpleiding}) {
         if (FMulti)
@@ -98,10 +95,8 @@ TVWOSelectModuleVariantForm::TVWOSelectModuleVariantForm(QWidget* parent, bool m
     layout->addWidget(FLijsten, 1);
 
     auto* knoppen = new QHBoxLayout;
-    FAlles = new QPushButton(S("A&lles selecteren"), this);
-    FAlles->setObjectName(S("BAllesSelecteren"));
-    FNiets = new QPushButton(S("&Niets selecteren"), this);
-    FNiets->setObjectName(S("BNietsSelecteren"));
+    FAlles = Named<QPushButton>(S("BAllesSelecteren"), S("A&lles selecteren"), this);
+    FNiets = Named<QPushButton>(S("BNietsSelecteren"), S("&Niets selecteren"), this);
     connect(FAlles, &QPushButton::clicked, this, [this] { RunUserAction([this] { SelecteerAlles(true); }); });
     connect(FNiets, &QPushButton::clicked, this, [this] { RunUserAction([this] { SelecteerAlles(false); }); });
     knoppen->addWidget(FAlles);
@@ -111,19 +106,14 @@ TVWOSelectModuleVariantForm::TVWOSelectModuleVariantForm(QWidget* parent, bool m
     FNiets->setVisible(FMulti);
     layout->addLayout(knoppen);
 
-    FVrijstelling = new QWidget(this);
-    FVrijstelling->setObjectName(S("PVrijstelling"));
+    FVrijstelling = Named<QWidget>(S("PVrijstelling"), this);
     auto* vrij = new QFormLayout(FVrijstelling);
-    FDatum = new TQumoDBDateEdit(FVrijstelling);
-    FDatum->setObjectName(S("EDDatumVrijstelling"));
+    FDatum = Named<TQumoDBDateEdit>(S("EDDatumVrijstelling"), FVrijstelling);
     FDatum->SetDate(QDate::currentDate());
-    FType = new TQumoLookupEdit(FVrijstelling);
-    FType->setObjectName(S("LUTypeVrijstelling"));
+    FType = Named<TQumoLookupEdit>(S("LUTypeVrijstelling"), FVrijstelling);
     FType->SetLookupDataSet(FTypes, S("P_ID"), S("P_OMSCHRIJVING"));
-    FReden = new QLineEdit(FVrijstelling);
-    FReden->setObjectName(S("EDRedenVrijstelling"));
-    FDavinci = new QCheckBox(S("Aan Davinci melden"), FVrijstelling);
-    FDavinci->setObjectName(S("CBDavinciMelden"));
+    FReden = Named<QLineEdit>(S("EDRedenVrijstelling"), FVrijstelling);
+    FDavinci = Named<QCheckBox>(S("CBDavinciMelden"), S("Aan Davinci melden"), FVrijstelling);
     FDavinci->setStyleSheet(S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::DavinciKleur()).name()));
     vrij->addRow(S("Datum vrijstelling"), FDatum);
     vrij->addRow(S("T&ype vrijstelling"), FType);

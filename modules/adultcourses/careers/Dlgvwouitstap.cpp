@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -19,16 +20,13 @@ TVWOUitstapWizardForm::TVWOUitstapWizardForm(QWidget* parent) : TQumoDlg(parent)
     setWindowTitle(S("Uitstap wizard"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EDUitstapDatum"));
-    FReden = new TQumoLookupEdit(this);
-    FReden->setObjectName(S("LURedenUitstap"));
+    FDatum = Named<TQumoDBDateEdit>(S("EDUitstapDatum"), this);
+    FReden = Named<TQumoLookupEdit>(S("LURedenUitstap"), this);
     form->addRow(S("Uitstap datum"), FDatum);
     form->addRow(S("Uitstapreden"), FReden);
     layout->addLayout(form);
     layout->addWidget(new QLabel(S("Selecteer de curricula die gestopt worden:"), this));
-    FLijst = new QListWidget(this);
-    FLijst->setObjectName(S("CLBCurricula"));
+    FLijst = Named<QListWidget>(S("CLBCurricula"), this);
     layout->addWidget(FLijst, 1);
     connect(FDatum, &QLineEdit::editingFinished, this, [this] { RunUserAction([this] { ZetRijen(); }); });
     connect(FDatum, &QLineEdit::textChanged, this, [this] { UpdateOK(); });

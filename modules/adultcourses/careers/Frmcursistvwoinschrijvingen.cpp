@@ -22,6 +22,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
@@ -324,8 +325,7 @@ TVWOCursistVWOInschrijvingenForm::TVWOCursistVWOInschrijvingenForm(QWidget* pare
 
     // The actions.
     const auto actie = [this](const char* caption, const char* naam, std::function<void()> doe) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(naam));
+        auto* a = Named<QAction>(S(naam), S(caption), this);
         connect(a, &QAction::triggered, this, [doe] { RunUserAction(doe); });
         return a;
     };
@@ -344,12 +344,10 @@ TVWOCursistVWOInschrijvingenForm::TVWOCursistVWOInschrijvingenForm(QWidget* pare
     QToolBar* bar = CreateRecordToolBar(S("TBInschrijvingen"));
     bar->addSeparator();
     bar->addActions({AMaximumfactuur, AWijzigTarief, AUitschrijven, AKlaswissel, ATenietDoen});
-    FDavinciKnop = new QToolButton(this);
-    FDavinciKnop->setObjectName(S("BDavinci"));
+    FDavinciKnop = Named<QToolButton>(S("BDavinci"), this);
     FDavinciKnop->setText(S("Davinci"));
     FDavinciKnop->setPopupMode(QToolButton::InstantPopup);
-    FDavinciMenu = new QMenu(FDavinciKnop);
-    FDavinciMenu->setObjectName(S("PMDavinci"));
+    FDavinciMenu = Named<QMenu>(S("PMDavinci"), FDavinciKnop);
     QMenu* inschrijvingen = FDavinciMenu->addMenu(S("Inschrijvingen"));
     inschrijvingen->setObjectName(S("PMInschrijvingen"));
     inschrijvingen->addActions({ATariefsuggestie, APlaatsingen, AMeervoudig, AWijzigTarief});
@@ -357,8 +355,7 @@ TVWOCursistVWOInschrijvingenForm::TVWOCursistVWOInschrijvingenForm(QWidget* pare
     bar->addWidget(FDavinciKnop);
     layout->addWidget(bar);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRInschrijvingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRInschrijvingen"), this);
     FGrid->SetDataSource(FDS);
     FGrid->SetSearchField(S("VWI_INSCHRIJVINGOP"));
     FGrid->SetReadOnly(true);
@@ -368,14 +365,11 @@ TVWOCursistVWOInschrijvingenForm::TVWOCursistVWOInschrijvingenForm(QWidget* pare
     FGrid->SetOnGetRowColor([this](const TGridRow& row) -> QColor { return Iscolor::SetISColorScheme(*FGrid, row, false); });
     layout->addWidget(FGrid, 1);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCInschrijving"));
-    auto* moment = new QWidget(FTabs);
-    moment->setObjectName(S("TSInschrijving"));
+    FTabs = Named<QTabWidget>(S("PCInschrijving"), this);
+    auto* moment = Named<QWidget>(S("TSInschrijving"), FTabs);
     auto* velden = new QGridLayout(moment);
     auto* links = new QFormLayout;
-    FOpleiding = new TQumoLookupEdit(moment);
-    FOpleiding->setObjectName(S("LUOpleiding"));
+    FOpleiding = Named<TQumoLookupEdit>(S("LUOpleiding"), moment);
     FOpleiding->SetLookupDataSet(FOpleidingen, S("CIO_ID"), S("CIO_TEKST"));
     FOpleiding->Bind(FDS, S("VWI_VWOINGOPLEIDINGVARIANT_FK"));
     links->addRow(S("&Opleiding"), FOpleiding);
@@ -404,8 +398,7 @@ TVWOCursistVWOInschrijvingenForm::TVWOCursistVWOInschrijvingenForm(QWidget* pare
     connect(FCaptionKnop, &QToolButton::clicked, this, Guarded([this] { LaadCaptions(); }));
     velden->addLayout(vrij.Layout, 0, 1);
     FTabs->addTab(moment, S("Inschrijfmoment"));
-    FGridLoopbanen = new TQumoDBgrid(FTabs);
-    FGridLoopbanen->setObjectName(S("GRLoopbanen"));
+    FGridLoopbanen = Named<TQumoDBgrid>(S("GRLoopbanen"), FTabs);
     FGridLoopbanen->SetReadOnly(true);
     FGridLoopbanen->SetDataSource(FDSLoopbaan);
     FTabs->addTab(FGridLoopbanen, S("VWO loopbanen"));

@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -151,8 +152,7 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
     layout->addLayout(kop);
     FSelectie = new QGridLayout();
     kop->addLayout(FSelectie, 1);
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLUInstelling->OnChange = [this] { InstellingKeuze(); };
     auto* instelling = new QLabel(S("&Instelling"), this);
@@ -167,8 +167,7 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
     knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
     knoppen->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRCursisten"));
+    FGrid = Named<TQumoDBgrid>(S("GRCursisten"), this);
     FGrid->SetDataSource(FDSCursisten);
     FGrid->SetCheckField(S(cSelected));
     for (const auto& [veld, titel] : cBitKolommen)
@@ -188,18 +187,15 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
     auto* vlaggen = new QHBoxLayout();
     vlaggen->addWidget(new QLabel(S("Bij afdruk : "), this));
     for (int n = 1; n <= 5; ++n) {
-        auto* vlag = new QCheckBox(S("Vrije vlag %1").arg(n), this);
-        vlag->setObjectName(S("CBVrijeVlag%1").arg(n));
+        auto* vlag = Named<QCheckBox>(S("CBVrijeVlag%1").arg(n), S("Vrije vlag %1").arg(n), this);
         vlaggen->addWidget(vlag);
         FVlaggen << vlag;
     }
     vlaggen->addStretch(1);
     layout->addLayout(vlaggen);
     auto* voortgang = new QHBoxLayout();
-    FVoortgangTekst = new QLabel(this);
-    FVoortgangTekst->setObjectName(S("LVoortgang"));
-    FVoortgang = new QProgressBar(this);
-    FVoortgang->setObjectName(S("PBVoortgang"));
+    FVoortgangTekst = Named<QLabel>(S("LVoortgang"), this);
+    FVoortgang = Named<QProgressBar>(S("PBVoortgang"), this);
     FVoortgang->hide();
     voortgang->addWidget(FVoortgangTekst);
     voortgang->addWidget(FVoortgang, 1);

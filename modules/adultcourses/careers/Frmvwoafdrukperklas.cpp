@@ -5,6 +5,7 @@
 #include "Vwoafdrukinschrijvingen.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Searchcontrol.h"
@@ -37,13 +38,11 @@ TVWOAfdrukPerKlasForm::TVWOAfdrukPerKlasForm(QWidget* parent)
     FModulevarianten = CreateClientDataSet(S(cModulevariantenProvider), S("CDSModulevarianten"));
     FModulevarianten->SetReadOnly(true);
 
-    FSCKlas = new TDBSearchControl(this);
-    FSCKlas->setObjectName(S("SCKlas"));
+    FSCKlas = Named<TDBSearchControl>(S("SCKlas"), this);
     FSCKlas->SetDataSource(FDSKlassen, S("VWK_ID"), S("VWK_CODE"));
     FSCKlas->SetDialogTitle(S("Selecteer een klas"));
     FSCKlas->OnChange = [this] { KlasGewijzigd(); };
-    FLUImv = new TQumoLookupEdit(this);
-    FLUImv->setObjectName(S("LUIngModuleVariant"));
+    FLUImv = Named<TQumoLookupEdit>(S("LUIngModuleVariant"), this);
     FLUImv->SetLookupDataSet(FModulevarianten, S("IMV_ID"), S("VOM_OMSCHRIJVING"));
     FLUImv->SetSearchTitle(S("Ingerichte modulevarianten"));
     FLUImv->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Format.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumostatus.h"
@@ -139,8 +140,7 @@ TVWOCursistModulesForm::TVWOCursistModulesForm(QWidget* parent) : TQumoDBForm(pa
     FTypes = CreateClientDataSet(S("DSPSelectVWOParamsForCDS"), S("CDSTypes"));
     FTypes->SetReadOnly(true);
 
-    auto* gridOpleidingen = new TQumoDBgrid(this);
-    gridOpleidingen->setObjectName(S("GOpleidingen"));
+    auto* gridOpleidingen = Named<TQumoDBgrid>(S("GOpleidingen"), this);
     gridOpleidingen->SetDataSource(FDSOpleidingen);
     gridOpleidingen->SetReadOnly(true);
 
@@ -148,8 +148,7 @@ TVWOCursistModulesForm::TVWOCursistModulesForm(QWidget* parent) : TQumoDBForm(pa
     auto* balkLayout = new QHBoxLayout(balk);
     balkLayout->setContentsMargins(0, 0, 0, 0);
     auto* typeLabel = new QLabel(S("Type module"), balk);
-    FTypeModule = new QComboBox(balk);
-    FTypeModule->setObjectName(S("CBTypeModule"));
+    FTypeModule = Named<QComboBox>(S("CBTypeModule"), balk);
     typeLabel->setBuddy(FTypeModule);
     connect(FTypeModule, &QComboBox::currentIndexChanged, this,
             [this](int) { RunUserAction([this] { TypeModuleChange(); }); });
@@ -158,8 +157,8 @@ TVWOCursistModulesForm::TVWOCursistModulesForm(QWidget* parent) : TQumoDBForm(pa
     balkLayout->addSpacing(24);
     using Vwogevolgdemodules::TKleur;
     for (TKleur kleur : {TKleur::Geslaagd, TKleur::Volgt, TKleur::NietGeslaagd, TKleur::NietGevolgd}) {
-        auto* legende = new QLabel(Vwogevolgdemodules::LegendeTekst(kleur), balk);
-        legende->setObjectName(S("LLegende%1").arg(int(kleur)));
+        auto* legende =
+            Named<QLabel>(S("LLegende%1").arg(int(kleur)), Vwogevolgdemodules::LegendeTekst(kleur), balk);
         legende->setAutoFillBackground(true);
         QPalette palet = legende->palette();
         palet.setColor(QPalette::Window, Vwogevolgdemodules::RijKleur(kleur));
@@ -170,8 +169,7 @@ TVWOCursistModulesForm::TVWOCursistModulesForm(QWidget* parent) : TQumoDBForm(pa
     }
     balkLayout->addStretch(1);
 
-    FGridModules = new TQumoDBgrid(this);
-    FGridModules->setObjectName(S("GModules"));
+    FGridModules = Named<TQumoDBgrid>(S("GModules"), this);
     FGridModules->SetDataSource(FDSModules);
     FGridModules->SetReadOnly(true);
     FGridModules->SetOnGetRowColor([](const TGridRow& row) -> QColor {

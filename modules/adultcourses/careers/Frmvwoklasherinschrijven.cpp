@@ -12,6 +12,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -200,41 +201,32 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
 
     auto* layout = new QVBoxLayout(this);
     auto* boven = new QGridLayout();
-    FLUBron = new TQumoLookupEdit(this);
-    FLUBron->setObjectName(S("LUBronKlas"));
+    FLUBron = Named<TQumoLookupEdit>(S("LUBronKlas"), this);
     FLUBron->SetLookupDataSet(FBronKlassen, S("VWK_ID"), S("VWK_CODE"));
     FLUBron->OnChange = [this] { BronGekozen(); };
-    FLUBetaalwijze = new TQumoLookupEdit(this);
-    FLUBetaalwijze->setObjectName(S("LUBetaalwijze"));
+    FLUBetaalwijze = Named<TQumoLookupEdit>(S("LUBetaalwijze"), this);
     FLUBetaalwijze->SetLookupDataSet(FBetaalwijzen, S("P_ID"), S("P_OMSCHRIJVING"));
     FLUBetaalwijze->OnChange = [this] {
         FBetaalwijzeID = int(FLUBetaalwijze->GetLookupID());
         UpdateControls();
     };
-    FCMBSelecteer = new QComboBox(this);
-    FCMBSelecteer->setObjectName(S("CMBSelecteer"));
+    FCMBSelecteer = Named<QComboBox>(S("CMBSelecteer"), this);
     FCMBSelecteer->addItems({S("Geslaagden"), S("Niet geslaagden"), S("Niet verwerkten")});
-    auto* selecteer = new QPushButton(S("&Selecteer"), this);
-    selecteer->setObjectName(S("BSelecteer"));
+    auto* selecteer = Named<QPushButton>(S("BSelecteer"), S("&Selecteer"), this);
     connect(selecteer, &QPushButton::clicked, this, Guarded([this] { Selecteer(); }));
-    FCMBToon = new QComboBox(this);
-    FCMBToon->setObjectName(S("CMBToon"));
+    FCMBToon = Named<QComboBox>(S("CMBToon"), this);
     FCMBToon->addItems({S("Iedereen"), S("Geslaagden"), S("Niet geslaagden"), S("Nog niet verwerkten")});
     connect(FCMBToon, &QComboBox::currentIndexChanged, this, [this](int) { RunUserAction([this] { Toon(); }); });
-    FDEInschrijving = new TQumoDBDateEdit(this);
-    FDEInschrijving->setObjectName(S("DEInschrijving"));
+    FDEInschrijving = Named<TQumoDBDateEdit>(S("DEInschrijving"), this);
     connect(FDEInschrijving, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
-    FLUDoel = new TQumoLookupEdit(this);
-    FLUDoel->setObjectName(S("LUDoelKlas"));
+    FLUDoel = Named<TQumoLookupEdit>(S("LUDoelKlas"), this);
     FLUDoel->SetLookupDataSet(FDoelKlassen, S("VWK_ID"), S("VWK_CODE"));
     FLUDoel->setToolTip(S("Volgende klassen worden getoond:\r\n-Niet geannuleerd\r\n-Inschrijven mag \r\n-Klas startdatum "
                           "valt na de einddatum van de bronklas\r\n-De klas heeft juist 1 opleiding"));
     FLUDoel->OnChange = [this] { DoelGekozen(); };
-    FCBVolgendJaar = new QCheckBox(S("&Zoeken in klassen volgend schooljaar"), this);
-    FCBVolgendJaar->setObjectName(S("CBVolgendJaar"));
+    FCBVolgendJaar = Named<QCheckBox>(S("CBVolgendJaar"), S("&Zoeken in klassen volgend schooljaar"), this);
     connect(FCBVolgendJaar, &QCheckBox::toggled, this, [this](bool) { RunUserAction([this] { ZoekDoelKlassen(); }); });
-    FCBAlleKlassen = new QCheckBox(S("Zoek in alle klassen huidig schooljaar"), this);
-    FCBAlleKlassen->setObjectName(S("CBAlleKlassen"));
+    FCBAlleKlassen = Named<QCheckBox>(S("CBAlleKlassen"), S("Zoek in alle klassen huidig schooljaar"), this);
     FCBAlleKlassen->setToolTip(S("Ook klassen die beginnen vóór de einddatum van de bronklas worden getoond."));
     connect(FCBAlleKlassen, &QCheckBox::toggled, this, [this](bool) {
         RunUserAction([this] {
@@ -269,8 +261,7 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
                                  this);
     layout->addWidget(opmerking);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRRijen"));
+    FGrid = Named<TQumoDBgrid>(S("GRRijen"), this);
     FGrid->SetDataSource(FDSRijen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FGrid->OnGetSortField = [](QString& veld) {
@@ -289,34 +280,24 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     layout->addWidget(FGrid, 1);
 
     auto* knoppen = new QHBoxLayout();
-    FBHoofd = new QPushButton(S(cOphalen), this);
-    FBHoofd->setObjectName(S("BHoofd"));
+    FBHoofd = Named<QPushButton>(S("BHoofd"), S(cOphalen), this);
     connect(FBHoofd, &QPushButton::clicked, this, Guarded([this] { HoofdActie(); }));
-    FBLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     connect(FBLeegmaken, &QPushButton::clicked, this, Guarded([this] { Leegmaken(); }));
-    FBDetails = new QPushButton(S("Details cursist &wijzigen"), this);
-    FBDetails->setObjectName(S("BDetails"));
+    FBDetails = Named<QPushButton>(S("BDetails"), S("Details cursist &wijzigen"), this);
     connect(FBDetails, &QPushButton::clicked, this, Guarded([this] { DetailsWijzigen(); }));
-    FBAlles = new QPushButton(S("Selectie &alles"), this);
-    FBAlles->setObjectName(S("BAlles"));
+    FBAlles = Named<QPushButton>(S("BAlles"), S("Selectie &alles"), this);
     connect(FBAlles, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(true); }));
-    FBNiets = new QPushButton(S("Selectie &niets"), this);
-    FBNiets->setObjectName(S("BNiets"));
+    FBNiets = Named<QPushButton>(S("BNiets"), S("Selectie &niets"), this);
     connect(FBNiets, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(false); }));
-    FBControle = new QPushButton(S("Controle gevolgde eenheid"), this);
-    FBControle->setObjectName(S("BControleGevolgd"));
+    FBControle = Named<QPushButton>(S("BControleGevolgd"), S("Controle gevolgde eenheid"), this);
     FBControle->setVisible(false);
     connect(FBControle, &QPushButton::clicked, this, Guarded([this] { ControleGevolgd(); }));
-    FBAfdrukken = new QPushButton(S("Insc&hrijvingsbewijzen afdrukken"), this);
-    FBAfdrukken->setObjectName(S("BAfdrukken"));
+    FBAfdrukken = Named<QPushButton>(S("BAfdrukken"), S("Insc&hrijvingsbewijzen afdrukken"), this);
     connect(FBAfdrukken, &QPushButton::clicked, this, Guarded([this] { AfdrukkenBatch(); }));
-    FCBPrintBEV = new QCheckBox(S("BEV afdrukken indien nodig"), this);
-    FCBPrintBEV->setObjectName(S("CBPrintBEV"));
-    FCBBEVApart = new QCheckBox(S("BEV op aparte stapel"), this);
-    FCBBEVApart->setObjectName(S("CBBEVApart"));
-    FCBAlleenGeselecteerd = new QCheckBox(S("Alleen geselecteerden"), this);
-    FCBAlleenGeselecteerd->setObjectName(S("CBAlleenGeselecteerd"));
+    FCBPrintBEV = Named<QCheckBox>(S("CBPrintBEV"), S("BEV afdrukken indien nodig"), this);
+    FCBBEVApart = Named<QCheckBox>(S("CBBEVApart"), S("BEV op aparte stapel"), this);
+    FCBAlleenGeselecteerd = Named<QCheckBox>(S("CBAlleenGeselecteerd"), S("Alleen geselecteerden"), this);
     for (QPushButton* b : {FBHoofd, FBLeegmaken, FBDetails, FBAlles, FBNiets, FBControle})
         knoppen->addWidget(b);
     knoppen->addStretch(1);
@@ -1004,8 +985,7 @@ TVWOHerInschrijfDetailsDialog::TVWOHerInschrijfDetailsDialog(QWidget* parent, TQ
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
     const auto alleenLezen = [this](const char* naam) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<QLineEdit>(S(naam), this);
         edit->setReadOnly(true);
         return edit;
     };
@@ -1020,8 +1000,7 @@ TVWOHerInschrijfDetailsDialog::TVWOHerInschrijfDetailsDialog(QWidget* parent, TQ
     LUBetaalwijze->setObjectName(S("LUBetaalwijze"));
     LUBetaalwijze->SetLookupDataSet(betaalwijzen, S("P_ID"), S("P_OMSCHRIJVING"));
     const auto bedrag = [this](const char* naam) {
-        auto* spin = new QDoubleSpinBox(this);
-        spin->setObjectName(S(naam));
+        auto* spin = Named<QDoubleSpinBox>(S(naam), this);
         spin->setDecimals(2);
         spin->setRange(-999999.99, 999999.99);
         return spin;
@@ -1082,8 +1061,7 @@ TVWOKlassikaalHerinschrijvenSettingsFrame::TVWOKlassikaalHerinschrijvenSettingsF
                             "&Eenheid reeds gevolgd"};
     const char* objecten[5] = {"BKleurDone", "BKleurGeslaagd", "BKleurNietGeslaagd", "BKleurError", "BKleurGevolgd"};
     for (int i : {1, 2, 0, 3, 4}) {
-        BKleur[i] = new QPushButton(S(namen[i]), this);
-        BKleur[i]->setObjectName(S(objecten[i]));
+        BKleur[i] = Named<QPushButton>(S(objecten[i]), S(namen[i]), this);
         connect(BKleur[i], &QPushButton::clicked, this, TQumoDlg::Guarded([this, i] {
             const QColor kleur = QColorDialog::getColor(Kleuren[i], this);
             if (kleur.isValid()) {

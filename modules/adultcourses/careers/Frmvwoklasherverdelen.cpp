@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -103,16 +104,13 @@ TVWOKlasHerverdelenForm::TVWOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
 
     auto* layout = new QVBoxLayout(this);
     auto* boven = new QGridLayout();
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FLUInstelling->OnChange = [this] { InstellingGekozen(); };
-    FLUVan = new TQumoLookupEdit(this);
-    FLUVan->setObjectName(S("LUVanKlas"));
+    FLUVan = Named<TQumoLookupEdit>(S("LUVanKlas"), this);
     FLUVan->SetLookupDataSet(FKlassen, S("VWK_ID"), S("VWK_CODE"));
     FLUVan->OnChange = [this] { VanGekozen(); };
-    FLUNaar = new TQumoLookupEdit(this);
-    FLUNaar->setObjectName(S("LUNaarKlas"));
+    FLUNaar = Named<TQumoLookupEdit>(S("LUNaarKlas"), this);
     FLUNaar->SetLookupDataSet(FDoelKlassen, S("VWK_ID"), S("VWK_CODE"));
     FLUNaar->OnChange = [this] { NaarGekozen(); };
     const auto label = [this](const char* tekst, QWidget* buddy) {
@@ -135,21 +133,17 @@ TVWOKlasHerverdelenForm::TVWOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     opmerking->setWordWrap(true);
     layout->addWidget(opmerking);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRCursisten"));
+    FGrid = Named<TQumoDBgrid>(S("GRCursisten"), this);
     FGrid->SetDataSource(FDSCursisten);
     FGrid->SetCheckField(S(cTick));
     layout->addWidget(FGrid, 1);
 
     auto* knoppen = new QHBoxLayout();
-    FBHoofd = new QPushButton(S(cOphalen), this);
-    FBHoofd->setObjectName(S("BHoofd"));
+    FBHoofd = Named<QPushButton>(S("BHoofd"), S(cOphalen), this);
     connect(FBHoofd, &QPushButton::clicked, this, Guarded([this] { HoofdActie(); }));
-    FBAlles = new QPushButton(S("A&lles selecteren"), this);
-    FBAlles->setObjectName(S("BAlles"));
+    FBAlles = Named<QPushButton>(S("BAlles"), S("A&lles selecteren"), this);
     connect(FBAlles, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(); }));
-    FBNiets = new QPushButton(S("&Niets selecteren"), this);
-    FBNiets->setObjectName(S("BNiets"));
+    FBNiets = Named<QPushButton>(S("BNiets"), S("&Niets selecteren"), this);
     connect(FBNiets, &QPushButton::clicked, this, Guarded([this] { SelecteerNiets(); }));
     for (QPushButton* b : {FBHoofd, FBAlles, FBNiets})
         knoppen->addWidget(b);

@@ -8,6 +8,7 @@
 #include "db/Datadictionary.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Vwoklassikaalvelden.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -90,26 +91,22 @@ TVWOKlassikaalWijzigenForm::TVWOKlassikaalWijzigenForm(QWidget* parent) : TQumoD
     auto* bar = new QToolBar(this);
     bar->addActions({FAVoorbereiden, FAAnnuleren, FAAlles, FANiets});
 
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FLUInstelling->OnChange = [this] { InstellingGekozen(); };
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
     FDEDatum->SetDate(Adminprefs::WerkDatum().date());
     connect(FDEDatum, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
-    FCBTabel = new QComboBox(this);
-    FCBTabel->setObjectName(S("CBTabel"));
+    FCBTabel = Named<QComboBox>(S("CBTabel"), this);
     for (const auto& [caption, table] : Vwoklassikaalvelden::Tabellen())
         FCBTabel->addItem(caption, table);
     FCBTabel->setCurrentIndex(-1);
     connect(FCBTabel, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { TabelGekozen(); }); });
-    FCBVeld = new QComboBox(this);
-    FCBVeld->setObjectName(S("CBVeld"));
+    FCBVeld = Named<QComboBox>(S("CBVeld"), this);
     connect(FCBVeld, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { VeldGekozen(); }); });
 
     const auto radio = [this](const char* caption, const char* name, QButtonGroup* groep) {
-        auto* button = new QRadioButton(S(caption), this);
-        button->setObjectName(S(name));
+        auto* button = Named<QRadioButton>(S(name), S(caption), this);
         groep->addButton(button);
         connect(button, &QRadioButton::toggled, this, [this] { KeuzeGewijzigd(); });
         return button;
@@ -124,23 +121,18 @@ TVWOKlassikaalWijzigenForm::TVWOKlassikaalWijzigenForm(QWidget* parent) : TQumoD
     const char* const achtervoegsel[2] = {"Waarde", "Selectie"};
     for (int i = 0; i < 2; ++i) {
         const QString suffix = S(achtervoegsel[i]);
-        FEditor[i] = new QStackedWidget(this);
-        FEditor[i]->setObjectName(S("PC") + suffix);
-        FETekst[i] = new QLineEdit(FEditor[i]);
-        FETekst[i]->setObjectName(S("ETekst") + suffix);
-        FLUCode[i] = new TQumoLookupEdit(FEditor[i]);
-        FLUCode[i]->setObjectName(S("LUCode") + suffix);
+        FEditor[i] = Named<QStackedWidget>(S("PC") + suffix, this);
+        FETekst[i] = Named<QLineEdit>(S("ETekst") + suffix, FEditor[i]);
+        FLUCode[i] = Named<TQumoLookupEdit>(S("LUCode") + suffix, FEditor[i]);
         FDEWaarde[i] = Basescreens::DateBox(FEditor[i], S("DE") + suffix);
-        FSEGetal[i] = new QDoubleSpinBox(FEditor[i]);
-        FSEGetal[i]->setObjectName(S("SEGetal") + suffix);
+        FSEGetal[i] = Named<QDoubleSpinBox>(S("SEGetal") + suffix, FEditor[i]);
         FSEGetal[i]->setRange(-999.0, 999.0);
         FEditor[i]->insertWidget(pgTekst, FETekst[i]);
         FEditor[i]->insertWidget(pgCode, FLUCode[i]);
         FEditor[i]->insertWidget(pgDatum, FDEWaarde[i]);
         FEditor[i]->insertWidget(pgGetal, FSEGetal[i]);
     }
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCKeuze"));
+    auto* tabs = Named<QTabWidget>(S("PCKeuze"), this);
     auto* waarde = new QWidget(tabs);
     auto* waardeLayout = new QGridLayout(waarde);
     waardeLayout->addWidget(FRBWaarde, 0, 0);
@@ -155,8 +147,7 @@ TVWOKlassikaalWijzigenForm::TVWOKlassikaalWijzigenForm(QWidget* parent) : TQumoD
     recordsLayout->addWidget(FEditor[1], 2, 1);
     tabs->addTab(records, S("Vo&or records"));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRKlassen"));
+    FGrid = Named<TQumoDBgrid>(S("GRKlassen"), this);
     FGrid->SetDataSource(FDSKlassen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
 

@@ -21,6 +21,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -241,8 +242,7 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
 
     // The actions.
     const auto actie = [this](const char* caption, const char* naam, std::function<void()> doe) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(naam));
+        auto* a = Named<QAction>(S(naam), S(caption), this);
         connect(a, &QAction::triggered, this, [this, doe] { RunUserAction(doe); });
         return a;
     };
@@ -263,19 +263,15 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     auto* tools = CreateRecordToolBar(S("TBLoopbaan"));
     tools->addAction(AUitschrijven);
     tools->addAction(AKlaswissel);
-    FFilterKnop = new QToolButton(this);
-    FFilterKnop->setObjectName(S("BFilterLoopbanen"));
+    FFilterKnop = Named<QToolButton>(S("BFilterLoopbanen"), this);
     FFilterKnop->setText(S("Filter loopbanen"));
     FFilterKnop->setPopupMode(QToolButton::InstantPopup);
-    FFilterMenu = new QMenu(FFilterKnop);
-    FFilterMenu->setObjectName(S("PMFilter"));
+    FFilterMenu = Named<QMenu>(S("PMFilter"), FFilterKnop);
     FFilterKnop->setMenu(FFilterMenu);
     tools->addWidget(FFilterKnop);
-    FFilterLabel = new QLabel(S("Alle loopbanen"), this);
-    FFilterLabel->setObjectName(S("LFilter"));
+    FFilterLabel = Named<QLabel>(S("LFilter"), S("Alle loopbanen"), this);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GLoopbanen"));
+    FGrid = Named<TQumoDBgrid>(S("GLoopbanen"), this);
     FGrid->SetDataSource(FDSLoopbaan);
     FGrid->SetReadOnly(true);
     FGrid->SetOnGetRowColor([this](const TGridRow& row) -> QColor { return Iscolor::SetISColorScheme(*FGrid, row, false); });
@@ -295,18 +291,15 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     };
 
     // The pages of the current line.
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCLoopbaan"));
+    FPages = Named<QTabWidget>(S("PCLoopbaan"), this);
     const QString davinci = S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::DavinciKleur()).name());
     const auto pagina = [this](const char* titel, const char* naam) {
-        auto* w = new QWidget(FPages);
-        w->setObjectName(S(naam));
+        auto* w = Named<QWidget>(S(naam), FPages);
         FPages->addTab(w, S(titel));
         return new QFormLayout(w);
     };
     const auto edit = [this, davinci](QFormLayout* f, const char* veld, const char* naam, bool kleur) {
-        auto* e = new TQumoDBEdit(f->parentWidget());
-        e->setObjectName(S(naam));
+        auto* e = Named<TQumoDBEdit>(S(naam), f->parentWidget());
         e->Bind(FDSLoopbaan, S(veld));
         if (kleur)
             e->setStyleSheet(davinci);
@@ -316,8 +309,7 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
         return e;
     };
     const auto datum = [this, davinci](QFormLayout* f, const char* veld, const char* naam, bool kleur) {
-        auto* e = new TQumoDBDateEdit(f->parentWidget());
-        e->setObjectName(S(naam));
+        auto* e = Named<TQumoDBDateEdit>(S(naam), f->parentWidget());
         e->Bind(FDSLoopbaan, S(veld));
         if (kleur)
             e->setStyleSheet(davinci);
@@ -328,8 +320,7 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     };
     const auto code = [this, davinci](QFormLayout* f, const char* veld, const char* naam, const char* type) {
         auto* lijst = Codelijst(type);
-        auto* e = new TQumoLookupEdit(f->parentWidget());
-        e->setObjectName(S(naam));
+        auto* e = Named<TQumoLookupEdit>(S(naam), f->parentWidget());
         e->SetLookupDataSet(lijst, S("P_ID"), S("P_OMSCHRIJVING"));
         e->Bind(FDSLoopbaan, S(veld));
         e->setStyleSheet(davinci);
@@ -341,8 +332,7 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
 
     QFormLayout* fiche = pagina("Fiche", "TSFiche");
     edit(fiche, "VOM_OMSCHRIJVING", "EDModule", true)->setReadOnly(true);
-    auto* tarief = new TQumoLookupEdit(fiche->parentWidget());
-    tarief->setObjectName(S("LUTarief"));
+    auto* tarief = Named<TQumoLookupEdit>(S("LUTarief"), fiche->parentWidget());
     tarief->SetLookupDataSet(FTarieven, S("VTA_ID"), S("VTA_NAAM"));
     tarief->Bind(FDSLoopbaan, S("VL_VWOTARIEF_FK"));
     tarief->setStyleSheet(davinci);
@@ -358,8 +348,7 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     fiche->addRow(S("Tarief"), tarief);
     auto* ig = edit(fiche, "VL_INSCHRIJVINGSGELD", "EDInschrijvingsgeld", true);
     ig->setReadOnly(true);
-    auto* igKnop = new QToolButton(fiche->parentWidget());
-    igKnop->setObjectName(S("BWijzigIG"));
+    auto* igKnop = Named<QToolButton>(S("BWijzigIG"), fiche->parentWidget());
     igKnop->setDefaultAction(AWijzigIG);
     fiche->addRow(QString(), igKnop);
     code(fiche, "VL_EVALUATIERESULTAAT_FK", "LUEvaluatieresultaat", Vwoloopbaan::LijstEvaluatieresultaat);
@@ -379,18 +368,15 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     code(fiche, "VL_WERKSITUATIE1_FK", "LUWerksituatie1", Vwoloopbaan::LijstWerksituatie);
     code(fiche, "VL_WERKSITUATIE2_FK", "LUWerksituatie2", Vwoloopbaan::LijstWerksituatie);
     datum(fiche, "VL_STOPZETTINGSDATUM", "EDStopzettingsdatum", true);
-    auto* teniet = new QToolButton(fiche->parentWidget());
-    teniet->setObjectName(S("BTenietDoen"));
+    auto* teniet = Named<QToolButton>(S("BTenietDoen"), fiche->parentWidget());
     teniet->setDefaultAction(ATenietDoen);
     fiche->addRow(QString(), teniet);
     code(fiche, "VL_STOPZETTINGSMOTIVATIE_FK", "LUStopzettingsmotivatie", Vwoloopbaan::LijstStopzettingsmotivatie);
-    auto* nietMelden = new TQumoDBCheckFlags(fiche->parentWidget());
-    nietMelden->setObjectName(S("CBNietMelden"));
+    auto* nietMelden = Named<TQumoDBCheckFlags>(S("CBNietMelden"), fiche->parentWidget());
     nietMelden->setText(S("Niet melden"));
     nietMelden->Bind(FDSLoopbaan, S("VL_FLAGS"), 4);
     fiche->addRow(nietMelden);
-    auto* financierbaar = new TQumoDBCheckFlags(fiche->parentWidget());
-    financierbaar->setObjectName(S("CBFinancierbaar"));
+    auto* financierbaar = Named<TQumoDBCheckFlags>(S("CBFinancierbaar"), fiche->parentWidget());
     financierbaar->setText(S("Financierbaar"));
     financierbaar->Bind(FDSLoopbaan, S("VL_FLAGS"), 3);
     fiche->addRow(financierbaar);
@@ -406,20 +392,17 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     datum(dv, "VL_INSCHRIJVINGSDATUM", "EDInschrijvingsdatum", true);
     datum(dv, "VL_TOEWIJZINGSDATUM", "EDToewijzingsdatum", true);
     datum(dv, "VL_RESERVATIEDATUM", "EDReservatiedatum", true);
-    auto* dvKnop = new QToolButton(dv->parentWidget());
-    dvKnop->setObjectName(S("BDavinciLoopbaan"));
+    auto* dvKnop = Named<QToolButton>(S("BDavinciLoopbaan"), dv->parentWidget());
     dvKnop->setDefaultAction(ADavinciLoopbaan);
     dvKnop->setPopupMode(QToolButton::MenuButtonPopup);
-    auto* dvMenu = new QMenu(dvKnop);
-    dvMenu->setObjectName(S("PMDavinci"));
+    auto* dvMenu = Named<QMenu>(S("PMDavinci"), dvKnop);
     dvMenu->addAction(ADavinciLoopbaan);
     dvMenu->addAction(ADavinciParticipaties);
     dvMenu->addAction(AToegewezenNaarIngeschreven);
     dvKnop->setMenu(dvMenu);
     dv->addRow(dvKnop);
 
-    auto* betalen = new QWidget(FPages);
-    betalen->setObjectName(S("TSTeBetalen"));
+    auto* betalen = Named<QWidget>(S("TSTeBetalen"), FPages);
     auto* betalenForm = new QFormLayout(betalen);
     for (const auto& [veld, caption] : {std::pair{"INSCHRIJVGELD", "Officieel inschrijfgeld:"},
                                         std::pair{"MAXFACTUUR", "Korting max factuur:"},
@@ -427,8 +410,7 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
                                         std::pair{"MATERIALEN", "Materialen:"},
                                         std::pair{"ADMKOST", "Administratieve kost:"},
                                         std::pair{"SALDOOFF", "Saldo off. inschrijfgeld:"}}) {
-        auto* e = new TQumoDBEdit(betalen);
-        e->setObjectName(S("ED") + S(veld));
+        auto* e = Named<TQumoDBEdit>(S("ED") + S(veld), betalen);
         e->Bind(FDSTeBetalen, S(veld));
         e->setReadOnly(true);
         betalenForm->addRow(S(caption), e);
@@ -438,8 +420,7 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     QFormLayout* vrij = pagina("Vrije velden", "TSVrijeVelden");
     for (const char* veld : {"VL_VRIJVELD1", "VL_VRIJVELD2", "VL_VRIJVELD3", "VL_EXTRADATUM1", "VL_EXTRADATUM2",
                              "VL_EXTRADATUM3"}) {
-        auto* l = new QLabel(S(veld), vrij->parentWidget());
-        l->setObjectName(S("L") + S(veld));
+        auto* l = Named<QLabel>(S("L") + S(veld), S(veld), vrij->parentWidget());
         FVrijeVeldLabels << l;
         QWidget* e = nullptr;
         if (S(veld).contains(S("DATUM"))) {
@@ -456,8 +437,7 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     }
 
     QFormLayout* verlof = pagina("Educatief verlof", "TSVerlof");
-    auto* verloftype = new TQumoLookupEdit(verlof->parentWidget());
-    verloftype->setObjectName(S("LUVerloftype"));
+    auto* verloftype = Named<TQumoLookupEdit>(S("LUVerloftype"), verlof->parentWidget());
     verloftype->SetLookupDataSet(FVerloftypes, S("P_ID"), S("P_OMSCHRIJVING"));
     verloftype->Bind(FDSLoopbaan, S("VL_VERLOFTYPE_FKP"));
     verloftype->setStyleSheet(davinci);
@@ -472,20 +452,16 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
             verlof->addRow(veld, e);
         }
     }
-    auto* herbereken = new QToolButton(verlof->parentWidget());
-    herbereken->setObjectName(S("BHerbereken"));
+    auto* herbereken = Named<QToolButton>(S("BHerbereken"), verlof->parentWidget());
     herbereken->setDefaultAction(AHerbereken);
     verlof->addRow(herbereken);
 
-    auto* calls = new QWidget(FPages);
-    calls->setObjectName(S("TSCalls"));
+    auto* calls = Named<QWidget>(S("TSCalls"), FPages);
     auto* callLayout = new QVBoxLayout(calls);
-    FCallUitleg = new QLabel(calls);
-    FCallUitleg->setObjectName(S("LCallUitleg"));
+    FCallUitleg = Named<QLabel>(S("LCallUitleg"), calls);
     callLayout->addWidget(FCallUitleg);
     for (const TCall& c : cCalls) {
-        auto* knop = new QPushButton(S(c.Caption), calls);
-        knop->setObjectName(S("BCall%1_%2").arg(c.Type).arg(c.Opties));
+        auto* knop = Named<QPushButton>(S("BCall%1_%2").arg(c.Type).arg(c.Opties), S(c.Caption), calls);
         connect(knop, &QPushButton::clicked, this,
                 [this, c] { RunUserAction([this, c] { MaakCall(c.Type, c.Plaatsing, c.Opties); }); });
         CallKnoppen << knop;
@@ -495,19 +471,16 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     FPages->addTab(calls, S("Davinci extra"));
 
     QFormLayout* gelijk = pagina("Gelijktijdig geïntegreerd aanbod", "TSGelijktijdig");
-    auto* bestaand = new TQumoDBCheckFlags(gelijk->parentWidget());
-    bestaand->setObjectName(S("CBBestaandeModule"));
+    auto* bestaand = Named<TQumoDBCheckFlags>(S("CBBestaandeModule"), gelijk->parentWidget());
     bestaand->setText(S("Bestaande module"));
     bestaand->Bind(FDSLoopbaan, S("VL_FLAGS"), 15);
     gelijk->addRow(bestaand);
-    auto* module = new TQumoLookupEdit(gelijk->parentWidget());
-    module->setObjectName(S("LUGelijktijdigModule"));
+    auto* module = Named<TQumoLookupEdit>(S("LUGelijktijdigModule"), gelijk->parentWidget());
     module->SetLookupDataSet(FModules, S("VOM_ID"), S("VOM_OMSCHRIJVING"));
     module->Bind(FDSLoopbaan, S("VL_GELIJKTIJDIGMODULE_FK"));
     module->setStyleSheet(davinci);
     gelijk->addRow(S("Module"), module);
-    auto* alle = new QCheckBox(S("Toon alle modules"), gelijk->parentWidget());
-    alle->setObjectName(S("CBToonAlleModules"));
+    auto* alle = Named<QCheckBox>(S("CBToonAlleModules"), S("Toon alle modules"), gelijk->parentWidget());
     gelijk->addRow(alle);
     // Clicked: the participant's own modules unless all are asked for;
     // left: all modules again, so the chosen one keeps its name.
@@ -809,8 +782,8 @@ void TVWOLoopbaanForm::BouwFilterMenu()
     FFilterMenu->addSeparator();
     voeg(FFilterMenu, lijsten[4]);
     FFilterMenu->addSeparator();
-    auto* verberg = new TFilterMenuItem(S("Verberg stopgezette loopbanen voor aanvang"), S(cHideVeld), QString(), FFilterMenu);
-    verberg->setObjectName(S("MIVerberg"));
+    auto* verberg = Named<TFilterMenuItem>(S("MIVerberg"), S("Verberg stopgezette loopbanen voor aanvang"),
+                                           S(cHideVeld), QString(), FFilterMenu);
     verberg->setChecked(VerbergStopgezetteLoopbanen);
     connect(verberg, &QAction::triggered, this, [this] { RunUserAction([this] { PasFilterToe(); }); });
     FFilterMenu->addAction(verberg);
@@ -1288,18 +1261,14 @@ TVWOToegewezenNaarIngeschrevenForm::TVWOToegewezenNaarIngeschrevenForm(QWidget* 
     auto* layout = new QVBoxLayout(this);
     auto* rij = new QHBoxLayout;
     rij->addWidget(new QLabel(S("Inschrijvingsdatum"), this));
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EDInschrijvingsdatum"));
+    FDatum = Named<TQumoDBDateEdit>(S("EDInschrijvingsdatum"), this);
     rij->addWidget(FDatum);
-    auto* wis = new QPushButton(S("Wissen"), this);
-    wis->setObjectName(S("BWissen"));
-    auto* vandaag = new QPushButton(S("Vandaag"), this);
-    vandaag->setObjectName(S("BVandaag"));
+    auto* wis = Named<QPushButton>(S("BWissen"), S("Wissen"), this);
+    auto* vandaag = Named<QPushButton>(S("BVandaag"), S("Vandaag"), this);
     rij->addWidget(wis);
     rij->addWidget(vandaag);
     layout->addLayout(rij);
-    FWaarschuwing = new QLabel(this);
-    FWaarschuwing->setObjectName(S("LWaarschuwing"));
+    FWaarschuwing = Named<QLabel>(S("LWaarschuwing"), this);
     layout->addWidget(FWaarschuwing);
     FKnop = AddButton(S("Status op ingeschreven zetten"), S("BStatus"), [this] {
         if (DatumOK())

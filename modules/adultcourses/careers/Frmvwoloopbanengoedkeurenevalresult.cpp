@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -95,9 +96,9 @@ TVWOLoopbanenGoedkeurenEvalResultForm::TVWOLoopbanenGoedkeurenEvalResultForm(QWi
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGridLayout();
     layout->addLayout(kop);
-    const auto lookup = [this](const char* naam, TQumoClientDataSet* lijst, const char* id, const char* tekst) {
-        auto* edit = new TQumoLookupEdit(this);
-        edit->setObjectName(S(naam));
+    const auto lookup = [this](const char* naam, TQumoClientDataSet* lijst, const char* id,
+                               const char* tekst) {
+        auto* edit = Named<TQumoLookupEdit>(S(naam), this);
         edit->SetLookupDataSet(lijst, S(id), S(tekst));
         return edit;
     };

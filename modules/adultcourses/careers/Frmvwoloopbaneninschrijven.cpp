@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -85,20 +86,16 @@ TVWOLoopbanenInschrijvenForm::TVWOLoopbanenInschrijvenForm(QWidget* parent) : TQ
     SetMainDataSource(FDSLoopbanen);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
 
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FLUInstelling->OnChange = [this] { UpdateControls(); };
-    FLUSchooljaar = new TQumoLookupEdit(this);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
+    FLUSchooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), this);
     FLUSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FLUSchooljaar->OnChange = [this] { UpdateControls(); };
-    FLUKlas = new TQumoLookupEdit(this);
-    FLUKlas->setObjectName(S("LUKlas"));
+    FLUKlas = Named<TQumoLookupEdit>(S("LUKlas"), this);
     FLUKlas->SetLookupDataSet(FKlassen, S("VWK_ID"), S("VWK_CODE"));
     FLUKlas->OnChange = [this] { KlasGekozen(); };
-    FLUModuleVariant = new TQumoLookupEdit(this);
-    FLUModuleVariant->setObjectName(S("LUModuleVariant"));
+    FLUModuleVariant = Named<TQumoLookupEdit>(S("LUModuleVariant"), this);
     FLUModuleVariant->SetLookupDataSet(FModuleVarianten, S("IMV_ID"), S("VOM_OMSCHRIJVING"));
     FLUModuleVariant->OnChange = [this] {
         Filteren();
@@ -120,8 +117,7 @@ TVWOLoopbanenInschrijvenForm::TVWOLoopbanenInschrijvenForm(QWidget* parent) : TQ
     rij("&Ing modulevariant", FLUModuleVariant);
     rij("&Datum inschrijving", FDEInschrijving);
     layout->addLayout(boven);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLoopbanen"));
+    FGrid = Named<TQumoDBgrid>(S("GRLoopbanen"), this);
     FGrid->SetDataSource(FDSLoopbanen);
     FGrid->SetCheckField(S(cTick));
     FGrid->OnGetSortField = [](QString& veld) {
@@ -130,17 +126,13 @@ TVWOLoopbanenInschrijvenForm::TVWOLoopbanenInschrijvenForm(QWidget* parent) : TQ
     };
     layout->addWidget(FGrid, 1);
     auto* knoppen = new QHBoxLayout();
-    FBHoofd = new QPushButton(S(cOphalen), this);
-    FBHoofd->setObjectName(S("BHoofd"));
+    FBHoofd = Named<QPushButton>(S("BHoofd"), S(cOphalen), this);
     connect(FBHoofd, &QPushButton::clicked, this, Guarded([this] { HoofdActie(); }));
-    FBLeegmaken = new QPushButton(S("Lee&gmaken"), this);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("Lee&gmaken"), this);
     connect(FBLeegmaken, &QPushButton::clicked, this, Guarded([this] { Leegmaken(); }));
-    FBAlles = new QPushButton(S("Selecteer &alles"), this);
-    FBAlles->setObjectName(S("BAlles"));
+    FBAlles = Named<QPushButton>(S("BAlles"), S("Selecteer &alles"), this);
     connect(FBAlles, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(true); }));
-    FBNiets = new QPushButton(S("Selecteer &niets"), this);
-    FBNiets->setObjectName(S("BNiets"));
+    FBNiets = Named<QPushButton>(S("BNiets"), S("Selecteer &niets"), this);
     connect(FBNiets, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(false); }));
     for (QPushButton* b : {FBHoofd, FBLeegmaken, FBAlles, FBNiets})
         knoppen->addWidget(b);

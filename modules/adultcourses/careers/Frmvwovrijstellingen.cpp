@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -113,23 +114,19 @@ TVWOVrijstellingenForm::TVWOVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
 
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
-    FDavinciCommunicatie = new QAction(S("&Davinci communicatie"), this);
-    FDavinciCommunicatie->setObjectName(S("ActDavinciCommunicatie"));
+    FDavinciCommunicatie = Named<QAction>(S("ActDavinciCommunicatie"), S("&Davinci communicatie"), this);
     connect(FDavinciCommunicatie, &QAction::triggered, this, Guarded([this] { DavinciCommunicatie(); }));
-    FRaadpleegDavinci = new QAction(S("Raadpleeg Davinci"), this);
-    FRaadpleegDavinci->setObjectName(S("ActRaadpleegDavinci"));
+    FRaadpleegDavinci = Named<QAction>(S("ActRaadpleegDavinci"), S("Raadpleeg Davinci"), this);
     connect(FRaadpleegDavinci, &QAction::triggered, this, Guarded([this] { RaadpleegDavinci(); }));
     bar->addAction(FDavinciCommunicatie);
     bar->addAction(FRaadpleegDavinci);
-    FBVernieuwen = new QToolButton(this);
-    FBVernieuwen->setObjectName(S("BVernieuwen"));
+    FBVernieuwen = Named<QToolButton>(S("BVernieuwen"), this);
     FBVernieuwen->setText(S("Vernieuwen"));
     FBVernieuwen->setToolTip(S("Benamingen vrije velden ophalen"));
     connect(FBVernieuwen, &QToolButton::clicked, this, Guarded([this] { Vernieuwen(); }));
     bar->addWidget(FBVernieuwen);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRVrijstellingen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRVrijstellingen"), this);
     grid->SetDataSource(FDSVrijstellingen);
 
     auto* detail = new QWidget(this);
@@ -139,42 +136,32 @@ TVWOVrijstellingenForm::TVWOVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
         l->setBuddy(buddy);
         return l;
     };
-    FModuleCode = new TQumoDBEdit(detail);
-    FModuleCode->setObjectName(S("EDModule"));
+    FModuleCode = Named<TQumoDBEdit>(S("EDModule"), detail);
     FModuleCode->setReadOnly(true);
     FModuleCode->Bind(FDSVrijstellingen, S("VOM_OMSCHRIJVING"));
-    FBModule = new QToolButton(detail);
-    FBModule->setObjectName(S("BModule"));
+    FBModule = Named<QToolButton>(S("BModule"), detail);
     FBModule->setText(S("..."));
     FBModule->setToolTip(S("Modulevariant kiezen"));
     connect(FBModule, &QToolButton::clicked, this, Guarded([this] { KiesModuleVariant(); }));
-    FDatum = new TQumoDBDateEdit(detail);
-    FDatum->setObjectName(S("DEDatum"));
+    FDatum = Named<TQumoDBDateEdit>(S("DEDatum"), detail);
     FDatum->Bind(FDSVrijstellingen, S("VVS_DATUM"));
-    FReden = new TQumoDBEdit(detail);
-    FReden->setObjectName(S("EDReden"));
+    FReden = Named<TQumoDBEdit>(S("EDReden"), detail);
     FReden->Bind(FDSVrijstellingen, S("VVS_REDEN"));
-    FGrond = new TQumoLookupEdit(detail);
-    FGrond->setObjectName(S("LUVrijstellingsgrond"));
+    FGrond = Named<TQumoLookupEdit>(S("LUVrijstellingsgrond"), detail);
     FGrond->SetLookupDataSet(FGronden, S("P_ID"), S("P_OMSCHRIJVING"));
     FGrond->Bind(FDSVrijstellingen, S("VVS_VRIJSTELLINGSGROND_FKP"));
-    FOpleidingsVariant = new TQumoLookupEdit(detail);
-    FOpleidingsVariant->setObjectName(S("LUOpleidingsVariant"));
+    FOpleidingsVariant = Named<TQumoLookupEdit>(S("LUOpleidingsVariant"), detail);
     FOpleidingsVariant->SetLookupDataSet(FVarianten, S("CIO_ID"), S("VOO_OMSCHRIJVING"));
     FOpleidingsVariant->Bind(FDSVrijstellingen, S("VVS_VWOINGOPLEIDINGSVARIANT_FK"));
-    FTaal = new TQumoLookupEdit(detail);
-    FTaal->setObjectName(S("LUOnderwijstaal"));
+    FTaal = Named<TQumoLookupEdit>(S("LUOnderwijstaal"), detail);
     FTaal->SetLookupDataSet(FTalen, S("P_ID"), S("P_OMSCHRIJVING"));
     FTaal->Bind(FDSVrijstellingen, S("VVS_ONDERWIJSTAAL_FK"));
-    FInstelling = new TQumoDBEdit(detail);
-    FInstelling->setObjectName(S("EDInstelling"));
+    FInstelling = Named<TQumoDBEdit>(S("EDInstelling"), detail);
     FInstelling->Bind(FDSVrijstellingen, S("VVS_INSTELLING"));
-    FDossier = new TQumoDBCheckFlags(detail);
-    FDossier->setObjectName(S("CBDossierOntvangen"));
+    FDossier = Named<TQumoDBCheckFlags>(S("CBDossierOntvangen"), detail);
     FDossier->setText(S("Dossier &ontvangen"));
     FDossier->Bind(FDSVrijstellingen, S("VVS_FLAGS"), 0);
-    FDavinci = new TQumoDBCheckFlags(detail);
-    FDavinci->setObjectName(S("CBDavinciMelden"));
+    FDavinci = Named<TQumoDBCheckFlags>(S("CBDavinciMelden"), detail);
     FDavinci->setText(S("Aan Davinci melden"));
     FDavinci->Bind(FDSVrijstellingen, S("VVS_FLAGS"), 1);
     int r = 0;
@@ -196,8 +183,7 @@ TVWOVrijstellingenForm::TVWOVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
     velden->addWidget(FDossier, r, 1);
     velden->addWidget(FDavinci, r++, 2);
     for (int i = 0; i < 2; ++i) {
-        FVrijVeld[i] = new TQumoDBEdit(detail);
-        FVrijVeld[i]->setObjectName(S("EDVrijVeld%1").arg(i + 1));
+        FVrijVeld[i] = Named<TQumoDBEdit>(S("EDVrijVeld%1").arg(i + 1), detail);
         FVrijVeld[i]->Bind(FDSVrijstellingen, S("VVS_VRIJVELD%1").arg(i + 1));
         FLabelVeld[i] = label(S("Vrij veld %1").arg(i + 1), FVrijVeld[i]);
         FLabelVeld[i]->setObjectName(S("LBVrijVeld%1").arg(i + 1));
@@ -205,8 +191,7 @@ TVWOVrijstellingenForm::TVWOVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
         velden->addWidget(FVrijVeld[i], r++, 1);
     }
     for (int i = 0; i < 5; ++i) {
-        FVrijParam[i] = new TQumoLookupEdit(detail);
-        FVrijParam[i]->setObjectName(S("LUVrijParam%1").arg(i + 1));
+        FVrijParam[i] = Named<TQumoLookupEdit>(S("LUVrijParam%1").arg(i + 1), detail);
         FVrijParam[i]->SetLookupDataSet(FParams[i], S("P_ID"), S("P_OMSCHRIJVING"));
         FVrijParam[i]->Bind(FDSVrijstellingen, S("VVS_VRIJPARAM%1_FKP").arg(i + 1));
         FLabelParam[i] = label(S("Vrije parameter %1").arg(i + 1), FVrijParam[i]);

@@ -12,6 +12,7 @@
 #include "db/Qumoclientdataset.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -111,13 +112,11 @@ TVWOVerwerkWachtlijstForm::TVWOVerwerkWachtlijstForm(QWidget* parent) : TQumoDBF
     AddReportDef(S(cRapport), S("VWOWachtlijst.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* periode = new QGroupBox(S("Toon wachtlijst voor"), this);
-    periode->setObjectName(S("RGPeriode"));
+    auto* periode = Named<QGroupBox>(S("RGPeriode"), S("Toon wachtlijst voor"), this);
     auto* periodeLayout = new QHBoxLayout(periode);
     const char* namen[4] = {"Werkdatum", "Werkjaar", "Vorig schooljaar", "Volgend schooljaar"};
     for (int i = 0; i < 4; ++i) {
-        FPeriode[i] = new QRadioButton(S(namen[i]), periode);
-        FPeriode[i]->setObjectName(S("RBPeriode%1").arg(i));
+        FPeriode[i] = Named<QRadioButton>(S("RBPeriode%1").arg(i), S(namen[i]), periode);
         periodeLayout->addWidget(FPeriode[i]);
         connect(FPeriode[i], &QRadioButton::toggled, this, [this](bool aan) {
             if (aan && MasterBrowserSource())
@@ -128,8 +127,7 @@ TVWOVerwerkWachtlijstForm::TVWOVerwerkWachtlijstForm(QWidget* parent) : TQumoDBF
     periodeLayout->addStretch(1);
     layout->addWidget(periode);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRWachtlijst"));
+    FGrid = Named<TQumoDBgrid>(S("GRWachtlijst"), this);
     FGrid->SetDataSource(FDSWachtlijst);
     // Sorting on a name sorts on its search form.
     FGrid->OnGetSortField = [](QString& veld) {
@@ -139,20 +137,15 @@ TVWOVerwerkWachtlijstForm::TVWOVerwerkWachtlijstForm(QWidget* parent) : TQumoDBF
     layout->addWidget(FGrid, 1);
 
     auto* knoppen = new QHBoxLayout();
-    FSchrijfIn = new QPushButton(S("&Schrijf in op"), this);
-    FSchrijfIn->setObjectName(S("BSchrijfIn"));
+    FSchrijfIn = Named<QPushButton>(S("BSchrijfIn"), S("&Schrijf in op"), this);
     connect(FSchrijfIn, &QPushButton::clicked, this, Guarded([this] { SchrijfIn(); }));
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("DEInschrijfDatum"));
-    FOpenWizard = new QCheckBox(S("Open de Inschrijfwizard"), this);
-    FOpenWizard->setObjectName(S("CBOpenWizard"));
-    FVerwijder = new QPushButton(S("&Verwijder"), this);
-    FVerwijder->setObjectName(S("BVerwijder"));
+    FDatum = Named<TQumoDBDateEdit>(S("DEInschrijfDatum"), this);
+    FOpenWizard = Named<QCheckBox>(S("CBOpenWizard"), S("Open de Inschrijfwizard"), this);
+    FVerwijder = Named<QPushButton>(S("BVerwijder"), S("&Verwijder"), this);
     connect(FVerwijder, &QPushButton::clicked, this, Guarded([this] { Verwijder(); }));
-    FVerwijderInschrijving = new QCheckBox(S("Verwijder inschrijving indien geen andere loopbanen"), this);
-    FVerwijderInschrijving->setObjectName(S("CBVerwijderInschrijving"));
-    auto* fiche = new QPushButton(S(cLinkFiche), this);
-    fiche->setObjectName(S("ALink_Fiche"));
+    FVerwijderInschrijving = Named<QCheckBox>(S("CBVerwijderInschrijving"),
+                                              S("Verwijder inschrijving indien geen andere loopbanen"), this);
+    auto* fiche = Named<QPushButton>(S("ALink_Fiche"), S(cLinkFiche), this);
     connect(fiche, &QPushButton::clicked, this, Guarded([this] {
                 if (HeeftRijen())
                     OpenFormLink(S(cLinkFiche));

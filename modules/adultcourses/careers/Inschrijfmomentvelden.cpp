@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Qumodbform.h"
 
@@ -30,8 +31,7 @@ TInstellingParamClientDataset* CaptionLijst(TQumoForm& scherm, const char* type)
 TQumoDBCheckFlags* Vlag(QWidget* parent, TDataSource* ds, const QString& prefix, const QString& tekst, int bit,
                         const QString& naam)
 {
-    auto* box = new TQumoDBCheckFlags(parent);
-    box->setObjectName(naam);
+    auto* box = Named<TQumoDBCheckFlags>(naam, parent);
     box->setText(tekst);
     box->Bind(ds, prefix + S("_FLAGS"), bit);
     return box;
@@ -40,25 +40,21 @@ TQumoDBCheckFlags* Vlag(QWidget* parent, TDataSource* ds, const QString& prefix,
 TQumoDBDateEdit* VoegMomentRijenToe(QFormLayout* links, QWidget* moment, TDataSource* ds, const QString& prefix,
                                     const QString& wijzeType)
 {
-    auto* datum = new TQumoDBDateEdit(moment);
-    datum->setObjectName(S("EDInschrijvingOp"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDInschrijvingOp"), moment);
     datum->Bind(ds, prefix + S("_INSCHRIJVINGOP"));
     auto* datumLabel = new TQumoFieldLabel(moment);
     datumLabel->Bind(ds, prefix + S("_INSCHRIJVINGOP"));
     datumLabel->setBuddy(datum);
     links->addRow(datumLabel, datum);
-    auto* door = new TQumoDBEdit(moment);
-    door->setObjectName(S("EDDoor"));
+    auto* door = Named<TQumoDBEdit>(S("EDDoor"), moment);
     door->setReadOnly(true);
     door->Bind(ds, prefix + S("_DOOR"));
     links->addRow(S("Door"), door);
-    auto* wijze = new TQumoParamLookupCombo(moment);
-    wijze->setObjectName(S("CBInschrijfwijze"));
+    auto* wijze = Named<TQumoParamLookupCombo>(S("CBInschrijfwijze"), moment);
     wijze->SetParamType(wijzeType);
     wijze->Bind(ds, prefix + S("_INSCHRIJFWIJZE_FKP"));
     links->addRow(S("Wijze Inschrijving"), wijze);
-    auto* correctie = new TQumoDBEdit(moment);
-    correctie->setObjectName(S("EDCorrectie"));
+    auto* correctie = Named<TQumoDBEdit>(S("EDCorrectie"), moment);
     correctie->Bind(ds, prefix + S("_CORRECTIEPLAFONDBEDRAG"));
     auto* correctieLabel = new TQumoFieldLabel(moment);
     correctieLabel->Bind(ds, prefix + S("_CORRECTIEPLAFONDBEDRAG"));
@@ -72,11 +68,9 @@ TVrijeVelden MaakVrijeVelden(QWidget* moment, TDataSource* ds, const QString& pr
     TVrijeVelden vrij;
     vrij.Layout = new QFormLayout;
     for (int i = 1; i <= 5; ++i) {
-        auto* edit = new TQumoDBEdit(moment);
-        edit->setObjectName(S("EDVrijVeld%1").arg(i));
+        auto* edit = Named<TQumoDBEdit>(S("EDVrijVeld%1").arg(i), moment);
         edit->Bind(ds, prefix + S("_VRIJVELD%1").arg(i));
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), moment);
-        label->setObjectName(S("LVrijVeld%1").arg(i));
+        auto* label = Named<QLabel>(S("LVrijVeld%1").arg(i), S("Vrij veld %1").arg(i), moment);
         label->setBuddy(edit);
         vrij.Labels << label;
         vrij.Layout->addRow(label, edit);
@@ -86,8 +80,7 @@ TVrijeVelden MaakVrijeVelden(QWidget* moment, TDataSource* ds, const QString& pr
         vrij.Vlaggen << box;
         vrij.Layout->addRow(QString(), box);
     }
-    vrij.CaptionKnop = new QToolButton(moment);
-    vrij.CaptionKnop->setObjectName(S("BVernieuwCaptions"));
+    vrij.CaptionKnop = Named<QToolButton>(S("BVernieuwCaptions"), moment);
     vrij.CaptionKnop->setToolTip(S("Benamingen vrije velden ophalen"));
     vrij.CaptionKnop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
     vrij.CaptionKnop->setEnabled(false);

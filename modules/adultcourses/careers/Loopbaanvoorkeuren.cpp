@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -64,20 +65,16 @@ TBetalingGroep MaakBetalingGroep(QWidget* parent, const QString& titel, const QS
                                  const std::function<void(QGroupBox*, QFormLayout*)>& bovenaan)
 {
     TBetalingGroep groep;
-    groep.Box = new QGroupBox(titel, parent);
-    groep.Box->setObjectName(S("GB") + naam);
+    groep.Box = Named<QGroupBox>(S("GB") + naam, titel, parent);
     auto* form = new QFormLayout(groep.Box);
     if (bovenaan)
         bovenaan(groep.Box, form);
-    groep.Betaling = new QCheckBox(S("Betaling toevoegen"), groep.Box);
-    groep.Betaling->setObjectName(S("CBAddBetaling") + naam);
+    groep.Betaling = Named<QCheckBox>(S("CBAddBetaling") + naam, S("Betaling toevoegen"), groep.Box);
     form->addRow(groep.Betaling);
-    groep.Methode = new TQumoLookupEdit(groep.Box);
-    groep.Methode->setObjectName(S("LUBW") + naam);
+    groep.Methode = Named<TQumoLookupEdit>(S("LUBW") + naam, groep.Box);
     groep.Methode->SetLookupDataSet(methodes, S("P_ID"), S("P_OMSCHRIJVING"));
     form->addRow(S("Standaard betaalwijze"), groep.Methode);
-    groep.Vestiging = new TQumoLookupEdit(groep.Box);
-    groep.Vestiging->setObjectName(S("LUVP") + naam);
+    groep.Vestiging = Named<TQumoLookupEdit>(S("LUVP") + naam, groep.Box);
     groep.Vestiging->SetLookupDataSet(vestigingen, S("VP_ID"), S("VP_NAAM"));
     form->addRow(S("Standaard vestigingsplaats:"), groep.Vestiging);
     return groep;

@@ -10,6 +10,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -58,8 +59,7 @@ bool Aangevinkt(TDataSet* ds)
 
 QDateEdit* NieuweDatum(QWidget* parent, const char* name)
 {
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QDateEdit>(S(name), parent);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(S("dd/MM/yyyy"));
     return edit;
@@ -159,18 +159,15 @@ TVWOAfdrukGetuigschriftBasisForm::TVWOAfdrukGetuigschriftBasisForm(QWidget* pare
     FANiets = Basescreens::NewAction(this, S("Selecteer &niets"), S("ASelecteerNiets"), [this] { AllesSelecteren(false); });
 
     auto* layout = new QVBoxLayout(this);
-    FSelectie = new QGroupBox(this);
-    FSelectie->setObjectName(S("GBSelectie"));
+    FSelectie = Named<QGroupBox>(S("GBSelectie"), this);
     FSelectieLayout = new QFormLayout(FSelectie);
     layout->addWidget(FSelectie);
-    FActie = new QComboBox(this);
-    FActie->setObjectName(S("CBActie"));
+    FActie = Named<QComboBox>(S("CBActie"), this);
     FActie->addItems({S("Afdruk naar printer"), S("Afdrukvoorbeeld op scherm"), S("Export naar PDF")});
     FActie->setCurrentIndex(ActiePrinter);
     connect(FActie, &QComboBox::currentIndexChanged, this, [this] { UpdateActions(); });
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBActies"));
+    auto* tools = Named<QToolBar>(S("TBActies"), this);
     FBMain = Basescreens::ActionButton(this, FAOphalen, S("BMain"));
     tools->addWidget(FBMain);
     tools->addAction(FALeegmaken);
@@ -178,13 +175,11 @@ TVWOAfdrukGetuigschriftBasisForm::TVWOAfdrukGetuigschriftBasisForm(QWidget* pare
     tools->addAction(FAAlles);
     tools->addAction(FANiets);
     layout->addWidget(tools);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRGetuigschriften"));
+    FGrid = Named<TQumoDBgrid>(S("GRGetuigschriften"), this);
     FGrid->SetDataSource(FDSRijen);
     FGrid->SetCheckField(S("VGT_SELECTED"));
     layout->addWidget(FGrid, 1);
-    FVoortgang = new QLabel(this);
-    FVoortgang->setObjectName(S("LBVoortgang"));
+    FVoortgang = Named<QLabel>(S("LBVoortgang"), this);
     layout->addWidget(FVoortgang);
 }
 
@@ -460,18 +455,15 @@ TVWOAfdrukGetuigschriftPerKlasForm::TVWOAfdrukGetuigschriftPerKlasForm(QWidget* 
 
     FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
-    FInstelling = new TQumoLookupEdit(Selectie());
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), Selectie());
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     SelectieLayout()->addRow(S("&Instelling"), FInstelling);
-    FKlas = new TQumoLookupEdit(Selectie());
-    FKlas->setObjectName(S("LUKlas"));
+    FKlas = Named<TQumoLookupEdit>(S("LUKlas"), Selectie());
     FKlas->SetLookupDataSet(FKlassen, S("VWK_ID"), S("VWK_CODE"));
     FKlas->OnChange = [this] { KlasGewijzigd(); };
     SelectieLayout()->addRow(S("&Klas"), FKlas);
-    FModVar = new TQumoLookupEdit(Selectie());
-    FModVar->setObjectName(S("LUModVar"));
+    FModVar = Named<TQumoLookupEdit>(S("LUModVar"), Selectie());
     FModVar->SetLookupDataSet(FModVars, S("IMV_ID"), S("VOM_CODE"));
     FModVar->OnChange = [this] { UpdateActions(); };
     SelectieLayout()->addRow(S("Ing. modulevariant"), FModVar);
@@ -556,22 +548,18 @@ TVWOAfdrukGetuigschriftPeriodeForm::TVWOAfdrukGetuigschriftPeriodeForm(QWidget* 
     FAttesten = CreateClientDataSet(S(cAttestenProvider), S("CDSAttesten"));
     FAttesten->SetReadOnly(true);
 
-    FInstelling = new TQumoLookupEdit(Selectie());
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), Selectie());
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     SelectieLayout()->addRow(S("&Instelling"), FInstelling);
-    FPlaats = new TQumoLookupEdit(Selectie());
-    FPlaats->setObjectName(S("LUVestigingsplaats"));
+    FPlaats = Named<TQumoLookupEdit>(S("LUVestigingsplaats"), Selectie());
     FPlaats->SetLookupDataSet(FPlaatsen, S("VP_ID"), S("VP_NAAM"));
     FPlaats->OnChange = [this] { Herlaad(); };
     SelectieLayout()->addRow(S("&Vestigingsplaats"), FPlaats);
-    FAttest = new TQumoLookupEdit(Selectie());
-    FAttest->setObjectName(S("LUStudiebewijs"));
+    FAttest = Named<TQumoLookupEdit>(S("LUStudiebewijs"), Selectie());
     FAttest->SetLookupDataSet(FAttesten, S("VAT_ID"), S("VAT_CODE"));
     FAttest->OnChange = [this] { Herlaad(); };
     SelectieLayout()->addRow(S("&Studiebewijs"), FAttest);
-    FPeriode = new QComboBox(Selectie());
-    FPeriode->setObjectName(S("CBPeriode"));
+    FPeriode = Named<QComboBox>(S("CBPeriode"), Selectie());
     FPeriode->addItems({S("Periode"), S("Schooljaar"), S("1e semester"), S("2e semester")});
     SelectieLayout()->addRow(S("&Periode"), FPeriode);
     FVan = NieuweDatum(Selectie(), "DEVan");
@@ -686,12 +674,10 @@ TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm::TVWOStudiebewijzenAfdrukkenPerLeer
 
     FModVars = CreateClientDataSet(S(cModVarProvider), S("CDSModVars"));
     FModVars->SetReadOnly(true);
-    FKlas = new TQumoLookupEdit(Selectie());
-    FKlas->setObjectName(S("LUKlas"));
+    FKlas = Named<TQumoLookupEdit>(S("LUKlas"), Selectie());
     FKlas->SetReadOnly(true);
     SelectieLayout()->addRow(S("&Klas"), FKlas);
-    FModVar = new TQumoLookupEdit(Selectie());
-    FModVar->setObjectName(S("LUModVar"));
+    FModVar = Named<TQumoLookupEdit>(S("LUModVar"), Selectie());
     FModVar->SetLookupDataSet(FModVars, S("IMV_ID"), S("VOM_CODE"));
     SelectieLayout()->addRow(S("Ing. modulevariant"), FModVar);
     FToegekendNa = NieuweDatum(Selectie(), "DEToegekendNa");

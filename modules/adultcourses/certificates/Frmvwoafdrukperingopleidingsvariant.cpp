@@ -5,6 +5,7 @@
 #include "Vwoafdrukinschrijvingen.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -42,13 +43,11 @@ TVWOAfdrukPerIngOpleidingsVariantForm::TVWOAfdrukPerIngOpleidingsVariantForm(QWi
                           + ds.FieldByName(S("VO_OMSCHRIJVING"))->AsString());
     };
 
-    FCBPeriode = new QComboBox(this);
-    FCBPeriode->setObjectName(S("CBPeriode"));
+    FCBPeriode = Named<QComboBox>(S("CBPeriode"), this);
     FCBPeriode->addItems(PeriodeItems());
     FDEVan = Basescreens::DateBox(this, S("DEVan"));
     FDETot = Basescreens::DateBox(this, S("DETot"));
-    FLUVariant = new TQumoLookupEdit(this);
-    FLUVariant->setObjectName(S("LUIngOpleiding"));
+    FLUVariant = Named<TQumoLookupEdit>(S("LUIngOpleiding"), this);
     FLUVariant->SetLookupDataSet(FVarianten, S("CIO_ID"), S(cVariantTekst));
     FLUVariant->SetSearchTitle(S("Ingerichte opleidingsvarianten"));
     FLUVariant->OnChange = [this] { UpdateActions(); };

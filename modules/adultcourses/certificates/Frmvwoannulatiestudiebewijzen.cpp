@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -129,40 +130,32 @@ TVWOAnnulatieStudiebewijzenForm::TVWOAnnulatieStudiebewijzenForm(QWidget* parent
     FANiets = Basescreens::NewAction(this, S("Selectie &niets"), S("ASelectieNiets"), [this] { AllesSelecteren(false); });
 
     auto* layout = new QVBoxLayout(this);
-    FSelectie = new QGroupBox(this);
-    FSelectie->setObjectName(S("GBSelectie"));
+    FSelectie = Named<QGroupBox>(S("GBSelectie"), this);
     auto* form = new QFormLayout(FSelectie);
-    FInstelling = new TQumoLookupEdit(FSelectie);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), FSelectie);
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     form->addRow(S("&Instelling"), FInstelling);
-    FKlas = new TQumoLookupEdit(FSelectie);
-    FKlas->setObjectName(S("LUKlas"));
+    FKlas = Named<TQumoLookupEdit>(S("LUKlas"), FSelectie);
     FKlas->SetLookupDataSet(FKlassen, S("VWK_ID"), S("VWK_CODE"));
     FKlas->OnChange = [this] { KlasGewijzigd(); };
     form->addRow(S("&Klas"), FKlas);
-    FModVar = new TQumoLookupEdit(FSelectie);
-    FModVar->setObjectName(S("LUModVar"));
+    FModVar = Named<TQumoLookupEdit>(S("LUModVar"), FSelectie);
     FModVar->SetLookupDataSet(FModVars, S("IMV_ID"), S("VOM_CODE"));
     FModVar->OnChange = [this] { UpdateActions(); };
     form->addRow(S("Ing. &mod. var"), FModVar);
-    FOpleiding = new TQumoLookupEdit(FSelectie);
-    FOpleiding->setObjectName(S("LUOpleiding"));
+    FOpleiding = Named<TQumoLookupEdit>(S("LUOpleiding"), FSelectie);
     FOpleiding->SetLookupDataSet(FOpleidingen, S("CIO_ID"), S("VOO_CODE"));
     FOpleiding->OnChange = [this] { OpleidingGewijzigd(); };
     form->addRow(S("of &Opleiding"), FOpleiding);
-    FAttest = new TQumoLookupEdit(FSelectie);
-    FAttest->setObjectName(S("LUStudiebewijs"));
+    FAttest = Named<TQumoLookupEdit>(S("LUStudiebewijs"), FSelectie);
     FAttest->SetLookupDataSet(FAttesten, S("VAT_ID"), S("VAT_CODE"));
     form->addRow(S("&Studiebewijs"), FAttest);
-    FVoorlopig = new QCheckBox(S("Enkel voorlopig toegekende"), FSelectie);
-    FVoorlopig->setObjectName(S("CBVoorlopig"));
+    FVoorlopig = Named<QCheckBox>(S("CBVoorlopig"), S("Enkel voorlopig toegekende"), FSelectie);
     form->addRow(FVoorlopig);
     layout->addWidget(FSelectie);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBActies"));
+    auto* tools = Named<QToolBar>(S("TBActies"), this);
     FBMain = Basescreens::ActionButton(this, FAOphalen, S("BMain"));
     tools->addWidget(FBMain);
     tools->addAction(FALeegmaken);
@@ -172,24 +165,20 @@ TVWOAnnulatieStudiebewijzenForm::TVWOAnnulatieStudiebewijzenForm(QWidget* parent
     layout->addWidget(tools);
     auto* tellers = new QHBoxLayout;
     FLBQumoTitel = new QLabel(S("Te verwijderen records Qumo:"), this);
-    FLBQumo = new QLabel(this);
-    FLBQumo->setObjectName(S("LBQumo"));
+    FLBQumo = Named<QLabel>(S("LBQumo"), this);
     FLBDavinciTitel = new QLabel(S("Davinci:"), this);
-    FLBDavinci = new QLabel(this);
-    FLBDavinci->setObjectName(S("LBDavinci"));
+    FLBDavinci = Named<QLabel>(S("LBDavinci"), this);
     for (QLabel* l : {FLBQumoTitel, FLBQumo, FLBDavinciTitel, FLBDavinci}) {
         tellers->addWidget(l);
         l->hide();
     }
     tellers->addStretch(1);
     layout->addLayout(tellers);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRAnnulatie"));
+    FGrid = Named<TQumoDBgrid>(S("GRAnnulatie"), this);
     FGrid->SetDataSource(FDSRijen);
     FGrid->SetCheckField(S("ID_SELECTED"));
     layout->addWidget(FGrid, 1);
-    FVoortgang = new QProgressBar(this);
-    FVoortgang->setObjectName(S("PBVoortgang"));
+    FVoortgang = Named<QProgressBar>(S("PBVoortgang"), this);
     FVoortgang->hide();
     layout->addWidget(FVoortgang);
     UpdateActions();
@@ -450,8 +439,7 @@ TVWOGetuigschriftAndereScholenForm::TVWOGetuigschriftAndereScholenForm(QWidget* 
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
     auto* layout = new QVBoxLayout(this);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAndereScholen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRAndereScholen"), this);
     grid->SetDataSource(MainDataSource());
     grid->SetReadOnly(true);
     layout->addWidget(grid);

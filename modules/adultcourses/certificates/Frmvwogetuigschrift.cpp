@@ -13,6 +13,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -177,28 +178,23 @@ TVWOGetuigschriftForm::TVWOGetuigschriftForm(QWidget* parent) : TQumoDBForm(pare
     AddReportDef(S(cDeelcertificaatSupplement), S("VWODeelcertificaatsupplement_ind.arf"));
 
     // --- controls
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBGetuigschriften"));
+    auto* bar = Named<QToolBar>(S("TBGetuigschriften"), this);
     bar->addActions(RecordActions());
     bar->addSeparator();
-    FDavinciCommunicatie = new QAction(S("&Davinci communicatie"), this);
-    FDavinciCommunicatie->setObjectName(S("ActDavinciCommunicatie"));
+    FDavinciCommunicatie = Named<QAction>(S("ActDavinciCommunicatie"), S("&Davinci communicatie"), this);
     connect(FDavinciCommunicatie, &QAction::triggered, this, Guarded([this] { DavinciCommunicatie(); }));
-    FRaadpleegDavinci = new QAction(S("Raadpleeg Davinci"), this);
-    FRaadpleegDavinci->setObjectName(S("ActRaadpleegDavinci"));
+    FRaadpleegDavinci = Named<QAction>(S("ActRaadpleegDavinci"), S("Raadpleeg Davinci"), this);
     connect(FRaadpleegDavinci, &QAction::triggered, this, Guarded([this] { RaadpleegDavinci(); }));
     bar->addAction(FDavinciCommunicatie);
     bar->addAction(FRaadpleegDavinci);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRGetuigschriften"));
+    auto* grid = Named<TQumoDBgrid>(S("GRGetuigschriften"), this);
     grid->SetDataSource(FDSGetuigschriften);
     grid->SetReadOnly(true);
 
     const QString davinci =
         S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::DavinciKleur()).name());
-    FDetail = new QWidget(this);
-    FDetail->setObjectName(S("PNDetail"));
+    FDetail = Named<QWidget>(S("PNDetail"), this);
     auto* form = new QGridLayout(FDetail);
     int rij = 0;
     const auto plaats = [&](const char* veld, QWidget* editor, int kolom = 0) {
@@ -210,18 +206,16 @@ TVWOGetuigschriftForm::TVWOGetuigschriftForm(QWidget* parent) : TQumoDBForm(pare
         if (kolom == 1)
             ++rij;
     };
-    const auto lookup = [&](const char* veld, const char* naam, TDataSet* lijst, const char* id, const char* toon,
-                            const char* hint, int kolom) {
-        auto* look = new TQumoLookupEdit(FDetail);
-        look->setObjectName(S(naam));
+    const auto lookup = [&](const char* veld, const char* naam, TDataSet* lijst, const char* id,
+                            const char* toon, const char* hint, int kolom) {
+        auto* look = Named<TQumoLookupEdit>(S(naam), FDetail);
         look->SetLookupDataSet(lijst, S(id), S(toon));
         look->Bind(FDSGetuigschriften, S(veld));
         look->setToolTip(S(hint));
         plaats(veld, look, kolom);
         return look;
     };
-    auto* datum = new TQumoDBDateEdit(FDetail);
-    datum->setObjectName(S("DEDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("DEDatum"), FDetail);
     datum->Bind(FDSGetuigschriften, S("VGT_DATUM"));
     datum->setStyleSheet(davinci);
     plaats("VGT_DATUM", datum);
@@ -234,26 +228,22 @@ TVWOGetuigschriftForm::TVWOGetuigschriftForm(QWidget* parent) : TQumoDBForm(pare
     lookup("VGT_VWOOPLEIDINGSVARIANT_FK", "LUOpleidingsvariant", FVarianten, "VOO_ID", "VOO_CODE",
            "Selecteer de opleidingsvariant", 0)
         ->setStyleSheet(davinci);
-    auto* lestijden = new TQumoDBEdit(FDetail);
-    lestijden->setObjectName(S("EDLestijden"));
+    auto* lestijden = Named<TQumoDBEdit>(S("EDLestijden"), FDetail);
     lestijden->Bind(FDSGetuigschriften, S("VGT_LESTIJDEN"));
     plaats("VGT_LESTIJDEN", lestijden, 1);
-    auto* tekst = new TQumoDBEdit(FDetail);
-    tekst->setObjectName(S("EDTekstDiploma"));
+    auto* tekst = Named<TQumoDBEdit>(S("EDTekstDiploma"), FDetail);
     tekst->Bind(FDSGetuigschriften, S("VGT_DIPLOMATEKST"));
     plaats("VGT_DIPLOMATEKST", tekst);
     lookup("VGT_VERIFICATIEBESLISSING_FK", "LUBeslissing", FBeslissingen, "P_ID", "P_OMSCHRIJVING", "", 1)
         ->SetReadOnly(true);
     lookup("VGT_VERIFICATIEMOTIVERING_FK", "LUMotivering", FMotiveringen, "P_ID", "P_OMSCHRIJVING", "", 0)
         ->SetReadOnly(true);
-    auto* interventie = new TQumoDBEdit(FDetail);
-    interventie->setObjectName(S("EDInterventie"));
+    auto* interventie = Named<TQumoDBEdit>(S("EDInterventie"), FDetail);
     interventie->Bind(FDSGetuigschriften, S("VGT_INTERVENTIEMOTIVERING"));
     interventie->setReadOnly(true);
     plaats("VGT_INTERVENTIEMOTIVERING", interventie, 1);
     const auto vlag = [&](int bit, const char* caption, const char* naam, bool wijzigbaar, int kolom) {
-        auto* box = new TQumoDBCheckFlags(FDetail);
-        box->setObjectName(S(naam));
+        auto* box = Named<TQumoDBCheckFlags>(S(naam), FDetail);
         box->setText(S(caption));
         box->Bind(FDSGetuigschriften, S("VGT_FLAGS"), bit);
         box->setEnabled(wijzigbaar);

@@ -13,6 +13,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -187,18 +188,15 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent, TSoo
     FAZoek->setToolTip(S("Davinci cursuscode zoeken"));
 
     auto* layout = new QVBoxLayout(this);
-    FSelectie = new QGroupBox(this);
-    FSelectie->setObjectName(S("GBSelectie"));
+    FSelectie = Named<QGroupBox>(S("GBSelectie"), this);
     auto* form = new QFormLayout(FSelectie);
-    FDatum = new QDateEdit(FSelectie);
-    FDatum->setObjectName(S("DEDatum"));
+    FDatum = Named<QDateEdit>(S("DEDatum"), FSelectie);
     FDatum->setCalendarPopup(true);
     FDatum->setDisplayFormat(S("dd/MM/yyyy"));
     connect(FDatum, &QDateEdit::dateChanged, this, [this] { RunUserAction([this] { DatumGewijzigd(); }); });
     form->addRow(S("&Datum toekenning"), FDatum);
     auto* klasRij = new QHBoxLayout;
-    FKlas = new TQumoLookupEdit(FSelectie);
-    FKlas->setObjectName(S("LUKlas"));
+    FKlas = Named<TQumoLookupEdit>(S("LUKlas"), FSelectie);
     FKlas->SetLookupDataSet(FKlassen, S("VWK_ID"), S("VWK_CODE"));
     FKlas->OnChange = [this] { KlasGewijzigd(); };
     klasRij->addWidget(FKlas, 1);
@@ -206,28 +204,25 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent, TSoo
     auto* klasLabel = new QLabel(S("&Klas"), FSelectie);
     klasLabel->setBuddy(FKlas->Editor());
     form->addRow(klasLabel, klasRij);
-    FModVar = new TQumoLookupEdit(FSelectie);
-    FModVar->setObjectName(S("LUModVar"));
+    FModVar = Named<TQumoLookupEdit>(S("LUModVar"), FSelectie);
     FModVar->SetLookupDataSet(FModVars, S("IMV_ID"), S("VOM_CODE"));
     FModVar->OnChange = [this] { UpdateActions(); };
     form->addRow(S("&Ing. mod. var"), FModVar);
-    FDeelcert = new QCheckBox(S("Deel&certificaten/Attesten"), FSelectie);
-    FDeelcert->setObjectName(S("CBDeelcert"));
+    FDeelcert = Named<QCheckBox>(S("CBDeelcert"), S("Deel&certificaten/Attesten"), FSelectie);
     FDeelcert->setChecked(true);
-    FAndere = new QCheckBox(S("M&ogelijke andere studiebewijzen"), FSelectie);
-    FAndere->setObjectName(S("CBAndere"));
-    FVoorlopig = new QCheckBox(S("Alle &mogelijke studiebewijzen voorlopig toekennen om af te drukken"), FSelectie);
-    FVoorlopig->setObjectName(S("CBVoorlopig"));
-    FFinancierbaar = new QCheckBox(S("Alleen toekennen aan &financierbare cursisten"), FSelectie);
-    FFinancierbaar->setObjectName(S("CBFinancierbaar"));
+    FAndere = Named<QCheckBox>(S("CBAndere"), S("M&ogelijke andere studiebewijzen"), FSelectie);
+    FVoorlopig =
+        Named<QCheckBox>(S("CBVoorlopig"),
+                         S("Alle &mogelijke studiebewijzen voorlopig toekennen om af te drukken"), FSelectie);
+    FFinancierbaar =
+        Named<QCheckBox>(S("CBFinancierbaar"), S("Alleen toekennen aan &financierbare cursisten"), FSelectie);
     for (QCheckBox* box : {FDeelcert, FAndere, FVoorlopig, FFinancierbaar}) {
         form->addRow(box);
         connect(box, &QCheckBox::toggled, this, [this] { UpdateActions(); });
     }
     layout->addWidget(FSelectie);
 
-    FNaToekennen = new QGroupBox(S("Na toekennen studiebewijzen..."), this);
-    FNaToekennen->setObjectName(S("RGNaToekennen"));
+    FNaToekennen = Named<QGroupBox>(S("RGNaToekennen"), S("Na toekennen studiebewijzen..."), this);
     auto* na = new QVBoxLayout(FNaToekennen);
     const char* items[] = {"Niets uitvoeren", "Alle toegekende studiebewijzen afdrukken",
                            "Alle toegekende studiebewijzen digitaal laten ondertekenen",
@@ -238,8 +233,8 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent, TSoo
                                 "Net toegekende studiebewijzen digitaal laten ondertekenen",
                                 "Alle toegekende studiebewijzen digitaal laten ondertekenen", ""};
     for (int i = 0; i < 5; ++i) {
-        FNa[i] = new QRadioButton(S(FSoort != TSoort::Klas ? leerkracht[i] : items[i]), FNaToekennen);
-        FNa[i]->setObjectName(S("RBNa%1").arg(i));
+        FNa[i] = Named<QRadioButton>(S("RBNa%1").arg(i), S(FSoort != TSoort::Klas ? leerkracht[i] : items[i]),
+                                     FNaToekennen);
         na->addWidget(FNa[i]);
     }
     if (FSoort != TSoort::Klas)
@@ -247,8 +242,7 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent, TSoo
     FNa[0]->setChecked(true);
     layout->addWidget(FNaToekennen);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBActies"));
+    auto* tools = Named<QToolBar>(S("TBActies"), this);
     FBMain = Basescreens::ActionButton(this, FAVoorbereiden, S("BMain"));
     tools->addWidget(FBMain);
     tools->addAction(FALeegmaken);
@@ -256,8 +250,7 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent, TSoo
     tools->addAction(FAAlles);
     tools->addAction(FANiets);
     tools->addAction(FAStudiebewijs);
-    FCBStudiebewijs = new QComboBox(this);
-    FCBStudiebewijs->setObjectName(S("CBStudiebewijs"));
+    FCBStudiebewijs = Named<QComboBox>(S("CBStudiebewijs"), this);
     FCBStudiebewijs->setMinimumWidth(200);
     connect(FCBStudiebewijs, &QComboBox::currentIndexChanged, this, [this] { UpdateActions(); });
     tools->addWidget(FCBStudiebewijs);
@@ -275,13 +268,11 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent, TSoo
         FCBStudiebewijs->hide();
         FKlas->SetReadOnly(true);
     }
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRRijen"));
+    FGrid = Named<TQumoDBgrid>(S("GRRijen"), this);
     FGrid->SetDataSource(FDSRijen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     layout->addWidget(FGrid, 1);
-    FVoortgang = new QProgressBar(this);
-    FVoortgang->setObjectName(S("PBVoortgang"));
+    FVoortgang = Named<QProgressBar>(S("PBVoortgang"), this);
     FVoortgang->hide();
     layout->addWidget(FVoortgang);
     UpdateActions();
@@ -896,16 +887,13 @@ TVWOGetuigschriftInGroepSettingsFrame::TVWOGetuigschriftInGroepSettingsFrame(QWi
 {
     setObjectName(S("TVWOGetuigschriftInGroepSettingsFrame"));
     auto* layout = new QVBoxLayout(this);
-    auto* groep = new QGroupBox(S("Na foutloze aanmaak studiebewijzen"), this);
-    groep->setObjectName(S("GBNaAanmaak"));
+    auto* groep = Named<QGroupBox>(S("GBNaAanmaak"), S("Na foutloze aanmaak studiebewijzen"), this);
     auto* rijen = new QVBoxLayout(groep);
-    FMailen = new QCheckBox(S("Studiebewijzen mailen"), groep);
-    FMailen->setObjectName(S("CBMailen"));
+    FMailen = Named<QCheckBox>(S("CBMailen"), S("Studiebewijzen mailen"), groep);
     rijen->addWidget(FMailen);
     auto* label = new QLabel(S("Inhoud mail (%s  is de naam van de cursist) (max. 255 tekens)"), groep);
     rijen->addWidget(label);
-    FInhoud = new QPlainTextEdit(groep);
-    FInhoud->setObjectName(S("MInhoud"));
+    FInhoud = Named<QPlainTextEdit>(S("MInhoud"), groep);
     label->setBuddy(FInhoud);
     // At most 255 characters.
     connect(FInhoud, &QPlainTextEdit::textChanged, this, [this] {

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -89,42 +90,33 @@ TVWOGetuigschriftPerOpleidingForm::TVWOGetuigschriftPerOpleidingForm(QWidget* pa
     }
     if (auto* label = qobject_cast<QLabel*>(form->labelForField(FDatum)))
         label->setText(S("Dat&um toekenning"));
-    FOpleiding = new TQumoLookupEdit(FSelectie);
-    FOpleiding->setObjectName(S("LUOpleiding"));
+    FOpleiding = Named<TQumoLookupEdit>(S("LUOpleiding"), FSelectie);
     FOpleiding->SetLookupDataSet(FOpleidingen, S("CIO_ID"), S("VOO_CODE"));
     FOpleiding->OnChange = [this] { OpleidingGewijzigd(); };
     form->insertRow(0, S("&Opleiding"), FOpleiding);
-    FKlasVan = new TQumoDBDateEdit(FSelectie);
-    FKlasVan->setObjectName(S("DEKlasVan"));
-    FKlasTot = new TQumoDBDateEdit(FSelectie);
-    FKlasTot->setObjectName(S("DEKlasTot"));
+    FKlasVan = Named<TQumoDBDateEdit>(S("DEKlasVan"), FSelectie);
+    FKlasTot = Named<TQumoDBDateEdit>(S("DEKlasTot"), FSelectie);
     form->insertRow(2, S("&Klas einddatum tussen"), FKlasVan);
     form->insertRow(3, S("&en"), FKlasTot);
     for (TQumoDBDateEdit* d : {FKlasVan, FKlasTot})
         connect(d, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { FilterKlassen(); }); });
 
     // The class list and the result rows on two tabs.
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCTabs"));
-    FTabKlassen = new QWidget(FTabs);
-    FTabKlassen->setObjectName(S("TSKlassen"));
+    FTabs = Named<QTabWidget>(S("PCTabs"), this);
+    FTabKlassen = Named<QWidget>(S("TSKlassen"), FTabs);
     auto* klassen = new QVBoxLayout(FTabKlassen);
-    auto* grid = new TQumoDBgrid(FTabKlassen);
-    grid->setObjectName(S("GRKlassen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRKlassen"), FTabKlassen);
     grid->SetDataSource(FDSKlassenOpl);
     grid->SetCheckField(S("VWK_SELECTED"));
     klassen->addWidget(grid, 1);
-    FKlasVoortgangLabel = new QLabel(FTabKlassen);
-    FKlasVoortgangLabel->setObjectName(S("LBKlasVoortgang"));
+    FKlasVoortgangLabel = Named<QLabel>(S("LBKlasVoortgang"), FTabKlassen);
     FKlasVoortgangLabel->hide();
-    FKlasVoortgang = new QProgressBar(FTabKlassen);
-    FKlasVoortgang->setObjectName(S("PBKlasVoortgang"));
+    FKlasVoortgang = Named<QProgressBar>(S("PBKlasVoortgang"), FTabKlassen);
     FKlasVoortgang->hide();
     klassen->addWidget(FKlasVoortgangLabel);
     klassen->addWidget(FKlasVoortgang);
     FTabKlassen->setLayout(klassen);
-    FTabCursisten = new QWidget(FTabs);
-    FTabCursisten->setObjectName(S("TSCursisten"));
+    FTabCursisten = Named<QWidget>(S("TSCursisten"), FTabs);
     auto* cursisten = new QVBoxLayout(FTabCursisten);
     auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
     const int plaats = layout->indexOf(FGrid);

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QHBoxLayout>
@@ -37,12 +38,10 @@ TVWOMijnUnreadCursistConfigDialog::TVWOMijnUnreadCursistConfigDialog(QWidget* pa
     SEDagen->setObjectName(S("SEDagen"));
     SEDagen->setRange(0, cMaxDagen);
     SEDagen->setValue(cStandaardDagen);
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("&OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     auto* rij = new QHBoxLayout();
     rij->addWidget(new QLabel(S("Ongelezen record indicaties verwijderen na"), this));

@@ -9,6 +9,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -119,32 +120,26 @@ TVWOBegeleidingTypesForm::TVWOBegeleidingTypesForm(QWidget* parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRTypes"));
+    auto* grid = Named<TQumoDBgrid>(S("GRTypes"), this);
     grid->SetDataSource(FDSTypes);
     grid->SetReadOnly(true);
     FGrid = grid;
 
     // The page "Info": the type's own fields and its four role masks.
-    auto* info = new QWidget(this);
-    info->setObjectName(S("TSInfo"));
+    auto* info = Named<QWidget>(S("TSInfo"), this);
     auto* infoLayout = new QHBoxLayout(info);
     auto* velden = new QFormLayout();
     for (const char* veld : {"VLT_CODE", "VLT_OMSCHRIJVING", "VLT_ALTMOTIEF", "VLT_ALTSTATUS"}) {
-        auto* edit = new TQumoDBEdit(info);
-        edit->setObjectName(S("ED") + S(veld).mid(4));
+        auto* edit = Named<TQumoDBEdit>(S("ED") + S(veld).mid(4), info);
         edit->Bind(FDSTypes, S(veld));
         Veldrijen::Rij(*velden, info, FDSTypes, veld, edit);
     }
-    auto* actiefBox = new TQumoDBCheckFlags(info);
-    actiefBox->setObjectName(S("CBActief"));
+    auto* actiefBox = Named<TQumoDBCheckFlags>(S("CBActief"), info);
     actiefBox->setText(S("Actief"));
     actiefBox->Bind(FDSTypes, S("VLT_COMBINATIES"), 0);
     velden->addRow(QString(), actiefBox);
-    FMotief = new QComboBox(info);
-    FMotief->setObjectName(S("RGMotief"));
-    FStatus = new QComboBox(info);
-    FStatus->setObjectName(S("RGStatus"));
+    FMotief = Named<QComboBox>(S("RGMotief"), info);
+    FStatus = Named<QComboBox>(S("RGStatus"), info);
     for (QComboBox* keuze : {FMotief, FStatus})
         keuze->addItems({S("Alles toelaten"), S("Niets toelaten"), S("Selectie toelaten")});
     velden->addRow(S("Motief"), FMotief);
@@ -165,8 +160,7 @@ TVWOBegeleidingTypesForm::TVWOBegeleidingTypesForm(QWidget* parent)
     for (int rol = 1; rol <= Volgrollen::RolCount; ++rol) {
         kolom = 0;
         for (const TMasker& masker : {cBegeleidingLezen, cBegeleidingSchrijven, cInterventieLezen, cInterventieSchrijven}) {
-            auto* box = new TQumoDBCheckFlags(rollen);
-            box->setObjectName(S(masker.Box) + QString::number(rol));
+            auto* box = Named<TQumoDBCheckFlags>(S(masker.Box) + QString::number(rol), rollen);
             // The row of a role is labelled at its right end.
             if (kolom == 1 || kolom == 3)
                 box->setText(S("Rol %1").arg(rol));
@@ -179,8 +173,7 @@ TVWOBegeleidingTypesForm::TVWOBegeleidingTypesForm(QWidget* parent)
     scroll->setWidgetResizable(true);
     infoLayout->addWidget(scroll, 2);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCTypes"));
+    FPages = Named<QTabWidget>(S("PCTypes"), this);
     FPages->addTab(info, S("Info"));
     FMotiefSelectie->AddCopyField(S("P_ID"), S("LVC_CHILD_FK"));
     FMotiefSelectie->AddCopyField(S("P_CODE"), S("LVC_CODE"));
@@ -213,8 +206,7 @@ QWidget* TVWOBegeleidingTypesForm::MaakSelectiePagina(const QString& naam, TQumo
                                                       TQumoClientDataSet* selectie, TRecSelectionManager& manager,
                                                       const QString& hint, QList<QAction*>& acties)
 {
-    auto* pagina = new QWidget(this);
-    pagina->setObjectName(S("TS") + naam);
+    auto* pagina = Named<QWidget>(S("TS") + naam, this);
     TDataSource* lijstSource = CreateDataSource(lijst);
     TDataSource* selectieSource = CreateDataSource(selectie);
     manager.SetListDatasource(lijstSource);
@@ -228,12 +220,10 @@ QWidget* TVWOBegeleidingTypesForm::MaakSelectiePagina(const QString& naam, TQumo
                                                   [this, &manager] { RunUserAction([&manager] { manager.UnSelectCurrent(); }); });
     verwijderen->setShortcut(QKeySequence(S("Ctrl+U")));
     acties = {toevoegen, verwijderen};
-    auto* gekozen = new TQumoDBgrid(pagina);
-    gekozen->setObjectName(S("GRToegelaten") + naam);
+    auto* gekozen = Named<TQumoDBgrid>(S("GRToegelaten") + naam, pagina);
     gekozen->SetDataSource(selectieSource);
     gekozen->SetReadOnly(true);
-    auto* beschikbaar = new TQumoDBgrid(pagina);
-    beschikbaar->setObjectName(S("GRBeschikbaar") + naam);
+    auto* beschikbaar = Named<TQumoDBgrid>(S("GRBeschikbaar") + naam, pagina);
     beschikbaar->SetDataSource(lijstSource);
     beschikbaar->SetReadOnly(true);
     auto* knoppen = new QVBoxLayout();

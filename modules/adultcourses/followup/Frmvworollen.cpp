@@ -7,6 +7,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -53,22 +54,18 @@ TVWORollenForm::TVWORollenForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRRollen"));
+    FGrid = Named<TQumoDBgrid>(S("GRRollen"), this);
     FGrid->SetDataSource(FDSRollen);
     FGrid->SetReadOnly(true);
 
-    auto* panel = new QWidget(this);
-    panel->setObjectName(S("PNRol"));
+    auto* panel = Named<QWidget>(S("PNRol"), this);
     auto* form = new QFormLayout(panel);
-    FCode = new TQumoDBEdit(panel);
-    FCode->setObjectName(S("EDCode"));
+    FCode = Named<TQumoDBEdit>(S("EDCode"), panel);
     FCode->Bind(FDSRollen, S("VLR_CODE"));
     auto* codeLabel = new TQumoFieldLabel(panel);
     codeLabel->Bind(FDSRollen, S("VLR_CODE"));
     form->addRow(codeLabel, FCode);
-    auto* omschrijving = new TQumoDBEdit(panel);
-    omschrijving->setObjectName(S("EDOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), panel);
     omschrijving->Bind(FDSRollen, S("VLR_OMSCHRIJVING"));
     auto* omschrijvingLabel = new TQumoFieldLabel(panel);
     omschrijvingLabel->Bind(FDSRollen, S("VLR_OMSCHRIJVING"));

@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -180,62 +181,50 @@ TOSPKlasWisselForm::TOSPKlasWisselForm(QWidget* parent) : TQumoDlg(parent)
     auto* boven = new QVBoxLayout(FBoven);
     boven->setContentsMargins(0, 0, 0, 0);
     auto* kop = new QFormLayout;
-    FCursist = new QLabel(FBoven);
-    FCursist->setObjectName(S("LCursist"));
+    FCursist = Named<QLabel>(S("LCursist"), FBoven);
     kop->addRow(S("Cursist:"), FCursist);
-    FOpleiding = new QLabel(FBoven);
-    FOpleiding->setObjectName(S("LOpleiding"));
+    FOpleiding = Named<QLabel>(S("LOpleiding"), FBoven);
     kop->addRow(S("Opleiding:"), FOpleiding);
-    FIngeschreven = new QLabel(FBoven);
-    FIngeschreven->setObjectName(S("LIngeschreven"));
+    FIngeschreven = Named<QLabel>(S("LIngeschreven"), FBoven);
     kop->addRow(S("Ingeschreven op:"), FIngeschreven);
-    FTeBetalen = new QLabel(FBoven);
-    FTeBetalen->setObjectName(S("LTotaalOI"));
+    FTeBetalen = Named<QLabel>(S("LTotaalOI"), FBoven);
     kop->addRow(S("Totaal"), FTeBetalen);
-    FBetaald = new QLabel(FBoven);
-    FBetaald->setObjectName(S("LBetaald"));
+    FBetaald = Named<QLabel>(S("LBetaald"), FBoven);
     kop->addRow(S("Betaald"), FBetaald);
-    FDatum = new QLineEdit(FBoven);
-    FDatum->setObjectName(S("EDDatum"));
+    FDatum = Named<QLineEdit>(S("EDDatum"), FBoven);
     auto* datumLabel = new QLabel(S("&Klaswissel op:"), FBoven);
     datumLabel->setBuddy(FDatum);
     kop->addRow(datumLabel, FDatum);
     connect(FDatum, &QLineEdit::editingFinished, this, Guarded([this] { DatumGewijzigd(); }));
-    FWissen = new QCheckBox(S("Alle geselecteerde curricula wissen"), FBoven);
-    FWissen->setObjectName(S("CBWissen"));
+    FWissen = Named<QCheckBox>(S("CBWissen"), S("Alle geselecteerde curricula wissen"), FBoven);
     FWissen->setEnabled(false);
     connect(FWissen, &QCheckBox::clicked, this, Guarded([this] { WisBoxGewijzigd(); }));
     kop->addRow(QString(), FWissen);
     boven->addLayout(kop);
     auto* selecteer = new QLabel(S("  &Selecteer de te beeindigen curricula:"), FBoven);
     boven->addWidget(selecteer);
-    FGridBedragen = new TQumoDBgrid(FBoven);
-    FGridBedragen->setObjectName(S("GRBedragen"));
+    FGridBedragen = Named<TQumoDBgrid>(S("GRBedragen"), FBoven);
     FGridBedragen->SetDataSource(FData.CreateDataSource(FBedragen));
     FGridBedragen->SetCheckField(S("UB_SELECTED"));
     selecteer->setBuddy(FGridBedragen);
     boven->addWidget(FGridBedragen, 1);
     auto* keuzes = new QFormLayout;
-    FOverdraagbaarLabel = new QLabel(FBoven);
-    FOverdraagbaarLabel->setObjectName(S("LOverdraagbaar"));
+    FOverdraagbaarLabel = Named<QLabel>(S("LOverdraagbaar"), FBoven);
     keuzes->addRow(S("Overdraagbaar:"), FOverdraagbaarLabel);
-    FKlas = new TQumoCustomLookupEdit(FBoven);
-    FKlas->setObjectName(S("LUKlas"));
+    FKlas = Named<TQumoCustomLookupEdit>(S("LUKlas"), FBoven);
     FKlas->SetLookupDataSet(FKlassen, S("KL_ID"), S("KL_TEKST"));
     FKlas->SetSearchTitle(S("Selecteer de nieuwe klas"));
     FKlas->OnChange = [this] { KlasGekozen(); };
     auto* klasLabel = new QLabel(S("&Nieuwe klas"), FBoven);
     klasLabel->setBuddy(FKlas->Editor());
     keuzes->addRow(klasLabel, FKlas);
-    FVrijstelling = new TQumoCustomLookupEdit(FBoven);
-    FVrijstelling->setObjectName(S("LUVrijstelling"));
+    FVrijstelling = Named<TQumoCustomLookupEdit>(S("LUVrijstelling"), FBoven);
     FVrijstelling->SetLookupDataSet(FVrijstellingen, S("OVI_ID"), S("OVI_TEKST"));
     FVrijstelling->OnChange = [this] { VrijstellingGekozen(); };
     auto* vrijstellingLabel = new QLabel(S("Nieuwe vrijstelling &IG"), FBoven);
     vrijstellingLabel->setBuddy(FVrijstelling->Editor());
     keuzes->addRow(vrijstellingLabel, FVrijstelling);
-    FCorrectie = new QLineEdit(FBoven);
-    FCorrectie->setObjectName(S("EDCorrectie"));
+    FCorrectie = Named<QLineEdit>(S("EDCorrectie"), FBoven);
     connect(FCorrectie, &QLineEdit::textChanged, this, Guarded([this] {
                 ZetBetaalwijze();
                 ZetVerwerken();
@@ -243,8 +232,7 @@ TOSPKlasWisselForm::TOSPKlasWisselForm(QWidget* parent) : TQumoDlg(parent)
     auto* correctieLabel = new QLabel(S("Bedrag &correctie "), FBoven);
     correctieLabel->setBuddy(FCorrectie);
     keuzes->addRow(correctieLabel, FCorrectie);
-    FBetaalwijze = new TQumoCustomLookupEdit(FBoven);
-    FBetaalwijze->setObjectName(S("LUBetaalwijze"));
+    FBetaalwijze = Named<TQumoCustomLookupEdit>(S("LUBetaalwijze"), FBoven);
     FBetaalwijze->SetLookupDataSet(FBetaalwijzen, S("P_ID"), S("P_OMSCHRIJVING"));
     FBetaalwijze->setEnabled(false);
     FBetaalwijze->OnChange = [this] { ZetVerwerken(); };
@@ -260,14 +248,12 @@ TOSPKlasWisselForm::TOSPKlasWisselForm(QWidget* parent) : TQumoDlg(parent)
     onder->setContentsMargins(0, 0, 0, 0);
     auto* detail = new QLabel(S("  &Detail te betalen bedragen nieuwe klas:"), FOnder);
     onder->addWidget(detail);
-    FGridEenheden = new TQumoDBgrid(FOnder);
-    FGridEenheden->setObjectName(S("GREenheden"));
+    FGridEenheden = Named<TQumoDBgrid>(S("GREenheden"), FOnder);
     FGridEenheden->SetReadOnly(true);
     FGridEenheden->SetDataSource(FData.CreateDataSource(FEenheden));
     detail->setBuddy(FGridEenheden);
     onder->addWidget(FGridEenheden, 1);
-    FTotaalLabel = new QLabel(FOnder);
-    FTotaalLabel->setObjectName(S("LTotaal"));
+    FTotaalLabel = Named<QLabel>(S("LTotaal"), FOnder);
     FTotaalLabel->setAlignment(Qt::AlignRight);
     onder->addWidget(FTotaalLabel);
     layout->addWidget(FOnder);

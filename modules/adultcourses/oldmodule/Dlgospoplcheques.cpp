@@ -1,6 +1,7 @@
 #include "Dlgospoplcheques.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -9,8 +10,7 @@ TOSPOpleidingsChequesForm::TOSPOpleidingsChequesForm(QWidget* parent)
     : TVWOOpleidingsChequesForm(parent)
 {
     setObjectName(S("OSPOpleidingsChequesForm"));
-    FTotaal = new QLabel(this);
-    FTotaal->setObjectName(S("LTotaal"));
+    FTotaal = Named<QLabel>(S("LTotaal"), this);
     Form()->addRow(S("Totaal bedrag"), FTotaal);
     BedragGewijzigd();
 }

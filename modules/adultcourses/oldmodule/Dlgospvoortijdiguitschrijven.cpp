@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -40,8 +41,7 @@ constexpr int cJobVervroegdUitschrijven = 242;
 
 TQumoCustomLookupEdit* Keuze(QWidget* parent, const char* naam, TDataSet* lijst)
 {
-    auto* keuze = new TQumoCustomLookupEdit(parent);
-    keuze->setObjectName(S(naam));
+    auto* keuze = Named<TQumoCustomLookupEdit>(S(naam), parent);
     keuze->SetLookupDataSet(lijst, S("P_ID"), S("P_OMSCHRIJVING"));
     return keuze;
 }
@@ -94,31 +94,24 @@ TOSPVroegtijdigUitschrijvenForm::TOSPVroegtijdigUitschrijvenForm(QWidget* parent
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FCursist = new QLabel(this);
-    FCursist->setObjectName(S("LCursist"));
+    FCursist = Named<QLabel>(S("LCursist"), this);
     form->addRow(S("Cursist:"), FCursist);
-    FOpleiding = new QLabel(this);
-    FOpleiding->setObjectName(S("LOpleiding"));
+    FOpleiding = Named<QLabel>(S("LOpleiding"), this);
     form->addRow(S("Opleiding:"), FOpleiding);
-    FIngeschreven = new QLabel(this);
-    FIngeschreven->setObjectName(S("LIngeschreven"));
+    FIngeschreven = Named<QLabel>(S("LIngeschreven"), this);
     form->addRow(S("Ingeschreven op:"), FIngeschreven);
-    FBetaald = new QLabel(this);
-    FBetaald->setObjectName(S("LBetaald"));
+    FBetaald = Named<QLabel>(S("LBetaald"), this);
     form->addRow(S("Betaald"), FBetaald);
-    FDatum = new QLineEdit(this);
-    FDatum->setObjectName(S("EDDatum"));
+    FDatum = Named<QLineEdit>(S("EDDatum"), this);
     connect(FDatum, &QLineEdit::editingFinished, this, Guarded([this] { DatumGewijzigd(); }));
     auto* datumLabel = new QLabel(S("&Uitschrijven op:"), this);
     datumLabel->setBuddy(FDatum);
     form->addRow(datumLabel, FDatum);
-    FWissen = new QCheckBox(S("Alle inschrijf/cursus gegevens &wissen"), this);
-    FWissen->setObjectName(S("CBWissen"));
+    FWissen = Named<QCheckBox>(S("CBWissen"), S("Alle inschrijf/cursus gegevens &wissen"), this);
     FWissen->setEnabled(false);
     connect(FWissen, &QCheckBox::clicked, this, Guarded([this] { WisBoxGewijzigd(); }));
     form->addRow(QString(), FWissen);
-    FTeruggave = new QLineEdit(this);
-    FTeruggave->setObjectName(S("EDTeruggave"));
+    FTeruggave = Named<QLineEdit>(S("EDTeruggave"), this);
     connect(FTeruggave, &QLineEdit::textChanged, this, Guarded([this] {
                 ZetBetaalwijze();
                 ZetUitschrijven();
@@ -141,8 +134,7 @@ TOSPVroegtijdigUitschrijvenForm::TOSPVroegtijdigUitschrijvenForm(QWidget* parent
                                    "ingevuld.\r\nVoor de andere curricula kan u hier de financierbaarheid opgeven:"),
                                  this));
     auto* financiering = new QFormLayout;
-    FFinancierbaarheid = new TQumoCustomLookupEdit(this);
-    FFinancierbaarheid->setObjectName(S("LUFinancierbaarheid"));
+    FFinancierbaarheid = Named<TQumoCustomLookupEdit>(S("LUFinancierbaarheid"), this);
     FFinancierbaarheid->SetLookupDataSet(FFinanciering, S("P_ID"), S("P_OMSCHRIJVING"));
     auto* financieringLabel = new QLabel(S("&Financierbaarheid"), this);
     financieringLabel->setBuddy(FFinancierbaarheid->Editor());
@@ -150,8 +142,7 @@ TOSPVroegtijdigUitschrijvenForm::TOSPVroegtijdigUitschrijvenForm(QWidget* parent
     layout->addLayout(financiering);
     auto* detail = new QLabel(S("&Detail te betalen bedragen:"), this);
     layout->addWidget(detail);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRBedragen"));
+    FGrid = Named<TQumoDBgrid>(S("GRBedragen"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FData.CreateDataSource(FBedragen));
     detail->setBuddy(FGrid);

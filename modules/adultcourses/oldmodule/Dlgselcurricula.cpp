@@ -1,6 +1,7 @@
 #include "Dlgselcurricula.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Datetime.h"
 #include "widgets/Qumodlg.h"
 
@@ -22,8 +23,7 @@ TSelectCurriculaForm::TSelectCurriculaForm(QWidget* parent) : TQumoDlg(parent)
     auto* keuzes = new QWidget(FPaginas);
     auto* keuzeLayout = new QVBoxLayout(keuzes);
     const auto knop = [keuzes, keuzeLayout](const char* naam) {
-        auto* radio = new QRadioButton(keuzes);
-        radio->setObjectName(S(naam));
+        auto* radio = Named<QRadioButton>(S(naam), keuzes);
         keuzeLayout->addWidget(radio);
         return radio;
     };
@@ -37,14 +37,11 @@ TSelectCurriculaForm::TSelectCurriculaForm(QWidget* parent) : TQumoDlg(parent)
     FPaginas->addWidget(keuzes);
     auto* lijstPagina = new QWidget(FPaginas);
     auto* lijstLayout = new QVBoxLayout(lijstPagina);
-    FLijst = new QListWidget(lijstPagina);
-    FLijst->setObjectName(S("CLBCurricula"));
+    FLijst = Named<QListWidget>(S("CLBCurricula"), lijstPagina);
     lijstLayout->addWidget(FLijst, 1);
     auto* knoppen = new QHBoxLayout;
-    auto* alles = new QPushButton(S("Selecteer &alles"), lijstPagina);
-    alles->setObjectName(S("BAlles"));
-    auto* niets = new QPushButton(S("Selecteer &niets"), lijstPagina);
-    niets->setObjectName(S("BNiets"));
+    auto* alles = Named<QPushButton>(S("BAlles"), S("Selecteer &alles"), lijstPagina);
+    auto* niets = Named<QPushButton>(S("BNiets"), S("Selecteer &niets"), lijstPagina);
     const auto zet = [this](Qt::CheckState staat) {
         for (int i = 0; i < FLijst->count(); ++i)
             FLijst->item(i)->setCheckState(staat);

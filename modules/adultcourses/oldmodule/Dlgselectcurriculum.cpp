@@ -1,6 +1,7 @@
 #include "Dlgselectcurriculum.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QVBoxLayout>
@@ -11,8 +12,7 @@ TSelectCurriculumForm::TSelectCurriculumForm(QWidget* parent)
     setObjectName(S("SelectCurriculumForm"));
     setWindowTitle(S("Selecteer een curriculum"));
     auto* layout = new QVBoxLayout(this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRCurricula"));
+    FGrid = Named<TQumoDBgrid>(S("GRCurricula"), this);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = [this] { accept(); };
     layout->addWidget(FGrid, 1);

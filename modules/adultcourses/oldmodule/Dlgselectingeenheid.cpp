@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -60,10 +61,9 @@ TSelectIngEenheidForm::TSelectIngEenheidForm(QWidget* parent) : TQumoDlg(parent)
     auto* layout = new QVBoxLayout(this);
     auto* filterBox = new QGroupBox(S("Filter"), this);
     auto* filters = new QFormLayout(filterBox);
-    const auto opzoeking = [filterBox, filters](const char* label, const char* naam, TDataSet* l, const char* id,
-                                                const char* tekst) {
-        auto* edit = new TQumoLookupEdit(filterBox);
-        edit->setObjectName(S(naam));
+    const auto opzoeking = [filterBox, filters](const char* label, const char* naam, TDataSet* l,
+                                                const char* id, const char* tekst) {
+        auto* edit = Named<TQumoLookupEdit>(S(naam), filterBox);
         edit->SetLookupDataSet(l, S(id), S(tekst));
         auto* caption = new QLabel(S(label), filterBox);
         caption->setBuddy(edit->Editor());
@@ -88,8 +88,7 @@ TSelectIngEenheidForm::TSelectIngEenheidForm(QWidget* parent) : TQumoDlg(parent)
         Filter();
     };
     layout->addWidget(filterBox);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GREenheden"));
+    FGrid = Named<TQumoDBgrid>(S("GREenheden"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FData.CreateDataSource(FEenheden));
     FGrid->OnDblClick = Guarded([this] { Ok(); });

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -64,8 +65,7 @@ TQumoCachedClientDataSet* Lijst(TScreenData& data, const char* provider, const c
 TQumoLookupEdit* Opzoeking(QWidget* parent, QFormLayout* form, const char* label, const char* naam,
                           TDataSet* lijst, const char* id, const char* tekst)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoLookupEdit>(S(naam), parent);
     edit->SetLookupDataSet(lijst, S(id), S(tekst));
     auto* caption = new QLabel(S(label), parent);
     caption->setBuddy(edit->Editor());
@@ -132,14 +132,12 @@ TSelectKlaseenheidForm::TSelectKlaseenheidForm(QWidget* parent) : TQumoDlg(paren
     };
     layout->addWidget(filterBox);
     layout->addWidget(new QLabel(S("Klaseenheden (cursussen):"), this));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRKlasEenheden"));
+    FGrid = Named<TQumoDBgrid>(S("GRKlasEenheden"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FData.CreateDataSource(FKlasEenheden));
     FGrid->OnDblClick = Guarded([this] { Ok(); });
     layout->addWidget(FGrid, 1);
-    FCopyDates = new QCheckBox(S("Datums overnemen op curriculum"), this);
-    FCopyDates->setObjectName(S("CBCopyDates"));
+    FCopyDates = Named<QCheckBox>(S("CBCopyDates"), S("Datums overnemen op curriculum"), this);
     layout->addWidget(FCopyDates);
     AddOkButton(S("&OK"), S("BOK"), [this] { Ok(); });
     AddCancelButton();

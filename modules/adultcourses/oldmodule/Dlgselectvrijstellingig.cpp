@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 
@@ -43,8 +44,7 @@ TSelectVrijstellingIGForm::TSelectVrijstellingIGForm(QWidget* parent) : TQumoDlg
     };
 
     auto* layout = new QVBoxLayout(this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRVrijstellingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRVrijstellingen"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FData.CreateDataSource(FVrijstellingen));
     FGrid->OnDblClick = Guarded([this] { Kies(); });

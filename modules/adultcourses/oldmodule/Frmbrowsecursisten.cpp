@@ -8,6 +8,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -64,8 +65,7 @@ TBrowseCursistenForm::TBrowseCursistenForm(QWidget* parent, const QString& provi
     Cursrijkleur::Gebruik(*grid);
     grid->OnGetSortField = [grid](QString& fieldName) { Dbchecks::DoLeerlingSortField(grid->DataSet(), fieldName); };
 
-    FSituatieBox = new QGroupBox(S("Toon lijst cursisten voor"), this);
-    FSituatieBox->setObjectName(S("RGSituatie"));
+    FSituatieBox = Named<QGroupBox>(S("RGSituatie"), S("Toon lijst cursisten voor"), this);
     auto* rij = new QHBoxLayout(FSituatieBox);
     FSituatie = new QButtonGroup(FSituatieBox);
     const int jaar = Adminprefs::WerkJaar();
@@ -75,8 +75,7 @@ TBrowseCursistenForm::TBrowseCursistenForm(QWidget* parent, const QString& provi
         (systeem ? S("Dit schooljaar %1 - %2 ") : S("schooljaar %1 - %2 ")).arg(jaar).arg(jaar + 1),
         S("1ste semester %1 - %2 ").arg(jaar).arg(jaar + 1), S("2de semester %1 - %2 ").arg(jaar).arg(jaar + 1)};
     for (int item = 0; item < captions.size(); ++item) {
-        auto* button = new QRadioButton(captions.at(item), FSituatieBox);
-        button->setObjectName(S("RBSituatie%1").arg(item));
+        auto* button = Named<QRadioButton>(S("RBSituatie%1").arg(item), captions.at(item), FSituatieBox);
         FSituatie->addButton(button, item);
         rij->addWidget(button);
     }

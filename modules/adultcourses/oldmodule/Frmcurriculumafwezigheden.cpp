@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -117,15 +118,13 @@ TCurriculumAfwezighedenForm::TCurriculumAfwezighedenForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* knoppen = new QHBoxLayout;
-    FUpdate = new QPushButton(S("Update ZEROZU/M@trix"), this);
-    FUpdate->setObjectName(S("BUpdate"));
+    FUpdate = Named<QPushButton>(S("BUpdate"), S("Update ZEROZU/M@trix"), this);
     connect(FUpdate, &QPushButton::clicked, this, Guarded([this] { BUpdateClick(); }));
     knoppen->addWidget(FUpdate);
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 
-    FGrid = new QTableWidget(this);
-    FGrid->setObjectName(S("GRAfwezigheden"));
+    FGrid = Named<QTableWidget>(S("GRAfwezigheden"), this);
     FGrid->setColumnCount(3);
     // Not a dataset: the lesson moments of the class unit with their absence.
     FGrid->setHorizontalHeaderLabels({S("Lesmoment"), S("Datum/tijd"), S("Code afwezigheid")});

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
@@ -96,17 +97,15 @@ TCursistAndereCurriculaForm::TCursistAndereCurriculaForm(QWidget* parent) : TQum
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBCurricula")));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRCurricula"));
+    FGrid = Named<TQumoDBgrid>(S("GRCurricula"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDS);
     layout->addWidget(FGrid, 1);
     auto* paneel = new QWidget(this);
     auto* form = new QFormLayout(paneel);
-    const auto opzoeking = [this, paneel, form](const char* label, const char* naam, TDataSet* lijst, const char* id,
-                                                const char* tekst, const char* veld) {
-        auto* edit = new TQumoLookupEdit(paneel);
-        edit->setObjectName(S(naam));
+    const auto opzoeking = [this, paneel, form](const char* label, const char* naam, TDataSet* lijst,
+                                                const char* id, const char* tekst, const char* veld) {
+        auto* edit = Named<TQumoLookupEdit>(S(naam), paneel);
         edit->SetLookupDataSet(lijst, S(id), S(tekst));
         edit->Bind(FDS, S(veld));
         auto* caption = new QLabel(S(label), paneel);
@@ -115,8 +114,7 @@ TCursistAndereCurriculaForm::TCursistAndereCurriculaForm(QWidget* parent) : TQum
         return edit;
     };
     FSchool = opzoeking("&School", "LUSchool", FInuit, "IU_ID", "IU_TEKST", "CU_INUIT_FK");
-    auto* schoolInfo = new QLabel(paneel);
-    schoolInfo->setObjectName(S("LSchoolInfo"));
+    auto* schoolInfo = Named<QLabel>(S("LSchoolInfo"), paneel);
     form->addRow(QString(), schoolInfo);
     FSchool->OnChange = [this, schoolInfo] {
         if (!FInuit->Active()) {
@@ -142,18 +140,15 @@ TCursistAndereCurriculaForm::TCursistAndereCurriculaForm(QWidget* parent) : TQum
         return false;
     };
     for (const auto& [veld, label] : {std::pair{"CU_VAN", "Va&n"}, std::pair{"CU_TOT", "T&ot"}}) {
-        auto* datum = new TQumoDBDateEdit(paneel);
-        datum->setObjectName(S("ED") + S(veld));
+        auto* datum = Named<TQumoDBDateEdit>(S("ED") + S(veld), paneel);
         datum->Bind(FDS, S(veld));
         form->addRow(S(label), datum);
     }
-    auto* evaluatie = new TQumoParamLookupCombo(paneel);
-    evaluatie->setObjectName(S("CBEvaluatie"));
+    auto* evaluatie = Named<TQumoParamLookupCombo>(S("CBEvaluatie"), paneel);
     evaluatie->SetParamType(S("EOER"));
     evaluatie->Bind(FDS, S("CU_EVALUATIERESULTAAT_FKP"));
     form->addRow(S("Evaluatie&resultaat"), evaluatie);
-    auto* behaald = new TQumoDBCheckBox(paneel);
-    behaald->setObjectName(S("CBGetuigschrift"));
+    auto* behaald = Named<TQumoDBCheckBox>(S("CBGetuigschrift"), paneel);
     behaald->setText(S("&Getuigschrift behaald"));
     behaald->Bind(FDS, S("CU_GETUIGSCHRIFTBEHAALD"));
     form->addRow(QString(), behaald);

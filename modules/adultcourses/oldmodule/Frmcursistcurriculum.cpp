@@ -15,6 +15,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -150,14 +151,11 @@ TCursistEigenCurriculumForm::TCursistEigenCurriculumForm(QWidget* parent) : TQum
     AddReportDef(S(cEducatiefVerlof), S("OSPEducVerlof.arf"));
     AddReportDef(S(cVormingsVerlof), S("OSPEducVerlof.arf"));
 
-    FKlaseenheid = new QAction(S("Klaseenheid"), this);
-    FKlaseenheid->setObjectName(S("AKlaseenheid"));
+    FKlaseenheid = Named<QAction>(S("AKlaseenheid"), S("Klaseenheid"), this);
     connect(FKlaseenheid, &QAction::triggered, this, Guarded([this] { KiesKlaseenheid(); }));
-    FUitschrijven = new QAction(S("&Uitschrijven"), this);
-    FUitschrijven->setObjectName(S("AUitschrijven"));
+    FUitschrijven = Named<QAction>(S("AUitschrijven"), S("&Uitschrijven"), this);
     connect(FUitschrijven, &QAction::triggered, this, Guarded([this] { Uitschrijven(); }));
-    FKlaswissel = new QAction(S("Klaswissel"), this);
-    FKlaswissel->setObjectName(S("AKlaswissel"));
+    FKlaswissel = Named<QAction>(S("AKlaswissel"), S("Klaswissel"), this);
     connect(FKlaswissel, &QAction::triggered, this, Guarded([this] { Klaswissel(); }));
 
     auto* layout = new QVBoxLayout(this);
@@ -165,8 +163,7 @@ TCursistEigenCurriculumForm::TCursistEigenCurriculumForm(QWidget* parent) : TQum
     bar->addSeparator();
     bar->addActions({FUitschrijven, FKlaswissel});
     layout->addWidget(bar);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRCurricula"));
+    FGrid = Named<TQumoDBgrid>(S("GRCurricula"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDS);
     Cursrijkleur::Gebruik(*FGrid);
@@ -174,33 +171,30 @@ TCursistEigenCurriculumForm::TCursistEigenCurriculumForm(QWidget* parent) : TQum
 
     // The editors, each kept under its field for the rules.
     const auto edit = [this](QWidget* ouder, QFormLayout* form, const char* veld, const char* label) {
-        auto* e = new TQumoDBEdit(ouder);
-        e->setObjectName(S("ED") + S(veld));
+        auto* e = Named<TQumoDBEdit>(S("ED") + S(veld), ouder);
         e->Bind(FDS, S(veld));
         form->addRow(S(label), e);
         FEditors.insert(S(veld), e);
         return e;
     };
     const auto datum = [this](QWidget* ouder, QFormLayout* form, const char* veld, const char* label) {
-        auto* e = new TQumoDBDateEdit(ouder);
-        e->setObjectName(S("ED") + S(veld));
+        auto* e = Named<TQumoDBDateEdit>(S("ED") + S(veld), ouder);
         e->Bind(FDS, S(veld));
         form->addRow(S(label), e);
         FEditors.insert(S(veld), e);
         return e;
     };
     const auto vink = [this](QWidget* ouder, QFormLayout* form, const char* veld, const char* label) {
-        auto* e = new TQumoDBCheckBox(ouder);
-        e->setObjectName(S("CB") + S(veld));
+        auto* e = Named<TQumoDBCheckBox>(S("CB") + S(veld), ouder);
         e->setText(S(label));
         e->Bind(FDS, S(veld));
         form->addRow(QString(), e);
         FEditors.insert(S(veld), e);
         return e;
     };
-    const auto code = [this](QWidget* ouder, QFormLayout* form, const char* veld, const char* type, const char* label) {
-        auto* e = new TQumoParamLookupCombo(ouder);
-        e->setObjectName(S("CB") + S(veld));
+    const auto code = [this](QWidget* ouder, QFormLayout* form, const char* veld, const char* type,
+                             const char* label) {
+        auto* e = Named<TQumoParamLookupCombo>(S("CB") + S(veld), ouder);
         e->SetParamType(S(type));
         e->Bind(FDS, S(veld));
         form->addRow(S(label), e);
@@ -209,8 +203,7 @@ TCursistEigenCurriculumForm::TCursistEigenCurriculumForm(QWidget* parent) : TQum
     };
     const auto opzoeking = [this](QWidget* ouder, QFormLayout* form, const char* veld, TDataSet* lijst,
                                   const char* id, const char* tekst, const char* label) {
-        auto* e = new TQumoLookupEdit(ouder);
-        e->setObjectName(S("LU") + S(veld));
+        auto* e = Named<TQumoLookupEdit>(S("LU") + S(veld), ouder);
         e->SetLookupDataSet(lijst, S(id), S(tekst));
         e->Bind(FDS, S(veld));
         form->addRow(S(label), e);
@@ -218,8 +211,7 @@ TCursistEigenCurriculumForm::TCursistEigenCurriculumForm(QWidget* parent) : TQum
         return e;
     };
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCCurriculum"));
+    FTabs = Named<QTabWidget>(S("PCCurriculum"), this);
     auto* programma = new QWidget(FTabs);
     auto* programmaLayout = new QGridLayout(programma);
     auto* cursus = new QFormLayout;
@@ -241,23 +233,20 @@ TCursistEigenCurriculumForm::TCursistEigenCurriculumForm(QWidget* parent) : TQum
     FResultaatPagina = new QStackedWidget(programma);
     auto* resultaat = new QWidget(FResultaatPagina);
     auto* resultaatForm = new QFormLayout(resultaat);
-    FResultaatTitel = new QLabel(S("Resultaat"), programma);
-    FResultaatTitel->setObjectName(S("LResultaat"));
+    FResultaatTitel = Named<QLabel>(S("LResultaat"), S("Resultaat"), programma);
     code(resultaat, resultaatForm, "CU_EVALUATIERESULTAAT_FKP", "EOER", "Evaluatieresultaat");
     edit(resultaat, resultaatForm, "CU_SCORE", "Score");
     edit(resultaat, resultaatForm, "CU_SCORETEKST", "Score voluit")->setReadOnly(true);
     vink(resultaat, resultaatForm, "CU_GETUIGSCHRIFTBEHAALD", "(Deel)certificaat behaald");
     code(resultaat, resultaatForm, "CU_STUDIEBEWIJS_FKP", "EOSB", "Behaald studiebewijs");
     FResultaatPagina->addWidget(resultaat);
-    auto* wachtlijst = new QLabel(S("Cursist staat op de wachtlijst"), FResultaatPagina);
-    wachtlijst->setObjectName(S("LWachtlijst"));
+    auto* wachtlijst = Named<QLabel>(S("LWachtlijst"), S("Cursist staat op de wachtlijst"), FResultaatPagina);
     FResultaatPagina->addWidget(wachtlijst);
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(FResultaatTitel);
     rechts->addWidget(FResultaatPagina);
     auto* toelating = new QFormLayout;
-    auto* door = new TQumoDBComboBox(programma);
-    door->setObjectName(S("CBCU_TOELATINGDOOR"));
+    auto* door = Named<TQumoDBComboBox>(S("CBCU_TOELATINGDOOR"), programma);
     door->SetItems({S("Getuigschrift vorige eenheid"), S("Toelatingsproef"), S("Vrijstelling"),
                     S("Niet van toepassing")},
                    {S("G"), S("P"), S("V"), S("N")});
@@ -289,8 +278,7 @@ TCursistEigenCurriculumForm::TCursistEigenCurriculumForm(QWidget* parent) : TQum
     for (int periode = 1; periode <= 4; ++periode) {
         for (const char* soort : {"CU_GEVOLGDELESTIJDEN", "CU_ONGEWETTIGDAFWEZIG", "CU_GEWETTIGDAFWEZIG"}) {
             const QString veld = S(soort) + QString::number(periode);
-            auto* e = new TQumoDBEdit(zerozu);
-            e->setObjectName(S("ED") + veld);
+            auto* e = Named<TQumoDBEdit>(S("ED") + veld, zerozu);
             e->Bind(FDS, veld);
             matrix->addRow(veld.mid(3).toLower() + S(" "), e);
             FEditors.insert(veld, e);
@@ -304,18 +292,15 @@ TCursistEigenCurriculumForm::TCursistEigenCurriculumForm(QWidget* parent) : TQum
 
     FTebetalenPagina = new QWidget(FTabs);
     auto* tebetalenLayout = new QVBoxLayout(FTebetalenPagina);
-    auto* tebetalenGrid = new TQumoDBgrid(FTebetalenPagina);
-    tebetalenGrid->setObjectName(S("GRTebetalen"));
+    auto* tebetalenGrid = Named<TQumoDBgrid>(S("GRTebetalen"), FTebetalenPagina);
     TDataSource* tebetalenBron = CreateDataSource(FTebetalen);
     tebetalenGrid->SetDataSource(tebetalenBron);
     tebetalenLayout->addWidget(tebetalenGrid, 1);
     auto* tebetalenForm = new QFormLayout;
-    auto* bedrag = new TQumoDBEdit(FTebetalenPagina);
-    bedrag->setObjectName(S("EDBedrag"));
+    auto* bedrag = Named<TQumoDBEdit>(S("EDBedrag"), FTebetalenPagina);
     bedrag->Bind(tebetalenBron, S("UB_BEDRAG"));
     tebetalenForm->addRow(S("Bed&rag"), bedrag);
-    auto* omschrijving = new TQumoDBEdit(FTebetalenPagina);
-    omschrijving->setObjectName(S("EDOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), FTebetalenPagina);
     omschrijving->setReadOnly(true);
     omschrijving->Bind(tebetalenBron, S("ED_OMSCHRIJVING"));
     tebetalenForm->addRow(S("&Omschrijving"), omschrijving);
@@ -326,23 +311,20 @@ TCursistEigenCurriculumForm::TCursistEigenCurriculumForm(QWidget* parent) : TQum
     auto* vrijForm = new QFormLayout(vrij);
     for (int i = 1; i <= 3; ++i) {
         const QString veld = S("CU_VRIJVELD%1").arg(i);
-        auto* e = new TQumoDBEdit(vrij);
-        e->setObjectName(S("ED") + veld);
+        auto* e = Named<TQumoDBEdit>(S("ED") + veld, vrij);
         e->Bind(FDS, veld);
         vrijForm->addRow(S("Vrij veld %1").arg(i), e);
         FEditors.insert(veld, e);
     }
     for (int bit = 1; bit <= 5; ++bit) {
-        auto* box = new TQumoDBCheckFlags(vrij);
-        box->setObjectName(S("CBVlag%1").arg(bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(bit), vrij);
         box->setText(S("Vlag &%1").arg(bit));
         box->Bind(FDS, S("CU_FLAGS"), bit);
         vrijForm->addRow(QString(), box);
     }
     for (const auto& [bit, tekst] : {std::pair{cBitMaximumfactuur, "Aangepast omwille van maximumfactuur"},
                                      std::pair{cBitKlaswissel, "Via Klaswissel"}}) {
-        auto* box = new TQumoDBCheckFlags(vrij);
-        box->setObjectName(S("CBBit%1").arg(bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBBit%1").arg(bit), vrij);
         box->setText(S(tekst));
         box->Bind(FDS, S("CU_FLAGS"), bit);
         box->setEnabled(false);

@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -142,8 +143,7 @@ TCursistInuitForm::TCursistInuitForm(QWidget* parent)
     OnCanEdit = [this](TQumoDBForm&) { return MagBewerken(); };
     OnCanDelete = [this](TQumoDBForm&) { return MagBewerken(); };
 
-    FGenereer = new QAction(S("Nummer &Genereren"), this);
-    FGenereer->setObjectName(S("AGenereer"));
+    FGenereer = Named<QAction>(S("AGenereer"), S("Nummer &Genereren"), this);
     FGenereer->setEnabled(false);
     connect(FGenereer, &QAction::triggered, this, Guarded([this] { GenereerNummer(); }));
 
@@ -152,8 +152,7 @@ TCursistInuitForm::TCursistInuitForm(QWidget* parent)
     bar->addSeparator();
     bar->addAction(FGenereer);
     layout->addWidget(bar);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRInuit"));
+    FGrid = Named<TQumoDBgrid>(S("GRInuit"), this);
     FGrid->SetDataSource(FDS);
     FGrid->SetSearchField(S("IU_STAMBOEKNUMMER"));
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
@@ -161,22 +160,19 @@ TCursistInuitForm::TCursistInuitForm(QWidget* parent)
     layout->addWidget(FGrid, 1);
 
     auto* form = new QFormLayout;
-    FSchool = new TQumoLookupEdit(this);
-    FSchool->setObjectName(S("LUSchool"));
+    FSchool = Named<TQumoLookupEdit>(S("LUSchool"), this);
     FSchool->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
     FSchool->SetSearchTitle(S("Selecteer de school"));
     FSchool->Bind(FDS, S("IU_SCHOOL_FK"));
     auto* schoolLabel = new QLabel(S("&School"), this);
     schoolLabel->setBuddy(FSchool);
     form->addRow(schoolLabel, FSchool);
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->SetLookupDataSet(FInstellingenLookup, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->Bind(FDS, S("IU_SCHOOL_FK"));
     form->addRow(S("Instelling"), FInstelling);
     const auto datum = [this, form](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBDateEdit(this);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBDateEdit>(S(naam), this);
         editor->Bind(FDS, S(veld));
         auto* label = new TQumoFieldLabel(this);
         label->Bind(FDS, S(veld));
@@ -185,8 +181,7 @@ TCursistInuitForm::TCursistInuitForm(QWidget* parent)
     };
     datum("IU_DATUMINSCHRIJVING", "EDDatumInschrijving");
     datum("IU_DATUMUITSCHRIJVING", "EDDatumUitschrijving");
-    FStamboek = new TQumoDBEdit(this);
-    FStamboek->setObjectName(S("EDStamboeknummer"));
+    FStamboek = Named<TQumoDBEdit>(S("EDStamboeknummer"), this);
     FStamboek->setMaxLength(7);
     FStamboek->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9]*")), FStamboek));
     FStamboek->setStyleSheet(

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -87,8 +88,7 @@ TCursistMatrixForm::TCursistMatrixForm(QWidget* parent)
 
 void TCursistMatrixForm::BuildControls()
 {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBMatrix"));
+    auto* bar = Named<QToolBar>(S("TBMatrix"), this);
     bar->addActions(RecordActions());
 
     const QString kleur = S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::MatrixKleur()).name());
@@ -99,16 +99,14 @@ void TCursistMatrixForm::BuildControls()
         return l;
     };
     const auto datum = [&](QFormLayout* form, const char* field, const char* name, const char* caption) {
-        auto* editor = new TQumoDBDateEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBDateEdit>(S(name), this);
         editor->Bind(FDSMatrix, S(field));
         form->addRow(S(caption), editor);
         editors << editor;
         return editor;
     };
     const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S(name));
+        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
         combo->SetParamType(S(type));
         combo->Bind(FDSMatrix, S(field));
         form->addRow(label(field), combo);
@@ -117,21 +115,18 @@ void TCursistMatrixForm::BuildControls()
     };
     // A code of the table kept as the code itself.
     const auto codeTekst = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* combo = new TQumoDBComboBox(this);
-        combo->setObjectName(S(name));
+        auto* combo = Named<TQumoDBComboBox>(S(name), this);
         combo->Bind(FDSMatrix, S(field));
         form->addRow(label(field), combo);
         editors << combo;
         return combo;
     };
     const auto vinkje = [&](QFormLayout* form, const char* field, const char* name, const char* caption) {
-        auto* panel = new QWidget(this);
-        panel->setObjectName(S(name) + S("Panel"));
+        auto* panel = Named<QWidget>(S(name) + S("Panel"), this);
         panel->setAutoFillBackground(true);
         panel->setStyleSheet(S("#%1 { %2 }").arg(panel->objectName(), kleur));
         auto* panelLayout = new QHBoxLayout(panel);
-        auto* box = new TQumoDBCheckBox(panel);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckBox>(S(name), panel);
         box->setText(S(caption));
         box->SetValueChecked(S("+"));
         box->SetValueUnchecked(S("-"));
@@ -140,10 +135,8 @@ void TCursistMatrixForm::BuildControls()
         form->addRow(panel);
     };
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCMatrix"));
-    auto* personalia = new QWidget(pages);
-    personalia->setObjectName(S("TSPersonalia"));
+    auto* pages = Named<QTabWidget>(S("PCMatrix"), this);
+    auto* personalia = Named<QWidget>(S("TSPersonalia"), pages);
     auto* fp = new QFormLayout(personalia);
     datum(fp, "LX_DATUMAANKOMSTBELGIE", "EDDatumAankomst", "Datum &aankomst Belgie");
     code(fp, "LX_WERKSITUATIE_FKP", "MXWE", "LCWerksituatie");
@@ -152,8 +145,7 @@ void TCursistMatrixForm::BuildControls()
     inkomen->setVisible(false);
     code(fp, "LX_VERBLIJFSDOCUMENT_FKP", "MXVD", "LCVerblijfsdocument");
     {
-        auto* id = new TQumoDBEdit(this);
-        id->setObjectName(S("EDMatrixID"));
+        auto* id = Named<TQumoDBEdit>(S("EDMatrixID"), this);
         id->setReadOnly(true);
         id->Bind(FDSMatrix, S("LX_MATRIXID"));
         fp->addRow(S("M@trix ID"), id);
@@ -170,16 +162,14 @@ void TCursistMatrixForm::BuildControls()
     code(fp, "LX_VOORKEURLESMOMENT_FKP", "MXVL", "LCVoorkeurLesmoment");
     vinkje(fp, "LX_INFORMELEKENNISNEDERLANDS", "CBInformeleKennis", "Informele kennis Nederlands");
     {
-        auto* plaats = new TSelectGemeenteFrame(this);
-        plaats->setObjectName(S("FraVoorkeurPlaats"));
+        auto* plaats = Named<TSelectGemeenteFrame>(S("FraVoorkeurPlaats"), this);
         plaats->Bind(FDSMatrix, S("LX_VOORKEURPLAATS_FK"));
         fp->addRow(S("Voorkeur locatie"), plaats);
         editors << plaats;
     }
     pages->addTab(personalia, S("Personalia"));
 
-    auto* scholing = new QWidget(pages);
-    scholing->setObjectName(S("TSScholing"));
+    auto* scholing = Named<QWidget>(S("TSScholing"), pages);
     auto* fs = new QFormLayout(scholing);
     code(fs, "LX_AFGELEGDETEST_FKP", "MXTT", "LCAfgelegdeTest")->setVisible(false);
     datum(fs, "LX_NIVEAUTESTDATUM", "EDNiveautestDatum", "Niveautest datum");
@@ -190,11 +180,9 @@ void TCursistMatrixForm::BuildControls()
         auto* box = new QWidget(this);
         auto* boxLayout = new QHBoxLayout(box);
         boxLayout->setContentsMargins(0, 0, 0, 0);
-        auto* behaald = new TQumoDBEdit(box);
-        behaald->setObjectName(S("EDCovaarBehaald"));
+        auto* behaald = Named<TQumoDBEdit>(S("EDCovaarBehaald"), box);
         behaald->Bind(FDSMatrix, S("LX_COVAARBEHAALDEPUNTEN"));
-        auto* max = new TQumoDBEdit(box);
-        max->setObjectName(S("EDCovaarMax"));
+        auto* max = Named<TQumoDBEdit>(S("EDCovaarMax"), box);
         max->Bind(FDSMatrix, S("LX_COVAARMAXPUNTEN"));
         boxLayout->addWidget(behaald);
         boxLayout->addWidget(new QLabel(S("/"), box));
@@ -204,8 +192,7 @@ void TCursistMatrixForm::BuildControls()
     }
     code(fs, "LX_OPLEIDINGSNIVEAU_FKP", "MXSN", "LCOpleidingsniveau");
     {
-        auto* land = new TQumoLookupEdit(this);
-        land->setObjectName(S("LEPlaatsDiploma"));
+        auto* land = Named<TQumoLookupEdit>(S("LEPlaatsDiploma"), this);
         land->SetLookupDataSet(FLanden, S("LN_ID"), S("LN_NAAM"));
         land->Bind(FDSMatrix, S("LX_PLAATSDIPLOMA_FK"));
         land->SetSearchTitle(S("Selecteer een land"));
@@ -214,8 +201,7 @@ void TCursistMatrixForm::BuildControls()
     }
     code(fs, "LX_TOEKOMSTPERSPECTIEF_FKP", "MXTP", "LCToekomstperspectief");
     {
-        auto* jaren = new TQumoDBEdit(this);
-        jaren->setObjectName(S("EDAantalJarenScholing"));
+        auto* jaren = Named<TQumoDBEdit>(S("EDAantalJarenScholing"), this);
         jaren->Bind(FDSMatrix, S("LX_AANTALJARENSCHOLING"));
         fs->addRow(label("LX_AANTALJARENSCHOLING"), jaren);
         editors << jaren;

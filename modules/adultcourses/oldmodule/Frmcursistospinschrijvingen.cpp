@@ -13,6 +13,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -212,17 +213,13 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     AddReportDef(S("Inschrijvingsbewijs"), S("ospinschrijving.arf"), true);
     AddReportDef(S("Betaald educatief/vormings verlof"), S("ospeducverlof.arf"));
 
-    FMaximum = new QAction(S("&Maximumfactuur"), this);
-    FMaximum->setObjectName(S("AMaximumfactuur"));
+    FMaximum = Named<QAction>(S("AMaximumfactuur"), S("&Maximumfactuur"), this);
     connect(FMaximum, &QAction::triggered, this, Guarded([this] { Maximumfactuur(); }));
-    FVrijstelling = new QAction(S("Vrijstelling insc&hrijfgeld"), this);
-    FVrijstelling->setObjectName(S("AVrijstellingIG"));
+    FVrijstelling = Named<QAction>(S("AVrijstellingIG"), S("Vrijstelling insc&hrijfgeld"), this);
     connect(FVrijstelling, &QAction::triggered, this, Guarded([this] { Vrijstelling(); }));
-    FUitschrijven = new QAction(S("&Uitschrijven"), this);
-    FUitschrijven->setObjectName(S("AUitschrijven"));
+    FUitschrijven = Named<QAction>(S("AUitschrijven"), S("&Uitschrijven"), this);
     connect(FUitschrijven, &QAction::triggered, this, Guarded([this] { Uitschrijven(); }));
-    FKlaswissel = new QAction(S("Klaswissel"), this);
-    FKlaswissel->setObjectName(S("AKlaswissel"));
+    FKlaswissel = Named<QAction>(S("AKlaswissel"), S("Klaswissel"), this);
     connect(FKlaswissel, &QAction::triggered, this, Guarded([this] { Klaswissel(); }));
 
     auto* layout = new QVBoxLayout(this);
@@ -230,8 +227,7 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     bar->addSeparator();
     bar->addActions({FMaximum, FVrijstelling, FUitschrijven, FKlaswissel});
     layout->addWidget(bar);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRInschrijvingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRInschrijvingen"), this);
     FGrid->SetDataSource(FDS);
     FGrid->SetSearchField(S("OI_INSCHRIJVINGOP"));
     FGrid->OnDblClick = Guarded([this] { OpenFormLink(S("Betalingen")); });
@@ -240,20 +236,17 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     Cursrijkleur::Gebruik(*FGrid);
     layout->addWidget(FGrid, 1);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCInschrijving"));
+    FTabs = Named<QTabWidget>(S("PCInschrijving"), this);
     auto* moment = new QWidget(FTabs);
     auto* velden = new QGridLayout(moment);
     auto* links = new QFormLayout;
-    FSchool = new TQumoLookupEdit(moment);
-    FSchool->setObjectName(S("LUSchool"));
+    FSchool = Named<TQumoLookupEdit>(S("LUSchool"), moment);
     FSchool->SetLookupDataSet(FInuit, S("IU_ID"), S("SC_NAAM"));
     FSchool->Bind(FDS, S("OI_INUIT_FK"));
     auto* schoolLabel = new QLabel(S("&School"), moment);
     schoolLabel->setBuddy(FSchool->Editor());
     links->addRow(schoolLabel, FSchool);
-    FOpleiding = new TQumoLookupEdit(moment);
-    FOpleiding->setObjectName(S("LUOpleiding"));
+    FOpleiding = Named<TQumoLookupEdit>(S("LUOpleiding"), moment);
     FOpleiding->SetLookupDataSet(FOffOpleidingen, S("OO_ID"), S("OO_TEKST"));
     FOpleiding->Bind(FDS, S("OI_OPLEIDING_FK"));
     auto* opleidingLabel = new QLabel(S("&Opleiding"), moment);
@@ -279,8 +272,7 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     connect(FCaptionKnop, &QToolButton::clicked, this, Guarded([this] { LaadCaptions(); }));
     velden->addLayout(vrij.Layout, 0, 1);
     FTabs->addTab(moment, S("Inschrijfmoment"));
-    FGridCurricula = new TQumoDBgrid(FTabs);
-    FGridCurricula->setObjectName(S("GRCurricula"));
+    FGridCurricula = Named<TQumoDBgrid>(S("GRCurricula"), FTabs);
     FGridCurricula->SetReadOnly(true);
     FGridCurricula->SetDataSource(CreateDataSource(FCurricula));
     FTabs->addTab(FGridCurricula, S("Curricula"));

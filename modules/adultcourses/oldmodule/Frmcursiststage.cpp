@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -66,8 +67,7 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TCursistStageBaseForm(pa
 
     // --- controls
     QToolBar* bar = Werkbalk();
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCContract"));
+    auto* tabs = Named<QTabWidget>(S("PCContract"), this);
 
     // Contract - algemeen
     auto* algemeen = new QFormLayout(TContractEditors::Pagina(tabs, S("Contract - algemeen")));
@@ -76,14 +76,12 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TCursistStageBaseForm(pa
     FVelden.Rij(algemeen, "LC_BEDRIJF_FK", Bedrijf());
     FVelden.Rij(algemeen, "LC_PROJECT_FK", Project());
     FVelden.Code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract", false);
-    auto* groep = new TQumoLookupEdit(this);
-    groep->setObjectName(S("LEAdmGroep"));
+    auto* groep = Named<TQumoLookupEdit>(S("LEAdmGroep"), this);
     groep->SetLookupDataSet(FAdmGroepen, S("AG_ID"), S("AG_CODE"));
     groep->Bind(FDS, S("LC_ADMGROEP_FK"));
     FVelden.Kleur(groep, true);
     FVelden.Rij(algemeen, "LC_ADMGROEP_FK", groep);
-    auto* beoordeling = new TQumoDBMemo(this);
-    beoordeling->setObjectName(S("MEBeoordeling"));
+    auto* beoordeling = Named<TQumoDBMemo>(S("MEBeoordeling"), this);
     beoordeling->Bind(FDS, S("LC_BEOORDELING"));
     FVelden.Rij(algemeen, "LC_BEOORDELING", beoordeling);
 
@@ -93,8 +91,7 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TCursistStageBaseForm(pa
     auto* aanmelden = new QFormLayout(aanmeldBox);
     FVelden.Edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
     FVelden.Edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
-    auto* om = new TContractTijdEdit(this);
-    om->setObjectName(S("EDAanmeldenTijd"));
+    auto* om = Named<TContractTijdEdit>(S("EDAanmeldenTijd"), this);
     om->Bind(FDS, S("LC_AANMELDENTIJD"));
     FVelden.Rij(aanmelden, "LC_AANMELDENTIJD", om);
     uur->addWidget(aanmeldBox);
@@ -110,8 +107,7 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TCursistStageBaseForm(pa
     FVelden.Paritair(stage, Guarded([this] { LijstClick(); }), true);
     FVelden.Code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
     FVelden.Code(stage, "LC_RSZKENGETAL_FKP", "RSZK", "LCRsz", true);
-    auto* dagen = new TQumoDBEdit(this);
-    dagen->setObjectName(S("EDHalveDagen"));
+    auto* dagen = Named<TQumoDBEdit>(S("EDHalveDagen"), this);
     dagen->Bind(FDS, S("LC_AANTALHALVEDAGEN"));
     FVelden.Kleur(dagen, true);
     auto* dagenLabel = new QLabel(S("Halve dagen/week"), this);
@@ -127,8 +123,7 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TCursistStageBaseForm(pa
     // Vrije velden
     auto* vrij = new QGridLayout(TContractEditors::Pagina(tabs, S("Vrije velden")));
     VrijeVelden(vrij, true);
-    auto* benamingen = new QToolButton(this);
-    benamingen->setObjectName(S("BVernieuwBenamingen"));
+    auto* benamingen = Named<QToolButton>(S("BVernieuwBenamingen"), this);
     benamingen->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
     benamingen->setToolTip(S("Benamingen vrije velden ophalen"));
     connect(benamingen, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));

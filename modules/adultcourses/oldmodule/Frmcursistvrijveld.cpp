@@ -4,6 +4,7 @@
 #include "Vrijveldcaptions.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QFormLayout>
@@ -19,12 +20,10 @@ TCursistVrijveldForm::TCursistVrijveldForm(QWidget* parent)
     : TCursistVrijveldBasisForm(parent, "Curs Cursist Vrije Velden", "TBrowseCursistenOoitInSchoolForm",
                                 "OSPCursistenFiche.arf")
 {
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCVrijVelden"));
+    auto* pages = Named<QTabWidget>(S("PCVrijVelden"), this);
     pages->addTab(VrijeVeldenPagina(pages, "LEVRIJVELD%1", true), S("Vrije velden"));
 
-    auto* codes = new QWidget(pages);
-    codes->setObjectName(S("TSVrijeParameters"));
+    auto* codes = Named<QWidget>(S("TSVrijeParameters"), pages);
     auto* params = new QFormLayout(codes);
     for (int i = 1; i <= 5; ++i) {
         auto* rij = new QWidget(codes);
@@ -32,12 +31,10 @@ TCursistVrijveldForm::TCursistVrijveldForm(QWidget* parent)
         rijLayout->setContentsMargins(0, 0, 0, 0);
         auto* combo = VrijeParameter(rij, i);
         // The code table the choices come from.
-        auto* tabel = new QLabel(S("LLVP%1").arg(i), rij);
-        tabel->setObjectName(S("LA_LLVP%1").arg(i));
+        auto* tabel = Named<QLabel>(S("LA_LLVP%1").arg(i), S("LLVP%1").arg(i), rij);
         rijLayout->addWidget(combo, 1);
         rijLayout->addWidget(tabel);
-        auto* label = new QLabel(S("Vrije parameter %1").arg(i), codes);
-        label->setObjectName(S("LPEVRIJPARM%1").arg(i));
+        auto* label = Named<QLabel>(S("LPEVRIJPARM%1").arg(i), S("Vrije parameter %1").arg(i), codes);
         params->addRow(label, rij);
     }
     VeldRij(codes, params, "LL_NUMMERPLAAT", "EDNummerplaat", 10);

@@ -15,6 +15,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -128,8 +129,7 @@ TSettingsFrameClass TFicheCursistForm::SettingsFrameClass() const
 
 void TFicheCursistForm::BuildControls()
 {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBFiche"));
+    auto* bar = Named<QToolBar>(S("TBFiche"), this);
     bar->addActions(RecordActions());
 
     const auto label = [this](const char* field) {
@@ -138,22 +138,20 @@ void TFicheCursistForm::BuildControls()
         return l;
     };
     const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), this);
         editor->Bind(FDSFiche, S(field));
         form->addRow(label(field), editor);
         return editor;
     };
-    const auto lookup = [&](const char* field, const char* name, TDataSet* lijst, const char* id, const char* tekst) {
-        auto* editor = new TQumoLookupEdit(this);
-        editor->setObjectName(S(name));
+    const auto lookup = [&](const char* field, const char* name, TDataSet* lijst, const char* id,
+                            const char* tekst) {
+        auto* editor = Named<TQumoLookupEdit>(S(name), this);
         editor->SetLookupDataSet(lijst, S(id), S(tekst));
         editor->Bind(FDSFiche, S(field));
         return editor;
     };
     const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S(name));
+        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
         combo->SetParamType(S(type));
         combo->Bind(FDSFiche, S(field));
         form->addRow(label(field), combo);
@@ -164,11 +162,9 @@ void TFicheCursistForm::BuildControls()
         auto* box = new QWidget(this);
         auto* boxLayout = new QHBoxLayout(box);
         boxLayout->setContentsMargins(0, 0, 0, 0);
-        auto* editor = new TQumoDBEdit(box);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), box);
         editor->Bind(FDSFiche, S(field));
-        auto* knop = new QToolButton(box);
-        knop->setObjectName(S(knopNaam));
+        auto* knop = Named<QToolButton>(S(knopNaam), box);
         knop->setToolTip(hint);
         knop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(glyph)))));
         connect(knop, &QToolButton::clicked, this, Guarded(std::move(klik)));
@@ -185,13 +181,11 @@ void TFicheCursistForm::BuildControls()
     edit(links, "LL_VOORNAAM", "EDVoornaam");
     edit(links, "LL_VOORNAAM2", "EDVoornaam2");
     {
-        auto* datum = new TQumoDBDateEdit(this);
-        datum->setObjectName(S("EDGeboortedatum"));
+        auto* datum = Named<TQumoDBDateEdit>(S("EDGeboortedatum"), this);
         datum->Bind(FDSFiche, S("LL_GEBOORTEDATUM"));
         links->addRow(label("LL_GEBOORTEDATUM"), datum);
     }
-    auto* ongekend = new TQumoDBCheckBox(this);
-    ongekend->setObjectName(S("CBGeboortedatumOngekend"));
+    auto* ongekend = Named<TQumoDBCheckBox>(S("CBGeboortedatumOngekend"), this);
     ongekend->setText(S("Geboortedatum ongekend"));
     ongekend->SetValueChecked(S("+"));
     ongekend->SetValueUnchecked(S("-"));
@@ -209,8 +203,7 @@ void TFicheCursistForm::BuildControls()
     }
     for (TQumoLookupEdit* control : {gebPostcode, gebGemeente})
         control->OnSearch = [this, control](qint64& gekozen) { return ZoekGeboortegemeente(control, gekozen); };
-    auto* geslacht = new TQumoDBComboBox(this);
-    geslacht->setObjectName(S("CBGeslacht"));
+    auto* geslacht = Named<TQumoDBComboBox>(S("CBGeslacht"), this);
     geslacht->SetItems({S("Man"), S("Vrouw")}, {S("M"), S("V")});
     geslacht->Bind(FDSFiche, S("LL_GESLACHT"));
     links->addRow(label("LL_GESLACHT"), geslacht);
@@ -233,8 +226,7 @@ void TFicheCursistForm::BuildControls()
     edit(rechts, "LA_STRAAT", "EDStraat");
     edit(rechts, "LA_STRAATNR", "EDNummer");
     edit(rechts, "LA_STRAATBUS", "EDBus");
-    auto* gemeente = new TSelectGemeenteFrame(this);
-    gemeente->setObjectName(S("FraAdresGemeente"));
+    auto* gemeente = Named<TSelectGemeenteFrame>(S("FraAdresGemeente"), this);
     gemeente->Bind(FDSFiche, S("LA_GEMEENTE_FK"));
     rechts->addRow(gemeente);
     edit(rechts, "LA_TELEFOON", "EDTelefoon");
@@ -250,8 +242,7 @@ void TFicheCursistForm::BuildControls()
     auto* vlaggen = new QGroupBox(S("Vlaggen"), this);
     auto* vlagLayout = new QVBoxLayout(vlaggen);
     for (const TVlag& vlag : cVlaggen) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S(vlag.Name));
+        auto* box = Named<TQumoDBCheckFlags>(S(vlag.Name), this);
         box->setText(S(vlag.Caption));
         box->Bind(FDSFiche, S("LL_FLAGS"), vlag.Bit);
         vlagLayout->addWidget(box);

@@ -16,6 +16,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -144,29 +145,23 @@ TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
     layout->addWidget(CreateRecordToolBar(S("TBBetalingen")));
 
     auto* saldo = new QHBoxLayout;
-    FTeBetalenLabel = new QLabel(this);
-    FTeBetalenLabel->setObjectName(S("LTeBetalen"));
-    FBetaaldLabel = new QLabel(this);
-    FBetaaldLabel->setObjectName(S("LBetaald"));
-    FSaldoLabel = new QLabel(this);
-    FSaldoLabel->setObjectName(S("LSaldo"));
+    FTeBetalenLabel = Named<QLabel>(S("LTeBetalen"), this);
+    FBetaaldLabel = Named<QLabel>(S("LBetaald"), this);
+    FSaldoLabel = Named<QLabel>(S("LSaldo"), this);
     saldo->addWidget(FTeBetalenLabel);
     saldo->addSpacing(20);
     saldo->addWidget(FBetaaldLabel);
     saldo->addSpacing(20);
     saldo->addWidget(FSaldoLabel);
     saldo->addStretch(1);
-    FVrijstelling = new QAction(S("V&rijstelling inschrijfgeld"), this);
-    FVrijstelling->setObjectName(S("AVrijstellingIG"));
+    FVrijstelling = Named<QAction>(S("AVrijstellingIG"), S("V&rijstelling inschrijfgeld"), this);
     connect(FVrijstelling, &QAction::triggered, this, Guarded([this] { VrijstellingClick(); }));
-    FVrijstellingKnop = new QPushButton(FVrijstelling->text(), this);
-    FVrijstellingKnop->setObjectName(S("BVrijstellingIG"));
+    FVrijstellingKnop = Named<QPushButton>(S("BVrijstellingIG"), FVrijstelling->text(), this);
     connect(FVrijstellingKnop, &QPushButton::clicked, FVrijstelling, &QAction::trigger);
     saldo->addWidget(FVrijstellingKnop);
     layout->addLayout(saldo);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRBetalingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRBetalingen"), this);
     FGrid->SetDataSource(FDSBetalingen);
     FGrid->SetReadOnly(true);
     FGrid->SetCheckBoxColumn(S("OB_NOGTEONTVANGEN"));
@@ -181,11 +176,9 @@ TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
         label->setBuddy(editor);
         return label;
     };
-    auto* bedrag = new TQumoDBEdit(this);
-    bedrag->setObjectName(S("EDBedrag"));
+    auto* bedrag = Named<TQumoDBEdit>(S("EDBedrag"), this);
     bedrag->Bind(FDSBetalingen, S("OB_BEDRAG"));
-    FCheques = new QPushButton(this);
-    FCheques->setObjectName(S("BOpleidingscheques"));
+    FCheques = Named<QPushButton>(S("BOpleidingscheques"), this);
     FCheques->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(cChequeGlyph)))));
     FCheques->setToolTip(S("Bedrag in opleidingscheques"));
     connect(FCheques, &QPushButton::clicked, this, Guarded([this] { OpleidingschequesClick(); }));
@@ -195,52 +188,44 @@ TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
     velden->addWidget(veldLabel(bedrag, "B&edrag"), rij, 0);
     velden->addLayout(bedragRij, rij++, 1);
 
-    FMethode = new TQumoLookupEdit(this);
-    FMethode->setObjectName(S("LUBetalingswijze"));
+    FMethode = Named<TQumoLookupEdit>(S("LUBetalingswijze"), this);
     FMethode->SetLookupDataSet(FMethodes, S("P_ID"), S("P_CODE"));
     FMethode->Bind(FDSBetalingen, S("OB_BETALINGSWIJZE_FKP"));
-    FMethodeOmschrijving = new QLabel(this);
-    FMethodeOmschrijving->setObjectName(S("LBetalingswijze"));
+    FMethodeOmschrijving = Named<QLabel>(S("LBetalingswijze"), this);
     auto* methodeRij = new QHBoxLayout;
     methodeRij->addWidget(FMethode);
     methodeRij->addWidget(FMethodeOmschrijving, 1);
     velden->addWidget(veldLabel(FMethode, "Be&talingswijze"), rij, 0);
     velden->addLayout(methodeRij, rij++, 1);
 
-    auto* ontvangenOp = new TQumoDBDateEdit(this);
-    ontvangenOp->setObjectName(S("DEOntvangenOp"));
+    auto* ontvangenOp = Named<TQumoDBDateEdit>(S("DEOntvangenOp"), this);
     ontvangenOp->Bind(FDSBetalingen, S("OB_ONTVANGENOP"));
     velden->addWidget(veldLabel(ontvangenOp, "&Ontvangen op"), rij, 0);
     velden->addWidget(ontvangenOp, rij++, 1);
 
-    auto* door = new TQumoDBEdit(this);
-    door->setObjectName(S("EDOntvangenDoor"));
+    auto* door = Named<TQumoDBEdit>(S("EDOntvangenDoor"), this);
     door->Bind(FDSBetalingen, S("OB_ONTVANGENDOORINFO"));
     door->setReadOnly(true);
     velden->addWidget(veldLabel(door, "Ontvangen door"), rij, 0);
     velden->addWidget(door, rij++, 1);
 
-    auto* nogTeOntvangen = new TQumoDBCheckFlags(this);
-    nogTeOntvangen->setObjectName(S("CBNogTeOntvangen"));
+    auto* nogTeOntvangen = Named<TQumoDBCheckFlags>(S("CBNogTeOntvangen"), this);
     nogTeOntvangen->setText(S("N&og te ontvangen"));
     nogTeOntvangen->Bind(FDSBetalingen, S("OB_FLAGS"), 0);
     velden->addWidget(nogTeOntvangen, rij++, 1);
 
-    auto* aantal = new TQumoDBEdit(this);
-    aantal->setObjectName(S("EDAantal"));
+    auto* aantal = Named<TQumoDBEdit>(S("EDAantal"), this);
     aantal->Bind(FDSBetalingen, S("OB_AANTAL"));
     FAantal = aantal;
     velden->addWidget(veldLabel(aantal, "&Aantal cheques"), rij, 0);
     velden->addWidget(aantal, rij++, 1);
-    auto* nummer = new TQumoDBEdit(this);
-    nummer->setObjectName(S("EDNummer"));
+    auto* nummer = Named<TQumoDBEdit>(S("EDNummer"), this);
     nummer->Bind(FDSBetalingen, S("OB_NUMMER"));
     FNummer = nummer;
     velden->addWidget(veldLabel(nummer, "&Nummer cheques"), rij, 0);
     velden->addWidget(nummer, rij++, 1);
 
-    FVestiging = new TQumoLookupEdit(this);
-    FVestiging->setObjectName(S("LUVestiging"));
+    FVestiging = Named<TQumoLookupEdit>(S("LUVestiging"), this);
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_TEKST"));
     FVestiging->Bind(FDSBetalingen, S("OB_VESTIGINGSPLAATS_FK"));
     velden->addWidget(veldLabel(FVestiging, "Vestigingsplaats"), rij, 0);

@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -107,15 +108,13 @@ TOSPGetuigschriftForm::TOSPGetuigschriftForm(QWidget* parent) : TQumoDBForm(pare
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBGetuigschriften")));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRGetuigschriften"));
+    FGrid = Named<TQumoDBgrid>(S("GRGetuigschriften"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDS);
     Cursrijkleur::Gebruik(*FGrid);
     layout->addWidget(FGrid, 1);
     auto* form = new QFormLayout;
-    FAttest = new TQumoLookupEdit(this);
-    FAttest->setObjectName(S("LUAttest"));
+    FAttest = Named<TQumoLookupEdit>(S("LUAttest"), this);
     FAttest->SetLookupDataSet(FAttesten, S("AT_ID"), S("AT_CODE"));
     FAttest->Bind(FDS, S("OG_ATTEST_FK"));
     FAttest->OnSearch = [this](qint64& id) {
@@ -125,26 +124,21 @@ TOSPGetuigschriftForm::TOSPGetuigschriftForm(QWidget* parent) : TQumoDBForm(pare
         return true;
     };
     form->addRow(S("Studiebewijs"), FAttest);
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EDDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
     datum->Bind(FDS, S("OG_DATUM"));
     form->addRow(S("Datum"), datum);
-    auto* tekst = new TQumoDBEdit(this);
-    tekst->setObjectName(S("EDDiplomatekst"));
+    auto* tekst = Named<TQumoDBEdit>(S("EDDiplomatekst"), this);
     tekst->Bind(FDS, S("OG_DIPLOMATEKST"));
     form->addRow(S("Tekst diploma"), tekst);
-    FCurriculum = new TQumoLookupEdit(this);
-    FCurriculum->setObjectName(S("LUCurriculum"));
+    FCurriculum = Named<TQumoLookupEdit>(S("LUCurriculum"), this);
     FCurriculum->SetLookupDataSet(FCurricula, S("CU_ID"), S("Omschrijving"));
     FCurriculum->Bind(FDS, S("OG_CURRICULUM_FK"));
     FCurriculum->setEnabled(false);
     form->addRow(S("Curriculum"), FCurriculum);
-    auto* lestijden = new TQumoDBEdit(this);
-    lestijden->setObjectName(S("EDLestijden"));
+    auto* lestijden = Named<TQumoDBEdit>(S("EDLestijden"), this);
     lestijden->Bind(FDS, S("OG_LESTIJDEN"));
     form->addRow(S("Lestijden"), lestijden);
-    auto* voorlopig = new TQumoDBCheckFlags(this);
-    voorlopig->setObjectName(S("CBVoorlopig"));
+    auto* voorlopig = Named<TQumoDBCheckFlags>(S("CBVoorlopig"), this);
     voorlopig->setText(S("Voorlopig"));
     voorlopig->Bind(FDS, S("OG_FLAGS"), 0);
     form->addRow(QString(), voorlopig);

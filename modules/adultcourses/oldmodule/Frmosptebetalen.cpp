@@ -13,6 +13,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -116,11 +117,9 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
         return d.FieldByName(S("UB_TYPEBESCHRIJVING"))->AsString() + S(" ") + d.FieldByName(S("UB_BEDRAG"))->AsString();
     });
 
-    FKiesCurriculum = new QAction(S("Selecteer het curriculum"), this);
-    FKiesCurriculum->setObjectName(S("AKiesCurriculum"));
+    FKiesCurriculum = Named<QAction>(S("AKiesCurriculum"), S("Selecteer het curriculum"), this);
     connect(FKiesCurriculum, &QAction::triggered, this, Guarded([this] { SelecteerCurriculum(); }));
-    FKiesMateriaal = new QAction(S("Selecteer het materiaal"), this);
-    FKiesMateriaal->setObjectName(S("AKiesMateriaal"));
+    FKiesMateriaal = Named<QAction>(S("AKiesMateriaal"), S("Selecteer het materiaal"), this);
     connect(FKiesMateriaal, &QAction::triggered, this, Guarded([this] { SelecteerMateriaal(); }));
 
     auto* layout = new QVBoxLayout(this);
@@ -132,32 +131,27 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
 
     auto* saldo = new QHBoxLayout;
     saldo->addWidget(new QLabel(S("Saldos:"), this));
-    FTeBetalenLabel = new QLabel(this);
-    FTeBetalenLabel->setObjectName(S("LTeBetalen"));
-    FBetaaldLabel = new QLabel(this);
-    FBetaaldLabel->setObjectName(S("LBetaald"));
+    FTeBetalenLabel = Named<QLabel>(S("LTeBetalen"), this);
+    FBetaaldLabel = Named<QLabel>(S("LBetaald"), this);
     saldo->addWidget(FTeBetalenLabel);
     saldo->addSpacing(20);
     saldo->addWidget(FBetaaldLabel);
     saldo->addStretch(1);
     layout->addLayout(saldo);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRTeBetalen"));
+    FGrid = Named<TQumoDBgrid>(S("GRTeBetalen"), this);
     FGrid->SetDataSource(FDSTeBetalen);
     FGrid->SetReadOnly(true);
     Cursrijkleur::Gebruik(*FGrid);
     layout->addWidget(FGrid, 1);
 
     auto* velden = new QFormLayout;
-    auto* bedrag = new TQumoDBEdit(this);
-    bedrag->setObjectName(S("EDBedrag"));
+    auto* bedrag = Named<TQumoDBEdit>(S("EDBedrag"), this);
     bedrag->Bind(FDSTeBetalen, S("UB_BEDRAG"));
     auto* bedragLabel = new QLabel(S("Be&drag"), this);
     bedragLabel->setBuddy(bedrag);
     velden->addRow(bedragLabel, bedrag);
-    auto* type = new TQumoDBComboBox(this);
-    type->setObjectName(S("CBType"));
+    auto* type = Named<TQumoDBComboBox>(S("CBType"), this);
     type->SetItems({S("Inschrijvingsgeld"), S("Aankoop materialen"), S("Extra inschrijvingsgeld"),
                     S("Teruggave inschrijvingsgeld")});
     type->SetStoreIndex(true);
@@ -166,18 +160,15 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
     auto* typeLabel = new QLabel(S("T&ype"), this);
     typeLabel->setBuddy(type);
     velden->addRow(typeLabel, type);
-    auto* details = new TQumoDBEdit(this);
-    details->setObjectName(S("EDDetails"));
+    auto* details = Named<TQumoDBEdit>(S("EDDetails"), this);
     details->Bind(FDSTeBetalen, S("UB_DETAILS"));
     details->setReadOnly(true);
-    FCurriculumKnop = new QToolButton(this);
-    FCurriculumKnop->setObjectName(S("BKiesCurriculum"));
+    FCurriculumKnop = Named<QToolButton>(S("BKiesCurriculum"), this);
     FCurriculumKnop->setText(S("..."));
     FCurriculumKnop->setToolTip(S("Selecteer het curriculum"));
     FCurriculumKnop->setDefaultAction(FKiesCurriculum);
     FCurriculumKnop->setVisible(false);
-    FMateriaalKnop = new QToolButton(this);
-    FMateriaalKnop->setObjectName(S("BKiesMateriaal"));
+    FMateriaalKnop = Named<QToolButton>(S("BKiesMateriaal"), this);
     FMateriaalKnop->setDefaultAction(FKiesMateriaal);
     FMateriaalKnop->setText(S("..."));
     FMateriaalKnop->setToolTip(S("Selecteer het materiaal"));

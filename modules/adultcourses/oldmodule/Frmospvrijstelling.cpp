@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -60,24 +61,20 @@ TOSPVrijstellingenForm::TOSPVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBVrijstellingen")));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRVrijstellingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRVrijstellingen"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDS);
     Cursrijkleur::Gebruik(*FGrid);
     layout->addWidget(FGrid, 1);
     auto* form = new QFormLayout;
     auto* eenheid = new QHBoxLayout;
-    auto* code = new TQumoDBEdit(this);
-    code->setObjectName(S("EDCode"));
+    auto* code = Named<TQumoDBEdit>(S("EDCode"), this);
     code->setReadOnly(true);
     code->Bind(FDS, S("EE_CODE"));
-    auto* naam = new TQumoDBEdit(this);
-    naam->setObjectName(S("EDNaam"));
+    auto* naam = Named<TQumoDBEdit>(S("EDNaam"), this);
     naam->setReadOnly(true);
     naam->Bind(FDS, S("EE_NAAMGEBRUIKER"));
-    FEenheidKnop = new QToolButton(this);
-    FEenheidKnop->setObjectName(S("BEenheid"));
+    FEenheidKnop = Named<QToolButton>(S("BEenheid"), this);
     FEenheidKnop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(ABMVIEW))));
     FEenheidKnop->setToolTip(S("Eenheid kiezen"));
     connect(FEenheidKnop, &QToolButton::clicked, this, Guarded([this] { KiesEenheid(); }));
@@ -85,12 +82,10 @@ TOSPVrijstellingenForm::TOSPVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
     eenheid->addWidget(naam, 1);
     eenheid->addWidget(FEenheidKnop);
     form->addRow(S("&Eenheid"), eenheid);
-    FReden = new TQumoDBEdit(this);
-    FReden->setObjectName(S("EDReden"));
+    FReden = Named<TQumoDBEdit>(S("EDReden"), this);
     FReden->Bind(FDS, S("VI_REDEN"));
     form->addRow(S("&Reden vrijstelling"), FReden);
-    FPapieren = new TQumoDBCheckFlags(this);
-    FPapieren->setObjectName(S("CBPapieren"));
+    FPapieren = Named<TQumoDBCheckFlags>(S("CBPapieren"), this);
     FPapieren->setText(S("Papieren &ontvangen"));
     FPapieren->Bind(FDS, S("VI_FLAGS"), 0);
     form->addRow(QString(), FPapieren);

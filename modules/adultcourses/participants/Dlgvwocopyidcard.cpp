@@ -2,6 +2,7 @@
 
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -43,8 +44,7 @@ TVWOCopyIDCardDialog::TVWOCopyIDCardDialog(QWidget* parent)
         auto* groep = new QGroupBox(S(caption), this);
         auto* grid = new QGridLayout(groep);
         for (int i = 0; i < cRijCount; ++i) {
-            auto* value = new QLabel(groep);
-            value->setObjectName(S(prefix) + QString::number(i));
+            auto* value = Named<QLabel>(S(prefix) + QString::number(i), groep);
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
             auto* label = new QLabel(S(cRijen[i]), groep);
             label->setBuddy(value);
@@ -60,8 +60,7 @@ TVWOCopyIDCardDialog::TVWOCopyIDCardDialog(QWidget* parent)
     auto* kopieer = new QGroupBox(S("Kopiëren?"), this);
     auto* boxes = new QVBoxLayout(kopieer);
     const auto box = [&](const char* objectName, const char* hint) {
-        auto* check = new QCheckBox(kopieer);
-        check->setObjectName(S(objectName));
+        auto* check = Named<QCheckBox>(S(objectName), kopieer);
         check->setToolTip(S(hint));
         boxes->addWidget(check);
         connect(check, &QCheckBox::toggled, this, [this] { UpdateKopieren(); });

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,8 +20,7 @@ TTVWOCopyUniekPersoonDlg::TTVWOCopyUniekPersoonDlg(QWidget* parent)
     layout->addLayout(grid);
     int row = 0;
     const auto box = [this](const char* objectName, const QString& caption = QString()) {
-        auto* check = new QCheckBox(caption, this);
-        check->setObjectName(S(objectName));
+        auto* check = Named<QCheckBox>(S(objectName), caption, this);
         return check;
     };
     // A row: the caption, the value (or values) and the box.
@@ -107,8 +107,7 @@ TTVWOCopyUniekPersoonDlg::TTVWOCopyUniekPersoonDlg(QWidget* parent)
 
 QLabel* TTVWOCopyUniekPersoonDlg::Waarde(const char* objectName)
 {
-    auto* label = new QLabel(this);
-    label->setObjectName(S(objectName));
+    auto* label = Named<QLabel>(S(objectName), this);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 
@@ -55,11 +56,9 @@ TVWOCursistNotificatiesForm::TVWOCursistNotificatiesForm(QWidget* parent)
     FDSNotificaties = CreateDataSource(FNotificaties);
     SetMainDataSource(FDSNotificaties);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRNotificaties"));
+    FGrid = Named<TQumoDBgrid>(S("GRNotificaties"), this);
     FGrid->SetDataSource(FDSNotificaties);
-    FVerwerkt = new QCheckBox(S("Verwerkt?"), this);
-    FVerwerkt->setObjectName(S("CBVerwerkt"));
+    FVerwerkt = Named<QCheckBox>(S("CBVerwerkt"), S("Verwerkt?"), this);
     connect(FVerwerkt, &QCheckBox::clicked, this, Guarded([this] { SetVerwerkt(FVerwerkt->isChecked()); }));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FGrid, 1);

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -162,8 +163,7 @@ void TBrowseVWOCursistenForm::Periode(int item, const QDate& werkdatum, bool vol
 void TBrowseVWOCursistenForm::ShowSituatie(bool volgendSchooljaar)
 {
     FVolgendSchooljaar = volgendSchooljaar;
-    FSituatieBox = new QGroupBox(S("Toon lijst cursisten voor"), this);
-    FSituatieBox->setObjectName(S("RGSituatie"));
+    FSituatieBox = Named<QGroupBox>(S("RGSituatie"), S("Toon lijst cursisten voor"), this);
     new QGridLayout(FSituatieBox);
     FSituatie = new QButtonGroup(FSituatieBox);
     const int jaar = Adminprefs::WerkJaar();
@@ -181,8 +181,7 @@ void TBrowseVWOCursistenForm::ShowSituatie(bool volgendSchooljaar)
 void TBrowseVWOCursistenForm::AddSituatie(const QString& caption)
 {
     const int item = FSituatie->buttons().size();
-    auto* button = new QRadioButton(caption, FSituatieBox);
-    button->setObjectName(S("RBSituatie%1").arg(item));
+    auto* button = Named<QRadioButton>(S("RBSituatie%1").arg(item), caption, FSituatieBox);
     FSituatie->addButton(button, item);
     // A member's own item takes the rest of its row.
     static_cast<QGridLayout*>(FSituatieBox->layout())->addWidget(button, item / 4, item % 4, 1, item > 4 ? 3 : 1);

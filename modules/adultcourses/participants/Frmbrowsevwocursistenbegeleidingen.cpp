@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "widgets/Dbcontrols.h"
@@ -48,17 +49,14 @@ TBrowseVWOCursistenBegeleidingenForm::TBrowseVWOCursistenBegeleidingenForm(QWidg
     FTypes = CreateClientDataSet(S(cTypesProvider), S("CDSTypes"));
     FTypes->SetReadOnly(true);
 
-    auto* box = new QGroupBox(S("Filter"), this);
-    box->setObjectName(S("GBFilter"));
+    auto* box = Named<QGroupBox>(S("GBFilter"), S("Filter"), this);
     auto* form = new QFormLayout(box);
-    FType = new TQumoLookupEdit(box);
-    FType->setObjectName(S("LUTypeBegeleiding"));
+    FType = Named<TQumoLookupEdit>(S("LUTypeBegeleiding"), box);
     FType->SetLookupDataSet(FTypes, S("VLT_ID"), S("VLT_OMSCHRIJVING"));
     auto* typeLabel = new QLabel(S("&Type begeleiding"), box);
     typeLabel->setBuddy(FType);
     form->addRow(typeLabel, FType);
-    FGebied = new TQumoLookupEdit(box);
-    FGebied->setObjectName(S("LUOpleidingsgebied"));
+    FGebied = Named<TQumoLookupEdit>(S("LUOpleidingsgebied"), box);
     FGebied->SetLookupDataSet(FGebieden, S("VOG_ID"), S("VOG_OMSCHRIJVING"));
     form->addRow(new QLabel(S("Opleidingsgebied"), box), FGebied);
     MainLayout()->insertWidget(1, box);

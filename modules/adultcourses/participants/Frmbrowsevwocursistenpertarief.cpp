@@ -6,6 +6,7 @@
 #include "rtl/Currency.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -58,16 +59,14 @@ TBrowseVWOCursistenPerTariefForm::TBrowseVWOCursistenPerTariefForm(QWidget* pare
     FTarieven = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cTarievenProvider)));
     auto* row = new QHBoxLayout();
     auto* caption = new QLabel(S("Tarief"), this);
-    FPicker = new QComboBox(this);
-    FPicker->setObjectName(S("CBTarief"));
+    FPicker = Named<QComboBox>(S("CBTarief"), this);
     caption->setBuddy(FPicker);
     auto* view = new QTreeView(FPicker);
     view->setRootIsDecorated(false);
     view->setMinimumWidth(cDropDownWidth);
     FPicker->setView(view);
     FPicker->setMinimumWidth(200);
-    FTariefLabel = new QLabel(this);
-    FTariefLabel->setObjectName(S("LTarief"));
+    FTariefLabel = Named<QLabel>(S("LTarief"), this);
     row->addWidget(caption);
     row->addWidget(FPicker);
     row->addWidget(FTariefLabel, 1);

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 
@@ -215,31 +216,25 @@ TBrowseVWOCursistPerOplBasis::TBrowseVWOCursistPerOplBasis(QWidget* parent, cons
     TQumoDBgrid* grid = DBGBrowse();
     grid->OnGetSortField = [grid](QString& fieldName) { Dbchecks::DoLeerlingSortField(grid->DataSet(), fieldName); };
 
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PNPeriode"));
+    auto* top = Named<QWidget>(S("PNPeriode"), this);
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(S("&Selectie periode"), top);
-    FPeriode = new QComboBox(top);
-    FPeriode->setObjectName(S("CBPeriode"));
+    FPeriode = Named<QComboBox>(S("CBPeriode"), top);
     FPeriode->addItems({S("Schooljaar"), S("Werkdatum"), S("Semester"), S("Trimester"), S("Aangepast")});
     label->setBuddy(FPeriode);
     topLayout->addWidget(label);
     topLayout->addWidget(FPeriode);
-    FAangepast = new QWidget(top);
-    FAangepast->setObjectName(S("PNAangepast"));
+    FAangepast = Named<QWidget>(S("PNAangepast"), top);
     auto* aangepast = new QHBoxLayout(FAangepast);
     aangepast->setContentsMargins(0, 0, 0, 0);
     auto* vanLabel = new QLabel(S("&Datum van"), FAangepast);
-    FDatumVan = new QLineEdit(FAangepast);
-    FDatumVan->setObjectName(S("EDDatumVan"));
+    FDatumVan = Named<QLineEdit>(S("EDDatumVan"), FAangepast);
     vanLabel->setBuddy(FDatumVan);
     auto* totLabel = new QLabel(S("&tot"), FAangepast);
-    FDatumTot = new QLineEdit(FAangepast);
-    FDatumTot->setObjectName(S("EDDatumTot"));
+    FDatumTot = Named<QLineEdit>(S("EDDatumTot"), FAangepast);
     totLabel->setBuddy(FDatumTot);
-    FOphalen = new QPushButton(S("Ophalen"), FAangepast);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S("Ophalen"), FAangepast);
     aangepast->addWidget(vanLabel);
     aangepast->addWidget(FDatumVan);
     aangepast->addWidget(totLabel);

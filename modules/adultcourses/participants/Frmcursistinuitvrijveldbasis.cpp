@@ -7,6 +7,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -59,8 +60,7 @@ TCursistInUitVrijVeldBasisForm::TCursistInUitVrijVeldBasisForm(QWidget* parent, 
     };
 
     const auto vernieuwKnop = [this](QWidget* parent, const char* naam) {
-        auto* knop = new QToolButton(parent);
-        knop->setObjectName(S(naam));
+        auto* knop = Named<QToolButton>(S(naam), parent);
         knop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
         knop->setToolTip(S("Benamingen vrije velden ophalen"));
         connect(knop, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
@@ -70,19 +70,16 @@ TCursistInUitVrijVeldBasisForm::TCursistInUitVrijVeldBasisForm(QWidget* parent, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CreateRecordToolBar(S("TBVrijVeld")));
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCVrijVelden"));
+    auto* pages = Named<QTabWidget>(S("PCVrijVelden"), this);
     layout->addWidget(pages, 1);
 
-    auto* teksten = new QWidget(pages);
-    teksten->setObjectName(S("TSVrijeVelden"));
+    auto* teksten = Named<QWidget>(S("TSVrijeVelden"), pages);
     auto* ft = new QFormLayout(teksten);
     Vrijveldpagina::VoegTekstenToe(*ft, teksten, FDS, S("IU_"), 10, 50, FLabels);
     ft->addRow(vernieuwKnop(teksten, "BVernieuwVelden"));
     pages->addTab(teksten, S("Vrije Velden"));
 
-    auto* parameters = new QWidget(pages);
-    parameters->setObjectName(S("TSVrijeParameters"));
+    auto* parameters = Named<QWidget>(S("TSVrijeParameters"), pages);
     auto* fp = new QFormLayout(parameters);
     Vrijveldpagina::VoegParametersToe(*fp, parameters, FDS, S("IU_"), FLijsten, FLabels);
     auto* vlaggen = new QGridLayout;

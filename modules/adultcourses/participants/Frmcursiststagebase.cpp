@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "types/Dbchecks.h"
@@ -102,8 +103,7 @@ QToolBar* TCursistStageBaseForm::Werkbalk()
 
 TQumoLookupEdit* TCursistStageBaseForm::Bedrijf()
 {
-    auto* bedrijf = new TQumoLookupEdit(this);
-    bedrijf->setObjectName(S("LEBedrijf"));
+    auto* bedrijf = Named<TQumoLookupEdit>(S("LEBedrijf"), this);
     bedrijf->SetLookupDataSet(FBedrijven, S("BD_ID"), S("BD_NAAM"));
     bedrijf->Bind(FDS, S("LC_BEDRIJF_FK"));
     bedrijf->SetRecordForm(S("TFicheBedrijfForm"), {S("IS_ID")});
@@ -114,8 +114,7 @@ TQumoLookupEdit* TCursistStageBaseForm::Bedrijf()
 
 TQumoLookupEdit* TCursistStageBaseForm::Project()
 {
-    auto* project = new TQumoLookupEdit(this);
-    project->setObjectName(S("LEProject"));
+    auto* project = Named<TQumoLookupEdit>(S("LEProject"), this);
     project->SetLookupDataSet(FProjecten, S("PJ_ID"), S("PJ_OMSCHRIJVING"));
     project->Bind(FDS, S("LC_PROJECT_FK"));
     project->SetRecordForm(S("TProjectenForm"), {S("IS_ID")});
@@ -143,8 +142,7 @@ QGridLayout* TCursistStageBaseForm::Uurregeling(QGroupBox*& box)
         regeling->addWidget(new QLabel(Contractregels::DagNaam(dag), this), dag, 0);
         for (int deel = 0; deel < 4; ++deel) {
             const QString veld = Contractregels::RoosterVeld(dag, deel);
-            auto* editor = new TContractTijdEdit(this);
-            editor->setObjectName(S("ED") + veld);
+            auto* editor = Named<TContractTijdEdit>(S("ED") + veld, this);
             editor->Bind(FDS, veld);
             regeling->addWidget(editor, dag, deel + 1);
         }
@@ -154,8 +152,7 @@ QGridLayout* TCursistStageBaseForm::Uurregeling(QGroupBox*& box)
 
 QPushButton* TCursistStageBaseForm::KopieerKnop()
 {
-    auto* kopieren = new QPushButton(S("Kopiëren"), this);
-    kopieren->setObjectName(S("BKopieren"));
+    auto* kopieren = Named<QPushButton>(S("BKopieren"), S("Kopiëren"), this);
     connect(kopieren, &QPushButton::clicked, this, Guarded([this] { KopieerenClick(); }));
     return kopieren;
 }
@@ -163,10 +160,8 @@ QPushButton* TCursistStageBaseForm::KopieerKnop()
 void TCursistStageBaseForm::VrijeVelden(QGridLayout* vrij, bool buddy)
 {
     for (int i = 1; i <= 3; ++i) {
-        auto* label = new QLabel(S("Vrij veld &%1").arg(i), this);
-        label->setObjectName(S("LEVRIJVELD%1").arg(i));
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S("EDVRIJVELD%1").arg(i));
+        auto* label = Named<QLabel>(S("LEVRIJVELD%1").arg(i), S("Vrij veld &%1").arg(i), this);
+        auto* editor = Named<TQumoDBEdit>(S("EDVRIJVELD%1").arg(i), this);
         editor->Bind(FDS, S("LC_VRIJVELD%1").arg(i));
         label->setBuddy(editor);
         vrij->addWidget(label, i - 1, 0);
@@ -175,16 +170,13 @@ void TCursistStageBaseForm::VrijeVelden(QGridLayout* vrij, bool buddy)
     }
     QList<QLabel*> naast;
     for (int i = 1; i <= 2; ++i) {
-        auto* label = new QLabel(S("Vrije param %1").arg(i), this);
-        label->setObjectName(S("LPEVRIJPARM%1").arg(i));
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S("PEVRIJPARM%1").arg(i));
+        auto* label = Named<QLabel>(S("LPEVRIJPARM%1").arg(i), S("Vrije param %1").arg(i), this);
+        auto* combo = Named<TQumoParamLookupCombo>(S("PEVRIJPARM%1").arg(i), this);
         combo->SetParamType(S("LCVP%1").arg(i));
         combo->Bind(FDS, S("LC_VRIJPARAM%1_FKP").arg(i));
         if (buddy)
             label->setBuddy(combo);
-        auto* beside = new QLabel(this);
-        beside->setObjectName(S("LA_LLVP%1").arg(i));
+        auto* beside = Named<QLabel>(S("LA_LLVP%1").arg(i), this);
         vrij->addWidget(label, 2 + i, 0);
         vrij->addWidget(combo, 2 + i, 1);
         vrij->addWidget(beside, 2 + i, 2);
@@ -224,8 +216,7 @@ void TCursistStageBaseForm::Begeleiders(QTabWidget* tabs)
 
 void TCursistStageBaseForm::Schik(QToolBar* bar, QTabWidget* tabs)
 {
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRContract"));
+    auto* grid = Named<TQumoDBgrid>(S("GRContract"), this);
     grid->SetDataSource(FDS);
     grid->SetReadOnly(true);
     auto* layout = new QVBoxLayout(this);

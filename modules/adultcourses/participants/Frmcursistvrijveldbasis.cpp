@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QFormLayout>
@@ -55,8 +56,7 @@ TCursistVrijveldBasisForm::TCursistVrijveldBasisForm(QWidget* parent, const char
 
 TQumoDBEdit* TCursistVrijveldBasisForm::VrijVeld(QWidget* parent, int nummer)
 {
-    auto* editor = new TQumoDBEdit(parent);
-    editor->setObjectName(S("EDVRIJVELD%1").arg(nummer));
+    auto* editor = Named<TQumoDBEdit>(S("EDVRIJVELD%1").arg(nummer), parent);
     editor->setMaxLength(50);
     editor->Bind(FDS, S("LL_VRIJVELD%1").arg(nummer));
     return editor;
@@ -64,8 +64,7 @@ TQumoDBEdit* TCursistVrijveldBasisForm::VrijVeld(QWidget* parent, int nummer)
 
 TQumoParamLookupCombo* TCursistVrijveldBasisForm::VrijeParameter(QWidget* parent, int nummer)
 {
-    auto* combo = new TQumoParamLookupCombo(parent);
-    combo->setObjectName(S("LCVRIJPARAM%1").arg(nummer));
+    auto* combo = Named<TQumoParamLookupCombo>(S("LCVRIJPARAM%1").arg(nummer), parent);
     combo->SetParamType(S("LLVP%1").arg(nummer));
     combo->Bind(FDS, S("LL_VRIJPARAM%1_FKP").arg(nummer));
     return combo;
@@ -74,8 +73,7 @@ TQumoParamLookupCombo* TCursistVrijveldBasisForm::VrijeParameter(QWidget* parent
 void TCursistVrijveldBasisForm::VeldRij(QWidget* parent, QFormLayout* rijen, const char* veld,
                                         const char* naam, int lengte)
 {
-    auto* editor = new TQumoDBEdit(parent);
-    editor->setObjectName(S(naam));
+    auto* editor = Named<TQumoDBEdit>(S(naam), parent);
     editor->setMaxLength(lengte);
     editor->Bind(FDS, S(veld));
     Veldrijen::Rij(*rijen, parent, FDS, veld, editor);
@@ -83,8 +81,7 @@ void TCursistVrijveldBasisForm::VeldRij(QWidget* parent, QFormLayout* rijen, con
 
 TQumoDBCheckFlags* TCursistVrijveldBasisForm::Vlag(QWidget* parent, int bit)
 {
-    auto* box = new TQumoDBCheckFlags(parent);
-    box->setObjectName(S("CBVLAG%1").arg(bit));
+    auto* box = Named<TQumoDBCheckFlags>(S("CBVLAG%1").arg(bit), parent);
     box->setText(bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
     box->Bind(FDS, S("LL_FLAGS"), bit);
     FVlaggen << box;
@@ -93,8 +90,7 @@ TQumoDBCheckFlags* TCursistVrijveldBasisForm::Vlag(QWidget* parent, int bit)
 
 QToolButton* TCursistVrijveldBasisForm::VernieuwKnop(QWidget* parent)
 {
-    auto* vernieuw = new QToolButton(parent);
-    vernieuw->setObjectName(S("BVernieuwBenamingen"));
+    auto* vernieuw = Named<QToolButton>(S("BVernieuwBenamingen"), parent);
     vernieuw->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
     vernieuw->setToolTip(S("Benamingen vrije velden ophalen"));
     connect(vernieuw, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
@@ -124,13 +120,11 @@ void TCursistVrijveldBasisForm::DoOnGetPrintParams(QStringList& params)
 
 QWidget* TCursistVrijveldBasisForm::VrijeVeldenPagina(QWidget* parent, const char* labelNaam, bool buddy)
 {
-    auto* teksten = new QWidget(parent);
-    teksten->setObjectName(S("TSVrijeVelden"));
+    auto* teksten = Named<QWidget>(S("TSVrijeVelden"), parent);
     auto* velden = new QFormLayout(teksten);
     for (int i = 1; i <= 10; ++i) {
         auto* editor = VrijVeld(teksten, i);
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), teksten);
-        label->setObjectName(S(labelNaam).arg(i));
+        auto* label = Named<QLabel>(S(labelNaam).arg(i), S("Vrij veld %1").arg(i), teksten);
         if (buddy)
             label->setBuddy(editor);
         velden->addRow(label, editor);

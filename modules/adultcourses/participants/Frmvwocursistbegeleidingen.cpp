@@ -8,6 +8,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "types/Qumoadmindbparams.h"
@@ -58,10 +59,8 @@ QWidget* VrijeVeldenPagina(TQumoDBForm& form, TDataSource* source, const QString
     auto* page = new QWidget(&form);
     auto* grid = new QGridLayout(page);
     for (int i = 1; i <= 3; ++i) {
-        auto* label = new QLabel(S("Vrij veld &%1").arg(i), page);
-        label->setObjectName(S("LEVRIJVELD%1").arg(i));
-        auto* edit = new TQumoDBEdit(page);
-        edit->setObjectName(S("EVRIJVELD%1").arg(i));
+        auto* label = Named<QLabel>(S("LEVRIJVELD%1").arg(i), S("Vrij veld &%1").arg(i), page);
+        auto* edit = Named<TQumoDBEdit>(S("EVRIJVELD%1").arg(i), page);
         edit->Bind(source, prefix + S("VRIJVELD%1").arg(i));
         label->setBuddy(edit);
         grid->addWidget(label, i - 1, 0);
@@ -70,15 +69,12 @@ QWidget* VrijeVeldenPagina(TQumoDBForm& form, TDataSource* source, const QString
     }
     QList<QLabel*> naast;
     for (int i = 1; i <= 3; ++i) {
-        auto* label = new QLabel(S("Vrije param %1").arg(i), page);
-        label->setObjectName(S("LPEVRIJPARM%1").arg(i));
-        auto* combo = new TQumoParamLookupCombo(page);
-        combo->setObjectName(S("PEVRIJPARM%1").arg(i));
+        auto* label = Named<QLabel>(S("LPEVRIJPARM%1").arg(i), S("Vrije param %1").arg(i), page);
+        auto* combo = Named<TQumoParamLookupCombo>(S("PEVRIJPARM%1").arg(i), page);
         combo->SetParamType(types.at(i - 1));
         combo->Bind(source, prefix + S("VRIJPARAM%1_FKP").arg(i));
         label->setBuddy(combo);
-        auto* beside = new QLabel(page);
-        beside->setObjectName(S("LA_LLVP%1").arg(i));
+        auto* beside = Named<QLabel>(S("LA_LLVP%1").arg(i), page);
         grid->addWidget(label, 2 + i, 0);
         grid->addWidget(combo, 2 + i, 1);
         grid->addWidget(beside, 2 + i, 2);
@@ -87,15 +83,13 @@ QWidget* VrijeVeldenPagina(TQumoDBForm& form, TDataSource* source, const QString
     }
     pagina.Labels << naast;
     for (int bit = 1; bit <= 3; ++bit) {
-        auto* box = new TQumoDBCheckFlags(page);
-        box->setObjectName(S("CBVlag%1").arg(bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(bit), page);
         box->setText(S("Vlag &%1").arg(bit));
         box->Bind(source, prefix + S("FLAGS"), bit);
         grid->addWidget(box, 5 + bit, 1);
         pagina.Vlaggen << box;
     }
-    auto* knop = new QPushButton(S("Benamingen vrije velden ophalen"), page);
-    knop->setObjectName(S("BBenamingen"));
+    auto* knop = Named<QPushButton>(S("BBenamingen"), S("Benamingen vrije velden ophalen"), page);
     QObject::connect(knop, &QPushButton::clicked, &form, form.Guarded(vernieuw));
     grid->addWidget(knop, 9, 1);
     grid->setRowStretch(10, 1);
@@ -281,13 +275,11 @@ TVWOCursistBegeleidingenForm::TVWOCursistBegeleidingenForm(QWidget* parent) : TQ
     // --- controls
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRBegeleidingen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRBegeleidingen"), this);
     grid->SetDataSource(FDS);
     grid->SetReadOnly(true);
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCBegeleiding"));
+    auto* pages = Named<QTabWidget>(S("PCBegeleiding"), this);
     auto* fiche = new QWidget(pages);
     auto* form = new QFormLayout(fiche);
     const auto rij = [&](const char* field, QWidget* editor) {
@@ -296,47 +288,37 @@ TVWOCursistBegeleidingenForm::TVWOCursistBegeleidingenForm(QWidget* parent) : TQ
         label->setBuddy(editor);
         form->addRow(label, editor);
     };
-    auto* datum = new TQumoDBDateEdit(fiche);
-    datum->setObjectName(S("EDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), fiche);
     datum->Bind(FDS, S("VBG_DATUM"));
     rij("VBG_DATUM", datum);
-    auto* type = new TQumoLookupEdit(fiche);
-    type->setObjectName(S("LUType"));
+    auto* type = Named<TQumoLookupEdit>(S("LUType"), fiche);
     type->SetLookupDataSet(FTypes, S("VLT_ID"), S("VLT_OMSCHRIJVING"));
     type->Bind(FDS, S("VBG_VWOLVSTYPES_FK"));
     rij("VBG_VWOLVSTYPES_FK", type);
-    auto* status = new TQumoParamLookupCombo(fiche);
-    status->setObjectName(S("CBStatus"));
+    auto* status = Named<TQumoParamLookupCombo>(S("CBStatus"), fiche);
     status->SetParamType(S("VWSBG"));
     status->Bind(FDS, S("VBG_STATUS_FKP"));
     rij("VBG_STATUS_FKP", status);
-    auto* gebied = new TQumoLookupEdit(fiche);
-    gebied->setObjectName(S("LUOpleidingsgebied"));
+    auto* gebied = Named<TQumoLookupEdit>(S("LUOpleidingsgebied"), fiche);
     gebied->SetLookupDataSet(FGebieden, S("VOG_ID"), S("VOG_OMSCHRIJVING"));
     gebied->Bind(FDS, S("VBG_OPLEIDINGSGEBIED_FK"));
     rij("VBG_OPLEIDINGSGEBIED_FK", gebied);
-    auto* omschrijving = new TQumoDBEdit(fiche);
-    omschrijving->setObjectName(S("EOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EOmschrijving"), fiche);
     omschrijving->Bind(FDS, S("VBG_OMSCHRIJVING"));
     rij("VBG_OMSCHRIJVING", omschrijving);
-    FOpmerking = new TQumoDBMemo(fiche);
-    FOpmerking->setObjectName(S("MOpmerking"));
+    FOpmerking = Named<TQumoDBMemo>(S("MOpmerking"), fiche);
     FOpmerking->Bind(FDS, S("VBG_OPMERKING"));
     rij("VBG_OPMERKING", FOpmerking);
     FPrivacyLabel = new QLabel(S("Privacy"), fiche);
-    FPrivacy = new QComboBox(fiche);
-    FPrivacy->setObjectName(S("CBPrivacy"));
+    FPrivacy = Named<QComboBox>(S("CBPrivacy"), fiche);
     FPrivacy->addItems({S("onzichtbaar"), S("vertrouwelijk"), S("gedeeld")});
     FPrivacy->setCurrentIndex(-1);
     FPrivacyLabel->setBuddy(FPrivacy);
     form->addRow(FPrivacyLabel, FPrivacy);
     connect(FPrivacy, &QComboBox::activated, this, [this](int item) { RunUserAction([this, item] { KiesPrivacy(item); }); });
-    FAangemaakt = new QLabel(fiche);
-    FAangemaakt->setObjectName(S("LAangemaaktDoor"));
-    FVeranderd = new QLabel(fiche);
-    FVeranderd->setObjectName(S("LVeranderdDoor"));
-    FInterventieInfo = new QLabel(fiche);
-    FInterventieInfo->setObjectName(S("LInterventies"));
+    FAangemaakt = Named<QLabel>(S("LAangemaaktDoor"), fiche);
+    FVeranderd = Named<QLabel>(S("LVeranderdDoor"), fiche);
+    FInterventieInfo = Named<QLabel>(S("LInterventies"), fiche);
     form->addRow(FAangemaakt);
     form->addRow(FVeranderd);
     form->addRow(FInterventieInfo);
@@ -516,12 +498,10 @@ TVWOCursistInterventiesForm::TVWOCursistInterventiesForm(QWidget* parent) : TQum
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRInterventies"));
+    auto* grid = Named<TQumoDBgrid>(S("GRInterventies"), this);
     grid->SetDataSource(FDS);
     grid->SetReadOnly(true);
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCInterventie"));
+    auto* pages = Named<QTabWidget>(S("PCInterventie"), this);
     auto* fiche = new QWidget(pages);
     auto* form = new QFormLayout(fiche);
     const auto rij = [&](const char* field, QWidget* editor) {
@@ -530,32 +510,25 @@ TVWOCursistInterventiesForm::TVWOCursistInterventiesForm(QWidget* parent) : TQum
         label->setBuddy(editor);
         form->addRow(label, editor);
     };
-    auto* datum = new TQumoDBDateEdit(fiche);
-    datum->setObjectName(S("EDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), fiche);
     datum->Bind(FDS, S("VLI_DATUM"));
     rij("VLI_DATUM", datum);
-    auto* type = new TQumoParamLookupCombo(fiche);
-    type->setObjectName(S("CBType"));
+    auto* type = Named<TQumoParamLookupCombo>(S("CBType"), fiche);
     type->SetParamType(S("VWTIN"));
     type->Bind(FDS, S("VLI_TYPE_FKP"));
     rij("VLI_TYPE_FKP", type);
-    auto* status = new TQumoParamLookupCombo(fiche);
-    status->setObjectName(S("CBStatus"));
+    auto* status = Named<TQumoParamLookupCombo>(S("CBStatus"), fiche);
     status->SetParamType(S("VWSIN"));
     status->Bind(FDS, S("VLI_STATUS_FKP"));
     rij("VLI_STATUS_FKP", status);
-    auto* omschrijving = new TQumoDBEdit(fiche);
-    omschrijving->setObjectName(S("EOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EOmschrijving"), fiche);
     omschrijving->Bind(FDS, S("VLI_OMSCHRIJVING"));
     rij("VLI_OMSCHRIJVING", omschrijving);
-    auto* opmerking = new TQumoDBMemo(fiche);
-    opmerking->setObjectName(S("MOpmerking"));
+    auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), fiche);
     opmerking->Bind(FDS, S("VLI_OPMERKING"));
     rij("VLI_OPMERKING", opmerking);
-    FAangemaakt = new QLabel(fiche);
-    FAangemaakt->setObjectName(S("LAangemaaktDoor"));
-    FVeranderd = new QLabel(fiche);
-    FVeranderd->setObjectName(S("LVeranderdDoor"));
+    FAangemaakt = Named<QLabel>(S("LAangemaaktDoor"), fiche);
+    FVeranderd = Named<QLabel>(S("LVeranderdDoor"), fiche);
     form->addRow(FAangemaakt);
     form->addRow(FVeranderd);
     pages->addTab(fiche, S("Fiche"));

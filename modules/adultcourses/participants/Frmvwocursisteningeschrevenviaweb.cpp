@@ -7,6 +7,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "types/Dbchecks.h"
@@ -129,42 +130,32 @@ TVWOCursistenIngeschrevenViaWebForm::TVWOCursistenIngeschrevenViaWebForm(QWidget
     // --- controls
     auto* boven = new QHBoxLayout();
     auto* instellingLabel = new QLabel(S("&Instelling"), this);
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     instellingLabel->setBuddy(FInstelling);
     FInstelling->OnChange = [this] { KiesInstelling(int(FInstelling->GetLookupID())); };
-    FOphalen = new QPushButton(S(cOphalen), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S(cOphalen), this);
     connect(FOphalen, &QPushButton::clicked, this, Guarded([this] { OphalenClick(); }));
     boven->addWidget(instellingLabel);
     boven->addWidget(FInstelling, 1);
     boven->addWidget(FOphalen);
 
-    FFilter = new QGroupBox(S("Filteren op ..."), this);
-    FFilter->setObjectName(S("GBFilter"));
+    FFilter = Named<QGroupBox>(S("GBFilter"), S("Filteren op ..."), this);
     auto* filter = new QGridLayout(FFilter);
-    FNietGoedgekeurd = new QCheckBox(S("Nog niet &goedgekeurd"), FFilter);
-    FNietGoedgekeurd->setObjectName(S("CBNietGoedgekeurd"));
+    FNietGoedgekeurd = Named<QCheckBox>(S("CBNietGoedgekeurd"), S("Nog niet &goedgekeurd"), FFilter);
     FNietGoedgekeurd->setChecked(true);
-    FDatum = new QCheckBox(S("&Datum inschrijving"), FFilter);
-    FDatum->setObjectName(S("CBDatumInschrijving"));
+    FDatum = Named<QCheckBox>(S("CBDatumInschrijving"), S("&Datum inschrijving"), FFilter);
     FDatum->setChecked(true);
-    FVan = new TQumoDBDateEdit(FFilter);
-    FVan->setObjectName(S("EVan"));
-    FTot = new TQumoDBDateEdit(FFilter);
-    FTot->setObjectName(S("ETot"));
+    FVan = Named<TQumoDBDateEdit>(S("EVan"), FFilter);
+    FTot = Named<TQumoDBDateEdit>(S("ETot"), FFilter);
     auto* vanLabel = new QLabel(S("&Van"), FFilter);
     vanLabel->setBuddy(FVan);
     auto* totLabel = new QLabel(S("&Tot"), FFilter);
     totLabel->setBuddy(FTot);
-    FKlasFilter = new QCheckBox(S("&Klas"), FFilter);
-    FKlasFilter->setObjectName(S("CBKlas"));
-    FKlas = new TQumoLookupEdit(FFilter);
-    FKlas->setObjectName(S("LUKlas"));
+    FKlasFilter = Named<QCheckBox>(S("CBKlas"), S("&Klas"), FFilter);
+    FKlas = Named<TQumoLookupEdit>(S("LUKlas"), FFilter);
     FKlas->SetLookupDataSet(FKlassen, S("VWK_ID"), S("VWK_CODE"));
-    FKlasOmschrijving = new QLabel(FFilter);
-    FKlasOmschrijving->setObjectName(S("LKlas"));
+    FKlasOmschrijving = Named<QLabel>(S("LKlas"), FFilter);
     filter->addWidget(FNietGoedgekeurd, 0, 0, 1, 2);
     filter->addWidget(FDatum, 1, 0, 1, 2);
     filter->addWidget(vanLabel, 2, 0);
@@ -175,32 +166,25 @@ TVWOCursistenIngeschrevenViaWebForm::TVWOCursistenIngeschrevenViaWebForm(QWidget
     filter->addWidget(FKlas, 3, 1);
     filter->addWidget(FKlasOmschrijving, 3, 2, 1, 2);
 
-    FSoort = new QGroupBox(S("Goedkeuren van ..."), this);
-    FSoort->setObjectName(S("RGSoort"));
+    FSoort = Named<QGroupBox>(S("RGSoort"), S("Goedkeuren van ..."), this);
     auto* soort = new QVBoxLayout(FSoort);
-    FViaWeb = new QRadioButton(S("Inschrijvingen via web"), FSoort);
-    FViaWeb->setObjectName(S("RBViaWeb"));
+    FViaWeb = Named<QRadioButton>(S("RBViaWeb"), S("Inschrijvingen via web"), FSoort);
     FViaWeb->setChecked(true);
-    FGewoon = new QRadioButton(S("Gewone inschrijvingen"), FSoort);
-    FGewoon->setObjectName(S("RBGewoon"));
+    FGewoon = Named<QRadioButton>(S("RBGewoon"), S("Gewone inschrijvingen"), FSoort);
     soort->addWidget(FViaWeb);
     soort->addWidget(FGewoon);
     auto* keuzes = new QHBoxLayout();
     keuzes->addWidget(FFilter, 1);
     keuzes->addWidget(FSoort);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRCursisten"));
+    FGrid = Named<TQumoDBgrid>(S("GRCursisten"), this);
     FGrid->SetDataSource(FDS);
     FGrid->SetCheckField(S(cSelectie));
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
-    FAlles = new QPushButton(S("Selectie &Alles"), this);
-    FAlles->setObjectName(S("BSelectieAlles"));
-    FNiets = new QPushButton(S("Selectie &Niets"), this);
-    FNiets->setObjectName(S("BSelectieNiets"));
-    FGoedkeuren = new QPushButton(S("&Inschrijving goedkeuren"), this);
-    FGoedkeuren->setObjectName(S("BGoedkeuren"));
+    FAlles = Named<QPushButton>(S("BSelectieAlles"), S("Selectie &Alles"), this);
+    FNiets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie &Niets"), this);
+    FGoedkeuren = Named<QPushButton>(S("BGoedkeuren"), S("&Inschrijving goedkeuren"), this);
     connect(FAlles, &QPushButton::clicked, this, Guarded([this] { Selecteer(true); }));
     connect(FNiets, &QPushButton::clicked, this, Guarded([this] { Selecteer(false); }));
     connect(FGoedkeuren, &QPushButton::clicked, this, Guarded([this] { Goedkeuren(); }));

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -113,35 +114,30 @@ TVWOCursistInuitForm::TVWOCursistInuitForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBInuit")));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRInuit"));
+    FGrid = Named<TQumoDBgrid>(S("GRInuit"), this);
     FGrid->SetDataSource(FDS);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     Iscolor::UseISColorScheme(*FGrid);
     layout->addWidget(FGrid, 1);
 
     auto* form = new QFormLayout;
-    FSchool = new TQumoLookupEdit(this);
-    FSchool->setObjectName(S("LUSchool"));
+    FSchool = Named<TQumoLookupEdit>(S("LUSchool"), this);
     FSchool->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
     FSchool->Bind(FDS, S("IU_SCHOOL_FK"));
     form->addRow(S("School"), FSchool);
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->SetLookupDataSet(FInstellingenLookup, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->Bind(FDS, S("IS_ID"));
     FInstelling->SetReadOnly(true);
     form->addRow(S("Instelling"), FInstelling);
     const auto datum = [this, form](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBDateEdit(this);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBDateEdit>(S(naam), this);
         editor->Bind(FDS, S(veld));
         Veldrijen::Rij(*form, this, FDS, veld, editor);
     };
     datum("IU_DATUMINSCHRIJVING", "EDDatumInschrijving");
     datum("IU_DATUMUITSCHRIJVING", "EDDatumUitschrijving");
-    auto* stamboek = new TQumoDBEdit(this);
-    stamboek->setObjectName(S("EDStamboeknummer"));
+    auto* stamboek = Named<TQumoDBEdit>(S("EDStamboeknummer"), this);
     stamboek->setMaxLength(7);
     stamboek->Bind(FDS, S("IU_STAMBOEKNUMMER"));
     auto* stamboekLabel = new TQumoFieldLabel(this);
@@ -149,8 +145,7 @@ TVWOCursistInuitForm::TVWOCursistInuitForm(QWidget* parent)
     form->addRow(stamboekLabel, stamboek);
     auto* vlaggen = new QHBoxLayout;
     const auto vlag = [this, vlaggen](const char* naam, const char* tekst, int bit) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S(naam));
+        auto* box = Named<TQumoDBCheckFlags>(S(naam), this);
         box->setText(S(tekst));
         box->Bind(FDS, S("IU_FLAGS"), bit);
         vlaggen->addWidget(box);

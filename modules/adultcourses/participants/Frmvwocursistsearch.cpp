@@ -15,6 +15,7 @@
 #include "widgets/Qumodlg.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -136,8 +137,7 @@ TVWOCursistSearchForm::TVWOCursistSearchForm(QWidget* parent) : TSearchBaseForm(
     if (TQumoFormLink* wizard = FindFormLink(S(cWizard)))
         wizard->Snapshot = true;
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCZoeken"));
+    FTabs = Named<QTabWidget>(S("PCZoeken"), this);
     FTabs->addTab(BuildNaamPage(), S("&Naam && GeboorteDatum"));
     FExtra = BuildExtraPage();
     FTabs->addTab(FExtra, S("E&xtra"));
@@ -180,8 +180,7 @@ TVWOCursistSearchForm::~TVWOCursistSearchForm() = default;
 
 QWidget* TVWOCursistSearchForm::BuildNaamPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSNaam"));
+    auto* page = Named<QWidget>(S("TSNaam"), this);
     QGridLayout* grid = PersoonRijen(page, FNaam, FVoornaam, FGeboorte, 9);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(4, 1);
@@ -190,28 +189,23 @@ QWidget* TVWOCursistSearchForm::BuildNaamPage()
 
 QWidget* TVWOCursistSearchForm::BuildExtraPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSExtra"));
+    auto* page = Named<QWidget>(S("TSExtra"), this);
     const auto lookup = [page](const char* name, const char* title) {
-        auto* edit = new TQumoCustomLookupEdit(page);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoCustomLookupEdit>(S(name), page);
         edit->SetSearchTitle(S(title));
         return edit;
     };
     FInstelling = lookup("LEInstelling", "Ingeschreven in school");
     FInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_CODE"));
     FKlas = Edit(page, "EKlas", 50);
-    FLesmoment = new QComboBox(page);
-    FLesmoment->setObjectName(S("CBLesmoment"));
+    FLesmoment = Named<QComboBox>(S("CBLesmoment"), page);
     FLesmoment->addItem(QString());
     for (const TLesmoment& moment : cLesmomenten)
         FLesmoment->addItem(S(moment.Caption));
     FTussen = Edit(page, "ETussen", 5);
     FEn = Edit(page, "EEn", 5);
-    FOp = new TQumoDBDateEdit(page);
-    FOp->setObjectName(S("DEOp"));
-    FVandaag = new QCheckBox(S("V&andaag"), page);
-    FVandaag->setObjectName(S("CBVandaag"));
+    FOp = Named<TQumoDBDateEdit>(S("DEOp"), page);
+    FVandaag = Named<QCheckBox>(S("CBVandaag"), S("V&andaag"), page);
     FLokaal = Edit(page, "ELokaal", 80);
     FOpleiding = lookup("LEOpleiding", "Opleiding");
     FOpleiding->SetLookupDataSet(FOpleidingen, S("CIO_ID"), S("VOO_CODE"));

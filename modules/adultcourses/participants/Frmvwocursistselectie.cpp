@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "report/Exportdata.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -285,32 +286,25 @@ TVWOCursistSelectieForm::TVWOCursistSelectieForm(QWidget* parent) : TQumoDBForm(
         AddFormLink(S(link.Caption), S(link.Caption), S(link.Scherm), link.Caption == cLinks[0].Caption);
 
     // --- the page "Selectie"
-    FPagina = new QTabWidget(this);
-    FPagina->setObjectName(S("PCSelectie"));
-    auto* selectie = new QWidget(FPagina);
-    selectie->setObjectName(S("TSSelectie"));
+    FPagina = Named<QTabWidget>(S("PCSelectie"), this);
+    auto* selectie = Named<QWidget>(S("TSSelectie"), FPagina);
     auto* criteria = new QGridLayout();
 
-    FBUitvoeren = new QPushButton(S("&Uitvoeren"), selectie);
-    FBUitvoeren->setObjectName(S("BUitvoeren"));
-    FBLeegmaken = new QPushButton(S("&Leegmaken"), selectie);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
+    FBUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("&Uitvoeren"), selectie);
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), selectie);
     // Nothing is bound to it: it stays disabled.
     FBLeegmaken->setEnabled(false);
-    FBHerzetten = new QPushButton(S("&Herzetten selectie"), selectie);
-    FBHerzetten->setObjectName(S("BHerzetten"));
+    FBHerzetten = Named<QPushButton>(S("BHerzetten"), S("&Herzetten selectie"), selectie);
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(FBUitvoeren);
     knoppen->addWidget(FBLeegmaken);
     knoppen->addWidget(FBHerzetten);
     knoppen->addStretch();
 
-    FLEInstelling = new TQumoLookupEdit(selectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), selectie);
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    FLBInstelling = new QLabel(selectie);
-    FLBInstelling->setObjectName(S("LBInstelling"));
+    FLBInstelling = Named<QLabel>(S("LBInstelling"), selectie);
     int rij = 0;
     criteria->addWidget(Label(S("School"), FLEInstelling, selectie), rij, 0);
     criteria->addWidget(FLEInstelling, rij, 1);
@@ -319,19 +313,16 @@ TVWOCursistSelectieForm::TVWOCursistSelectieForm(QWidget* parent) : TQumoDBForm(
 
     // The dates, each with its clear and today buttons.
     const auto datum = [this, selectie](const char* name) {
-        auto* edit = new TQumoDBDateEdit(selectie);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBDateEdit>(S(name), selectie);
         auto* box = new QWidget(selectie);
         auto* layout = new QHBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(1);
         layout->addWidget(edit, 1);
-        auto* wis = new QToolButton(box);
-        wis->setObjectName(S("BWis") + S(name));
+        auto* wis = Named<QToolButton>(S("BWis") + S(name), box);
         wis->setText(S("X"));
         wis->setToolTip(S("Datum wissen"));
-        auto* vandaag = new QToolButton(box);
-        vandaag->setObjectName(S("BVandaag") + S(name));
+        auto* vandaag = Named<QToolButton>(S("BVandaag") + S(name), box);
         vandaag->setText(S("Vandaag"));
         layout->addWidget(wis);
         layout->addWidget(vandaag);
@@ -347,10 +338,8 @@ TVWOCursistSelectieForm::TVWOCursistSelectieForm(QWidget* parent) : TQumoDBForm(
         connect(edit, &QLineEdit::editingFinished, this, Guarded([this] { DatumGewijzigd(); }));
         return std::pair{edit, box};
     };
-    FRBLoopbaanOp = new QRadioButton(S("Loopbaan op"), selectie);
-    FRBLoopbaanOp->setObjectName(S("RBLoopbaanOp"));
-    FRBRegistratie = new QRadioButton(S("Registratiemoment tussen"), selectie);
-    FRBRegistratie->setObjectName(S("RBRegistratie"));
+    FRBLoopbaanOp = Named<QRadioButton>(S("RBLoopbaanOp"), S("Loopbaan op"), selectie);
+    FRBRegistratie = Named<QRadioButton>(S("RBRegistratie"), S("Registratiemoment tussen"), selectie);
     auto [loopbaanOp, loopbaanBox] = datum("DELoopbaanOp");
     auto [van, vanBox] = datum("DERegistratieVan");
     auto [tot, totBox] = datum("DERegistratieTot");
@@ -368,12 +357,10 @@ TVWOCursistSelectieForm::TVWOCursistSelectieForm(QWidget* parent) : TQumoDBForm(
 
     for (int i = 0; i < kAantalKeuzes; ++i) {
         const TKeuzeDef& def = cKeuzes[i];
-        auto* keuze = new TQumoLookupEdit(selectie);
-        keuze->setObjectName(S("LE") + S(def.Name));
+        auto* keuze = Named<TQumoLookupEdit>(S("LE") + S(def.Name), selectie);
         keuze->SetSearchTitle(S(def.Caption));
         keuze->SetLookupDataSet(FLijsten[i], S(def.ID), S(def.Code));
-        auto* omschrijving = new QLabel(selectie);
-        omschrijving->setObjectName(S("LB") + S(def.Name));
+        auto* omschrijving = Named<QLabel>(S("LB") + S(def.Name), selectie);
         criteria->addWidget(Label(S(def.Caption), keuze, selectie), rij, 0);
         criteria->addWidget(keuze, rij, 1);
         criteria->addWidget(omschrijving, rij, 2, 1, 3);
@@ -389,26 +376,22 @@ TVWOCursistSelectieForm::TVWOCursistSelectieForm(QWidget* parent) : TQumoDBForm(
     static_cast<TQumoLookupEdit*>(FKeuzes[kEvaluatie])->SetRecordForm(S("TVWOParamsForm"));
     criteria->setColumnStretch(2, 1);
 
-    FCBFinancierbaar = new QCheckBox(S("Financierbaar"), selectie);
-    FCBFinancierbaar->setObjectName(S("CBFinancierbaar"));
-    auto* lesdagen = new QGroupBox(S("Lesdagen"), selectie);
-    lesdagen->setObjectName(S("GBLesdagen"));
+    FCBFinancierbaar = Named<QCheckBox>(S("CBFinancierbaar"), S("Financierbaar"), selectie);
+    auto* lesdagen = Named<QGroupBox>(S("GBLesdagen"), S("Lesdagen"), selectie);
     auto* dagen = new QGridLayout(lesdagen);
     for (int dag = 0; dag < 7; ++dag)
         dagen->addWidget(new QLabel(S(cDagen[dag]), lesdagen), 0, dag + 1, Qt::AlignCenter);
     for (int deel = 0; deel < 3; ++deel) {
         dagen->addWidget(new QLabel(S(cDelen[deel]), lesdagen), deel + 1, 0);
         for (int dag = 0; dag < 7; ++dag) {
-            auto* box = new QCheckBox(lesdagen);
-            box->setObjectName(S("CB%1%2").arg(S(cDagen[dag]), S(cDelen[deel])));
+            auto* box = Named<QCheckBox>(S("CB%1%2").arg(S(cDagen[dag]), S(cDelen[deel])), lesdagen);
             dagen->addWidget(box, deel + 1, dag + 1, Qt::AlignCenter);
             FLesdagen[deel][dag] = box;
         }
     }
-    FCBEenmaal = new QCheckBox(S("Leerlingen slechts 1 maal toevoegen aan lijst"), selectie);
-    FCBEenmaal->setObjectName(S("CBEenmaal"));
-    FCBLeegmaken = new QCheckBox(S("Lijst eerst leegmaken"), selectie);
-    FCBLeegmaken->setObjectName(S("CBLeegmaken"));
+    FCBEenmaal =
+        Named<QCheckBox>(S("CBEenmaal"), S("Leerlingen slechts 1 maal toevoegen aan lijst"), selectie);
+    FCBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("Lijst eerst leegmaken"), selectie);
 
     auto* rechts = new QVBoxLayout();
     rechts->addWidget(FCBFinancierbaar);
@@ -426,12 +409,9 @@ TVWOCursistSelectieForm::TVWOCursistSelectieForm(QWidget* parent) : TQumoDBForm(
     FPagina->addTab(selectie, S("Selectie"));
 
     // --- the page "Overzicht"
-    FOverzicht = new QWidget(FPagina);
-    FOverzicht->setObjectName(S("TSOverzicht"));
-    FBExport = new QPushButton(S("&Export"), FOverzicht);
-    FBExport->setObjectName(S("BExport"));
-    FGrid = new TQumoDBgrid(FOverzicht);
-    FGrid->setObjectName(S("GROverzicht"));
+    FOverzicht = Named<QWidget>(S("TSOverzicht"), FPagina);
+    FBExport = Named<QPushButton>(S("BExport"), S("&Export"), FOverzicht);
+    FGrid = Named<TQumoDBgrid>(S("GROverzicht"), FOverzicht);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDSResultaat);
     FGrid->OnDblClick = Guarded([this] {

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
@@ -53,8 +54,7 @@ TVWOCursistStageForm::TVWOCursistStageForm(QWidget* parent) : TCursistStageBaseF
 
     // --- controls
     QToolBar* bar = Werkbalk();
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCContract"));
+    auto* tabs = Named<QTabWidget>(S("PCContract"), this);
 
     // Contract - algemeen
     auto* algemeen = new QFormLayout(TContractEditors::Pagina(tabs, S("Contract - algemeen")));
@@ -67,8 +67,7 @@ TVWOCursistStageForm::TVWOCursistStageForm(QWidget* parent) : TCursistStageBaseF
     bedrijf->OnDropDown = [this](qint64&) { ActieveBedrijven(FAlleenActief->isChecked()); };
     connect(bedrijf->Editor(), &QLineEdit::editingFinished, this, [this] { ActieveBedrijven(false); });
     FVelden.Rij(algemeen, "LC_BEDRIJF_FK", bedrijf);
-    FAlleenActief = new QCheckBox(S("Alleen actieve bedrijven"), this);
-    FAlleenActief->setObjectName(S("CBActieveBedrijven"));
+    FAlleenActief = Named<QCheckBox>(S("CBActieveBedrijven"), S("Alleen actieve bedrijven"), this);
     FAlleenActief->setChecked(true);
     algemeen->addRow(QString(), FAlleenActief);
 
@@ -103,8 +102,7 @@ TVWOCursistStageForm::TVWOCursistStageForm(QWidget* parent) : TCursistStageBaseF
     // Vrije velden
     auto* vrij = new QGridLayout(TContractEditors::Pagina(tabs, S("Vrije velden")));
     VrijeVelden(vrij, false);
-    auto* benamingen = new QPushButton(S("Benamingen vrije velden ophalen"), this);
-    benamingen->setObjectName(S("BBenamingen"));
+    auto* benamingen = Named<QPushButton>(S("BBenamingen"), S("Benamingen vrije velden ophalen"), this);
     connect(benamingen, &QPushButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
     vrij->addWidget(benamingen, 5, 1);
     vrij->setRowStretch(6, 1);

@@ -3,6 +3,7 @@
 #include "Vrijveldcaptions.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QFormLayout>
@@ -20,25 +21,21 @@ TVWOCursistVrijveldForm::TVWOCursistVrijveldForm(QWidget* parent)
     auto* bar = CreateRecordToolBar(S("TBVrijvelden"));
     bar->addWidget(VernieuwKnop(this));
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCVrijVelden"));
+    auto* pages = Named<QTabWidget>(S("PCVrijVelden"), this);
     pages->addTab(VrijeVeldenPagina(pages, "LVRIJVELD%1", false), S("Vrije velden"));
 
-    auto* codes = new QWidget(pages);
-    codes->setObjectName(S("TSVrijeParameters"));
+    auto* codes = Named<QWidget>(S("TSVrijeParameters"), pages);
     auto* params = new QFormLayout(codes);
     for (int i = 1; i <= 5; ++i) {
         auto* combo = VrijeParameter(codes, i);
-        auto* label = new QLabel(S("Vrije parameter %1").arg(i), codes);
-        label->setObjectName(S("LVRIJPARAM%1").arg(i));
+        auto* label = Named<QLabel>(S("LVRIJPARAM%1").arg(i), S("Vrije parameter %1").arg(i), codes);
         params->addRow(label, combo);
     }
     VeldRij(codes, params, "LL_NUMMERPLAAT", "EDNummerplaat", 10);
     VeldRij(codes, params, "LL_URL", "EDURL", 100);
     pages->addTab(codes, S("Vrije parameters"));
 
-    auto* flags = new QWidget(pages);
-    flags->setObjectName(S("TSVlaggen"));
+    auto* flags = Named<QWidget>(S("TSVlaggen"), pages);
     auto* vlaggen = new QGridLayout(flags);
     VlaggenRooster(flags, vlaggen);
     pages->addTab(flags, S("Vlaggen"));

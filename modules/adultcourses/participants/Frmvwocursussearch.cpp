@@ -7,6 +7,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -87,20 +88,15 @@ TVWOCursusSearchForm::TVWOCursusSearchForm(QWidget* parent) : TQumoDBForm(parent
         grid->addWidget(label, r, 0);
         grid->addWidget(field, r, 1);
     };
-    FInstelling = new TQumoCustomLookupEdit(criteria);
-    FInstelling->setObjectName(S("LEInstelling"));
+    FInstelling = Named<TQumoCustomLookupEdit>(S("LEInstelling"), criteria);
     FInstelling->SetSearchTitle(S("Instelling"));
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    FVestiging = new TQumoCustomLookupEdit(criteria);
-    FVestiging->setObjectName(S("LEVestiging"));
+    FVestiging = Named<TQumoCustomLookupEdit>(S("LEVestiging"), criteria);
     FVestiging->SetSearchTitle(S("Vestiging"));
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_CODE"));
-    FBegindatum = new TQumoDBDateEdit(criteria);
-    FBegindatum->setObjectName(S("DEBegindatum"));
-    FEinddatum = new TQumoDBDateEdit(criteria);
-    FEinddatum->setObjectName(S("DEEinddatum"));
-    FZoek = new QLineEdit(criteria);
-    FZoek->setObjectName(S("EZoek"));
+    FBegindatum = Named<TQumoDBDateEdit>(S("DEBegindatum"), criteria);
+    FEinddatum = Named<TQumoDBDateEdit>(S("DEEinddatum"), criteria);
+    FZoek = Named<QLineEdit>(S("EZoek"), criteria);
     row(0, "&Instelling", FInstelling);
     row(1, "&Vestiging", FVestiging);
     row(2, "Begindatum", FBegindatum);
@@ -110,8 +106,7 @@ TVWOCursusSearchForm::TVWOCursusSearchForm(QWidget* parent) : TQumoDBForm(parent
     auto* in = new QGroupBox(S("In"), criteria);
     auto* inLayout = new QHBoxLayout(in);
     const auto box = [in, inLayout](const char* name, const char* caption) {
-        auto* check = new QCheckBox(S(caption), in);
-        check->setObjectName(S(name));
+        auto* check = Named<QCheckBox>(S(name), S(caption), in);
         inLayout->addWidget(check);
         return check;
     };
@@ -129,8 +124,7 @@ TVWOCursusSearchForm::TVWOCursusSearchForm(QWidget* parent) : TQumoDBForm(parent
     for (int deel = 0; deel < 3; ++deel) {
         dagenLayout->addWidget(new QLabel(S(cDelen[deel]), dagen), deel + 1, 0);
         for (int dag = 0; dag < 7; ++dag) {
-            auto* check = new QCheckBox(dagen);
-            check->setObjectName(S("CB%1%2").arg(S(cDagen[dag]), S(cDelen[deel])));
+            auto* check = Named<QCheckBox>(S("CB%1%2").arg(S(cDagen[dag]), S(cDelen[deel])), dagen);
             dagenLayout->addWidget(check, deel + 1, dag + 1);
             FDagdelen[deel][dag] = check;
         }
@@ -138,24 +132,19 @@ TVWOCursusSearchForm::TVWOCursusSearchForm(QWidget* parent) : TQumoDBForm(parent
     grid->addWidget(dagen, 0, 2, 6, 1);
     grid->setColumnStretch(1, 1);
 
-    FZoekActie = new QAction(S("&Zoeken"), this);
-    FZoekActie->setObjectName(S("AZoeken"));
+    FZoekActie = Named<QAction>(S("AZoeken"), S("&Zoeken"), this);
     connect(FZoekActie, &QAction::triggered, this, Guarded([this] { Zoeken(); }));
-    FSluitActie = new QAction(S("&Sluiten"), this);
-    FSluitActie->setObjectName(S("ASluiten"));
+    FSluitActie = Named<QAction>(S("ASluiten"), S("&Sluiten"), this);
     connect(FSluitActie, &QAction::triggered, this, Guarded([this] { CloseForm(); }));
-    auto* zoeken = new QPushButton(S("&Zoeken"), this);
-    zoeken->setObjectName(S("BZoeken"));
+    auto* zoeken = Named<QPushButton>(S("BZoeken"), S("&Zoeken"), this);
     zoeken->setDefault(true);
     connect(zoeken, &QPushButton::clicked, FZoekActie, &QAction::trigger);
     connect(FZoekActie, &QAction::changed, zoeken, [this, zoeken] { zoeken->setEnabled(FZoekActie->isEnabled()); });
-    auto* sluiten = new QPushButton(S("&Sluiten"), this);
-    sluiten->setObjectName(S("BSluiten"));
+    auto* sluiten = Named<QPushButton>(S("BSluiten"), S("&Sluiten"), this);
     connect(sluiten, &QPushButton::clicked, FSluitActie, &QAction::trigger);
     connect(FZoek, &QLineEdit::returnPressed, FZoekActie, &QAction::trigger);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GKlassen"));
+    FGrid = Named<TQumoDBgrid>(S("GKlassen"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(source);
     FGrid->OnDblClick = Guarded([this] {

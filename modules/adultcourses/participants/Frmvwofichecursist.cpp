@@ -25,6 +25,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
@@ -166,15 +167,13 @@ void TVWOFicheCursistForm::BuildActions()
 
 void TVWOFicheCursistForm::BuildControls()
 {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBFiche"));
+    auto* bar = Named<QToolBar>(S("TBFiche"), this);
     bar->addActions(RecordActions());
     bar->addSeparator();
 
     // The Davinci button: communication and notifications at the top, the
     // consultations per person and per certificate below.
-    FDavinciMenu = new QMenu(S("Davinci"), this);
-    FDavinciMenu->setObjectName(S("PMDavinci"));
+    FDavinciMenu = Named<QMenu>(S("PMDavinci"), S("Davinci"), this);
     FDavinciMenu->addAction(Action(S("ADavinciComm")));
     FDavinciMenu->addAction(Action(S("AToonNotificaties")));
     QMenu* persoon = FDavinciMenu->addMenu(S("Persoon"));
@@ -185,8 +184,7 @@ void TVWOFicheCursistForm::BuildControls()
     studiebewijzen->setObjectName(S("PMStudiebewijzen"));
     studiebewijzen->addAction(Action(S("ARaadpleegLED")));
     studiebewijzen->addAction(Action(S("ARaadpleegStudiebewijzen")));
-    auto* davinci = new QToolButton(this);
-    davinci->setObjectName(S("BDavinci"));
+    auto* davinci = Named<QToolButton>(S("BDavinci"), this);
     davinci->setText(S("Davinci"));
     davinci->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(66)))));
     davinci->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -199,8 +197,7 @@ void TVWOFicheCursistForm::BuildControls()
         return AddEdit(form, field, name);
     };
     const auto datum = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = new TQumoDBDateEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBDateEdit>(S(name), this);
         editor->Bind(FDSFiche, S(field));
         form->addRow(label(field), editor);
         return editor;
@@ -210,8 +207,7 @@ void TVWOFicheCursistForm::BuildControls()
         return AddLookup(form, field, name, lijst, id, tekst);
     };
     const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S(name));
+        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
         combo->SetParamType(S(type));
         combo->Bind(FDSFiche, S(field));
         form->addRow(label(field), combo);
@@ -230,15 +226,13 @@ void TVWOFicheCursistForm::BuildControls()
     datum(links, "LL_GEBOORTEDATUM", "EDGeboortedatum");
     links->addRow(QString(), MaakGeboortedatumOngekend());
     FGebPostcode = lookup(links, "LL_GEBOORTEGEMEENTE_FK", "LEGebPostcode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
-    FGebGemeente = new TQumoLookupEdit(this);
-    FGebGemeente->setObjectName(S("LEGebGemeente"));
+    FGebGemeente = Named<TQumoLookupEdit>(S("LEGebGemeente"), this);
     FGebGemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
     FGebGemeente->Bind(FDSFiche, S("LL_GEBOORTEGEMEENTE_FK"));
     links->addRow(S("Geboortegemeente:"), FGebGemeente);
     for (TQumoLookupEdit* control : {FGebPostcode, FGebGemeente})
         control->OnSearch = [this, control](qint64& gekozen) { return ZoekGeboortegemeente(control, gekozen); };
-    auto* geslacht = new TQumoDBComboBox(this);
-    geslacht->setObjectName(S("CBGeslacht"));
+    auto* geslacht = Named<TQumoDBComboBox>(S("CBGeslacht"), this);
     geslacht->SetItems({S("M"), S("V"), S("O")});
     geslacht->Bind(FDSFiche, S("LL_GESLACHT"));
     links->addRow(label("LL_GESLACHT"), geslacht);
@@ -256,8 +250,7 @@ void TVWOFicheCursistForm::BuildControls()
     edit(rechts, "LA_STRAAT", "EDStraat");
     edit(rechts, "LA_STRAATNR", "EDNummer");
     edit(rechts, "LA_STRAATBUS", "EDBus");
-    FAdresGemeente = new TSelectGemeenteFrame(this);
-    FAdresGemeente->setObjectName(S("FraAdresGemeente"));
+    FAdresGemeente = Named<TSelectGemeenteFrame>(S("FraAdresGemeente"), this);
     FAdresGemeente->Bind(FDSFiche, S("LA_GEMEENTE_FK"));
     rechts->addRow(FAdresGemeente);
     edit(rechts, "LA_TELEFOON", "EDTelefoon");
@@ -288,8 +281,7 @@ void TVWOFicheCursistForm::BuildControls()
                                   {31, "Trajectbegeleiding contacteren", "CBTrajectbegeleiding"},
                                   {23, "Toestemming beeldmateriaal", "CBToestemmingBeeldmateriaal"}};
     for (const TVlag& vlag : cVlaggen) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S(vlag.Name));
+        auto* box = Named<TQumoDBCheckFlags>(S(vlag.Name), this);
         box->setText(S(vlag.Caption));
         box->Bind(FDSFiche, S("LL_FLAGS"), vlag.Bit);
         vlagLayout->addWidget(box);

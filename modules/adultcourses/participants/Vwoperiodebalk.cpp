@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Frmdaterange.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
 
@@ -28,8 +29,7 @@ void Vink(const TBalk& balk, TKlasPeriode periode)
 
 QToolButton* Knop(QWidget* parent, const char* name, const char* text, const char* hint, int bitmap)
 {
-    auto* knop = new QToolButton(parent);
-    knop->setObjectName(S(name));
+    auto* knop = Named<QToolButton>(S(name), parent);
     knop->setText(S(text));
     knop->setToolTip(S(hint));
     knop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(bitmap)))));
@@ -43,18 +43,15 @@ TBalk Maak(QWidget* parent, bool metVorigEnVolgend, std::function<void(TKlasPeri
            std::function<TKlasPeriode()> huidige, std::function<void()> zoek)
 {
     TBalk balk;
-    balk.Balk = new QWidget(parent);
-    balk.Balk->setObjectName(S("PNPeriode"));
+    balk.Balk = Named<QWidget>(S("PNPeriode"), parent);
     auto* layout = new QHBoxLayout(balk.Balk);
     layout->setContentsMargins(0, 0, 0, 0);
-    balk.Label = new QLabel(balk.Balk);
-    balk.Label->setObjectName(S("LPeriode"));
+    balk.Label = Named<QLabel>(S("LPeriode"), balk.Balk);
     layout->addWidget(balk.Label, 1);
 
     balk.Filter = Knop(balk.Balk, "SBFilter", "Zet filter...", "Zet filter...", 7);
     balk.Filter->setPopupMode(QToolButton::InstantPopup);
-    balk.Menu = new QMenu(balk.Filter);
-    balk.Menu->setObjectName(S("PMPeriode"));
+    balk.Menu = Named<QMenu>(S("PMPeriode"), balk.Filter);
     auto* periodes = new QActionGroup(balk.Menu);
     const struct
     {

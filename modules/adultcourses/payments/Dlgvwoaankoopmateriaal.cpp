@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -103,15 +104,12 @@ QGroupBox* BetalingGroep(QWidget* parent, const char* naam, TQumoLookupEdit*& me
                          TQumoParamClientDataset* methodes, TQumoClientDataSet* vestigingen, const char* methodeNaam,
                          const char* vestigingNaam)
 {
-    auto* groep = new QGroupBox(S("Betaling"), parent);
-    groep->setObjectName(S(naam));
+    auto* groep = Named<QGroupBox>(S(naam), S("Betaling"), parent);
     auto* form = new QFormLayout(groep);
-    methode = new TQumoLookupEdit(groep);
-    methode->setObjectName(S(methodeNaam));
+    methode = Named<TQumoLookupEdit>(S(methodeNaam), groep);
     methode->SetLookupDataSet(methodes, S("P_ID"), S("P_OMSCHRIJVING"));
     form->addRow(S("Betaalwijze:"), methode);
-    vestiging = new TQumoLookupEdit(groep);
-    vestiging->setObjectName(S(vestigingNaam));
+    vestiging = Named<TQumoLookupEdit>(S(vestigingNaam), groep);
     vestiging->SetLookupDataSet(vestigingen, S("VP_ID"), S("VP_NAAM"));
     form->addRow(S("Vestigingsplaats:"), vestiging);
     return groep;
@@ -162,13 +160,11 @@ TVWOAankoopMateriaalForm::TVWOAankoopMateriaalForm(QWidget* parent) : TQumoDlg(p
                              S("Administratieve kost bij uitschrijving/verlies van document")});
     keuze->addRow(S("Toevoegen van:"), CBTypeAankoop);
     layout->addLayout(keuze);
-    Pages = new QStackedWidget(this);
-    Pages->setObjectName(S("PCAankoop"));
+    Pages = Named<QStackedWidget>(S("PCAankoop"), this);
     layout->addWidget(Pages, 1);
 
     // "Materiaal"
-    auto* materiaal = new QWidget(Pages);
-    materiaal->setObjectName(S("TSMateriaal"));
+    auto* materiaal = Named<QWidget>(S("TSMateriaal"), Pages);
     auto* mLayout = new QVBoxLayout(materiaal);
     auto* mForm = new QFormLayout;
     LUMateriaal = new TQumoLookupEdit(materiaal);
@@ -201,11 +197,9 @@ TVWOAankoopMateriaalForm::TVWOAankoopMateriaalForm(QWidget* parent) : TQumoDlg(p
     mForm->addRow(S("Datum:"), EDDatum);
     mLayout->addLayout(mForm);
     auto* knoppen = new QHBoxLayout;
-    auto* toevoegen = new QPushButton(S("&Toevoegen"), materiaal);
-    toevoegen->setObjectName(S("BToevoegen"));
+    auto* toevoegen = Named<QPushButton>(S("BToevoegen"), S("&Toevoegen"), materiaal);
     connect(toevoegen, &QPushButton::clicked, this, Guarded([this] { ToevoegenClick(); }));
-    auto* verwijderen = new QPushButton(S("&Verwijderen"), materiaal);
-    verwijderen->setObjectName(S("BVerwijderen"));
+    auto* verwijderen = Named<QPushButton>(S("BVerwijderen"), S("&Verwijderen"), materiaal);
     connect(verwijderen, &QPushButton::clicked, this, Guarded([this] { VerwijderenClick(); }));
     knoppen->addWidget(toevoegen);
     knoppen->addWidget(verwijderen);
@@ -237,8 +231,7 @@ TVWOAankoopMateriaalForm::TVWOAankoopMateriaalForm(QWidget* parent) : TQumoDlg(p
     Pages->addWidget(materiaal);
 
     // "Ander Centrum"
-    auto* ander = new QWidget(Pages);
-    ander->setObjectName(S("TSAnderCentrum"));
+    auto* ander = Named<QWidget>(S("TSAnderCentrum"), Pages);
     auto* aForm = new QFormLayout(ander);
     LULoopbaanAnderCentrum = new TQumoLookupEdit(ander);
     LULoopbaanAnderCentrum->setObjectName(S("LULoopbaanAnderCentrum"));
@@ -250,8 +243,7 @@ TVWOAankoopMateriaalForm::TVWOAankoopMateriaalForm(QWidget* parent) : TQumoDlg(p
     Pages->addWidget(ander);
 
     // "Administratieve Kost"
-    auto* kost = new QWidget(Pages);
-    kost->setObjectName(S("TSAdministratieveKost"));
+    auto* kost = Named<QWidget>(S("TSAdministratieveKost"), Pages);
     auto* kLayout = new QVBoxLayout(kost);
     auto* kForm = new QFormLayout;
     LULoopbaanKost = new TQumoLookupEdit(kost);

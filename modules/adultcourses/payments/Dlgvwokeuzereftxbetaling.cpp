@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dmqumo.h"
 
@@ -53,8 +54,7 @@ TVWOKeuzeRefTXBetalingForm::TVWOKeuzeRefTXBetalingForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* box = new QGroupBox(S("Maak een keuze uit de betalingsreferenties voor deze inschrijving"), this);
     auto* boxLayout = new QVBoxLayout(box);
-    FTree = new QTreeWidget(box);
-    FTree->setObjectName(S("TVReferenties"));
+    FTree = Named<QTreeWidget>(S("TVReferenties"), box);
     FTree->setHeaderHidden(true);
     connect(FTree, &QTreeWidget::itemDoubleClicked, this, Guarded([this] { Kies(); }));
     boxLayout->addWidget(FTree);

@@ -1,6 +1,7 @@
 #include "Dlgvwoopleidingscheques.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -34,8 +35,7 @@ TVWOOpleidingsChequesForm::TVWOOpleidingsChequesForm(QWidget* parent)
     auto* waarden = new QHBoxLayout;
     auto* groep = new QButtonGroup(this);
     const auto radio = [&](const char* caption, const char* objectName) {
-        auto* button = new QRadioButton(S(caption), this);
-        button->setObjectName(S(objectName));
+        auto* button = Named<QRadioButton>(S(objectName), S(caption), this);
         groep->addButton(button);
         waarden->addWidget(button);
         connect(button, &QRadioButton::toggled, this, [this] { Herbereken(); });

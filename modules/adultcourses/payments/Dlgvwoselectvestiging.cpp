@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QVBoxLayout>
@@ -14,8 +15,7 @@ TVWOSelectLijstDialog::TVWOSelectLijstDialog(QWidget* parent, const QString& cap
     for (const auto& [field, title] : columns)
         FColumns.append({S(field), S(title)});
     auto* layout = new QVBoxLayout(this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLijst"));
+    FGrid = Named<TQumoDBgrid>(S("GRLijst"), this);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = [this] {
         if (FLijst && FLijst->Active() && !FLijst->IsEmpty())

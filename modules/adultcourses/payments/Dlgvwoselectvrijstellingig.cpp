@@ -6,6 +6,7 @@
 #include "pupils/Vwocommon.h"
 #include "rtl/Currency.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 
@@ -132,8 +133,7 @@ TVWOSelectVrijstellingIGForm::TVWOSelectVrijstellingIGForm(QWidget* parent) : TQ
     FDSTarieven = FData.CreateDataSource(FTarieven);
 
     auto* layout = new QVBoxLayout(this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRTarieven"));
+    FGrid = Named<TQumoDBgrid>(S("GRTarieven"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDSTarieven);
     FGrid->OnDblClick = Guarded([this] { Kies(); });

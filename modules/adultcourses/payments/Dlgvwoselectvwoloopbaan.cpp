@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QVBoxLayout>
@@ -11,8 +12,7 @@ TVWOSelectVWOLoopbaanForm::TVWOSelectVWOLoopbaanForm(QWidget* parent) : TQumoDlg
     setObjectName(S("VWOSelectVWOLoopbaanForm"));
     setWindowTitle(S("Selecteer een loopbaan"));
     auto* layout = new QVBoxLayout(this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GCurricula"));
+    FGrid = Named<TQumoDBgrid>(S("GCurricula"), this);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { Kies(); });
     layout->addWidget(FGrid, 1);

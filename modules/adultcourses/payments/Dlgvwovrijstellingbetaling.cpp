@@ -1,6 +1,7 @@
 #include "Dlgvwovrijstellingbetaling.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QLabel>
@@ -12,8 +13,7 @@ TVWOVrijstellingBetalingForm::TVWOVrijstellingBetalingForm(QWidget* parent) : TQ
     setWindowTitle(S("Vrijstelling van betaling van inschrijvingsgeld:"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(S("&Geef de reden van vrijstelling van betaling"), this);
-    FReden = new TQumoLookupEdit(this);
-    FReden->setObjectName(S("LUReden"));
+    FReden = Named<TQumoLookupEdit>(S("LUReden"), this);
     label->setBuddy(FReden);
     layout->addWidget(label);
     layout->addWidget(FReden);

@@ -15,6 +15,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -168,28 +169,22 @@ TVWOBetalingenForm::TVWOBetalingenForm(QWidget* parent) : TQumoDBForm(parent)
 
     // The balance bar.
     auto* saldo = new QHBoxLayout;
-    FTeBetalen = new QLabel(this);
-    FTeBetalen->setObjectName(S("LTeBetalen"));
-    FBetaald = new QLabel(this);
-    FBetaald->setObjectName(S("LBetaald"));
-    FSaldoLabel = new QLabel(this);
-    FSaldoLabel->setObjectName(S("LSaldo"));
+    FTeBetalen = Named<QLabel>(S("LTeBetalen"), this);
+    FBetaald = Named<QLabel>(S("LBetaald"), this);
+    FSaldoLabel = Named<QLabel>(S("LSaldo"), this);
     saldo->addWidget(FTeBetalen);
     saldo->addSpacing(20);
     saldo->addWidget(FBetaald);
     saldo->addSpacing(20);
     saldo->addWidget(FSaldoLabel);
     saldo->addStretch(1);
-    FVrijstelling = new QAction(S("V&rijstelling inschrijfgeld"), this);
-    FVrijstelling->setObjectName(S("AVrijstellingIG"));
+    FVrijstelling = Named<QAction>(S("AVrijstellingIG"), S("V&rijstelling inschrijfgeld"), this);
     connect(FVrijstelling, &QAction::triggered, this, Guarded([this] { VeranderVrijstellingIG(); }));
-    FVrijstellingKnop = new QPushButton(FVrijstelling->text(), this);
-    FVrijstellingKnop->setObjectName(S("BVrijstellingIG"));
+    FVrijstellingKnop = Named<QPushButton>(S("BVrijstellingIG"), FVrijstelling->text(), this);
     connect(FVrijstellingKnop, &QPushButton::clicked, FVrijstelling, &QAction::trigger);
     saldo->addWidget(FVrijstellingKnop);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRBetalingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRBetalingen"), this);
     FGrid->SetDataSource(FDSBetalingen);
     FGrid->SetReadOnly(true);
 
@@ -202,20 +197,16 @@ TVWOBetalingenForm::TVWOBetalingenForm(QWidget* parent) : TQumoDBForm(parent)
         label->setBuddy(edit);
         return label;
     };
-    auto* bedrag = new TQumoDBEdit(this);
-    bedrag->setObjectName(S("EDBedrag"));
+    auto* bedrag = Named<TQumoDBEdit>(S("EDBedrag"), this);
     bedrag->Bind(FDSBetalingen, S("VWB_BEDRAG"));
-    FCheques = new QPushButton(this);
-    FCheques->setObjectName(S("BOpleidingscheques"));
+    FCheques = Named<QPushButton>(S("BOpleidingscheques"), this);
     FCheques->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(50)))));
     FCheques->setToolTip(S("Bedrag in opleidingscheques"));
     connect(FCheques, &QPushButton::clicked, this, Guarded([this] { OpleidingschequesClick(); }));
-    FBancontact = new QAction(S("Bancontact"), this);
-    FBancontact->setObjectName(S("ABancontact"));
+    FBancontact = Named<QAction>(S("ABancontact"), S("Bancontact"), this);
     FBancontact->setToolTip(S("naar betaalterminal versturen"));
     connect(FBancontact, &QAction::triggered, this, Guarded([this] { BancontactClick(); }));
-    FBancontactKnop = new QPushButton(S("Bancontact"), this);
-    FBancontactKnop->setObjectName(S("BBancontact"));
+    FBancontactKnop = Named<QPushButton>(S("BBancontact"), S("Bancontact"), this);
     FBancontactKnop->setToolTip(S("naar betaalterminal versturen"));
     connect(FBancontactKnop, &QPushButton::clicked, FBancontact, &QAction::trigger);
     auto* bedragRij = new QHBoxLayout;
@@ -225,8 +216,7 @@ TVWOBetalingenForm::TVWOBetalingenForm(QWidget* parent) : TQumoDBForm(parent)
     velden->addWidget(veldLabel(bedrag, "VWB_BEDRAG"), rij, 0);
     velden->addLayout(bedragRij, rij++, 1);
 
-    FMethode = new TQumoLookupEdit(this);
-    FMethode->setObjectName(S("LUBetalingswijze"));
+    FMethode = Named<TQumoLookupEdit>(S("LUBetalingswijze"), this);
     FMethode->SetLookupDataSet(FMethodes, S("P_ID"), S("P_CODE"));
     FMethode->Bind(FDSBetalingen, S("VWB_BETALINGSWIJZE_FKP"));
     FMethode->OnDropDown = [this](qint64&) { FilterMethodes(); };
@@ -236,23 +226,20 @@ TVWOBetalingenForm::TVWOBetalingenForm(QWidget* parent) : TQumoDBForm(parent)
     velden->addWidget(methodeLabel, rij, 0);
     velden->addWidget(FMethode, rij++, 1);
 
-    auto* ontvangenOp = new TQumoDBDateEdit(this);
-    ontvangenOp->setObjectName(S("DEOntvangenOp"));
+    auto* ontvangenOp = Named<TQumoDBDateEdit>(S("DEOntvangenOp"), this);
     ontvangenOp->Bind(FDSBetalingen, S("VWB_ONTVANGENOP"));
     auto* opLabel = new QLabel(S("Ontvangen &op"), this);
     opLabel->setBuddy(ontvangenOp);
     velden->addWidget(opLabel, rij, 0);
     velden->addWidget(ontvangenOp, rij++, 1);
 
-    auto* door = new TQumoDBEdit(this);
-    door->setObjectName(S("EDOntvangenDoor"));
+    auto* door = Named<TQumoDBEdit>(S("EDOntvangenDoor"), this);
     door->Bind(FDSBetalingen, S("VWB_ONTVANGENDOORINFO"));
     door->setReadOnly(true);
     velden->addWidget(veldLabel(door, "VWB_ONTVANGENDOORINFO"), rij, 0);
     velden->addWidget(door, rij++, 1);
 
-    FVestiging = new TQumoLookupEdit(this);
-    FVestiging->setObjectName(S("LUVestiging"));
+    FVestiging = Named<TQumoLookupEdit>(S("LUVestiging"), this);
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_CODE"));
     FVestiging->Bind(FDSBetalingen, S("VWB_VESTIGINGSPLAATS_FK"));
     auto* vestigingLabel = new QLabel(S("&Vestigingsplaats"), this);
@@ -260,36 +247,31 @@ TVWOBetalingenForm::TVWOBetalingenForm(QWidget* parent) : TQumoDBForm(parent)
     velden->addWidget(vestigingLabel, rij, 0);
     velden->addWidget(FVestiging, rij++, 1);
 
-    auto* info = new TQumoDBEdit(this);
-    info->setObjectName(S("EDInfo"));
+    auto* info = Named<TQumoDBEdit>(S("EDInfo"), this);
     info->Bind(FDSBetalingen, S("VWB_INFO"));
     velden->addWidget(veldLabel(info, "VWB_INFO"), rij, 0);
     velden->addWidget(info, rij++, 1);
 
-    auto* nogTeOntvangen = new TQumoDBCheckFlags(this);
-    nogTeOntvangen->setObjectName(S("CBNogTeOntvangen"));
+    auto* nogTeOntvangen = Named<TQumoDBCheckFlags>(S("CBNogTeOntvangen"), this);
     nogTeOntvangen->setText(S("Nog te ontvangen"));
     nogTeOntvangen->Bind(FDSBetalingen, S("VWB_FLAGS"), 0);
     velden->addWidget(nogTeOntvangen, rij++, 1);
 
-    auto* aantal = new TQumoDBEdit(this);
-    aantal->setObjectName(S("EDAantal"));
+    auto* aantal = Named<TQumoDBEdit>(S("EDAantal"), this);
     aantal->Bind(FDSBetalingen, S("VWB_AANTAL"));
     FAantal = aantal;
     FAantalLabel = new QLabel(S("&Aantal cheques"), this);
     FAantalLabel->setBuddy(aantal);
     velden->addWidget(FAantalLabel, rij, 0);
     velden->addWidget(aantal, rij++, 1);
-    auto* nummer = new TQumoDBEdit(this);
-    nummer->setObjectName(S("EDNummer"));
+    auto* nummer = Named<TQumoDBEdit>(S("EDNummer"), this);
     nummer->Bind(FDSBetalingen, S("VWB_NUMMER"));
     FNummer = nummer;
     FNummerLabel = new QLabel(S("&Nummer cheques"), this);
     FNummerLabel->setBuddy(nummer);
     velden->addWidget(FNummerLabel, rij, 0);
     velden->addWidget(nummer, rij++, 1);
-    auto* verwerkt = new TQumoDBCheckFlags(this);
-    verwerkt->setObjectName(S("CBChequesVerwerkt"));
+    auto* verwerkt = Named<TQumoDBCheckFlags>(S("CBChequesVerwerkt"), this);
     verwerkt->setText(S("Opleidingscheques verwerkt"));
     verwerkt->Bind(FDSBetalingen, S("VWB_FLAGS"), 2);
     FVerwerkt = verwerkt;
@@ -802,8 +784,7 @@ TVWOBetalingenPrefsFrame::TVWOBetalingenPrefsFrame(QWidget* parent) : TFormSetti
     setObjectName(S("TVWOBetalingenPrefsFrame"));
     FTerminals = FData.CreateClientDataSet(S(cTerminalsProvider), S("CDSTerminals"));
     auto* layout = new QFormLayout(this);
-    FTerminal = new TQumoLookupEdit(this);
-    FTerminal->setObjectName(S("LUTerminal"));
+    FTerminal = Named<TQumoLookupEdit>(S("LUTerminal"), this);
     FTerminal->SetLookupDataSet(FTerminals, S("PT_ID"), S("PT_CODE"));
     layout->addRow(S("Betaalterminal"), FTerminal);
 }

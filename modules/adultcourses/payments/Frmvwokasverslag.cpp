@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -54,8 +55,7 @@ using Buddylabel::Label;
 
 QLineEdit* TijdVak(QWidget* parent, const char* name)
 {
-    auto* tijd = new QLineEdit(parent);
-    tijd->setObjectName(S(name));
+    auto* tijd = Named<QLineEdit>(S(name), parent);
     tijd->setInputMask(S("90:00;_"));
     tijd->setMaximumWidth(60);
     return tijd;
@@ -124,18 +124,15 @@ TVWOKasVerslagForm::TVWOKasVerslagForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Ontvangen gelden per vestiging"), S("vwoontvangengeldenvp.arf"));
 
     auto* boven = new QGridLayout();
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LEInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
     FInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FInstelling->OnChange = [this] { UpdateKnoppen(); };
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
-    FVanDatum = new TQumoDBDateEdit(this);
-    FVanDatum->setObjectName(S("DEVan"));
+    FVanDatum = Named<TQumoDBDateEdit>(S("DEVan"), this);
     FVanTijd = TijdVak(this, "TEVan");
-    FTotDatum = new TQumoDBDateEdit(this);
-    FTotDatum->setObjectName(S("DETot"));
+    FTotDatum = Named<TQumoDBDateEdit>(S("DETot"), this);
     FTotTijd = TijdVak(this, "TETot");
     boven->addWidget(Label(S("V&an"), FVanDatum), 1, 0);
     boven->addWidget(FVanDatum, 1, 1);
@@ -143,25 +140,19 @@ TVWOKasVerslagForm::TVWOKasVerslagForm(QWidget* parent) : TQumoDBForm(parent)
     boven->addWidget(Label(S("&Tot"), FTotDatum), 2, 0);
     boven->addWidget(FTotDatum, 2, 1);
     boven->addWidget(FTotTijd, 2, 2);
-    FNogTeVerwachten = new QCheckBox(S("Nog te verwachten gelden"), this);
-    FNogTeVerwachten->setObjectName(S("CBNogTeVerwachten"));
+    FNogTeVerwachten = Named<QCheckBox>(S("CBNogTeVerwachten"), S("Nog te verwachten gelden"), this);
     boven->addWidget(FNogTeVerwachten, 3, 1, 1, 2);
-    FOphalen = new QPushButton(S("&Ophalen"), this);
-    FOphalen->setObjectName(S("BOphalen"));
-    FBDetails = new QPushButton(S("&Details"), this);
-    FBDetails->setObjectName(S("BDetails"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
+    FBDetails = Named<QPushButton>(S("BDetails"), S("&Details"), this);
     boven->addWidget(FOphalen, 1, 4);
     boven->addWidget(FBDetails, 2, 4);
     boven->setColumnStretch(5, 1);
 
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCKasverslag"));
-    FGridOntvangen = new TQumoDBgrid(FPaginas);
-    FGridOntvangen->setObjectName(S("GROntvangen"));
+    FPaginas = Named<QTabWidget>(S("PCKasverslag"), this);
+    FGridOntvangen = Named<TQumoDBgrid>(S("GROntvangen"), FPaginas);
     FGridOntvangen->SetDataSource(FDSOntvangen);
     FGridOntvangen->SetReadOnly(true);
-    FGridTeBetalen = new TQumoDBgrid(FPaginas);
-    FGridTeBetalen->setObjectName(S("GRTeBetalen"));
+    FGridTeBetalen = Named<TQumoDBgrid>(S("GRTeBetalen"), FPaginas);
     FGridTeBetalen->SetDataSource(FDSTeBetalen);
     FGridTeBetalen->SetReadOnly(true);
     FPaginas->addTab(FGridOntvangen, S("Ontvangen bedragen"));
@@ -374,18 +365,14 @@ TVWODetailKasVerslagForm::TVWODetailKasVerslagForm(QWidget* parent) : TQumoDBFor
 {
     setWindowFlags(Qt::Dialog);
     SetCaption(S("VWO Hulpschermen: Details kasverslag"));
-    FLInstelling = new QLabel(this);
-    FLInstelling->setObjectName(S("LInstelling"));
-    FLOntvangenDoor = new QLabel(this);
-    FLOntvangenDoor->setObjectName(S("LOntvangenDoor"));
-    FLPeriode = new QLabel(this);
-    FLPeriode->setObjectName(S("LPeriode"));
+    FLInstelling = Named<QLabel>(S("LInstelling"), this);
+    FLOntvangenDoor = Named<QLabel>(S("LOntvangenDoor"), this);
+    FLPeriode = Named<QLabel>(S("LPeriode"), this);
     auto* kop = new QFormLayout();
     kop->addRow(S("Instelling:"), FLInstelling);
     kop->addRow(S("Ontvangen door:"), FLOntvangenDoor);
     kop->addRow(S("Periode:"), FLPeriode);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDetails"));
+    auto* grid = Named<TQumoDBgrid>(S("GRDetails"), this);
     grid->SetReadOnly(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kop);
@@ -457,8 +444,7 @@ TVWOKasVerslagPrefsFrame::TVWOKasVerslagPrefsFrame(QWidget* parent) : TFormSetti
 {
     setObjectName(S("TVWOKasVerslagPrefsFrame"));
     auto* layout = new QVBoxLayout(this);
-    FOpsplitsing = new QCheckBox(S("&Opsplitsing per lesmateriaal"), this);
-    FOpsplitsing->setObjectName(S("COpsplitsing"));
+    FOpsplitsing = Named<QCheckBox>(S("COpsplitsing"), S("&Opsplitsing per lesmateriaal"), this);
     layout->addWidget(FOpsplitsing);
     layout->addStretch();
 }

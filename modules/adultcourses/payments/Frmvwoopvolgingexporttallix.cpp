@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -43,13 +44,11 @@ constexpr int cStatusIndex[] = {0, 1, 2, 2};
 QGroupBox* Keuzes(QWidget* parent, const char* titel, const char* naam, const char* const* teksten, int aantal,
                   QButtonGroup*& groep)
 {
-    auto* box = new QGroupBox(S(titel), parent);
-    box->setObjectName(S(naam));
+    auto* box = Named<QGroupBox>(S(naam), S(titel), parent);
     auto* layout = new QVBoxLayout(box);
     groep = new QButtonGroup(box);
     for (int i = 0; i < aantal; ++i) {
-        auto* knop = new QRadioButton(S(teksten[i]), box);
-        knop->setObjectName(S("%1%2").arg(S(naam)).arg(i));
+        auto* knop = Named<QRadioButton>(S("%1%2").arg(S(naam)).arg(i), S(teksten[i]), box);
         groep->addButton(knop, i);
         layout->addWidget(knop);
     }
@@ -179,23 +178,19 @@ TVWOOpvolgingExportTallixForm::TVWOOpvolgingExportTallixForm(QWidget* parent) : 
     // --- controls, top to bottom
     auto* boven = new QGridLayout();
     auto* instellingLabel = new QLabel(S("&Instelling"), this);
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
     instellingLabel->setBuddy(FInstelling);
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     auto* vestigingLabel = new QLabel(S("&Vestigingsplaats:"), this);
-    FVestiging = new TQumoLookupEdit(this);
-    FVestiging->setObjectName(S("LUVestiging"));
+    FVestiging = Named<TQumoLookupEdit>(S("LUVestiging"), this);
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
     vestigingLabel->setBuddy(FVestiging);
     auto* periodeLabel = new QLabel(S("&Geregistreerd tussen"), this);
-    FVan = new TQumoDBDateEdit(this);
-    FVan->setObjectName(S("DEVan"));
+    FVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
     periodeLabel->setBuddy(FVan);
     auto* enLabel = new QLabel(S("en"), this);
-    FTot = new TQumoDBDateEdit(this);
-    FTot->setObjectName(S("DETot"));
+    FTot = Named<TQumoDBDateEdit>(S("DETot"), this);
     boven->addWidget(instellingLabel, 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
     boven->addWidget(vestigingLabel, 1, 0);
@@ -208,8 +203,7 @@ TVWOOpvolgingExportTallixForm::TVWOOpvolgingExportTallixForm(QWidget* parent) : 
     FToonBox = Keuzes(this, "Toon...", "RGToon", cToon, 4, FToon);
     FHernummeringBox = Keuzes(this, "Hernummering...", "RGHernummering", cHernummering, 3, FHernummering);
     FOpvolgingBox = Keuzes(this, "Opvolging...", "RGOpvolging", cOpvolgingTeksten, 2, FOpvolging);
-    FZonderReferentie = new QCheckBox(S("&Betalingen zonder referentie"), this);
-    FZonderReferentie->setObjectName(S("CBZonderReferentie"));
+    FZonderReferentie = Named<QCheckBox>(S("CBZonderReferentie"), S("&Betalingen zonder referentie"), this);
     FZonderReferentie->setEnabled(false);
     auto* keuzes = new QHBoxLayout();
     keuzes->addWidget(FToonBox);
@@ -219,26 +213,21 @@ TVWOOpvolgingExportTallixForm::TVWOOpvolgingExportTallixForm(QWidget* parent) : 
     opvolging->addWidget(FZonderReferentie);
     keuzes->addLayout(opvolging);
 
-    FLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FLeegmaken->setObjectName(S("BLeegmaken"));
-    FOphalen = new QPushButton(S(cOphalen), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
+    FOphalen = Named<QPushButton>(S("BOphalen"), S(cOphalen), this);
     auto* knoppen = new QHBoxLayout();
     knoppen->addStretch(1);
     knoppen->addWidget(FLeegmaken);
     knoppen->addWidget(FOphalen);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRSelectie"));
+    FGrid = Named<TQumoDBgrid>(S("GRSelectie"), this);
     FGrid->SetDataSource(FDS);
     FGrid->SetCheckField(S(cVink));
     FGrid->Model().OnCanCheckRow = [this](int) { return KanAanvinken(); };
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
-    FAlles = new QPushButton(S("Selectie &alles"), this);
-    FAlles->setObjectName(S("BSelectieAlles"));
-    FNiets = new QPushButton(S("Selectie &niets"), this);
-    FNiets->setObjectName(S("BSelectieNiets"));
+    FAlles = Named<QPushButton>(S("BSelectieAlles"), S("Selectie &alles"), this);
+    FNiets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie &niets"), this);
     auto* onder = new QHBoxLayout();
     onder->addWidget(FAlles);
     onder->addWidget(FNiets);

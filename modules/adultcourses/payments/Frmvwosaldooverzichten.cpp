@@ -12,6 +12,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -72,8 +73,7 @@ int MasterVeld(const TQumoDBForm& form, const char* veld)
 
 TQumoDBgrid* LijstGrid(QWidget* parent, TDataSource* source, const char* name)
 {
-    auto* grid = new TQumoDBgrid(parent);
-    grid->setObjectName(S(name));
+    auto* grid = Named<TQumoDBgrid>(S(name), parent);
     grid->SetDataSource(source);
     grid->OnGetSortField = [grid](QString& fieldName) { Dbchecks::DoLeerlingSortField(grid->DataSet(), fieldName); };
     return grid;
@@ -158,8 +158,7 @@ TVWOCursistenMetSaldoForm::TVWOCursistenMetSaldoForm(QWidget* parent) : TQumoDBF
     // --- controls
     auto* boven = new QHBoxLayout();
     auto* jaarLabel = new QLabel(S("Schooljaar"), this);
-    FSchooljaar = new TQumoLookupEdit(this);
-    FSchooljaar->setObjectName(S("LUSchooljaar"));
+    FSchooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), this);
     FSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     jaarLabel->setBuddy(FSchooljaar);
     FSchooljaar->OnChange = [this] {
@@ -169,24 +168,19 @@ TVWOCursistenMetSaldoForm::TVWOCursistenMetSaldoForm(QWidget* parent) : TQumoDBF
     boven->addWidget(jaarLabel);
     boven->addWidget(FSchooljaar, 1);
 
-    auto* filter = new QGroupBox(S("Filteren op ..."), this);
-    filter->setObjectName(S("GBFilter"));
+    auto* filter = Named<QGroupBox>(S("GBFilter"), S("Filteren op ..."), this);
     auto* rooster = new QGridLayout(filter);
     auto* vpLabel = new QLabel(S("Ves&tigingsplaats"), filter);
-    FVestiging = new TQumoLookupEdit(filter);
-    FVestiging->setObjectName(S("LUVestiging"));
+    FVestiging = Named<TQumoLookupEdit>(S("LUVestiging"), filter);
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
     vpLabel->setBuddy(FVestiging);
     auto* vanLabel = new QLabel(S("&Van"), filter);
-    FVan = new TQumoDBDateEdit(filter);
-    FVan->setObjectName(S("EVan"));
+    FVan = Named<TQumoDBDateEdit>(S("EVan"), filter);
     vanLabel->setBuddy(FVan);
     auto* totLabel = new QLabel(S("&Tot"), filter);
-    FTot = new TQumoDBDateEdit(filter);
-    FTot->setObjectName(S("ETot"));
+    FTot = Named<TQumoDBDateEdit>(S("ETot"), filter);
     totLabel->setBuddy(FTot);
-    FLeegmaken = new QPushButton(S(cLeegmaken), filter);
-    FLeegmaken->setObjectName(S("BLeegmaken"));
+    FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S(cLeegmaken), filter);
     rooster->addWidget(vpLabel, 0, 0);
     rooster->addWidget(FVestiging, 0, 1, 1, 3);
     rooster->addWidget(vanLabel, 1, 0);
@@ -408,13 +402,10 @@ TVWOCursistenMetAanpassingForm::TVWOCursistenMetAanpassingForm(QWidget* parent) 
 
     auto* boven = new QHBoxLayout();
     auto* vanafLabel = new QLabel(S("Toon inschrijfmomenten vanaf:"), this);
-    FVanaf = new TQumoDBDateEdit(this);
-    FVanaf->setObjectName(S("EVanaf"));
+    FVanaf = Named<TQumoDBDateEdit>(S("EVanaf"), this);
     vanafLabel->setBuddy(FVanaf);
-    FFilterToepassen = new QPushButton(S("&Filter toepassen"), this);
-    FFilterToepassen->setObjectName(S("BFilterToepassen"));
-    FFilterLeegmaken = new QPushButton(S("Filter &leegmaken"), this);
-    FFilterLeegmaken->setObjectName(S("BFilterLeegmaken"));
+    FFilterToepassen = Named<QPushButton>(S("BFilterToepassen"), S("&Filter toepassen"), this);
+    FFilterLeegmaken = Named<QPushButton>(S("BFilterLeegmaken"), S("Filter &leegmaken"), this);
     boven->addWidget(vanafLabel);
     boven->addWidget(FVanaf);
     boven->addWidget(FFilterToepassen);
@@ -425,14 +416,10 @@ TVWOCursistenMetAanpassingForm::TVWOCursistenMetAanpassingForm(QWidget* parent) 
     FGrid->SetCheckField(S("IU_SELECTED"));
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
-    FAlles = new QPushButton(S("Selectie alles"), this);
-    FAlles->setObjectName(S("BSelectieAlles"));
-    FNiets = new QPushButton(S("Selectie niets"), this);
-    FNiets->setObjectName(S("BSelectieNiets"));
-    FNagaan = new QPushButton(S("Max. factuur nagaan"), this);
-    FNagaan->setObjectName(S("BMaxFactuurNagaan"));
-    FVoortgang = new QProgressBar(this);
-    FVoortgang->setObjectName(S("PBVoortgang"));
+    FAlles = Named<QPushButton>(S("BSelectieAlles"), S("Selectie alles"), this);
+    FNiets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie niets"), this);
+    FNagaan = Named<QPushButton>(S("BMaxFactuurNagaan"), S("Max. factuur nagaan"), this);
+    FVoortgang = Named<QProgressBar>(S("PBVoortgang"), this);
     FVoortgang->setVisible(false);
     auto* onder = new QHBoxLayout();
     onder->addWidget(FAlles);
@@ -644,15 +631,13 @@ TVWOOverzichtTeBetalenOpReferentienrForm::TVWOOverzichtTeBetalenOpReferentienrFo
 
     auto* boven = new QHBoxLayout();
     auto* refLabel = new QLabel(S("Referentienummer Tallix"), this);
-    FReferentie = new QLineEdit(this);
-    FReferentie->setObjectName(S("EReferentie"));
+    FReferentie = Named<QLineEdit>(S("EReferentie"), this);
     FReferentie->setMaxLength(12);
     // Digits only (backspace stays).
     FReferentie->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9]*")), FReferentie));
     refLabel->setBuddy(FReferentie);
     auto* noot = new QLabel(S("(OGM nummer zonder tekens en voorloopnullen)"), this);
-    FOphalen = new QPushButton(S(cOphalen), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S(cOphalen), this);
     FOphalen->setDefault(true);
     FOphalen->setAutoDefault(true);
     boven->addWidget(refLabel);
@@ -667,8 +652,7 @@ TVWOOverzichtTeBetalenOpReferentienrForm::TVWOOverzichtTeBetalenOpReferentienrFo
     auto* onder = new QHBoxLayout();
     onder->addStretch(1);
     onder->addWidget(new QLabel(S("Totaal bedrag"), this));
-    FTotaal = new QLabel(Sysutils::FormatFloat(S("#,##0.00"), 0.0), this);
-    FTotaal->setObjectName(S("LTotaal"));
+    FTotaal = Named<QLabel>(S("LTotaal"), Sysutils::FormatFloat(S("#,##0.00"), 0.0), this);
     onder->addWidget(FTotaal);
 
     auto* layout = new QVBoxLayout(this);

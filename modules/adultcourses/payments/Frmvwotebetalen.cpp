@@ -14,6 +14,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -268,14 +269,11 @@ TVWOTeBetalenForm::TVWOTeBetalenForm(QWidget* parent) : TQumoDBForm(parent)
     SetSaveOnPrint(true);
 
     // The actions of the tab.
-    FSelectCurriculum = new QAction(S("Selecteer het curriculum"), this);
-    FSelectCurriculum->setObjectName(S("ASelectCurriculum"));
+    FSelectCurriculum = Named<QAction>(S("ASelectCurriculum"), S("Selecteer het curriculum"), this);
     connect(FSelectCurriculum, &QAction::triggered, this, Guarded([this] { SelectVWOLoopbaan(); }));
-    FSelectMateriaal = new QAction(S("Selecteer het materiaal"), this);
-    FSelectMateriaal->setObjectName(S("ASelectMateriaal"));
+    FSelectMateriaal = Named<QAction>(S("ASelectMateriaal"), S("Selecteer het materiaal"), this);
     connect(FSelectMateriaal, &QAction::triggered, this, Guarded([this] { SelectMateriaal(); }));
-    FTerugname = new QAction(S("&Terugname materiaal"), this);
-    FTerugname->setObjectName(S("ATerugnameMateriaal"));
+    FTerugname = Named<QAction>(S("ATerugnameMateriaal"), S("&Terugname materiaal"), this);
     connect(FTerugname, &QAction::triggered, this, Guarded([this] { TerugnameMateriaal(); }));
     QToolBar* tools = CreateRecordToolBar(S("TBTeBetalen"));
     tools->addSeparator();
@@ -283,26 +281,20 @@ TVWOTeBetalenForm::TVWOTeBetalenForm(QWidget* parent) : TQumoDBForm(parent)
 
     // The balance.
     auto* saldo = new QHBoxLayout;
-    FTeBetalenLabel = new QLabel(this);
-    FTeBetalenLabel->setObjectName(S("LTeBetalen"));
-    FBetaaldLabel = new QLabel(this);
-    FBetaaldLabel->setObjectName(S("LBetaald"));
+    FTeBetalenLabel = Named<QLabel>(S("LTeBetalen"), this);
+    FBetaaldLabel = Named<QLabel>(S("LBetaald"), this);
     saldo->addWidget(FTeBetalenLabel);
     saldo->addSpacing(20);
     saldo->addWidget(FBetaaldLabel);
     saldo->addStretch(1);
-    auto* terugname = new QToolButton(this);
-    terugname->setObjectName(S("BTerugnameMateriaal"));
+    auto* terugname = Named<QToolButton>(S("BTerugnameMateriaal"), this);
     terugname->setDefaultAction(FTerugname);
     saldo->addWidget(terugname);
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCTeBetalen"));
-    auto* lijst = new QWidget(pages);
-    lijst->setObjectName(S("TSTeBetalen"));
+    auto* pages = Named<QTabWidget>(S("PCTeBetalen"), this);
+    auto* lijst = Named<QWidget>(S("TSTeBetalen"), pages);
     auto* lijstLayout = new QVBoxLayout(lijst);
-    FGrid = new TQumoDBgrid(lijst);
-    FGrid->setObjectName(S("GRTeBetalen"));
+    FGrid = Named<TQumoDBgrid>(S("GRTeBetalen"), lijst);
     FGrid->SetDataSource(FDSTeBetalen);
     FGrid->SetReadOnly(true);
     lijstLayout->addWidget(FGrid, 1);
@@ -310,32 +302,26 @@ TVWOTeBetalenForm::TVWOTeBetalenForm(QWidget* parent) : TQumoDBForm(parent)
     // The row's fields.
     auto* velden = new QGridLayout;
     int rij = 0;
-    FType = new TQumoDBComboBox(lijst);
-    FType->setObjectName(S("CBType"));
+    FType = Named<TQumoDBComboBox>(S("CBType"), lijst);
     FType->SetItems(TypeTeksten(), TypeWaarden());
     FType->Bind(FDSTeBetalen, S("VTB_TYPE"));
     velden->addWidget(new QLabel(S("Type:"), lijst), rij, 0);
     velden->addWidget(FType, rij++, 1);
-    auto* bedrag = new TQumoDBEdit(lijst);
-    bedrag->setObjectName(S("EDBedrag"));
+    auto* bedrag = Named<TQumoDBEdit>(S("EDBedrag"), lijst);
     bedrag->Bind(FDSTeBetalen, S("VTB_BEDRAG"));
     velden->addWidget(new QLabel(S("Bedrag:"), lijst), rij, 0);
     velden->addWidget(bedrag, rij++, 1);
-    auto* op = new TQumoDBDateEdit(lijst);
-    op->setObjectName(S("DEBetaaldOp"));
+    auto* op = Named<TQumoDBDateEdit>(S("DEBetaaldOp"), lijst);
     op->Bind(FDSTeBetalen, S("VTB_BETAALDOP"));
     velden->addWidget(new QLabel(S("Aangerekend op:"), lijst), rij, 0);
     velden->addWidget(op, rij++, 1);
-    auto* details = new TQumoDBEdit(lijst);
-    details->setObjectName(S("EDDetails"));
+    auto* details = Named<TQumoDBEdit>(S("EDDetails"), lijst);
     details->Bind(FDSTeBetalen, S("VTB_Details"));
     details->setReadOnly(true);
     auto* detailRij = new QHBoxLayout;
-    auto* curriculum = new QToolButton(lijst);
-    curriculum->setObjectName(S("BSelectCurriculum"));
+    auto* curriculum = Named<QToolButton>(S("BSelectCurriculum"), lijst);
     curriculum->setDefaultAction(FSelectCurriculum);
-    auto* materiaal = new QToolButton(lijst);
-    materiaal->setObjectName(S("BSelectMateriaal"));
+    auto* materiaal = Named<QToolButton>(S("BSelectMateriaal"), lijst);
     materiaal->setDefaultAction(FSelectMateriaal);
     detailRij->addWidget(curriculum);
     detailRij->addWidget(materiaal);
@@ -343,16 +329,14 @@ TVWOTeBetalenForm::TVWOTeBetalenForm(QWidget* parent) : TQumoDBForm(parent)
     velden->addWidget(new QLabel(S("Details:"), lijst), rij, 0);
     velden->addWidget(details, rij++, 1);
     velden->addLayout(detailRij, rij++, 1);
-    auto* referentie = new TQumoDBEdit(lijst);
-    referentie->setObjectName(S("EDReferentie"));
+    auto* referentie = Named<TQumoDBEdit>(S("EDReferentie"), lijst);
     referentie->Bind(FDSTeBetalen, S("VTB_OGM"));
     referentie->setReadOnly(true);
     FReferentieLabel = new QLabel(S("Referentie:"), lijst);
     FReferentieEdit = referentie;
     velden->addWidget(FReferentieLabel, rij, 0);
     velden->addWidget(referentie, rij++, 1);
-    auto* nietOntvangen = new TQumoDBCheckFlags(lijst);
-    nietOntvangen->setObjectName(S("CBNietOntvangen"));
+    auto* nietOntvangen = Named<TQumoDBCheckFlags>(S("CBNietOntvangen"), lijst);
     nietOntvangen->setText(S("Materiaal nog niet ontvangen"));
     nietOntvangen->Bind(FDSTeBetalen, S("VTB_FLAGS"), 0);
     FNietOntvangen = nietOntvangen;
@@ -361,8 +345,7 @@ TVWOTeBetalenForm::TVWOTeBetalenForm(QWidget* parent) : TQumoDBForm(parent)
     pages->addTab(lijst, S("Te betalen"));
 
     // The totals per kind.
-    auto* totaalPagina = new QWidget(pages);
-    totaalPagina->setObjectName(S("TSTotalen"));
+    auto* totaalPagina = Named<QWidget>(S("TSTotalen"), pages);
     auto* totaalForm = new QFormLayout(totaalPagina);
     const struct
     {
@@ -377,12 +360,10 @@ TVWOTeBetalenForm::TVWOTeBetalenForm(QWidget* parent) : TQumoDBForm(parent)
                         {"SALDOOFF", "Saldo off. inschrijfgeld:", "EDSaldoOff"},
                         {"BETAALDANDERCENTRUM", "Inschrijfgeld ander cvo:", "EDBetaaldAnderCentrum"}};
     for (const auto& t : totaalVelden) {
-        auto* edit = new TQumoDBEdit(totaalPagina);
-        edit->setObjectName(S(t.Naam));
+        auto* edit = Named<TQumoDBEdit>(S(t.Naam), totaalPagina);
         edit->Bind(FDSTotalen, S(t.Veld));
         edit->setReadOnly(true);
-        auto* label = new QLabel(S(t.Caption), totaalPagina);
-        label->setObjectName(S("L") + S(t.Naam).mid(2));
+        auto* label = Named<QLabel>(S("L") + S(t.Naam).mid(2), S(t.Caption), totaalPagina);
         totaalForm->addRow(label, edit);
         FAnderCvoLabel = label;
         FAnderCvo = edit;
@@ -819,12 +800,15 @@ TVWOTeBetalenPrefsFrame::TVWOTeBetalenPrefsFrame(QWidget* parent) : TFormSetting
     FMethodes->SetIndexFieldNames(S("P_CODE"));
     FVestigingen = FData.CreateClientDataSet(S(cVestigingenProvider), S("CDSVestigingen"));
     auto* layout = new QVBoxLayout(this);
-    const auto groep = [this, layout](const char* titel, const char* naam, QCheckBox*& genRef, QCheckBox*& betaling,
-                                      TQumoLookupEdit*& methode, TQumoLookupEdit*& vestiging) {
+    const auto groep = [this, layout](const char* titel, const char* naam, QCheckBox*& genRef,
+                                      QCheckBox*& betaling, TQumoLookupEdit*& methode,
+                                      TQumoLookupEdit*& vestiging) {
         const Loopbaanvoorkeuren::TBetalingGroep g = Loopbaanvoorkeuren::MaakBetalingGroep(
-            this, S(titel), S(naam), FMethodes, FVestigingen, [&genRef, naam](QGroupBox* box, QFormLayout* form) {
-                genRef = new QCheckBox(S("Genereer dadelijk een te betalen referentie voor boekhouding"), box);
-                genRef->setObjectName(S("CBGenRef") + S(naam));
+            this, S(titel), S(naam), FMethodes, FVestigingen,
+            [&genRef, naam](QGroupBox* box, QFormLayout* form) {
+                genRef =
+                    Named<QCheckBox>(S("CBGenRef") + S(naam),
+                                     S("Genereer dadelijk een te betalen referentie voor boekhouding"), box);
                 form->addRow(genRef);
             });
         betaling = g.Betaling;

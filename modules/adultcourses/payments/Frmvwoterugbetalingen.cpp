@@ -17,6 +17,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Textcut.h"
 #include "types/Dbchecks.h"
 #include "widgets/Buddylabel.h"
@@ -120,66 +121,52 @@ TVWOTerugbetalingenForm::TVWOTerugbetalingenForm(QWidget* parent) : TQumoDBForm(
 
     // --- controls
     auto* boven = new QGridLayout();
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LEInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
     FInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FInstelling->OnChange = [this] { UpdateKnoppen(); };
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
-    FBegin = new TQumoDBDateEdit(this);
-    FBegin->setObjectName(S("DEBegin"));
-    FEind = new TQumoDBDateEdit(this);
-    FEind->setObjectName(S("DEEind"));
+    FBegin = Named<TQumoDBDateEdit>(S("DEBegin"), this);
+    FEind = Named<TQumoDBDateEdit>(S("DEEind"), this);
     boven->addWidget(Label(S("Ontvangen op &van"), FBegin), 1, 0);
     boven->addWidget(FBegin, 1, 1);
     boven->addWidget(Label(S("t&ot"), FEind), 1, 2);
     boven->addWidget(FEind, 1, 3);
-    FBetaalwijzen = new QListWidget(this);
-    FBetaalwijzen->setObjectName(S("CLBBetaalwijzen"));
+    FBetaalwijzen = Named<QListWidget>(S("CLBBetaalwijzen"), this);
     FBetaalwijzen->setMaximumHeight(110);
     boven->addWidget(Label(S("Betaal&wijzen"), FBetaalwijzen), 0, 4);
     boven->addWidget(FBetaalwijzen, 1, 4, 3, 1);
-    FOphalen = new QPushButton(S(cOphalen), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S(cOphalen), this);
     boven->addWidget(FOphalen, 0, 5);
-    FType = new QComboBox(this);
-    FType->setObjectName(S("CBType"));
+    FType = Named<QComboBox>(S("CBType"), this);
     FType->addItems({S("Belgische"), S("Europese")});
     boven->addWidget(Label(S("T&ype"), FType), 2, 0);
     boven->addWidget(FType, 2, 1);
-    FMarkeer = new TQumoDBDateEdit(this);
-    FMarkeer->setObjectName(S("DEMarkeer"));
+    FMarkeer = Named<TQumoDBDateEdit>(S("DEMarkeer"), this);
     boven->addWidget(Label(S("Aanduiden als opgenomen in coda op"), FMarkeer), 2, 2);
     boven->addWidget(FMarkeer, 2, 3);
-    FFilterdatum = new TQumoDBDateEdit(this);
-    FFilterdatum->setObjectName(S("DEFilterdatum"));
+    FFilterdatum = Named<TQumoDBDateEdit>(S("DEFilterdatum"), this);
     boven->addWidget(Label(S("Opgenomen in &coda op"), FFilterdatum), 3, 0);
     boven->addWidget(FFilterdatum, 3, 1);
-    FFilteren = new QPushButton(S("&Filteren"), this);
-    FFilteren->setObjectName(S("BFilteren"));
+    FFilteren = Named<QPushButton>(S("BFilteren"), S("&Filteren"), this);
     boven->addWidget(FFilteren, 3, 2);
     boven->setColumnStretch(6, 1);
 
-    FPaginas = new QTabBar(this);
-    FPaginas->setObjectName(S("PCRekening"));
+    FPaginas = Named<QTabBar>(S("PCRekening"), this);
     FPaginas->addTab(S("Met rekeningnummer"));
     FPaginas->addTab(S("Zonder rekeningnummer"));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRTerugbetalingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRTerugbetalingen"), this);
     FGrid->SetDataSource(FDSTerugbetalingen);
     FGrid->SetCheckList(&FSelectie, S("VWB_ID"));
     FGrid->OnGetSortField = [this](QString& fieldName) { Dbchecks::DoLeerlingSortField(FTerugbetalingen, fieldName); };
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
     auto* knoppen = new QHBoxLayout();
-    FAlles = new QPushButton(S("A&lles selecteren"), this);
-    FAlles->setObjectName(S("BAlles"));
-    FNiets = new QPushButton(S("&Niets selecteren"), this);
-    FNiets->setObjectName(S("BNiets"));
-    FBetaalopdracht = new QPushButton(S("&Betaalopdracht"), this);
-    FBetaalopdracht->setObjectName(S("BBetaalopdracht"));
+    FAlles = Named<QPushButton>(S("BAlles"), S("A&lles selecteren"), this);
+    FNiets = Named<QPushButton>(S("BNiets"), S("&Niets selecteren"), this);
+    FBetaalopdracht = Named<QPushButton>(S("BBetaalopdracht"), S("&Betaalopdracht"), this);
     knoppen->addWidget(FAlles);
     knoppen->addWidget(FNiets);
     knoppen->addStretch();

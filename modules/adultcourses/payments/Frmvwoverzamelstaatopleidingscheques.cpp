@@ -8,6 +8,7 @@
 #include "rtl/Currency.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -122,63 +123,50 @@ TVWOVerzamelstaatOpleidingschequesForm::TVWOVerzamelstaatOpleidingschequesForm(Q
 
     // --- controls
     auto* boven = new QGridLayout();
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LEInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
     FInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FInstelling->OnChange = [this] { UpdateKnoppen(); };
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
-    FPeriode = new QComboBox(this);
-    FPeriode->setObjectName(S("CBPeriode"));
+    FPeriode = Named<QComboBox>(S("CBPeriode"), this);
     FPeriode->addItems({S("Schooljaar"), S("1ste semester"), S("2de semester"), S("Huidig"), S("Periode"),
                         S("Volgend schooljaar")});
     boven->addWidget(Label(S("&Periode"), FPeriode), 1, 0);
     boven->addWidget(FPeriode, 1, 1);
-    FVan = new TQumoDBDateEdit(this);
-    FVan->setObjectName(S("DEVan"));
-    FTot = new TQumoDBDateEdit(this);
-    FTot->setObjectName(S("DETot"));
+    FVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
+    FTot = Named<TQumoDBDateEdit>(S("DETot"), this);
     auto* vanLabel = Label(S("&Van"), FVan);
     auto* totLabel = Label(S("&Tot"), FTot);
     boven->addWidget(vanLabel, 2, 0);
     boven->addWidget(FVan, 2, 1);
     boven->addWidget(totLabel, 2, 2);
     boven->addWidget(FTot, 2, 3);
-    FBetaalwijze = new QComboBox(this);
-    FBetaalwijze->setObjectName(S("CBBetaalwijze"));
+    FBetaalwijze = Named<QComboBox>(S("CBBetaalwijze"), this);
     boven->addWidget(Label(S("Betalings&wijze"), FBetaalwijze), 3, 0);
     boven->addWidget(FBetaalwijze, 3, 1);
-    FAlleenNietVerwerkt = new QCheckBox(S("Toon &alleen niet verwerkte opleidingscheques"), this);
-    FAlleenNietVerwerkt->setObjectName(S("CBAlleenNietVerwerkt"));
+    FAlleenNietVerwerkt =
+        Named<QCheckBox>(S("CBAlleenNietVerwerkt"), S("Toon &alleen niet verwerkte opleidingscheques"), this);
     FAlleenNietVerwerkt->setChecked(true);
     boven->addWidget(FAlleenNietVerwerkt, 4, 1, 1, 3);
-    FVoorbereiden = new QPushButton(S(cVoorbereiden), this);
-    FVoorbereiden->setObjectName(S("BVoorbereiden"));
-    FLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FLeegmaken->setObjectName(S("BLeegmaken"));
+    FVoorbereiden = Named<QPushButton>(S("BVoorbereiden"), S(cVoorbereiden), this);
+    FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     boven->addWidget(FVoorbereiden, 0, 4);
     boven->addWidget(FLeegmaken, 1, 4);
     boven->setColumnStretch(5, 1);
 
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCVerzamelstaat"));
+    FPaginas = Named<QTabWidget>(S("PCVerzamelstaat"), this);
     auto* overzicht = new QWidget(FPaginas);
     auto* overzichtLayout = new QVBoxLayout(overzicht);
-    FGridOverzicht = new TQumoDBgrid(overzicht);
-    FGridOverzicht->setObjectName(S("GROverzicht"));
+    FGridOverzicht = Named<TQumoDBgrid>(S("GROverzicht"), overzicht);
     FGridOverzicht->SetDataSource(FDSOverzicht);
     FGridOverzicht->SetCheckList(&FSelectie, S("VWB_ID"));
     FGridOverzicht->SetCheckBoxColumn(S("VWB_VERWERKT"));
     auto* selectie = new QHBoxLayout();
-    FAlles = new QPushButton(S("Selecteer alles"), overzicht);
-    FAlles->setObjectName(S("BAlles"));
-    FNiets = new QPushButton(S("Selecteer niets"), overzicht);
-    FNiets->setObjectName(S("BNiets"));
-    FTotaalBedrag = new QLabel(S("Totaal bedrag: "), overzicht);
-    FTotaalBedrag->setObjectName(S("LTotaalBedrag"));
-    FTotaalAantal = new QLabel(S("Totaal aantal: "), overzicht);
-    FTotaalAantal->setObjectName(S("LTotaalAantal"));
+    FAlles = Named<QPushButton>(S("BAlles"), S("Selecteer alles"), overzicht);
+    FNiets = Named<QPushButton>(S("BNiets"), S("Selecteer niets"), overzicht);
+    FTotaalBedrag = Named<QLabel>(S("LTotaalBedrag"), S("Totaal bedrag: "), overzicht);
+    FTotaalAantal = Named<QLabel>(S("LTotaalAantal"), S("Totaal aantal: "), overzicht);
     selectie->addWidget(FAlles);
     selectie->addWidget(FNiets);
     selectie->addStretch();
@@ -186,12 +174,10 @@ TVWOVerzamelstaatOpleidingschequesForm::TVWOVerzamelstaatOpleidingschequesForm(Q
     selectie->addWidget(FTotaalAantal);
     overzichtLayout->addWidget(FGridOverzicht, 1);
     overzichtLayout->addLayout(selectie);
-    auto* details = new TQumoDBgrid(FPaginas);
-    details->setObjectName(S("GRDetails"));
+    auto* details = Named<TQumoDBgrid>(S("GRDetails"), FPaginas);
     details->SetDataSource(CreateDataSource(FDetails));
     details->SetReadOnly(true);
-    auto* totalen = new TQumoDBgrid(FPaginas);
-    totalen->setObjectName(S("GRTotalen"));
+    auto* totalen = Named<TQumoDBgrid>(S("GRTotalen"), FPaginas);
     totalen->SetDataSource(CreateDataSource(FTotalen));
     totalen->SetReadOnly(true);
     FTotalenPagina = totalen;

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Pdfviewer.h"
 #include "widgets/Qumodlg.h"
 
@@ -82,22 +83,18 @@ TKBIDocumentForm::TKBIDocumentForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(S("KBI document"));
     auto* layout = new QVBoxLayout(this);
-    FPaginas = new QStackedWidget(this);
-    FPaginas->setObjectName(S("PCDocument"));
-    FPDFPagina = new QWidget(FPaginas);
-    FPDFPagina->setObjectName(S("TSPDF"));
+    FPaginas = Named<QStackedWidget>(S("PCDocument"), this);
+    FPDFPagina = Named<QWidget>(S("TSPDF"), FPaginas);
     auto* pdf = new QVBoxLayout(FPDFPagina);
     FViewer = new TPDFViewerForm(FPDFPagina);
     FViewer->setWindowFlags(Qt::Widget);
     FViewer->setObjectName(S("PDFViewer"));
     pdf->addWidget(FViewer);
     FPaginas->addWidget(FPDFPagina);
-    FPrentPagina = new QWidget(FPaginas);
-    FPrentPagina->setObjectName(S("TSPrent"));
+    FPrentPagina = Named<QWidget>(S("TSPrent"), FPaginas);
     auto* prent = new QVBoxLayout(FPrentPagina);
     auto* scroll = new QScrollArea(FPrentPagina);
-    FPrent = new QLabel(scroll);
-    FPrent->setObjectName(S("IMPrent"));
+    FPrent = Named<QLabel>(S("IMPrent"), scroll);
     FPrent->setAlignment(Qt::AlignCenter);
     scroll->setWidget(FPrent);
     scroll->setWidgetResizable(true);
@@ -106,8 +103,7 @@ TKBIDocumentForm::TKBIDocumentForm(QWidget* parent) : TQumoForm(parent)
     layout->addWidget(FPaginas, 1);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);
-    auto* sluiten = new QPushButton(S("&Sluiten"), this);
-    sluiten->setObjectName(S("BSluiten"));
+    auto* sluiten = Named<QPushButton>(S("BSluiten"), S("&Sluiten"), this);
     connect(sluiten, &QPushButton::clicked, this, [this] { close(); });
     knoppen->addWidget(sluiten);
     layout->addLayout(knoppen);

@@ -3,6 +3,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -38,15 +39,12 @@ TVWOPlaatsingsWeigeringDialoog::TVWOPlaatsingsWeigeringDialoog(QWidget* parent) 
     setObjectName(S("TVWOPlaatsingsWeigeringDialoog"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
-    FAantalLabel = new QLabel(S("0"), this);
-    FAantalLabel->setObjectName(S("LAantalAanmeldingen"));
+    FAantalLabel = Named<QLabel>(S("LAantalAanmeldingen"), S("0"), this);
     form->addRow(S("Aantal aanmeldingen"), FAantalLabel);
-    FType = new TQumoCustomLookupEdit(this);
-    FType->setObjectName(S("LUTypeWeigering"));
+    FType = Named<TQumoCustomLookupEdit>(S("LUTypeWeigering"), this);
     FType->OnChange = [this] { UpdateOK(); };
     form->addRow(S("Type weigering"), FType);
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EConclusieDatum"));
+    FDatum = Named<TQumoDBDateEdit>(S("EConclusieDatum"), this);
     connect(FDatum, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
     form->addRow(S("Conclusiedatum"), FDatum);
     layout->addLayout(form);
@@ -103,20 +101,15 @@ TVWOPlaatsingsStatusDialoog::TVWOPlaatsingsStatusDialoog(QWidget* parent) : TQum
     setObjectName(S("TVWOPlaatsingsStatusDialoog"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
-    FAantalLabel = new QLabel(S("0"), this);
-    FAantalLabel->setObjectName(S("LAantalPlaatsingen"));
+    FAantalLabel = Named<QLabel>(S("LAantalPlaatsingen"), S("0"), this);
     form->addRow(S("Aantal plaatsingen"), FAantalLabel);
-    FReservatieLabel = new QLabel(this);
-    FReservatieLabel->setObjectName(S("LReservatieDatum"));
+    FReservatieLabel = Named<QLabel>(S("LReservatieDatum"), this);
     form->addRow(S("Reservatiedatum"), FReservatieLabel);
-    FStatusEdit = new TQumoCustomLookupEdit(this);
-    FStatusEdit->setObjectName(S("LUPlaatsingsStatus"));
+    FStatusEdit = Named<TQumoCustomLookupEdit>(S("LUPlaatsingsStatus"), this);
     FStatusEdit->OnChange = [this] { UpdateControls(); };
     form->addRow(S("Plaatsingsstatus"), FStatusEdit);
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EToewijzingsDatum"));
-    FDatumLabel = new QLabel(S("Toewijzingsdatum"), this);
-    FDatumLabel->setObjectName(S("LDatum"));
+    FDatum = Named<TQumoDBDateEdit>(S("EToewijzingsDatum"), this);
+    FDatumLabel = Named<QLabel>(S("LDatum"), S("Toewijzingsdatum"), this);
     FDatumLabel->setBuddy(FDatum);
     form->addRow(FDatumLabel, FDatum);
     layout->addLayout(form);

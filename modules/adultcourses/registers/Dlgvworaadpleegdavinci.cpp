@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
@@ -25,8 +26,7 @@ TVWORaadpleegLijstForm::TVWORaadpleegLijstForm(QWidget* parent, int jobType, con
     SetMainDataSource(DSResultaat);
 
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(S(kop), this);
-    label->setObjectName(S("LBKop"));
+    auto* label = Named<QLabel>(S("LBKop"), S(kop), this);
     layout->addWidget(label);
     GRResultaat = new TQumoDBgrid(this);
     GRResultaat->setObjectName(S("GRResultaat"));

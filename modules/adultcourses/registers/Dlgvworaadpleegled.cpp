@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
@@ -89,8 +90,7 @@ TVWORaadpleegLEDForm::TVWORaadpleegLEDForm(QWidget* parent)
     filter->addWidget(CBLeverancier, 1);
     filter->addWidget(CBAuthentiek);
     layout->addWidget(GBFilter);
-    FTree = new QTreeWidget(this);
-    FTree->setObjectName(S("TVBewijzen"));
+    FTree = Named<QTreeWidget>(S("TVBewijzen"), this);
     FTree->setHeaderHidden(true);
     layout->addWidget(FTree, 1);
     FProgress->setFormat(S("Bezig met raadplegen LED databank..."));

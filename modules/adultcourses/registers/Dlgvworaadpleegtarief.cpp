@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
@@ -59,8 +60,7 @@ TVWORaadpleegTariefForm::TVWORaadpleegTariefForm(QWidget* parent)
     layout->addWidget(LBKop);
     const auto grid = [&](const char* kop, const char* name, TQumoClientDataSet* dataSet) {
         layout->addWidget(new QLabel(S(kop), this));
-        auto* g = new TQumoDBgrid(this);
-        g->setObjectName(S(name));
+        auto* g = Named<TQumoDBgrid>(S(name), this);
         g->SetDataSource(dataSet == FVolledig ? dsVolledig : CreateDataSource(dataSet));
         g->SetReadOnly(dataSet != FVolledig);
         layout->addWidget(g, 1);

@@ -9,6 +9,7 @@
 #include "db/Serverjobs.h"
 #include "devices/Desktop.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -199,11 +200,9 @@ TKBIDossierFrame::TKBIDossierFrame(QWidget* parent) : QWidget(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    FToolbar = new QToolBar(this);
-    FToolbar->setObjectName(S("TBDossier"));
+    FToolbar = Named<QToolBar>(S("TBDossier"), this);
     const auto actie = [this](const char* tekst, const char* naam, std::function<void()> doe) {
-        auto* a = new QAction(S(tekst), this);
-        a->setObjectName(S(naam));
+        auto* a = Named<QAction>(S(naam), S(tekst), this);
         connect(a, &QAction::triggered, this, TQumoForm::Guarded(std::move(doe)));
         FToolbar->addAction(a);
         return a;
@@ -220,8 +219,7 @@ TKBIDossierFrame::TKBIDossierFrame(QWidget* parent) : QWidget(parent)
               [this] { RaadpleegDocument(Tekst(Lijst(cVerificatiedocumenten), "KDVE_VERIFDOCID")); });
     layout->addWidget(FToolbar);
 
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCDossier"));
+    FPaginas = Named<QTabWidget>(S("PCDossier"), this);
     layout->addWidget(FPaginas, 1);
     MaakPagina0();
     MaakPagina1();
@@ -273,8 +271,7 @@ QStringList TKBIDossierFrame::PaginaTitels()
 
 QWidget* TKBIDossierFrame::Veld(QWidget* parent, const char* veld, const char* label)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S("E") + S(veld));
+    auto* edit = Named<TQumoDBEdit>(S("E") + S(veld), parent);
     edit->setReadOnly(true);
     edit->Bind(FDSDossier, S(veld));
     static_cast<QFormLayout*>(parent->layout())->addRow(S(label), edit);
@@ -296,8 +293,7 @@ QWidget* TKBIDossierFrame::CodeVeld(QWidget* parent, const char* veld, const cha
         lijst->SetReadOnly(true);
         FCodeLijsten.insert(S(type), lijst);
     }
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S("LU") + S(veld));
+    auto* edit = Named<TQumoLookupEdit>(S("LU") + S(veld), parent);
     edit->SetLookupDataSet(lijst, S("P_ID"), S("P_OMSCHRIJVING"));
     edit->SetReadOnly(true);
     edit->Bind(FDSDossier, S(veld));
@@ -307,8 +303,7 @@ QWidget* TKBIDossierFrame::CodeVeld(QWidget* parent, const char* veld, const cha
 
 void TKBIDossierFrame::MaakPagina0()
 {
-    auto* pagina = new QWidget(FPaginas);
-    pagina->setObjectName(S("TSCursistInformatie"));
+    auto* pagina = Named<QWidget>(S("TSCursistInformatie"), FPaginas);
     auto* form = new QFormLayout(pagina);
     Veld(pagina, "KBD_ROEPNAAM", "Roepnaam:");
     Veld(pagina, "KBD_EMAIL", "E-mail:");
@@ -332,8 +327,7 @@ void TKBIDossierFrame::MaakPagina0()
 
 void TKBIDossierFrame::MaakPagina1()
 {
-    auto* pagina = new QWidget(FPaginas);
-    pagina->setObjectName(S("TSExtraCursistInfo"));
+    auto* pagina = Named<QWidget>(S("TSExtraCursistInfo"), FPaginas);
     new QFormLayout(pagina);
     CodeVeld(pagina, "KBD_ANDERSCHRIFTALFA_FK", "Alfabetisering ander schrift:", "KBILN");
     CodeVeld(pagina, "KBD_ANDERSCHRIFTTAAL_FK", "Taal ander schrift:", "VWTA");
@@ -376,18 +370,15 @@ void TKBIDossierFrame::MaakLijstPagina(int pagina, const char* provider)
     FLijsten[pagina] = ds;
     FLijstBronnen[pagina] = bron;
 
-    auto* page = new QWidget(FPaginas);
-    page->setObjectName(S("TS%1").arg(pagina));
+    auto* page = Named<QWidget>(S("TS%1").arg(pagina), FPaginas);
     auto* layout = new QVBoxLayout(page);
-    auto* grid = new TQumoDBgrid(page);
-    grid->setObjectName(S("GRPagina%1").arg(pagina));
+    auto* grid = Named<TQumoDBgrid>(S("GRPagina%1").arg(pagina), page);
     grid->SetDataSource(bron);
     if (pagina == 10) {
         // The explanation of the talk under the list.
         auto* splitter = new QSplitter(Qt::Vertical, page);
         splitter->addWidget(grid);
-        auto* memo = new TQumoDBMemo(splitter);
-        memo->setObjectName(S("MDuiding"));
+        auto* memo = Named<TQumoDBMemo>(S("MDuiding"), splitter);
         memo->setReadOnly(true);
         memo->Bind(bron, S("KDG_DUIDINGBIJGESPREK"));
         splitter->addWidget(memo);

@@ -10,6 +10,7 @@
 #include "docs/Mgrdocument.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -97,8 +98,7 @@ THerorienteringsDocFrame::THerorienteringsDocFrame(QWidget* parent)
 {
     setObjectName(S("HerorienteringsDocFrame"));
     auto* layout = new QVBoxLayout(this);
-    FVoortgang = new QProgressBar(this);
-    FVoortgang->setObjectName(S("PBVoortgang"));
+    FVoortgang = Named<QProgressBar>(S("PBVoortgang"), this);
     FVoortgang->setValue(0);
     layout->addWidget(FVoortgang);
     FDocumenten = new TDocumentsFrame(this);
@@ -243,12 +243,10 @@ TKBITestresultaatFrame::TKBITestresultaatFrame(QWidget* parent) : QWidget(parent
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    FToolbar = new QToolBar(this);
-    FToolbar->setObjectName(S("TBTestresultaat"));
+    FToolbar = Named<QToolBar>(S("TBTestresultaat"), this);
     FMenu = new QMenu(this);
     const auto actie = [this](const char* tekst, const char* naam, std::function<void()> doe) {
-        auto* a = new QAction(S(tekst), this);
-        a->setObjectName(S(naam));
+        auto* a = Named<QAction>(S(naam), S(tekst), this);
         connect(a, &QAction::triggered, this, TQumoForm::Guarded(std::move(doe)));
         FMenu->addAction(a);
         return a;
@@ -263,25 +261,20 @@ TKBITestresultaatFrame::TKBITestresultaatFrame(QWidget* parent) : QWidget(parent
     layout->addWidget(FToolbar);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    FGrid = new TQumoDBgrid(splitter);
-    FGrid->setObjectName(S("GRTestresultaten"));
+    FGrid = Named<TQumoDBgrid>(S("GRTestresultaten"), splitter);
     FGrid->SetDataSource(FDSTestresultaat);
     FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { FMenu->popup(FGrid->viewport()->mapToGlobal(p)); });
     splitter->addWidget(FGrid);
-    FPaginas = new QTabWidget(splitter);
-    FPaginas->setObjectName(S("PCTestresultaat"));
-    auto* fiche = new QWidget(FPaginas);
-    fiche->setObjectName(S("TSFiche"));
+    FPaginas = Named<QTabWidget>(S("PCTestresultaat"), splitter);
+    auto* fiche = Named<QWidget>(S("TSFiche"), FPaginas);
     MaakFiche(fiche);
     FPaginas->addTab(fiche, S("Fiche"));
-    auto* extra = new QWidget(FPaginas);
-    extra->setObjectName(S("TSExtra"));
+    auto* extra = Named<QWidget>(S("TSExtra"), FPaginas);
     MaakExtra(extra);
     FPaginas->addTab(extra, S("Extra resultaten info"));
-    FPaginaHD = new QWidget(FPaginas);
-    FPaginaHD->setObjectName(S("TSHerorienteringsdocument"));
+    FPaginaHD = Named<QWidget>(S("TSHerorienteringsdocument"), FPaginas);
     auto* hd = new QVBoxLayout(FPaginaHD);
     FHDFrame = new THerorienteringsDocFrame(FPaginaHD);
     hd->addWidget(FHDFrame);
@@ -377,8 +370,7 @@ TQumoClientDataSet* TKBITestresultaatFrame::Lijst(const QString& naam) const
 TQumoLookupEdit* TKBITestresultaatFrame::MaakPicker(QWidget* parent, const char* veld, TQumoClientDataSet* lijst,
                                                      const char* id, const char* tekst)
 {
-    auto* picker = new TQumoLookupEdit(parent);
-    picker->setObjectName(S("LU") + S(veld));
+    auto* picker = Named<TQumoLookupEdit>(S("LU") + S(veld), parent);
     picker->SetLookupDataSet(lijst, S(id), S(tekst));
     picker->Bind(FDSTestresultaat, S(veld));
     const QString naam = S(veld);
@@ -392,13 +384,11 @@ void TKBITestresultaatFrame::MaakFiche(QWidget* pagina)
 {
     auto* form = new QFormLayout(pagina);
     const auto edit = [this, pagina](const char* veld) {
-        auto* e = new TQumoDBEdit(pagina);
-        e->setObjectName(S("E") + S(veld));
+        auto* e = Named<TQumoDBEdit>(S("E") + S(veld), pagina);
         e->Bind(FDSTestresultaat, S(veld));
         return e;
     };
-    auto* getest = new TQumoDBDateEdit(pagina);
-    getest->setObjectName(S("DEKBR_GETESTOP"));
+    auto* getest = Named<TQumoDBDateEdit>(S("DEKBR_GETESTOP"), pagina);
     getest->Bind(FDSTestresultaat, S("KBR_GETESTOP"));
     form->addRow(S("Getest op:"), getest);
     form->addRow(S("Testtype:"), MaakPicker(pagina, "KBT_TESTTYPE_FK", Lijst(S("Testtypes")), "P_ID", "P_CODE"));
@@ -416,17 +406,14 @@ void TKBITestresultaatFrame::MaakFiche(QWidget* pagina)
     form->addRow(S("Test afgenomen door:"), door);
     form->addRow(S("Aanmaak door centrum:"), edit("KBR_HVNCENTRUMID"));
     form->addRow(S("Document:"), edit("KBR_SCANDOCUMENT"));
-    auto* nota = new TQumoDBMemo(pagina);
-    nota->setObjectName(S("MKBR_TESTRESULTAATNOTA"));
+    auto* nota = Named<TQumoDBMemo>(S("MKBR_TESTRESULTAATNOTA"), pagina);
     nota->Bind(FDSTestresultaat, S("KBR_TESTRESULTAATNOTA"));
     nota->setMaximumHeight(80);
     form->addRow(S("Nota:"), nota);
-    auto* verwijderd = new TQumoDBCheckFlags(pagina);
-    verwijderd->setObjectName(S("CBVerwijderdInKBI"));
+    auto* verwijderd = Named<TQumoDBCheckFlags>(S("CBVerwijderdInKBI"), pagina);
     verwijderd->setText(S("Verwijderd in KBI"));
     verwijderd->Bind(FDSTestresultaat, S("KBR_FLAGS"), BitVerwijderdInKBI);
-    auto* niet = new TQumoDBCheckFlags(pagina);
-    niet->setObjectName(S("CBNietDeelgenomen"));
+    auto* niet = Named<TQumoDBCheckFlags>(S("CBNietDeelgenomen"), pagina);
     niet->setText(S("niet deelgenomen"));
     niet->Bind(FDSTestresultaat, S("KBR_FLAGS"), BitNietDeelgenomen);
     auto* vlaggen = new QHBoxLayout;
@@ -439,8 +426,7 @@ void TKBITestresultaatFrame::MaakFiche(QWidget* pagina)
 void TKBITestresultaatFrame::MaakExtra(QWidget* pagina)
 {
     auto* layout = new QVBoxLayout(pagina);
-    auto* resultaten = new QGroupBox(S("Resultaten"), pagina);
-    resultaten->setObjectName(S("GBResultaten"));
+    auto* resultaten = Named<QGroupBox>(S("GBResultaten"), S("Resultaten"), pagina);
     auto* grid = new QGridLayout(resultaten);
     struct TRij
     {
@@ -466,11 +452,9 @@ void TKBITestresultaatFrame::MaakExtra(QWidget* pagina)
     for (const TRij& rij : rijen) {
         grid->addWidget(new QLabel(S(rij.Label), resultaten), r, 0);
         grid->addWidget(MaakPicker(resultaten, rij.Code, Lijst(S(rij.Lijst)), "KBN_ID", "KBN_OMSCHRIJVING"), r, 1);
-        auto* teller = new TQumoDBEdit(resultaten);
-        teller->setObjectName(S("E") + S(rij.Teller));
+        auto* teller = Named<TQumoDBEdit>(S("E") + S(rij.Teller), resultaten);
         teller->Bind(FDSTestresultaat, S(rij.Teller));
-        auto* noemer = new TQumoDBEdit(resultaten);
-        noemer->setObjectName(S("E") + S(rij.Noemer));
+        auto* noemer = Named<TQumoDBEdit>(S("E") + S(rij.Noemer), resultaten);
         noemer->Bind(FDSTestresultaat, S(rij.Noemer));
         grid->addWidget(teller, r, 2);
         grid->addWidget(new QLabel(S("/"), resultaten), r, 3);
@@ -478,15 +462,13 @@ void TKBITestresultaatFrame::MaakExtra(QWidget* pagina)
         ++r;
     }
     layout->addWidget(resultaten);
-    auto* heror = new QGroupBox(S("Heroriëntering deliberatie..."), pagina);
-    heror->setObjectName(S("GBHerorientering"));
+    auto* heror = Named<QGroupBox>(S("GBHerorientering"), S("Heroriëntering deliberatie..."), pagina);
     auto* form = new QFormLayout(heror);
     form->addRow(S("Instapniveau:"), MaakPicker(heror, "KBR_HERORINSTAPNIVEAU_FK",
                                                 Lijst(S("Herorientering Instapniveau")), "KBN_ID", "KBN_OMSCHRIJVING"));
     form->addRow(S("Leervaardigheden:"), MaakPicker(heror, "KBR_HERORLEERVAARDIGHEID_FK", Lijst(S("Leervaardigheid")),
                                                     "P_ID", "P_OMSCHRIJVING"));
-    auto* intensiteit = new TQumoDBEdit(heror);
-    intensiteit->setObjectName(S("EKBR_HERORLEERINTENSITEIT"));
+    auto* intensiteit = Named<TQumoDBEdit>(S("EKBR_HERORLEERINTENSITEIT"), heror);
     intensiteit->Bind(FDSTestresultaat, S("KBR_HERORLEERINTENSITEIT"));
     auto* rij = new QHBoxLayout;
     rij->addWidget(intensiteit);

@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
 
@@ -55,25 +56,21 @@ TVWOCURSISTLEDFORM::TVWOCURSISTLEDFORM(QWidget* parent)
     FDSLED = CreateDataSource(FLED);
     SetMainDataSource(FDSLED);
 
-    FARaadpleeg = new QAction(S("Raadpleeg &LED databank"), this);
-    FARaadpleeg->setObjectName(S("ARaadpleegLED"));
+    FARaadpleeg = Named<QAction>(S("ARaadpleegLED"), S("Raadpleeg &LED databank"), this);
     FARaadpleeg->setEnabled(false);
     connect(FARaadpleeg, &QAction::triggered, this, Guarded([this] { RaadpleegLED(); }));
 
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGridLayout;
     auto* laatste = new QLabel(S("Laatste raadpleging:"), this);
-    auto* datum = new TQumoDBEdit(this);
-    datum->setObjectName(S("EDDatumRaadpleging"));
+    auto* datum = Named<TQumoDBEdit>(S("EDDatumRaadpleging"), this);
     datum->Bind(FDSLED, S("LED_DATUMRAADPLEGING"));
     datum->setReadOnly(true);
     auto* voor = new QLabel(S("LED gegevens voor:"), this);
-    auto* naam = new TQumoDBEdit(this);
-    naam->setObjectName(S("EDNaamCompleet"));
+    auto* naam = Named<TQumoDBEdit>(S("EDNaamCompleet"), this);
     naam->Bind(FDSLED, S("LLNAAMCOMPLEET"));
     naam->setReadOnly(true);
-    auto* knop = new QToolButton(this);
-    knop->setObjectName(S("BRaadpleegLED"));
+    auto* knop = Named<QToolButton>(S("BRaadpleegLED"), this);
     knop->setDefaultAction(FARaadpleeg);
     knop->setToolButtonStyle(Qt::ToolButtonTextOnly);
     kop->addWidget(laatste, 0, 0);
@@ -84,8 +81,7 @@ TVWOCURSISTLEDFORM::TVWOCURSISTLEDFORM(QWidget* parent)
     kop->setColumnStretch(1, 1);
     layout->addLayout(kop);
 
-    auto* filter = new QGroupBox(S("Filter studiebewijzen..."), this);
-    filter->setObjectName(S("GBFilter"));
+    auto* filter = Named<QGroupBox>(S("GBFilter"), S("Filter studiebewijzen..."), this);
     auto* filterLayout = new QHBoxLayout(filter);
     CBAuthentiek = new QCheckBox(S("Toon enkel authentieke studiebewijzen"), filter);
     CBAuthentiek->setObjectName(S("CBAuthentiek"));
@@ -98,8 +94,7 @@ TVWOCURSISTLEDFORM::TVWOCURSISTLEDFORM(QWidget* parent)
     filterLayout->addWidget(CBLeverancier, 1);
     layout->addWidget(filter);
 
-    FTree = new QTreeWidget(this);
-    FTree->setObjectName(S("TVBewijzen"));
+    FTree = Named<QTreeWidget>(S("TVBewijzen"), this);
     FTree->setHeaderHidden(true);
     layout->addWidget(FTree, 1);
 
@@ -261,8 +256,8 @@ TVWOCursistLEDPrefsFrame::TVWOCursistLEDPrefsFrame(QWidget* parent)
 {
     setObjectName(S("TVWOCursistLEDPrefsFrame"));
     auto* layout = new QVBoxLayout(this);
-    FControle = new QCheckBox(S("&Controle op nieuwe LED indien ouder dan 30 dagen"), this);
-    FControle->setObjectName(S("CBControleLED"));
+    FControle =
+        Named<QCheckBox>(S("CBControleLED"), S("&Controle op nieuwe LED indien ouder dan 30 dagen"), this);
     layout->addWidget(FControle);
     layout->addStretch(1);
 }

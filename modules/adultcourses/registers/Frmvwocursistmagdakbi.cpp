@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
@@ -164,8 +165,7 @@ TVWOCursistMAGDAKBIForm::TVWOCursistMAGDAKBIForm(QWidget* parent)
     top->addWidget(LBLaatsteResultaat);
     top->addWidget(PBVoortgang);
     layout->addLayout(top);
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCMAGDA"));
+    FPaginas = Named<QTabWidget>(S("PCMAGDA"), this);
     layout->addWidget(FPaginas, 1);
     MaakPaginas();
     AddReportDef(S("KBI Dossier"), S(cRapport), true);
@@ -275,15 +275,13 @@ void TVWOCursistMAGDAKBIForm::MaakPaginas()
     FLijsten.resize(defs.size());
     for (size_t p = 0; p < defs.size(); ++p) {
         const TPaginaDef& pagina = cPaginas[p];
-        auto* page = new QWidget(FPaginas);
-        page->setObjectName(S("TS%1").arg(p));
+        auto* page = Named<QWidget>(S("TS%1").arg(p), FPaginas);
         auto* pageLayout = new QVBoxLayout(page);
         QTabWidget* subs = nullptr;
         QHash<QString, QSplitter*> subSplitters;
         QSplitter* splitter = nullptr;
         if (!pagina.Subs.isEmpty()) {
-            subs = new QTabWidget(page);
-            subs->setObjectName(S("PCVormingsactiviteiten"));
+            subs = Named<QTabWidget>(S("PCVormingsactiviteiten"), page);
             for (const char* s : pagina.Subs) {
                 auto* sp = new QSplitter(Qt::Vertical, subs);
                 subs->addTab(sp, S(s));
@@ -331,8 +329,7 @@ void TVWOCursistMAGDAKBIForm::MaakPaginas()
             TDataSource* source = CreateDataSource(lijst->DataSet);
             if (p == 0 && !FPersonalia)
                 FPersonalia = source;
-            auto* grid = new TQumoDBgrid(page);
-            grid->setObjectName(S("GR") + S(def.Naam));
+            auto* grid = Named<TQumoDBgrid>(S("GR") + S(def.Naam), page);
             grid->SetReadOnly(true);
             grid->SetDataSource(source);
             (def.Sub ? subSplitters.value(S(def.Sub)) : splitter)->addWidget(grid);

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -95,27 +96,22 @@ TVWODavinciNotificatiesForm::TVWODavinciNotificatiesForm(QWidget* parent) : TQum
 
     auto* layout = new QVBoxLayout(this);
     auto* selectie = new QGridLayout();
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateKnoppen(); };
     selectie->addWidget(new QLabel(S("Instelling"), this), 0, 0);
     selectie->addWidget(FLEInstelling, 0, 1);
-    FCBSoort = new QComboBox(this);
-    FCBSoort->setObjectName(S("CBSoort"));
+    FCBSoort = Named<QComboBox>(S("CBSoort"), this);
     selectie->addWidget(new QLabel(S("Soort notificatie"), this), 1, 0);
     selectie->addWidget(FCBSoort, 1, 1);
-    FDEVan = new TQumoDBDateEdit(this);
-    FDEVan->setObjectName(S("DEVan"));
-    FDETot = new TQumoDBDateEdit(this);
-    FDETot->setObjectName(S("DETot"));
+    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
+    FDETot = Named<TQumoDBDateEdit>(S("DETot"), this);
     // Each date editor with its clear button and a button for today.
     int rij = 2;
     for (const auto& [label, edit] : {std::pair{"Van", FDEVan}, std::pair{"Tot", FDETot}}) {
         edit->setClearButtonEnabled(true);
-        auto* vandaag = new QToolButton(this);
-        vandaag->setObjectName(S("BVandaag") + S(label));
+        auto* vandaag = Named<QToolButton>(S("BVandaag") + S(label), this);
         vandaag->setText(S("Vandaag"));
         TQumoDBDateEdit* datum = edit;
         connect(vandaag, &QToolButton::clicked, this, Guarded([datum] { datum->SetDate(QDate::currentDate()); }));
@@ -126,20 +122,16 @@ TVWODavinciNotificatiesForm::TVWODavinciNotificatiesForm(QWidget* parent) : TQum
         selectie->addLayout(regel, rij, 1);
         ++rij;
     }
-    FCBVerwerkt = new QCheckBox(S("Toon verwerkte signalen"), this);
-    FCBVerwerkt->setObjectName(S("CBVerwerkt"));
+    FCBVerwerkt = Named<QCheckBox>(S("CBVerwerkt"), S("Toon verwerkte signalen"), this);
     selectie->addWidget(FCBVerwerkt, 4, 1);
-    FBOphalen = new QPushButton(S("Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
-    FBLeegmaken = new QPushButton(S("Leegmaken"), this);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("Ophalen"), this);
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("Leegmaken"), this);
     selectie->addWidget(FBOphalen, 0, 2);
     selectie->addWidget(FBLeegmaken, 1, 2);
     selectie->setColumnStretch(3, 1);
     layout->addLayout(selectie);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRNotificaties"));
+    FGrid = Named<TQumoDBgrid>(S("GRNotificaties"), this);
     FGrid->SetDataSource(FDSNotificaties);
     FGrid->SetCheckField(S("Verwerkt"));
     layout->addWidget(FGrid, 1);

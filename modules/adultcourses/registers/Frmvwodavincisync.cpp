@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Format.h"
 #include "types/Dbchecks.h"
 #include "types/Departementconst.h"
@@ -171,14 +172,12 @@ TVWODavinciSynchronisatieForm::TVWODavinciSynchronisatieForm(QWidget* parent)
     FCDSVestigingen->SetReadOnly(true);
 
     QGridLayout* selectie = SelectieLayout();
-    FLEVestiging = new TQumoLookupEdit(PSelectie());
-    FLEVestiging->setObjectName(S("LEVestiging"));
+    FLEVestiging = Named<TQumoLookupEdit>(S("LEVestiging"), PSelectie());
     FLEVestiging->SetLookupDataSet(FCDSVestigingen, S("VP_ID"), S("VP_CODE"));
     FLEVestiging->OnChange = [this] { KiesVestiging(); };
     selectie->addWidget(Label(S("Ves&tigingsplaats"), FLEVestiging), 1, 0);
     selectie->addWidget(FLEVestiging, 1, 1);
-    FCBEnkelMislukt = new QCheckBox(S("Toon enkel 'Creatie mislukt'"), PSelectie());
-    FCBEnkelMislukt->setObjectName(S("CBEnkelMislukt"));
+    FCBEnkelMislukt = Named<QCheckBox>(S("CBEnkelMislukt"), S("Toon enkel 'Creatie mislukt'"), PSelectie());
     selectie->addWidget(FCBEnkelMislukt, 1, 4);
     FLBNota = new QLabel(S("Enkel de cursussen met registratiemoment tussen 'Van' en 'Tot' worden opgehaald. "),
                          PSelectie());

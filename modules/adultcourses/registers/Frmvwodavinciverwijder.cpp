@@ -2,6 +2,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
@@ -61,8 +62,7 @@ TScheduleZendMislukteParticipatiesDialog::TScheduleZendMislukteParticipatiesDial
     BOK->setObjectName(S("BOK"));
     BOK->setDefault(true);
     connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
     auto* instelling = new QHBoxLayout();

@@ -7,6 +7,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QFormLayout>
@@ -50,8 +51,7 @@ constexpr const char* cDagdelen[] = {"VM", "NM", "AV"};
 // One labelled read-only value of the row.
 void Veld(QFormLayout* form, TDataSource* bron, const char* label, const char* veld)
 {
-    auto* edit = new TQumoDBEdit(form->parentWidget());
-    edit->setObjectName(S("DB") + S(veld));
+    auto* edit = Named<TQumoDBEdit>(S("DB") + S(veld), form->parentWidget());
     edit->Bind(bron, S(veld));
     edit->Link().SetReadOnly(true);
     form->addRow(S(label), edit);
@@ -62,8 +62,7 @@ void Velden(QFormLayout* form, TDataSource* bron, const char* label, const char*
 {
     auto* rij = new QHBoxLayout();
     for (const char* veld : {code, omschrijving}) {
-        auto* edit = new TQumoDBEdit(form->parentWidget());
-        edit->setObjectName(S("DB") + S(veld));
+        auto* edit = Named<TQumoDBEdit>(S("DB") + S(veld), form->parentWidget());
         edit->Bind(bron, S(veld));
         edit->Link().SetReadOnly(true);
         rij->addWidget(edit, veld == code ? 1 : 3);
@@ -74,8 +73,7 @@ void Velden(QFormLayout* form, TDataSource* bron, const char* label, const char*
 TQumoDBCheckFlags* Vlag(QWidget* parent, TDataSource* bron, const char* tekst, const char* naam, const char* veld,
                         int bit)
 {
-    auto* vlag = new TQumoDBCheckFlags(parent);
-    vlag->setObjectName(S(naam));
+    auto* vlag = Named<TQumoDBCheckFlags>(S(naam), parent);
     vlag->setText(S(tekst));
     vlag->Bind(bron, S(veld), bit);
     vlag->Link().SetReadOnly(true);
@@ -107,13 +105,11 @@ THVNFicheFrame::THVNFicheFrame(QWidget* parent) : QWidget(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCFiche"));
+    FPages = Named<QTabWidget>(S("PCFiche"), this);
     layout->addWidget(FPages);
 
     // "Cursist"
-    auto* cursist = new QWidget(FPages);
-    cursist->setObjectName(S("TSCursist"));
+    auto* cursist = Named<QWidget>(S("TSCursist"), FPages);
     auto* c = new QFormLayout(cursist);
     Veld(c, FDSFiche, "Naam:", "HA_FAMILIENAAM");
     Veld(c, FDSFiche, "Voornaam:", "HA_VOORNAAM");
@@ -135,8 +131,7 @@ THVNFicheFrame::THVNFicheFrame(QWidget* parent) : QWidget(parent)
     FPages->addTab(cursist, S("Cursist"));
 
     // "Aanmelding"
-    auto* aanmelding = new QWidget(FPages);
-    aanmelding->setObjectName(S("TSAanmelding"));
+    auto* aanmelding = Named<QWidget>(S("TSAanmelding"), FPages);
     auto* a = new QFormLayout(aanmelding);
     Veld(a, FDSFiche, "Aanmeldingsdatum:", "HA_AANMELDINGSDATUM");
     Veld(a, FDSFiche, "# lessen per week:", "HA_AANTALLESSENPERWEEK");
@@ -169,8 +164,7 @@ THVNFicheFrame::THVNFicheFrame(QWidget* parent) : QWidget(parent)
     FPages->addTab(aanmelding, S("Aanmelding"));
 
     // "Plaatsing"
-    auto* plaatsing = new QWidget(FPages);
-    plaatsing->setObjectName(S("TSPlaatsing"));
+    auto* plaatsing = Named<QWidget>(S("TSPlaatsing"), FPages);
     auto* p = new QFormLayout(plaatsing);
     Velden(p, FDSFiche, "Modulevariant:", "CODEMODULEPLAATSING", "OMSCHRMODULEPLAATSING");
     Veld(p, FDSFiche, "Communicatiecode:", "COMMUNICATIECODE");
@@ -195,8 +189,7 @@ THVNFicheFrame::THVNFicheFrame(QWidget* parent) : QWidget(parent)
     Veld(p, FDSFiche, "Toelatingsvoorwaarde:", "HA_TOELATINGSVOORWAARDE");
     Veld(p, FDSFiche, "Verblijfsdocument:", "HA_VERBLIJFSDOCUMENT");
     Veld(p, FDSFiche, "Werksituatie:", "HA_WERKSITUATIES");
-    auto* extra = new TQumoDBMemo(plaatsing);
-    extra->setObjectName(S("DBHA_EXTRAINFO"));
+    auto* extra = Named<TQumoDBMemo>(S("DBHA_EXTRAINFO"), plaatsing);
     extra->Bind(FDSFiche, S("HA_EXTRAINFO"));
     extra->Link().SetReadOnly(true);
     p->addRow(S("Extra info:"), extra);
@@ -239,8 +232,7 @@ TVWOHVNAanmeldingFicheForm::TVWOHVNAanmeldingFicheForm(QWidget* parent) : TQumoD
     SetCaption(S("VWO Hulpschermen: HVN - Fiche aanmelding"));
     SetTabCaption(S("Fiche"));
     auto* layout = new QVBoxLayout(this);
-    FTitel = new QLabel(this);
-    FTitel->setObjectName(S("LTitel"));
+    FTitel = Named<QLabel>(S("LTitel"), this);
     QFont vet = FTitel->font();
     vet.setBold(true);
     FTitel->setFont(vet);

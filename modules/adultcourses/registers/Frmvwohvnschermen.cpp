@@ -15,6 +15,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -186,17 +187,14 @@ TVWOHVNBasisForm::TVWOHVNBasisForm(QWidget* parent, TSoort soort) : TQumoDBForm(
     FindFormLink(S(details))->ReadOnly = true;
 
     FLayout = new QVBoxLayout(this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLijst"));
+    FGrid = Named<TQumoDBgrid>(S("GRLijst"), this);
     FGrid->SetDataSource(FDSLijst);
     FGrid->OnDblClick = Guarded([this] { DavinciCommunicatie(); });
 
     FKnoppen = new QHBoxLayout();
-    FSchrijfIn = new QPushButton(S("&Schrijf in"), this);
-    FSchrijfIn->setObjectName(S("BSchrijfIn"));
+    FSchrijfIn = Named<QPushButton>(S("BSchrijfIn"), S("&Schrijf in"), this);
     connect(FSchrijfIn, &QPushButton::clicked, this, Guarded([this] { SchrijfIn(); }));
-    FRaadpleegUP = new QPushButton(S("&Raadpleeg uniek persoon"), this);
-    FRaadpleegUP->setObjectName(S("BRaadpleegUP"));
+    FRaadpleegUP = Named<QPushButton>(S("BRaadpleegUP"), S("&Raadpleeg uniek persoon"), this);
     connect(FRaadpleegUP, &QPushButton::clicked, this, Guarded([this] { RaadpleegUniekPersoon(); }));
     FKnoppen->addWidget(FSchrijfIn);
     FKnoppen->addWidget(FRaadpleegUP);
@@ -223,8 +221,7 @@ void TVWOHVNBasisForm::InitDataModule()
 void TVWOHVNBasisForm::MaakLinkKnoppen()
 {
     for (const TQumoFormLink* link : OfferedFormLinks()) {
-        auto* knop = new QPushButton(link->Caption, this);
-        knop->setObjectName(S("ALink_") + link->Name);
+        auto* knop = Named<QPushButton>(S("ALink_") + link->Name, link->Caption, this);
         const QString naam = link->Name;
         connect(knop, &QPushButton::clicked, this, Guarded([this, naam] {
                     if (HeeftRijen())
@@ -569,48 +566,38 @@ TVWOHVNAanmeldingenForm::TVWOHVNAanmeldingenForm(QWidget* parent) : TVWOHVNBasis
     AddFormLink(S("MAGDA KBI uitwisseling"), S("MAGDA KBI uitwisseling"), S("TVWOCursistMAGDAKBIForm"));
     AddReportDef(S("KBI Dossier"), S("KBIDossier.arf"));
 
-    FSelectie = new QGroupBox(S("Selectie..."), this);
-    FSelectie->setObjectName(S("GBSelectie"));
+    FSelectie = Named<QGroupBox>(S("GBSelectie"), S("Selectie..."), this);
     auto* selectie = new QGridLayout(FSelectie);
-    FVan = new TQumoDBDateEdit(FSelectie);
-    FVan->setObjectName(S("DEVan"));
-    FTot = new TQumoDBDateEdit(FSelectie);
-    FTot->setObjectName(S("DETot"));
+    FVan = Named<TQumoDBDateEdit>(S("DEVan"), FSelectie);
+    FTot = Named<TQumoDBDateEdit>(S("DETot"), FSelectie);
     selectie->addWidget(new QLabel(S("Aanmelddatum van"), FSelectie), 0, 0);
     selectie->addWidget(FVan, 0, 1);
     selectie->addWidget(new QLabel(S("tot en met"), FSelectie), 0, 2);
     selectie->addWidget(FTot, 0, 3);
-    FNieuw = new QRadioButton(S("Nieuwe aanmeldingen"), FSelectie);
-    FNieuw->setObjectName(S("RBNieuweAanmeldingen"));
+    FNieuw = Named<QRadioButton>(S("RBNieuweAanmeldingen"), S("Nieuwe aanmeldingen"), FSelectie);
     FNieuw->setChecked(true);
-    FGeweigerd = new QRadioButton(S("Geweigerde aanmeldingen"), FSelectie);
-    FGeweigerd->setObjectName(S("RBGeweigerdeAanmeldingen"));
-    FOmgezet = new QRadioButton(S("Omgezet naar inschrijving"), FSelectie);
-    FOmgezet->setObjectName(S("RBOmgezet"));
+    FGeweigerd = Named<QRadioButton>(S("RBGeweigerdeAanmeldingen"), S("Geweigerde aanmeldingen"), FSelectie);
+    FOmgezet = Named<QRadioButton>(S("RBOmgezet"), S("Omgezet naar inschrijving"), FSelectie);
     selectie->addWidget(FNieuw, 1, 0, 1, 2);
     selectie->addWidget(FGeweigerd, 2, 0, 1, 2);
     selectie->addWidget(FOmgezet, 3, 0, 1, 2);
-    FCentrum = new QCheckBox(S("Toon enkel aanmeldingen met gewenst centrum"), FSelectie);
-    FCentrum->setObjectName(S("CBGewenstCentrum"));
+    FCentrum =
+        Named<QCheckBox>(S("CBGewenstCentrum"), S("Toon enkel aanmeldingen met gewenst centrum"), FSelectie);
     selectie->addWidget(FCentrum, 1, 2, 1, 2);
-    FINSZ = new QLineEdit(FSelectie);
-    FINSZ->setObjectName(S("EINSZ"));
+    FINSZ = Named<QLineEdit>(S("EINSZ"), FSelectie);
     FINSZ->setToolTip(S("Bij het zoeken op INSZ nummer wordt geen rekening \r\ngehouden met de ingegeven aanmelddata"));
     selectie->addWidget(new QLabel(S("Zoek op insz nummer"), FSelectie), 2, 2);
     selectie->addWidget(FINSZ, 2, 3);
-    FOphalen = new QPushButton(S(cOphalen), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S(cOphalen), this);
     connect(FOphalen, &QPushButton::clicked, this, Guarded([this] { OphalenClick(); }));
     for (QRadioButton* knop : {FNieuw, FGeweigerd, FOmgezet})
         connect(knop, &QRadioButton::toggled, this, [this] { UpdateControls(); });
     for (QLineEdit* edit : {static_cast<QLineEdit*>(FVan), static_cast<QLineEdit*>(FTot), FINSZ})
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
 
-    FVerstuur = new QPushButton(S("&Verstuur plaatsingsweigering"), this);
-    FVerstuur->setObjectName(S("BVerstuurWeigering"));
+    FVerstuur = Named<QPushButton>(S("BVerstuurWeigering"), S("&Verstuur plaatsingsweigering"), this);
     connect(FVerstuur, &QPushButton::clicked, this, Guarded([this] { VerstuurPlaatsingsweigering(); }));
-    FAnnuleer = new QPushButton(S("&Annuleer plaatsingsweigering"), this);
-    FAnnuleer->setObjectName(S("BAnnuleerWeigering"));
+    FAnnuleer = Named<QPushButton>(S("BAnnuleerWeigering"), S("&Annuleer plaatsingsweigering"), this);
     connect(FAnnuleer, &QPushButton::clicked, this, Guarded([this] { AnnuleerPlaatsingsweigering(); }));
     FKnoppen->insertWidget(1, FVerstuur);
     FKnoppen->insertWidget(2, FAnnuleer);
@@ -777,30 +764,24 @@ TVWOHVNPlaatsingenForm::TVWOHVNPlaatsingenForm(QWidget* parent) : TVWOHVNBasisFo
     FDialoogStatussen->SetFiltered(true);
     FDSDialoogStatussen = CreateDataSource(FDialoogStatussen);
 
-    FSelectie = new QGroupBox(S("Selectie..."), this);
-    FSelectie->setObjectName(S("GBSelectie"));
+    FSelectie = Named<QGroupBox>(S("GBSelectie"), S("Selectie..."), this);
     auto* selectie = new QGridLayout(FSelectie);
-    FVan = new TQumoDBDateEdit(FSelectie);
-    FVan->setObjectName(S("DEVan"));
-    FTot = new TQumoDBDateEdit(FSelectie);
-    FTot->setObjectName(S("DETot"));
+    FVan = Named<TQumoDBDateEdit>(S("DEVan"), FSelectie);
+    FTot = Named<TQumoDBDateEdit>(S("DETot"), FSelectie);
     selectie->addWidget(new QLabel(S("Reservatiedatum van"), FSelectie), 0, 0);
     selectie->addWidget(FVan, 0, 1);
     selectie->addWidget(new QLabel(S("tot en met"), FSelectie), 0, 2);
     selectie->addWidget(FTot, 0, 3);
-    FNieuw = new QRadioButton(S("Nieuwe plaatsingen met plaatsingsstatus"), FSelectie);
-    FNieuw->setObjectName(S("RBNieuwePlaatsingen"));
+    FNieuw = Named<QRadioButton>(S("RBNieuwePlaatsingen"), S("Nieuwe plaatsingen met plaatsingsstatus"),
+                                 FSelectie);
     FNieuw->setChecked(true);
-    FOmgezet = new QRadioButton(S("Omgezet naar inschrijving"), FSelectie);
-    FOmgezet->setObjectName(S("RBOmgezet"));
-    FStatus = new TQumoCustomLookupEdit(FSelectie);
-    FStatus->setObjectName(S("LUPlaatsingsStatus"));
+    FOmgezet = Named<QRadioButton>(S("RBOmgezet"), S("Omgezet naar inschrijving"), FSelectie);
+    FStatus = Named<TQumoCustomLookupEdit>(S("LUPlaatsingsStatus"), FSelectie);
     FStatus->SetLookupDataSet(FStatussen, S("P_ID"), S("P_CODE"));
     selectie->addWidget(FNieuw, 1, 0, 1, 2);
     selectie->addWidget(FStatus, 1, 2, 1, 2);
     selectie->addWidget(FOmgezet, 2, 0, 1, 2);
-    FINSZ = new QLineEdit(FSelectie);
-    FINSZ->setObjectName(S("EINSZ"));
+    FINSZ = Named<QLineEdit>(S("EINSZ"), FSelectie);
     FINSZ->setToolTip(S("Bij het zoeken op INSZ nummer wordt geen rekening \r\ngehouden met de ingegeven aanmelddata"));
     selectie->addWidget(new QLabel(S("Zoek op insz nummer"), FSelectie), 3, 0);
     selectie->addWidget(FINSZ, 3, 1, 1, 3);
@@ -812,12 +793,10 @@ TVWOHVNPlaatsingenForm::TVWOHVNPlaatsingenForm(QWidget* parent) : TVWOHVNBasisFo
     connect(FNieuw, &QRadioButton::toggled, this, [this] { UpdateControls(); });
     for (QLineEdit* edit : {static_cast<QLineEdit*>(FVan), static_cast<QLineEdit*>(FTot), FINSZ})
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
-    FOphalen = new QPushButton(S(cOphalen), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S(cOphalen), this);
     connect(FOphalen, &QPushButton::clicked, this, Guarded([this] { OphalenClick(); }));
 
-    FWijzig = new QPushButton(S("Wijzig &plaatsingsstatus"), this);
-    FWijzig->setObjectName(S("BWijzigStatus"));
+    FWijzig = Named<QPushButton>(S("BWijzigStatus"), S("Wijzig &plaatsingsstatus"), this);
     connect(FWijzig, &QPushButton::clicked, this, Guarded([this] { WijzigPlaatsingsstatus(); }));
     FKnoppen->insertWidget(1, FWijzig);
 
@@ -954,8 +933,7 @@ TVWOHVNInschrijvingenForm::TVWOHVNInschrijvingenForm(QWidget* parent)
 {
     SetCaption(S("VWO Hulpschermen: HVN - Inschrijvingen"));
     SetTabCaption(S("HVN Inschrijvingen"));
-    FVerwijder = new QPushButton(S("Verwijder"), this);
-    FVerwijder->setObjectName(S("BVerwijder"));
+    FVerwijder = Named<QPushButton>(S("BVerwijder"), S("Verwijder"), this);
     connect(FVerwijder, &QPushButton::clicked, this, Guarded([this] { Verwijder(); }));
     FKnoppen->insertWidget(2, FVerwijder);
     FLayout->addWidget(Grid(), 1);

@@ -9,6 +9,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dmqumo.h"
 
 #include <QLabel>
@@ -39,14 +40,12 @@ TVWOKBIBasisForm::TVWOKBIBasisForm(QWidget* parent, TSoort soort) : TQumoDBForm(
 {
     SetTabCaption(S("KBI uitwisseling"));
     auto* layout = new QVBoxLayout(this);
-    FTitel = new QLabel(S("KBI uitwisseling"), this);
-    FTitel->setObjectName(S("PTitel"));
+    FTitel = Named<QLabel>(S("PTitel"), S("KBI uitwisseling"), this);
     QFont vet = FTitel->font();
     vet.setBold(true);
     FTitel->setFont(vet);
     layout->addWidget(FTitel);
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCKBI"));
+    FPaginas = Named<QTabWidget>(S("PCKBI"), this);
     FDossier = new TKBIDossierFrame(FPaginas);
     FPaginas->addTab(FDossier, S("Dossier"));
     FTestresultaat = new TKBITestresultaatFrame(FPaginas);

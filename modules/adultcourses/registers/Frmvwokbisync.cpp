@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
@@ -81,58 +82,48 @@ TVWOKBISynchronisatieForm::TVWOKBISynchronisatieForm(QWidget* parent) : TQumoDBF
     SetMainDataSource(FDSActief);
 
     auto* layout = new QVBoxLayout(this);
-    FLBTitel = new QLabel(this);
-    FLBTitel->setObjectName(S("LBTitel"));
+    FLBTitel = Named<QLabel>(S("LBTitel"), this);
     QFont vet = FLBTitel->font();
     vet.setBold(true);
     FLBTitel->setFont(vet);
     layout->addWidget(FLBTitel);
 
-    FPSelectie = new QWidget(this);
-    FPSelectie->setObjectName(S("PSelectie"));
+    FPSelectie = Named<QWidget>(S("PSelectie"), this);
     auto* selectie = new QGridLayout(FPSelectie);
     selectie->setContentsMargins(0, 0, 0, 0);
-    FLEInstelling = new TQumoLookupEdit(FPSelectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), FPSelectie);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateKnoppen(); };
     selectie->addWidget(Label(S("&Instelling"), FLEInstelling), 0, 0);
     selectie->addWidget(FLEInstelling, 0, 1);
-    FCBPeriode = new QComboBox(FPSelectie);
-    FCBPeriode->setObjectName(S("CBPeriode"));
+    FCBPeriode = Named<QComboBox>(S("CBPeriode"), FPSelectie);
     FCBPeriode->addItems(Frmvwodavincisync::Periodes());
     FCBPeriode->setCurrentIndex(Frmvwodavincisync::pSchooljaar);
     selectie->addWidget(Label(S("&Periode afgenomen"), FCBPeriode), 1, 0);
     selectie->addWidget(FCBPeriode, 1, 1);
     FLBVan = new QLabel(S("Van"), FPSelectie);
-    FDEVan = new TQumoDBDateEdit(FPSelectie);
-    FDEVan->setObjectName(S("DEVan"));
+    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), FPSelectie);
     FLBTot = new QLabel(S("Tot"), FPSelectie);
-    FDETot = new TQumoDBDateEdit(FPSelectie);
-    FDETot->setObjectName(S("DETot"));
+    FDETot = Named<TQumoDBDateEdit>(S("DETot"), FPSelectie);
     selectie->addWidget(FLBVan, 2, 0);
     selectie->addWidget(FDEVan, 2, 1);
     selectie->addWidget(FLBTot, 3, 0);
     selectie->addWidget(FDETot, 3, 1);
-    FRGKeuze = new QGroupBox(S("Keuze controle"), FPSelectie);
-    FRGKeuze->setObjectName(S("RGKeuzeControle"));
+    FRGKeuze = Named<QGroupBox>(S("RGKeuzeControle"), S("Keuze controle"), FPSelectie);
     auto* keuzes = new QVBoxLayout(FRGKeuze);
-    FRBTestresultaten = new QRadioButton(S("Testresultaten"), FRGKeuze);
-    FRBTestresultaten->setObjectName(S("RBTestresultaten"));
+    FRBTestresultaten = Named<QRadioButton>(S("RBTestresultaten"), S("Testresultaten"), FRGKeuze);
     FRBTestresultaten->setChecked(true);
     keuzes->addWidget(FRBTestresultaten);
     selectie->addWidget(FRGKeuze, 0, 2, 4, 1);
     layout->addWidget(FPSelectie);
-    FCBEnkelFouten = new QCheckBox(S("Toon enkel fouten"), this);
-    FCBEnkelFouten->setObjectName(S("CBEnkelFouten"));
+    FCBEnkelFouten = Named<QCheckBox>(S("CBEnkelFouten"), S("Toon enkel fouten"), this);
     FCBEnkelFouten->setChecked(true);
     layout->addWidget(FCBEnkelFouten);
 
     auto* knoppen = new QHBoxLayout();
     const auto knop = [this, knoppen](const char* tekst, const char* naam) {
-        auto* b = new QPushButton(S(tekst), this);
-        b->setObjectName(S(naam));
+        auto* b = Named<QPushButton>(S(naam), S(tekst), this);
         knoppen->addWidget(b);
         return b;
     };
@@ -144,13 +135,11 @@ TVWOKBISynchronisatieForm::TVWOKBISynchronisatieForm(QWidget* parent) : TQumoDBF
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRKBI"));
+    FGrid = Named<TQumoDBgrid>(S("GRKBI"), this);
     FGrid->SetDataSource(FDSActief);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     layout->addWidget(FGrid, 1);
-    FMDetails = new TQumoDBMemo(this);
-    FMDetails->setObjectName(S("MDetails"));
+    FMDetails = Named<TQumoDBMemo>(S("MDetails"), this);
     FMDetails->setReadOnly(true);
     FMDetails->setMaximumHeight(120);
     FMDetails->Bind(FDSActief, S("J_MEMO"));

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -18,8 +19,7 @@ TVWORaadpleegBasisForm::TVWORaadpleegBasisForm(QWidget* parent, int jobType)
     : TQumoDBForm(parent)
     , FJobType(jobType)
 {
-    FProgress = new QProgressBar(this);
-    FProgress->setObjectName(S("PBVoortgang"));
+    FProgress = Named<QProgressBar>(S("PBVoortgang"), this);
     FProgress->setRange(0, 0);
     FProgress->setVisible(false);
 }

@@ -7,6 +7,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -132,32 +133,27 @@ TVWOAfdrukResultatenForm::TVWOAfdrukResultatenForm(QWidget* parent) : TQumoDBFor
         l->setBuddy(buddy);
         return l;
     };
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLUInstelling->OnChange = [this] { InstellingGewijzigd(); };
     FDEVan = Basescreens::DateBox(this, S("DEVan"));
     FDETot = Basescreens::DateBox(this, S("DETot"));
     for (TQumoDBDateEdit* d : {FDEVan, FDETot})
         connect(d, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { DatumGewijzigd(); }); });
-    FLUVariant = new TQumoLookupEdit(this);
-    FLUVariant->setObjectName(S("LUIngOpleiding"));
+    FLUVariant = Named<TQumoLookupEdit>(S("LUIngOpleiding"), this);
     FLUVariant->SetLookupDataSet(FVarianten, S("CIO_ID"), S(cVariantTekst));
     FLUVariant->SetSearchTitle(S("Ingerichte opleidingsvarianten"));
     FLUVariant->OnChange = [this] { VariantGewijzigd(); };
-    FSCKlas = new TDBSearchControl(this);
-    FSCKlas->setObjectName(S("SCKlas"));
+    FSCKlas = Named<TDBSearchControl>(S("SCKlas"), this);
     FSCKlas->SetDataSource(FDSKlassen, S("VWK_ID"), S("VWK_CODE"));
     FSCKlas->SetDialogTitle(S("Selecteer een klas"));
     FSCKlas->OnChange = [this] { UpdateActions(); };
-    FCBEnkelVariant = new QCheckBox(S("Afdruk enkel voor de geselecteerde Ing. opleiding"), this);
-    FCBEnkelVariant->setObjectName(S("CBEnkelIngOpleiding"));
-    FCBVerbergNietGeslaagd = new QCheckBox(S("Niet geslaagde cursussen verbergen"), this);
-    FCBVerbergNietGeslaagd->setObjectName(S("CBVerbergNietGeslaagd"));
-    FCBTweedeZit = new QCheckBox(S("Toon enkel cursisten met tweede zit"), this);
-    FCBTweedeZit->setObjectName(S("CBTweedeZit"));
-    FCMBActie = new QComboBox(this);
-    FCMBActie->setObjectName(S("CMBActie"));
+    FCBEnkelVariant = Named<QCheckBox>(S("CBEnkelIngOpleiding"),
+                                       S("Afdruk enkel voor de geselecteerde Ing. opleiding"), this);
+    FCBVerbergNietGeslaagd =
+        Named<QCheckBox>(S("CBVerbergNietGeslaagd"), S("Niet geslaagde cursussen verbergen"), this);
+    FCBTweedeZit = Named<QCheckBox>(S("CBTweedeZit"), S("Toon enkel cursisten met tweede zit"), this);
+    FCMBActie = Named<QComboBox>(S("CMBActie"), this);
     FCMBActie->addItems({S("Afdruk naar printer"), S("Afdrukvoorbeeld op scherm"), S("Export naar PDF")});
     FCMBActie->setCurrentIndex(-1);
     FCMBActie->setEnabled(false);
@@ -183,8 +179,7 @@ TVWOAfdrukResultatenForm::TVWOAfdrukResultatenForm(QWidget* parent) : TQumoDBFor
     kop->addWidget(Basescreens::ActionButton(this, FAClear, S("BLeegmaken")), r, 7);
     kop->setColumnStretch(1, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRCursisten"));
+    FGrid = Named<TQumoDBgrid>(S("GRCursisten"), this);
     FGrid->SetDataSource(FDSCursisten);
     FGrid->SetCheckField(S(cSelected));
     layout->addWidget(FGrid, 1);

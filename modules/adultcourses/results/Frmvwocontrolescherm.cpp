@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -244,11 +245,9 @@ TVWOControleSchermForm::TVWOControleSchermForm(QWidget* parent) : TQumoDBForm(pa
     knoppen->addWidget(PNFilter, 1);
     layout->addLayout(knoppen);
 
-    FPaginas = new QStackedWidget(this);
-    FPaginas->setObjectName(S("PCLijsten"));
+    FPaginas = Named<QStackedWidget>(S("PCLijsten"), this);
     for (int i = 0; i < AantalControles; ++i) {
-        auto* grid = new TQumoDBgrid(FPaginas);
-        grid->setObjectName(S("GR") + S(Controles()[i].Naam).mid(3));
+        auto* grid = Named<TQumoDBgrid>(S("GR") + S(Controles()[i].Naam).mid(3), FPaginas);
         grid->SetDataSource(FBronnen[i]);
         FPaginas->addWidget(grid);
     }

@@ -10,6 +10,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -201,8 +202,7 @@ TVWOControleVoorvereistenInGroepForm::TVWOControleVoorvereistenInGroepForm(QWidg
     GRKlassen->SetColumnOrder({S("selectie"), S("VWK_CODE"), S("IMV_Cursuscode"), S("IMV_LESVAN"), S("IMV_LESTOT"),
                                S("IMV_REGISTRATIEMOMENT"), S("IMV_VERIFICATIEDATUM"), S("VOM_CODE"),
                                S("VOM_OMSCHRIJVING")});
-    FBoom = new QTreeWidget(splitter);
-    FBoom->setObjectName(S("TVResultaat"));
+    FBoom = Named<QTreeWidget>(S("TVResultaat"), splitter);
     FBoom->setHeaderHidden(true);
     connect(FBoom, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* knoop) { RunUserAction([this, knoop] { KnoopGekozen(knoop); }); });

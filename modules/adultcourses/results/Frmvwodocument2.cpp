@@ -7,6 +7,7 @@
 #include "files/Xlsx.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -77,25 +78,20 @@ TVWODocument2Form::TVWODocument2Form(QWidget* parent)
     SetStatusFields({S("IMV_AFKORTING")});
     AddReportDef(S(cRapport), S(cRapportBestand), true);
 
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLUInstelling->SetSearchTitle(S("Selecteer een school"));
     FLUInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    FLUSchooljaar = new TQumoLookupEdit(this);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
+    FLUSchooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), this);
     FLUSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FLUSchooljaar->OnChange = [this] { SchooljaarGewijzigd(); };
-    FCBMaand = new QComboBox(this);
-    FCBMaand->setObjectName(S("CBMaand"));
+    FCBMaand = Named<QComboBox>(S("CBMaand"), this);
     FCBMaand->addItems({S("September"), S("Oktober"), S("November"), S("December"), S("Januari"), S("Februari"),
                         S("Maart"), S("April"), S("Mei"), S("Juni"), S("Juli"), S("Augustus")});
     FCBMaand->setCurrentIndex(-1);
     connect(FCBMaand, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { MaandGewijzigd(); }); });
-    FLMaand = new QLabel(this);
-    FLMaand->setObjectName(S("LMaand"));
-    FLUHoofdstructuur = new TQumoLookupEdit(this);
-    FLUHoofdstructuur->setObjectName(S("LUHoofdstructuur"));
+    FLMaand = Named<QLabel>(S("LMaand"), this);
+    FLUHoofdstructuur = Named<TQumoLookupEdit>(S("LUHoofdstructuur"), this);
     FLUHoofdstructuur->SetLookupDataSet(FHoofdstructuren, S("P_ID"), S("P_OMSCHRIJVING"));
     FLUHoofdstructuur->OnChange = [this] { UpdateActions(); };
 
@@ -121,8 +117,7 @@ TVWODocument2Form::TVWODocument2Form(QWidget* parent)
     kop->setColumnStretch(1, 1);
     kop->setColumnStretch(3, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRDocument"));
+    FGrid = Named<TQumoDBgrid>(S("GRDocument"), this);
     FGrid->SetDataSource(MainDataSource());
     layout->addWidget(FGrid, 1);
 

@@ -8,6 +8,7 @@
 #include "files/Xlsx.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -81,26 +82,22 @@ TVWODocument3BForm::TVWODocument3BForm(QWidget* parent)
     SetStatusFields({S("PS_NAAMLESGEVER"), S("PS_VOORNAAMLESGEVER")});
     AddReportDef(S(cRapport), S(cRapportBestand), true);
 
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     FLUInstelling->SetSearchTitle(S("Selecteer een school"));
     FLUInstelling->OnChange = [this] { SchoolGewijzigd(); };
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
     FDEDatum->SetDate(Adminprefs::WerkDatum().date());
     connect(FDEDatum, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FRGBron = new QGroupBox(S("Bron gegevens"), this);
-    FRGBron->setObjectName(S("RGBron"));
+    FRGBron = Named<QGroupBox>(S("RGBron"), S("Bron gegevens"), this);
     auto* bronnen = new QVBoxLayout(FRGBron);
     for (const char* bron : cBronnen) {
-        auto* knop = new QRadioButton(S(bron), FRGBron);
-        knop->setObjectName(S("RBBron%1").arg(FBronnen.size()));
+        auto* knop = Named<QRadioButton>(S("RBBron%1").arg(FBronnen.size()), S(bron), FRGBron);
         bronnen->addWidget(knop);
         FBronnen << knop;
     }
     FBronnen.first()->setChecked(true);
-    FCBLayout = new QCheckBox(S("La&yout departement"), this);
-    FCBLayout->setObjectName(S("CBLayoutDepartement"));
+    FCBLayout = Named<QCheckBox>(S("CBLayoutDepartement"), S("La&yout departement"), this);
     FCBLayout->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -120,8 +117,7 @@ TVWODocument3BForm::TVWODocument3BForm(QWidget* parent)
     kop->addWidget(BClear(), 1, 3);
     kop->setColumnStretch(1, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRDocument"));
+    FGrid = Named<TQumoDBgrid>(S("GRDocument"), this);
     FGrid->SetDataSource(MainDataSource());
     layout->addWidget(FGrid, 1);
 

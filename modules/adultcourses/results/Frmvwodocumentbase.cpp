@@ -9,6 +9,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 
@@ -41,12 +42,10 @@ TVWODocumentBaseForm::TVWODocumentBaseForm(QWidget* parent, int job, const QStri
     FBestandsvak = new QWidget(this);
     auto* rij = new QHBoxLayout(FBestandsvak);
     rij->setContentsMargins(0, 0, 0, 0);
-    FEBestand = new QLineEdit(FBestandsvak);
-    FEBestand->setObjectName(S("EBestand"));
+    FEBestand = Named<QLineEdit>(S("EBestand"), FBestandsvak);
     FEBestand->setText(standaard);
     connect(FEBestand, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    auto* kies = new QToolButton(FBestandsvak);
-    kies->setObjectName(S("BBestand"));
+    auto* kies = Named<QToolButton>(S("BBestand"), FBestandsvak);
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, Guarded([this] { KiesBestand(); }));
     auto* label = new QLabel(S("&Bestand"), FBestandsvak);

@@ -13,6 +13,7 @@
 #include "rtl/FormatSettings.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "types/Admtypescodes.h"
 #include "types/Dbchecks.h"
@@ -205,14 +206,12 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
     };
 
     auto* klasRij = new QHBoxLayout();
-    FLUKlas = new TQumoLookupEdit(this);
-    FLUKlas->setObjectName(S("LUKlas"));
+    FLUKlas = Named<TQumoLookupEdit>(S("LUKlas"), this);
     FLUKlas->SetLookupDataSet(FKlassen, S("VWK_ID"), S("VWK_CODE"));
     FLUKlas->OnChange = [this] { KlasGewijzigd(); };
     klasRij->addWidget(label("&Klas", FLUKlas->Editor()));
     klasRij->addWidget(FLUKlas, 1);
-    FLUModVar = new TQumoLookupEdit(this);
-    FLUModVar->setObjectName(S("LUModVar"));
+    FLUModVar = Named<TQumoLookupEdit>(S("LUModVar"), this);
     FLUModVar->SetLookupDataSet(FModVars, S("IMV_ID"), S("VOM_CODE"));
     FLUModVar->OnChange = [this] { ModVarGewijzigd(); };
     klasRij->addWidget(label("&Ing. mod. var.", FLUModVar->Editor()));
@@ -220,14 +219,12 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
     FBoven->addLayout(klasRij);
 
     auto* schaalRij = new QHBoxLayout();
-    FCBSchaling = new QComboBox(this);
-    FCBSchaling->setObjectName(S("CBSchaling"));
+    FCBSchaling = Named<QComboBox>(S("CBSchaling"), this);
     FCBSchaling->addItems({S("100 (Procent)"), S("Aantal uren eenheid"), S("Aangepast")});
     FCBSchaling->setCurrentIndex(SchaalProcent);
     connect(FCBSchaling, &QComboBox::currentIndexChanged, this,
             [this](int) { RunUserAction([this] { SchaalGewijzigd(); }); });
-    FEDMaximum = new QLineEdit(this);
-    FEDMaximum->setObjectName(S("EDMaximum"));
+    FEDMaximum = Named<QLineEdit>(S("EDMaximum"), this);
     FEDMaximum->setInputMask(S("999"));
     FEDMaximum->setMaximumWidth(60);
     FEDMaximum->setEnabled(false);
@@ -237,16 +234,15 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
         if (tekst.trimmed().toInt(&ok) > 10 && ok)
             RunUserAction([this] { HerberekenMaximum(); });
     });
-    FSEDecimalen = new QSpinBox(this);
-    FSEDecimalen->setObjectName(S("SEDecimalen"));
+    FSEDecimalen = Named<QSpinBox>(S("SEDecimalen"), this);
     FSEDecimalen->setRange(0, 2);
     FSEDecimalen->setValue(2);
     connect(FSEDecimalen, &QSpinBox::valueChanged, this, [this](int) {
         if (FGrid)
             FGrid->Model().Invalidate();
     });
-    FCBUitgeschreven = new QCheckBox(S("Voortijdig uitgeschreven cursisten ook tonen"), this);
-    FCBUitgeschreven->setObjectName(S("CBUitgeschreven"));
+    FCBUitgeschreven =
+        Named<QCheckBox>(S("CBUitgeschreven"), S("Voortijdig uitgeschreven cursisten ook tonen"), this);
     FCBUitgeschreven->setChecked(true);
     connect(FCBUitgeschreven, &QCheckBox::clicked, this, [this] { RunUserAction([this] { PasFilterToe(); }); });
     schaalRij->addWidget(label("Schaling", FCBSchaling));
@@ -259,13 +255,11 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
     schaalRij->addStretch(1);
     layout->addLayout(schaalRij);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBActies"));
+    auto* tools = Named<QToolBar>(S("TBActies"), this);
     tools->addWidget(Basescreens::ActionButton(this, FAProcess, S("BProcess")));
     layout->addWidget(tools);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRPunten"));
+    FGrid = Named<TQumoDBgrid>(S("GRPunten"), this);
     FGrid->SetDataSource(FDSPunten);
     FGrid->SetReadOnly(false);
     FGrid->SetEditColumn(S("VL_SCORE"));
@@ -293,12 +287,10 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
     layout->addWidget(FGrid, 1);
 
     auto* vlaggen = new QHBoxLayout();
-    FCFTweedeZit = new TQumoDBCheckFlags(this);
-    FCFTweedeZit->setObjectName(S("CFTweedeZit"));
+    FCFTweedeZit = Named<TQumoDBCheckFlags>(S("CFTweedeZit"), this);
     FCFTweedeZit->setText(S("Heeft 2de zit?"));
     FCFTweedeZit->Bind(FDSPunten, S("VL_FLAGS"), 6);
-    FCFGedelibereerd = new TQumoDBCheckFlags(this);
-    FCFGedelibereerd->setObjectName(S("CFGedelibereerd"));
+    FCFGedelibereerd = Named<TQumoDBCheckFlags>(S("CFGedelibereerd"), this);
     FCFGedelibereerd->setText(S("Gedelibereerd"));
     FCFGedelibereerd->Bind(FDSPunten, S("VL_FLAGS"), 7);
     vlaggen->addWidget(FCFTweedeZit);

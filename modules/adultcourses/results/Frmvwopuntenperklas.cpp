@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -47,8 +48,7 @@ TVWOPuntenPerKlasForm::TVWOPuntenPerKlasForm(QWidget* parent)
 
     auto* periode = new QHBoxLayout();
     const auto datum = [this](const char* naam) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(S(naam));
+        auto* d = Named<QDateEdit>(S(naam), this);
         d->setCalendarPopup(true);
         d->setDisplayFormat(S("dd/MM/yyyy"));
         return d;

@@ -6,6 +6,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -83,25 +84,21 @@ TVWOToelatingsproefInGroepForm::TVWOToelatingsproefInGroepForm(QWidget* parent) 
     AddReportDef(S(cPV), S("VWOPVToelatingsproef.arf"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* keuze = new QWidget(this);
-    keuze->setObjectName(S("PNKeuze"));
+    auto* keuze = Named<QWidget>(S("PNKeuze"), this);
     auto* form = new QFormLayout(keuze);
-    FKlas = new TDBSearchControl(keuze);
-    FKlas->setObjectName(S("SCKlas"));
+    FKlas = Named<TDBSearchControl>(S("SCKlas"), keuze);
     FKlas->SetDataSource(FDSKlassen, S("VWK_ID"), S("VWK_CODE"));
     FKlas->OnChange = [this] { KlasGewijzigd(); };
     auto* klasLabel = new QLabel(S("&Klas"), keuze);
     klasLabel->setBuddy(FKlas->Editor());
     form->addRow(klasLabel, FKlas);
-    FModVar = new TQumoLookupEdit(keuze);
-    FModVar->setObjectName(S("LUModVar"));
+    FModVar = Named<TQumoLookupEdit>(S("LUModVar"), keuze);
     FModVar->SetLookupDataSet(FModVars, S("IMV_ID"), S("VOM_CODE"));
     FModVar->OnChange = [this] { FilterLoopbanen(); };
     auto* modVarLabel = new QLabel(S("Ing. modulevariant"), keuze);
     modVarLabel->setBuddy(FModVar->Editor());
     form->addRow(modVarLabel, FModVar);
-    FToonAlle = new QCheckBox(S("Toon alle cursisten"), keuze);
-    FToonAlle->setObjectName(S("CBToonAlle"));
+    FToonAlle = Named<QCheckBox>(S("CBToonAlle"), S("Toon alle cursisten"), keuze);
     FToonAlle->setChecked(true);
     connect(FToonAlle, &QCheckBox::toggled, this, [this] { RunUserAction([this] { FilterLoopbanen(); }); });
     form->addRow(FToonAlle);
@@ -109,8 +106,7 @@ TVWOToelatingsproefInGroepForm::TVWOToelatingsproefInGroepForm(QWidget* parent) 
 
     layout->addWidget(CreateRecordToolBar(S("TBRecord")));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLoopbanen"));
+    FGrid = Named<TQumoDBgrid>(S("GRLoopbanen"), this);
     FGrid->SetDataSource(FDSLoopbanen);
     FGrid->SetReadOnly(false);
     FGrid->SetEditColumn(S("VL_TOELATINGSPROEFRESULTAAT"));

@@ -15,6 +15,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -272,13 +273,10 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 
-    FPaginas = new QStackedWidget(this);
-    FPaginas->setObjectName(S("PCPaginas"));
+    FPaginas = Named<QStackedWidget>(S("PCPaginas"), this);
     layout->addWidget(FPaginas, 1);
-    FSelectiePagina = new QWidget(FPaginas);
-    FSelectiePagina->setObjectName(S("TSSelectie"));
-    FCursistenPagina = new QWidget(FPaginas);
-    FCursistenPagina->setObjectName(S("TSCursisten"));
+    FSelectiePagina = Named<QWidget>(S("TSSelectie"), FPaginas);
+    FCursistenPagina = Named<QWidget>(S("TSCursisten"), FPaginas);
     FPaginas->addWidget(FSelectiePagina);
     FPaginas->addWidget(FCursistenPagina);
 
@@ -307,8 +305,7 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
 
     auto* filters = new QGridLayout(FSelectiePagina);
     const auto combo = [this, filters](const char* caption, const char* name, int row, int col) {
-        auto* cb = new QComboBox(FSelectiePagina);
-        cb->setObjectName(S(name));
+        auto* cb = Named<QComboBox>(S(name), FSelectiePagina);
         auto* l = new QLabel(S(caption), FSelectiePagina);
         l->setBuddy(cb);
         filters->addWidget(l, row, col);
@@ -346,8 +343,7 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
     LDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
     details->addWidget(LDetails);
     cursisten->addWidget(PNDetails);
-    FGrid = new QTableWidget(FCursistenPagina);
-    FGrid->setObjectName(S("GRVerificatie"));
+    FGrid = Named<QTableWidget>(S("GRVerificatie"), FCursistenPagina);
     FGrid->horizontalHeader()->hide();
     FGrid->verticalHeader()->hide();
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -940,8 +936,7 @@ TVWOVerificatieOptions::TVWOVerificatieOptions(QWidget* parent) : TFormSettingsF
         "Financierbaar", "Niet financierbaar", "Financierbaar", "Niet financierbaar", "Financierbaar",
         "Niet financierbaar", "Niet financierbaar"};
     for (int i = 0; i < TVWOVerificatieForm::AantalKleuren; ++i) {
-        FKnoppen[i] = new TColorButton(S(knoppen[i]), this);
-        FKnoppen[i]->setObjectName(S("BKleur%1").arg(i));
+        FKnoppen[i] = Named<TColorButton>(S("BKleur%1").arg(i), S(knoppen[i]), this);
     }
     layout->addWidget(FKnoppen[0], 0, 0);
     layout->addWidget(FKnoppen[1], 0, 1);

@@ -7,6 +7,7 @@
 #include "pupils/Vwocommon.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
@@ -89,8 +90,7 @@ TVWOIWCursusDetailsForm::TVWOIWCursusDetailsForm(QWidget* parent) : TQumoDlg(par
         return l;
     };
     const auto box = [this](const char* name, const char* caption) {
-        auto* c = new QCheckBox(S(caption), this);
-        c->setObjectName(S(name));
+        auto* c = Named<QCheckBox>(S(name), S(caption), this);
         return c;
     };
     LKlas = new QLabel(S("(geen)"), this);
@@ -167,8 +167,7 @@ TVWOIWCursusDetailsForm::TVWOIWCursusDetailsForm(QWidget* parent) : TQumoDlg(par
     ERegelingen->setObjectName(S("ERegelingen"));
     ARegelingen = new QAction(S("..."), this);
     ARegelingen->setObjectName(S("ARegelingen"));
-    auto* regelingen = new QToolButton(this);
-    regelingen->setObjectName(S("BRegelingen"));
+    auto* regelingen = Named<QToolButton>(S("BRegelingen"), this);
     regelingen->setDefaultAction(ARegelingen);
     grid->addWidget(label("Re&gelingen 3de betaler", ERegelingen), rij, 0);
     grid->addWidget(ERegelingen, rij, 1, 1, 2);

@@ -5,6 +5,7 @@
 #include "rtl/Currency.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QHeaderView>
@@ -65,8 +66,7 @@ TVWOKlasMoreDetailsForm::TVWOKlasMoreDetailsForm(QWidget* parent) : TQumoDlg(par
     LTitel->setFont(vet);
     layout->addWidget(LTitel);
 
-    auto* vertikaal = new QSplitter(Qt::Vertical, this);
-    vertikaal->setObjectName(S("SPMemos"));
+    auto* vertikaal = Named<QSplitter>(S("SPMemos"), Qt::Vertical, this);
     SPKalender = new QSplitter(Qt::Horizontal, vertikaal);
     SPKalender->setObjectName(S("SPKalender"));
     TVDetails = new QTreeWidget(SPKalender);

@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
 
@@ -29,24 +30,21 @@ namespace {
 
 QCheckBox* Vak(QWidget* parent, QLayout* layout, const char* name, const QString& caption)
 {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QCheckBox>(S(name), caption, parent);
     layout->addWidget(box);
     return box;
 }
 
 TQumoLookupEdit* Keuze(QWidget* parent, QFormLayout* layout, const char* name, const QString& caption)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoLookupEdit>(S(name), parent);
     layout->addRow(caption, edit);
     return edit;
 }
 
 QSpinBox* Aantal(QWidget* parent, QFormLayout* layout, const char* name, const QString& caption)
 {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(S(name));
+    auto* spin = Named<QSpinBox>(S(name), parent);
     spin->setRange(0, 100);
     layout->addRow(caption, spin);
     return spin;

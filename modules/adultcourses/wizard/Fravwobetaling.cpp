@@ -11,6 +11,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbgrid.h"
@@ -79,8 +80,7 @@ TVWOBetalingFrame::TVWOBetalingFrame(QWidget* parent) : TVWOInschrijvingFrame(pa
     layout->addLayout(referentie);
 
     const auto action = [this](const char* name, const char* caption) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), S(caption), this);
         addAction(a);
         return a;
     };
@@ -106,8 +106,7 @@ TVWOBetalingFrame::TVWOBetalingFrame(QWidget* parent) : TVWOInschrijvingFrame(pa
     auto* balk = new QHBoxLayout;
     for (QAction* a : {AContant, ABancontact, AOplChk, AOverschrijving, AAndere, AVerwijderen, AVestiging, ATerminal,
                        AEigenMateriaal, ANietOntvangen}) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(S("B") + a->objectName().mid(1));
+        auto* b = Named<QToolButton>(S("B") + a->objectName().mid(1), this);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         balk->addWidget(b);

@@ -13,6 +13,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "devices/Eidcard.h"
 #include "widgets/Dbcontrols.h"
@@ -60,30 +61,25 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
 {
     setObjectName(S("TVWOInsCursistFrame"));
     auto* layout = new QVBoxLayout(this);
-    auto* titel = new QLabel(Titel(), this);
-    titel->setObjectName(S("LTitel"));
+    auto* titel = Named<QLabel>(S("LTitel"), Titel(), this);
     layout->addWidget(titel);
 
     const auto edit = [this](const char* name, int maxLength = 0) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(S(name));
+        auto* e = Named<QLineEdit>(S(name), this);
         if (maxLength > 0)
             e->setMaxLength(maxLength);
         return e;
     };
     const auto box = [this](const char* name, const char* caption) {
-        auto* c = new QCheckBox(S(caption), this);
-        c->setObjectName(S(name));
+        auto* c = Named<QCheckBox>(S(name), S(caption), this);
         return c;
     };
     const auto date = [this](const char* name) {
-        auto* d = new TQumoDBDateEdit(this);
-        d->setObjectName(S(name));
+        auto* d = Named<TQumoDBDateEdit>(S(name), this);
         return d;
     };
     const auto gemeente = [this](const char* name) {
-        auto* g = new TQumoLookupEdit(this);
-        g->setObjectName(S(name));
+        auto* g = Named<TQumoLookupEdit>(S(name), this);
         return g;
     };
     // A row whose field is a layout: its label's shortcut goes to the editor.

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -166,21 +167,18 @@ TVWOCursussenFrame::TVWOCursussenFrame(QWidget* parent) : TVWOInschrijvingFrame(
     layout->addWidget(LCursist);
 
     const auto action = [this](const char* name, const char* caption) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), S(caption), this);
         addAction(a);
         return a;
     };
     const auto button = [this](QAction* a, const char* name) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(S(name));
+        auto* b = Named<QToolButton>(S(name), this);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         return b;
     };
     const auto box = [this](const char* name, const char* caption) {
-        auto* c = new QCheckBox(S(caption), this);
-        c->setObjectName(S(name));
+        auto* c = Named<QCheckBox>(S(name), S(caption), this);
         return c;
     };
 
@@ -238,8 +236,7 @@ TVWOCursussenFrame::TVWOCursussenFrame(QWidget* parent) : TVWOInschrijvingFrame(
     for (int p = 0; p < 3; ++p) {
         dagen->addWidget(new QLabel(S(cDagdelen[p]), this), p + 1, 0);
         for (int d = 0; d < 7; ++d) {
-            auto* c = new QCheckBox(this);
-            c->setObjectName(S("CB%1%2").arg(S(cDagdelen[p]), S(cDagen[d])));
+            auto* c = Named<QCheckBox>(S("CB%1%2").arg(S(cDagdelen[p]), S(cDagen[d])), this);
             CBDagen[DagBit(d, p)] = c;
             dagen->addWidget(c, p + 1, d + 1);
         }
@@ -270,11 +267,9 @@ TVWOCursussenFrame::TVWOCursussenFrame(QWidget* parent) : TVWOInschrijvingFrame(
     PCCursussen = new QTabWidget(this);
     PCCursussen->setObjectName(S("PCCursussen"));
     const auto tab = [this](const char* name, TQumoDBgrid*& grid, const char* gridName) {
-        auto* page = new QWidget(PCCursussen);
-        page->setObjectName(S(name));
+        auto* page = Named<QWidget>(S(name), PCCursussen);
         auto* l = new QVBoxLayout(page);
-        grid = new TQumoDBgrid(page);
-        grid->setObjectName(S(gridName));
+        grid = Named<TQumoDBgrid>(S(gridName), page);
         l->addWidget(grid);
         return page;
     };

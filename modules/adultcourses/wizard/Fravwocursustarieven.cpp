@@ -20,6 +20,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -160,8 +161,7 @@ void TVWOCursussenFrame::InitTarieven()
         FData.CreateClientDataSet(S("DSPVWOLiveCallsControlePlaatsingen"), S("CDSControlePlaatsingen"));
 
     const auto action = [this](const char* name, const char* caption) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), S(caption), this);
         addAction(a);
         return a;
     };
@@ -193,8 +193,7 @@ void TVWOCursussenFrame::InitTarieven()
     balk->addWidget(label);
     balk->addWidget(EVrijstellingIG, 1);
     const auto knop = [this](QAction* a, const char* name) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(S(name));
+        auto* b = Named<QToolButton>(S(name), this);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         return b;

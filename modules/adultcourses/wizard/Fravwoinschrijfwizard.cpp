@@ -10,6 +10,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
@@ -33,8 +34,7 @@ constexpr int cISFlagKBIProductie = 8;
 
 QWidget* Sheet(QTabWidget* pages, const char* name, const QString& caption, QWidget* page)
 {
-    auto* sheet = new QWidget(pages);
-    sheet->setObjectName(S(name));
+    auto* sheet = Named<QWidget>(S(name), pages);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     // A page taller than the screen scrolls instead of squashing its rows.
@@ -85,8 +85,7 @@ TVWOInschrijfWizardFrame::TVWOInschrijfWizardFrame(QWidget* parent) : QWidget(pa
     AReset = new QAction(S("Annuleren en &Nieuwe cursist"), this);
     AReset->setObjectName(S("AReset"));
     const auto knop = [this](const char* name, QAction* action) {
-        auto* button = new QPushButton(action->text(), PButtons);
-        button->setObjectName(S(name));
+        auto* button = Named<QPushButton>(S(name), action->text(), PButtons);
         QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
         QObject::connect(action, &QAction::changed, button, [button, action] {
             button->setText(action->text());

@@ -7,6 +7,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "widgets/Qumodlg.h"
 
@@ -89,13 +90,11 @@ TVWOBevestigingsFrame::TVWOBevestigingsFrame(QWidget* parent)
 
     auto* opties = new QGridLayout;
     const auto box = [this](const char* naam, const char* tekst) {
-        auto* b = new QCheckBox(S(tekst), this);
-        b->setObjectName(S(naam));
+        auto* b = Named<QCheckBox>(S(naam), S(tekst), this);
         return b;
     };
     const auto aantal = [this](const char* naam) {
-        auto* s = new QSpinBox(this);
-        s->setObjectName(S(naam));
+        auto* s = Named<QSpinBox>(S(naam), this);
         s->setRange(1, 5);
         return s;
     };

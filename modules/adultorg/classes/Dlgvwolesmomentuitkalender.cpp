@@ -7,6 +7,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Planner.h"
@@ -53,16 +54,12 @@ namespace Vwokalender {
 
 QWidget* Maandbalk(TQumoPlanner* planner, QWidget* parent)
 {
-    auto* balk = new QWidget(parent);
-    balk->setObjectName(S("PNMaand"));
+    auto* balk = Named<QWidget>(S("PNMaand"), parent);
     auto* layout = new QHBoxLayout(balk);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* vorige = new QPushButton(S("<"), balk);
-    vorige->setObjectName(S("BVorigeMaand"));
-    auto* volgende = new QPushButton(S(">"), balk);
-    volgende->setObjectName(S("BVolgendeMaand"));
-    auto* maand = new QLabel(balk);
-    maand->setObjectName(S("LMaand"));
+    auto* vorige = Named<QPushButton>(S("BVorigeMaand"), S("<"), balk);
+    auto* volgende = Named<QPushButton>(S("BVolgendeMaand"), S(">"), balk);
+    auto* maand = Named<QLabel>(S("LMaand"), balk);
     maand->setAlignment(Qt::AlignCenter);
     layout->addWidget(vorige);
     layout->addWidget(maand, 1);
@@ -94,8 +91,7 @@ TVWOLesmomentUitKalenderForm::TVWOLesmomentUitKalenderForm(QWidget* parent) : TQ
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
     const auto edit = [this](const char* name, const QString& text) {
-        auto* ed = new QLineEdit(this);
-        ed->setObjectName(S(name));
+        auto* ed = Named<QLineEdit>(S(name), this);
         ed->setText(text);
         ed->installEventFilter(this);
         return ed;
@@ -116,8 +112,7 @@ TVWOLesmomentUitKalenderForm::TVWOLesmomentUitKalenderForm(QWidget* parent) : TQ
     add(S("&Pauze"), EPauze, 1, 0);
     add(S("L&estijden"), EDuur, 1, 1);
     const auto lookup = [this](const char* name) {
-        auto* lu = new TQumoCustomLookupEdit(this);
-        lu->setObjectName(S(name));
+        auto* lu = Named<TQumoCustomLookupEdit>(S(name), this);
         return lu;
     };
     LULesgever = lookup("LULesgever");
@@ -135,8 +130,7 @@ TVWOLesmomentUitKalenderForm::TVWOLesmomentUitKalenderForm(QWidget* parent) : TQ
     CBBuitenschools->setObjectName(S("CBBuitenschools"));
     grid->addWidget(CBBuitenschools, 4, 1, 1, 3);
 
-    FPlanner = new TQumoPlanner(this);
-    FPlanner->setObjectName(S("PLKalender"));
+    FPlanner = Named<TQumoPlanner>(S("PLKalender"), this);
     FPlanner->SetMode(TQumoPlanner::pmMonth);
     FPlanner->setMinimumSize(600, 360);
     FPlanner->OnInsertItem = [this](const QDate& day) { RunUserAction([this, day] { DagDubbelklik(day); }); };

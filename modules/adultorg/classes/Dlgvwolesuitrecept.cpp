@@ -6,6 +6,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypesperiodes.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
@@ -80,25 +81,20 @@ TVWOEditReceptForm::TVWOEditReceptForm(QWidget* parent) : TQumoDlg(parent)
         ++row;
         return label;
     };
-    FDag = new QComboBox(this);
-    FDag->setObjectName(S("CBDag"));
+    FDag = Named<QComboBox>(S("CBDag"), this);
     for (const char* dag : cDagen)
         FDag->addItem(S(dag));
     FDag->setCurrentIndex(-1);
     add("&Dag", FDag);
-    FVan = new QTimeEdit(this);
-    FVan->setObjectName(S("TEVan"));
+    FVan = Named<QTimeEdit>(S("TEVan"), this);
     FVan->setDisplayFormat(S("HH:mm"));
     add("&Van", FVan);
-    FTot = new QTimeEdit(this);
-    FTot->setObjectName(S("TETot"));
+    FTot = Named<QTimeEdit>(S("TETot"), this);
     FTot->setDisplayFormat(S("HH:mm"));
     add("&Tot", FTot);
-    FPauze = new QLineEdit(this);
-    FPauze->setObjectName(S("EDPauze"));
+    FPauze = Named<QLineEdit>(S("EDPauze"), this);
     add("&Pauze", FPauze);
-    FLestijden = new QLineEdit(this);
-    FLestijden->setObjectName(S("EDLestijden"));
+    FLestijden = Named<QLineEdit>(S("EDLestijden"), this);
     FLestijden->setToolTip(S("Het aantal lestijden van 50 minuten"));
     add("&Lestijden", FLestijden);
     connect(FVan, &QTimeEdit::timeChanged, this, [this](const QTime& time) {
@@ -116,11 +112,9 @@ TVWOEditReceptForm::TVWOEditReceptForm(QWidget* parent) : TQumoDlg(parent)
 
     const auto lookup = [&](const char* name, const char* caption, const char* uitleg, QLabel*& label,
                             QLabel*& uitlegLabel) {
-        auto* lu = new TQumoCustomLookupEdit(this);
-        lu->setObjectName(S(name));
+        auto* lu = Named<TQumoCustomLookupEdit>(S(name), this);
         label = add(caption, lu);
-        uitlegLabel = new QLabel(S(uitleg), this);
-        uitlegLabel->setObjectName(S(name) + S("Uitleg"));
+        uitlegLabel = Named<QLabel>(S(name) + S("Uitleg"), S(uitleg), this);
         form->addWidget(uitlegLabel, row++, 1);
         lu->setVisible(false);
         label->setVisible(false);
@@ -132,8 +126,7 @@ TVWOEditReceptForm::TVWOEditReceptForm(QWidget* parent) : TQumoDlg(parent)
                      FLokaalLabel, FLokaalUitleg);
     FLesplaats = lookup("LULesplaats", "Lespl&aats", "Lesplaats wordt overgenomen van de ingerichte modulevariant",
                         FLesplaatsLabel, FLesplaatsUitleg);
-    FAfstand = new QCheckBox(S("Afstands-lesmoment"), this);
-    FAfstand->setObjectName(S("CBAfstand"));
+    FAfstand = Named<QCheckBox>(S("CBAfstand"), S("Afstands-lesmoment"), this);
     form->addWidget(FAfstand, row++, 1);
 
     FOK = AddOkButton(S("&OK"), S("BOK"), [this] { BOKClick(); });
@@ -267,12 +260,10 @@ TVWOLesUitReceptDialoog::TVWOLesUitReceptDialoog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* datums = new QHBoxLayout();
     auto* vanLabel = new QLabel(S("Aanmaken &vanaf"), this);
-    FDEVan = new TQumoDBDateEdit(this);
-    FDEVan->setObjectName(S("DEVan"));
+    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
     vanLabel->setBuddy(FDEVan);
     auto* totLabel = new QLabel(S("&Tot"), this);
-    FDETot = new TQumoDBDateEdit(this);
-    FDETot->setObjectName(S("DETot"));
+    FDETot = Named<TQumoDBDateEdit>(S("DETot"), this);
     totLabel->setBuddy(FDETot);
     datums->addWidget(vanLabel);
     datums->addWidget(FDEVan);
@@ -284,8 +275,7 @@ TVWOLesUitReceptDialoog::TVWOLesUitReceptDialoog(QWidget* parent)
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateKnoppen(); });
 
     const auto box = [&](const char* name, const char* caption, bool checked) {
-        auto* b = new QCheckBox(S(caption), this);
-        b->setObjectName(S(name));
+        auto* b = Named<QCheckBox>(S(name), S(caption), this);
         b->setChecked(checked);
         layout->addWidget(b);
         return b;
@@ -302,14 +292,11 @@ TVWOLesUitReceptDialoog::TVWOLesUitReceptDialoog(QWidget* parent)
     FVerwijderen = box("CBVerwijderen", "Bestaande lesmomenten zonder participaties verwijderen", true);
 
     auto* knoppen = new QHBoxLayout();
-    FNieuw = new QPushButton(S("&Nieuw lesmoment"), this);
-    FNieuw->setObjectName(S("BNieuw"));
+    FNieuw = Named<QPushButton>(S("BNieuw"), S("&Nieuw lesmoment"), this);
     connect(FNieuw, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { NieuwClick(); }));
-    FBewerk = new QPushButton(S("Bewerk eigenschappen lesmoment"), this);
-    FBewerk->setObjectName(S("BBewerk"));
+    FBewerk = Named<QPushButton>(S("BBewerk"), S("Bewerk eigenschappen lesmoment"), this);
     connect(FBewerk, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { BewerkClick(); }));
-    FVerwijder = new QPushButton(S("Lesmoment verwijderen"), this);
-    FVerwijder->setObjectName(S("BVerwijder"));
+    FVerwijder = Named<QPushButton>(S("BVerwijder"), S("Lesmoment verwijderen"), this);
     connect(FVerwijder, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { VerwijderClick(); }));
     knoppen->addWidget(FNieuw);
     knoppen->addWidget(FBewerk);
@@ -317,8 +304,7 @@ TVWOLesUitReceptDialoog::TVWOLesUitReceptDialoog(QWidget* parent)
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 
-    FGrid = new QTableWidget(this);
-    FGrid->setObjectName(S("GRecept"));
+    FGrid = Named<QTableWidget>(S("GRecept"), this);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

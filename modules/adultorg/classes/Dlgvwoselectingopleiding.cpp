@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QLabel>
@@ -19,14 +20,12 @@ TVWOSelectIngopleidingForm::TVWOSelectIngopleidingForm(QWidget* parent) : TQumoD
 
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(S("&Zoek opleiding:"), this);
-    FZoek = new QLineEdit(this);
-    FZoek->setObjectName(S("EDZoek"));
+    FZoek = Named<QLineEdit>(S("EDZoek"), this);
     label->setBuddy(FZoek);
     connect(FZoek, &QLineEdit::textEdited, this, [this](const QString& text) { Zoek(text); });
     layout->addWidget(label);
     layout->addWidget(FZoek);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GOpleidingen"));
+    FGrid = Named<TQumoDBgrid>(S("GOpleidingen"), this);
     FGrid->SetDataSource(FSource);
     FGrid->OnDblClick = TQumoDlg::Guarded([this] { BOKClick(); });
     layout->addWidget(FGrid, 1);

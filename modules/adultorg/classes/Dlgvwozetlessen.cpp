@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -58,12 +59,10 @@ TVWOZetLessenForm::TVWOZetLessenForm(QWidget* parent) : TQumoDlg(parent)
     setWindowTitle(S("Lessen Wijzigen"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* periode = new QGroupBox(S("Periode lessen"), this);
-    periode->setObjectName(S("GBPeriode"));
+    auto* periode = Named<QGroupBox>(S("GBPeriode"), S("Periode lessen"), this);
     auto* pgrid = new QGridLayout(periode);
     const auto datum = [periode](const char* name) {
-        auto* edit = new TQumoDBDateEdit(periode);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBDateEdit>(S(name), periode);
         return edit;
     };
     DEVan = datum("DEVan");
@@ -81,8 +80,7 @@ TVWOZetLessenForm::TVWOZetLessenForm(QWidget* parent) : TQumoDlg(parent)
     pgrid->addWidget(CBEnkelOp, 1, 0, 1, 4);
     auto* dagen = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
-        CBDagen[i] = new QCheckBox(S(cDagNamen[i]), periode);
-        CBDagen[i]->setObjectName(S("CB") + S(cDagNamen[i]));
+        CBDagen[i] = Named<QCheckBox>(S("CB") + S(cDagNamen[i]), S(cDagNamen[i]), periode);
         dagen->addWidget(CBDagen[i]);
     }
     pgrid->addLayout(dagen, 2, 0, 1, 4);
@@ -100,13 +98,11 @@ TVWOZetLessenForm::TVWOZetLessenForm(QWidget* parent) : TQumoDlg(parent)
     LModules->setVisible(false);
     LBModules->setVisible(false);
 
-    auto* wijzigen = new QGroupBox(S("Te wijzigen"), this);
-    wijzigen->setObjectName(S("GBTeWijzigen"));
+    auto* wijzigen = Named<QGroupBox>(S("GBTeWijzigen"), S("Te wijzigen"), this);
     auto* grid = new QGridLayout(wijzigen);
     int rij = 0;
     const auto box = [wijzigen](const char* name, const QString& caption) {
-        auto* check = new QCheckBox(caption, wijzigen);
-        check->setObjectName(S(name));
+        auto* check = Named<QCheckBox>(S(name), caption, wijzigen);
         return check;
     };
     const auto regel = [&](QCheckBox* wijzig, const QString& caption, QWidget* editor) {
@@ -120,8 +116,7 @@ TVWOZetLessenForm::TVWOZetLessenForm(QWidget* parent) : TQumoDlg(parent)
         ++rij;
     };
     const auto lookup = [wijzigen](const char* name) {
-        auto* lu = new TQumoCustomLookupEdit(wijzigen);
-        lu->setObjectName(S(name));
+        auto* lu = Named<TQumoCustomLookupEdit>(S(name), wijzigen);
         return lu;
     };
     CBWLesgever = box("CBWLesgever", S("Wijzigen?"));
@@ -140,8 +135,7 @@ TVWOZetLessenForm::TVWOZetLessenForm(QWidget* parent) : TQumoDlg(parent)
     auto* urenLayout = new QHBoxLayout(uren);
     urenLayout->setContentsMargins(0, 0, 0, 0);
     const auto edit = [uren](const char* name) {
-        auto* ed = new QLineEdit(uren);
-        ed->setObjectName(S(name));
+        auto* ed = Named<QLineEdit>(S(name), uren);
         return ed;
     };
     EVanuur = edit("EVanuur");

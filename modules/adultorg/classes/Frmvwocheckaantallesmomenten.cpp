@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -88,8 +89,7 @@ TVWOCheckAantalLesmomentenForm::TVWOCheckAantalLesmomentenForm(QWidget* parent) 
     connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { OphalenClick(); }));
     knoppen->addStretch(1);
 
-    FGLestijden = new TQumoDBgrid(this);
-    FGLestijden->setObjectName(S("GLestijden"));
+    FGLestijden = Named<TQumoDBgrid>(S("GLestijden"), this);
     FGLestijden->SetDataSource(FDSLestijden);
     FGLestijden->SetOnGetRowColor([](const TGridRow& row) {
         return RijKleur(Currency::FromRaw(row.Value(S("IMV_PERCENTAGE")).toLongLong()));

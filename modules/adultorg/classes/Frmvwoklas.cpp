@@ -22,6 +22,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypesperiodes.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -230,27 +231,22 @@ void TVWOKlasForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
 
-    FTop = new QWidget(this);
-    FTop->setObjectName(S("PNTop"));
+    FTop = Named<QWidget>(S("PNTop"), this);
     auto* top = new QHBoxLayout(FTop);
     top->setContentsMargins(0, 0, 0, 0);
-    FPeriodeLabel = new QLabel(FTop);
-    FPeriodeLabel->setObjectName(S("LKlassenPeriode"));
+    FPeriodeLabel = Named<QLabel>(S("LKlassenPeriode"), FTop);
     top->addWidget(FPeriodeLabel, 1);
     auto* vestigingLabel = new QLabel(S("Filter klassen op vestiging: "), FTop);
     top->addWidget(vestigingLabel);
-    FVestigingFilter = new QComboBox(FTop);
-    FVestigingFilter->setObjectName(S("CBVestigingFilter"));
+    FVestigingFilter = Named<QComboBox>(S("CBVestigingFilter"), FTop);
     vestigingLabel->setBuddy(FVestigingFilter);
     connect(FVestigingFilter, &QComboBox::activated, this, Guarded([this] { PasGridFilterToe(); }));
     top->addWidget(FVestigingFilter);
 
-    FFilterButton = new QToolButton(FTop);
-    FFilterButton->setObjectName(S("SBFilter"));
+    FFilterButton = Named<QToolButton>(S("SBFilter"), FTop);
     FFilterButton->setText(S("Zet filter..."));
     FFilterButton->setPopupMode(QToolButton::InstantPopup);
-    FPeriodeMenu = new QMenu(FFilterButton);
-    FPeriodeMenu->setObjectName(S("PMPeriode"));
+    FPeriodeMenu = Named<QMenu>(S("PMPeriode"), FFilterButton);
     FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu);
     for (QAction* item : std::as_const(FPeriodeItems))
         connect(item, &QAction::triggered, this,
@@ -277,14 +273,12 @@ void TVWOKlasForm::BuildControls()
     FFilterButton->setMenu(FPeriodeMenu);
     top->addWidget(FFilterButton);
 
-    FZoekButton = new QToolButton(FTop);
-    FZoekButton->setObjectName(S("SBZoekCursus"));
+    FZoekButton = Named<QToolButton>(S("SBZoekCursus"), FTop);
     FZoekButton->setText(S("Zoek"));
     FZoekButton->setToolTip(S("Davinci cursuscode zoeken"));
     connect(FZoekButton, &QToolButton::clicked, this, Guarded([this] { Zoek(); }));
     top->addWidget(FZoekButton);
-    FKopieerButton = new QToolButton(FTop);
-    FKopieerButton->setObjectName(S("BKlasKopieren"));
+    FKopieerButton = Named<QToolButton>(S("BKlasKopieren"), FTop);
     FKopieerButton->setText(S("Klas Kopieren"));
     FKopieerButton->setToolTip(S("Klas kopiëren"));
     connect(FKopieerButton, &QToolButton::clicked, this, Guarded([this] { KlasKopieren(); }));
@@ -292,17 +286,14 @@ void TVWOKlasForm::BuildControls()
     layout->addWidget(FTop);
     FTop->setVisible(!FFiche);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBKlas"));
+    auto* tools = Named<QToolBar>(S("TBKlas"), this);
     tools->addActions(RecordActions());
     layout->addWidget(tools);
     BuildActies();
-    auto* rooster = new QToolButton(tools);
-    rooster->setObjectName(S("TBLessenrooster"));
+    auto* rooster = Named<QToolButton>(S("TBLessenrooster"), tools);
     rooster->setText(S("Lessenrooster"));
     rooster->setPopupMode(QToolButton::InstantPopup);
-    auto* roosterMenu = new QMenu(rooster);
-    roosterMenu->setObjectName(S("PMLessenrooster"));
+    auto* roosterMenu = Named<QMenu>(S("PMLessenrooster"), rooster);
     roosterMenu->addActions({FMemoLesuren, FLessenUitRecept, FLestijdenNagaan, FLesdagenNagaan, FKalender,
                              FLokaalZonder, FLokaalAlle, FHerberekenen});
     rooster->setMenu(roosterMenu);
@@ -310,22 +301,19 @@ void TVWOKlasForm::BuildControls()
     tools->addAction(FDavinci);
     tools->addAction(FDavinciCursisten);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GKlassen"));
+    FGrid = Named<TQumoDBgrid>(S("GKlassen"), this);
     FGrid->SetDataSource(FDSKlassen);
     FGrid->SetColumnOrder({S("VWK_CODE"), S("VWK_OMSCHRIJVING"), S("VWK_VAN"), S("VWK_TOT"), S("VP_CODE"),
                            S("LK_CODE"), S("VWK_MAXLEERLINGEN")});
     layout->addWidget(FGrid, 1);
     FGrid->setVisible(!FFiche);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCKlas"));
+    FPages = Named<QTabWidget>(S("PCKlas"), this);
     FFichePage = BuildFiche();
     FPages->addTab(FFichePage, S("Fiche"));
     FOpleidingenPage = BuildOpleidingen();
     FPages->addTab(FOpleidingenPage, S("Opleidingen"));
-    auto* memo = new TQumoDBMemo(FPages);
-    memo->setObjectName(S("MEKalender"));
+    auto* memo = Named<TQumoDBMemo>(S("MEKalender"), FPages);
     memo->Bind(FDSKlassen, S("VWK_KALENDEROMSCHRIJVING"));
     FPages->addTab(memo, S("Memo inschrijvingsbewijs"));
     connect(FPages, &QTabWidget::currentChanged, this, [this](int index) { PaginaGewijzigd(index); });
@@ -334,9 +322,9 @@ void TVWOKlasForm::BuildControls()
 
 void TVWOKlasForm::BuildActies()
 {
-    const auto actie = [this](const char* name, const char* caption, const char* hint, std::function<void()> run) {
-        auto* action = new QAction(S(caption), this);
-        action->setObjectName(S(name));
+    const auto actie = [this](const char* name, const char* caption, const char* hint,
+                              std::function<void()> run) {
+        auto* action = Named<QAction>(S(name), S(caption), this);
         if (*hint)
             action->setToolTip(S(hint));
         if (run)
@@ -362,8 +350,7 @@ void TVWOKlasForm::BuildActies()
 
 QWidget* TVWOKlasForm::BuildFiche()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSFiche"));
+    auto* page = Named<QWidget>(S("TSFiche"), this);
     auto* grid = new QGridLayout(page);
     int row = 0;
     const auto add = [&](const char* caption, QWidget* control, int col = 0) {
@@ -374,20 +361,18 @@ QWidget* TVWOKlasForm::BuildFiche()
         return label;
     };
     const auto edit = [&](const char* name, const char* field) {
-        auto* ed = new TQumoDBEdit(page);
-        ed->setObjectName(S(name));
+        auto* ed = Named<TQumoDBEdit>(S(name), page);
         ed->Bind(FDSKlassen, S(field));
         return ed;
     };
     const auto datum = [&](const char* name, const char* field) {
-        auto* ed = new TQumoDBDateEdit(page);
-        ed->setObjectName(S(name));
+        auto* ed = Named<TQumoDBDateEdit>(S(name), page);
         ed->Bind(FDSKlassen, S(field));
         return ed;
     };
-    const auto lookup = [&](const char* name, TDataSet* ds, const char* id, const char* display, const char* field) {
-        auto* lu = new TQumoLookupEdit(page);
-        lu->setObjectName(S(name));
+    const auto lookup = [&](const char* name, TDataSet* ds, const char* id, const char* display,
+                            const char* field) {
+        auto* lu = Named<TQumoLookupEdit>(S(name), page);
         lu->SetLookupDataSet(ds, S(id), S(display));
         lu->Bind(FDSKlassen, S(field));
         return lu;
@@ -413,16 +398,14 @@ QWidget* TVWOKlasForm::BuildFiche()
     add("Open &klas", lookup("LUOpenKlas", FOpenKlassen, "VOK_ID", "VOK_OMSCHRIJVING", "VWK_VWOOPENKLAS_FK"), 1);
     ++row;
     const auto flag = [&](const char* name, const char* caption, int bit) {
-        auto* box = new TQumoDBCheckFlags(page);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), page);
         box->setText(S(caption));
         box->Bind(FDSKlassen, S("VWK_FLAGS"), bit);
         return box;
     };
     grid->addWidget(flag("CBInschrijvenMag", "Inschrijven mag", cInschrijvenMag), row, 1);
     FNooitMelden = flag("CBNooitMelden", "", cNooitMelden);
-    FNooitMeldenLabel = new QLabel(S("Klas nooit &melden"), page);
-    FNooitMeldenLabel->setObjectName(S("LNooitMelden"));
+    FNooitMeldenLabel = Named<QLabel>(S("LNooitMelden"), S("Klas nooit &melden"), page);
     FNooitMeldenLabel->setBuddy(FNooitMelden);
     grid->addWidget(FNooitMeldenLabel, row, 2);
     grid->addWidget(FNooitMelden, row, 3);
@@ -460,22 +443,18 @@ QWidget* TVWOKlasForm::BuildFiche()
 
 QWidget* TVWOKlasForm::BuildOpleidingen()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSOpleidingen"));
+    auto* page = Named<QWidget>(S("TSOpleidingen"), this);
     auto* layout = new QVBoxLayout(page);
     auto* buttons = new QHBoxLayout();
-    auto* nieuw = new QPushButton(S("&Nieuwe opleiding"), page);
-    nieuw->setObjectName(S("BNieuweOpleiding"));
+    auto* nieuw = Named<QPushButton>(S("BNieuweOpleiding"), S("&Nieuwe opleiding"), page);
     connect(nieuw, &QPushButton::clicked, this, Guarded([this] { NieuweOpleiding(); }));
-    auto* weg = new QPushButton(S("&Verwijder opleiding"), page);
-    weg->setObjectName(S("BVerwijderOpleiding"));
+    auto* weg = Named<QPushButton>(S("BVerwijderOpleiding"), S("&Verwijder opleiding"), page);
     connect(weg, &QPushButton::clicked, this, Guarded([this] { VerwijderOpleiding(); }));
     buttons->addWidget(nieuw);
     buttons->addWidget(weg);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    auto* grid = new TQumoDBgrid(page);
-    grid->setObjectName(S("GOpleidingen"));
+    auto* grid = Named<TQumoDBgrid>(S("GOpleidingen"), page);
     grid->SetDataSource(FDSOpleidingen);
     layout->addWidget(grid, 1);
     return page;

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -106,22 +107,18 @@ TVWOKlasCPForm::TVWOKlasCPForm(QWidget* parent) : TVWOAanbodForm(parent)
     SetMainDataSource(klasCP);
     AddReportDef(S("Overzicht contactpersonen klas"), S("VWOoklcp.arf"), true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRKlasCP"));
+    auto* grid = Named<TQumoDBgrid>(S("GRKlasCP"), this);
     grid->SetDataSource(klasCP);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* type = new TQumoLookupEdit(fiche);
-    type->setObjectName(S("LEType"));
+    auto* type = Named<TQumoLookupEdit>(S("LEType"), fiche);
     type->SetLookupDataSet(FTypes, S("P_ID"), S("P_OMSCHRIJVING"));
     type->Bind(klasCP, S("VKC_TYPE_FKP"));
-    auto* personeel = new TQumoLookupEdit(fiche);
-    personeel->setObjectName(S("LEPersoneel"));
+    auto* personeel = Named<TQumoLookupEdit>(S("LEPersoneel"), fiche);
     personeel->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_NAAM"));
     personeel->Bind(klasCP, S("VKC_PERSONEEL_FK"));
-    auto* persoon = new TQumoDBEdit(fiche);
-    persoon->setObjectName(S("EDPersoon"));
+    auto* persoon = Named<TQumoDBEdit>(S("EDPersoon"), fiche);
     persoon->Bind(klasCP, S("VKC_PERSOON"));
     for (const auto& [veld, editor] : {std::pair<const char*, QWidget*>{"VKC_TYPE_FKP", type},
                                        std::pair<const char*, QWidget*>{"VKC_PERSONEEL_FK", personeel},
@@ -210,21 +207,17 @@ TVWOKlasMemoForm::TVWOKlasMemoForm(QWidget* parent) : TVWOAanbodForm(parent)
     SetMainDataSource(memo);
     SetMasterKey(FMemo, S("VWK_ID"));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRKlasMemo"));
+    auto* grid = Named<TQumoDBgrid>(S("GRKlasMemo"), this);
     grid->SetDataSource(memo);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* type = new TVWOQumoParamLookupCombo(fiche);
-    type->setObjectName(S("CBType"));
+    auto* type = Named<TVWOQumoParamLookupCombo>(S("CBType"), fiche);
     type->Bind(memo, S("VKM_TYPE_FKP"));
     type->SetParamType(S(cMemoTypes));
-    auto* omschrijving = new TQumoDBEdit(fiche);
-    omschrijving->setObjectName(S("EDOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), fiche);
     omschrijving->Bind(memo, S("VKM_OMSCHRIJVING"));
-    auto* tekst = new TQumoDBMemo(fiche);
-    tekst->setObjectName(S("MMemo"));
+    auto* tekst = Named<TQumoDBMemo>(S("MMemo"), fiche);
     tekst->Bind(memo, S("VKM_MEMO"));
     for (const auto& [veld, editor] : {std::pair<const char*, QWidget*>{"VKM_TYPE_FKP", type},
                                        std::pair<const char*, QWidget*>{"VKM_OMSCHRIJVING", omschrijving},

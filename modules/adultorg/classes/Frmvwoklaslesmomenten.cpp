@@ -10,6 +10,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
@@ -153,8 +154,7 @@ void TVWOKlasLesmomentenForm::LessenGeopend()
 
 void TVWOKlasLesmomentenForm::ExtraControls(QWidget* page, QGridLayout* grid, int& row)
 {
-    auto* lookup = new TQumoLookupEdit(page);
-    lookup->setObjectName(S("LUModuleVariant"));
+    auto* lookup = Named<TQumoLookupEdit>(S("LUModuleVariant"), page);
     lookup->SetLookupDataSet(FModuleVarianten, S("IMV_ID"), S("Omschrijving"));
     lookup->Bind(DSLessen(), S("VWL_INGMODULEVARIANT_FK"));
     lookup->SetSearchTitle(S("Selecteer de ingerichte modulevariant"));

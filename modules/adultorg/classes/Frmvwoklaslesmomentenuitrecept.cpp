@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -21,8 +22,7 @@ TVWOKlasLesMomentenUitReceptForm::TVWOKlasLesMomentenUitReceptForm(QWidget* pare
     SetTabCaption(S("Lesmomenten uit recept"));
     SetGroup(S("VWO Structuur"));
     SetDefaultBrowserForm(S("TBrowseVWOInstellingStructHulpschermenForm"));
-    FReceptKnop = new QPushButton(S("&Recept..."), this);
-    FReceptKnop->setObjectName(S("BRecept"));
+    FReceptKnop = Named<QPushButton>(S("BRecept"), S("&Recept..."), this);
     connect(FReceptKnop, &QPushButton::clicked, this, Guarded([this] { ReceptClick(); }));
     if (auto* box = qobject_cast<QBoxLayout*>(layout()))
         box->insertWidget(0, FReceptKnop, 0, Qt::AlignLeft);

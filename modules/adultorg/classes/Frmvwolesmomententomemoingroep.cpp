@@ -5,6 +5,7 @@
 #include "Vwoinstellingkeuze.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -60,15 +61,13 @@ TVWOLesmomentenToMemoInGroepForm::TVWOLesmomentenToMemoInGroepForm(QWidget* pare
     selectie->addWidget(FLEInstelling);
     selectie->addStretch(1);
 
-    FGKlassen = new TQumoDBgrid(this);
-    FGKlassen->setObjectName(S("GKlassen"));
+    FGKlassen = Named<TQumoDBgrid>(S("GKlassen"), this);
     FGKlassen->SetDataSource(FDSKlassen);
     FGKlassen->SetCheckList(&FAangevinkt, S("VWK_ID"));
     // A tick changes what "Aanma&ken" may do.
     connect(FGKlassen->model(), &QAbstractItemModel::dataChanged, this, [this] { UpdateActions(); });
 
-    FPBVoortgang = new QProgressBar(this);
-    FPBVoortgang->setObjectName(S("PBVoortgang"));
+    FPBVoortgang = Named<QProgressBar>(S("PBVoortgang"), this);
     FPBVoortgang->setVisible(false);
 
     FBActie = Basescreens::ActionButton(this, FAOphalen, S("BActie"));

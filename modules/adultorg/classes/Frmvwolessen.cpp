@@ -19,6 +19,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -267,14 +268,12 @@ void TVWOLessenForm::OpenLesgevers()
 void TVWOLessenForm::BouwScherm()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLessen"));
+    auto* tools = Named<QToolBar>(S("TBLessen"), this);
     tools->addActions(RecordActions());
     layout->addWidget(tools);
 
     const auto actie = [this](const char* name, const QString& caption, std::function<void()> run) {
-        auto* action = new QAction(caption, this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), caption, this);
         connect(action, &QAction::triggered, this, Guarded(std::move(run)));
         return action;
     };
@@ -285,17 +284,14 @@ void TVWOLessenForm::BouwScherm()
     FLessenWijzigen = actie("ALessenWijzigen", S("Lessen wijzigen/verwijderen"), [this] { LessenWijzigen(); });
     FDavinci = actie("ADavinciCommunicatie", S("&Davinci communicatie"), [this] { DavinciCommunicatie(); });
 
-    FActies = new QToolButton(tools);
-    FActies->setObjectName(S("TBActies"));
+    FActies = Named<QToolButton>(S("TBActies"), tools);
     FActies->setText(S("Acties"));
     FActies->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(FActies);
-    menu->setObjectName(S("PMActies"));
+    auto* menu = Named<QMenu>(S("PMActies"), FActies);
     FActies->setMenu(menu);
     tools->addWidget(FActies);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCLessen"));
+    FPages = Named<QTabWidget>(S("PCLessen"), this);
     FFichePage = BuildFiche();
     FKalenderPage = BuildKalender();
     FPages->addTab(FFichePage, S("Fiche"));
@@ -307,20 +303,16 @@ void TVWOLessenForm::BouwScherm()
 
 QWidget* TVWOLessenForm::BuildFiche()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSFiche"));
+    auto* page = Named<QWidget>(S("TSFiche"), this);
     auto* layout = new QVBoxLayout(page);
-    FGrid = new TQumoDBgrid(page);
-    FGrid->setObjectName(S("GLessen"));
+    FGrid = Named<TQumoDBgrid>(S("GLessen"), page);
     FGrid->SetDataSource(FDSLessen);
     FGrid->SetColumnOrder({S("VWL_DATUM"), S("VWL_Weekdag"), S("VWL_VANUUR"), S("VWL_TOTUUR"), S("VWL_LESUREN"),
                            S("VWL_TRIMESTER"), S("PS_NAAM"), S("VWL_LOKAAL")});
     layout->addWidget(FGrid, 1);
 
-    auto* tabs = new QTabWidget(page);
-    tabs->setObjectName(S("PCLes"));
-    FRecord = new QWidget(tabs);
-    FRecord->setObjectName(S("TSLes"));
+    auto* tabs = Named<QTabWidget>(S("PCLes"), page);
+    FRecord = Named<QWidget>(S("TSLes"), tabs);
     auto* grid = new QGridLayout(FRecord);
     int row = 0;
     const auto add = [this, grid](const QString& caption, QWidget* control, int r, int col) {
@@ -331,15 +323,13 @@ QWidget* TVWOLessenForm::BuildFiche()
         return label;
     };
     const auto edit = [this](const char* name, const char* field, bool davinci) {
-        auto* ed = new TQumoDBEdit(FRecord);
-        ed->setObjectName(S(name));
+        auto* ed = Named<TQumoDBEdit>(S(name), FRecord);
         ed->Bind(FDSLessen, S(field));
         if (davinci)
             DavinciKleur(ed);
         return ed;
     };
-    auto* datum = new TQumoDBDateEdit(FRecord);
-    datum->setObjectName(S("DEDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("DEDatum"), FRecord);
     datum->Bind(FDSLessen, S("VWL_DATUM"));
     DavinciKleur(datum);
     add(S("&Datum"), datum, row, 0);
@@ -351,9 +341,9 @@ QWidget* TVWOLessenForm::BuildFiche()
     add(S("L&estijden"), edit("EDLesuren", "VWL_LESUREN", true), row, 0);
     ++row;
     ExtraControls(FRecord, grid, row);
-    const auto lookup = [this](const char* name, TDataSet* ds, const char* id, const char* display, const char* field) {
-        auto* lu = new TQumoLookupEdit(FRecord);
-        lu->setObjectName(S(name));
+    const auto lookup = [this](const char* name, TDataSet* ds, const char* id, const char* display,
+                               const char* field) {
+        auto* lu = Named<TQumoLookupEdit>(S(name), FRecord);
         lu->SetLookupDataSet(ds, S(id), S(display));
         lu->Bind(FDSLessen, S(field));
         return lu;
@@ -374,8 +364,7 @@ QWidget* TVWOLessenForm::BuildFiche()
     add(S("Les&plaats"), lesplaats, row, 1);
     ++row;
     const auto vlag = [this](const char* name, const char* caption, int bit, bool davinci) {
-        auto* box = new TQumoDBCheckFlags(FRecord);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), FRecord);
         box->setText(S(caption));
         box->Bind(FDSLessen, S("VWL_FLAGS"), bit);
         if (davinci)
@@ -390,8 +379,7 @@ QWidget* TVWOLessenForm::BuildFiche()
     ++row;
     grid->addWidget(vlag("CBVervaltEducVerlof", "Vervalt voor Educatief Verlof", 4, false), row, 1);
     ++row;
-    auto* davinci = new QToolButton(FRecord);
-    davinci->setObjectName(S("BDavinci"));
+    auto* davinci = Named<QToolButton>(S("BDavinci"), FRecord);
     davinci->setDefaultAction(FDavinci);
     davinci->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(66)))));
     davinci->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -399,17 +387,14 @@ QWidget* TVWOLessenForm::BuildFiche()
     grid->setRowStretch(row + 1, 1);
     tabs->addTab(FRecord, S("Algemeen"));
 
-    auto* vrij = new QWidget(tabs);
-    vrij->setObjectName(S("TSVrijeVelden"));
+    auto* vrij = Named<QWidget>(S("TSVrijeVelden"), tabs);
     auto* vgrid = new QGridLayout(vrij);
     for (int i = 1; i <= 5; ++i) {
         const QByteArray naam = QStringLiteral("EDVrijVeld%1").arg(i).toLatin1();
         const QByteArray veld = QStringLiteral("VWL_VRIJVELD%1").arg(i).toLatin1();
-        auto* ed = new TQumoDBEdit(vrij);
-        ed->setObjectName(S(naam.constData()));
+        auto* ed = Named<TQumoDBEdit>(S(naam.constData()), vrij);
         ed->Bind(FDSLessen, S(veld.constData()));
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), vrij);
-        label->setObjectName(S("VELD%1").arg(i));
+        auto* label = Named<QLabel>(S("VELD%1").arg(i), S("Vrij veld %1").arg(i), vrij);
         label->setBuddy(ed);
         vgrid->addWidget(label, i - 1, 0);
         vgrid->addWidget(ed, i - 1, 1);
@@ -423,11 +408,9 @@ QWidget* TVWOLessenForm::BuildFiche()
 
 QWidget* TVWOLessenForm::BuildKalender()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSKalender"));
+    auto* page = Named<QWidget>(S("TSKalender"), this);
     auto* layout = new QVBoxLayout(page);
-    FPlanner = new TQumoPlanner(page);
-    FPlanner->setObjectName(S("PLLessen"));
+    FPlanner = Named<TQumoPlanner>(S("PLLessen"), page);
     FPlanner->SetMode(TQumoPlanner::pmMonth);
     FPlanner->SetItemEditor(FEditor.get());
     FPlanner->OnInsertItem = [this](const QDate& day) { Guarded([this, day] { PlannerNieuwItem(day); })(); };

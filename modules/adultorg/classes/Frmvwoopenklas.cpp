@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypesperiodes.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -89,15 +90,12 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
 
     // The period above the list, chosen in the filter menu.
     auto* kop = new QHBoxLayout;
-    FPeriodeLabel = new QLabel(this);
-    FPeriodeLabel->setObjectName(S("LKlassenPeriode"));
+    FPeriodeLabel = Named<QLabel>(S("LKlassenPeriode"), this);
     kop->addWidget(FPeriodeLabel, 1);
-    auto* filter = new QToolButton(this);
-    filter->setObjectName(S("SBFilter"));
+    auto* filter = Named<QToolButton>(S("SBFilter"), this);
     filter->setText(S("Zet filter..."));
     filter->setPopupMode(QToolButton::InstantPopup);
-    FPeriodeMenu = new QMenu(filter);
-    FPeriodeMenu->setObjectName(S("PMPeriode"));
+    FPeriodeMenu = Named<QMenu>(S("PMPeriode"), filter);
     FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu);
     for (QAction* item : std::as_const(FPeriodeItems))
         connect(item, &QAction::triggered, this,
@@ -106,12 +104,10 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
     filter->setMenu(FPeriodeMenu);
     kop->addWidget(filter);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GROpenKlassen"));
+    auto* grid = Named<TQumoDBgrid>(S("GROpenKlassen"), this);
     grid->SetDataSource(openKlassen);
     grid->SetReadOnly(true);
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCOpenKlas"));
+    FPages = Named<QTabWidget>(S("PCOpenKlas"), this);
     auto* fiche = new QWidget(FPages);
     auto* form = new QFormLayout(fiche);
     for (const char* veld : {"VOK_CODE", "VOK_OMSCHRIJVING", "VOK_GELDIGVAN", "VOK_GELDIGTOT"}) {
@@ -132,8 +128,7 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
         form->addRow(label, editor);
     }
     FPages->addTab(fiche, S("Open klas"));
-    auto* klassenGrid = new TQumoDBgrid(FPages);
-    klassenGrid->setObjectName(S("GRKlassen"));
+    auto* klassenGrid = Named<TQumoDBgrid>(S("GRKlassen"), FPages);
     klassenGrid->SetDataSource(klassen);
     klassenGrid->SetReadOnly(true);
     FPages->addTab(klassenGrid, S("Klassen"));

@@ -3,6 +3,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QBoxLayout>
@@ -30,11 +31,9 @@ TVWOVerwerkLesmomentenForm::TVWOVerwerkLesmomentenForm(QWidget* parent) : TVWOKl
     SetGroup(S("VWO Structuur"));
     SetDefaultBrowserForm(S("TBrowseVWOInstellingStructHulpschermenForm"));
 
-    auto* opties = new QGroupBox(S("Opties"), this);
-    opties->setObjectName(S("GBOpties"));
+    auto* opties = Named<QGroupBox>(S("GBOpties"), S("Opties"), this);
     const auto box = [opties](const char* tekst, const char* naam) {
-        auto* cb = new QCheckBox(S(tekst), opties);
-        cb->setObjectName(S(naam));
+        auto* cb = Named<QCheckBox>(S(naam), S(tekst), opties);
         return cb;
     };
     FCBRegistratiemoment = box("Registratiemoment berekenen", "CBRegistratiemoment");
@@ -43,8 +42,7 @@ TVWOVerwerkLesmomentenForm::TVWOVerwerkLesmomentenForm(QWidget* parent) : TVWOKl
     FCBAfstand = box("Lestijden afstandsonderwijs berekenen", "CBAfstand");
     FCBAfstand->setVisible(false);
     FCBLesdagen = box("Lesdagen berekenen", "CBLesdagen");
-    FDETotDatum = new TQumoDBDateEdit(opties);
-    FDETotDatum->setObjectName(S("DETotDatum"));
+    FDETotDatum = Named<TQumoDBDateEdit>(S("DETotDatum"), opties);
     auto* datum = new QHBoxLayout();
     datum->setContentsMargins(20, 0, 0, 0);
     datum->addWidget(FCBTotDatum);

@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dmqumo.h"
 
 #include <QApplication>
@@ -41,8 +42,7 @@ TVWOAnnuleerIMVForm::TVWOAnnuleerIMVForm(QWidget* parent) : TQumoDBForm(parent)
     auto* imv = new QGridLayout();
     const auto regel = [this, imv](int rij, const char* caption, const char* naam) {
         imv->addWidget(new QLabel(S(caption), this), rij, 0);
-        auto* waarde = new QLabel(this);
-        waarde->setObjectName(S(naam));
+        auto* waarde = Named<QLabel>(S(naam), this);
         imv->addWidget(waarde, rij, 1);
         return waarde;
     };
@@ -52,17 +52,15 @@ TVWOAnnuleerIMVForm::TVWOAnnuleerIMVForm(QWidget* parent) : TQumoDBForm(parent)
     imv->setColumnStretch(1, 1);
     layout->addLayout(imv);
 
-    auto* records = new QGroupBox(S("Het verwijderen van de IMV verwijdert ook onderstaande records"), this);
-    records->setObjectName(S("GBRecords"));
+    auto* records = Named<QGroupBox>(
+        S("GBRecords"), S("Het verwijderen van de IMV verwijdert ook onderstaande records"), this);
     auto* tellingen = new QGridLayout(records);
     tellingen->addWidget(new QLabel(S("Davinci"), records), 0, 1);
     tellingen->addWidget(new QLabel(S("Qumo"), records), 0, 2);
     const auto telling = [this, records, tellingen](int rij, const QString& caption, const QString& naam) {
         tellingen->addWidget(new QLabel(caption, records), rij, 0);
-        auto* davinci = new QLabel(S("0"), records);
-        davinci->setObjectName(S("LBDavinci") + naam);
-        auto* qumo = new QLabel(S("0"), records);
-        qumo->setObjectName(S("LBQumo") + naam);
+        auto* davinci = Named<QLabel>(S("LBDavinci") + naam, S("0"), records);
+        auto* qumo = Named<QLabel>(S("LBQumo") + naam, S("0"), records);
         tellingen->addWidget(davinci, rij, 1);
         tellingen->addWidget(qumo, rij, 2);
         FDavinci << davinci;
@@ -74,35 +72,28 @@ TVWOAnnuleerIMVForm::TVWOAnnuleerIMVForm(QWidget* parent) : TQumoDBForm(parent)
     tellingen->setColumnStretch(0, 1);
     layout->addWidget(records);
 
-    auto* keuze = new QGroupBox(S("Records in de Qumo databank..."), this);
-    keuze->setObjectName(S("GBKeuze"));
+    auto* keuze = Named<QGroupBox>(S("GBKeuze"), S("Records in de Qumo databank..."), this);
     auto* keuzes = new QVBoxLayout(keuze);
-    FRBBehouden = new QRadioButton(S("Behouden en deze worden na correcties opnieuw gemeld"), keuze);
-    FRBBehouden->setObjectName(S("RBBehouden"));
+    FRBBehouden = Named<QRadioButton>(S("RBBehouden"),
+                                      S("Behouden en deze worden na correcties opnieuw gemeld"), keuze);
     FRBBehouden->setToolTip(S("-Alles wordt geannuleerd bij Davinci\r\n-Het vinkje klaar voor davinci wordt uitgevinkt\r\n"
                               "-Het vinkje inschrijven mag op de klas wordt ook uitgevinkt.\r\n Je kan dit terug "
                               "aanvinken als deze module dan terug gemeld is."));
-    FRBVerwijderen = new QRadioButton(S("Verwijderen"), keuze);
-    FRBVerwijderen->setObjectName(S("RBVerwijderen"));
+    FRBVerwijderen = Named<QRadioButton>(S("RBVerwijderen"), S("Verwijderen"), keuze);
     keuzes->addWidget(FRBBehouden);
     keuzes->addWidget(FRBVerwijderen);
     layout->addWidget(keuze);
     for (QRadioButton* knop : {FRBBehouden, FRBVerwijderen})
         connect(knop, &QRadioButton::toggled, this, [this] { UpdateStart(); });
 
-    FBStart = new QPushButton(S("Start annulatie / verwijdering"), this);
-    FBStart->setObjectName(S("BStart"));
+    FBStart = Named<QPushButton>(S("BStart"), S("Start annulatie / verwijdering"), this);
     connect(FBStart, &QPushButton::clicked, this, Guarded([this] { Start(); }));
     layout->addWidget(FBStart, 0, Qt::AlignLeft);
 
-    FLBTotaal = new QLabel(S("Totale voortgang"), this);
-    FLBTotaal->setObjectName(S("LBTotaleVoortgang"));
-    FPBTotaal = new QProgressBar(this);
-    FPBTotaal->setObjectName(S("PBTotaal"));
-    FLBSub = new QLabel(S("Sub voortgang"), this);
-    FLBSub->setObjectName(S("LBSubVoortgang"));
-    FPBSub = new QProgressBar(this);
-    FPBSub->setObjectName(S("PBSub"));
+    FLBTotaal = Named<QLabel>(S("LBTotaleVoortgang"), S("Totale voortgang"), this);
+    FPBTotaal = Named<QProgressBar>(S("PBTotaal"), this);
+    FLBSub = Named<QLabel>(S("LBSubVoortgang"), S("Sub voortgang"), this);
+    FPBSub = Named<QProgressBar>(S("PBSub"), this);
     for (QWidget* w : {static_cast<QWidget*>(FLBTotaal), static_cast<QWidget*>(FPBTotaal),
                        static_cast<QWidget*>(FLBSub), static_cast<QWidget*>(FPBSub)})
         layout->addWidget(w);

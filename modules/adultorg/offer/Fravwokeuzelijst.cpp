@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumoform.h"
 
@@ -24,11 +25,9 @@ TVWOKeuzeLijst::TVWOKeuzeLijst(QWidget* parent, TQumoClientDataSet* lijst, TData
     v->setContentsMargins(0, 0, 0, 0);
     auto* rij = new QHBoxLayout;
     auto* label = new QLabel(FOpties.FilterCaption, this);
-    FTekst = new QLineEdit(this);
-    FTekst->setObjectName(S("ED") + FOpties.Naam);
+    FTekst = Named<QLineEdit>(S("ED") + FOpties.Naam, this);
     label->setBuddy(FTekst);
-    FKnop = new QToolButton(this);
-    FKnop->setObjectName(S("BFilter") + FOpties.Naam);
+    FKnop = Named<QToolButton>(S("BFilter") + FOpties.Naam, this);
     FKnop->setCheckable(true);
     FKnop->setToolTip(S("Filter"));
     FKnop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(ABMFILTER))));
@@ -37,13 +36,11 @@ TVWOKeuzeLijst::TVWOKeuzeLijst(QWidget* parent, TQumoClientDataSet* lijst, TData
     rij->addWidget(FKnop);
     v->addLayout(rij);
     if (!FOpties.WisselCaption.isEmpty()) {
-        FWissel = new QCheckBox(FOpties.WisselCaption, this);
-        FWissel->setObjectName(S("CB") + FOpties.Naam);
+        FWissel = Named<QCheckBox>(S("CB") + FOpties.Naam, FOpties.WisselCaption, this);
         v->addWidget(FWissel);
         connect(FWissel, &QCheckBox::toggled, this, TQumoForm::Guarded([this] { WisselProvider(); }));
     }
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GR") + FOpties.Naam);
+    FGrid = Named<TQumoDBgrid>(S("GR") + FOpties.Naam, this);
     FGrid->SetDataSource(bron);
     FGrid->SetReadOnly(true);
     v->addWidget(FGrid, 1);

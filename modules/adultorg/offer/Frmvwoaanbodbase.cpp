@@ -7,6 +7,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QHBoxLayout>
@@ -32,8 +33,7 @@ QIcon TVWOAanbodForm::Glyph(int glyph)
 QPushButton* TVWOAanbodForm::Knop(QWidget* parent, const char* naam, const char* hint, int glyph,
                                   std::function<void()> klik)
 {
-    auto* knop = new QPushButton(parent);
-    knop->setObjectName(S(naam));
+    auto* knop = Named<QPushButton>(S(naam), parent);
     knop->setToolTip(S(hint));
     knop->setIcon(Glyph(glyph));
     connect(knop, &QPushButton::clicked, this, Guarded(std::move(klik)));

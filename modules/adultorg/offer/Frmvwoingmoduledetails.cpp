@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -69,14 +70,12 @@ TVWOIngModuleTekstForm::TVWOIngModuleTekstForm(QWidget* parent, const char* prov
     SetMainDataSource(details);
     SetMasterKey(FDetails, S("IMV_ID"));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDetails"));
+    auto* grid = Named<TQumoDBgrid>(S("GRDetails"), this);
     grid->SetDataSource(details);
     grid->SetReadOnly(true);
     auto* label = new TQumoFieldLabel(this);
     label->Bind(details, S("IMD_OMSCHRIJVING"));
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MOmschrijving"));
+    auto* memo = Named<TQumoDBMemo>(S("MOmschrijving"), this);
     memo->Bind(details, S("IMD_OMSCHRIJVING"));
     memo->setMaximumHeight(90);
     label->setBuddy(memo);
@@ -153,8 +152,7 @@ TVWOIngModuleMaterialenForm::TVWOIngModuleMaterialenForm(QWidget* parent) : TVWO
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Beschikbare materialen"), links));
-    auto* beschikbaar = new TQumoDBgrid(links);
-    beschikbaar->setObjectName(S("GRBeschikbaar"));
+    auto* beschikbaar = Named<TQumoDBgrid>(S("GRBeschikbaar"), links);
     beschikbaar->SetDataSource(materialen);
     beschikbaar->SetReadOnly(true);
     lv->addWidget(beschikbaar, 1);
@@ -163,36 +161,30 @@ TVWOIngModuleMaterialenForm::TVWOIngModuleMaterialenForm(QWidget* parent) : TVWO
     BToevoegen()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     BVerwijderen()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
 
-    auto* rechts = new QWidget(this);
-    rechts->setObjectName(S("PNBenodigd"));
+    auto* rechts = Named<QWidget>(S("PNBenodigd"), this);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     rv->addWidget(new QLabel(S("Materialen benodigd voor ingerichte module"), rechts));
-    auto* benodigd = new TQumoDBgrid(rechts);
-    benodigd->setObjectName(S("GRBenodigd"));
+    auto* benodigd = Named<TQumoDBgrid>(S("GRBenodigd"), rechts);
     benodigd->SetDataSource(details);
     benodigd->SetReadOnly(true);
     rv->addWidget(benodigd, 1);
     auto* form = new QFormLayout;
-    auto* aantal = new TQumoDBEdit(rechts);
-    aantal->setObjectName(S("EDAantal"));
+    auto* aantal = Named<TQumoDBEdit>(S("EDAantal"), rechts);
     aantal->Bind(details, S("IMD_AANTAL"));
     auto* aantalLabel = new TQumoFieldLabel(rechts);
     aantalLabel->Bind(details, S("IMD_AANTAL"));
     aantalLabel->setBuddy(aantal);
     form->addRow(aantalLabel, aantal);
-    auto* verplicht = new TQumoDBCheckFlags(rechts);
-    verplicht->setObjectName(S("CBAankoopVerplicht"));
+    auto* verplicht = Named<TQumoDBCheckFlags>(S("CBAankoopVerplicht"), rechts);
     verplicht->setText(S("Aankoop verp&licht"));
     verplicht->Bind(details, S("IMD_FLAGS"), cAankoopVerplicht);
     form->addRow(verplicht);
-    auto* nietAutomatisch = new TQumoDBCheckFlags(rechts);
-    nietAutomatisch->setObjectName(S("CBNietAutomatisch"));
+    auto* nietAutomatisch = Named<TQumoDBCheckFlags>(S("CBNietAutomatisch"), rechts);
     nietAutomatisch->setText(S("&Niet automatisch toekennen"));
     nietAutomatisch->Bind(details, S("IMD_FLAGS"), cNietAutomatisch);
     form->addRow(nietAutomatisch);
-    FGroep = new TVWOQumoParamLookupCombo(rechts);
-    FGroep->setObjectName(S("CBMateriaalGroep"));
+    FGroep = Named<TVWOQumoParamLookupCombo>(S("CBMateriaalGroep"), rechts);
     FGroep->Bind(details, S("IMD_MATERIAALGROEP_FKP"));
     FGroep->SetParamType(S("OEMG"));
     auto* groepLabel = new QLabel(S("Betaling - g&roep"), rechts);

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -92,15 +93,13 @@ TVWOIngmodulesForm::TVWOIngmodulesForm(QWidget* parent) : TVWOSelectieForm(paren
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     rv->addWidget(new QLabel(S("Ingerichte VWO modules"), rechts));
-    auto* grid = new TQumoDBgrid(rechts);
-    grid->setObjectName(S("GRIngericht"));
+    auto* grid = Named<TQumoDBgrid>(S("GRIngericht"), rechts);
     grid->SetDataSource(ingericht);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { Verwijderen(); });
     rv->addWidget(grid, 1);
     auto* velden = new QFormLayout;
-    auto* edenred = new TQumoDBEdit(rechts);
-    edenred->setObjectName(S("EDEdenred"));
+    auto* edenred = Named<TQumoDBEdit>(S("EDEdenred"), rechts);
     edenred->Bind(ingericht, S("VIM_EDENRED"));
     auto* label = new TQumoFieldLabel(rechts);
     label->Bind(ingericht, S("VIM_EDENRED"));

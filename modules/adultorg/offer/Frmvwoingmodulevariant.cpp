@@ -15,6 +15,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -336,18 +337,15 @@ void TVWOIngModuleVariantForm::Heropen()
 void TVWOIngModuleVariantForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBIngModuleVariant"));
+    auto* tools = Named<QToolBar>(S("TBIngModuleVariant"), this);
     tools->addActions(RecordActions());
     layout->addWidget(tools);
     BuildActies();
 
-    auto* rooster = new QToolButton(tools);
-    rooster->setObjectName(S("TBLessenrooster"));
+    auto* rooster = Named<QToolButton>(S("TBLessenrooster"), tools);
     rooster->setText(S("Lessenrooster"));
     rooster->setPopupMode(QToolButton::InstantPopup);
-    auto* roosterMenu = new QMenu(rooster);
-    roosterMenu->setObjectName(S("PMLessenrooster"));
+    auto* roosterMenu = Named<QMenu>(S("PMLessenrooster"), rooster);
     roosterMenu->addActions({FLessenUitRecept, FLestijdenNagaan, FLesdagenNagaan, FDoc3BUitLessen, FAfstandsmomenten,
                              FBerekenRegistratiemoment});
     auto* kopieer = roosterMenu->addMenu(S("Lesgever kopiëren"));
@@ -356,12 +354,10 @@ void TVWOIngModuleVariantForm::BuildControls()
     rooster->setMenu(roosterMenu);
     tools->addWidget(rooster);
 
-    auto* davinci = new QToolButton(tools);
-    davinci->setObjectName(S("TBDavinci"));
+    auto* davinci = Named<QToolButton>(S("TBDavinci"), tools);
     davinci->setPopupMode(QToolButton::MenuButtonPopup);
     davinci->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(66)))));
-    auto* davinciMenu = new QMenu(davinci);
-    davinciMenu->setObjectName(S("PMDavinci"));
+    auto* davinciMenu = Named<QMenu>(S("PMDavinci"), davinci);
     davinciMenu->addActions({FDavinci, FDavinciCursisten, FRaadpleeg});
     davinciMenu->addSeparator();
     davinciMenu->addAction(FAnnuleer);
@@ -369,15 +365,13 @@ void TVWOIngModuleVariantForm::BuildControls()
     davinci->setDefaultAction(FDavinci);
     tools->addWidget(davinci);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GIngModuleVarianten"));
+    FGrid = Named<TQumoDBgrid>(S("GIngModuleVarianten"), this);
     FGrid->SetDataSource(FDSIMV);
     FGrid->SetColumnOrder({S("IMV_AFKORTING"), S("VMV_CODE"), S("VOM_OMSCHRIJVING"), S("IMV_LESVAN"), S("IMV_LESTOT"),
                            S("IMV_LESMOMENT"), S("IMV_LESGEVER"), S("VMV_LESTIJDENINSCHRIJVINGSGELD")});
     layout->addWidget(FGrid, 1);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCIngModuleVariant"));
+    FPages = Named<QTabWidget>(S("PCIngModuleVariant"), this);
     FPages->addTab(BuildAlgemeen(), S("Algemeen"));
     FPages->addTab(BuildExtraInfo(), S("Extra info"));
     FPages->addTab(BuildKompas(), S("Opleidingskompas"));
@@ -395,8 +389,7 @@ void TVWOIngModuleVariantForm::BuildControls()
 void TVWOIngModuleVariantForm::BuildActies()
 {
     const auto actie = [this](const char* name, const char* caption, std::function<void()> run) {
-        auto* action = new QAction(S(caption), this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), S(caption), this);
         if (run)
             connect(action, &QAction::triggered, this, Guarded(std::move(run)));
         return action;
@@ -437,8 +430,7 @@ struct TBouwer
     }
     TQumoDBEdit* Edit(const char* name, const char* field, bool davinci = false)
     {
-        auto* ed = new TQumoDBEdit(Page);
-        ed->setObjectName(S(name));
+        auto* ed = Named<TQumoDBEdit>(S(name), Page);
         ed->Bind(Source, S(field));
         if (davinci)
             DavinciKleur(ed);
@@ -446,8 +438,7 @@ struct TBouwer
     }
     TQumoDBDateEdit* Datum(const char* name, const char* field, bool davinci = false)
     {
-        auto* ed = new TQumoDBDateEdit(Page);
-        ed->setObjectName(S(name));
+        auto* ed = Named<TQumoDBDateEdit>(S(name), Page);
         ed->Bind(Source, S(field));
         if (davinci)
             DavinciKleur(ed);
@@ -455,8 +446,7 @@ struct TBouwer
     }
     TQumoDBMemo* Memo(const char* name, const char* field, bool davinci = false)
     {
-        auto* memo = new TQumoDBMemo(Page);
-        memo->setObjectName(S(name));
+        auto* memo = Named<TQumoDBMemo>(S(name), Page);
         memo->Bind(Source, S(field));
         if (davinci)
             DavinciKleur(memo);
@@ -465,8 +455,7 @@ struct TBouwer
     TQumoLookupEdit* Lookup(const char* name, TDataSet* ds, const char* id, const char* display, const char* field,
                             bool davinci = false)
     {
-        auto* lu = new TQumoLookupEdit(Page);
-        lu->setObjectName(S(name));
+        auto* lu = Named<TQumoLookupEdit>(S(name), Page);
         lu->SetLookupDataSet(ds, S(id), S(display));
         lu->Bind(Source, S(field));
         if (davinci)
@@ -475,8 +464,7 @@ struct TBouwer
     }
     TQumoDBCheckFlags* Flag(const char* name, const char* caption, int bit)
     {
-        auto* box = new TQumoDBCheckFlags(Page);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), Page);
         box->setText(S(caption));
         box->Bind(Source, S("IMV_FLAGS"), bit);
         return box;
@@ -487,11 +475,9 @@ struct TBouwer
 
 QWidget* TVWOIngModuleVariantForm::BuildAlgemeen()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSAlgemeen"));
+    auto* page = Named<QWidget>(S("TSAlgemeen"), this);
     auto* outer = new QVBoxLayout(page);
-    auto* groep = new QGroupBox(S("Informatie voor Davinci"), page);
-    groep->setObjectName(S("GBDavinci"));
+    auto* groep = Named<QGroupBox>(S("GBDavinci"), S("Informatie voor Davinci"), page);
     outer->addWidget(groep);
     TBouwer b{groep, new QGridLayout(groep), FDSIMV};
 
@@ -514,8 +500,7 @@ QWidget* TVWOIngModuleVariantForm::BuildAlgemeen()
     b.Add(S("Registratiemoment"), FRegistratiemoment);
     b.Add(S("Afgelast op"), b.Datum("DEAfgelastOp", "IMV_AFGELASTOP", true), 1);
     ++b.Row;
-    auto* financiering = new TVWOQumoParamLookupCombo(groep);
-    financiering->setObjectName(S("CBFinancieringsbron"));
+    auto* financiering = Named<TVWOQumoParamLookupCombo>(S("CBFinancieringsbron"), groep);
     financiering->SetParamType(S("VWFT"));
     financiering->Bind(FDSIMV, S("IMV_FINANCIERINGSBRON_FK"));
     DavinciKleur(financiering);
@@ -544,8 +529,7 @@ QWidget* TVWOIngModuleVariantForm::BuildAlgemeen()
     b.Add(S("Lestijden synchroon afstandsonderwijs"), synchroon);
     b.Add(S("Extra bedrag"), b.Edit("EDExtraBedrag", "IMV_EXTRABEDRAG", true), 1);
     ++b.Row;
-    FDavinciKlaar = new TQumoDBCheckBox(groep);
-    FDavinciKlaar->setObjectName(S("CBDavinciKlaar"));
+    FDavinciKlaar = Named<TQumoDBCheckBox>(S("CBDavinciKlaar"), groep);
     FDavinciKlaar->setText(S("Klaar voor Davinci"));
     FDavinciKlaar->SetValueChecked(S("+"));
     FDavinciKlaar->SetValueUnchecked(S("-"));
@@ -559,16 +543,13 @@ QWidget* TVWOIngModuleVariantForm::BuildAlgemeen()
     FToegewezen = b.Flag("CBToegewezen", "Inschrijving melden als 'Toegewezen'", cToegewezen);
     b.Grid->addWidget(FToegewezen, b.Row, 3);
     ++b.Row;
-    FVerificatieStatus = new QLabel(groep);
-    FVerificatieStatus->setObjectName(S("LVerificatieStatus"));
-    FVerificatieDatum = new QLabel(groep);
-    FVerificatieDatum->setObjectName(S("LVerificatieDatum"));
+    FVerificatieStatus = Named<QLabel>(S("LVerificatieStatus"), groep);
+    FVerificatieDatum = Named<QLabel>(S("LVerificatieDatum"), groep);
     b.Grid->addWidget(FVerificatieStatus, b.Row, 1);
     b.Grid->addWidget(FVerificatieDatum, b.Row, 3);
 
     // What the lessons of the variant hold.
-    auto* info = new QGroupBox(S("Info lesmomenten:"), page);
-    info->setObjectName(S("GBInfoLesmomenten"));
+    auto* info = Named<QGroupBox>(S("GBInfoLesmomenten"), S("Info lesmomenten:"), page);
     auto* grid = new QGridLayout(info);
     grid->addWidget(new QLabel(S("#"), info), 0, 1);
     grid->addWidget(new QLabel(S("h."), info), 0, 2);
@@ -578,8 +559,7 @@ QWidget* TVWOIngModuleVariantForm::BuildAlgemeen()
     for (int i = 0; i < 3; ++i) {
         grid->addWidget(new QLabel(S(rijen[i][0]), info), i + 1, 0);
         for (int j = 1; j <= 2; ++j) {
-            auto* ed = new TQumoDBEdit(info);
-            ed->setObjectName(S("ED") + S(rijen[i][j]));
+            auto* ed = Named<TQumoDBEdit>(S("ED") + S(rijen[i][j]), info);
             ed->setReadOnly(true);
             ed->Bind(FDSIMV, S(rijen[i][j]));
             grid->addWidget(ed, i + 1, j);
@@ -592,8 +572,7 @@ QWidget* TVWOIngModuleVariantForm::BuildAlgemeen()
 
 QWidget* TVWOIngModuleVariantForm::BuildExtraInfo()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSExtraInfo"));
+    auto* page = Named<QWidget>(S("TSExtraInfo"), this);
     auto* outer = new QVBoxLayout(page);
     auto* inschrijving = new QGroupBox(S("Inschrijving informatie"), page);
     TBouwer b{inschrijving, new QGridLayout(inschrijving), FDSIMV};
@@ -625,8 +604,7 @@ QWidget* TVWOIngModuleVariantForm::BuildExtraInfo()
 
 QWidget* TVWOIngModuleVariantForm::BuildKompas()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSOpleidingskompas"));
+    auto* page = Named<QWidget>(S("TSOpleidingskompas"), this);
     auto* outer = new QVBoxLayout(page);
     auto* web = new QGroupBox(S("Web"), page);
     TBouwer b{web, new QGridLayout(web), FDSIMV};
@@ -644,8 +622,7 @@ QWidget* TVWOIngModuleVariantForm::BuildKompas()
 
 QWidget* TVWOIngModuleVariantForm::BuildLesdagen()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSLesdagen"));
+    auto* page = Named<QWidget>(S("TSLesdagen"), this);
     auto* grid = new QGridLayout(page);
     static const char* const cDagen[] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};
     static const char* const cDelen[] = {"Voormiddag", "Namiddag", "Avond"};
@@ -654,8 +631,7 @@ QWidget* TVWOIngModuleVariantForm::BuildLesdagen()
     for (int deel = 0; deel < 3; ++deel) {
         grid->addWidget(new QLabel(S(cDelen[deel]), page), deel + 1, 0);
         for (int dag = 0; dag < 7; ++dag) {
-            auto* box = new TQumoDBCheckFlags(page);
-            box->setObjectName(S("CBLesdag%1").arg(dag + 7 * deel));
+            auto* box = Named<TQumoDBCheckFlags>(S("CBLesdag%1").arg(dag + 7 * deel), page);
             box->Bind(FDSIMV, S("IMV_LESDAGEN"), dag + 7 * deel);
             grid->addWidget(box, deel + 1, dag + 1);
         }
@@ -666,11 +642,9 @@ QWidget* TVWOIngModuleVariantForm::BuildLesdagen()
 
 QWidget* TVWOIngModuleVariantForm::BuildDoc3B()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSDoc3B"));
+    auto* page = Named<QWidget>(S("TSDoc3B"), this);
     auto* layout = new QVBoxLayout(page);
-    auto* grid = new TQumoDBgrid(page);
-    grid->setObjectName(S("GDoc3B"));
+    auto* grid = Named<TQumoDBgrid>(S("GDoc3B"), page);
     grid->SetDataSource(FDSDoc3B);
     layout->addWidget(grid, 1);
     TBouwer b{page, new QGridLayout, FDSDoc3B};
@@ -687,8 +661,7 @@ QWidget* TVWOIngModuleVariantForm::BuildDoc3B()
 
 QWidget* TVWOIngModuleVariantForm::BuildVrijeVelden()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSVrijeVelden"));
+    auto* page = Named<QWidget>(S("TSVrijeVelden"), this);
     TBouwer b{page, new QGridLayout(page), FDSIMV};
     for (int i = 1; i <= 5; ++i) {
         const QByteArray naam = QStringLiteral("EDVrijVeld%1").arg(i).toLatin1();

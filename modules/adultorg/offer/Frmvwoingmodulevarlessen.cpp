@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "pupils/Vwolesmoment.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QMenu>
@@ -50,8 +51,7 @@ TVWOIngModuleVarLessenForm::TVWOIngModuleVarLessenForm(QWidget* parent)
     BouwScherm();
     FToevoegenKalender->setText(S("&Toevoegen uit kalender"));
     FLestijdenNagaan->setText(S("&Lestijden nagaan"));
-    FDoc3B = new QAction(S("Doc 3B info updaten"), this);
-    FDoc3B->setObjectName(S("ADoc3BUpdaten"));
+    FDoc3B = Named<QAction>(S("ADoc3BUpdaten"), S("Doc 3B info updaten"), this);
     connect(FDoc3B, &QAction::triggered, this, Guarded([this] { Doc3BUpdaten(); }));
     FAfstandsmomenten->setVisible(false);
     FActies->menu()->addActions({FToevoegenKalender, FLestijdenNagaan, FDoc3B, FLessenWijzigen, FAfstandsmomenten});

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -56,8 +57,7 @@ QDate TVWOIngOplVarBaseForm::Werkdatum() { return Adminprefs::WerkDatum().date()
 
 QCheckBox* TVWOIngOplVarBaseForm::MaakActief(QWidget* parent)
 {
-    FActief = new QCheckBox(S("Toon enkel actieve"), parent);
-    FActief->setObjectName(S("CBActief"));
+    FActief = Named<QCheckBox>(S("CBActief"), S("Toon enkel actieve"), parent);
     return FActief;
 }
 
@@ -223,8 +223,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     // --- the geography
     auto* kop = new QHBoxLayout;
     auto* geografieLabel = new QLabel(S("Geografie"), this);
-    FGeografieKeuze = new QComboBox(this);
-    FGeografieKeuze->setObjectName(S("CBGeografie"));
+    FGeografieKeuze = Named<QComboBox>(S("CBGeografie"), this);
     FGeografieKeuze->setStyleSheet(DavinciStijl());
     geografieLabel->setBuddy(FGeografieKeuze);
     connect(FGeografieKeuze, &QComboBox::currentIndexChanged, this, Guarded([this] {
@@ -239,8 +238,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Officiële opleidingsvarianten"), links));
-    FOfficieelGrid = new TQumoDBgrid(links);
-    FOfficieelGrid->setObjectName(S("GROfficieel"));
+    FOfficieelGrid = Named<TQumoDBgrid>(S("GROfficieel"), links);
     FOfficieelGrid->SetDataSource(FDSOfficieel);
     FOfficieelGrid->SetReadOnly(true);
     FOfficieelGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -250,8 +248,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     });
     FOfficieelGrid->OnDblClick = Guarded([this] { Toevoegen(); });
     lv->addWidget(FOfficieelGrid, 1);
-    FInrichtbaar = new QCheckBox(S("Toon enkel &inrichtbaar"), links);
-    FInrichtbaar->setObjectName(S("CBInrichtbaar"));
+    FInrichtbaar = Named<QCheckBox>(S("CBInrichtbaar"), S("Toon enkel &inrichtbaar"), links);
     FInrichtbaar->setChecked(true);
     connect(FInrichtbaar, &QCheckBox::toggled, this, Guarded([this] { PasInrichtbaarToe(); }));
     lv->addWidget(FInrichtbaar);
@@ -265,8 +262,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
-    FIngerichtGrid = new TQumoDBgrid(rechts);
-    FIngerichtGrid->setObjectName(S("GRIngericht"));
+    FIngerichtGrid = Named<TQumoDBgrid>(S("GRIngericht"), rechts);
     FIngerichtGrid->SetDataSource(FDSIngericht);
     FIngerichtGrid->SetReadOnly(true);
     FIngerichtGrid->OnDblClick = Guarded([this] {
@@ -279,8 +275,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     connect(CBActief(), &QCheckBox::toggled, this, Guarded([this] { PasActiefToe(*FIngericht); }));
     auto* velden = new QFormLayout;
     for (const auto& [veld, naam] : {std::pair{"CIO_VAN", "DEVan"}, std::pair{"CIO_TOT", "DETot"}}) {
-        auto* datum = new TQumoDBDateEdit(rechts);
-        datum->setObjectName(S(naam));
+        auto* datum = Named<TQumoDBDateEdit>(S(naam), rechts);
         datum->Bind(FDSIngericht, S(veld));
         datum->setStyleSheet(DavinciStijl());
         auto* label = new TQumoFieldLabel(rechts);
@@ -288,20 +283,17 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
         label->setBuddy(datum);
         velden->addRow(label, datum);
     }
-    FKlaar = new TQumoDBCheckBox(rechts);
-    FKlaar->setObjectName(S("CBKlaar"));
+    FKlaar = Named<TQumoDBCheckBox>(S("CBKlaar"), rechts);
     FKlaar->setText(S("&Klaar voor DaVinci"));
     FKlaar->SetValueChecked(S("+"));
     FKlaar->SetValueUnchecked(S("-"));
     FKlaar->Bind(FDSIngericht, S("CIO_DAVINCIKLAAR"));
     velden->addRow(FKlaar);
-    auto* duaal = new TQumoDBCheckFlags(rechts);
-    duaal->setObjectName(S("CBDuaal"));
+    auto* duaal = Named<TQumoDBCheckFlags>(S("CBDuaal"), rechts);
     duaal->setText(S("Duaal georganiseerd"));
     duaal->Bind(FDSIngericht, S("CIO_FLAGS"), 0);
     velden->addRow(duaal);
-    FDavinci = new QPushButton(S("&Davinci communicatie"), rechts);
-    FDavinci->setObjectName(S("BDavinci"));
+    FDavinci = Named<QPushButton>(S("BDavinci"), S("&Davinci communicatie"), rechts);
     connect(FDavinci, &QPushButton::clicked, this, Guarded([this] { Davinci(); }));
     velden->addRow(FDavinci);
     rv->addLayout(velden);
@@ -587,8 +579,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
 
     auto* kop = new QHBoxLayout;
     auto* vestigingLabel = new QLabel(S("Ve&stiging"), this);
-    FVestigingKeuze = new QComboBox(this);
-    FVestigingKeuze->setObjectName(S("CBVestiging"));
+    FVestigingKeuze = Named<QComboBox>(S("CBVestiging"), this);
     vestigingLabel->setBuddy(FVestigingKeuze);
     connect(FVestigingKeuze, &QComboBox::currentIndexChanged, this, Guarded([this] {
         if (!FVullen && FVestigingKeuze->currentIndex() >= 0)
@@ -596,8 +587,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
     }));
     kop->addWidget(vestigingLabel);
     kop->addWidget(FVestigingKeuze, 1);
-    auto* davinci = new QPushButton(S("&Davinci communicatie"), this);
-    davinci->setObjectName(S("BDavinci"));
+    auto* davinci = Named<QPushButton>(S("BDavinci"), S("&Davinci communicatie"), this);
     connect(davinci, &QPushButton::clicked, this, Guarded([this] { Davinci(); }));
     kop->addWidget(davinci);
 
@@ -605,8 +595,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Ingerichte Opleidingsvarianten"), links));
-    FBeschikbaarGrid = new TQumoDBgrid(links);
-    FBeschikbaarGrid->setObjectName(S("GRBeschikbaar"));
+    FBeschikbaarGrid = Named<TQumoDBgrid>(S("GRBeschikbaar"), links);
     FBeschikbaarGrid->SetDataSource(FDSBeschikbaar);
     FBeschikbaarGrid->SetReadOnly(true);
     FBeschikbaarGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -627,8 +616,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
                              [this] { AllesVerwijderen(); });
     QWidget* midden = KnoppenKolom(this, {FToevoegen, FAllesToevoegen, FVerwijderen, FAllesVerwijderen});
 
-    FGekoppeldGrid = new TQumoDBgrid(this);
-    FGekoppeldGrid->setObjectName(S("GRGekoppeld"));
+    FGekoppeldGrid = Named<TQumoDBgrid>(S("GRGekoppeld"), this);
     FGekoppeldGrid->SetDataSource(FDSGekoppeld);
     FGekoppeldGrid->SetReadOnly(true);
     FGekoppeldGrid->OnDblClick = Guarded([this] { Verwijderen(); });

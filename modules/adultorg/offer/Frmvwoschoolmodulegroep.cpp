@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -62,20 +63,16 @@ TVWOSchoolModuleGroepForm::TVWOSchoolModuleGroepForm(QWidget* parent) : TVWOAanb
     AddFormLink(S("Voorvereisten"), S("Voorvereisten"), S("TVWOSchoolModuleGroepVoorVereistenForm"));
     AddReportDef(S("Fiche"), S("vwogroepenmodules.arf"), true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRGroepen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRGroepen"), this);
     grid->SetDataSource(groepen);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
-    auto* code = new TQumoDBEdit(panel);
-    code->setObjectName(S("EDCode"));
+    auto* code = Named<TQumoDBEdit>(S("EDCode"), panel);
     code->Bind(groepen, S("VMG_CODE"));
-    auto* omschrijving = new TQumoDBEdit(panel);
-    omschrijving->setObjectName(S("EDOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), panel);
     omschrijving->Bind(groepen, S("VMG_OMSCHRIJVING"));
-    auto* type = new TQumoParamLookupCombo(panel);
-    type->setObjectName(S("CBType"));
+    auto* type = Named<TQumoParamLookupCombo>(S("CBType"), panel);
     type->SetParamType(S("TPMG"));
     type->Bind(groepen, S("VMG_TYPE_FKP"));
     for (const auto& [veld, editor] : {std::pair<const char*, QWidget*>{"VMG_CODE", code},
@@ -172,11 +169,9 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
-    FTitel = new QLabel(S("Modules in de groep "), rechts);
-    FTitel->setObjectName(S("LTitel"));
+    FTitel = Named<QLabel>(S("LTitel"), S("Modules in de groep "), rechts);
     rv->addWidget(FTitel);
-    FDetailGrid = new TQumoDBgrid(rechts);
-    FDetailGrid->setObjectName(S("GRDetails"));
+    FDetailGrid = Named<TQumoDBgrid>(S("GRDetails"), rechts);
     FDetailGrid->SetDataSource(details);
     FDetailGrid->SetReadOnly(true);
     FDetailGrid->OnDblClick = Guarded([this] { Verwijderen(); });
@@ -250,8 +245,7 @@ TVWOSchoolModuleForm::TVWOSchoolModuleForm(QWidget* parent) : TVWOAanbodForm(par
     AddFormLink(S("Voorvereisten module"), S("Voorvereisten module"), S("TVWOModuleVoorvereistenForm"), true);
     AddReportDef(S("Overzicht Ingerichte modules"), S("vwoingmodules.arf"), true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRModules"));
+    auto* grid = Named<TQumoDBgrid>(S("GRModules"), this);
     grid->SetDataSource(modules);
     grid->SetReadOnly(true);
     Schik(grid);

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QCheckBox>
@@ -108,8 +109,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     FGroepSelectie->BeforeSelect = dubbel("VMG_ID");
 
     // --- left: the modules and the groups to choose from
-    FPagina = new QTabWidget(this);
-    FPagina->setObjectName(S("PCBeschikbaar"));
+    FPagina = Named<QTabWidget>(S("PCBeschikbaar"), this);
     TVWOKeuzeLijstOpties moduleOpties;
     moduleOpties.Naam = S("Modules");
     moduleOpties.FilterCaption = S("O&mschrijving");
@@ -144,11 +144,9 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
-    FTitel = new QLabel(rechts);
-    FTitel->setObjectName(S("LTitel"));
+    FTitel = Named<QLabel>(S("LTitel"), rechts);
     rv->addWidget(FTitel);
-    FVereistenGrid = new TQumoDBgrid(rechts);
-    FVereistenGrid->setObjectName(S("GRVoorvereisten"));
+    FVereistenGrid = Named<TQumoDBgrid>(S("GRVoorvereisten"), rechts);
     FVereistenGrid->SetDataSource(FDSVereisten);
     FVereistenGrid->SetReadOnly(true);
     FVereistenGrid->OnDblClick = Guarded([this] { Verwijderen(); });
@@ -156,8 +154,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     FTitel->setBuddy(FVereistenGrid);
     rv->addWidget(FVereistenGrid, 1);
     if (!soort.VoorGroep) {
-        FSchoolEigen = new QCheckBox(S("Alleen school-eigen voorvereisten"), rechts);
-        FSchoolEigen->setObjectName(S("CBSchoolEigen"));
+        FSchoolEigen = Named<QCheckBox>(S("CBSchoolEigen"), S("Alleen school-eigen voorvereisten"), rechts);
         connect(FSchoolEigen, &QCheckBox::toggled, this, Guarded([this] { PasSchoolFilterToe(); }));
         rv->addWidget(FSchoolEigen);
     }

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
@@ -88,8 +89,7 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     const char* bronVelden[] = {"VWK_CODE", "VWK_OMSCHRIJVING", "VWK_VAN", "VWK_TOT"};
     const char* bronLabels[] = {"Klascode", "Omschrijving", "Van", "Tot"};
     for (int i = 0; i < 4; ++i) {
-        auto* waarde = new QLabel(bron);
-        waarde->setObjectName(S("LB%1").arg(S(bronVelden[i])));
+        auto* waarde = Named<QLabel>(S("LB%1").arg(S(bronVelden[i])), bron);
         bronLayout->addWidget(new QLabel(S(bronLabels[i]), bron), i / 2, (i % 2) * 2);
         bronLayout->addWidget(waarde, i / 2, (i % 2) * 2 + 1);
         FBron << waarde;
@@ -97,30 +97,24 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     layout->addWidget(bron);
 
     auto* nieuw = new QGridLayout();
-    FEDKlascode = new TQumoDBEdit(this);
-    FEDKlascode->setObjectName(S("EDKlascode"));
+    FEDKlascode = Named<TQumoDBEdit>(S("EDKlascode"), this);
     FEDKlascode->Bind(FDSKlas, S("J_TEXT1"));
-    FDEVan = new TQumoDBDateEdit(this);
-    FDEVan->setObjectName(S("DEVan"));
+    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
     FDEVan->Bind(FDSKlas, S("J_DATE1"));
-    FDETot = new TQumoDBDateEdit(this);
-    FDETot->setObjectName(S("DETot"));
+    FDETot = Named<TQumoDBDateEdit>(S("DETot"), this);
     FDETot->Bind(FDSKlas, S("J_DATE2"));
-    FLEVestiging = new TQumoLookupEdit(this);
-    FLEVestiging->setObjectName(S("LEVestiging"));
+    FLEVestiging = Named<TQumoLookupEdit>(S("LEVestiging"), this);
     FLEVestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_CODE"));
     FLEVestiging->Bind(FDSKlas, S("J_INTEGER2"));
     FLEVestiging->OnChange = [this] { VestigingGewijzigd(); };
-    FLELokaal = new TQumoLookupEdit(this);
-    FLELokaal->setObjectName(S("LELokaal"));
+    FLELokaal = Named<TQumoLookupEdit>(S("LELokaal"), this);
     FLELokaal->SetLookupDataSet(CDSLokalen, S("LK_ID"), S("LK_CODE"));
     FLELokaal->Bind(FDSKlas, S("J_INTEGER3"));
     FLELokaal->OnChange = [this] {
         if (!FBezig)
             Bewaar(CDSKlas);
     };
-    FBWijzig = new QPushButton(S("&Wijzig vestigingsplaats"), this);
-    FBWijzig->setObjectName(S("BWijzigVestiging"));
+    FBWijzig = Named<QPushButton>(S("BWijzigVestiging"), S("&Wijzig vestigingsplaats"), this);
     connect(FBWijzig, &QPushButton::clicked, this, Guarded([this] { ZetWijzigbaar(true); }));
     nieuw->addWidget(Label(S("&Klascode"), FEDKlascode), 0, 0);
     nieuw->addWidget(FEDKlascode, 0, 1);
@@ -136,14 +130,12 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     layout->addLayout(nieuw);
 
     layout->addWidget(new QLabel(S("Ingerichte modulevarianten in deze klas:"), this));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRModulevarianten"));
+    auto* grid = Named<TQumoDBgrid>(S("GRModulevarianten"), this);
     grid->SetDataSource(FDSModules);
     layout->addWidget(grid, 1);
     auto* module = new QGridLayout();
     const auto datum = [&](const char* naam, const char* veld, const char* label, int rij, int kolom) {
-        auto* de = new TQumoDBDateEdit(this);
-        de->setObjectName(S(naam));
+        auto* de = Named<TQumoDBDateEdit>(S(naam), this);
         de->Bind(FDSModules, S(veld));
         module->addWidget(Label(S(label), de), rij, kolom);
         module->addWidget(de, rij, kolom + 1);
@@ -152,13 +144,11 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     datum("DEIMVTot", "J_DATE2", "T&ot", 0, 2);
     datum("DELesVan", "J_DATE3", "&Les van", 1, 0);
     datum("DELesTot", "J_DATE4", "L&es Tot", 1, 2);
-    FLELesgever = new TQumoLookupEdit(this);
-    FLELesgever->setObjectName(S("LELesgever"));
+    FLELesgever = Named<TQumoLookupEdit>(S("LELesgever"), this);
     FLELesgever->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_CODE;PS_VOORNAAM;PS_NAAM;PS_STAMBOEKNUMMER"));
     FLELesgever->SetSearchTitle(S("Selecteer de lesgever"));
     FLELesgever->Bind(FDSModules, S("J_INTEGER2"));
-    FLELesplaats = new TQumoLookupEdit(this);
-    FLELesplaats->setObjectName(S("LELesplaats"));
+    FLELesplaats = Named<TQumoLookupEdit>(S("LELesplaats"), this);
     FLELesplaats->SetLookupDataSet(CDSLesplaatsen, S("VLP_ID"), S("VLP_NUMMER;VLP_OMSCHRIJVING"));
     FLELesplaats->Bind(FDSModules, S("J_INTEGER3"));
     FLELesplaats->OnChange = [this] {
@@ -172,13 +162,10 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     module->addWidget(FLELesplaats, 2, 3);
     layout->addLayout(module);
 
-    FCBMemos = new QCheckBox(S("Klasmemo's mee overdragen"), this);
-    FCBMemos->setObjectName(S("CBKlasmemos"));
+    FCBMemos = Named<QCheckBox>(S("CBKlasmemos"), S("Klasmemo's mee overdragen"), this);
     FCBMemos->setChecked(true);
-    FCBLessen = new QCheckBox(S("Lesmomenten mee overdragen"), this);
-    FCBLessen->setObjectName(S("CBLesmomenten"));
-    FCBContacten = new QCheckBox(S("Contactpers. mee overdragen"), this);
-    FCBContacten->setObjectName(S("CBContactpersonen"));
+    FCBLessen = Named<QCheckBox>(S("CBLesmomenten"), S("Lesmomenten mee overdragen"), this);
+    FCBContacten = Named<QCheckBox>(S("CBContactpersonen"), S("Contactpers. mee overdragen"), this);
     FCBContacten->setChecked(true);
     auto* vinken = new QHBoxLayout();
     for (QCheckBox* cb : {FCBMemos, FCBLessen, FCBContacten})

@@ -5,6 +5,7 @@
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -32,8 +33,7 @@ void ToonPersoneel(TDataSet& ds)
 
 TQumoLookupEdit* PersoonLookup(QWidget* parent, const char* naam, const char* titel)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S(naam));
+    auto* lookup = Named<TQumoLookupEdit>(S(naam), parent);
     lookup->SetLookupDataSet(nullptr, S("PS_ID"), S("PS_OMSCHRIJVING"));
     lookup->SetSearchTitle(S(titel));
     return lookup;
@@ -98,12 +98,10 @@ void TVWOAssignLesgeverTitularisForm::UpdateOK()
 TVWOLesverdelingPersonStatForm::TVWOLesverdelingPersonStatForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Statistiek"));
-    FGStats = new QTableWidget(this);
-    FGStats->setObjectName(S("GStats"));
+    FGStats = Named<QTableWidget>(S("GStats"), this);
     FGStats->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGStats->verticalHeader()->setVisible(false);
-    FLTotaal = new QLabel(this);
-    FLTotaal->setObjectName(S("LTotaal"));
+    FLTotaal = Named<QLabel>(S("LTotaal"), this);
     AddCancelButton(S("&Sluiten"), S("BSluiten"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FGStats, 1);
@@ -142,8 +140,7 @@ void TVWOLesverdelingPersonStatForm::SetStats(const Vwolesverdeling::TPersoonSta
 TVWOZetLesgeverForm::TVWOZetLesgeverForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Lesgever wijzigen"));
-    FLULesgever = new TQumoLookupEdit(this);
-    FLULesgever->setObjectName(S("LULesgever"));
+    FLULesgever = Named<TQumoLookupEdit>(S("LULesgever"), this);
     FLULesgever->SetLookupDataSet(nullptr, S("PS_ID"), S("PS_NAAM"));
     FLULesgever->SetSearchTitle(S("Selecteer de lesgever"));
     FDEVan = Basescreens::DateBox(this, S("DEVan"));

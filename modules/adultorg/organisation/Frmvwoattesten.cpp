@@ -10,6 +10,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -130,12 +131,10 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("VAT_ID")});
 
     // --- controls
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBAttesten"));
+    auto* bar = Named<QToolBar>(S("TBAttesten"), this);
     bar->addActions(RecordActions());
     bar->addSeparator();
-    FVereistenToevoegen = new QAction(S("Vereisten toevoegen van ..."), this);
-    FVereistenToevoegen->setObjectName(S("ActVereistenToevoegen"));
+    FVereistenToevoegen = Named<QAction>(S("ActVereistenToevoegen"), S("Vereisten toevoegen van ..."), this);
     connect(FVereistenToevoegen, &QAction::triggered, this, Guarded([this] { VereistenToevoegen(); }));
     bar->addAction(FVereistenToevoegen);
     for (const char* link : {cLinkPaden, cLinkModules}) {
@@ -147,8 +146,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
         bar->addAction(action);
     }
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAttesten"));
+    auto* grid = Named<TQumoDBgrid>(S("GRAttesten"), this);
     grid->SetDataSource(FDSAttesten);
     grid->SetReadOnly(true);
 
@@ -170,16 +168,14 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
         }
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBEdit(panel);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBEdit>(S(naam), panel);
         editor->Bind(FDSAttesten, S(veld));
         plaats(veld, editor);
         return editor;
     };
-    const auto lookup = [&](const char* veld, const char* naam, TDataSet* lijst, const char* id, const char* toon,
-                            const char* hint) {
-        auto* look = new TQumoLookupEdit(panel);
-        look->setObjectName(S(naam));
+    const auto lookup = [&](const char* veld, const char* naam, TDataSet* lijst, const char* id,
+                            const char* toon, const char* hint) {
+        auto* look = Named<TQumoLookupEdit>(S(naam), panel);
         look->SetLookupDataSet(lijst, S(id), S(toon));
         look->Bind(FDSAttesten, S(veld));
         look->setToolTip(S(hint));
@@ -187,8 +183,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
         return look;
     };
     const auto param = [&](const char* veld, const char* naam, const char* type) {
-        auto* combo = new TQumoParamLookupCombo(panel);
-        combo->setObjectName(S(naam));
+        auto* combo = Named<TQumoParamLookupCombo>(S(naam), panel);
         combo->SetParamType(S(type));
         combo->SetShowCode(true);
         combo->Bind(FDSAttesten, S(veld));
@@ -199,19 +194,16 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     edit("VAT_NAAMOFFICIEEL", "EDNaamOfficieel")->setStyleSheet(davinci);
     edit("VAT_NAAMAFDRUK", "EDNaamAfdruk");
     param("VAT_HOOFDSTRUCTUUR_FKP", "PCHoofdstructuur", "HOOF");
-    auto* pv = new TQumoDBCheckBox(panel);
-    pv->setObjectName(S("CBOpnemenInPV"));
+    auto* pv = Named<TQumoDBCheckBox>(S("CBOpnemenInPV"), panel);
     pv->setText(S("Opnemen in PV"));
     pv->Bind(FDSAttesten, S("VAT_OPNEMENINPV"));
     plaats("VAT_OPNEMENINPV", pv);
     auto* formulier = new QWidget(panel);
     auto* formulierRij = new QHBoxLayout(formulier);
     formulierRij->setContentsMargins(0, 0, 0, 0);
-    auto* formulierEdit = new TQumoDBEdit(formulier);
-    formulierEdit->setObjectName(S("EDFormulier"));
+    auto* formulierEdit = Named<TQumoDBEdit>(S("EDFormulier"), formulier);
     formulierEdit->Bind(FDSAttesten, S("VAT_FORMULIER"));
-    auto* kies = new QPushButton(S("..."), formulier);
-    kies->setObjectName(S("BFormulier"));
+    auto* kies = Named<QPushButton>(S("BFormulier"), S("..."), formulier);
     connect(kies, &QPushButton::clicked, this, Guarded([this] {
         if (!FAttesten->Active() || (FAttesten->IsEmpty() && FAttesten->State() != dsInsert))
             return;
@@ -244,8 +236,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
            "het pad behoren tot een niet inrichtbare opleidingsvariant\r\nmaar wel tot een studiebewijs kunnen "
            "leiden. (HBO)");
     lookup("VAT_HBOSAMENWERKINGSCHOOL_FK", "LUSamenwerking", FScholen, "SC_ID", "SC_NAAM", "Hogeschool");
-    FNooitMelden = new TQumoDBCheckFlags(panel);
-    FNooitMelden->setObjectName(S("CBNooitMelden"));
+    FNooitMelden = Named<TQumoDBCheckFlags>(S("CBNooitMelden"), panel);
     FNooitMelden->setText(S("Attest nooit &melden"));
     FNooitMelden->Bind(FDSAttesten, S("VAT_OPTIES"), cBitNooitMelden);
     plaats("VAT_OPTIES", FNooitMelden);
@@ -525,11 +516,9 @@ TVWOAttestSamenvoegenForm::TVWOAttestSamenvoegenForm(QWidget* parent) : TQumoDlg
     auto* layout = new QVBoxLayout(this);
     auto* tekst = new QLabel(S("Selecteer studiebewijs waarvan de modules dienen te worden toegevoegd:"), this);
     layout->addWidget(tekst);
-    FLijst = new QListWidget(this);
-    FLijst->setObjectName(S("LBAttesten"));
+    FLijst = Named<QListWidget>(S("LBAttesten"), this);
     layout->addWidget(FLijst, 1);
-    FOpnieuw = new QCheckBox(S("Verwijder reeds bestaande modules (begin opnieuw)"), this);
-    FOpnieuw->setObjectName(S("CBOpnieuw"));
+    FOpnieuw = Named<QCheckBox>(S("CBOpnieuw"), S("Verwijder reeds bestaande modules (begin opnieuw)"), this);
     layout->addWidget(FOpnieuw);
     FOK = AddOkButton(S("&OK"), S("BOK"), [this] { accept(); });
     FOK->setEnabled(false);

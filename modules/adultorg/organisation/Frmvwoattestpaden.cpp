@@ -8,6 +8,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -88,13 +89,11 @@ TVWOAttestPadForm::TVWOAttestPadForm(QWidget* parent) : TQumoDBForm(parent)
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
     bar->addSeparator();
-    FKopieren = new QAction(S("Kopiëren"), this);
-    FKopieren->setObjectName(S("ActKopieren"));
+    FKopieren = Named<QAction>(S("ActKopieren"), S("Kopiëren"), this);
     connect(FKopieren, &QAction::triggered, this, Guarded([this] { Kopieren(); }));
     bar->addAction(FKopieren);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRPaden"));
+    auto* grid = Named<TQumoDBgrid>(S("GRPaden"), this);
     grid->SetDataSource(FDSPaden);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
@@ -105,13 +104,11 @@ TVWOAttestPadForm::TVWOAttestPadForm(QWidget* parent) : TQumoDBForm(parent)
         label->setBuddy(editor);
         form->addRow(label, editor);
     };
-    auto* nummer = new TQumoDBEdit(panel);
-    nummer->setObjectName(S("EDNummer"));
+    auto* nummer = Named<TQumoDBEdit>(S("EDNummer"), panel);
     nummer->Bind(FDSPaden, S("VAP_PAD"));
     rij("VAP_PAD", nummer);
     for (const auto& [veld, naam] : {std::pair{"VAP_VAN", "DEVan"}, std::pair{"VAP_TOT", "DETot"}}) {
-        auto* datum = new TQumoDBDateEdit(panel);
-        datum->setObjectName(S(naam));
+        auto* datum = Named<TQumoDBDateEdit>(S(naam), panel);
         datum->Bind(FDSPaden, S(veld));
         rij(veld, datum);
     }
@@ -196,27 +193,23 @@ TVWOAttestModulesForm::TVWOAttestModulesForm(QWidget* parent) : TQumoDBForm(pare
     AddReportDef(S("Overzicht vereiste modules"), S("VWOAttestModules.arf"), true);
 
     // --- controls: the lists to choose from on the left
-    FPagina = new QTabWidget(this);
-    FPagina->setObjectName(S("PCBeschikbaar"));
+    FPagina = Named<QTabWidget>(S("PCBeschikbaar"), this);
     const auto pagina = [&](const QString& titel, TQumoClientDataSet* lijst, const QString& filterTitel,
                             const char* naam, QLineEdit*& tekst, QToolButton*& knop) {
         auto* page = new QWidget(FPagina);
         auto* v = new QVBoxLayout(page);
         auto* filter = new QHBoxLayout;
-        knop = new QToolButton(page);
-        knop->setObjectName(S("BFilter") + S(naam));
+        knop = Named<QToolButton>(S("BFilter") + S(naam), page);
         knop->setText(S("Filter"));
         knop->setCheckable(true);
         auto* label = new QLabel(filterTitel, page);
-        tekst = new QLineEdit(page);
-        tekst->setObjectName(S("ED") + S(naam));
+        tekst = Named<QLineEdit>(S("ED") + S(naam), page);
         label->setBuddy(tekst);
         filter->addWidget(knop);
         filter->addWidget(label);
         filter->addWidget(tekst, 1);
         v->addLayout(filter);
-        auto* grid = new TQumoDBgrid(page);
-        grid->setObjectName(S("GR") + S(naam));
+        auto* grid = Named<TQumoDBgrid>(S("GR") + S(naam), page);
         grid->SetDataSource(CreateDataSource(lijst));
         grid->SetReadOnly(true);
         grid->OnDblClick = Guarded([this] { Toevoegen(); });
@@ -233,12 +226,10 @@ TVWOAttestModulesForm::TVWOAttestModulesForm(QWidget* parent) : TQumoDBForm(pare
 
     // --- between: add and remove
     auto* knoppen = new QVBoxLayout;
-    auto* toevoegen = new QPushButton(S(">"), this);
-    toevoegen->setObjectName(S("BToevoegen"));
+    auto* toevoegen = Named<QPushButton>(S("BToevoegen"), S(">"), this);
     toevoegen->setToolTip(S("Toevoegen"));
     connect(toevoegen, &QPushButton::clicked, this, Guarded([this] { Toevoegen(); }));
-    auto* verwijderen = new QPushButton(S("<"), this);
-    verwijderen->setObjectName(S("BVerwijderen"));
+    auto* verwijderen = Named<QPushButton>(S("BVerwijderen"), S("<"), this);
     verwijderen->setToolTip(S("Verwijderen"));
     connect(verwijderen, &QPushButton::clicked, this, Guarded([this] { Verwijderen(); }));
     knoppen->addStretch();
@@ -250,29 +241,25 @@ TVWOAttestModulesForm::TVWOAttestModulesForm(QWidget* parent) : TQumoDBForm(pare
     auto* rechts = new QVBoxLayout;
     auto* titelRij = new QHBoxLayout;
     titelRij->addWidget(new QLabel(S("Vereiste modules voor"), this));
-    FTitel = new QLabel(this);
-    FTitel->setObjectName(S("LTitel"));
+    FTitel = Named<QLabel>(S("LTitel"), this);
     titelRij->addWidget(FTitel, 1);
     rechts->addLayout(titelRij);
     auto* padRij = new QHBoxLayout;
     auto* padLabel = new QLabel(S("Pad"), this);
-    FPad = new QComboBox(this);
-    FPad->setObjectName(S("CBPad"));
+    FPad = Named<QComboBox>(S("CBPad"), this);
     padLabel->setBuddy(FPad);
     connect(FPad, &QComboBox::currentIndexChanged, this, Guarded([this] {
         if (!FVullen && FPad->currentIndex() >= 0)
             KiesPad(FPad->currentData().toInt());
     }));
-    FKopieerKnop = new QPushButton(S("Kopiëren"), this);
-    FKopieerKnop->setObjectName(S("BKopieren"));
+    FKopieerKnop = Named<QPushButton>(S("BKopieren"), S("Kopiëren"), this);
     FKopieerKnop->setToolTip(S("Pad copieren naar nieuw pad"));
     connect(FKopieerKnop, &QPushButton::clicked, this, Guarded([this] { PadKopieren(); }));
     padRij->addWidget(padLabel);
     padRij->addWidget(FPad, 1);
     padRij->addWidget(FKopieerKnop);
     rechts->addLayout(padRij);
-    FVereistGrid = new TQumoDBgrid(this);
-    FVereistGrid->setObjectName(S("GRVereist"));
+    FVereistGrid = Named<TQumoDBgrid>(S("GRVereist"), this);
     FVereistGrid->SetDataSource(FDSVereist);
     FVereistGrid->SetReadOnly(true);
     FVereistGrid->OnDblClick = Guarded([this] { Verwijderen(); });

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -69,35 +70,29 @@ TVWOKlassenActiesForm::TVWOKlassenActiesForm(QWidget* parent) : TQumoDBForm(pare
     AddFormLink(S("Fiche klas"), S("Fiche klas"), S("TVWOFicheKlasForm"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* grid = new QGridLayout(selectie);
     grid->setContentsMargins(0, 0, 0, 0);
     FLEInstelling = Vwoinstellingkeuze::Maak(selectie, "LEInstelling", [this] { KiesInstelling(); });
     grid->addWidget(Label(S("Instelling"), FLEInstelling), 0, 0);
     grid->addWidget(FLEInstelling, 0, 1);
-    FCBPeriode = new QComboBox(selectie);
-    FCBPeriode->setObjectName(S("CBPeriode"));
+    FCBPeriode = Named<QComboBox>(S("CBPeriode"), selectie);
     FCBPeriode->addItems(ActiePeriodes());
     grid->addWidget(Label(S("Periode"), FCBPeriode), 1, 0);
     grid->addWidget(FCBPeriode, 1, 1);
-    FDEVan = new TQumoDBDateEdit(selectie);
-    FDEVan->setObjectName(S("DEVan"));
-    FDETot = new TQumoDBDateEdit(selectie);
-    FDETot->setObjectName(S("DETot"));
+    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), selectie);
+    FDETot = Named<TQumoDBDateEdit>(S("DETot"), selectie);
     grid->addWidget(Label(S("Van"), FDEVan), 2, 0);
     grid->addWidget(FDEVan, 2, 1);
     grid->addWidget(Label(S("Tot"), FDETot), 3, 0);
     grid->addWidget(FDETot, 3, 1);
-    FLEOpleiding = new TQumoLookupEdit(selectie);
-    FLEOpleiding->setObjectName(S("LEOpleiding"));
+    FLEOpleiding = Named<TQumoLookupEdit>(S("LEOpleiding"), selectie);
     FLEOpleiding->SetLookupDataSet(CDSOpleidingen, S("VO_ID"), S("VO_CODE"));
     FLEOpleiding->SetSearchTitle(S("Selecteer een opleiding"));
     FLEOpleiding->OnChange = [this] { UpdateKnoppen(); };
     grid->addWidget(Label(S("VWO &Opleiding"), FLEOpleiding), 4, 0);
     grid->addWidget(FLEOpleiding, 4, 1);
-    FCBActie = new QComboBox(selectie);
-    FCBActie->setObjectName(S("CBActie"));
+    FCBActie = Named<QComboBox>(S("CBActie"), selectie);
     FCBActie->addItems(Acties());
     FCBActie->setCurrentIndex(-1);
     grid->addWidget(Label(S("Actie"), FCBActie), 5, 0);
@@ -115,21 +110,16 @@ TVWOKlassenActiesForm::TVWOKlassenActiesForm(QWidget* parent) : TQumoDBForm(pare
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 
-    FPaginas = new QStackedWidget(this);
-    FPaginas->setObjectName(S("PCKlassen"));
-    FTSKlassen = new QWidget(FPaginas);
-    FTSKlassen->setObjectName(S("TSKlassen"));
+    FPaginas = Named<QStackedWidget>(S("PCKlassen"), this);
+    FTSKlassen = Named<QWidget>(S("TSKlassen"), FPaginas);
     auto* klassen = new QVBoxLayout(FTSKlassen);
-    auto* grKlassen = new TQumoDBgrid(FTSKlassen);
-    grKlassen->setObjectName(S("GRKlassen"));
+    auto* grKlassen = Named<TQumoDBgrid>(S("GRKlassen"), FTSKlassen);
     grKlassen->SetDataSource(FDSKlassen);
     grKlassen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     klassen->addWidget(grKlassen);
-    FTSFouten = new QWidget(FPaginas);
-    FTSFouten->setObjectName(S("TSFouten"));
+    FTSFouten = Named<QWidget>(S("TSFouten"), FPaginas);
     auto* fouten = new QVBoxLayout(FTSFouten);
-    auto* grFouten = new TQumoDBgrid(FTSFouten);
-    grFouten->setObjectName(S("GRFouten"));
+    auto* grFouten = Named<TQumoDBgrid>(S("GRFouten"), FTSFouten);
     grFouten->SetDataSource(FDSFouten);
     fouten->addWidget(grFouten);
     FPaginas->addWidget(FTSKlassen);

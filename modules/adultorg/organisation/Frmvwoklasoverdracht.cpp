@@ -7,6 +7,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
@@ -96,28 +97,25 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     FLEInstelling = Vwoinstellingkeuze::Maak(this, "LEInstelling", [this] { KiesInstelling(); });
     boven->addWidget(Label(S("&Instelling"), FLEInstelling), 0, 0);
     boven->addWidget(FLEInstelling, 0, 1);
-    FGBSelectie = new QGroupBox(S("Selectie overdracht..."), this);
-    FGBSelectie->setObjectName(S("RGSelectie"));
+    FGBSelectie = Named<QGroupBox>(S("RGSelectie"), S("Selectie overdracht..."), this);
     auto* keuzes = new QVBoxLayout(FGBSelectie);
-    FRBStart = new QRadioButton(S("Klassen met bepaalde startdatum opnieuw inrichten later dit schooljaar"), FGBSelectie);
-    FRBStart->setObjectName(S("RBStartdatum"));
-    FRBJaar = new QRadioButton(S("Klassen overdragen naar volgend schooljaar"), FGBSelectie);
-    FRBJaar->setObjectName(S("RBSchooljaar"));
+    FRBStart = Named<QRadioButton>(
+        S("RBStartdatum"), S("Klassen met bepaalde startdatum opnieuw inrichten later dit schooljaar"),
+        FGBSelectie);
+    FRBJaar =
+        Named<QRadioButton>(S("RBSchooljaar"), S("Klassen overdragen naar volgend schooljaar"), FGBSelectie);
     keuzes->addWidget(FRBStart);
     keuzes->addWidget(FRBJaar);
     boven->addWidget(FGBSelectie, 1, 0, 1, 2);
 
     const QDate werk = Adminprefs::WerkDatum().date();
     const int werkjaar = Dbchecks::GetSchooljaarFrom(werk);
-    FPStart = new QWidget(this);
-    FPStart->setObjectName(S("PStartdatum"));
+    FPStart = Named<QWidget>(S("PStartdatum"), this);
     auto* start = new QGridLayout(FPStart);
     start->setContentsMargins(0, 0, 0, 0);
-    FDEStart = new TQumoDBDateEdit(FPStart);
-    FDEStart->setObjectName(S("DEStartdatum"));
+    FDEStart = Named<TQumoDBDateEdit>(S("DEStartdatum"), FPStart);
     FDEStart->SetDate(QDate(werkjaar, 9, 1));
-    FDENieuweStart = new TQumoDBDateEdit(FPStart);
-    FDENieuweStart->setObjectName(S("DENieuweStartdatum"));
+    FDENieuweStart = Named<TQumoDBDateEdit>(S("DENieuweStartdatum"), FPStart);
     FDENieuweStart->SetDate(QDate(werkjaar + 1, 9, 1));
     start->addWidget(Label(S("Klassen met startdatum"), FDEStart), 0, 0);
     start->addWidget(FDEStart, 0, 1);
@@ -125,22 +123,17 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     start->addWidget(FDENieuweStart, 1, 1);
     boven->addWidget(FPStart, 2, 0, 1, 2);
 
-    FPJaar = new QWidget(this);
-    FPJaar->setObjectName(S("PSchooljaar"));
+    FPJaar = Named<QWidget>(S("PSchooljaar"), this);
     auto* jaar = new QGridLayout(FPJaar);
     jaar->setContentsMargins(0, 0, 0, 0);
-    FLEVanJaar = new TQumoLookupEdit(FPJaar);
-    FLEVanJaar->setObjectName(S("LEVanJaar"));
+    FLEVanJaar = Named<TQumoLookupEdit>(S("LEVanJaar"), FPJaar);
     FLEVanJaar->SetLookupDataSet(CDSVanJaren, S("SJ_ID"), S("SJ_CODE"));
     FLEVanJaar->OnChange = [this] { UpdateKnoppen(); };
-    FLENaarJaar = new TQumoLookupEdit(FPJaar);
-    FLENaarJaar->setObjectName(S("LENaarJaar"));
+    FLENaarJaar = Named<TQumoLookupEdit>(S("LENaarJaar"), FPJaar);
     FLENaarJaar->SetLookupDataSet(CDSNaarJaren, S("SJ_ID"), S("SJ_CODE"));
     FLENaarJaar->OnChange = [this] { UpdateKnoppen(); };
-    FSEBegin = new QSpinBox(FPJaar);
-    FSEBegin->setObjectName(S("SEBeginVerschil"));
-    FSEEind = new QSpinBox(FPJaar);
-    FSEEind->setObjectName(S("SEEindVerschil"));
+    FSEBegin = Named<QSpinBox>(S("SEBeginVerschil"), FPJaar);
+    FSEEind = Named<QSpinBox>(S("SEEindVerschil"), FPJaar);
     for (QSpinBox* sb : {FSEBegin, FSEEind})
         sb->setRange(-366, 366);
     jaar->addWidget(Label(S("Van &jaar"), FLEVanJaar), 0, 0);
@@ -153,12 +146,9 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     jaar->addWidget(FSEEind, 1, 3);
     boven->addWidget(FPJaar, 3, 0, 1, 2);
 
-    FCBMemos = new QCheckBox(S("Klasmemo's mee overdragen"), this);
-    FCBMemos->setObjectName(S("CBKlasmemos"));
-    FCBLesgever = new QCheckBox(S("Lesgever mee kopiëren"), this);
-    FCBLesgever->setObjectName(S("CBLesgever"));
-    FCBContacten = new QCheckBox(S("Contactpersonen mee kopiëren"), this);
-    FCBContacten->setObjectName(S("CBContactpersonen"));
+    FCBMemos = Named<QCheckBox>(S("CBKlasmemos"), S("Klasmemo's mee overdragen"), this);
+    FCBLesgever = Named<QCheckBox>(S("CBLesgever"), S("Lesgever mee kopiëren"), this);
+    FCBContacten = Named<QCheckBox>(S("CBContactpersonen"), S("Contactpersonen mee kopiëren"), this);
     int rij = 0;
     for (QCheckBox* cb : {FCBMemos, FCBLesgever, FCBContacten}) {
         cb->setChecked(true);
@@ -183,8 +173,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     layout->addLayout(knoppen);
 
     auto* lijsten = new QHBoxLayout();
-    FGRKandidaten = new TQumoDBgrid(this);
-    FGRKandidaten->setObjectName(S("GRKandidaten"));
+    FGRKandidaten = Named<TQumoDBgrid>(S("GRKandidaten"), this);
     FGRKandidaten->SetDataSource(FDSKandidaten);
     FGRKandidaten->SetCheckField(S("J_BOOLEAN1"));
     // Only a candidate that may be carried over takes a tick.
@@ -198,11 +187,9 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
                                                                    : QApplication::palette().color(QPalette::Mid);
     };
     lijsten->addWidget(FGRKandidaten, 2);
-    auto* overzicht = new QGroupBox(S(" Over&zicht bestaande klassen "), this);
-    overzicht->setObjectName(S("GBBestaand"));
+    auto* overzicht = Named<QGroupBox>(S("GBBestaand"), S(" Over&zicht bestaande klassen "), this);
     auto* ov = new QVBoxLayout(overzicht);
-    auto* grBestaand = new TQumoDBgrid(overzicht);
-    grBestaand->setObjectName(S("GRBestaand"));
+    auto* grBestaand = Named<TQumoDBgrid>(S("GRBestaand"), overzicht);
     grBestaand->SetDataSource(bestaand);
     ov->addWidget(grBestaand);
     lijsten->addWidget(overzicht, 1);

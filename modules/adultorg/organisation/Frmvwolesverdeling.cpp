@@ -11,6 +11,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -204,8 +205,7 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
     instellingLabel->setBuddy(FLEInstelling);
 
     FBOphalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
-    auto* acties = new QToolButton(this);
-    acties->setObjectName(S("BActies"));
+    auto* acties = Named<QToolButton>(S("BActies"), this);
     acties->setText(S("Acties..."));
     acties->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(acties);
@@ -220,8 +220,7 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
     boven->addWidget(acties);
     boven->addStretch(1);
 
-    FGLijnen = new TQumoDBgrid(this);
-    FGLijnen->setObjectName(S("GLijnen"));
+    FGLijnen = Named<TQumoDBgrid>(S("GLijnen"), this);
     FGLijnen->SetDataSource(FDSLijnen);
     FGLijnen->SetReadOnly(true);
     FGLijnen->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -233,12 +232,10 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
                               S("VD3_LESGEVER"), S("VD3_TITULARIS"), S("VD3_VAK")});
     connect(FGLijnen->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
 
-    FEDUren = new TQumoDBEdit(this);
-    FEDUren->setObjectName(S("EDUren"));
+    FEDUren = Named<TQumoDBEdit>(S("EDUren"), this);
     FEDUren->Bind(FDSLijnen, S("J_CURRENCY1"));
     const auto persoon = [this](const char* naam, const char* titel, const char* veld) {
-        auto* lookup = new TQumoLookupEdit(this);
-        lookup->setObjectName(S(naam));
+        auto* lookup = Named<TQumoLookupEdit>(S(naam), this);
         lookup->SetLookupDataSet(CDSPersoneel, S("PS_ID"), S("PS_OMSCHRIJVING"));
         lookup->SetSearchTitle(S(titel));
         lookup->Bind(FDSLijnen, S(veld));
@@ -246,13 +243,11 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
     };
     FLULesgever = persoon("LULesgever", "Selecteer de lesgever", "J_INTEGER3");
     FLUTitularis = persoon("LUTitularis", "Selecteer de titularis", "J_INTEGER4");
-    FLUVak = new TQumoLookupEdit(this);
-    FLUVak->setObjectName(S("LUVak"));
+    FLUVak = Named<TQumoLookupEdit>(S("LUVak"), this);
     FLUVak->SetLookupDataSet(CDSVakken, S("OV_ID"), S("OV_CODE"));
     FLUVak->SetSearchTitle(S("Selecteer het vak"));
     FLUVak->Bind(FDSLijnen, S("J_INTEGER5"));
-    FEDLestijden = new TQumoDBEdit(this);
-    FEDLestijden->setObjectName(S("EDLestijden"));
+    FEDLestijden = Named<TQumoDBEdit>(S("EDLestijden"), this);
     FEDLestijden->Bind(FDSLijnen, S("VMV_LESTIJDENTEKST"));
     FEDLestijden->setReadOnly(true);
     auto* paneel = new QGridLayout();

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -123,15 +124,12 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     FLENaar->SetLookupDataSet(CDSNaar, S("IS_ID"), S("IS_CODE"));
     selectie->addWidget(Label(S("&Naar instelling"), FLENaar), 1, 0);
     selectie->addWidget(FLENaar, 1, 1);
-    FRBVoorvereisten = new QRadioButton(S("V&oorvereisten modules"), this);
-    FRBVoorvereisten->setObjectName(S("RBVoorvereisten"));
+    FRBVoorvereisten = Named<QRadioButton>(S("RBVoorvereisten"), S("V&oorvereisten modules"), this);
     FRBVoorvereisten->setChecked(true);
-    FRBStudiebewijzen = new QRadioButton(S("&Studiebewijzen"), this);
-    FRBStudiebewijzen->setObjectName(S("RBStudiebewijzen"));
+    FRBStudiebewijzen = Named<QRadioButton>(S("RBStudiebewijzen"), S("&Studiebewijzen"), this);
     selectie->addWidget(FRBVoorvereisten, 0, 2);
     selectie->addWidget(FRBStudiebewijzen, 1, 2);
-    FCBLeegmaken = new QCheckBox(S("&Bestaande voorvereisten leegmaken"), this);
-    FCBLeegmaken->setObjectName(S("CBLeegmaken"));
+    FCBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("&Bestaande voorvereisten leegmaken"), this);
     selectie->addWidget(FCBLeegmaken, 2, 1);
     layout->addLayout(selectie);
 
@@ -145,27 +143,21 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 
-    FPaginas = new QStackedWidget(this);
-    FPaginas->setObjectName(S("PCOverdracht"));
-    auto* voorvereisten = new QWidget(FPaginas);
-    voorvereisten->setObjectName(S("TSVoorvereisten"));
+    FPaginas = Named<QStackedWidget>(S("PCOverdracht"), this);
+    auto* voorvereisten = Named<QWidget>(S("TSVoorvereisten"), FPaginas);
     auto* vv = new QHBoxLayout(voorvereisten);
-    auto* grModules = new TQumoDBgrid(voorvereisten);
-    grModules->setObjectName(S("GRModules"));
+    auto* grModules = Named<TQumoDBgrid>(S("GRModules"), voorvereisten);
     grModules->SetDataSource(dsModules);
     // The ticks are the screen's own: nothing of the lists goes to the server.
     grModules->SetCheckList(&FGekozenModules, S("VIM_VWOMODULE_FK"));
     FGRModules = grModules;
-    auto* grVoorvereisten = new TQumoDBgrid(voorvereisten);
-    grVoorvereisten->setObjectName(S("GRVoorvereisten"));
+    auto* grVoorvereisten = Named<TQumoDBgrid>(S("GRVoorvereisten"), voorvereisten);
     grVoorvereisten->SetDataSource(dsVoorvereisten);
     vv->addWidget(grModules);
     vv->addWidget(grVoorvereisten);
-    auto* attesten = new QWidget(FPaginas);
-    attesten->setObjectName(S("TSStudiebewijzen"));
+    auto* attesten = Named<QWidget>(S("TSStudiebewijzen"), FPaginas);
     auto* at = new QVBoxLayout(attesten);
-    auto* grAttesten = new TQumoDBgrid(attesten);
-    grAttesten->setObjectName(S("GRStudiebewijzen"));
+    auto* grAttesten = Named<TQumoDBgrid>(S("GRStudiebewijzen"), attesten);
     grAttesten->SetDataSource(dsAttesten);
     grAttesten->SetCheckList(&FGekozenAttesten, S("VAT_ID"));
     FGRAttesten = grAttesten;

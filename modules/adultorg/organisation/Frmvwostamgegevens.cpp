@@ -11,6 +11,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -62,8 +63,7 @@ void Bewerk(TDataSet& dataSet)
 TQumoDBCheckFlags* Vlag(QWidget* parent, QFormLayout* form, TDataSource* bron, const char* naam, const char* tekst,
                         const char* veld, int bit)
 {
-    auto* vlag = new TQumoDBCheckFlags(parent);
-    vlag->setObjectName(S(naam));
+    auto* vlag = Named<TQumoDBCheckFlags>(S(naam), parent);
     vlag->setText(S(tekst));
     vlag->Bind(bron, S(veld), bit);
     form->addRow(vlag);
@@ -87,8 +87,7 @@ TVWOStamgegevensForm::TVWOStamgegevensForm(QWidget* parent, const char* provider
     };
     FDSLijst = CreateDataSource(FLijst);
     SetMainDataSource(FDSLijst);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLijst"));
+    FGrid = Named<TQumoDBgrid>(S("GRLijst"), this);
     FGrid->SetDataSource(FDSLijst);
     FGrid->SetReadOnly(true);
 }
@@ -128,8 +127,7 @@ void TVWOStamgegevensForm::Schik(QWidget* fiche, QWidget* kop)
 
 TQumoDBEdit* TVWOStamgegevensForm::Edit(QWidget* parent, QFormLayout* form, const char* naam, const char* veld)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoDBEdit>(S(naam), parent);
     edit->Bind(FDSLijst, S(veld));
     auto* label = new TQumoFieldLabel(parent);
     label->Bind(FDSLijst, S(veld));
@@ -190,8 +188,7 @@ TVWOLesplaatsenForm::TVWOLesplaatsenForm(QWidget* parent)
                                                                                      : FDavinciVestiging);
     };
 
-    auto* kop = new QToolBar(this);
-    kop->setObjectName(S("TBLesplaats"));
+    auto* kop = Named<QToolBar>(S("TBLesplaats"), this);
     FOvername = kop->addAction(S("&Overname gegevens van officiële lesplaats"));
     FOvername->setObjectName(S("AOvername"));
     FOvername->setToolTip(S("Neem alle gegevens over van de officiële lesplaats"));
@@ -205,19 +202,16 @@ TVWOLesplaatsenForm::TVWOLesplaatsenForm(QWidget* parent)
     Edit(fiche, form, "EDStraat", "VLP_STRAAT");
     Edit(fiche, form, "EDStraatNr", "VLP_STRAATNR");
     Edit(fiche, form, "EDStraatBus", "VLP_STRAATBUS");
-    auto* gemeente = new TSelectGemeenteFrame(fiche);
-    gemeente->setObjectName(S("FRGemeente"));
+    auto* gemeente = Named<TSelectGemeenteFrame>(S("FRGemeente"), fiche);
     gemeente->Bind(FDSLijst, S("VLP_GEMEENTE_FK"));
     // The frame carries its own caption.
     form->addRow(gemeente);
     Edit(fiche, form, "EDCrab", "VLP_CRABCODE");
-    auto* vestiging = new TQumoLookupEdit(fiche);
-    vestiging->setObjectName(S("LEVestiging"));
+    auto* vestiging = Named<TQumoLookupEdit>(S("LEVestiging"), fiche);
     vestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
     vestiging->Bind(FDSLijst, S("VLP_VESTIGINGSPLAATS_FK"));
     form->addRow(S("Vestigings&plaats"), vestiging);
-    auto* officieel = new TQumoLookupEdit(fiche);
-    officieel->setObjectName(S("LEOffLesplaats"));
+    auto* officieel = Named<TQumoLookupEdit>(S("LEOffLesplaats"), fiche);
     officieel->SetLookupDataSet(FOffLesplaatsen, S("VOLP_ID"), S("VOLP_CODE"));
     officieel->Bind(FDSLijst, S("VLP_VWOOFFLESPLAATS_FK"));
     form->addRow(S("Off. lesplaats"), officieel);
@@ -347,19 +341,16 @@ TVWOMaterialenForm::TVWOMaterialenForm(QWidget* parent)
     Edit(fiche, form, "EDCode", "VWM_CODE");
     Edit(fiche, form, "EDOmschrijving", "VWM_OMSCHRIJVING");
     Edit(fiche, form, "EDPrijs", "VWM_PRIJS");
-    auto* webtekst = new TQumoDBMemo(fiche);
-    webtekst->setObjectName(S("MWebtekst"));
+    auto* webtekst = Named<TQumoDBMemo>(S("MWebtekst"), fiche);
     webtekst->Bind(FDSLijst, S("VWM_WEBTEKST"));
     webtekst->setMaximumHeight(80);
     form->addRow(S("&Webtekst"), webtekst);
     Vlag(fiche, form, FDSLijst, "CBEenmaal", "Slechts 1 maal aanrekenen bij inschrijving", "VWM_FLAGS", cEenmaal);
     Vlag(fiche, form, FDSLijst, "CBActief", "Actief", "VWM_FLAGS", cActief);
-    FRekening = new TQumoParamLookupCombo(fiche);
-    FRekening->setObjectName(S("CBRekening"));
+    FRekening = Named<TQumoParamLookupCombo>(S("CBRekening"), fiche);
     FRekening->Bind(FDSLijst, S("VWM_ZEVENREKENING_FK"));
     FRekening->SetParamType(S(cRekeningen));
-    auto* rekeningLabel = new QLabel(S("Algemene rekening"), fiche);
-    rekeningLabel->setObjectName(S("LRekening"));
+    auto* rekeningLabel = Named<QLabel>(S("LRekening"), S("Algemene rekening"), fiche);
     rekeningLabel->setBuddy(FRekening);
     form->addRow(rekeningLabel, FRekening);
     // Without the export link the account plays no part.
@@ -417,13 +408,11 @@ TVWOAfwezigheidsCodesForm::TVWOAfwezigheidsCodesForm(QWidget* parent)
     auto* form = new QFormLayout(fiche);
     Edit(fiche, form, "EDCode", "VAC_CODE");
     Edit(fiche, form, "EDOmschrijving", "VAC_OMSCHRIJVING");
-    FKleur = new QPushButton(S("K&leur"), fiche);
-    FKleur->setObjectName(S("BKleur"));
+    FKleur = Named<QPushButton>(S("BKleur"), S("K&leur"), fiche);
     connect(FKleur, &QPushButton::clicked, this, Guarded([this] { KiesKleur(); }));
     form->addRow(S("K&leur"), FKleur);
     Vlag(fiche, form, FDSLijst, "CBVelmora", "Invulbaar via velmora", "VAC_FLAGS", cVelmora);
-    auto* davinci = new TVWOQumoParamLookupCombo(fiche);
-    davinci->setObjectName(S("CBStatusDavinci"));
+    auto* davinci = Named<TVWOQumoParamLookupCombo>(S("CBStatusDavinci"), fiche);
     davinci->Bind(FDSLijst, S("VAC_PARTICIPATIESTATUS_FK"));
     davinci->SetParamType(S(cStatussen));
     QPalette palette = davinci->palette();
@@ -431,8 +420,7 @@ TVWOAfwezigheidsCodesForm::TVWOAfwezigheidsCodesForm(QWidget* parent)
     palette.setColor(QPalette::Button, Iscolor::ColorToQColor(Adminprefs::DavinciKleur()));
     davinci->setPalette(palette);
     form->addRow(S("Status &participatie Davinci"), davinci);
-    auto* bev = new TVWOQumoParamLookupCombo(fiche);
-    bev->setObjectName(S("CBStatusBEV"));
+    auto* bev = Named<TVWOQumoParamLookupCombo>(S("CBStatusBEV"), fiche);
     bev->Bind(FDSLijst, S("VAC_PARTICIPATIESTATUSBEV_FK"));
     bev->SetParamType(S(cStatussen));
     form->addRow(S("Status &participatie BEV"), bev);
@@ -541,10 +529,8 @@ TVWOKBIContactpersonenForm::TVWOKBIContactpersonenForm(QWidget* parent)
     FLijst->AfterPost = [this](TDataSet&) { ZetAlleenLezen(); };
     FDSLijst->OnStateChange = [this](TDataSource&) { BijwerkenZoek(); };
 
-    auto* kop = new QToolBar(this);
-    kop->setObjectName(S("TBKBI"));
-    FZoek = new QToolButton(kop);
-    FZoek->setObjectName(S("BZoek"));
+    auto* kop = Named<QToolBar>(S("TBKBI"), this);
+    FZoek = Named<QToolButton>(S("BZoek"), kop);
     FZoek->setText(S("Zoek personeelslid"));
     FZoek->setToolTip(S("Neem de gegevens over van een personeelslid"));
     connect(FZoek, &QToolButton::clicked, this, Guarded([this] { Zoek(); }));

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Departementconst.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -382,18 +383,15 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
     SetMasterKey(CDSOverdrachten, S("IS_ID"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBOverdrachten"));
+    auto* tools = Named<QToolBar>(S("TBOverdrachten"), this);
     tools->addActions(RecordActions());
-    FADavinci = new QAction(S("&Davinci communicatie"), this);
-    FADavinci->setObjectName(S("ADavinciCommunicatie"));
+    FADavinci = Named<QAction>(S("ADavinciCommunicatie"), S("&Davinci communicatie"), this);
     connect(FADavinci, &QAction::triggered, this, Guarded([this] { DavinciCommunicatie(); }));
     tools->addSeparator();
     tools->addAction(FADavinci);
     layout->addWidget(tools);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GROverdrachten"));
+    auto* grid = Named<TQumoDBgrid>(S("GROverdrachten"), this);
     grid->SetDataSource(FDSOverdrachten);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(grid, 1);
@@ -402,25 +400,21 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
     const auto veld = [this, fiche](QWidget* editor, const char* field) {
         Veldrijen::Rij(*fiche, this, FDSOverdrachten, field, editor);
     };
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FLESchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->Bind(FDSOverdrachten, S("RO_SCHOOLJAAR_FK"));
     veld(FLESchooljaar, "RO_SCHOOLJAAR_FK");
-    FLESoort = new TQumoLookupEdit(this);
-    FLESoort->setObjectName(S("LESoort"));
+    FLESoort = Named<TQumoLookupEdit>(S("LESoort"), this);
     FLESoort->SetLookupDataSet(CDSSoorten, S("P_ID"), S("P_CODE"));
     FLESoort->Bind(FDSOverdrachten, S("RO_CODE_FK"));
     veld(FLESoort, "RO_CODE_FK");
-    FLEOntvanger = new TQumoLookupEdit(this);
-    FLEOntvanger->setObjectName(S("LEOntvanger"));
+    FLEOntvanger = Named<TQumoLookupEdit>(S("LEOntvanger"), this);
     FLEOntvanger->SetLookupDataSet(CDSScholen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     FLEOntvanger->SetSearchTitle(S("Selecteer een school"));
     FLEOntvanger->Bind(FDSOverdrachten, S("RO_OVERDRACHTNAAR_FK"));
     auto* ontvanger = new QHBoxLayout();
     ontvanger->addWidget(FLEOntvanger);
-    auto* schoolNaam = new QLabel(this);
-    schoolNaam->setObjectName(S("LBOntvanger"));
+    auto* schoolNaam = Named<QLabel>(S("LBOntvanger"), this);
     ontvanger->addWidget(schoolNaam, 1);
     FLEOntvanger->OnChange = [this, schoolNaam] {
         const qint64 id = FLEOntvanger->GetLookupID();
@@ -432,23 +426,19 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
     fiche->addRow(ontvangerLabel, ontvanger);
     for (const char* field : {"RO_OVERGEDRAGENLERAARSUREN", "RO_OVERGEDRAGENPUNTEN", "RO_LERAARSURENVOLGJAAR",
                               "RO_PUNTENVOLGJAAR", "RO_LERAARSURENVOORDRACHTGEVERS"}) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S("ED") + S(field).mid(3));
+        auto* edit = Named<TQumoDBEdit>(S("ED") + S(field).mid(3), this);
         edit->Bind(FDSOverdrachten, S(field));
         veld(edit, field);
     }
-    auto* wachtlijst = new TQumoDBCheckFlags(this);
-    wachtlijst->setObjectName(S("CBWachtlijstNT2"));
+    auto* wachtlijst = Named<TQumoDBCheckFlags>(S("CBWachtlijstNT2"), this);
     wachtlijst->setText(S("Heeft WachtLijst NT2"));
     wachtlijst->Bind(FDSOverdrachten, S("RO_FLAGS"), 9);
     fiche->addRow(QString(), wachtlijst);
-    auto* comite = new TQumoDBCheckFlags(this);
-    comite->setObjectName(S("CBAkkoordComite"));
+    auto* comite = Named<TQumoDBCheckFlags>(S("CBAkkoordComite"), this);
     comite->setText(S("Akkoord lokaal comité"));
     comite->Bind(FDSOverdrachten, S("RO_FLAGS"), 10);
     fiche->addRow(QString(), comite);
-    FCBKlaar = new TQumoDBCheckBox(this);
-    FCBKlaar->setObjectName(S("CBKlaarVoorDavinci"));
+    FCBKlaar = Named<TQumoDBCheckBox>(S("CBKlaarVoorDavinci"), this);
     FCBKlaar->setText(S("&Klaar voor DaVinci"));
     FCBKlaar->SetValueChecked(S("+"));
     FCBKlaar->SetValueUnchecked(S("-"));

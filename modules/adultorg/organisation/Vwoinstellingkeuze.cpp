@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
 
@@ -14,8 +15,7 @@ namespace Vwoinstellingkeuze {
 
 TQumoLookupEdit* Maak(QWidget* parent, const char* naam, std::function<void()> onChange)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S(naam));
+    auto* lookup = Named<TQumoLookupEdit>(S(naam), parent);
     lookup->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     lookup->SetSearchTitle(S("Selecteer een instelling"));
     lookup->OnChange = std::move(onChange);
@@ -45,8 +45,7 @@ int SchoolVan(const TQumoLookupEdit* lookup, int is)
 
 QPushButton* Knop(QWidget* parent, QBoxLayout* rij, const char* tekst, const char* naam, std::function<void()> actie)
 {
-    auto* knop = new QPushButton(S(tekst), parent);
-    knop->setObjectName(S(naam));
+    auto* knop = Named<QPushButton>(S(naam), S(tekst), parent);
     QObject::connect(knop, &QPushButton::clicked, parent, TQumoForm::Guarded(std::move(actie)));
     rij->addWidget(knop);
     return knop;

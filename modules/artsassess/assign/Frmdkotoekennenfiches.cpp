@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -45,8 +46,7 @@ QLabel* Rij(QFormLayout* form, QWidget* owner, const char* tekst, TQumoLookupEdi
 
 TQumoLookupEdit* Lookup(QWidget* owner, const char* naam, TDataSet* lijst, const char* id, const char* tekst)
 {
-    auto* edit = new TQumoLookupEdit(owner);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoLookupEdit>(S(naam), owner);
     edit->SetLookupDataSet(lijst, S(id), S(tekst));
     return edit;
 }
@@ -135,11 +135,9 @@ TDKOToekennenEvaluatieFichesForm::TDKOToekennenEvaluatieFichesForm(QWidget* pare
     FVak->OnChange = [this] { ToonModus(); };
     Rij(form, boven, "M&odel", FModel);
     Rij(form, boven, "V&ak", FVak);
-    FToekennen = new QRadioButton(S("Toekennen"), boven);
-    FToekennen->setObjectName(S("RBToekennen"));
+    FToekennen = Named<QRadioButton>(S("RBToekennen"), S("Toekennen"), boven);
     FToekennen->setChecked(true);
-    FVerwijderen = new QRadioButton(S("Verwijderen"), boven);
-    FVerwijderen->setObjectName(S("RBVerwijderen"));
+    FVerwijderen = Named<QRadioButton>(S("RBVerwijderen"), S("Verwijderen"), boven);
     connect(FToekennen, &QRadioButton::toggled, this, [this](bool) { RunUserAction([this] { ToonModus(); }); });
     auto* modus = new QHBoxLayout();
     modus->addWidget(FToekennen);
@@ -370,8 +368,7 @@ TDKOIngVakModelForm::TDKOIngVakModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* modellenBox = new QGroupBox(S("Modellen"), this);
     auto* modellenLayout = new QVBoxLayout(modellenBox);
-    FModellenGrid = new TQumoDBgrid(modellenBox);
-    FModellenGrid->setObjectName(S("GRModellen"));
+    FModellenGrid = Named<TQumoDBgrid>(S("GRModellen"), modellenBox);
     FModellenGrid->SetDataSource(modellen);
     FModellenGrid->SetReadOnly(true);
     modellenLayout->addWidget(FModellenGrid, 1);
@@ -386,8 +383,7 @@ TDKOIngVakModelForm::TDKOIngVakModelForm(QWidget* parent) : TQumoDBForm(parent)
     knoppen->addWidget(ontkoppel);
     knoppen->addStretch(1);
     vakkenLayout->addLayout(knoppen);
-    FVakkenGrid = new TQumoDBgrid(vakkenBox);
-    FVakkenGrid->setObjectName(S("GRVakken"));
+    FVakkenGrid = Named<TQumoDBgrid>(S("GRVakken"), vakkenBox);
     FVakkenGrid->SetDataSource(vakken);
     FVakkenGrid->SetReadOnly(true);
     FVakkenGrid->SetCheckList(&FAangevinkt, S("IV_ID"));
@@ -546,8 +542,7 @@ TDKOEvaluatieFicheToekennenPerIVForm::TDKOEvaluatieFicheToekennenPerIVForm(QWidg
     knoppen->addStretch(1);
     knoppen->addWidget(Basescreens::ActionButton(this, FStap, S("BStap")));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRRijen"));
+    FGrid = Named<TQumoDBgrid>(S("GRRijen"), this);
     FGrid->SetDataSource(rijen);
     FGrid->SetReadOnly(true);
     FGrid->SetCheckField(S("J_BOOLEAN1"));

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -29,8 +30,7 @@ constexpr auto cDKOInstellingen = "TDKOBrowseInstellingenForm";
 
 TQumoLookupEdit* Lookup(QWidget* owner, const char* naam, TDataSet* lijst, const char* id, const char* tekst)
 {
-    auto* edit = new TQumoLookupEdit(owner);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoLookupEdit>(S(naam), owner);
     edit->SetLookupDataSet(lijst, S(id), S(tekst));
     return edit;
 }
@@ -115,13 +115,10 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
 
     auto* selectie = new QGroupBox(S("&Selectie"), boven);
     auto* keuzes = new QFormLayout(selectie);
-    FRBGroep = new QRadioButton(S("&Adm. groep"), selectie);
-    FRBGroep->setObjectName(S("RBAdmGroep"));
+    FRBGroep = Named<QRadioButton>(S("RBAdmGroep"), S("&Adm. groep"), selectie);
     FRBGroep->setChecked(true);
-    FRBKlas = new QRadioButton(S("&Klas"), selectie);
-    FRBKlas->setObjectName(S("RBKlas"));
-    FRBLeerkracht = new QRadioButton(S("&Leerkracht"), selectie);
-    FRBLeerkracht->setObjectName(S("RBLeerkracht"));
+    FRBKlas = Named<QRadioButton>(S("RBKlas"), S("&Klas"), selectie);
+    FRBLeerkracht = Named<QRadioButton>(S("RBLeerkracht"), S("&Leerkracht"), selectie);
     FGroep = Lookup(selectie, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING");
     FKlas = Lookup(selectie, "LUKlas", FKlassen, "KL_ID", "KL_CODE");
     FLeerkracht = Lookup(selectie, "LULeerkracht", FLeerkrachten, "PS_ID", "PS_NAAM");
@@ -144,8 +141,7 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
     knoppen->addWidget(Basescreens::ActionButton(this, FLeegmaken, S("BLeegmaken")));
     knoppen->addWidget(Basescreens::ActionButton(this, FOphalen, S("BOphalen")));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRPunten"));
+    FGrid = Named<TQumoDBgrid>(S("GRPunten"), this);
     FGrid->SetDataSource(punten);
     FGrid->SetReadOnly(true);
     FGrid->SetSearchField(S("LL_NAAM"));

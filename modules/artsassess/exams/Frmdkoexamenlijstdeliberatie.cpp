@@ -9,6 +9,7 @@
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -65,8 +66,7 @@ QLabel* Titel(QWidget* parent, const QString& tekst, const char* kleur, int bree
 
 QLineEdit* Alleenlezen(QWidget* parent, const char* naam, int breedte)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<QLineEdit>(S(naam), parent);
     edit->setReadOnly(true);
     edit->setFixedWidth(breedte);
     return edit;
@@ -74,8 +74,7 @@ QLineEdit* Alleenlezen(QWidget* parent, const char* naam, int breedte)
 
 QLabel* Label(QWidget* parent, const char* naam)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(S(naam));
+    auto* label = Named<QLabel>(S(naam), parent);
     return label;
 }
 
@@ -126,8 +125,7 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
 
     auto* boven = new QHBoxLayout();
     boven->addWidget(new QLabel(S("Deelnemer"), this));
-    FEDeelnemers = new TQumoCustomLookupEdit(this);
-    FEDeelnemers->setObjectName(S("EDeelnemers"));
+    FEDeelnemers = Named<TQumoCustomLookupEdit>(S("EDeelnemers"), this);
     FEDeelnemers->setMinimumWidth(300);
     FEDeelnemers->OnChange = [this] {
         // The choice moves the participant list along, so that the list and
@@ -146,8 +144,8 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
     for (const auto& [actie, naam] : {std::pair{FCalculate, "BCalculate"}, std::pair{FExecute, "BExecute"},
                                       std::pair{FCancel, "BCancel"}, std::pair{FJury, "BJury"}})
         boven->addWidget(Basescreens::ActionButton(this, actie, S(naam)));
-    FCBStudiebewijs = new QCheckBox(S("Studiebewijs &toekennen indien geslaagd"), this);
-    FCBStudiebewijs->setObjectName(S("CBStudiebewijsToekennen"));
+    FCBStudiebewijs =
+        Named<QCheckBox>(S("CBStudiebewijsToekennen"), S("Studiebewijs &toekennen indien geslaagd"), this);
     FCBStudiebewijs->setChecked(true);
     boven->addWidget(FCBStudiebewijs);
     boven->addStretch(1);
@@ -156,8 +154,7 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
     FELExamenlijst = Label(this, "ELExamenlijst");
     FELVak = Label(this, "ELVak");
 
-    FLCResultaat = new QScrollArea(this);
-    FLCResultaat->setObjectName(S("LCResultaat"));
+    FLCResultaat = Named<QScrollArea>(S("LCResultaat"), this);
     FLCResultaat->setWidgetResizable(true);
     FInvoer = new QWidget(FLCResultaat);
     FInvoerLayout = new QVBoxLayout(FInvoer);
@@ -190,8 +187,7 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
 
     auto* pv = new QGroupBox(S("PV"), this);
     auto* pvLayout = new QVBoxLayout(pv);
-    FGRPV = new TQumoDBgrid(pv);
-    FGRPV->setObjectName(S("GRPV"));
+    FGRPV = Named<TQumoDBgrid>(S("GRPV"), pv);
     FGRPV->SetDataSource(FDSPV);
     FGRPV->SetReadOnly(true);
     FGRPV->setMinimumHeight(140);
@@ -351,8 +347,7 @@ void TDKOExamenlijstDeliberatieForm::BouwInvoer()
         QWidget* rij = NieuweRij();
         auto* layout = qobject_cast<QHBoxLayout*>(rij->layout());
         layout->addWidget(Titel(rij, item->Criterium(), "green", 350));
-        auto* edit = new QLineEdit(item->OldEvaluatiePunt(), rij);
-        edit->setObjectName(S("EPunt%1").arg(i));
+        auto* edit = Named<QLineEdit>(S("EPunt%1").arg(i), item->OldEvaluatiePunt(), rij);
         edit->setFixedWidth(50);
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateActies(); });
         layout->addWidget(edit);

@@ -12,6 +12,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -327,8 +328,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
 
     // --- page "Examenlijsten": the grid, the detail and the free fields
     auto* tools = CreateRecordToolBar(S("TBExamenlijst"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGExamenlijsten"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGExamenlijsten"), this);
     grid->SetDataSource(FDSExamenlijst);
     grid->SetReadOnly(true);
 
@@ -341,14 +341,12 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     detailForm->addRow(S("Datum"), datum);
     for (const auto& [veld, naam, label] : {std::tuple{"DX_BEGINUUR", "EDBeginuur", "Beginuur"},
                                             std::tuple{"DX_EINDUUR", "EDEinduur", "Einduur"}}) {
-        auto* edit = new TQumoDBEdit(detail);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoDBEdit>(S(naam), detail);
         edit->Bind(FDSExamenlijst, S(veld));
         detailForm->addRow(S(label), edit);
     }
     auto* locatieRij = new QHBoxLayout();
-    auto* locatie = new TQumoDBEdit(detail);
-    locatie->setObjectName(S("EDLokaal"));
+    auto* locatie = Named<TQumoDBEdit>(S("EDLokaal"), detail);
     locatie->Bind(FDSExamenlijst, S("DX_LOKAAL"));
     locatieRij->addWidget(locatie, 1);
     locatieRij->addWidget(Basescreens::ActionButton(detail, Actie("ASelectVestiging"), S("BSelectVestiging")));
@@ -357,16 +355,14 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     Basescreens::FieldEdit(detailForm, detail, FDSExamenlijst, "DX_STRAAT", "EDStraat");
     Basescreens::FieldEdit(detailForm, detail, FDSExamenlijst, "DX_STRAATNR", "EDStraatnr");
     Basescreens::FieldEdit(detailForm, detail, FDSExamenlijst, "DX_STRAATBUS", "EDStraatbus");
-    auto* gemeente = new TSelectGemeenteFrame(detail);
-    gemeente->setObjectName(S("FraGemeente"));
+    auto* gemeente = Named<TSelectGemeenteFrame>(S("FraGemeente"), detail);
     gemeente->Bind(FDSExamenlijst, S("DX_GEMEENTE_FK"));
     detailForm->addRow(S("Gemeente"), gemeente);
 
     auto* vrij = new QWidget(this);
     auto* vrijLayout = new QGridLayout(vrij);
     for (int i = 1; i <= 10; ++i) {
-        auto* vlag = new TQumoDBCheckFlags(vrij);
-        vlag->setObjectName(S("CBVlag%1").arg(i));
+        auto* vlag = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(i), vrij);
         vlag->setText(S("Vlag %1").arg(i));
         vlag->Bind(FDSExamenlijst, S("DX_FLAGS"), i);
         vrijLayout->addWidget(vlag, (i - 1) % 5, (i - 1) / 5);
@@ -376,8 +372,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     for (const auto& [veld, naam, label] :
          {std::tuple{"DX_VRIJVELD1", "EDVrijVeld1", "Vrij veld 1"}, std::tuple{"DX_VRIJVELD2", "EDVrijVeld2", "Vrij veld 2"}}) {
         auto* titel = new QLabel(S(label), vrij);
-        auto* edit = new TQumoDBEdit(vrij);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoDBEdit>(S(naam), vrij);
         edit->Bind(FDSExamenlijst, S(veld));
         titel->setBuddy(edit);
         vrijLayout->addWidget(titel, rij, 0);
@@ -388,8 +383,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
          {std::tuple{"DX_VRIJPARAM1_FKP", "LCBVrijParam1", "Vrije parameter 1", FVrijParam1},
           std::tuple{"DX_VRIJPARAM2_FKP", "LCBVrijParam2", "Vrije parameter 2", FVrijParam2}}) {
         auto* titel = new QLabel(S(label), vrij);
-        auto* keuze = new TQumoCustomLookupEdit(vrij);
-        keuze->setObjectName(S(naam));
+        auto* keuze = Named<TQumoCustomLookupEdit>(S(naam), vrij);
         keuze->SetLookupDataSet(lijst, S("P_ID"), S("P_OMSCHRIJVING"));
         keuze->OnChange = Guarded([this, keuze, veld = veld] {
             if (!FExamenlijst->Active() || FExamenlijst->IsEmpty())
@@ -403,16 +397,14 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
         vrijLayout->addWidget(keuze, rij++, 1);
         FVrijeLabels << titel;
     }
-    FRefreshCaptions = new QToolButton(vrij);
-    FRefreshCaptions->setObjectName(S("SBrefresh2"));
+    FRefreshCaptions = Named<QToolButton>(S("SBrefresh2"), vrij);
     FRefreshCaptions->setToolTip(S("Benamingen vrije velden ophalen"));
     FRefreshCaptions->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
     FRefreshCaptions->setEnabled(false);
     connect(FRefreshCaptions, &QToolButton::clicked, this, Guarded([this] { LaadCaptions(); }));
     vrijLayout->addWidget(FRefreshCaptions, rij, 0);
 
-    FLijstPages = new QTabWidget(this);
-    FLijstPages->setObjectName(S("PCDetail"));
+    FLijstPages = Named<QTabWidget>(S("PCDetail"), this);
     FLijstPages->addTab(detail, S("Detail"));
     FLijstPages->addTab(vrij, S("Vrije velden"));
     auto* lijstPagina = new QWidget(this);
@@ -422,14 +414,11 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     lijstLayout->addWidget(FLijstPages);
 
     // --- page "Juryleden"
-    FJuryPages = new QTabWidget(this);
-    FJuryPages->setObjectName(S("PCJury"));
+    FJuryPages = Named<QTabWidget>(S("PCJury"), this);
     auto* juryOverzicht = new QWidget(this);
     auto* juryOverzichtLayout = new QVBoxLayout(juryOverzicht);
-    FJuryOverzicht = new QLabel(juryOverzicht);
-    FJuryOverzicht->setObjectName(S("LBJuryOverzicht"));
-    auto* juryBrowse = new TQumoDBgrid(juryOverzicht);
-    juryBrowse->setObjectName(S("DBGExamenlijstJury"));
+    FJuryOverzicht = Named<QLabel>(S("LBJuryOverzicht"), juryOverzicht);
+    auto* juryBrowse = Named<TQumoDBgrid>(S("DBGExamenlijstJury"), juryOverzicht);
     juryBrowse->SetDataSource(CreateDataSource(FBrowseJury));
     juryBrowse->SetReadOnly(true);
     juryOverzichtLayout->addWidget(FJuryOverzicht);
@@ -437,14 +426,12 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     auto* juryToevoegen = new QWidget(this);
     auto* juryLayout = new QHBoxLayout(juryToevoegen);
     auto* juryLinks = new QVBoxLayout();
-    FFilterTypeJury = new TQumoCustomLookupEdit(juryToevoegen);
-    FFilterTypeJury->setObjectName(S("LUTypeContact"));
+    FFilterTypeJury = Named<TQumoCustomLookupEdit>(S("LUTypeContact"), juryToevoegen);
     FFilterTypeJury->SetLookupDataSet(FTypeJury, S("P_ID"), S("P_OMSCHRIJVING"));
     FFilterTypeJury->OnChange = Guarded([this] { FilterJury(); });
     juryLinks->addWidget(new QLabel(S("Type contactpersoon"), juryToevoegen));
     juryLinks->addWidget(FFilterTypeJury);
-    auto* contacten = new TQumoDBgrid(juryToevoegen);
-    contacten->setObjectName(S("DBGJury"));
+    auto* contacten = Named<TQumoDBgrid>(S("DBGJury"), juryToevoegen);
     contacten->SetDataSource(FDSJury);
     contacten->SetReadOnly(true);
     contacten->OnDblClick = Guarded([this] { FJuryManager->SelectCurrent(); });
@@ -455,16 +442,13 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
         juryKnoppen->addWidget(Basescreens::ActionButton(juryToevoegen, Actie(naam), S("B") + S(naam).mid(1)));
     juryKnoppen->addStretch(1);
     auto* juryRechts = new QVBoxLayout();
-    FJuryPaneel = new QLabel(juryToevoegen);
-    FJuryPaneel->setObjectName(S("LBJuryleden"));
+    FJuryPaneel = Named<QLabel>(S("LBJuryleden"), juryToevoegen);
     juryRechts->addWidget(FJuryPaneel);
-    auto* gekozenJury = new TQumoDBgrid(juryToevoegen);
-    gekozenJury->setObjectName(S("DBGSelectedJury"));
+    auto* gekozenJury = Named<TQumoDBgrid>(S("DBGSelectedJury"), juryToevoegen);
     gekozenJury->SetDataSource(FDSSelectedJury);
     gekozenJury->SetReadOnly(true);
     juryRechts->addWidget(gekozenJury, 1);
-    auto* typeJury = new TQumoCustomLookupEdit(juryToevoegen);
-    typeJury->setObjectName(S("LUTypeJury"));
+    auto* typeJury = Named<TQumoCustomLookupEdit>(S("LUTypeJury"), juryToevoegen);
     typeJury->SetLookupDataSet(FType, S("P_ID"), S("P_OMSCHRIJVING"));
     typeJury->OnChange = Guarded([this, typeJury] {
         // The jury type of a member is written at once.
@@ -486,14 +470,11 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FJuryPages->addTab(juryToevoegen, S("Toevoegen"));
 
     // --- page "Leerlingen"
-    FLeerlingPages = new QTabWidget(this);
-    FLeerlingPages->setObjectName(S("PCLeerlingen"));
+    FLeerlingPages = Named<QTabWidget>(S("PCLeerlingen"), this);
     auto* llOverzicht = new QWidget(this);
     auto* llOverzichtLayout = new QVBoxLayout(llOverzicht);
-    FLeerlingOverzicht = new QLabel(llOverzicht);
-    FLeerlingOverzicht->setObjectName(S("LBLeerlingenOverzicht"));
-    auto* llBrowse = new TQumoDBgrid(llOverzicht);
-    llBrowse->setObjectName(S("DBGExamenlijstLeerlingen"));
+    FLeerlingOverzicht = Named<QLabel>(S("LBLeerlingenOverzicht"), llOverzicht);
+    auto* llBrowse = Named<TQumoDBgrid>(S("DBGExamenlijstLeerlingen"), llOverzicht);
     llBrowse->SetDataSource(CreateDataSource(FBrowseLeerlingen));
     llBrowse->SetReadOnly(true);
     llOverzichtLayout->addWidget(FLeerlingOverzicht);
@@ -507,15 +488,13 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     auto* filter = new QFormLayout();
     const auto lookup = [&](const char* naam, const char* label, TQumoClientDataSet* lijst, const char* id,
                             const char* tekst) {
-        auto* edit = new TQumoCustomLookupEdit(FLeerlingKeuzePaneel);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoCustomLookupEdit>(S(naam), FLeerlingKeuzePaneel);
         edit->SetLookupDataSet(lijst, S(id), S(tekst));
         filter->addRow(S(label), edit);
         return edit;
     };
     const auto code = [&](const char* naam, const char* label, const char* type) {
-        auto* combo = new TQumoParamLookupCombo(FLeerlingKeuzePaneel);
-        combo->setObjectName(S(naam));
+        auto* combo = Named<TQumoParamLookupCombo>(S(naam), FLeerlingKeuzePaneel);
         combo->SetParamType(S(type));
         filter->addRow(S(label), combo);
         connect(combo, &QComboBox::currentIndexChanged, this, Guarded([this] { FilterLeerlingen(); }));
@@ -536,8 +515,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     for (TQumoCustomLookupEdit* edit : {FFilterKlas, FFilterLeerkracht, FFilterVak})
         edit->OnChange = Guarded([this] { FilterLeerlingen(); });
     keuzeLayout->addLayout(filter);
-    FGridLeerlingen = new TQumoDBgrid(FLeerlingKeuzePaneel);
-    FGridLeerlingen->setObjectName(S("DBGLeerlingen"));
+    FGridLeerlingen = Named<TQumoDBgrid>(S("DBGLeerlingen"), FLeerlingKeuzePaneel);
     FGridLeerlingen->SetDataSource(FDSLeerlingen);
     FGridLeerlingen->SetReadOnly(true);
     FGridLeerlingen->SetCheckList(FLeerlingKeuze.get(), S("DEF_ID"));
@@ -548,19 +526,16 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     for (const char* naam : {"AAddLeerling", "AAddAllLeerlingen", "ADeleteLeerling", "ADeleteAllLeerlingen"})
         llKnoppen->addWidget(Basescreens::ActionButton(llToevoegen, Actie(naam), S("B") + S(naam).mid(1)));
     llKnoppen->addStretch(1);
-    auto* knoppenPaneel = new QWidget(llToevoegen);
-    knoppenPaneel->setObjectName(S("PNKnoppen"));
+    auto* knoppenPaneel = Named<QWidget>(S("PNKnoppen"), llToevoegen);
     knoppenPaneel->setLayout(llKnoppen);
     auto* keuzeEnKnoppen = new QHBoxLayout();
     keuzeEnKnoppen->addWidget(FLeerlingKeuzePaneel, 1);
     keuzeEnKnoppen->addWidget(knoppenPaneel);
     auto* rechts = new QVBoxLayout();
     auto* bovenRechts = new QHBoxLayout();
-    FLeerlingPaneel = new QLabel(llToevoegen);
-    FLeerlingPaneel->setObjectName(S("LBLeerlingen"));
+    FLeerlingPaneel = Named<QLabel>(S("LBLeerlingen"), llToevoegen);
     bovenRechts->addWidget(FLeerlingPaneel, 1);
-    FInterval = new QSpinBox(llToevoegen);
-    FInterval->setObjectName(S("SEInterval"));
+    FInterval = Named<QSpinBox>(S("SEInterval"), llToevoegen);
     FInterval->setRange(-1440, 1440);
     FInterval->setValue(0);
     bovenRechts->addWidget(new QLabel(S("Interval"), llToevoegen));
@@ -571,8 +546,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FToonKnop = Basescreens::ActionButton(llToevoegen, Actie("ALLHidden"), S("BToonLeerlingen"));
     bovenRechts->addWidget(FToonKnop);
     rechts->addLayout(bovenRechts);
-    FGridDeelnemers = new TQumoDBgrid(llToevoegen);
-    FGridDeelnemers->setObjectName(S("DBGSelectedLeerlingen"));
+    FGridDeelnemers = Named<TQumoDBgrid>(S("DBGSelectedLeerlingen"), llToevoegen);
     FGridDeelnemers->SetDataSource(FDSSelectedLeerlingen);
     FGridDeelnemers->SetReadOnly(true);
     FGridDeelnemers->SetCheckList(FDeelnemerKeuze.get(), S("DXL_ID"));
@@ -582,8 +556,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FLeerlingPages->addTab(llOverzicht, S("Overzicht"));
     FLeerlingPages->addTab(llToevoegen, S("Toevoegen"));
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCExamenlijst"));
+    FPages = Named<QTabWidget>(S("PCExamenlijst"), this);
     FPages->addTab(lijstPagina, S("Examenlijsten"));
     FPages->addTab(FJuryPages, S("Juryleden"));
     FPages->addTab(FLeerlingPages, S("Leerlingen"));

@@ -10,6 +10,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -73,8 +74,7 @@ TDKOInstellingExamenlijstenForm::TDKOInstellingExamenlijstenForm(QWidget* parent
     SetReadOnly(true);
     AddFormLink(S("Deelnemers examenlijst"), S("Deelnemers examenlijst"), S("TDKOExamenlijstLeerlingenForm"), true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGExamenlijsten"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGExamenlijsten"), this);
     grid->SetDataSource(bron);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
@@ -136,8 +136,7 @@ TDKOExamenlijstLeerlingenForm::TDKOExamenlijstLeerlingenForm(QWidget* parent) : 
 
     auto* boven = new QHBoxLayout();
     boven->addWidget(new QLabel(S("Examenlijst"), this));
-    FExamenlijst = new TQumoCustomLookupEdit(this);
-    FExamenlijst->setObjectName(S("EExamenlijst"));
+    FExamenlijst = Named<TQumoCustomLookupEdit>(S("EExamenlijst"), this);
     FExamenlijst->OnChange = Guarded([this] {
         // The choice moves the list of exam lists along.
         const qint64 id = FExamenlijst->GetLookupID();
@@ -149,8 +148,7 @@ TDKOExamenlijstLeerlingenForm::TDKOExamenlijstLeerlingenForm(QWidget* parent) : 
         UpdateActies();
     });
     boven->addWidget(FExamenlijst);
-    FOmschrijving = new QLabel(this);
-    FOmschrijving->setObjectName(S("LBOmschrijving"));
+    FOmschrijving = Named<QLabel>(S("LBOmschrijving"), this);
     boven->addWidget(FOmschrijving, 1);
     FFetchButton = Basescreens::ActionButton(this, FFetch, S("BFetch"));
     boven->addWidget(FFetchButton);
@@ -158,8 +156,7 @@ TDKOExamenlijstLeerlingenForm::TDKOExamenlijstLeerlingenForm(QWidget* parent) : 
                                       std::pair{FSelectNone, "BSelectNone"}})
         boven->addWidget(Basescreens::ActionButton(this, actie, S(naam)));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGDeelnemers"));
+    FGrid = Named<TQumoDBgrid>(S("DBGDeelnemers"), this);
     FGrid->SetDataSource(FDSDeelnemers);
     FGrid->SetCheckField(S("DXL_SELECTED"));
     FGrid->OnGetSortField = [](QString& veld) {

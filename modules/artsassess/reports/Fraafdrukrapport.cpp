@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumoform.h"
 
 #include <QApplication>
@@ -26,8 +27,7 @@ TAfdrukRapportFrame::TAfdrukRapportFrame(QWidget* parent) : QWidget(parent)
     auto* soorten = new QHBoxLayout();
     auto* groep = new QButtonGroup(this);
     const auto knop = [&](const char* tekst, const char* naam) {
-        auto* rb = new QRadioButton(S(tekst), this);
-        rb->setObjectName(S(naam));
+        auto* rb = Named<QRadioButton>(S(naam), S(tekst), this);
         groep->addButton(rb);
         soorten->addWidget(rb);
         connect(rb, &QRadioButton::toggled, this, [this] {
@@ -42,8 +42,7 @@ TAfdrukRapportFrame::TAfdrukRapportFrame(QWidget* parent) : QWidget(parent)
     soorten->addStretch(1);
     layout->addRow(new QLabel(S("Type"), this), soorten);
 
-    FPeriodes = new QListWidget(this);
-    FPeriodes->setObjectName(S("CLBPeriodes"));
+    FPeriodes = Named<QListWidget>(S("CLBPeriodes"), this);
     connect(FPeriodes, &QListWidget::itemChanged, this, [this] {
         if (OnChange)
             OnChange();
@@ -52,8 +51,7 @@ TAfdrukRapportFrame::TAfdrukRapportFrame(QWidget* parent) : QWidget(parent)
     periodes->setBuddy(FPeriodes);
     layout->addRow(periodes, FPeriodes);
 
-    FActie = new QComboBox(this);
-    FActie->setObjectName(S("CBActie"));
+    FActie = Named<QComboBox>(S("CBActie"), this);
     FActie->addItems({S("Afdruk naar printer"), S("Voorbeeld op scherm"), S("Export als PDF"), S("Mail")});
     FActie->setCurrentIndex(-1);
     connect(FActie, &QComboBox::currentIndexChanged, this, [this] {
@@ -64,15 +62,13 @@ TAfdrukRapportFrame::TAfdrukRapportFrame(QWidget* parent) : QWidget(parent)
     actie->setBuddy(FActie);
     layout->addRow(actie, FActie);
 
-    FExecute = new QPushButton(S("&Uitvoeren"), this);
-    FExecute->setObjectName(S("BExecute"));
+    FExecute = Named<QPushButton>(S("BExecute"), S("&Uitvoeren"), this);
     connect(FExecute, &QPushButton::clicked, this, TQumoForm::Guarded([this] {
                 if (FExecuteAction)
                     FExecuteAction();
             }));
     layout->addRow(FExecute);
-    FBar = new QProgressBar(this);
-    FBar->setObjectName(S("PBBAR1"));
+    FBar = Named<QProgressBar>(S("PBBAR1"), this);
     FBar->setVisible(false);
     layout->addRow(FBar);
 }

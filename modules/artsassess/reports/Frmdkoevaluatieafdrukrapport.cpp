@@ -8,6 +8,7 @@
 #include "net/Massmailer.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -84,8 +85,7 @@ TDKOEvaluatieAfdrukRapportBaseForm::TDKOEvaluatieAfdrukRapportBaseForm(QWidget* 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
     auto* rij = new QHBoxLayout();
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("EInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("EInstelling"), top);
     FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { UpdateActions(); };
     FMain = Basescreens::ActionButton(top, FAFetch, S("BMain"));
@@ -96,8 +96,7 @@ TDKOEvaluatieAfdrukRapportBaseForm::TDKOEvaluatieAfdrukRapportBaseForm(QWidget* 
     form->addRow(label, rij);
     layout->addWidget(top);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCPages"));
+    FPages = Named<QTabWidget>(S("PCPages"), this);
     layout->addWidget(FPages, 1);
     resize(980, 620);
 }
@@ -106,8 +105,7 @@ TDKOEvaluatieAfdrukRapportBaseForm::~TDKOEvaluatieAfdrukRapportBaseForm() = defa
 
 void TDKOEvaluatieAfdrukRapportBaseForm::MaakBeperking(const char* caption)
 {
-    FBeperking = new QCheckBox(S(caption), this);
-    FBeperking->setObjectName(FModus == mdKlas ? S("CBAndereKlas") : S("CBAndereLK"));
+    FBeperking = Named<QCheckBox>(FModus == mdKlas ? S("CBAndereKlas") : S("CBAndereLK"), S(caption), this);
     connect(FBeperking, &QCheckBox::toggled, this, [this] { UpdateActions(); });
     qobject_cast<QVBoxLayout*>(layout())->insertWidget(1, FBeperking);
 }
@@ -119,8 +117,7 @@ TDKOEvaluatieAfdrukRapportBaseForm::VoegLijstToe(const char* caption, const char
 {
     TLijst lijst;
     const int index = int(FLijsten.size());
-    lijst.Pagina = new QWidget(FPages);
-    lijst.Pagina->setObjectName(S("TS%1").arg(S(objectName)));
+    lijst.Pagina = Named<QWidget>(S("TS%1").arg(S(objectName)), FPages);
     auto* layout = new QVBoxLayout(lijst.Pagina);
     if (index == 0)
         VulFilters(lijst.Pagina);
@@ -147,8 +144,7 @@ TDKOEvaluatieAfdrukRapportBaseForm::VoegLijstToe(const char* caption, const char
     lijst.Bron = CreateDataSource(lijst.Data);
     lijst.Bron->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     lijst.Bron->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
-    lijst.Grid = new TQumoDBgrid(lijst.Pagina);
-    lijst.Grid->setObjectName(S("DBG%1").arg(S(objectName)));
+    lijst.Grid = Named<TQumoDBgrid>(S("DBG%1").arg(S(objectName)), lijst.Pagina);
     lijst.Grid->SetDataSource(lijst.Bron);
     lijst.Grid->SetCheckField(S("J_BOOLEAN1"));
     lijst.Grid->SetSearchField(S(search));
@@ -550,16 +546,14 @@ TDKOEvaluatieAfdrukRapportKlasForm::TDKOEvaluatieAfdrukRapportKlasForm(QWidget* 
                   {"LK_CODE", "Lokaal"}});
     TLijst& leerlingen = VoegLijstToe("Leerlingen", "Leerlingen", "DSPKlassenLLRapport", "LL_NAAM;LL_VOORNAAM",
                                       "LL_NAAM", cLeerlingKolommen);
-    leerlingen.Aantal = new QLabel(leerlingen.Pagina);
-    leerlingen.Aantal->setObjectName(S("LBAantal"));
+    leerlingen.Aantal = Named<QLabel>(S("LBAantal"), leerlingen.Pagina);
     leerlingen.Pagina->layout()->addWidget(leerlingen.Aantal);
     Afwerken();
 }
 
 void TDKOEvaluatieAfdrukRapportKlasForm::VulFilters(QWidget* pagina)
 {
-    FFilter = new QGroupBox(S("&Filter graad/leerjaar"), pagina);
-    FFilter->setObjectName(S("GBFilter"));
+    FFilter = Named<QGroupBox>(S("GBFilter"), S("&Filter graad/leerjaar"), pagina);
     auto* raster = new QGridLayout(FFilter);
     const QStringList rijen = KlasFilterRijen();
     const QStringList kolommen = KlasFilterKolommen();
@@ -568,8 +562,7 @@ void TDKOEvaluatieAfdrukRapportKlasForm::VulFilters(QWidget* pagina)
     for (int r = 0; r < rijen.size(); ++r)
         raster->addWidget(new QLabel(rijen.at(r), FFilter), r + 1, 0);
     for (const TKlasFilterVak& vak : KlasFilterVakken()) {
-        auto* box = new QCheckBox(FFilter);
-        box->setObjectName(S("CBFilter%1").arg(vak.Bit));
+        auto* box = Named<QCheckBox>(S("CBFilter%1").arg(vak.Bit), FFilter);
         box->setProperty("Tag", vak.Bit);
         box->setToolTip(vak.Rij + S(", ") + kolommen.at(vak.Leerjaar - 1));
         connect(box, &QCheckBox::clicked, this, [this] { RunUserAction([this] { FilterGewijzigd(); }); });
@@ -641,8 +634,7 @@ TDKOEvaluatieAfdrukRapportLKForm::TDKOEvaluatieAfdrukRapportLKForm(QWidget* pare
                   {"PS_VOORNAAM", "Voornaam"}});
     TLijst& leerlingen = VoegLijstToe("Leerlingen", "Leerlingen", "DSPLKVakkenLLRapport", "LL_NAAM;LL_VOORNAAM",
                                       "LL_NAAM", cLeerlingKolommen);
-    leerlingen.Aantal = new QLabel(leerlingen.Pagina);
-    leerlingen.Aantal->setObjectName(S("LBAantal"));
+    leerlingen.Aantal = Named<QLabel>(S("LBAantal"), leerlingen.Pagina);
     leerlingen.Pagina->layout()->addWidget(leerlingen.Aantal);
     Afwerken();
 }
@@ -667,16 +659,14 @@ TDKOEvaluatieAfdrukRapportAGForm::TDKOEvaluatieAfdrukRapportAGForm(QWidget* pare
                   {"AG_LEERJAAR", "Leerjaar"}});
     TLijst& leerlingen = VoegLijstToe("Leerlingen", "Leerlingen", "DSPAGLLRapport", "LL_NAAM;LL_VOORNAAM", "LL_NAAM",
                                       cLeerlingKolommen);
-    leerlingen.Aantal = new QLabel(leerlingen.Pagina);
-    leerlingen.Aantal->setObjectName(S("LBAantal"));
+    leerlingen.Aantal = Named<QLabel>(S("LBAantal"), leerlingen.Pagina);
     leerlingen.Pagina->layout()->addWidget(leerlingen.Aantal);
     Afwerken();
 }
 
 void TDKOEvaluatieAfdrukRapportAGForm::VulFilters(QWidget* pagina)
 {
-    auto* filter = new QGroupBox(pagina);
-    filter->setObjectName(S("GBFilter"));
+    auto* filter = Named<QGroupBox>(S("GBFilter"), pagina);
     auto* rij = new QHBoxLayout(filter);
     const struct
     {
@@ -690,16 +680,14 @@ void TDKOEvaluatieAfdrukRapportAGForm::VulFilters(QWidget* pagina)
                    {doDomeinoverschrijdend, "Domeinoverschrijdend", "RBDomeinoverschrijdend"}};
     auto* groep = new QButtonGroup(filter);
     for (const auto& knop : knoppen) {
-        auto* rb = new QRadioButton(S(knop.Tekst), filter);
-        rb->setObjectName(S(knop.Naam));
+        auto* rb = Named<QRadioButton>(S(knop.Naam), S(knop.Tekst), filter);
         rb->setEnabled(false);
         groep->addButton(rb);
         connect(rb, &QRadioButton::clicked, this, [this] { RunUserAction([this] { FilterGewijzigd(); }); });
         rij->addWidget(rb);
         FDomeinen << rb;
     }
-    FGraad = new TQumoLookupEdit(filter);
-    FGraad->setObjectName(S("EGraad"));
+    FGraad = Named<TQumoLookupEdit>(S("EGraad"), filter);
     FGraad->SetLookupDataSet(FGraden, S("P_ID"), S("P_OMSCHRIJVING"));
     FGraad->OnChange = [this] { FilterGewijzigd(); };
     FGraad->setEnabled(false);

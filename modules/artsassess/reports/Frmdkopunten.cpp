@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -67,8 +68,7 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), top);
     FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     auto* instelling = new QLabel(S("&Instelling"), top);
@@ -76,12 +76,10 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     form->addRow(instelling, FInstelling);
 
     auto* rij = new QHBoxLayout();
-    FKeuze = new TQumoCustomLookupEdit(top);
-    FKeuze->setObjectName(S("LUKeuze"));
+    FKeuze = Named<TQumoCustomLookupEdit>(S("LUKeuze"), top);
     FKeuze->SetLookupDataSet(FKeuzeLijst, perVak ? S("PS_ID") : S("KL_ID"), S(keuzeVeld));
     FKeuze->OnChange = [this] { UpdateKnoppen(); };
-    FOphalen = new QToolButton(top);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QToolButton>(S("BOphalen"), top);
     FOphalen->setText(S("&Ophalen"));
     connect(FOphalen, &QToolButton::clicked, this, Guarded([this] { OphalenOfLeegmaken(); }));
     rij->addWidget(FKeuze, 1);
@@ -90,8 +88,7 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     keuze->setBuddy(FKeuze->Editor());
     form->addRow(keuze, rij);
 
-    FPeriode = new TQumoParamLookupCombo(top);
-    FPeriode->setObjectName(S("LUPeriode"));
+    FPeriode = Named<TQumoParamLookupCombo>(S("LUPeriode"), top);
     FPeriode->SetParamType(S(cPeriodeType));
     FPeriode->SetExcludedCodes({S(Dkoevaluatieregels::StandaardPeriode)});
     FPeriode->SetLookupID(-1);
@@ -100,10 +97,9 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     periode->setBuddy(FPeriode);
     form->addRow(periode, FPeriode);
     auto* vakjes = new QHBoxLayout();
-    FAlleenTotaal = new QCheckBox(S("Alleen &totaal leerkracht"), top);
-    FAlleenTotaal->setObjectName(S("CBAlleenTotaalLeerkracht"));
-    FToonUitgeschreven = new QCheckBox(S("Toon &uitgeschreven leerlingen"), top);
-    FToonUitgeschreven->setObjectName(S("CBToonUitgeschrevenLeerlingen"));
+    FAlleenTotaal = Named<QCheckBox>(S("CBAlleenTotaalLeerkracht"), S("Alleen &totaal leerkracht"), top);
+    FToonUitgeschreven =
+        Named<QCheckBox>(S("CBToonUitgeschrevenLeerlingen"), S("Toon &uitgeschreven leerlingen"), top);
     for (QCheckBox* box : {FAlleenTotaal, FToonUitgeschreven}) {
         connect(box, &QCheckBox::toggled, this, Guarded([this] { FilterGewijzigd(); }));
         vakjes->addWidget(box);
@@ -111,11 +107,9 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     vakjes->addStretch(1);
     form->addRow(vakjes);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRPunten"));
+    FGrid = Named<TQumoDBgrid>(S("GRPunten"), this);
     FGrid->SetDataSource(FTabelBron);
-    auto* legende = new QLabel(S("* = Punten tellen mee bij totaal leerkracht"), this);
-    legende->setObjectName(S("LBLegende"));
+    auto* legende = Named<QLabel>(S("LBLegende"), S("* = Punten tellen mee bij totaal leerkracht"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addWidget(FGrid, 1);

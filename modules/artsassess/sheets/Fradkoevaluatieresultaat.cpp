@@ -8,6 +8,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Qumodlg.h"
 
@@ -120,12 +121,10 @@ TDKOEvaluatieResultaatFrame::TDKOEvaluatieResultaatFrame(QWidget* parent) : QWid
     FCheckPeriode->SetReadOnly(true);
     FDSPeriode = FData.AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cPeriodeType)));
 
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PNTop"));
+    auto* top = Named<QWidget>(S("PNTop"), this);
     auto* topLayout = new QHBoxLayout(top);
     auto* velden = new QFormLayout();
-    FPeriodeLookup = new TQumoParamLookupCombo(top);
-    FPeriodeLookup->setObjectName(S("LUPeriode"));
+    FPeriodeLookup = Named<TQumoParamLookupCombo>(S("LUPeriode"), top);
     FPeriodeLookup->SetParamType(S(cPeriodeType));
     FPeriodeLookup->SetExcludedCodes({S(Dkoevaluatieregels::StandaardPeriode)});
     FPeriodeLookup->SetLookupID(-1);
@@ -133,8 +132,7 @@ TDKOEvaluatieResultaatFrame::TDKOEvaluatieResultaatFrame(QWidget* parent) : QWid
     periodeLabel->setBuddy(FPeriodeLookup);
     velden->addRow(periodeLabel, FPeriodeLookup);
     const auto info = [&](const char* naam) {
-        auto* label = new QLabel(top);
-        label->setObjectName(S(naam));
+        auto* label = Named<QLabel>(S(naam), top);
         FInfo << label;
         return label;
     };
@@ -150,12 +148,10 @@ TDKOEvaluatieResultaatFrame::TDKOEvaluatieResultaatFrame(QWidget* parent) : QWid
     vak->addWidget(info("LBIV_CODE"));
     vak->addWidget(info("LBIV_NAAMGEBRUIKER"), 1);
     velden->addRow(S("Vak"), vak);
-    FScoreLabel = new QLabel(S("Score"), top);
-    FScoreLabel->setObjectName(S("LBScore"));
+    FScoreLabel = Named<QLabel>(S("LBScore"), S("Score"), top);
     auto* score = new QHBoxLayout();
     score->addWidget(info("LBDEF_PUNTEN"));
-    FHerbereken = new QToolButton(top);
-    FHerbereken->setObjectName(S("SBHerbereken"));
+    FHerbereken = Named<QToolButton>(S("SBHerbereken"), top);
     FHerbereken->setText(S("="));
     FHerbereken->setToolTip(S("Punten herberekenen"));
     FHerbereken->setVisible(false);
@@ -163,21 +159,17 @@ TDKOEvaluatieResultaatFrame::TDKOEvaluatieResultaatFrame(QWidget* parent) : QWid
     score->addStretch(1);
     velden->addRow(FScoreLabel, score);
     topLayout->addLayout(velden, 1);
-    FVerwerken = new QAction(S("&Verwerken"), this);
-    FVerwerken->setObjectName(S("AVerwerken"));
+    FVerwerken = Named<QAction>(S("AVerwerken"), S("&Verwerken"), this);
     FVerwerken->setEnabled(false);
     connect(FVerwerken, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { Verwerken(); }); });
-    auto* verwerken = new QToolButton(top);
-    verwerken->setObjectName(S("BVerwerken"));
+    auto* verwerken = Named<QToolButton>(S("BVerwerken"), top);
     verwerken->setDefaultAction(FVerwerken);
     verwerken->setToolButtonStyle(Qt::ToolButtonTextOnly);
     topLayout->addWidget(verwerken, 0, Qt::AlignTop);
 
-    FScroll = new QScrollArea(this);
-    FScroll->setObjectName(S("SBResultaten"));
+    FScroll = Named<QScrollArea>(S("SBResultaten"), this);
     FScroll->setWidgetResizable(true);
-    FLayoutControl = new QWidget(FScroll);
-    FLayoutControl->setObjectName(S("LCResultaten"));
+    FLayoutControl = Named<QWidget>(S("LCResultaten"), FScroll);
     FLayout = new QVBoxLayout(FLayoutControl);
     FLayout->addStretch(1);
     FScroll->setWidget(FLayoutControl);
@@ -360,8 +352,7 @@ void TDKOEvaluatieResultaatFrame::MaakRegel(int n, TResultaatItem& item)
     const bool alleenLezen = FIsReadOnly || PeriodeID() == -1 || !FMayEdit || PeriodeGesloten(item.PeriodeID());
     switch (item.CriteriumType()) {
     case Dkoevaluatieregels::ctNumeriek: {
-        auto* edit = new QLineEdit(widget);
-        edit->setObjectName(S("EDCriterium%1").arg(n));
+        auto* edit = Named<QLineEdit>(S("EDCriterium%1").arg(n), widget);
         edit->setFixedWidth(cPuntenBreedte);
         edit->setText(item.OldEvaluatiePunt());
         edit->setReadOnly(alleenLezen);
@@ -375,8 +366,7 @@ void TDKOEvaluatieResultaatFrame::MaakRegel(int n, TResultaatItem& item)
         break;
     }
     case Dkoevaluatieregels::ctLijst: {
-        auto* lijst = new QComboBox(widget);
-        lijst->setObjectName(S("CBCriterium%1").arg(n));
+        auto* lijst = Named<QComboBox>(S("CBCriterium%1").arg(n), widget);
         lijst->setProperty("tag", n);
         lijst->setEditable(false);
         lijst->setFixedWidth(cLijstBreedte);
@@ -396,8 +386,7 @@ void TDKOEvaluatieResultaatFrame::MaakRegel(int n, TResultaatItem& item)
         break;
     }
     default: {
-        auto* memo = new QPlainTextEdit(widget);
-        memo->setObjectName(S("MECriterium%1").arg(n));
+        auto* memo = Named<QPlainTextEdit>(S("MECriterium%1").arg(n), widget);
         memo->setPlainText(item.OldEvaluatieText());
         memo->setReadOnly(alleenLezen);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

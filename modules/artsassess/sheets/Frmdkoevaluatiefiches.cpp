@@ -10,6 +10,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -66,8 +67,7 @@ void NaamSortering(TQumoDBgrid* grid)
 
 TQumoDBgrid* Lijst(QWidget* owner, TDataSource* source, const char* naam)
 {
-    auto* grid = new TQumoDBgrid(owner);
-    grid->setObjectName(S(naam));
+    auto* grid = Named<TQumoDBgrid>(S(naam), owner);
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
     NaamSortering(grid);
@@ -132,8 +132,7 @@ TDKOLeerlingEvaluatieFichesForm::TDKOLeerlingEvaluatieFichesForm(QWidget* parent
     groep->setExclusive(false);
     for (const auto& [letter, naam] : {std::pair{"B", "SBBeeldend"}, std::pair{"M", "SBMuziek"},
                                        std::pair{"W", "SBWoord"}, std::pair{"D", "SBDans"}}) {
-        auto* knop = new QToolButton(this);
-        knop->setObjectName(S(naam));
+        auto* knop = Named<QToolButton>(S(naam), this);
         knop->setText(S(letter));
         knop->setCheckable(true);
         knop->setEnabled(false);
@@ -150,13 +149,11 @@ TDKOLeerlingEvaluatieFichesForm::TDKOLeerlingEvaluatieFichesForm(QWidget* parent
     grid->OnDblClick = Guarded([this] { OpenFormLink(S("Detail evaluatiefiche")); });
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
-    FLeerkracht = new TQumoLookupEdit(detail);
-    FLeerkracht->setObjectName(S("LULeerkracht"));
+    FLeerkracht = Named<TQumoLookupEdit>(S("LULeerkracht"), detail);
     FLeerkracht->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_CODE"));
     FLeerkracht->Bind(fiches, S("DEF_LEERKRACHT_FK"));
     Rij(form, detail, "&Leerkracht", FLeerkracht, FLeerkracht->Editor());
-    auto* nota = new QLabel(S(cLeerkrachtNota), this);
-    nota->setObjectName(S("LBNota"));
+    auto* nota = Named<QLabel>(S("LBNota"), S(cLeerkrachtNota), this);
     nota->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -292,30 +289,24 @@ TDKOMijnEvaluatieFichesForm::TDKOMijnEvaluatieFichesForm(QWidget* parent) : TQum
     FindFormLink(S(cInvullenLink))->Modal = true;
     AddReportDef(S("Leerlingen met evaluatiefiche"), S("dkoopsevaluatiefiches.arf"), true);
 
-    FBovenPaneel = new QWidget(this);
-    FBovenPaneel->setObjectName(S("PNFilter"));
+    FBovenPaneel = Named<QWidget>(S("PNFilter"), this);
     auto* form = new QFormLayout(FBovenPaneel);
-    FInstelling = new TQumoLookupEdit(FBovenPaneel);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), FBovenPaneel);
     FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     Rij(form, FBovenPaneel, "&Instelling", FInstelling, FInstelling->Editor());
-    FVak = new TQumoCustomLookupEdit(FBovenPaneel);
-    FVak->setObjectName(S("LUVak"));
+    FVak = Named<TQumoCustomLookupEdit>(S("LUVak"), FBovenPaneel);
     FVak->SetLookupDataSet(FVakken, S("IV_ID"), S("IV_NAAMGEBRUIKER"));
     FVak->OnChange = [this] { PasFilterToe(); };
     Rij(form, FBovenPaneel, "Va&k", FVak, FVak->Editor());
-    FKlas = new TQumoCustomLookupEdit(FBovenPaneel);
-    FKlas->setObjectName(S("LUKlas"));
+    FKlas = Named<TQumoCustomLookupEdit>(S("LUKlas"), FBovenPaneel);
     FKlas->SetLookupDataSet(FKlassen, S("KL_ID"), S("KL_OMSCHRIJVING"));
     FKlas->OnChange = [this] { PasFilterToe(); };
     Rij(form, FBovenPaneel, "Kl&as", FKlas, FKlas->Editor());
     auto* afgewerkt = new QHBoxLayout();
-    FAfgewerkt = new QCheckBox(S("&Afgewerkt"), FBovenPaneel);
-    FAfgewerkt->setObjectName(S("CBAfgewerkt"));
+    FAfgewerkt = Named<QCheckBox>(S("CBAfgewerkt"), S("&Afgewerkt"), FBovenPaneel);
     connect(FAfgewerkt, &QCheckBox::toggled, this, [this] { RunUserAction([this] { AfgewerktGewijzigd(); }); });
-    FPeriode = new TQumoParamLookupCombo(FBovenPaneel);
-    FPeriode->setObjectName(S("LUPeriode"));
+    FPeriode = Named<TQumoParamLookupCombo>(S("LUPeriode"), FBovenPaneel);
     FPeriode->SetParamType(S(cPeriodeType));
     FPeriode->SetExcludedCodes({S(Dkoevaluatieregels::StandaardPeriode)});
     FPeriode->SetLookupID(-1);
@@ -423,16 +414,14 @@ TDKOPersoneelEvaluatieFichesForm::TDKOPersoneelEvaluatieFichesForm(QWidget* pare
     FPersoneel->AfterOpen = [](TDataSet& dataSet) { dataSet.SetIndexFieldNames(S("PS_NAAMSORT")); };
     auto* form = static_cast<QFormLayout*>(FBovenPaneel->layout());
     auto* rij = new QHBoxLayout();
-    FLeerkracht = new TQumoCustomLookupEdit(FBovenPaneel);
-    FLeerkracht->setObjectName(S("LULeerkracht"));
+    FLeerkracht = Named<TQumoCustomLookupEdit>(S("LULeerkracht"), FBovenPaneel);
     FLeerkracht->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_NAAM"));
     FLeerkracht->OnChange = [this] {
         if (!FGetoond)
             FOphalen->setText(S("&Ophalen"));
         FOphalen->setEnabled(FGetoond || FLeerkracht->GetLookupID() != -1);
     };
-    FOphalen = new QToolButton(FBovenPaneel);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QToolButton>(S("BOphalen"), FBovenPaneel);
     FOphalen->setText(S("&Ophalen"));
     FOphalen->setEnabled(false);
     connect(FOphalen, &QToolButton::clicked, this, Guarded([this] { OphalenOfLeegmaken(); }));
@@ -570,25 +559,21 @@ TDKONietAfgewerkteEvaluatieFichesForm::TDKONietAfgewerkteEvaluatieFichesForm(QWi
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), top);
     FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { UpdateOphalen(); };
     Rij(form, top, "&Instelling", FInstelling, FInstelling->Editor());
-    FSchooljaar = new TQumoCustomLookupEdit(top);
-    FSchooljaar->setObjectName(S("LUSchooljaar"));
+    FSchooljaar = Named<TQumoCustomLookupEdit>(S("LUSchooljaar"), top);
     FSchooljaar->SetLookupDataSet(FJaren, S("SJ_ID"), S("SJ_CODE"));
     FSchooljaar->OnChange = [this] { UpdateOphalen(); };
     Rij(form, top, "&Schooljaar", FSchooljaar, FSchooljaar->Editor());
     auto* periode = new QHBoxLayout();
-    FPeriode = new TQumoParamLookupCombo(top);
-    FPeriode->setObjectName(S("LUPeriode"));
+    FPeriode = Named<TQumoParamLookupCombo>(S("LUPeriode"), top);
     FPeriode->SetParamType(S(cPeriodeType));
     FPeriode->SetExcludedCodes({S(Dkoevaluatieregels::StandaardPeriode)});
     FPeriode->SetLookupID(-1);
     connect(FPeriode, &QComboBox::currentIndexChanged, this, [this] { UpdateOphalen(); });
-    FOphalen = new QToolButton(top);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QToolButton>(S("BOphalen"), top);
     FOphalen->setText(S("&Ophalen"));
     connect(FOphalen, &QToolButton::clicked, this, Guarded([this] { OphalenOfLeegmaken(); }));
     periode->addWidget(FPeriode, 1);
@@ -695,8 +680,7 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
     auto* rij = new QHBoxLayout();
-    FLeerkracht = new TQumoCustomLookupEdit(top);
-    FLeerkracht->setObjectName(S("LULeerkracht"));
+    FLeerkracht = Named<TQumoCustomLookupEdit>(S("LULeerkracht"), top);
     FLeerkracht->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_NAAM"));
     FLeerkracht->OnChange = [this] {
         FVakken->Close();
@@ -706,8 +690,7 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
         FVakken->Open();
         UpdateKnoppen();
     };
-    FOphalen = new QToolButton(top);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QToolButton>(S("BOphalen"), top);
     FOphalen->setText(S("&Ophalen"));
     connect(FOphalen, &QToolButton::clicked, this, Guarded([this] {
                 if (FGetoond)
@@ -720,15 +703,13 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
     auto* leerkracht = new QLabel(S("&Leerkracht"), top);
     leerkracht->setBuddy(FLeerkracht->Editor());
     form->addRow(leerkracht, rij);
-    FVak = new TQumoCustomLookupEdit(top);
-    FVak->setObjectName(S("LUVak"));
+    FVak = Named<TQumoCustomLookupEdit>(S("LUVak"), top);
     FVak->SetLookupDataSet(FVakken, S("IV_ID"), S("IV_NAAMGEBRUIKER"));
     FVak->OnChange = [this] { VakGewijzigd(); };
     FVak->setEnabled(false);
     Rij(form, top, "Va&k", FVak, FVak->Editor());
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRFiches"));
+    auto* grid = Named<TQumoDBgrid>(S("GRFiches"), this);
     grid->SetDataSource(fiches);
     grid->SetCheckField(S("J_BOOLEAN1"));
     NaamSortering(grid);

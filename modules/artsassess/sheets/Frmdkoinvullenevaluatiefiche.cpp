@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QLabel>
@@ -29,13 +30,10 @@ TDKOInvullenEvaluatieFicheForm::TDKOInvullenEvaluatieFicheForm(QWidget* parent) 
     FAndere = CreateClientDataSet(S(cAndereProvider), S("CDSAndereFiches"));
     FAndere->SetReadOnly(true);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCFiche"));
-    auto* invullen = new QWidget(FTabs);
-    invullen->setObjectName(S("TSInvullen"));
+    FTabs = Named<QTabWidget>(S("PCFiche"), this);
+    auto* invullen = Named<QWidget>(S("TSInvullen"), FTabs);
     auto* invullenLayout = new QVBoxLayout(invullen);
-    FInvullen = new TDKOEvaluatieResultaatFrame(invullen);
-    FInvullen->setObjectName(S("fraInvullen"));
+    FInvullen = Named<TDKOEvaluatieResultaatFrame>(S("fraInvullen"), invullen);
     FInvullen->ScoreLabel()->setText(S("Score:"));
     invullenLayout->addWidget(FInvullen);
     FTabs->addTab(invullen, S("Invullen"));
@@ -90,11 +88,9 @@ void TDKOInvullenEvaluatieFicheForm::ResultatenGeopend()
     FAndere->Open();
     for (FAndere->First(); !FAndere->Eof(); FAndere->Next()) {
         const QString naam = u'_' + FAndere->FieldByName(S("DEF_ID"))->AsString();
-        auto* tab = new QWidget(FTabs);
-        tab->setObjectName(naam);
+        auto* tab = Named<QWidget>(naam, FTabs);
         auto* tabLayout = new QVBoxLayout(tab);
-        auto* frame = new TDKOEvaluatieResultaatFrame(tab);
-        frame->setObjectName(S("fra") + naam);
+        auto* frame = Named<TDKOEvaluatieResultaatFrame>(S("fra") + naam, tab);
         frame->SetIsReadOnly(true);
         frame->SetFicheID(FAndere->FieldByName(S("DEF_ID"))->AsLargeInt());
         tabLayout->addWidget(frame);

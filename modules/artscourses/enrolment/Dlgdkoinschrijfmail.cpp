@@ -3,6 +3,7 @@
 #include "pupils/Mailinschrijving.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -68,8 +69,7 @@ TDKOInschrijfMailForm::TDKOInschrijfMailForm(QWidget* parent) : TQumoDlg(parent)
         return form;
     };
     const auto edit = [this](QFormLayout* form, const char* naam, const char* label) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(S(naam));
+        auto* e = Named<QLineEdit>(S(naam), this);
         e->setReadOnly(true);
         form->addRow(S(label), e);
         return e;

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Lookupform.h"
 
@@ -38,8 +39,7 @@ TDKOLoopbaanDetailsForm::TDKOLoopbaanDetailsForm(QWidget* parent) : TQumoDlg(par
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     const auto label = [this](const char* naam) {
-        auto* l = new QLabel(this);
-        l->setObjectName(S(naam));
+        auto* l = Named<QLabel>(S(naam), this);
         return l;
     };
     LVak = label("LVak");

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QHBoxLayout>
@@ -34,10 +35,8 @@ TSearchDKOLeerlingForm::TSearchDKOLeerlingForm(QWidget* parent) : TIWSearchLeerl
                                 "Gelieve de correcte persoon te kiezen of aan te duiden dat het om een nieuwe gaat."),
                               this);
     uitleg->setObjectName(S("LMultplePeople"));
-    FLSearchLeerling = new QLabel(this);
-    FLSearchLeerling->setObjectName(S("LSearchLeerling"));
-    FZoekNaam = new QLineEdit(this);
-    FZoekNaam->setObjectName(S("EZoekNaamVoornaam"));
+    FLSearchLeerling = Named<QLabel>(S("LSearchLeerling"), this);
+    FZoekNaam = Named<QLineEdit>(S("EZoekNaamVoornaam"), this);
     auto* zoekLabel = new QLabel(S("Zoek naam of voornaam:"), this);
     zoekLabel->setBuddy(FZoekNaam);
     connect(FZoekNaam, &QLineEdit::textChanged, this, Guarded([this] { ZoekNaamChange(); }));

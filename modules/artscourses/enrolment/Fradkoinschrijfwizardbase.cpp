@@ -12,6 +12,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumoform.h"
@@ -65,8 +66,7 @@ TDKOInschrijfWizardBaseFrame::TDKOInschrijfWizardBaseFrame(
     for (const TSlotDef& def : paginas) {
         TSlot slot;
         slot.Def = def;
-        slot.Sheet = new QWidget(PCWizard);
-        slot.Sheet->setObjectName(S(def.Sheet));
+        slot.Sheet = Named<QWidget>(S(def.Sheet), PCWizard);
         auto* sheetLayout = new QVBoxLayout(slot.Sheet);
         sheetLayout->setContentsMargins(0, 0, 0, 0);
         PCWizard->addTab(slot.Sheet, S(def.Sheet));
@@ -79,8 +79,7 @@ TDKOInschrijfWizardBaseFrame::TDKOInschrijfWizardBaseFrame(
     PButtons->setObjectName(S("PButtons"));
     auto* buttons = new QHBoxLayout(PButtons);
     const auto actie = [this](const char* name, const char* caption) {
-        auto* action = new QAction(S(caption), this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), S(caption), this);
         return action;
     };
     ANext = actie("ANext", "Vol&gende");
@@ -91,8 +90,7 @@ TDKOInschrijfWizardBaseFrame::TDKOInschrijfWizardBaseFrame(
     if (FNieuwDecreet)
         ACapaciteit = actie("ACapaciteit", "Bekijk capaciteit");
     const auto knop = [this](const char* name, QAction* action) {
-        auto* button = new QPushButton(action->text(), PButtons);
-        button->setObjectName(S(name));
+        auto* button = Named<QPushButton>(S(name), action->text(), PButtons);
         QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
         QObject::connect(action, &QAction::changed, button, [button, action] {
             button->setText(action->text());

@@ -16,6 +16,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -54,15 +55,13 @@ QDate Datum(TDateTime waarde)
 
 QLineEdit* Box(QWidget* parent, const char* naam)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(S(naam));
+    auto* box = Named<QLineEdit>(S(naam), parent);
     return box;
 }
 
 TQumoLookupEdit* Lookup(QWidget* parent, const char* naam, TDataSet* lijst, const char* id, const char* toon)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S(naam));
+    auto* lookup = Named<TQumoLookupEdit>(S(naam), parent);
     lookup->SetLookupDataSet(lijst, S(id), S(toon));
     return lookup;
 }
@@ -240,12 +239,11 @@ void TDKOBetalingenBase<B>::Bouw()
     layout->addLayout(saldo);
 
     auto* knoppen = new QHBoxLayout;
-    const auto actie = [this, inhoud, knoppen](const char* naam, const char* caption, std::function<void()> doe) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(naam));
+    const auto actie = [this, inhoud, knoppen](const char* naam, const char* caption,
+                                               std::function<void()> doe) {
+        auto* a = Named<QAction>(S(naam), S(caption), this);
         QObject::connect(a, &QAction::triggered, this, TQumoForm::Guarded(std::move(doe)));
-        auto* knop = new QPushButton(a->text(), inhoud);
-        knop->setObjectName(S("B") + S(naam).mid(1));
+        auto* knop = Named<QPushButton>(S("B") + S(naam).mid(1), a->text(), inhoud);
         QObject::connect(knop, &QPushButton::clicked, a, &QAction::trigger);
         QObject::connect(a, &QAction::changed, knop, [knop, a] {
             knop->setEnabled(a->isEnabled());

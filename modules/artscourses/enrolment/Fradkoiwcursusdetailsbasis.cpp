@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Lookupform.h"
 #include "widgets/Qumoform.h"
@@ -53,8 +54,7 @@ TDKOCursusDetailsPaneel::TDKOCursusDetailsPaneel(QWidget* parent) : QWidget(pare
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* optie = new QGroupBox(this);
-    optie->setObjectName(S("POptie"));
+    auto* optie = Named<QGroupBox>(S("POptie"), this);
     auto* optieLayout = new QFormLayout(optie);
     LOptie = new QLabel(S("Optie"), optie);
     LOptie->setObjectName(S("LOptie"));
@@ -86,8 +86,7 @@ TDKOCursusDetailsPaneel::TDKOCursusDetailsPaneel(QWidget* parent) : QWidget(pare
     connect(GCursussen, &QTableWidget::currentCellChanged, this, TQumoForm::Guarded([this] { RijGekozen(); }));
     layout->addWidget(GCursussen, 1);
 
-    auto* vak = new QGroupBox(this);
-    vak->setObjectName(S("PVak"));
+    auto* vak = Named<QGroupBox>(S("PVak"), this);
     auto* vakLayout = new QFormLayout(vak);
     CBToelatingsperiode = new QCheckBox(S("&Toelatingsperiode"), vak);
     CBToelatingsperiode->setObjectName(S("CBToelatingsperiode"));

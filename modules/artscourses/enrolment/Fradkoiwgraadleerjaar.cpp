@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodbform.h"
@@ -100,8 +101,7 @@ void TDKOGraadLeerjaarFrame::Bouw()
     auto* domeinen = new QHBoxLayout(RGDomein);
     FDomeinGroep = new QButtonGroup(this);
     for (int i = 0; i < AantalDomeinen; ++i) {
-        auto* knop = new QRadioButton(S(cDomeinen[i]), RGDomein);
-        knop->setObjectName(S("RBDomein%1").arg(i));
+        auto* knop = Named<QRadioButton>(S("RBDomein%1").arg(i), S(cDomeinen[i]), RGDomein);
         FDomeinGroep->addButton(knop, i);
         domeinen->addWidget(knop);
         RBDomein << knop;
@@ -112,8 +112,7 @@ void TDKOGraadLeerjaarFrame::Bouw()
 
     const auto lijst = [this](QWidget* ouder, const char* naam, const char* titel, TDataSource* bron) {
         auto* vak = new QVBoxLayout;
-        auto* grid = new TQumoDBgrid(ouder);
-        grid->setObjectName(S(naam));
+        auto* grid = Named<TQumoDBgrid>(S(naam), ouder);
         grid->SetDataSource(bron);
         grid->SetReadOnly(true);
         auto* label = new QLabel(S(titel), ouder);

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -34,8 +35,7 @@ constexpr auto cSoortType = "TPINS";
 
 QPushButton* Knop(QAction* action, const char* naam, QWidget* ouder)
 {
-    auto* knop = new QPushButton(action->text(), ouder);
-    knop->setObjectName(S(naam));
+    auto* knop = Named<QPushButton>(S(naam), action->text(), ouder);
     knop->setToolTip(action->toolTip());
     QObject::connect(knop, &QPushButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, knop, [knop, action] { knop->setEnabled(action->isEnabled()); });
@@ -80,8 +80,7 @@ TDKOHuurInstrumentenBase<B>::TDKOHuurInstrumentenBase(QWidget* parent) : B(paren
     CDSSoortInstrumenten->SetName(S("CDSSoortInstrumenten"));
 
     const auto actie = [this](const char* naam, const char* tekst, const char* hint = nullptr) {
-        auto* a = new QAction(S(tekst), this);
-        a->setObjectName(S(naam));
+        auto* a = Named<QAction>(S(naam), S(tekst), this);
         if (hint)
             a->setToolTip(S(hint));
         return a;
@@ -113,8 +112,7 @@ TDKOHuurInstrumentenBase<B>::TDKOHuurInstrumentenBase(QWidget* parent) : B(paren
     QObject::connect(GVerlengdInstrumenten, &QTableWidget::currentCellChanged, this,
                      [this](int rij) { TQumoForm::RunUserAction([this, rij] { ToonRij(rij); }); });
 
-    auto* detail = new QGroupBox(this->Inhoud);
-    detail->setObjectName(S("PDetail"));
+    auto* detail = Named<QGroupBox>(S("PDetail"), this->Inhoud);
     auto* form = new QFormLayout(detail);
     LSoort = new QLabel(detail);
     LSoort->setObjectName(S("LSoort"));
@@ -129,8 +127,7 @@ TDKOHuurInstrumentenBase<B>::TDKOHuurInstrumentenBase(QWidget* parent) : B(paren
     EDatuminlevering->setObjectName(S("EDatuminlevering"));
     form->addRow(S("Datum &inlevering"), EDatuminlevering);
     const auto bedrag = [detail, form](const char* naam, const char* label) {
-        auto* e = new QLineEdit(detail);
-        e->setObjectName(S(naam));
+        auto* e = Named<QLineEdit>(S(naam), detail);
         form->addRow(S(label), e);
         return e;
     };

@@ -9,6 +9,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
 
@@ -34,8 +35,7 @@ constexpr auto cMiFareKaart = "MiFare kaart";
 
 QLabel* Label(const char* naam, const char* tekst, QWidget* ouder)
 {
-    auto* label = new QLabel(S(tekst), ouder);
-    label->setObjectName(S(naam));
+    auto* label = Named<QLabel>(S(naam), S(tekst), ouder);
     label->setWordWrap(true);
     return label;
 }

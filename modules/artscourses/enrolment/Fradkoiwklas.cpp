@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -96,8 +97,7 @@ QTreeWidgetItem* NieuweNode(QTreeWidgetItem* ouder, const QString& tekst, TCheck
 
 QPushButton* Knop(QWidget* parent, const char* naam, QAction* actie)
 {
-    auto* knop = new QPushButton(actie->text(), parent);
-    knop->setObjectName(S(naam));
+    auto* knop = Named<QPushButton>(S(naam), actie->text(), parent);
     QObject::connect(knop, &QPushButton::clicked, actie, &QAction::trigger);
     QObject::connect(actie, &QAction::changed, knop, [knop, actie] {
         knop->setEnabled(actie->isEnabled());

@@ -8,6 +8,7 @@
 #include "pupils/Dkocommon.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -87,15 +88,13 @@ void Ref(TReference* ref, int id, const QString& omschrijving, const QString& co
 
 QCheckBox* Vak(QWidget* parent, const char* naam, const char* tekst)
 {
-    auto* box = new QCheckBox(S(tekst), parent);
-    box->setObjectName(S(naam));
+    auto* box = Named<QCheckBox>(S(naam), S(tekst), parent);
     return box;
 }
 
 QPushButton* Knop(QWidget* parent, const char* naam, const char* tekst)
 {
-    auto* knop = new QPushButton(S(tekst), parent);
-    knop->setObjectName(S(naam));
+    auto* knop = Named<QPushButton>(S(naam), S(tekst), parent);
     return knop;
 }
 
@@ -306,8 +305,7 @@ void TDKOKlasNDFrame::Bouw()
             BBevestigingClick();
     });
     klasLayout->addWidget(DBGKlassen, 3);
-    auto* filter = new QGroupBox(S("Filter klassen..."), TSKlas);
-    filter->setObjectName(S("GBFilterKlassen"));
+    auto* filter = Named<QGroupBox>(S("GBFilterKlassen"), S("Filter klassen..."), TSKlas);
     auto* filterLayout = new QFormLayout(filter);
     CBIgnoreOptieFilter = Vak(filter, "CBIgnoreOptieFilter", "Optie filter negeren");
     LEFilterVP = new TQumoLookupEdit(filter);

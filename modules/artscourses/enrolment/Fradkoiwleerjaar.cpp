@@ -8,6 +8,7 @@
 #include "pupils/Dkocommon.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -62,8 +63,7 @@ int IdVan(TDataSet& ds, const char* veld)
 
 QPushButton* Knop(QWidget* parent, const char* naam, QAction* actie)
 {
-    auto* knop = new QPushButton(actie->text(), parent);
-    knop->setObjectName(S(naam));
+    auto* knop = Named<QPushButton>(S(naam), actie->text(), parent);
     QObject::connect(knop, &QPushButton::clicked, actie, &QAction::trigger);
     QObject::connect(actie, &QAction::changed, knop, [knop, actie] { knop->setEnabled(actie->isEnabled()); });
     return knop;
@@ -150,8 +150,7 @@ void TDKOIWLeerjaarFrame::Bouw()
     auto* domeinen = new QHBoxLayout(RGDomein);
     FDomeinGroep = new QButtonGroup(this);
     for (int i = 0; i < cAantalItems; ++i) {
-        auto* knop = new QRadioButton(RGDomein);
-        knop->setObjectName(S("RBDomein%1").arg(i));
+        auto* knop = Named<QRadioButton>(S("RBDomein%1").arg(i), RGDomein);
         knop->setVisible(false);
         FDomeinGroep->addButton(knop, i);
         domeinen->addWidget(knop);
@@ -168,8 +167,7 @@ void TDKOIWLeerjaarFrame::Bouw()
     auto* stromen = new QHBoxLayout(rgStroom);
     FStroomGroep = new QButtonGroup(this);
     for (int i = 0; i < cAantalItems; ++i) {
-        auto* knop = new QRadioButton(StroomCaption(i), rgStroom);
-        knop->setObjectName(S("RBStroom%1").arg(i));
+        auto* knop = Named<QRadioButton>(S("RBStroom%1").arg(i), StroomCaption(i), rgStroom);
         FStroomGroep->addButton(knop, i);
         stromen->addWidget(knop);
         RBStroom << knop;

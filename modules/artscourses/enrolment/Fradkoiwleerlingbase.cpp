@@ -16,6 +16,7 @@
 #include "types/Dbchecks.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -70,22 +71,19 @@ TDateTime Waarde(const QDate& datum)
 
 QLineEdit* Edit(QWidget* parent, const char* naam)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<QLineEdit>(S(naam), parent);
     return edit;
 }
 
 QCheckBox* Box(QWidget* parent, const char* naam, const char* caption)
 {
-    auto* box = new QCheckBox(S(caption), parent);
-    box->setObjectName(S(naam));
+    auto* box = Named<QCheckBox>(S(naam), S(caption), parent);
     return box;
 }
 
 TQumoLookupEdit* Lookup(QWidget* parent, const char* naam, TDataSet* lijst, const char* id, const char* toon)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S(naam));
+    auto* lookup = Named<TQumoLookupEdit>(S(naam), parent);
     lookup->SetLookupDataSet(lijst, S(id), S(toon));
     return lookup;
 }
@@ -125,8 +123,7 @@ void TInsLeerlingBase<B>::Bouw()
     QWidget* inhoud = this->Inhoud;
     auto* layout = new QVBoxLayout(inhoud);
     const auto groep = [inhoud, layout](const char* naam, const char* titel) {
-        auto* box = new QGroupBox(S(titel), inhoud);
-        box->setObjectName(S(naam));
+        auto* box = Named<QGroupBox>(S(naam), S(titel), inhoud);
         layout->addWidget(box);
         return box;
     };
@@ -139,8 +136,7 @@ void TInsLeerlingBase<B>::Bouw()
     // The import sources
     auto* bronnen = new QHBoxLayout;
     const auto bron = [inhoud, bronnen](const char* naam, const char* tekst, const char* hint) {
-        auto* knop = new QToolButton(inhoud);
-        knop->setObjectName(S(naam));
+        auto* knop = Named<QToolButton>(S(naam), inhoud);
         knop->setText(S(tekst));
         knop->setToolTip(S(hint));
         bronnen->addWidget(knop);

@@ -8,6 +8,7 @@
 #include "pupils/Dkocommon.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "db/Appserver.h"
 #include "db/Connection.h"
@@ -163,17 +164,14 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FTitel = new QLabel(this);
-    FTitel->setObjectName(S("LTitel"));
+    FTitel = Named<QLabel>(S("LTitel"), this);
     QFont vet = FTitel->font();
     vet.setBold(true);
     FTitel->setFont(vet);
 
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCStappen"));
+    FPaginas = Named<QTabWidget>(S("PCStappen"), this);
     // Step 1: the class.
-    FGridKlassen = new TQumoDBgrid(FPaginas);
-    FGridKlassen->setObjectName(S("GRKlassen"));
+    FGridKlassen = Named<TQumoDBgrid>(S("GRKlassen"), FPaginas);
     FGridKlassen->SetDataSource(FDSKlassen);
     FGridKlassen->SetReadOnly(true);
     FGridKlassen->OnDblClick = Guarded([this] {
@@ -184,10 +182,8 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     // Step 2: the pupils.
     auto* leerlingen = new QWidget(FPaginas);
     auto* filters = new QHBoxLayout();
-    FCBGraadLeerjaar = new QComboBox(leerlingen);
-    FCBGraadLeerjaar->setObjectName(S("CBGraadLeerjaar"));
-    FCBAdmGroep = new QComboBox(leerlingen);
-    FCBAdmGroep->setObjectName(S("CBAdmGroep"));
+    FCBGraadLeerjaar = Named<QComboBox>(S("CBGraadLeerjaar"), leerlingen);
+    FCBAdmGroep = Named<QComboBox>(S("CBAdmGroep"), leerlingen);
     auto* lGraad = new QLabel(S("Graad/Leerjaar"), leerlingen);
     lGraad->setBuddy(FCBGraadLeerjaar);
     auto* lGroep = new QLabel(S("Adm. groep"), leerlingen);
@@ -196,8 +192,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     filters->addWidget(FCBGraadLeerjaar, 1);
     filters->addWidget(lGroep);
     filters->addWidget(FCBAdmGroep, 2);
-    FGridLeerlingen = new TQumoDBgrid(leerlingen);
-    FGridLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGridLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), leerlingen);
     FGridLeerlingen->SetDataSource(FDSLeerlingen);
     FGridLeerlingen->SetCheckList(&FSelectie, S("DKB_ID"));
     FGridLeerlingen->OnGetSortField = Dkonaamsortering::NaamSortering;
@@ -207,12 +202,10 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FPaginas->addTab(leerlingen, S("Leerlingen"));
     // Step 3: the target group and class.
     auto* doel = new QWidget(FPaginas);
-    FGridAdmGroepen = new TQumoDBgrid(doel);
-    FGridAdmGroepen->setObjectName(S("GRAdmGroepen"));
+    FGridAdmGroepen = Named<TQumoDBgrid>(S("GRAdmGroepen"), doel);
     FGridAdmGroepen->SetDataSource(dsAdmGroepen);
     FGridAdmGroepen->SetReadOnly(true);
-    FGridDoelKlas = new TQumoDBgrid(doel);
-    FGridDoelKlas->setObjectName(S("GRDoelKlas"));
+    FGridDoelKlas = Named<TQumoDBgrid>(S("GRDoelKlas"), doel);
     FGridDoelKlas->SetDataSource(dsDoelKlas);
     FGridDoelKlas->SetReadOnly(true);
     auto* lDoel = new QHBoxLayout(doel);
@@ -221,23 +214,18 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FPaginas->addTab(doel, S("Doelklas"));
     // Step 4: the processing.
     auto* verwerking = new QWidget(FPaginas);
-    FBezig = new QLabel(verwerking);
-    FBezig->setObjectName(S("LBezig"));
-    FResultaat = new QLabel(verwerking);
-    FResultaat->setObjectName(S("LResultaat"));
-    FGridVerwerking = new TQumoDBgrid(verwerking);
-    FGridVerwerking->setObjectName(S("GRVerwerking"));
+    FBezig = Named<QLabel>(S("LBezig"), verwerking);
+    FResultaat = Named<QLabel>(S("LResultaat"), verwerking);
+    FGridVerwerking = Named<TQumoDBgrid>(S("GRVerwerking"), verwerking);
     FGridVerwerking->SetDataSource(FDSLeerlingen);
     FGridVerwerking->SetReadOnly(true);
     auto* vraag = new QLabel(S("Wat wilt U nu doen ?"), verwerking);
-    FNieuweKlas = new QRadioButton(S("&Nieuwe klas starten"), verwerking);
-    FNieuweKlas->setObjectName(S("RBNieuweKlas"));
-    FAndereLeerlingen = new QRadioButton(S("Andere leerlingen in deze klas overzetten ?"), verwerking);
-    FAndereLeerlingen->setObjectName(S("RBAndereLeerlingen"));
-    FTweedeKlas = new QRadioButton(S("Dezelfde leerlingen voor een tweede klas inschrijven"), verwerking);
-    FTweedeKlas->setObjectName(S("RBTweedeKlas"));
-    FAfgewerkt = new QCheckBox(S("Huidige klas als afgewerkt aanduiden"), verwerking);
-    FAfgewerkt->setObjectName(S("CBAfgewerkt"));
+    FNieuweKlas = Named<QRadioButton>(S("RBNieuweKlas"), S("&Nieuwe klas starten"), verwerking);
+    FAndereLeerlingen = Named<QRadioButton>(S("RBAndereLeerlingen"),
+                                            S("Andere leerlingen in deze klas overzetten ?"), verwerking);
+    FTweedeKlas = Named<QRadioButton>(S("RBTweedeKlas"),
+                                      S("Dezelfde leerlingen voor een tweede klas inschrijven"), verwerking);
+    FAfgewerkt = Named<QCheckBox>(S("CBAfgewerkt"), S("Huidige klas als afgewerkt aanduiden"), verwerking);
     auto* lVerwerking = new QVBoxLayout(verwerking);
     lVerwerking->addWidget(FBezig);
     lVerwerking->addWidget(FGridVerwerking, 1);
@@ -250,14 +238,10 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FPaginas->addTab(verwerking, S("Verwerking"));
     FPaginas->tabBar()->hide();
 
-    FVorige = new QPushButton(S("Vo&rige"), this);
-    FVorige->setObjectName(S("BVorige"));
-    FVolgende = new QPushButton(S("Vol&gende"), this);
-    FVolgende->setObjectName(S("BVolgende"));
-    FAlles = new QPushButton(S("A&lles selecteren"), this);
-    FAlles->setObjectName(S("BAllesSelecteren"));
-    FNiets = new QPushButton(S("&Niets selecteren"), this);
-    FNiets->setObjectName(S("BNietsSelecteren"));
+    FVorige = Named<QPushButton>(S("BVorige"), S("Vo&rige"), this);
+    FVolgende = Named<QPushButton>(S("BVolgende"), S("Vol&gende"), this);
+    FAlles = Named<QPushButton>(S("BAllesSelecteren"), S("A&lles selecteren"), this);
+    FNiets = Named<QPushButton>(S("BNietsSelecteren"), S("&Niets selecteren"), this);
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(FAlles);
     knoppen->addWidget(FNiets);

@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -256,8 +257,7 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     FTSGeregistreerdPersoon->setObjectName(S("TSGeregistreerdPersoon"));
     auto* person = new QFormLayout(FTSGeregistreerdPersoon);
     for (const TPersonKey& key : cPersonKeys) {
-        auto* edit = new QLineEdit(FTSGeregistreerdPersoon);
-        edit->setObjectName(S(key.Edit));
+        auto* edit = Named<QLineEdit>(S(key.Edit), FTSGeregistreerdPersoon);
         edit->setReadOnly(true);
         FPersonEdits.insert(S(key.Key), edit);
         QWidget* field = edit;
@@ -265,8 +265,8 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
             auto* box = new QWidget(FTSGeregistreerdPersoon);
             auto* row = new QHBoxLayout(box);
             row->setContentsMargins(0, 0, 0, 0);
-            auto* label = new QLabel(box);
-            label->setObjectName(QLatin1String(key.Key) == QLatin1String("LandCode") ? S("LLand") : S("LNational"));
+            auto* label = Named<QLabel>(
+                QLatin1String(key.Key) == QLatin1String("LandCode") ? S("LLand") : S("LNational"), box);
             (QLatin1String(key.Key) == QLatin1String("LandCode") ? FLLand : FLNational) = label;
             row->addWidget(edit);
             row->addWidget(label, 1);
@@ -280,18 +280,15 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     FTSInschrijvingenDKO->setObjectName(S("TSInschrijvingenDKO"));
     auto* layout = new QVBoxLayout(FTSInschrijvingenDKO);
     auto* splitter = new QSplitter(Qt::Vertical, FTSInschrijvingenDKO);
-    FGInschrijvingen = new TQumoDBgrid(splitter);
-    FGInschrijvingen->setObjectName(S("GInschrijvingen"));
+    FGInschrijvingen = Named<TQumoDBgrid>(S("GInschrijvingen"), splitter);
     FGInschrijvingen->SetDataSource(FDSInschrijvingen);
     splitter->addWidget(FGInschrijvingen);
 
-    auto* details = new QGroupBox(S("Details inschrijving"), splitter);
-    details->setObjectName(S("PDataINS"));
+    auto* details = Named<QGroupBox>(S("PDataINS"), S("Details inschrijving"), splitter);
     auto* grid = new QGridLayout(details);
     int row = 0;
     const auto addEdit = [&](const char* name, const char* field, const char* caption, QLabel** description) {
-        auto* edit = new TQumoDBEdit(details);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBEdit>(S(name), details);
         edit->Bind(FDSInschrijvingen, S(field));
         edit->setReadOnly(true);
         grid->addWidget(new QLabel(S(caption) + S(":"), details), row, 0);
@@ -303,8 +300,7 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
         ++row;
     };
     const auto addCheck = [&](const char* name, const char* field, const char* caption) {
-        auto* check = new TQumoDBCheckBox(details);
-        check->setObjectName(S(name));
+        auto* check = Named<TQumoDBCheckBox>(S(name), details);
         check->setText(S(caption));
         check->SetValueChecked(S("J"));
         check->SetValueUnchecked(S("N"));
@@ -330,8 +326,7 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     FALVerminderdTarief->setObjectName(S("ALVerminderdTarief"));
     splitter->addWidget(details);
 
-    FGVakken = new TQumoDBgrid(splitter);
-    FGVakken->setObjectName(S("GVakken"));
+    FGVakken = Named<TQumoDBgrid>(S("GVakken"), splitter);
     FGVakken->SetDataSource(FDSVakken);
     splitter->addWidget(FGVakken);
     layout->addWidget(splitter);

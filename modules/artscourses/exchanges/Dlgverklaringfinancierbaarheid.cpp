@@ -2,6 +2,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QCloseEvent>
@@ -25,8 +26,7 @@ TVerklaringFinancierbaarheidForm::TVerklaringFinancierbaarheidForm(QWidget* owne
         dataSet.FieldByName(S("P_CODE"))->SetVisible(true);
         dataSet.FieldByName(S("P_OMSCHRIJVING"))->SetVisible(true);
     };
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRCodes"));
+    FGrid = Named<TQumoDBgrid>(S("GRCodes"), this);
     FGrid->SetDataSource(FData.CreateDataSource(FCodes));
     FGrid->SetReadOnly(true);
     auto* layout = new QVBoxLayout(this);

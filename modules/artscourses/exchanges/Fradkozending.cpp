@@ -9,6 +9,7 @@
 
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumoform.h"
 
 #include <QApplication>
@@ -69,21 +70,16 @@ TDKOZendingFrame::TDKOZendingFrame(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    FTVZending = new QTreeWidget(splitter);
-    FTVZending->setObjectName(S("TVZending"));
+    FTVZending = Named<QTreeWidget>(S("TVZending"), splitter);
     FTVZending->setHeaderHidden(true);
     FTVZending->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FMErrors = new QPlainTextEdit(splitter);
-    FMErrors->setObjectName(S("MErrors"));
+    FMErrors = Named<QPlainTextEdit>(S("MErrors"), splitter);
     FMErrors->setReadOnly(true);
     layout->addWidget(splitter, 1);
     auto* knoppen = new QHBoxLayout;
-    FBVolgendeFout = new QPushButton(S("Volgende Fout"), this);
-    FBVolgendeFout->setObjectName(S("BVolgendeFout"));
-    FBAlleFouten = new QPushButton(S("Alle fouten"), this);
-    FBAlleFouten->setObjectName(S("BAlleFouten"));
-    FCBWaarschuwingen = new QCheckBox(S("Waarschuwingen"), this);
-    FCBWaarschuwingen->setObjectName(S("CBWaarschuwingen"));
+    FBVolgendeFout = Named<QPushButton>(S("BVolgendeFout"), S("Volgende Fout"), this);
+    FBAlleFouten = Named<QPushButton>(S("BAlleFouten"), S("Alle fouten"), this);
+    FCBWaarschuwingen = Named<QCheckBox>(S("CBWaarschuwingen"), S("Waarschuwingen"), this);
     knoppen->addWidget(FBVolgendeFout);
     knoppen->addWidget(FBAlleFouten);
     knoppen->addWidget(FCBWaarschuwingen);

@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "files/Zending.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -94,34 +95,25 @@ TDiscimusDKORPDubbeleInsForm::TDiscimusDKORPDubbeleInsForm(QWidget* parent) : TQ
     TDataSource* overlappingen = CreateDataSource(FOverlapping.get());
 
     // --- the choices
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FLESchooljaar->SetLookupDataSet(FCDSSchooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FLESchooljaar->OnChange = [this] { UpdateActions(); };
 
-    FCBPeriode = new QCheckBox(S("Periode"), this);
-    FCBPeriode->setObjectName(S("CBPeriode"));
+    FCBPeriode = Named<QCheckBox>(S("CBPeriode"), S("Periode"), this);
     FDEPeriodeVan = Basescreens::DateBox(this, S("DEPeriodeVan"));
     FDEPeriodeTot = Basescreens::DateBox(this, S("DEPeriodeTot"));
-    FCBHoofdstructuur = new QCheckBox(S("Hoofdstructuur"), this);
-    FCBHoofdstructuur->setObjectName(S("CBHoofdstructuur"));
-    FLEHoofdstructuur = new TQumoLookupEdit(this);
-    FLEHoofdstructuur->setObjectName(S("LEHoofdstructuur"));
+    FCBHoofdstructuur = Named<QCheckBox>(S("CBHoofdstructuur"), S("Hoofdstructuur"), this);
+    FLEHoofdstructuur = Named<TQumoLookupEdit>(S("LEHoofdstructuur"), this);
     FLEHoofdstructuur->SetLookupDataSet(FCDSHoofdstructuur, S("P_ID"), S("P_OMSCHRIJVING"));
-    FCBAdmGroep = new QCheckBox(S("Adm. groep"), this);
-    FCBAdmGroep->setObjectName(S("CBAdmGroep"));
-    FLEAdmGroep = new TQumoLookupEdit(this);
-    FLEAdmGroep->setObjectName(S("LEAdmGroep"));
+    FCBAdmGroep = Named<QCheckBox>(S("CBAdmGroep"), S("Adm. groep"), this);
+    FLEAdmGroep = Named<TQumoLookupEdit>(S("LEAdmGroep"), this);
     FLEAdmGroep->SetLookupDataSet(FCDSAdmGroep, S("AG_ID"), S("AG_OMSCHRIJVING"));
-    FCCBGeboortejaar = new QCheckBox(S("Geboortejaar"), this);
-    FCCBGeboortejaar->setObjectName(S("CCBGeboortejaar"));
-    FCBGeboortejaar = new QComboBox(this);
-    FCBGeboortejaar->setObjectName(S("CBGeboortejaar"));
+    FCCBGeboortejaar = Named<QCheckBox>(S("CCBGeboortejaar"), S("Geboortejaar"), this);
+    FCBGeboortejaar = Named<QComboBox>(S("CBGeboortejaar"), this);
     for (QCheckBox* box : {FCBPeriode, FCBHoofdstructuur, FCBAdmGroep, FCCBGeboortejaar})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateFilterControls(); });
 
@@ -152,14 +144,12 @@ TDiscimusDKORPDubbeleInsForm::TDiscimusDKORPDubbeleInsForm(QWidget* parent) : TQ
     auto* splitter = new QSplitter(Qt::Vertical, this);
     auto* boven = new QGroupBox(S("Dubbel ingeschreven leerlingen"), splitter);
     auto* bovenLayout = new QVBoxLayout(boven);
-    FGDubbeleIns = new TQumoDBgrid(boven);
-    FGDubbeleIns->setObjectName(S("GDubbeleIns"));
+    FGDubbeleIns = Named<TQumoDBgrid>(S("GDubbeleIns"), boven);
     FGDubbeleIns->SetDataSource(dubbele);
     bovenLayout->addWidget(FGDubbeleIns);
     auto* onder = new QGroupBox(S("Dubbele inschrijvingen in andere scholen"), splitter);
     auto* onderLayout = new QVBoxLayout(onder);
-    FGOverlappingIns = new TQumoDBgrid(onder);
-    FGOverlappingIns->setObjectName(S("GOverlappingIns"));
+    FGOverlappingIns = Named<TQumoDBgrid>(S("GOverlappingIns"), onder);
     FGOverlappingIns->SetDataSource(overlappingen);
     onderLayout->addWidget(FGOverlappingIns);
     splitter->addWidget(boven);

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -61,30 +62,23 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
     };
 
     // --- the choices
-    FPSelectie = new QWidget(this);
-    FPSelectie->setObjectName(S("PSelectie"));
-    FLEInstelling = new TQumoLookupEdit(FPSelectie);
-    FLEInstelling->setObjectName(S("LEinstelling"));
+    FPSelectie = Named<QWidget>(S("PSelectie"), this);
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), FPSelectie);
     FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
-    FESchooljaar = new TQumoLookupEdit(FPSelectie);
-    FESchooljaar->setObjectName(S("ESchooljaar"));
+    FESchooljaar = Named<TQumoLookupEdit>(S("ESchooljaar"), FPSelectie);
     FESchooljaar->SetLookupDataSet(FCDSSchooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FESchooljaar->OnChange = [this] { SchooljaarGekozen(); };
-    auto* keuze = new QGroupBox(S("Keuze controle"), FPSelectie);
-    keuze->setObjectName(S("RGKeuzeControle"));
+    auto* keuze = Named<QGroupBox>(S("RGKeuzeControle"), S("Keuze controle"), FPSelectie);
     auto* keuzeLayout = new QVBoxLayout(keuze);
-    FRBStap1 = new QRadioButton(S("Stap 1: Geregistreerd persoon"), keuze);
-    FRBStap1->setObjectName(S("RBStap1"));
-    FRBStap2 = new QRadioButton(S("Stap 2: Inschrijving"), keuze);
-    FRBStap2->setObjectName(S("RBStap2"));
+    FRBStap1 = Named<QRadioButton>(S("RBStap1"), S("Stap 1: Geregistreerd persoon"), keuze);
+    FRBStap2 = Named<QRadioButton>(S("RBStap2"), S("Stap 2: Inschrijving"), keuze);
     FRBStap1->setChecked(true);
     keuzeLayout->addWidget(FRBStap1);
     keuzeLayout->addWidget(FRBStap2);
     connect(FRBStap1, &QRadioButton::toggled, this, [this] { StapGekozen(); });
-    FCBToonFouten = new QCheckBox(S("Toon enkel wijzigingen en fouten"), FPSelectie);
-    FCBToonFouten->setObjectName(S("CBToonFouten"));
+    FCBToonFouten = Named<QCheckBox>(S("CBToonFouten"), S("Toon enkel wijzigingen en fouten"), FPSelectie);
     FCBToonFouten->setChecked(true);
 
     auto* selectie = new QGridLayout(FPSelectie);
@@ -121,14 +115,12 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
     knoppen->addStretch(1);
 
     // --- the list and the details of its focused row
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GDiscimusSync"));
+    FGrid = Named<TQumoDBgrid>(S("GDiscimusSync"), this);
     FGrid->SetDataSource(FDSActive);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { ToonHistoriek(); });
-    FMemo = new QPlainTextEdit(this);
-    FMemo->setObjectName(S("mmFoutLaatsteCall"));
+    FMemo = Named<QPlainTextEdit>(S("mmFoutLaatsteCall"), this);
     FMemo->setReadOnly(true);
     FMemo->setMaximumHeight(120);
 

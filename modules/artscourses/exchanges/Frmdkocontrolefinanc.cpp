@@ -10,6 +10,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -91,26 +92,21 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
 
     // --- the choices
     auto* keuze = new QWidget(this);
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
     FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingChange(); };
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] {
         MakeWerkdatum();
         SetControlsEnabled();
     };
-    FPMaand = new QWidget(keuze);
-    FPMaand->setObjectName(S("PMaand"));
-    FRBOktober = new QRadioButton(S("oktober"), FPMaand);
-    FRBOktober->setObjectName(S("RBOktober"));
+    FPMaand = Named<QWidget>(S("PMaand"), keuze);
+    FRBOktober = Named<QRadioButton>(S("RBOktober"), S("oktober"), FPMaand);
     FRBOktober->setChecked(true);
-    FRBFebruari = new QRadioButton(S("februari"), FPMaand);
-    FRBFebruari->setObjectName(S("RBFebruari"));
+    FRBFebruari = Named<QRadioButton>(S("RBFebruari"), S("februari"), FPMaand);
     auto* maand = new QHBoxLayout(FPMaand);
     maand->setContentsMargins(0, 0, 0, 0);
     maand->addWidget(FRBOktober);
@@ -131,8 +127,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
     auto* stapLayout = new QVBoxLayout(stapBox);
     const QStringList stappen = Dkocontrolefinregels::Stappen();
     for (int i = 0; i < stappen.size(); ++i) {
-        auto* rb = new QRadioButton(stappen.at(i), stapBox);
-        rb->setObjectName(S("RBStap%1").arg(i + 1));
+        auto* rb = Named<QRadioButton>(S("RBStap%1").arg(i + 1), stappen.at(i), stapBox);
         FStappen->addButton(rb, i + 1);
         stapLayout->addWidget(rb);
     }
@@ -142,14 +137,12 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
             RunUserAction([this] { StapChange(); });
     });
 
-    FCBKeuze = new QComboBox(keuze);
-    FCBKeuze->setObjectName(S("CBKeuze"));
+    FCBKeuze = Named<QComboBox>(S("CBKeuze"), keuze);
     connect(FCBKeuze, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!FVult)
             RunUserAction([this] { KeuzeChange(); });
     });
-    FLUitlegActie = new QLabel(S("Nakijken en te verbeteren bij de cursussen"), keuze);
-    FLUitlegActie->setObjectName(S("LUitlegActie"));
+    FLUitlegActie = Named<QLabel>(S("LUitlegActie"), S("Nakijken en te verbeteren bij de cursussen"), keuze);
     FLUitlegActie->setVisible(false);
 
     auto* grid = new QGridLayout(keuze);
@@ -186,8 +179,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
     knoppen->addWidget(Basescreens::ActionButton(this, FAVerklaring, S("BVerklaring")));
     knoppen->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRControle"));
+    FGrid = Named<TQumoDBgrid>(S("GRControle"), this);
     FGrid->SetDataSource(FDSControle);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);

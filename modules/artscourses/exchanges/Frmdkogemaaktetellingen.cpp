@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -57,10 +58,8 @@ TDKOGemaakteTellingenForm::TDKOGemaakteTellingenForm(QWidget* parent) : TQumoDBF
 
     auto* layout = new QVBoxLayout(this);
     auto* datums = new QHBoxLayout;
-    FDEVan = new TQumoDBDateEdit(this);
-    FDEVan->setObjectName(S("DEVan"));
-    FDETot = new TQumoDBDateEdit(this);
-    FDETot->setObjectName(S("DETot"));
+    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
+    FDETot = Named<TQumoDBDateEdit>(S("DETot"), this);
     auto* van = new QLabel(S("&van"), this);
     van->setBuddy(FDEVan);
     auto* tot = new QLabel(S("&tot"), this);
@@ -71,8 +70,7 @@ TDKOGemaakteTellingenForm::TDKOGemaakteTellingenForm(QWidget* parent) : TQumoDBF
     datums->addWidget(FDETot);
     datums->addStretch();
     layout->addLayout(datums);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRZendingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRZendingen"), this);
     FGrid->SetDataSource(MainDataSource());
     layout->addWidget(FGrid, 1);
 
@@ -163,8 +161,7 @@ TDKOZendingDetailsForm::TDKOZendingDetailsForm(QWidget* parent) : TQumoDBForm(pa
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QFormLayout;
     const auto veld = [this, kop, dsInfo](const char* caption, const char* field) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S("DE%1").arg(S(field)));
+        auto* edit = Named<TQumoDBEdit>(S("DE%1").arg(S(field)), this);
         edit->Bind(dsInfo, S(field));
         edit->setReadOnly(true);
         kop->addRow(S(caption), edit);
@@ -179,11 +176,9 @@ TDKOZendingDetailsForm::TDKOZendingDetailsForm(QWidget* parent) : TQumoDBForm(pa
     verzonden->setEnabled(false);
     kop->addRow(verzonden);
     layout->addLayout(kop);
-    FFraZending = new TDKOZendingFrame(this);
-    FFraZending->setObjectName(S("FraZending"));
+    FFraZending = Named<TDKOZendingFrame>(S("FraZending"), this);
     layout->addWidget(FFraZending, 1);
-    FBZoeken = new QPushButton(S("&Zoeken"), this);
-    FBZoeken->setObjectName(S("BZoeken"));
+    FBZoeken = Named<QPushButton>(S("BZoeken"), S("&Zoeken"), this);
     layout->addWidget(FBZoeken, 0, Qt::AlignLeft);
     connect(FBZoeken, &QPushButton::clicked, this, Guarded([this] { BZoekenClick(); }));
 }

@@ -10,6 +10,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -76,18 +77,15 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     SetMainDataSource(FDSData);
 
     FKeuzes = new QWidget(this);
-    FEInstelling = new TQumoLookupEdit(FKeuzes);
-    FEInstelling->setObjectName(S("EInstelling"));
+    FEInstelling = Named<TQumoLookupEdit>(S("EInstelling"), FKeuzes);
     FEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FEInstelling->SetSearchTitle(S("Instelling"));
     FEInstelling->OnChange = [this] { InstellingChange(); };
-    FESchooljaar = new TQumoLookupEdit(FKeuzes);
-    FESchooljaar->setObjectName(S("ESchooljaar"));
+    FESchooljaar = Named<TQumoLookupEdit>(S("ESchooljaar"), FKeuzes);
     FESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FESchooljaar->SetSearchTitle(S("Schooljaar"));
     FESchooljaar->OnChange = [this] { SchooljaarChange(); };
-    FEVak = new TQumoLookupEdit(FKeuzes);
-    FEVak->setObjectName(S("EVak"));
+    FEVak = Named<TQumoLookupEdit>(S("EVak"), FKeuzes);
     FEVak->SetLookupDataSet(FVakken, S("OV_ID"), S("OV_OMSCHRIJVING"));
     FEVak->SetSearchTitle(S("Vak"));
     FEVak->OnChange = [this] { VakChange(); };
@@ -103,8 +101,7 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     grid->addWidget(Basescreens::ActionButton(this, FAOphalen, S("BOphalen")), 0, 3);
     grid->setColumnStretch(4, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRData"));
+    FGrid = Named<TQumoDBgrid>(S("GRData"), this);
     FGrid->SetDataSource(FDSData);
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
     auto* layout = new QVBoxLayout(this);
@@ -290,8 +287,7 @@ TDKOInspectieCollectiefForm::TDKOInspectieCollectiefForm(QWidget* parent)
     FLeerlingen = CreateClientDataSet(S(cLeerlingenlijstProvider), S("CDSLeerlingenlijst"));
     FLeerlingen->SetReadOnly(true);
 
-    FESectie = new TQumoLookupEdit(Keuzes());
-    FESectie->setObjectName(S("ESectie"));
+    FESectie = Named<TQumoLookupEdit>(S("ESectie"), Keuzes());
     FESectie->SetLookupDataSet(FSecties, S("P_ID"), S("P_OMSCHRIJVING"));
     FESectie->SetSearchTitle(S("Sectie"));
     FESectie->OnChange = [this] {
@@ -301,8 +297,7 @@ TDKOInspectieCollectiefForm::TDKOInspectieCollectiefForm(QWidget* parent)
         FSectieID = id;
         ClearData();
     };
-    FCBHogereGraad = new QCheckBox(S("Hogere graad ook op vak controleren"), Keuzes());
-    FCBHogereGraad->setObjectName(S("CBHogereGraad"));
+    FCBHogereGraad = Named<QCheckBox>(S("CBHogereGraad"), S("Hogere graad ook op vak controleren"), Keuzes());
     auto* grid = static_cast<QGridLayout*>(Keuzes()->layout());
     grid->addWidget(new QLabel(S("Sectie"), Keuzes()), 3, 0);
     grid->addWidget(FESectie, 3, 1);

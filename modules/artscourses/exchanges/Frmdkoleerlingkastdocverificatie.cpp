@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "docs/Mgrdocument.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Fradocuments.h"
 
 #include <QLabel>
@@ -17,13 +18,11 @@ TDKOLeerlingKastDocVerificatieForm::TDKOLeerlingKastDocVerificatieForm(QWidget* 
     SetCaption(S("DKO leerling documenten verificatie"));
     SetTabCaption(S("Kastdocumenten verificatie"));
     auto* tools = new QToolBar(this);
-    FVoortgang = new QProgressBar(tools);
-    FVoortgang->setObjectName(S("PBVoortgang"));
+    FVoortgang = Named<QProgressBar>(S("PBVoortgang"), tools);
     FVoortgang->setRange(0, 100);
     FVoortgang->setValue(0);
     tools->addWidget(FVoortgang);
-    FPagina = new QTabWidget(this);
-    FPagina->setObjectName(S("PCKasten"));
+    FPagina = Named<QTabWidget>(S("PCKasten"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(FPagina, 1);
@@ -53,15 +52,14 @@ void TDKOLeerlingKastDocVerificatieForm::Opbouwen()
     for (int i = 0; i < FKasten->Count(); ++i)
         FMagToevoegen = FMagToevoegen || FKasten->GetKast(i)->HasRecht(krToevoegen);
     if (FKasten->Count() == 0) {
-        auto* leeg = new QLabel(S("Er zijn geen kasten ingesteld voor dit scherm."), FPagina);
-        leeg->setObjectName(S("LGeenKasten"));
+        auto* leeg =
+            Named<QLabel>(S("LGeenKasten"), S("Er zijn geen kasten ingesteld voor dit scherm."), FPagina);
         FPagina->addTab(leeg, S("Documenten"));
         return;
     }
     for (int i = 0; i < FKasten->Count(); ++i) {
         TKast* kast = FKasten->GetKast(i);
-        auto* frame = new TDocumentsFrame(FPagina);
-        frame->setObjectName(S("FRDocumenten%1").arg(i));
+        auto* frame = Named<TDocumentsFrame>(S("FRDocumenten%1").arg(i), FPagina);
         frame->SetAllowAdd(kast->HasRecht(krToevoegen));
         frame->SetAllowDelete(kast->HasRecht(krVerwijderen));
         frame->OnBeforeOpen = [this, frame, kast] {

@@ -11,6 +11,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -103,14 +104,12 @@ TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent)
 
 
     // --- the result page: moment, actions, course list
-    auto* momentBox = new QGroupBox(S("Verificatie van"), TSResultaat);
-    momentBox->setObjectName(S("RGVerificatieMoment"));
+    auto* momentBox = Named<QGroupBox>(S("RGVerificatieMoment"), S("Verificatie van"), TSResultaat);
     FMoment = new QButtonGroup(this);
     auto* momentLayout = new QHBoxLayout(momentBox);
     const char* const momenten[] = {"Oktober", "Februari"};
     for (int i = 0; i < 2; ++i) {
-        auto* rb = new QRadioButton(S(momenten[i]), momentBox);
-        rb->setObjectName(S("RB%1").arg(S(momenten[i])));
+        auto* rb = Named<QRadioButton>(S("RB%1").arg(S(momenten[i])), S(momenten[i]), momentBox);
         FMoment->addButton(rb, i);
         momentLayout->addWidget(rb);
     }
@@ -134,8 +133,7 @@ TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent)
     FAVeranderen = NewAction(this, S("LL: Fin &Veranderen"), S("AVeranderen"), [this] { Veranderen(); });
     FAWijzigVrijstelling = NewAction(this, S("V&rijstelling wijzigen"), S("AWijzigVrijstelling"),
                                      [this] { WijzigVrijstelling(); });
-    auto* tools = new QToolBar(TSResultaat);
-    tools->setObjectName(S("TBVerificatie"));
+    auto* tools = Named<QToolBar>(S("TBVerificatie"), TSResultaat);
     tools->addAction(FAAGVerificatie);
     tools->addAction(FAAllesVerificatie);
     tools->addAction(FAVerwijderParaf);

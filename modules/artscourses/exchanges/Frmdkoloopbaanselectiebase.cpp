@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -79,13 +80,11 @@ TDKOLoopbaanSelectieBaseForm::TDKOLoopbaanSelectieBaseForm(QWidget* parent, TDKO
         FFilterActies << a;
     }
 
-    FPLoopbanen = new QWidget(TSResultaat);
-    FPLoopbanen->setObjectName(S("PLoopbanen"));
+    FPLoopbanen = Named<QWidget>(S("PLoopbanen"), TSResultaat);
     auto* loopbaanLayout = new QVBoxLayout(FPLoopbanen);
     loopbaanLayout->setContentsMargins(0, 0, 0, 0);
     auto* kop = new QHBoxLayout;
-    FCBShowVakken = new QCheckBox(FPLoopbanen);
-    FCBShowVakken->setObjectName(S("CBShowVakken"));
+    FCBShowVakken = Named<QCheckBox>(S("CBShowVakken"), FPLoopbanen);
     FCBShowVakken->setChecked(true);
     connect(FCBShowVakken, &QCheckBox::toggled, this, [this](bool) { RunUserAction([this] { ToonVakken(); }); });
     kop->addWidget(FCBShowVakken);
@@ -95,8 +94,7 @@ TDKOLoopbaanSelectieBaseForm::TDKOLoopbaanSelectieBaseForm(QWidget* parent, TDKO
     kop->addWidget(filterKnop);
     kop->addStretch(1);
     const auto domein = [&](const char* tekst, const char* naam) {
-        auto* knop = new QToolButton(FPLoopbanen);
-        knop->setObjectName(S(naam));
+        auto* knop = Named<QToolButton>(S(naam), FPLoopbanen);
         knop->setText(S(tekst));
         knop->setCheckable(true);
         knop->setEnabled(false);
@@ -119,8 +117,7 @@ TDKOLoopbaanSelectieBaseForm::TDKOLoopbaanSelectieBaseForm(QWidget* parent, TDKO
     FSBDans = domein("D", "SBDans");
     FSBBeeldendeKunst = domein("B", "SBBeeldendeKunst");
     loopbaanLayout->addLayout(kop);
-    FGRLoopbanen = new TQumoDBgrid(FPLoopbanen);
-    FGRLoopbanen->setObjectName(S("GRLoopbanen"));
+    FGRLoopbanen = Named<TQumoDBgrid>(S("GRLoopbanen"), FPLoopbanen);
     FGRLoopbanen->SetDataSource(FDSLoopbanen);
     FGRLoopbanen->SetReadOnly(true);
     FGRLoopbanen->SetOnGetRowColor([this](const TGridRow& row) {

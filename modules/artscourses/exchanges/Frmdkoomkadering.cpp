@@ -6,6 +6,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -76,18 +77,15 @@ TDKOOmkaderingForm::TDKOOmkaderingForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSDetails);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
     FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { KeuzeChange(false); };
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { KeuzeChange(true); };
-    FLEVestigingsplaats = new QComboBox(keuze);
-    FLEVestigingsplaats->setObjectName(S("LEVestigingsplaats"));
+    FLEVestigingsplaats = Named<QComboBox>(S("LEVestigingsplaats"), keuze);
     FLEVestigingsplaats->addItems(Dkodocumentregels::Vestigingsfactoren());
     FLEVestigingsplaats->setCurrentIndex(-1);
     connect(FLEVestigingsplaats, &QComboBox::currentIndexChanged, this,
@@ -110,8 +108,7 @@ TDKOOmkaderingForm::TDKOOmkaderingForm(QWidget* parent) : TQumoDBForm(parent)
     grid->addWidget(FBAction, 0, 2);
     grid->setColumnStretch(3, 1);
 
-    FTree = new QTreeWidget(this);
-    FTree->setObjectName(S("TreeDetails"));
+    FTree = Named<QTreeWidget>(S("TreeDetails"), this);
     FTree->setColumnCount(Dkodocumentregels::OmkKolommen);
     QStringList captions;
     for (int kolom = 0; kolom < Dkodocumentregels::OmkKolommen; ++kolom)
@@ -349,21 +346,18 @@ TDKOBestedingUrenpakketForm::TDKOBestedingUrenpakketForm(QWidget* parent) : TQum
     SetMainDataSource(FDSData);
 
     auto* keuze = new QWidget(this);
-    FEInstelling = new TQumoLookupEdit(keuze);
-    FEInstelling->setObjectName(S("EInstelling"));
+    FEInstelling = Named<TQumoLookupEdit>(S("EInstelling"), keuze);
     FEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
     FEInstelling->SetSearchTitle(S("Instelling"));
     FEInstelling->OnChange = [this] { InstellingChange(); };
-    FEDatum = new QDateEdit(keuze);
-    FEDatum->setObjectName(S("EDatum"));
+    FEDatum = Named<QDateEdit>(S("EDatum"), keuze);
     FEDatum->setCalendarPopup(true);
     FEDatum->setDisplayFormat(S("dd/MM/yyyy"));
     connect(FEDatum, &QDateEdit::dateChanged, this, [this](const QDate& datum) {
         if (!FVult)
             RunUserAction([this, datum] { KiesDatum(datum); });
     });
-    FCBDocType = new QComboBox(keuze);
-    FCBDocType->setObjectName(S("CBDocType"));
+    FCBDocType = Named<QComboBox>(S("CBDocType"), keuze);
     FCBDocType->addItems(Dkodocumentregels::DocumentTypes());
     connect(FCBDocType, &QComboBox::currentIndexChanged, this, [this](int item) {
         if (!FVult)
@@ -381,21 +375,17 @@ TDKOBestedingUrenpakketForm::TDKOBestedingUrenpakketForm(QWidget* parent) : TQum
     grid->addWidget(Basescreens::ActionButton(this, FAExecute, S("BExecute")), 0, 2);
     grid->setColumnStretch(3, 1);
 
-    FTCFilter = new QTabBar(this);
-    FTCFilter->setObjectName(S("TCFilter"));
+    FTCFilter = Named<QTabBar>(S("TCFilter"), this);
     FTCFilter->addTab(S("Niet overgedragen uren"));
     FTCFilter->addTab(S("Overgedragen uren"));
     connect(FTCFilter, &QTabBar::currentChanged, this, [this](int) { RunUserAction([this] { FilterData(); }); });
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRData"));
+    FGrid = Named<TQumoDBgrid>(S("GRData"), this);
     FGrid->SetDataSource(FDSData);
 
     auto* overdracht = new QGroupBox(S("(afdruk) Overdracht uren naar volgend jaar"), this);
-    FELS = new QLineEdit(S("0"), overdracht);
-    FELS->setObjectName(S("ELS"));
-    FEHS = new QLineEdit(S("0"), overdracht);
-    FEHS->setObjectName(S("EHS"));
+    FELS = Named<QLineEdit>(S("ELS"), S("0"), overdracht);
+    FEHS = Named<QLineEdit>(S("EHS"), S("0"), overdracht);
     auto* onder = new QHBoxLayout(overdracht);
     onder->addWidget(new QLabel(S("GR 1-2-3"), overdracht));
     onder->addWidget(FELS);

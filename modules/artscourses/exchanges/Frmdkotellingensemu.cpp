@@ -7,6 +7,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -87,21 +88,17 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
     FDSTelling = CreateDataSource(FTelling);
     SetMainDataSource(FDSTelling);
 
-    auto* keuze = new QWidget(this);
-    keuze->setObjectName(S("PTop"));
-    FLEMacht = new TQumoLookupEdit(keuze);
-    FLEMacht->setObjectName(S("LEInrichtendeMacht"));
+    auto* keuze = Named<QWidget>(S("PTop"), this);
+    FLEMacht = Named<TQumoLookupEdit>(S("LEInrichtendeMacht"), keuze);
     FLEMacht->SetLookupDataSet(FMachten, S("IM_ID"), S("IM_NAAMGEBRUIKER"));
     FLEMacht->SetSearchTitle(S("Inrichtende macht"));
     FLEMacht->OnChange = [this] { MachtChange(); };
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
     FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { ZetTabs(); };
     FLEInstelling->setEnabled(false);
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { SetControlsEnabled(); };
@@ -120,16 +117,13 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
     grid->addWidget(FBExecute, 0, 2);
     grid->setColumnStretch(3, 1);
 
-    FPagina = new QTabWidget(this);
-    FPagina->setObjectName(S("PCTellingSEMU"));
+    FPagina = Named<QTabWidget>(S("PCTellingSEMU"), this);
     const char* paginas[3][2] = {{"TSInrichtendeMacht", "Inrichtende macht"},
                                  {"TSInstelling", "Instelling"},
                                  {"TSVestigingen", "Vestigingen"}};
     for (int i = 0; i < 3; ++i) {
-        auto* pagina = new QWidget(FPagina);
-        pagina->setObjectName(S(paginas[i][0]));
-        FGrids[i] = new TQumoDBgrid(pagina);
-        FGrids[i]->setObjectName(S("GR%1").arg(S(paginas[i][0]).mid(2)));
+        auto* pagina = Named<QWidget>(S(paginas[i][0]), FPagina);
+        FGrids[i] = Named<TQumoDBgrid>(S("GR%1").arg(S(paginas[i][0]).mid(2)), pagina);
         FGrids[i]->SetDataSource(FDSTelling);
         auto* layout = new QVBoxLayout(pagina);
         layout->setContentsMargins(0, 0, 0, 0);

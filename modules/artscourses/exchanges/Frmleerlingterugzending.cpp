@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -99,19 +100,15 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     };
 
     // --- the choices
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
     FDEDatum->SetDate(Adminprefs::WerkDatum().date());
-    FBestand = new QLineEdit(this);
-    FBestand->setObjectName(S("FElisting"));
-    FCBCheckPerson = new QCheckBox(S("Bestaande gegevens overschrijven"), this);
-    FCBCheckPerson->setObjectName(S("CBCheckPerson"));
-    FCBZoekOpNaam = new QCheckBox(S("Ook zoeken op naam/voornaam/geboortedatum"), this);
-    FCBZoekOpNaam->setObjectName(S("cbZoekOpNaam"));
+    FBestand = Named<QLineEdit>(S("FElisting"), this);
+    FCBCheckPerson = Named<QCheckBox>(S("CBCheckPerson"), S("Bestaande gegevens overschrijven"), this);
+    FCBZoekOpNaam = Named<QCheckBox>(S("cbZoekOpNaam"), S("Ook zoeken op naam/voornaam/geboortedatum"), this);
     FARead = Basescreens::NewAction(this, S("&Inlezen"), S("ARead"), [this] { Inlezen(); });
     FAAanpassen = Basescreens::NewAction(this, S("Gegevens &aanpassen"), S("AAanpassen"), [this] { Aanpassen(); });
     connect(FBestand, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
@@ -134,14 +131,11 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     knoppen->addStretch(1);
 
     // --- the result pages, hidden until a file is read
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCTerugzending"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGLeerlingen"));
+    FPages = Named<QTabWidget>(S("PCTerugzending"), this);
+    auto* grid = Named<TQumoDBgrid>(S("DBGLeerlingen"), this);
     grid->SetDataSource(leerlingen);
     FPages->addTab(grid, S("Meldingen Rijksregisternummers"));
-    FNietGevonden = new QPlainTextEdit(this);
-    FNietGevonden->setObjectName(S("mmNietGevonden"));
+    FNietGevonden = Named<QPlainTextEdit>(S("mmNietGevonden"), this);
     FNietGevonden->setReadOnly(true);
     FPages->addTab(FNietGevonden, S("&Niet gevonden"));
     FPages->setTabVisible(cTabTerugzending, false);

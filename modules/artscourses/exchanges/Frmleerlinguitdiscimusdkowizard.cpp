@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -85,12 +86,9 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
     };
 
     // --- page "Selectie"
-    FPages = new QStackedWidget(this);
-    FPages->setObjectName(S("PCWizard"));
-    FPageSelectie = new QWidget(FPages);
-    FPageSelectie->setObjectName(S("Selectie"));
-    FLEInstelling = new TQumoLookupEdit(FPageSelectie);
-    FLEInstelling->setObjectName(S("LEinstelling"));
+    FPages = Named<QStackedWidget>(S("PCWizard"), this);
+    FPageSelectie = Named<QWidget>(S("Selectie"), FPages);
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), FPageSelectie);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] {
@@ -100,8 +98,7 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
             GetLeerlingen();
         }
     };
-    FESchooljaar = new TQumoLookupEdit(FPageSelectie);
-    FESchooljaar->setObjectName(S("ESchooljaar"));
+    FESchooljaar = Named<TQumoLookupEdit>(S("ESchooljaar"), FPageSelectie);
     FESchooljaar->SetLookupDataSet(FCDSSchooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FESchooljaar->OnChange = [this] {
         const int id = int(FESchooljaar->GetLookupID());
@@ -111,8 +108,7 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
         }
     };
     FASelectLL = Basescreens::NewAction(this, S("Selecteer Leerling"), S("ASelectLL"), [this] { SelectLL(); });
-    auto* leerlingen = new TQumoDBgrid(FPageSelectie);
-    leerlingen->setObjectName(S("GLeerlingen"));
+    auto* leerlingen = Named<TQumoDBgrid>(S("GLeerlingen"), FPageSelectie);
     leerlingen->SetDataSource(FDSLeerlingen);
     leerlingen->OnDblClick = Guarded([this] {
         if (FASelectLL->isEnabled())
@@ -130,10 +126,8 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
     FPages->addWidget(FPageSelectie);
 
     // --- page "Execute"
-    FPageExecute = new QWidget(FPages);
-    FPageExecute->setObjectName(S("Execute"));
-    FLLeerling = new QLabel(FPageExecute);
-    FLLeerling->setObjectName(S("LLeerling"));
+    FPageExecute = Named<QWidget>(S("Execute"), FPages);
+    FLLeerling = Named<QLabel>(S("LLeerling"), FPageExecute);
     FARaadpleeg = Basescreens::NewAction(this, S("Discimus gegevens ophalen"), S("ARaadpleeg"), [this] { DoRaadpleeg(); });
     FAOtherLL = Basescreens::NewAction(this, S("Kies andere leerling"), S("AOtherLL"), [this] { OtherLL(); });
     FAStartDelete = Basescreens::NewAction(this, S("Start verwijderen"), S("AStartDelete"), [this] { StartDelete(); });
@@ -144,19 +138,14 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
     knoppen->addWidget(Basescreens::ActionButton(this, FAStop, S("BStop")));
     knoppen->addWidget(Basescreens::ActionButton(this, FAOtherLL, S("BOtherLL")));
     knoppen->addStretch(1);
-    auto* objecten = new TQumoDBgrid(FPageExecute);
-    objecten->setObjectName(S("GJobData"));
+    auto* objecten = Named<TQumoDBgrid>(S("GJobData"), FPageExecute);
     objecten->SetDataSource(CreateDataSource(FCDSJobData));
-    FPProgress = new QWidget(FPageExecute);
-    FPProgress->setObjectName(S("PProgress"));
+    FPProgress = Named<QWidget>(S("PProgress"), FPageExecute);
     auto* voortgang = new QVBoxLayout(FPProgress);
-    FPBTotal = new QProgressBar(FPProgress);
-    FPBTotal->setObjectName(S("PBTotal"));
+    FPBTotal = Named<QProgressBar>(S("PBTotal"), FPProgress);
     FPBTotal->setTextVisible(true);
-    FLSub = new QLabel(FPProgress);
-    FLSub->setObjectName(S("LSub"));
-    FPBSub = new QProgressBar(FPProgress);
-    FPBSub->setObjectName(S("PBSub"));
+    FLSub = Named<QLabel>(S("LSub"), FPProgress);
+    FPBSub = Named<QProgressBar>(S("PBSub"), FPProgress);
     FPBSub->setTextVisible(true);
     voortgang->addWidget(FPBTotal);
     voortgang->addWidget(FLSub);

@@ -13,6 +13,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypes.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
@@ -149,21 +150,17 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     FCDSDKVRW = codes("DKVRW", "CDSDKVRW");
 
     // The count and its school year on the first page.
-    auto* telling = new QGroupBox(S("Telling"), TSZending());
-    telling->setObjectName(S("GBTelling"));
+    auto* telling = Named<QGroupBox>(S("GBTelling"), S("Telling"), TSZending());
     auto* tellingLayout = new QFormLayout(telling);
-    FRB1Oktober = new QRadioButton(S("Telling 1 oktober"), telling);
-    FRB1Oktober->setObjectName(S("RB1Oktober"));
-    FRB1februari = new QRadioButton(S("Telling 1 februari"), telling);
-    FRB1februari->setObjectName(S("RB1februari"));
-    FRBNa1Februari = new QRadioButton(S("Zending verificaties na 1 februari"), telling);
-    FRBNa1Februari->setObjectName(S("RBNa1Februari"));
+    FRB1Oktober = Named<QRadioButton>(S("RB1Oktober"), S("Telling 1 oktober"), telling);
+    FRB1februari = Named<QRadioButton>(S("RB1februari"), S("Telling 1 februari"), telling);
+    FRBNa1Februari =
+        Named<QRadioButton>(S("RBNa1Februari"), S("Zending verificaties na 1 februari"), telling);
     FRBNa1Februari->setChecked(true);
     tellingLayout->addRow(FRB1Oktober);
     tellingLayout->addRow(FRB1februari);
     tellingLayout->addRow(FRBNa1Februari);
-    FLESchooljaar = new TQumoLookupEdit(telling);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), telling);
     FLESchooljaar->SetLookupDataSet(FCDSSelectSchooljaar, S("SJ_CODE"), S("SJ_OMSCHRIJVING"));
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     auto* sjCaption = new QLabel(S("&Schooljaar"), telling);
@@ -173,17 +170,14 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
         layout->insertWidget(layout->count() - 1, telling);
 
     // The pupils prepared.
-    FTSPrepare = new QWidget(PCZending());
-    FTSPrepare->setObjectName(S("TSPrepare"));
+    FTSPrepare = Named<QWidget>(S("TSPrepare"), PCZending());
     auto* prepare = new QVBoxLayout(FTSPrepare);
     prepare->addWidget(new QLabel(S("&De volgende leerlingen worden verzonden:"), FTSPrepare));
-    auto* grid = new TQumoDBgrid(FTSPrepare);
-    grid->setObjectName(S("GRPrepare"));
+    auto* grid = Named<TQumoDBgrid>(S("GRPrepare"), FTSPrepare);
     grid->SetDataSource(MainDataSource());
     prepare->addWidget(grid, 1);
     auto* aantal = new QHBoxLayout;
-    FEAantal = new QLineEdit(FTSPrepare);
-    FEAantal->setObjectName(S("EAantal"));
+    FEAantal = Named<QLineEdit>(S("EAantal"), FTSPrepare);
     FEAantal->setReadOnly(true);
     auto* aantalCaption = new QLabel(S("Aantal inschrijvingen"), FTSPrepare);
     aantalCaption->setBuddy(FEAantal);
@@ -193,10 +187,8 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     prepare->addLayout(aantal);
     PCZending()->addTab(FTSPrepare, S("Opgenomen leerlingen"));
 
-    FTSResult = new QWidget(PCZending());
-    FTSResult->setObjectName(S("TSResult"));
-    FFraZending = new TDKOZendingFrame(FTSResult);
-    FFraZending->setObjectName(S("FraZending"));
+    FTSResult = Named<QWidget>(S("TSResult"), PCZending());
+    FFraZending = Named<TDKOZendingFrame>(S("FraZending"), FTSResult);
     (new QVBoxLayout(FTSResult))->addWidget(FFraZending);
     PCZending()->addTab(FTSResult, S("Resultaat"));
     const int resultaat = PCZending()->indexOf(FTSResult);
@@ -204,12 +196,10 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     PCZending()->setTabEnabled(resultaat, false);
     connect(PCZending(), &QTabWidget::currentChanged, this, [this](int index) { PCZendingChange(index); });
 
-    FAExecute = new QAction(S("&Aanmaken"), this);
-    FAExecute->setObjectName(S("AExecute"));
+    FAExecute = Named<QAction>(S("AExecute"), S("&Aanmaken"), this);
     FAExecute->setEnabled(false);
     addAction(FAExecute);
-    FBExecute = new QPushButton(FAExecute->text(), BPrepare()->parentWidget());
-    FBExecute->setObjectName(S("BExecute"));
+    FBExecute = Named<QPushButton>(S("BExecute"), FAExecute->text(), BPrepare()->parentWidget());
     FBExecute->setEnabled(false);
     BPrepare()->parentWidget()->layout()->addWidget(FBExecute);
     connect(FAExecute, &QAction::triggered, this, Guarded([this] { AExecuteExecute(); }));

@@ -9,6 +9,7 @@
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Klok.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -50,15 +51,13 @@ TDKONieuweBetalingDialog::TDKONieuweBetalingDialog(QWidget* parent)
     EDatum->setCalendarPopup(true);
     form->addRow(S("Datum betaling"), EDatum);
     layout->addLayout(form);
-    auto* groep = new QGroupBox(S("Betalingswijze"), this);
-    groep->setObjectName(S("RGBetalingswijze"));
+    auto* groep = Named<QGroupBox>(S("RGBetalingswijze"), S("Betalingswijze"), this);
     auto* knoppen = new QVBoxLayout(groep);
     RGBetalingswijze = new QButtonGroup(this);
     const char* teksten[] = {"Opleidingscheque", "Sport en cultuurcheque", "Overschrijving", "Contant", "Bankkaart",
                              "Andere"};
     for (int i = 0; i < 6; ++i) {
-        auto* rb = new QRadioButton(S(teksten[i]), groep);
-        rb->setObjectName(S("RB%1").arg(i));
+        auto* rb = Named<QRadioButton>(S("RB%1").arg(i), S(teksten[i]), groep);
         RGBetalingswijze->addButton(rb, i);
         knoppen->addWidget(rb);
     }

@@ -4,6 +4,7 @@
 #include "Xorencoding.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QLineEdit>
@@ -20,10 +21,8 @@ constexpr auto cSleutelSetting = "Wachtwoordsleutel";
 TDKOWebConfigDialog::TDKOWebConfigDialog(QWidget* parent) : TWebsiteConfigForm(parent)
 {
     SetCaption(S("DKO Webconfiguratie"));
-    auto* paginas = new QTabWidget(this);
-    paginas->setObjectName(S("PCPaginas"));
-    FSMTP = new TSMTPSettingsFrame(paginas);
-    FSMTP->setObjectName(S("FRSMTPLesverplaatsing"));
+    auto* paginas = Named<QTabWidget>(S("PCPaginas"), this);
+    FSMTP = Named<TSMTPSettingsFrame>(S("FRSMTPLesverplaatsing"), paginas);
     FSMTP->Init(S("Test connectie lesverplaatsing mail"));
     paginas->addTab(FSMTP, S("Lesverplaatsing"));
     PageLayout()->addWidget(paginas);

@@ -13,6 +13,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -150,24 +151,21 @@ TDKOBetalingForm::TDKOBetalingForm(QWidget* parent)
 void TDKOBetalingForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setObjectName(S("SPBetalingen"));
-    auto* saldos = new TQumoDBgrid(splitter);
-    saldos->setObjectName(S("GRSaldos"));
+    auto* splitter = Named<QSplitter>(S("SPBetalingen"), Qt::Vertical, this);
+    auto* saldos = Named<TQumoDBgrid>(S("GRSaldos"), splitter);
     saldos->SetDataSource(FDSSaldos);
     splitter->addWidget(saldos);
 
-    const auto knop = [this](QWidget* ouder, const char* naam, const char* tekst, std::function<void()> actie) {
-        auto* b = new QPushButton(S(tekst), ouder);
-        b->setObjectName(S(naam));
+    const auto knop = [this](QWidget* ouder, const char* naam, const char* tekst,
+                             std::function<void()> actie) {
+        auto* b = Named<QPushButton>(S(naam), S(tekst), ouder);
         QObject::connect(b, &QPushButton::clicked, this, Guarded(std::move(actie)));
         return b;
     };
     const auto label = [](QWidget* ouder, const char* tekst) { return new QLabel(S(tekst), ouder); };
 
     // The amounts due.
-    auto* teBetalen = new QGroupBox(S("Te betalen"), splitter);
-    teBetalen->setObjectName(S("GBTeBetalen"));
+    auto* teBetalen = Named<QGroupBox>(S("GBTeBetalen"), S("Te betalen"), splitter);
     auto* tbLayout = new QVBoxLayout(teBetalen);
     auto* tbKnoppen = new QHBoxLayout;
     FBNieuwTeBetalen = knop(teBetalen, "BNieuwTeBetalen", "Nieuw", [this] { NieuwTeBetalen(); });
@@ -184,8 +182,7 @@ void TDKOBetalingForm::BuildControls()
     }));
     tbKnoppen->addStretch(1);
     tbLayout->addLayout(tbKnoppen);
-    auto* tbGrid = new TQumoDBgrid(teBetalen);
-    tbGrid->setObjectName(S("GRTeBetalen"));
+    auto* tbGrid = Named<TQumoDBgrid>(S("GRTeBetalen"), teBetalen);
     tbGrid->SetDataSource(FDSTeBetalen);
     tbLayout->addWidget(tbGrid, 1);
     auto* tbVelden = new QGridLayout;
@@ -222,8 +219,7 @@ void TDKOBetalingForm::BuildControls()
     FLReden = label(teBetalen, "Reden aanrekening");
     tbVelden->addWidget(FLReden, 3, 0);
     tbVelden->addWidget(LUReden, 3, 1);
-    auto* vestiging = new TQumoLookupEdit(teBetalen);
-    vestiging->setObjectName(S("LUVestigingsplaats"));
+    auto* vestiging = Named<TQumoLookupEdit>(S("LUVestigingsplaats"), teBetalen);
     vestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
     vestiging->Bind(FDSTeBetalen, S("DKT_VESTIGINGSPLAATS_FK"));
     tbVelden->addWidget(label(teBetalen, "Vestigingsplaats"), 4, 0);
@@ -232,8 +228,7 @@ void TDKOBetalingForm::BuildControls()
     splitter->addWidget(teBetalen);
 
     // The payments.
-    auto* betaald = new QGroupBox(S("Betalingen"), splitter);
-    betaald->setObjectName(S("GBBetaald"));
+    auto* betaald = Named<QGroupBox>(S("GBBetaald"), S("Betalingen"), splitter);
     auto* bLayout = new QVBoxLayout(betaald);
     auto* bKnoppen = new QHBoxLayout;
     bKnoppen->addWidget(knop(betaald, "BNieuweBetaling", "Nieuw", [this] { NieuweBetaling(); }));
@@ -259,13 +254,11 @@ void TDKOBetalingForm::BuildControls()
     });
     bLayout->addWidget(GRBetaald, 1);
     auto* bVelden = new QGridLayout;
-    auto* betaaldOp = new TQumoDBDateEdit(betaald);
-    betaaldOp->setObjectName(S("EDBetaaldOp"));
+    auto* betaaldOp = Named<TQumoDBDateEdit>(S("EDBetaaldOp"), betaald);
     betaaldOp->Bind(FDSBetaald, S("DIB_BETAALDOP"));
     bVelden->addWidget(label(betaald, "Betaald op"), 0, 0);
     bVelden->addWidget(betaaldOp, 0, 1);
-    auto* wijze = new TQumoLookupEdit(betaald);
-    wijze->setObjectName(S("LUBetaalwijze"));
+    auto* wijze = Named<TQumoLookupEdit>(S("LUBetaalwijze"), betaald);
     wijze->SetLookupDataSet(FWijzen, S("P_ID"), S("P_OMSCHRIJVING"));
     wijze->Bind(FDSBetaald, S("DIB_BETAALWIJZE_FKP"));
     bVelden->addWidget(label(betaald, "Betaalwijze"), 0, 2);
@@ -315,8 +308,7 @@ void TDKOBetalingForm::BuildControls()
     bVelden->addWidget(LExtraDatum, 2, 2);
     bVelden->addWidget(EDExtraDatum, 2, 3);
     LReferentie = label(betaald, "Referentie");
-    auto* referentie = new TQumoDBEdit(betaald);
-    referentie->setObjectName(S("EDReferentie"));
+    auto* referentie = Named<TQumoDBEdit>(S("EDReferentie"), betaald);
     referentie->setMaxLength(20);
     referentie->Bind(FDSBetaald, S("DIB_REFERENTIE"));
     bVelden->addWidget(LReferentie, 3, 0);

@@ -4,6 +4,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -94,15 +95,13 @@ TDKOInschrijfgeldenForm::TDKOInschrijfgeldenForm(QWidget* parent) : TQumoDBForm(
     FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
     FSchooljaren->SetReadOnly(true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRGelden"));
+    auto* grid = Named<TQumoDBgrid>(S("GRGelden"), this);
     grid->SetDataSource(bron);
 
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QVBoxLayout(fiche);
     auto* jaarRij = new QFormLayout;
-    auto* schooljaar = new TQumoLookupEdit(fiche);
-    schooljaar->setObjectName(S("LUSchooljaar"));
+    auto* schooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), fiche);
     schooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     schooljaar->SetDropDownColumnWidths({60, 200});
     schooljaar->Bind(bron, S("DKG_SCHOOLJAAR_FK"));
@@ -112,16 +111,14 @@ TDKOInschrijfgeldenForm::TDKOInschrijfgeldenForm(QWidget* parent) : TQumoDBForm(
     ficheLayout->addLayout(jaarRij);
 
     const auto groepBox = [&](const char* titel, const char* naam, const TBedrag* bedragen) {
-        auto* box = new QGroupBox(S(titel), fiche);
-        box->setObjectName(S(naam));
+        auto* box = Named<QGroupBox>(S(naam), S(titel), fiche);
         auto* raster = new QGridLayout(box);
         raster->addWidget(new QLabel(S("Officieel"), box), 0, 1);
         raster->addWidget(new QLabel(S("Extra"), box), 0, 2);
         raster->addWidget(new QLabel(S("Volledig"), box), 1, 0);
         raster->addWidget(new QLabel(S("Reductie"), box), 2, 0);
         for (int i = 0; i < 4; ++i) {
-            auto* ed = new TQumoDBEdit(box);
-            ed->setObjectName(S(bedragen[i].Naam));
+            auto* ed = Named<TQumoDBEdit>(S(bedragen[i].Naam), box);
             ed->setAccessibleName(S(bedragen[i].Label).remove(QLatin1Char('&')).trimmed());
             ed->Bind(bron, S(bedragen[i].Veld));
             raster->addWidget(ed, 1 + i % 2, 1 + i / 2);
@@ -140,8 +137,7 @@ TDKOInschrijfgeldenForm::TDKOInschrijfgeldenForm(QWidget* parent) : TQumoDBForm(
     ficheLayout->addLayout(bedragen);
     auto* domeinen = new QFormLayout;
     for (const TBedrag& b : cDomeinen) {
-        auto* ed = new TQumoDBEdit(fiche);
-        ed->setObjectName(S(b.Naam));
+        auto* ed = Named<TQumoDBEdit>(S(b.Naam), fiche);
         ed->Bind(bron, S(b.Veld));
         auto* label = new QLabel(S(b.Label), fiche);
         label->setBuddy(ed);

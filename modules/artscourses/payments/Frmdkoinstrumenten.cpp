@@ -5,6 +5,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -138,8 +139,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     AddReportDef(S("Overzicht uitgeleende instrumenten per leerling"), S("dkooinstrumuitlln.arf"));
 
     // The list of instruments, and under it the three tabs.
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRInstrumenten"));
+    auto* grid = Named<TQumoDBgrid>(S("GRInstrumenten"), this);
     grid->SetDataSource(FDSInstrument);
 
     auto* fiche = new QWidget(this);
@@ -180,8 +180,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     tekst("EDWaarborg", "DKI_WAARBORG", 3, 1);
     tekst("EDExtraBedrag", "DKI_EXTRABEDRAG", 4, 1);
     tekst("EDVerzekeringspremie", "DKI_VERZEKERINGSPREMIE", 5, 1);
-    auto* koffer = new TQumoDBCheckBox(fiche);
-    koffer->setObjectName(S("CBKoffer"));
+    auto* koffer = Named<TQumoDBCheckBox>(S("CBKoffer"), fiche);
     koffer->setText(S("&Koffer"));
     koffer->Bind(FDSInstrument, S("DKI_KOFFER"));
     raster->addWidget(koffer, 6, 3);
@@ -191,8 +190,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* herstellingen = new QWidget(this);
     auto* hLayout = new QVBoxLayout(herstellingen);
-    auto* hGrid = new TQumoDBgrid(herstellingen);
-    hGrid->setObjectName(S("GRHerstellingen"));
+    auto* hGrid = Named<TQumoDBgrid>(S("GRHerstellingen"), herstellingen);
     hGrid->SetDataSource(FDSHerstellingen);
     hLayout->addWidget(hGrid, 1);
     auto* hVelden = new QFormLayout;
@@ -217,12 +215,10 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     }
     hLayout->addLayout(hVelden);
 
-    auto* historiek = new TQumoDBgrid(this);
-    historiek->setObjectName(S("GRHistoriek"));
+    auto* historiek = Named<TQumoDBgrid>(S("GRHistoriek"), this);
     historiek->SetDataSource(FDSHistoriek);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCInstrumenten"));
+    FTabs = Named<QTabWidget>(S("PCInstrumenten"), this);
     FTabs->addTab(fiche, S("Instrument"));
     FTabs->addTab(herstellingen, S("Herstellingen"));
     FTabs->addTab(historiek, S("Historiek verhuur"));

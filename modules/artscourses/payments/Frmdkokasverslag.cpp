@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -75,28 +76,23 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S(cBetaalwijzeDetail), S("dkokastd.arf"));
 
     auto* boven = new QGridLayout();
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FInstelling->OnChange = [this] { InstellingGekozen(); };
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
-    FBegin = new TQumoDBDateEdit(this);
-    FBegin->setObjectName(S("DEBegindatum"));
-    FEind = new TQumoDBDateEdit(this);
-    FEind->setObjectName(S("DEEinddatum"));
+    FBegin = Named<TQumoDBDateEdit>(S("DEBegindatum"), this);
+    FEind = Named<TQumoDBDateEdit>(S("DEEinddatum"), this);
     boven->addWidget(Label(S("Be&gindatum"), FBegin), 1, 0);
     boven->addWidget(FBegin, 1, 1);
     boven->addWidget(Label(S("Eind&datum"), FEind), 1, 2);
     boven->addWidget(FEind, 1, 3);
-    FOphalen = new QPushButton(S(cOphalen), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S(cOphalen), this);
     boven->addWidget(FOphalen, 1, 4);
     boven->setColumnStretch(5, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRKasverslag"));
+    FGrid = Named<TQumoDBgrid>(S("GRKasverslag"), this);
     FGrid->SetDataSource(FDSKasverslag);
     FGrid->SetReadOnly(true);
 

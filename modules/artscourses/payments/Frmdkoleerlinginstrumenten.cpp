@@ -7,6 +7,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Currency.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -126,8 +127,7 @@ TDKOLeerlingInstrumentenForm::TDKOLeerlingInstrumentenForm(QWidget* parent) : TQ
     AddReportDef(S("Fiche met gegevens huur"), S("fhuurinstrument.arf"), true);
     AddReportDef(S("Overzicht gehuurde instrumenten"), S("ohuurinstrument.arf"));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRHuur"));
+    auto* grid = Named<TQumoDBgrid>(S("GRHuur"), this);
     grid->SetDataSource(FDSHuur);
 
     auto* velden = new QWidget(this);
@@ -161,8 +161,7 @@ TDKOLeerlingInstrumentenForm::TDKOLeerlingInstrumentenForm(QWidget* parent) : TQ
     tekst("EDHuurgeld", "DHI_HUURGELD", 0, 1);
     tekst("EDWaarborg", "DHI_WAARBORG", 1, 1);
     tekst("EDExtraBedrag", "DHI_EXTRABEDRAG", 2, 1);
-    auto* betaald = new TQumoDBCheckBox(velden);
-    betaald->setObjectName(S("CBBetaald"));
+    auto* betaald = Named<TQumoDBCheckBox>(S("CBBetaald"), velden);
     betaald->setText(S("Be&taald"));
     betaald->Bind(FDSHuur, S("DHI_BETAALD"));
     raster->addWidget(betaald, 3, 3);

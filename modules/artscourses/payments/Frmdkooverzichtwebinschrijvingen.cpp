@@ -7,6 +7,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -67,18 +68,15 @@ TDKOOverzichtWebinschrijvingenForm::TDKOOverzichtWebinschrijvingenForm(QWidget* 
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);
-    FLUInstelling = new TQumoLookupEdit(keuze);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), keuze);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FLUInstelling->OnChange = [this] { UpdateActions(); };
     velden->addRow(S("&Instelling"), FLUInstelling);
-    FLUSchooljaar = new TQumoLookupEdit(keuze);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
+    FLUSchooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), keuze);
     FLUSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLUSchooljaar->OnChange = [this] { UpdateActions(); };
     velden->addRow(S("&Schooljaar"), FLUSchooljaar);
-    FCBNogNiet = new QCheckBox(S("Nog niet &goedgekeurd"), keuze);
-    FCBNogNiet->setObjectName(S("CBNogNietGoedgekeurd"));
+    FCBNogNiet = Named<QCheckBox>(S("CBNogNietGoedgekeurd"), S("Nog niet &goedgekeurd"), keuze);
     FCBNogNiet->setChecked(true);
     connect(FCBNogNiet, &QCheckBox::toggled, this, [this] { UpdateActions(); });
     velden->addRow(QString(), FCBNogNiet);
@@ -92,8 +90,7 @@ TDKOOverzichtWebinschrijvingenForm::TDKOOverzichtWebinschrijvingenForm(QWidget* 
     knoppen->addWidget(FBGoedkeuren);
     knoppen->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRWebInschrijvingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRWebInschrijvingen"), this);
     FGrid->SetDataSource(bron);
     FGrid->SetReadOnly(true);
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;

@@ -6,6 +6,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Currency.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -41,14 +42,11 @@ TDKOSaldoLeerlingenForm::TDKOSaldoLeerlingenForm(QWidget* parent)
     };
     AddReportDef(S("Leerlingen met saldo"), S("dkosaldoll.arf"), true);
 
-    auto* balk = new QWidget(this);
-    balk->setObjectName(S("PSaldo"));
+    auto* balk = Named<QWidget>(S("PSaldo"), this);
     auto* keuzes = new QHBoxLayout(balk);
     keuzes->setContentsMargins(4, 0, 4, 0);
-    FPositief = new QCheckBox(S("&Positief saldo"), balk);
-    FPositief->setObjectName(S("CBPositief"));
-    FNegatief = new QCheckBox(S("&Negatief saldo"), balk);
-    FNegatief->setObjectName(S("CBNegatief"));
+    FPositief = Named<QCheckBox>(S("CBPositief"), S("&Positief saldo"), balk);
+    FNegatief = Named<QCheckBox>(S("CBNegatief"), S("&Negatief saldo"), balk);
     FPositief->setChecked(true);
     keuzes->addWidget(FPositief);
     keuzes->addWidget(FNegatief);

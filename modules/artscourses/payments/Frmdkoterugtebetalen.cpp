@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumostatus.h"
 
@@ -54,14 +55,11 @@ TDKOTerugTeBetalenForm::TDKOTerugTeBetalenForm(QWidget* parent)
     OnCanDelete = [](TQumoDBForm&) { return false; };
     AddReportDef(S("Terug te betalen"), S("odkoterugtebetalen.arf"), true);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRBedragen"));
+    FGrid = Named<TQumoDBgrid>(S("GRBedragen"), this);
     FGrid->SetDataSource(FDSBedragen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
-    FAlles = new QPushButton(S("Alle&s selecteren"), this);
-    FAlles->setObjectName(S("BAlles"));
-    FNiets = new QPushButton(S("&Niets selecteren"), this);
-    FNiets->setObjectName(S("BNiets"));
+    FAlles = Named<QPushButton>(S("BAlles"), S("Alle&s selecteren"), this);
+    FNiets = Named<QPushButton>(S("BNiets"), S("&Niets selecteren"), this);
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(FAlles);
     knoppen->addWidget(FNiets);

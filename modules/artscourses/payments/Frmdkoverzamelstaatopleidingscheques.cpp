@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -80,35 +81,28 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
     AddReportDef(S("Totalen volgens model"), S("ocafgifte.arf"));
 
     auto* boven = new QGridLayout();
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FInstelling->OnChange = [this] { InstellingGekozen(); };
-    FSchooljaar = new TQumoLookupEdit(this);
-    FSchooljaar->setObjectName(S("LUSchooljaar"));
+    FSchooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), this);
     FSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FSchooljaar->OnChange = [this] { UpdateKnoppen(); };
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1);
     boven->addWidget(Label(S("&Schooljaar"), FSchooljaar), 1, 0);
     boven->addWidget(FSchooljaar, 1, 1);
-    FVoorbereiden = new QPushButton(S(cVoorbereiden), this);
-    FVoorbereiden->setObjectName(S("BVoorbereiden"));
-    FLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FLeegmaken->setObjectName(S("BLeegmaken"));
+    FVoorbereiden = Named<QPushButton>(S("BVoorbereiden"), S(cVoorbereiden), this);
+    FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     boven->addWidget(FVoorbereiden, 0, 2);
     boven->addWidget(FLeegmaken, 1, 2);
     boven->setColumnStretch(3, 1);
 
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCCheques"));
-    auto* details = new TQumoDBgrid(FPaginas);
-    details->setObjectName(S("GRCheques"));
+    FPaginas = Named<QTabWidget>(S("PCCheques"), this);
+    auto* details = Named<TQumoDBgrid>(S("GRCheques"), FPaginas);
     details->SetDataSource(dsCheques);
     details->SetReadOnly(true);
-    auto* totalen = new TQumoDBgrid(FPaginas);
-    totalen->setObjectName(S("GRTotalen"));
+    auto* totalen = Named<TQumoDBgrid>(S("GRTotalen"), FPaginas);
     totalen->SetDataSource(dsTotalen);
     totalen->SetReadOnly(true);
     FPaginas->addTab(details, S("Details"));

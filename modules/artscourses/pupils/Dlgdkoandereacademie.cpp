@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -84,8 +85,7 @@ TDKOAndereAcademieDialog::TDKOAndereAcademieDialog(QWidget* parent)
     PInschrijfgeld->setObjectName(S("PInschrijfgeld"));
     auto* bedragen = new QFormLayout(PInschrijfgeld);
     const auto bedrag = [this, bedragen](TQumoDBEdit*& editor, const char* veld, const char* naam) {
-        editor = new TQumoDBEdit(PInschrijfgeld);
-        editor->setObjectName(S(naam));
+        editor = Named<TQumoDBEdit>(S(naam), PInschrijfgeld);
         editor->Bind(FDSVoorstel, S(veld));
         Veldrijen::Rij(*bedragen, PInschrijfgeld, FDSVoorstel, veld, editor);
     };
@@ -241,8 +241,7 @@ TVeranderAttestDialog::TVeranderAttestDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(S("Selecteer het nieuwe reductie attest:"), this);
     layout->addWidget(label);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRAttesten"));
+    FGrid = Named<TQumoDBgrid>(S("GRAttesten"), this);
     FGrid->OnDblClick = [this] { accept(); };
     layout->addWidget(FGrid, 1);
     AddOkButton(S("&Ok"), S("BOK"));

@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkocommon.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -101,8 +102,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGridLayout;
     const auto kopLabel = [&](QLabel*& label, const char* naam, const char* titel, int rij, int kolom) {
-        label = new QLabel(this);
-        label->setObjectName(S(naam));
+        label = Named<QLabel>(S(naam), this);
         kop->addWidget(new QLabel(S(titel), this), rij, kolom * 2);
         kop->addWidget(label, rij, kolom * 2 + 1);
     };
@@ -149,8 +149,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     filters->addWidget(new QLabel(S("Vrije filter"), TSKlas), 0, 2);
     filters->addWidget(EDVrijeFilter, 0, 3);
     const auto vink = [&](QCheckBox*& box, const char* naam, const char* tekst, int rij, int kolom) {
-        box = new QCheckBox(S(tekst), TSKlas);
-        box->setObjectName(S(naam));
+        box = Named<QCheckBox>(S(naam), S(tekst), TSKlas);
         connect(box, &QCheckBox::toggled, this, Guarded([this] { FilterKlassen(); }));
         filters->addWidget(box, rij, kolom, 1, 2);
     };

@@ -6,6 +6,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -67,15 +68,13 @@ TDKOCheckLeerlingGSMNummerForm::TDKOCheckLeerlingGSMNummerForm(QWidget* parent)
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
     FAOphalen->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEinstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), this);
     FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
     auto* instellingLabel = new QLabel(S("&Instelling"), this);
     instellingLabel->setBuddy(FLEInstelling);
-    FCBNoodtelefoon = new QCheckBox(S("&Noodtelefoon ook nakijken"), this);
-    FCBNoodtelefoon->setObjectName(S("CBNoodtelefoon"));
+    FCBNoodtelefoon = Named<QCheckBox>(S("CBNoodtelefoon"), S("&Noodtelefoon ook nakijken"), this);
     auto* ophalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     auto* keuze = new QHBoxLayout();
     keuze->addWidget(instellingLabel);
@@ -84,8 +83,7 @@ TDKOCheckLeerlingGSMNummerForm::TDKOCheckLeerlingGSMNummerForm(QWidget* parent)
     keuze->addWidget(ophalen);
     keuze->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGResult"));
+    FGrid = Named<TQumoDBgrid>(S("DBGResult"), this);
     FGrid->SetDataSource(source);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });

@@ -11,6 +11,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -113,17 +114,14 @@ void TDKOInuitForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBInuit")));
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setObjectName(S("SPInuit"));
-    FGrid = new TQumoDBgrid(splitter);
-    FGrid->setObjectName(S("GRInuits"));
+    auto* splitter = Named<QSplitter>(S("SPInuit"), Qt::Vertical, this);
+    FGrid = Named<TQumoDBgrid>(S("GRInuits"), splitter);
     FGrid->SetDataSource(FDSInuits);
     FGrid->OnDblClick = Guarded([this] { EditRecord(); });
     Iscolor::UseISColorScheme(*FGrid);
     splitter->addWidget(FGrid);
 
-    FDetail = new QWidget(splitter);
-    FDetail->setObjectName(S("PFiche"));
+    FDetail = Named<QWidget>(S("PFiche"), splitter);
     auto* grid = new QGridLayout(FDetail);
     int rij = 0;
     const auto regel = [&](QWidget* label, QWidget* editor, int kolom) {
@@ -136,35 +134,29 @@ void TDKOInuitForm::BuildControls()
         return label;
     };
 
-    FLUInstelling = new TQumoLookupEdit(FDetail);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), FDetail);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
     FLUInstelling->Bind(FDSInuits, S("IU_SCHOOL_FK"));
     regel(new QLabel(S("Instelling"), FDetail), FLUInstelling, 0);
-    FLUSchool = new TQumoLookupEdit(FDetail);
-    FLUSchool->setObjectName(S("LUSchool"));
+    FLUSchool = Named<TQumoLookupEdit>(S("LUSchool"), FDetail);
     FLUSchool->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
     FLUSchool->Bind(FDSInuits, S("IU_SCHOOL_FK"));
     regel(new QLabel(S("School"), FDetail), FLUSchool, 1);
     ++rij;
-    FLSchool = new QLabel(FDetail);
-    FLSchool->setObjectName(S("LSchool"));
+    FLSchool = Named<QLabel>(S("LSchool"), FDetail);
     grid->addWidget(FLSchool, rij, 1, 1, 3);
     ++rij;
 
     const auto datum = [&](const char* veld, const char* naam, int kolom) {
-        auto* editor = new TQumoDBDateEdit(FDetail);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBDateEdit>(S(naam), FDetail);
         editor->Bind(FDSInuits, S(veld));
         regel(veldLabel(veld), editor, kolom);
         return editor;
     };
-    auto* aanmelding = new TQumoDBEdit(FDetail);
-    aanmelding->setObjectName(S("EDDatumAanmelding"));
+    auto* aanmelding = Named<TQumoDBEdit>(S("EDDatumAanmelding"), FDetail);
     aanmelding->Bind(FDSInuits, S("IU_DATUMAANMELDING"));
     regel(veldLabel("IU_DATUMAANMELDING"), aanmelding, 0);
-    FEDStamboek = new TQumoDBEdit(FDetail);
-    FEDStamboek->setObjectName(S("EDStamboeknummer"));
+    FEDStamboek = Named<TQumoDBEdit>(S("EDStamboeknummer"), FDetail);
     FEDStamboek->setMaxLength(7);
     FEDStamboek->Bind(FDSInuits, S("IU_STAMBOEKNUMMER"));
     regel(veldLabel("IU_STAMBOEKNUMMER"), FEDStamboek, 1);
@@ -172,20 +164,17 @@ void TDKOInuitForm::BuildControls()
     auto* inschrijving = datum("IU_DATUMINSCHRIJVING", "EDDatumInschrijving", 0);
     auto* uitschrijving = datum("IU_DATUMUITSCHRIJVING", "EDDatumUitschrijving", 1);
     ++rij;
-    auto* contact = new TQumoParamLookupCombo(FDetail);
-    contact->setObjectName(S("CBContactVia"));
+    auto* contact = Named<TQumoParamLookupCombo>(S("CBContactVia"), FDetail);
     contact->SetParamType(S("IUCV"));
     contact->Bind(FDSInuits, S("IU_CONTACTVIA_FKP"));
     regel(veldLabel("IU_CONTACTVIA_FKP"), contact, 0);
-    auto* beeld = new TQumoDBCheckFlags(FDetail);
-    beeld->setObjectName(S("CBBeeldmateriaal"));
+    auto* beeld = Named<TQumoDBCheckFlags>(S("CBBeeldmateriaal"), FDetail);
     beeld->setText(S("Toestemming publicatie beeldmateriaal"));
     beeld->Bind(FDSInuits, S("IU_FLAGS"), cBitBeeldmateriaal);
     grid->addWidget(beeld, rij, 2, 1, 2);
     ++rij;
     const auto bedrag = [&](const char* veld, const char* naam, int kolom) {
-        auto* editor = new TQumoDBEdit(FDetail);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBEdit>(S(naam), FDetail);
         editor->setReadOnly(true);
         editor->Bind(FDSInuits, S(veld));
         regel(veldLabel(veld), editor, kolom);
@@ -193,19 +182,16 @@ void TDKOInuitForm::BuildControls()
     bedrag("DIU_TEBETALEN", "EDTeBetalen", 0);
     bedrag("DIU_BETAALD", "EDBetaald", 1);
     ++rij;
-    FLUAndereAcademie = new TQumoLookupEdit(FDetail);
-    FLUAndereAcademie->setObjectName(S("LUAndereAcademie"));
+    FLUAndereAcademie = Named<TQumoLookupEdit>(S("LUAndereAcademie"), FDetail);
     FLUAndereAcademie->SetLookupDataSet(FAcademies, S("SC_ID"), S("SC_NAAM"));
     FLUAndereAcademie->Bind(FDSInuits, S("DIU_ANDEREACADEMIE_FK"));
     regel(veldLabel("DIU_ANDEREACADEMIE_FK"), FLUAndereAcademie, 0);
-    auto* info = new TQumoDBEdit(FDetail);
-    info->setObjectName(S("EDInfo"));
+    auto* info = Named<TQumoDBEdit>(S("EDInfo"), FDetail);
     info->setMaxLength(50);
     info->Bind(FDSInuits, S("DIU_INFO"));
     regel(veldLabel("DIU_INFO"), info, 1);
     ++rij;
-    auto* opmerking = new TQumoDBMemo(FDetail);
-    opmerking->setObjectName(S("MEOpmerking"));
+    auto* opmerking = Named<TQumoDBMemo>(S("MEOpmerking"), FDetail);
     opmerking->Bind(FDSInuits, S("DIU_OPMERKING"));
     grid->addWidget(veldLabel("DIU_OPMERKING"), rij, 0);
     grid->addWidget(opmerking, rij, 1, 1, 3);

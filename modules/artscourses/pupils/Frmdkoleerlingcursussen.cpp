@@ -11,6 +11,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -234,8 +235,7 @@ void TDKOLeerlingCursussenForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     auto* tools = CreateRecordToolBar(S("TBCursussen"));
-    FJaarMenu = new QMenu(this);
-    FJaarMenu->setObjectName(S("PMJaarFilter"));
+    FJaarMenu = Named<QMenu>(S("PMJaarFilter"), this);
     auto* groep = new QActionGroup(this);
     const char* teksten[] = {"&Huidig  schooljaar", "Huidig en &vorig jaar", "&Alle schooljaren"};
     for (int tag = 0; tag < 3; ++tag) {
@@ -247,8 +247,7 @@ void TDKOLeerlingCursussenForm::BuildControls()
         connect(actie, &QAction::triggered, this, Guarded([this, tag] { DoFilterJaren(tag); }));
         FJaarActies << actie;
     }
-    auto* jaren = new QToolButton(tools);
-    jaren->setObjectName(S("BJaarFilter"));
+    auto* jaren = Named<QToolButton>(S("BJaarFilter"), tools);
     jaren->setText(S("Schooljaren"));
     jaren->setMenu(FJaarMenu);
     jaren->setPopupMode(QToolButton::InstantPopup);
@@ -256,8 +255,7 @@ void TDKOLeerlingCursussenForm::BuildControls()
     BouwActies(tools);
     layout->addWidget(tools);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCCursussen"));
+    FTabs = Named<QTabWidget>(S("PCCursussen"), this);
     FTSOpties = BouwOpties(FTabs);
     FTabs->addTab(FTSOpties, S("Gevolgde opties"));
     FTSVakken = BouwVakken(FTabs);
@@ -274,14 +272,11 @@ void TDKOLeerlingCursussenForm::BuildControls()
 
 QWidget* TDKOLeerlingCursussenForm::BouwOpties(QWidget* parent)
 {
-    auto* pagina = new QWidget(parent);
-    pagina->setObjectName(S("TSOpties"));
+    auto* pagina = Named<QWidget>(S("TSOpties"), parent);
     auto* layout = new QVBoxLayout(pagina);
-    FLOpties = new QLabel(S("Alle opties"), pagina);
-    FLOpties->setObjectName(S("LOpties"));
+    FLOpties = Named<QLabel>(S("LOpties"), S("Alle opties"), pagina);
     layout->addWidget(FLOpties);
-    FGROpties = new TQumoDBgrid(pagina);
-    FGROpties->setObjectName(S("GROpties"));
+    FGROpties = Named<TQumoDBgrid>(S("GROpties"), pagina);
     FGROpties->SetDataSource(FDSVerificatie);
     FGROpties->SetOnGetRowColor([this](const TGridRow& row) {
         return RijKleur(row.Value(S("IU_DATUMINSCHRIJVING")).toDate());
@@ -290,8 +285,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwOpties(QWidget* parent)
     auto* velden = new QGridLayout;
     int rij = 0;
     const auto code = [&](const char* veld, const char* type, const char* naam, const char* titel) {
-        auto* combo = new TQumoParamLookupCombo(pagina);
-        combo->setObjectName(S(naam));
+        auto* combo = Named<TQumoParamLookupCombo>(S(naam), pagina);
         combo->SetParamType(S(type));
         combo->Bind(FDSVerificatie, S(veld));
         velden->addWidget(new QLabel(S(titel), pagina), rij / 2, (rij % 2) * 2);
@@ -299,8 +293,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwOpties(QWidget* parent)
         ++rij;
         return combo;
     };
-    auto* groep = new TQumoLookupEdit(pagina);
-    groep->setObjectName(S("LUAdmGroep"));
+    auto* groep = Named<TQumoLookupEdit>(S("LUAdmGroep"), pagina);
     groep->SetLookupDataSet(FAdmgroep, S("AG_ID"), S("AG_OMSCHRIJVING"));
     groep->Bind(FDSVerificatie, S("DKV_ADMGROEP_FK"));
     velden->addWidget(new QLabel(S("Adm. groep"), pagina), 0, 0);
@@ -324,8 +317,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwOpties(QWidget* parent)
                    {cBitWebNietGeverifieerd, "CBWebNietGeverifieerd", "Niet geverifieerde web inschrijving"}};
     int v = 0;
     for (const auto& vlag : vlaggen) {
-        auto* box = new TQumoDBCheckFlags(pagina);
-        box->setObjectName(S(vlag.Naam));
+        auto* box = Named<TQumoDBCheckFlags>(S(vlag.Naam), pagina);
         box->setText(S(vlag.Tekst));
         box->Bind(FDSVerificatie, S("DKV_FLAGS"), vlag.Bit);
         velden->addWidget(box, 4 + v / 2, (v % 2) * 2, 1, 2);
@@ -353,20 +345,16 @@ void TDKOLeerlingCursussenForm::PuntenVeld(const char* veld, bool score)
 
 QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
 {
-    auto* pagina = new QWidget(parent);
-    pagina->setObjectName(S("TSVakken"));
+    auto* pagina = Named<QWidget>(S("TSVakken"), parent);
     auto* layout = new QVBoxLayout(pagina);
-    FLVakken = new QLabel(S("Alle vakken"), pagina);
-    FLVakken->setObjectName(S("LVakken"));
+    FLVakken = Named<QLabel>(S("LVakken"), S("Alle vakken"), pagina);
     layout->addWidget(FLVakken);
     auto* splitter = new QSplitter(Qt::Vertical, pagina);
-    FGRLoopbaan = new TQumoDBgrid(splitter);
-    FGRLoopbaan->setObjectName(S("GRLoopbaan"));
+    FGRLoopbaan = Named<TQumoDBgrid>(S("GRLoopbaan"), splitter);
     FGRLoopbaan->SetDataSource(FDSLoopbaan);
     FGRLoopbaan->SetOnGetRowColor([this](const TGridRow& row) { return RijKleur(row.Value(S("DKB_VAN")).toDate()); });
     splitter->addWidget(FGRLoopbaan);
-    auto* detail = new QWidget(splitter);
-    detail->setObjectName(S("PDetail"));
+    auto* detail = Named<QWidget>(S("PDetail"), splitter);
     auto* velden = new QGridLayout(detail);
     int rij = 0;
     int kolom = 0;
@@ -380,22 +368,19 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     };
     const auto label = [&](const char* tekst) { return new QLabel(S(tekst), detail); };
     const auto edit = [&](const char* veld, const char* naam, const char* tekst) {
-        auto* e = new TQumoDBEdit(detail);
-        e->setObjectName(S(naam));
+        auto* e = Named<TQumoDBEdit>(S(naam), detail);
         e->Bind(FDSLoopbaan, S(veld));
         plaats(label(tekst), e);
         return e;
     };
     const auto datum = [&](const char* veld, const char* naam, const char* tekst) {
-        auto* e = new TQumoDBDateEdit(detail);
-        e->setObjectName(S(naam));
+        auto* e = Named<TQumoDBDateEdit>(S(naam), detail);
         e->Bind(FDSLoopbaan, S(veld));
         plaats(label(tekst), e);
     };
     const auto lookup = [&](const char* veld, const char* naam, const char* tekst, TQumoClientDataSet* lijst,
                             const char* id, const char* toon) {
-        auto* l = new TQumoLookupEdit(detail);
-        l->setObjectName(S(naam));
+        auto* l = Named<TQumoLookupEdit>(S(naam), detail);
         l->SetLookupDataSet(lijst, S(id), S(toon));
         l->Bind(FDSLoopbaan, S(veld));
         plaats(label(tekst), l);
@@ -419,18 +404,15 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     FLUKlas = lookup("DKB_KLAS_FK", "LUKlas", "Klas", FKlas, "KL_ID", "KL_CODE");
     FLUKlas->OnDropDown = [this](qint64&) { FilterKlassen(); };
     FLUKlas->OnCloseUp = [this] { KlassenFilterOpheffen(); };
-    auto* klasOud = new TQumoDBEdit(detail);
-    klasOud->setObjectName(S("EDKlasCode"));
+    auto* klasOud = Named<TQumoDBEdit>(S("EDKlasCode"), detail);
     klasOud->setReadOnly(true);
     klasOud->Bind(FDSLoopbaan, S("KL_CODE"));
-    auto* klasOms = new TQumoDBEdit(detail);
-    klasOms->setObjectName(S("EDKlasOmschrijving"));
+    auto* klasOms = Named<TQumoDBEdit>(S("EDKlasOmschrijving"), detail);
     klasOms->setReadOnly(true);
     klasOms->Bind(FDSLoopbaan, S("KL_OMSCHRIJVING"));
     // The class of an earlier year, read only, where the picker of the work
     // year stands.
-    FKlasOud = new QWidget(detail);
-    FKlasOud->setObjectName(S("PKlasOud"));
+    FKlasOud = Named<QWidget>(S("PKlasOud"), detail);
     auto* oud = new QHBoxLayout(FKlasOud);
     oud->setContentsMargins(0, 0, 0, 0);
     oud->addWidget(klasOud);
@@ -438,30 +420,25 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     velden->addWidget(FKlasOud, rij - (kolom == 0 ? 1 : 0), 3);
     lookup("DKB_LEERKRACHT_FK", "LULeerkracht", "Leerkracht", FLeerkracht, "PS_ID", "PS_NAAM");
     lookup("DKB_VESTIGINGSPLAATS_FK", "LUVestiging", "Vestiging", FVestigingen, "VP_ID", "VP_NAAM");
-    auto* vrijstelling = new TQumoParamLookupCombo(detail);
-    vrijstelling->setObjectName(S("CBVrijstelling"));
+    auto* vrijstelling = Named<TQumoParamLookupCombo>(S("CBVrijstelling"), detail);
     vrijstelling->SetParamType(S("DKVV"));
     vrijstelling->Bind(FDSLoopbaan, S("DKB_VRIJSTELLING_FKP"));
     plaats(label("Vrijstelling"), vrijstelling);
-    auto* frequentie = new TQumoParamLookupCombo(detail);
-    frequentie->setObjectName(S("CBFrequentie"));
+    auto* frequentie = Named<TQumoParamLookupCombo>(S("CBFrequentie"), detail);
     frequentie->SetParamType(S("LSFRQ"));
     frequentie->Bind(FDSLoopbaan, S("DKB_FREQUENTIE_FKP"));
     plaats(label("Frequentie"), frequentie);
-    auto* reden = new TQumoDBEdit(detail);
-    reden->setObjectName(S("EDReden"));
+    auto* reden = Named<TQumoDBEdit>(S("EDReden"), detail);
     reden->setMaxLength(50);
     reden->Bind(FDSLoopbaan, S("DKB_REDEN"));
     FReden = reden;
     FLReden = label("Reden vrijstelling");
     FLReden->setObjectName(S("LReden"));
     plaats(FLReden, reden);
-    FBSchool = new QPushButton(S("School..."), detail);
-    FBSchool->setObjectName(S("BSchool"));
+    FBSchool = Named<QPushButton>(S("BSchool"), S("School..."), detail);
     connect(FBSchool, &QPushButton::clicked, this, Guarded([this] { SchoolClick(); }));
     plaats(new QLabel(detail), FBSchool);
-    auto* toelating = new TQumoDBEdit(detail);
-    toelating->setObjectName(S("EDToelatingsReden"));
+    auto* toelating = Named<TQumoDBEdit>(S("EDToelatingsReden"), detail);
     toelating->setMaxLength(50);
     toelating->Bind(FDSLoopbaan, S("DKB_REDEN"));
     FToelatingsReden = toelating;
@@ -488,8 +465,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
                    {cBitVestigingHoofdinschrijving, "CBVestigingHoofdinschrijving", "Vestiging hoofdinschrijving"},
                    {cBitGeslaagd, "CBGeslaagd", "&Geslaagd"}};
     for (const auto& vlag : vlaggen) {
-        auto* box = new TQumoDBCheckFlags(detail);
-        box->setObjectName(S(vlag.Naam));
+        auto* box = Named<TQumoDBCheckFlags>(S(vlag.Naam), detail);
         box->setText(S(vlag.Tekst));
         box->Bind(FDSLoopbaan, S("DKB_FLAGS"), vlag.Bit);
         plaats(new QLabel(detail), box);
@@ -502,34 +478,27 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
 
 QWidget* TDKOLeerlingCursussenForm::BouwLesmomenten(QWidget* parent)
 {
-    auto* pagina = new QWidget(parent);
-    pagina->setObjectName(S("TSLesmomenten"));
+    auto* pagina = Named<QWidget>(S("TSLesmomenten"), parent);
     auto* layout = new QVBoxLayout(pagina);
-    FLesTabs = new QTabWidget(pagina);
-    FLesTabs->setObjectName(S("PCLesmomenten"));
-    auto* klas = new TQumoDBgrid(FLesTabs);
-    klas->setObjectName(S("GRKlasLes"));
+    FLesTabs = Named<QTabWidget>(S("PCLesmomenten"), pagina);
+    auto* klas = Named<TQumoDBgrid>(S("GRKlasLes"), FLesTabs);
     klas->SetDataSource(FDSKlasLes);
     FLesTabs->addTab(klas, S("Klas"));
     auto* leerling = new QWidget(FLesTabs);
     auto* ll = new QVBoxLayout(leerling);
-    auto* grid = new TQumoDBgrid(leerling);
-    grid->setObjectName(S("GRLoopbaanLes"));
+    auto* grid = Named<TQumoDBgrid>(S("GRLoopbaanLes"), leerling);
     grid->SetDataSource(FDSLoopbaanLes);
     ll->addWidget(grid, 1);
     auto* velden = new QFormLayout;
-    auto* dagEdit = new TQumoDBEdit(leerling);
-    dagEdit->setObjectName(S("EDDag"));
+    auto* dagEdit = Named<TQumoDBEdit>(S("EDDag"), leerling);
     dagEdit->Bind(FDSLoopbaanLes, S("DLL_DAG"));
     velden->addRow(S("Dag (1-7)"), dagEdit);
     for (const auto& [veld, naam] : {std::pair{"DLL_VAN", "EDLesVan"}, std::pair{"DLL_TOT", "EDLesTot"}}) {
-        auto* e = new TQumoDBEdit(leerling);
-        e->setObjectName(S(naam));
+        auto* e = Named<TQumoDBEdit>(S(naam), leerling);
         e->Bind(FDSLoopbaanLes, S(veld));
         velden->addRow(S(veld == std::string_view("DLL_VAN") ? "Van" : "Tot"), e);
     }
-    auto* lokaal = new TQumoLookupEdit(leerling);
-    lokaal->setObjectName(S("LULokaal"));
+    auto* lokaal = Named<TQumoLookupEdit>(S("LULokaal"), leerling);
     lokaal->SetLookupDataSet(FLokalen, S("LK_ID"), S("LK_CODE"));
     lokaal->Bind(FDSLoopbaanLes, S("DLL_LOKAAL_FK"));
     velden->addRow(S("Lokaal"), lokaal);

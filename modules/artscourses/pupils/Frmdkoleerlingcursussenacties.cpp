@@ -16,6 +16,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
@@ -66,8 +67,7 @@ bool Gelijk(const QVariant& a, const QVariant& b)
 QAction* TDKOLeerlingCursussenForm::NieuweActie(QToolBar* tools, const char* naam, const char* tekst,
                                                 const char* hint, void (TDKOLeerlingCursussenForm::*handler)())
 {
-    auto* actie = new QAction(S(tekst), this);
-    actie->setObjectName(S(naam));
+    auto* actie = Named<QAction>(S(naam), S(tekst), this);
     if (hint != nullptr)
         actie->setToolTip(S(hint));
     connect(actie, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));

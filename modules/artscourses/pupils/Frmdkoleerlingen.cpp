@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QButtonGroup>
@@ -79,8 +80,7 @@ TDKOLeerlingenForm::TDKOLeerlingenForm(QWidget* parent, const QString& providerN
     SetMasterKey(CDSBrowse(), masterKey);
     FPeriode = {Adminprefs::StartOfWerkJaar(), Adminprefs::EndOfWerkJaar()};
 
-    FKeuzes = new QWidget(this);
-    FKeuzes->setObjectName(S("PKeuzes"));
+    FKeuzes = Named<QWidget>(S("PKeuzes"), this);
     auto* keuzes = new QHBoxLayout(FKeuzes);
     keuzes->setContentsMargins(4, 0, 4, 0);
     keuzes->addStretch();
@@ -90,8 +90,7 @@ TDKOLeerlingenForm::TDKOLeerlingenForm(QWidget* parent, const QString& providerN
 
 QRadioButton* TDKOLeerlingenForm::AddKeuze(const QString& caption, const char* name)
 {
-    auto* knop = new QRadioButton(caption, FKeuzes);
-    knop->setObjectName(S(name));
+    auto* knop = Named<QRadioButton>(S(name), caption, FKeuzes);
     auto* layout = static_cast<QHBoxLayout*>(FKeuzes->layout());
     layout->insertWidget(layout->count() - 1, knop);
     FKeuzes->setVisible(true);
@@ -145,8 +144,7 @@ void TDKOLeerlingenForm::AddDomeinKnoppen()
 {
     auto* layout = static_cast<QHBoxLayout*>(FKeuzes->layout());
     for (const Dkoleerlingenlijsten::TDomeinKnop& domein : Dkoleerlingenlijsten::DomeinKnoppen()) {
-        auto* knop = new QToolButton(FKeuzes);
-        knop->setObjectName(S(domein.Name));
+        auto* knop = Named<QToolButton>(S(domein.Name), FKeuzes);
         knop->setText(S(domein.Caption));
         knop->setToolTip(S(domein.Hint));
         knop->setCheckable(true);

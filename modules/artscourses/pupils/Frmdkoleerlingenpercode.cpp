@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Lookupedit.h"
 
@@ -33,8 +34,7 @@ TDKOLeerlingenPerCodeForm::TDKOLeerlingenPerCodeForm(QWidget* parent, const QStr
                                                      const QList<TCriterium>& criteria)
     : TDKOLeerlingenForm(parent, providerName)
 {
-    auto* balk = new QWidget(this);
-    balk->setObjectName(S("PCriteria"));
+    auto* balk = Named<QWidget>(S("PCriteria"), this);
     auto* layout = new QHBoxLayout(balk);
     layout->setContentsMargins(4, 0, 4, 0);
     for (const TCriterium& def : criteria) {
@@ -54,12 +54,10 @@ TDKOLeerlingenPerCodeForm::TDKOLeerlingenPerCodeForm(QWidget* parent, const QStr
         };
         keuze.Lijst->SetFiltered(true);
         auto* label = new QLabel(S(def.Caption), balk);
-        keuze.Edit = new TQumoLookupEdit(balk);
-        keuze.Edit->setObjectName(S(def.Name));
+        keuze.Edit = Named<TQumoLookupEdit>(S(def.Name), balk);
         keuze.Edit->SetLookupDataSet(keuze.Lijst, S("P_ID"), S("P_CODE"));
         label->setBuddy(keuze.Edit);
-        keuze.Omschrijving = new QLabel(balk);
-        keuze.Omschrijving->setObjectName(S("LB%1").arg(S(def.Key)));
+        keuze.Omschrijving = Named<QLabel>(S("LB%1").arg(S(def.Key)), balk);
         layout->addWidget(label);
         layout->addWidget(keuze.Edit);
         layout->addWidget(keuze.Omschrijving, 1);

@@ -23,6 +23,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -131,21 +132,18 @@ void TDKOLeerlingFicheForm::SetToonFoto(bool value)
 
 void TDKOLeerlingFicheForm::BuildControls()
 {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBFiche"));
+    auto* bar = Named<QToolBar>(S("TBFiche"), this);
     bar->addActions(RecordActions());
     bar->addSeparator();
 
     // The Discimus button: a click runs the communication overview.
-    FDiscimusMenu = new QMenu(S("Discimus DKO"), this);
-    FDiscimusMenu->setObjectName(S("PMDiscimus"));
+    FDiscimusMenu = Named<QMenu>(S("PMDiscimus"), S("Discimus DKO"), this);
     FDiscimusMenu->addAction(Action(S("ADiscimusComm")));
     QMenu* eigen = FDiscimusMenu->addMenu(S("Raadpleeg eigen registraties"));
     eigen->setObjectName(S("PMRaadpleegEigen"));
     eigen->addAction(Action(S("ARaadpleegAlles")));
     eigen->addAction(Action(S("ARaadpleegInschrijvingen")));
-    auto* discimus = new QToolButton(this);
-    discimus->setObjectName(S("BDiscimus"));
+    auto* discimus = Named<QToolButton>(S("BDiscimus"), this);
     discimus->setText(S("Discimus DKO"));
     discimus->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     discimus->setPopupMode(QToolButton::MenuButtonPopup);
@@ -170,25 +168,21 @@ void TDKOLeerlingFicheForm::BuildControls()
         auto* box = new QWidget(this);
         auto* boxLayout = new QHBoxLayout(box);
         boxLayout->setContentsMargins(0, 0, 0, 0);
-        auto* datum = new TQumoDBDateEdit(box);
-        datum->setObjectName(S("EDGeboortedatum"));
+        auto* datum = Named<TQumoDBDateEdit>(S("EDGeboortedatum"), box);
         datum->Bind(FDSFiche, S("LL_GEBOORTEDATUM"));
-        FLeeftijd = new QLabel(box);
-        FLeeftijd->setObjectName(S("LBLeeftijd"));
+        FLeeftijd = Named<QLabel>(S("LBLeeftijd"), box);
         boxLayout->addWidget(datum, 1);
         boxLayout->addWidget(FLeeftijd);
         links->addRow(VeldLabel("LL_GEBOORTEDATUM"), box);
     }
     links->addRow(QString(), MaakGeboortedatumOngekend());
     AddLookup(links, "LL_GEBOORTEGEMEENTE_FK", "LEGebGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
-    auto* land = new TQumoLookupEdit(this);
-    land->setObjectName(S("LEGebLand"));
+    auto* land = Named<TQumoLookupEdit>(S("LEGebLand"), this);
     land->SetLookupDataSet(FGemeenten, S("GM_ID"), S("LN_NAAM"));
     land->Bind(FDSFiche, S("LL_GEBOORTEGEMEENTE_FK"));
     land->setEnabled(false);
     links->addRow(S("Geboorteland:"), land);
-    auto* geslacht = new TQumoDBComboBox(this);
-    geslacht->setObjectName(S("CBGeslacht"));
+    auto* geslacht = Named<TQumoDBComboBox>(S("CBGeslacht"), this);
     geslacht->SetItems({S("M"), S("V")});
     geslacht->Bind(FDSFiche, S("LL_GESLACHT"));
     links->addRow(VeldLabel("LL_GESLACHT"), geslacht);
@@ -196,8 +190,7 @@ void TDKOLeerlingFicheForm::BuildControls()
     AddEdit(links, "LL_RIJKSREGISTERNR", "EDRijksregisternr");
     AddEdit(links, "LL_BISNUMMER", "EDBisnummer");
     {
-        auto* datum = new TQumoDBDateEdit(this);
-        datum->setObjectName(S("EDOverlijdensdatum"));
+        auto* datum = Named<TQumoDBDateEdit>(S("EDOverlijdensdatum"), this);
         datum->Bind(FDSFiche, S("LL_OVERLIJDENSDATUM"));
         links->addRow(VeldLabel("LL_OVERLIJDENSDATUM"), datum);
     }
@@ -208,16 +201,14 @@ void TDKOLeerlingFicheForm::BuildControls()
     AddEdit(rechts, "LA_STRAATNR", "EDNummer");
     AddEdit(rechts, "LA_STRAATBUS", "EDBus");
     AddLookup(rechts, "LA_GEMEENTE_FK", "LEPostcode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
-    auto* gemeente = new TQumoLookupEdit(this);
-    gemeente->setObjectName(S("LEGemeente"));
+    auto* gemeente = Named<TQumoLookupEdit>(S("LEGemeente"), this);
     gemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
     gemeente->Bind(FDSFiche, S("LA_GEMEENTE_FK"));
     rechts->addRow(S("Gemeente:"), gemeente);
     AddEdit(rechts, "LA_TELEFOON", "EDTelefoon");
     AddEdit(rechts, "LL_GSM", "EDGsm");
     AddEdit(rechts, "LL_NOODTELEFOON", "EDNoodtelefoon");
-    auto* bij = new TQumoParamLookupCombo(this);
-    bij->setObjectName(S("LCNoodtelefoonBij"));
+    auto* bij = Named<TQumoParamLookupCombo>(S("LCNoodtelefoonBij"), this);
     bij->SetParamType(S("PLAA"));
     bij->Bind(FDSFiche, S("LL_NOODTELEFOONBIJ_FKP"));
     rechts->addRow(VeldLabel("LL_NOODTELEFOONBIJ_FKP"), bij);
@@ -229,8 +220,7 @@ void TDKOLeerlingFicheForm::BuildControls()
     auto* vlaggen = new QGroupBox(S("Voorkeuren"), this);
     auto* vlagLayout = new QVBoxLayout(vlaggen);
     const auto vlag = [&](QLayout* layout, int bit, const char* caption, const char* name) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), this);
         box->setText(S(caption));
         box->Bind(FDSFiche, S("LL_FLAGS"), bit);
         layout->addWidget(box);

@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -60,22 +61,19 @@ void TDKOLeerlingGezinForm::BuildControls()
         Veldrijen::Rij(*form, this, FDSLeerlingGezin, field, editor);
     };
     const auto edit = [&](QFormLayout* form, const char* field, const QString& name) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(name);
+        auto* editor = Named<TQumoDBEdit>(name, this);
         editor->Bind(FDSLeerlingGezin, S(field));
         row(form, field, editor);
         return editor;
     };
     const auto code = [&](QFormLayout* form, const char* field, const char* type, const QString& name) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(name);
+        auto* combo = Named<TQumoParamLookupCombo>(name, this);
         combo->SetParamType(S(type));
         combo->Bind(FDSLeerlingGezin, S(field));
         row(form, field, combo);
     };
     const auto check = [&](QFormLayout* form, const char* field, const char* caption, const QString& name) {
-        auto* box = new TQumoDBCheckBox(this);
-        box->setObjectName(name);
+        auto* box = Named<TQumoDBCheckBox>(name, this);
         box->setText(S(caption));
         box->SetValueChecked(S("+"));
         box->SetValueUnchecked(S("-"));
@@ -87,8 +85,7 @@ void TDKOLeerlingGezinForm::BuildControls()
     auto* ouders = new QWidget(this);
     auto* ouderRij = new QHBoxLayout(ouders);
     const auto ouder = [&](const char* wie, const char* veld) {
-        auto* group = new QGroupBox(S(wie), this);
-        group->setObjectName(S("GB") + S(wie));
+        auto* group = Named<QGroupBox>(S("GB") + S(wie), S(wie), this);
         auto* form = new QFormLayout(group);
         const QString w = S(wie);
         const auto f = [veld](const char* pattern) { return QString::fromLatin1(pattern).arg(S(veld)).toLatin1(); };
@@ -121,8 +118,7 @@ void TDKOLeerlingGezinForm::BuildControls()
     broerZusBar->addAction(toevoegen);
     broerZusBar->addAction(verwijderen);
     broerZusLayout->addWidget(broerZusBar);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRBroerZus"));
+    auto* grid = Named<TQumoDBgrid>(S("GRBroerZus"), this);
     grid->SetDataSource(FDSBroerZus);
     broerZusLayout->addWidget(grid);
     auto* aantallen = new QFormLayout;
@@ -150,8 +146,7 @@ void TDKOLeerlingGezinForm::BuildControls()
     andereLayout->addLayout(links);
     andereLayout->addWidget(voogd);
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCGezin"));
+    auto* tabs = Named<QTabWidget>(S("PCGezin"), this);
     tabs->addTab(ouders, S("Ou&ders"));
     tabs->addTab(broerZus, S("Broer/&Zus"));
     tabs->addTab(andere, S("&Andere"));

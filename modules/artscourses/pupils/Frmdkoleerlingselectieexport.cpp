@@ -10,6 +10,7 @@
 #include "report/Exportdata.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "report/Appqumoglue.h"
 #include "widgets/Dbgrid.h"
@@ -137,17 +138,14 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     FMM = Screenmailer::Create(*this);
 
     // --- the result page: export and the fiscal attests
-    auto* rij = new QWidget(TSResultaat);
-    rij->setObjectName(S("PExport"));
+    auto* rij = Named<QWidget>(S("PExport"), TSResultaat);
     auto* rijLayout = new QHBoxLayout(rij);
     rijLayout->setContentsMargins(0, 0, 0, 0);
-    FBExport = new QPushButton(S("&Export"), rij);
-    FBExport->setObjectName(S("BExport"));
+    FBExport = Named<QPushButton>(S("BExport"), S("&Export"), rij);
     connect(FBExport, &QPushButton::clicked, this, Guarded([this] { Exporteren(); }));
     rijLayout->addWidget(FBExport);
     auto* label = new QLabel(S("&Mail Fiscale Attesten"), rij);
-    FCBMail = new QComboBox(rij);
-    FCBMail->setObjectName(S("CBMailFiscaleAttesten"));
+    FCBMail = Named<QComboBox>(S("CBMailFiscaleAttesten"), rij);
     FCBMail->setMinimumWidth(220);
     label->setBuddy(FCBMail);
     connect(FCBMail, &QComboBox::activated, this, [this](int index) {
@@ -161,16 +159,13 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     });
     rijLayout->addWidget(label);
     rijLayout->addWidget(FCBMail);
-    FBVoorbeeld = new QPushButton(S("Voorbeeld mail "), rij);
-    FBVoorbeeld->setObjectName(S("BVoorbeeldMail"));
+    FBVoorbeeld = Named<QPushButton>(S("BVoorbeeldMail"), S("Voorbeeld mail "), rij);
     connect(FBVoorbeeld, &QPushButton::clicked, this, Guarded([this] { VoorbeeldMail(); }));
     rijLayout->addWidget(FBVoorbeeld);
-    FBMailen = new QPushButton(S("Fiscaal attest mailen"), rij);
-    FBMailen->setObjectName(S("BFiscaalAttestMailen"));
+    FBMailen = Named<QPushButton>(S("BFiscaalAttestMailen"), S("Fiscaal attest mailen"), rij);
     connect(FBMailen, &QPushButton::clicked, this, Guarded([this] { FiscaalAttestMailen(); }));
     rijLayout->addWidget(FBMailen);
-    FVoortgang = new QProgressBar(rij);
-    FVoortgang->setObjectName(S("PBMailen"));
+    FVoortgang = Named<QProgressBar>(S("PBMailen"), rij);
     FVoortgang->setVisible(false);
     rijLayout->addWidget(FVoortgang, 1);
     rijLayout->addStretch();

@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QGuiApplication>
@@ -83,8 +84,7 @@ TDKOLeerlingVerledenForm::TDKOLeerlingVerledenForm(QWidget* parent)
     FDSVerleden = CreateDataSource(FVerleden);
     SetMainDataSource(FDSVerleden);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRVerleden"));
+    FGrid = Named<TQumoDBgrid>(S("GRVerleden"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDSVerleden);
     // Each school year in its colour.

@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -73,8 +74,7 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBVakken")));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRVakken"));
+    FGrid = Named<TQumoDBgrid>(S("GRVakken"), this);
     FGrid->SetDataSource(FDSVakken);
     FGrid->OnDblClick = Guarded([this] { EditRecord(); });
     layout->addWidget(FGrid, 1);
@@ -85,10 +85,9 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
         l->Bind(FDSVakken, S(veld));
         return l;
     };
-    const auto lookup = [&](TQumoLookupEdit*& edit, const char* naam, TQumoClientDataSet* lijst, const char* id,
-                            const char* tekst, const char* veld) {
-        edit = new TQumoLookupEdit(this);
-        edit->setObjectName(S(naam));
+    const auto lookup = [&](TQumoLookupEdit*& edit, const char* naam, TQumoClientDataSet* lijst,
+                            const char* id, const char* tekst, const char* veld) {
+        edit = Named<TQumoLookupEdit>(S(naam), this);
         edit->SetLookupDataSet(lijst, S(id), S(tekst));
         edit->Bind(FDSVakken, S(veld));
         form->addRow(label(veld), edit);
@@ -97,13 +96,11 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
     lookup(FLUGroep, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING", "AG_ID");
     lookup(FLUVak, "LUVak", FOffVakken, "OV_ID", "OV_OMSCHRIJVING", "DKB_OFFICIEELVAK_FK");
     for (const auto& [veld, naam] : {std::pair{"DKB_VAN", "EDVan"}, std::pair{"DKB_TOT", "EDTot"}}) {
-        auto* datum = new TQumoDBDateEdit(this);
-        datum->setObjectName(S(naam));
+        auto* datum = Named<TQumoDBDateEdit>(S(naam), this);
         datum->Bind(FDSVakken, S(veld));
         form->addRow(label(veld), datum);
     }
-    auto* vrijstelling = new TQumoParamLookupCombo(this);
-    vrijstelling->setObjectName(S("CBVrijstelling"));
+    auto* vrijstelling = Named<TQumoParamLookupCombo>(S("CBVrijstelling"), this);
     vrijstelling->SetParamType(S("DKVV"));
     vrijstelling->Bind(FDSVakken, S("DKB_VRIJSTELLING_FKP"));
     form->addRow(label("DKB_VRIJSTELLING_FKP"), vrijstelling);

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -125,8 +126,7 @@ TDKOWisselAdmgroepOudeFrame::TDKOWisselAdmgroepOudeFrame(QWidget* parent)
     });
     velden->addRow(S("Datum wissel"), EWisseldatum);
     layout->addLayout(velden);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GROudeLoopbanen"));
+    FGrid = Named<TQumoDBgrid>(S("GROudeLoopbanen"), this);
     FGrid->SetDataSource(FData.CreateDataSource(CDSOudeLoopbanen));
     layout->addWidget(FGrid, 1);
 }
@@ -266,8 +266,7 @@ TDKOWisselAdmgroepLoopbanenFrame::TDKOWisselAdmgroepLoopbanenFrame(QWidget* pare
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(S("Vorige loopbanen :"), this));
-    auto* vorige = new TQumoDBgrid(this);
-    vorige->setObjectName(S("GRVorigeLoopbanen"));
+    auto* vorige = Named<TQumoDBgrid>(S("GRVorigeLoopbanen"), this);
     vorige->SetDataSource(FData.CreateDataSource(CDSVorigeLoopbanen));
     layout->addWidget(vorige, 1);
     layout->addWidget(new QLabel(S("Nieuwe loopbanen :"), this));
@@ -278,8 +277,7 @@ TDKOWisselAdmgroepLoopbanenFrame::TDKOWisselAdmgroepLoopbanenFrame(QWidget* pare
     auto* velden = new QFormLayout;
     const auto lookup = [&](const char* naam, const char* tekst, const char* veld, TQumoClientDataSet* lijst,
                             const char* id, const char* toon) {
-        auto* l = new TQumoLookupEdit(this);
-        l->setObjectName(S(naam));
+        auto* l = Named<TQumoLookupEdit>(S(naam), this);
         l->SetLookupDataSet(lijst, S(id), S(toon));
         l->Bind(FDSNieuw, S(veld));
         velden->addRow(S(tekst), l);

@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -111,8 +112,7 @@ TDKOZoekLeerlingForm::TDKOZoekLeerlingForm(QWidget* parent) : TSearchBaseForm(pa
     if (TQumoFormLink* wizard = FindFormLink(S(cWizard)))
         wizard->Snapshot = true;
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCZoeken"));
+    FTabs = Named<QTabWidget>(S("PCZoeken"), this);
     FTabs->addTab(BuildNaamPage(), S("&Naam && GeboorteDatum"));
     FExtra = BuildExtraPage();
     FTabs->addTab(FExtra, S("E&xtra"));
@@ -152,8 +152,7 @@ TDKOZoekLeerlingForm::~TDKOZoekLeerlingForm() = default;
 
 QWidget* TDKOZoekLeerlingForm::BuildNaamPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSNaam"));
+    auto* page = Named<QWidget>(S("TSNaam"), this);
     QGridLayout* grid = PersoonRijen(page, FNaam, FVoornaam, FGeboorte, 20);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(4, 1);
@@ -162,11 +161,9 @@ QWidget* TDKOZoekLeerlingForm::BuildNaamPage()
 
 QWidget* TDKOZoekLeerlingForm::BuildExtraPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(S("TSExtra"));
+    auto* page = Named<QWidget>(S("TSExtra"), this);
     const auto lookup = [page](const char* name, const char* title) {
-        auto* edit = new TQumoCustomLookupEdit(page);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoCustomLookupEdit>(S(name), page);
         edit->SetSearchTitle(S(title));
         return edit;
     };
@@ -185,8 +182,7 @@ QWidget* TDKOZoekLeerlingForm::BuildExtraPage()
         FEmail[i] = Edit(page, emailNamen[i], 100);
     const char* const koppelNamen[] = {"", "CBVader", "CBMoeder", "CBVoogd"};
     for (int i = 1; i < 4; ++i) {
-        FKoppeling[i] = new QComboBox(page);
-        FKoppeling[i]->setObjectName(S(koppelNamen[i]));
+        FKoppeling[i] = Named<QComboBox>(S(koppelNamen[i]), page);
         FKoppeling[i]->addItems({S("of"), S("en")});
     }
 

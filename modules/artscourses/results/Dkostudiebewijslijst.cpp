@@ -3,6 +3,7 @@
 #include "Dkonaamsortering.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QHBoxLayout>
@@ -18,8 +19,7 @@ TQumoDBgrid* Indeling(QWidget* scherm, QWidget* bar, QWidget* boven, QAction* al
     knoppen->addWidget(Basescreens::ActionButton(scherm, niets, S("BNietsSelecteren")));
     knoppen->addStretch(1);
 
-    auto* grid = new TQumoDBgrid(scherm);
-    grid->setObjectName(S("GRStudiebewijzen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRStudiebewijzen"), scherm);
     grid->SetDataSource(rijen);
     grid->OnGetSortField = Dkonaamsortering::NaamSortering;
 

@@ -9,6 +9,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Stringlist.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -102,12 +103,10 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     AddUnlistedReportDef(S(cVoorbeeld), S("dkoaanwp.arf"));
 
     AVoorbeeld = Basescreens::NewAction(this, S("Voorbeeld"), S("AVoorbeeld"), [this] { Voorbeeld(); });
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBModellen"));
+    auto* bar = Named<QToolBar>(S("TBModellen"), this);
     bar->addAction(AVoorbeeld);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGModellen"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGModellen"), this);
     grid->SetDataSource(FDSModellen);
 
     auto* fiche = new QWidget(this);
@@ -139,8 +138,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
         auto* box = new QGroupBox(titel, fiche);
         auto* layout = new QVBoxLayout(box);
         for (int i = 0; i < aantal; ++i) {
-            auto* combo = new QComboBox(box);
-            combo->setObjectName(S("%1%2").arg(QString::fromLatin1(naam)).arg(i + 1));
+            auto* combo = Named<QComboBox>(S("%1%2").arg(QString::fromLatin1(naam)).arg(i + 1), box);
             combo->installEventFilter(this);
             connect(combo, &QComboBox::activated, this, [this] { RunUserAction([this] { Gewijzigd(); }); });
             layout->addWidget(combo);
@@ -180,8 +178,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     ficheLayout->addWidget(bladsprong);
 
     const auto vink = [&](const QString& titel, const char* naam) {
-        auto* box = new QCheckBox(titel, fiche);
-        box->setObjectName(S(naam));
+        auto* box = Named<QCheckBox>(S(naam), titel, fiche);
         connect(box, &QCheckBox::clicked, this, [this] { RunUserAction([this] { Gewijzigd(); }); });
         ficheLayout->addWidget(box);
         return box;
@@ -528,21 +525,18 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     model->setBuddy(LEModel->Editor());
     keuzeLayout->addRow(model, LEModel);
 
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBAanwezigheidslijsten"));
+    auto* bar = Named<QToolBar>(S("TBAanwezigheidslijsten"), this);
     BActie = Basescreens::ActionButton(bar, AOphalen, S("BActie"));
     bar->addWidget(BActie);
     bar->addSeparator();
     bar->addAction(AAllesSelecteren);
     bar->addAction(ANietsSelecteren);
 
-    Tabs = new QTabWidget(this);
-    Tabs->setObjectName(S("PCLijsten"));
+    Tabs = Named<QTabWidget>(S("PCLijsten"), this);
     const auto tab = [this](const char* titel, TDataSource* bron, const char* naam) {
         auto* pagina = new QWidget(Tabs);
         auto* layout = new QVBoxLayout(pagina);
-        auto* grid = new TQumoDBgrid(pagina);
-        grid->setObjectName(S(naam));
+        auto* grid = Named<TQumoDBgrid>(S(naam), pagina);
         grid->SetDataSource(bron);
         grid->SetCheckField(S("J_BOOLEAN1"));
         layout->addWidget(grid);

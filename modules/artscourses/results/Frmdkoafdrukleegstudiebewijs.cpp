@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -71,23 +72,20 @@ TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) 
         FRijen->SetSelectedField(S("J_BOOLEAN1"), false);
     });
 
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBLegeStudiebewijzen"));
+    auto* bar = Named<QToolBar>(S("TBLegeStudiebewijzen"), this);
     FBHoofd = Basescreens::ActionButton(bar, FAVoorbereiden, S("BVoorbereiden"));
     bar->addWidget(FBHoofd);
     bar->addAction(FALeegmaken);
 
     auto* boven = new QWidget(this);
     auto* form = new QFormLayout(boven);
-    FLEInstelling = new TQumoLookupEdit(boven);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), boven);
     FLEInstelling->SetLookupDataSet(FScholen, S("SC_ID"), S("IS_CODE"));
     form->addRow(S("&Instelling"), FLEInstelling);
     auto* graden = new QGroupBox(S("Graden:"), boven);
     auto* gradenRij = new QHBoxLayout(graden);
     const auto vink = [&](const char* tekst, const char* naam) {
-        auto* box = new QCheckBox(S(tekst), graden);
-        box->setObjectName(S(naam));
+        auto* box = Named<QCheckBox>(S(naam), S(tekst), graden);
         gradenRij->addWidget(box);
         connect(box, &QCheckBox::toggled, this, [this](bool) { UpdateActies(); });
         return box;
@@ -97,8 +95,8 @@ TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) 
     FCBHogere = vink("H&ogere", "CBHogere");
     FCBSpecialisatie = vink("&Specialisatie", "CBSpecialisatie");
     form->addRow(graden);
-    FCBLaatsteJaar = new QCheckBox(S("A&lleen laatste jaar van geselecteerde graden"), boven);
-    FCBLaatsteJaar->setObjectName(S("CBLaatsteJaar"));
+    FCBLaatsteJaar =
+        Named<QCheckBox>(S("CBLaatsteJaar"), S("A&lleen laatste jaar van geselecteerde graden"), boven);
     form->addRow(FCBLaatsteJaar);
     FLEInstelling->OnChange = [this] { UpdateActies(); };
 

@@ -10,6 +10,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -143,28 +144,24 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     FAKopieren = Basescreens::NewAction(this, S("&Kopiëren"), S("AKopieren"), [this] { Kopieren(); });
 
     // The groups: search, filter, domain buttons and the list.
-    FGroepPaneel = new QWidget(this);
-    FGroepPaneel->setObjectName(S("PNAdmGroep"));
+    FGroepPaneel = Named<QWidget>(S("PNAdmGroep"), this);
     auto* links = new QVBoxLayout(FGroepPaneel);
     links->setContentsMargins(0, 0, 0, 0);
     auto* groepLabel = new QLabel(S("Adm. groepen:"), FGroepPaneel);
     links->addWidget(groepLabel);
     auto* zoekRij = new QHBoxLayout;
-    FEFilter = new QLineEdit(FGroepPaneel);
-    FEFilter->setObjectName(S("EFilter"));
+    FEFilter = Named<QLineEdit>(S("EFilter"), FGroepPaneel);
     groepLabel->setBuddy(FEFilter);
     connect(FEFilter, &QLineEdit::textChanged, this, Guarded([this] { ZoektekstGewijzigd(); }));
     zoekRij->addWidget(FEFilter, 1);
-    FSBFilter = new QToolButton(FGroepPaneel);
-    FSBFilter->setObjectName(S("SBFilter"));
+    FSBFilter = Named<QToolButton>(S("SBFilter"), FGroepPaneel);
     FSBFilter->setText(S("Filter"));
     FSBFilter->setCheckable(true);
     FSBFilter->setEnabled(false);
     connect(FSBFilter, &QToolButton::clicked, this, Guarded([this] { Filteren(); }));
     zoekRij->addWidget(FSBFilter);
     for (const TDomeinKnop& domein : cDomeinKnoppen) {
-        auto* knop = new QToolButton(FGroepPaneel);
-        knop->setObjectName(S(domein.Naam));
+        auto* knop = Named<QToolButton>(S(domein.Naam), FGroepPaneel);
         knop->setText(S(domein.Tekst));
         knop->setToolTip(S(domein.Hint));
         knop->setCheckable(true);
@@ -174,8 +171,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
         FDomeinKnoppen << knop;
     }
     links->addLayout(zoekRij);
-    FGRAdmGroep = new TQumoDBgrid(FGroepPaneel);
-    FGRAdmGroep->setObjectName(S("GRAdmGroep"));
+    FGRAdmGroep = Named<TQumoDBgrid>(S("GRAdmGroep"), FGroepPaneel);
     FGRAdmGroep->SetDataSource(FDSAdmGroep);
     links->addWidget(FGRAdmGroep, 1);
 
@@ -184,14 +180,12 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     auto* rechtsLayout = new QVBoxLayout(rechts);
     rechtsLayout->setContentsMargins(0, 0, 0, 0);
     rechtsLayout->addWidget(new QLabel(S("Criteria voor geselecteerde adm. groep"), rechts));
-    auto* bar = new QToolBar(rechts);
-    bar->setObjectName(S("TBCriteria"));
+    auto* bar = Named<QToolBar>(S("TBCriteria"), rechts);
     bar->addActions(RecordActions());
     bar->addSeparator();
     bar->addAction(FAKopieren);
     rechtsLayout->addWidget(bar);
-    FGRCriteria = new TQumoDBgrid(rechts);
-    FGRCriteria->setObjectName(S("GRCriteria"));
+    FGRCriteria = Named<TQumoDBgrid>(S("GRCriteria"), rechts);
     FGRCriteria->SetDataSource(FDSCriteria);
     rechtsLayout->addWidget(FGRCriteria, 1);
 
@@ -207,8 +201,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
         ++rij;
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBEdit(editors);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBEdit>(S(naam), editors);
         editor->Bind(FDSCriteria, S(veld));
         plaats(veld, editor, editor);
         return editor;
@@ -217,15 +210,13 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     edit("DKC_MAX", "EDMax");
     edit("DKC_MIN", "EDMin");
     edit("DKC_VOLGORDE", "EDVolgorde");
-    FLUVakkengroep = new TQumoLookupEdit(editors);
-    FLUVakkengroep->setObjectName(S("LUVakkengroep"));
+    FLUVakkengroep = Named<TQumoLookupEdit>(S("LUVakkengroep"), editors);
     FLUVakkengroep->SetLookupDataSet(FVakkengroep, S("DVG_ID"), S("DVG_OMSCHRIJVING"));
     FLUVakkengroep->Bind(FDSCriteria, S("DKC_DKOVAKKENGROEP_FK"));
     plaats("DKC_DKOVAKKENGROEP_FK", FLUVakkengroep, FLUVakkengroep->Editor());
     rechtsLayout->addWidget(editors);
 
-    FSplitter = new QSplitter(Qt::Horizontal, this);
-    FSplitter->setObjectName(S("Splitter"));
+    FSplitter = Named<QSplitter>(S("Splitter"), Qt::Horizontal, this);
     FSplitter->addWidget(FGroepPaneel);
     FSplitter->addWidget(rechts);
     FSplitter->setStretchFactor(1, 1);
@@ -388,13 +379,11 @@ TKopieerDKOCriteriaForm::TKopieerDKOCriteriaForm(QWidget* parent) : TQumoDlg(par
 
     const auto groep = [this](const QString& titel, const QStringList& scopes, QList<QRadioButton*>& knoppen,
                               const char* naam) {
-        auto* box = new QGroupBox(titel, this);
-        box->setObjectName(S(naam));
+        auto* box = Named<QGroupBox>(S(naam), titel, this);
         auto* boxLayout = new QVBoxLayout(box);
         auto* knopGroep = new QButtonGroup(box);
         for (int i = 0; i < scopes.size(); ++i) {
-            auto* knop = new QRadioButton(scopes.at(i), box);
-            knop->setObjectName(S("%1%2").arg(S(naam)).arg(i));
+            auto* knop = Named<QRadioButton>(S("%1%2").arg(S(naam)).arg(i), scopes.at(i), box);
             knopGroep->addButton(knop, i);
             boxLayout->addWidget(knop);
             knoppen << knop;

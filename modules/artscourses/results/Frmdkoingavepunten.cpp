@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -150,16 +151,14 @@ TDKOIngavePuntenForm::TDKOIngavePuntenForm(QWidget* parent, bool leerkracht)
 TQumoLookupEdit* TDKOIngavePuntenForm::NieuweLookup(const QString& naam, TDataSet* lijst, const QString& id,
                                                      const QString& toon)
 {
-    auto* lookup = new TQumoLookupEdit(this);
-    lookup->setObjectName(naam);
+    auto* lookup = Named<TQumoLookupEdit>(naam, this);
     lookup->SetLookupDataSet(lijst, id, toon);
     return lookup;
 }
 
 void TDKOIngavePuntenForm::Bouw()
 {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBPunten"));
+    auto* bar = Named<QToolBar>(S("TBPunten"), this);
     FBVoorbereiden = Basescreens::ActionButton(bar, FAPrepare, S("BVoorbereiden"));
     bar->addWidget(FBVoorbereiden);
     bar->addAction(FAClear);
@@ -169,8 +168,7 @@ void TDKOIngavePuntenForm::Bouw()
 
     auto* algemeen = new QWidget(boven);
     auto* form = new QFormLayout(algemeen);
-    FWerkDatum = new QDateEdit(algemeen);
-    FWerkDatum->setObjectName(S("EWerkDatum"));
+    FWerkDatum = Named<QDateEdit>(S("EWerkDatum"), algemeen);
     FWerkDatum->setCalendarPopup(true);
     FWerkDatum->setDisplayFormat(S("dd/MM/yyyy"));
     FWerkDatum->setDate(Adminprefs::WerkDatum().date());
@@ -182,26 +180,21 @@ void TDKOIngavePuntenForm::Bouw()
 
     auto* modus = new QGroupBox(S("Modus"), boven);
     auto* modusRij = new QVBoxLayout(modus);
-    FRBPunten = new QRadioButton(S("Ingave &punten"), modus);
-    FRBPunten->setObjectName(S("RBIngavePunten"));
-    FRBControle = new QRadioButton(S("Controle maximum"), modus);
-    FRBControle->setObjectName(S("RBControleMaximum"));
-    FRBGeslaagd = new QRadioButton(S("Ingave &geslaagd"), modus);
-    FRBGeslaagd->setObjectName(S("RBIngaveGeslaagd"));
+    FRBPunten = Named<QRadioButton>(S("RBIngavePunten"), S("Ingave &punten"), modus);
+    FRBControle = Named<QRadioButton>(S("RBControleMaximum"), S("Controle maximum"), modus);
+    FRBGeslaagd = Named<QRadioButton>(S("RBIngaveGeslaagd"), S("Ingave &geslaagd"), modus);
     FRBPunten->setChecked(true);
     modusRij->addWidget(FRBPunten);
     modusRij->addWidget(FRBControle);
     modusRij->addWidget(FRBGeslaagd);
     auto* maxRij = new QHBoxLayout;
     maxRij->addWidget(new QLabel(S("Ma&x. instellen op"), modus));
-    FEMax = new QSpinBox(modus);
-    FEMax->setObjectName(S("EMax"));
+    FEMax = Named<QSpinBox>(S("EMax"), modus);
     FEMax->setRange(0, Dkopuntenregels::MaxPunten);
     FEMax->setEnabled(false);
     maxRij->addWidget(FEMax);
     modusRij->addLayout(maxRij);
-    FCBOnlyEmpty = new QCheckBox(S("Alleen lege maxima &invullen"), modus);
-    FCBOnlyEmpty->setObjectName(S("CBOnlyEmpty"));
+    FCBOnlyEmpty = Named<QCheckBox>(S("CBOnlyEmpty"), S("Alleen lege maxima &invullen"), modus);
     FCBOnlyEmpty->setChecked(true);
     FCBOnlyEmpty->setEnabled(false);
     modusRij->addWidget(FCBOnlyEmpty);
@@ -212,15 +205,12 @@ void TDKOIngavePuntenForm::Bouw()
 
     auto* wie = new QGroupBox(S("Punten"), boven);
     auto* wieRij = new QVBoxLayout(wie);
-    FRBLeerkracht = new QRadioButton(S("P&unten van leerkracht"), wie);
-    FRBLeerkracht->setObjectName(S("RBLeerkracht"));
-    FRBJury = new QRadioButton(S("Jur&y"), wie);
-    FRBJury->setObjectName(S("RBJury"));
+    FRBLeerkracht = Named<QRadioButton>(S("RBLeerkracht"), S("P&unten van leerkracht"), wie);
+    FRBJury = Named<QRadioButton>(S("RBJury"), S("Jur&y"), wie);
     FRBLeerkracht->setChecked(true);
     wieRij->addWidget(FRBLeerkracht);
     wieRij->addWidget(FRBJury);
-    FCBPLPV = new QCheckBox(S("Puntenlijst gebruiken als proces-verbaal"), wie);
-    FCBPLPV->setObjectName(S("CBPLPV"));
+    FCBPLPV = Named<QCheckBox>(S("CBPLPV"), S("Puntenlijst gebruiken als proces-verbaal"), wie);
     wieRij->addWidget(FCBPLPV);
 
     auto* filter = new QGroupBox(S("&Filter"), boven);
@@ -261,16 +251,12 @@ void TDKOIngavePuntenForm::Bouw()
     bovenRij->addWidget(wie);
     bovenRij->addWidget(filter, 1);
 
-    FPMaximum = new QWidget(this);
-    FPMaximum->setObjectName(S("PMaximum"));
+    FPMaximum = Named<QWidget>(S("PMaximum"), this);
     auto* maxPaneel = new QHBoxLayout(FPMaximum);
-    FRBMaxIndividueel = new QRadioButton(S("Individueel maximum"), FPMaximum);
-    FRBMaxIndividueel->setObjectName(S("RBMaxIndividueel"));
-    FRBMaxOpgegeven = new QRadioButton(S("Ingave maximum"), FPMaximum);
-    FRBMaxOpgegeven->setObjectName(S("RBMaxOpgegeven"));
+    FRBMaxIndividueel = Named<QRadioButton>(S("RBMaxIndividueel"), S("Individueel maximum"), FPMaximum);
+    FRBMaxOpgegeven = Named<QRadioButton>(S("RBMaxOpgegeven"), S("Ingave maximum"), FPMaximum);
     FRBMaxIndividueel->setChecked(true);
-    FEMaxIngeven = new QSpinBox(FPMaximum);
-    FEMaxIngeven->setObjectName(S("EMaxIngeven"));
+    FEMaxIngeven = Named<QSpinBox>(S("EMaxIngeven"), FPMaximum);
     FEMaxIngeven->setRange(0, 999);
     FEMaxIngeven->setValue(100);
     maxPaneel->addWidget(FRBMaxIndividueel);
@@ -279,20 +265,17 @@ void TDKOIngavePuntenForm::Bouw()
     maxPaneel->addStretch(1);
     FPMaximum->setVisible(false);
 
-    FPButtons = new QWidget(this);
-    FPButtons->setObjectName(S("PButtons"));
+    FPButtons = Named<QWidget>(S("PButtons"), this);
     auto* knoppen = new QHBoxLayout(FPButtons);
     knoppen->addWidget(Basescreens::ActionButton(FPButtons, FAAlles, S("BAllesSelecteren")));
     knoppen->addWidget(Basescreens::ActionButton(FPButtons, FANiets, S("BNietsSelecteren")));
     knoppen->addStretch(1);
     FPButtons->setVisible(false);
 
-    FBAllesGeslaagd = new QPushButton(S("Alles Geslaagd"), this);
-    FBAllesGeslaagd->setObjectName(S("BAllesGeslaagd"));
+    FBAllesGeslaagd = Named<QPushButton>(S("BAllesGeslaagd"), S("Alles Geslaagd"), this);
     connect(FBAllesGeslaagd, &QPushButton::clicked, FAAllesGeslaagd, &QAction::trigger);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRPunten"));
+    FGrid = Named<TQumoDBgrid>(S("GRPunten"), this);
     FGrid->SetDataSource(FDSPunten);
     // The maximum of a row is not typed in the grid.
     FGrid->Model().OnCanEditColumn = [this](int column) {

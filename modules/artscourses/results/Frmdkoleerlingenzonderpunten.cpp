@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -63,28 +64,24 @@ TDKOLeerlingenZonderBaseForm::TDKOLeerlingenZonderBaseForm(QWidget* parent, cons
     FAOphalen->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
     FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
 
-    FLESelectIS = new TQumoLookupEdit(this);
-    FLESelectIS->setObjectName(S("LESelectIS"));
+    FLESelectIS = Named<TQumoLookupEdit>(S("LESelectIS"), this);
     FLESelectIS->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
     FLESelectIS->SetSearchTitle(S("Selecteer een instelling"));
     FLESelectIS->OnChange = [this] {
         FLeerlingen->Close();
         UpdateActies();
     };
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FLESchooljaar->SetLookupDataSet(FSchooljaar, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FLESchooljaar->OnChange = [this] {
         ControleerWerkdatum();
         UpdateActies();
     };
-    FCBLLWerkdatum = new QCheckBox(S("Alleen leerlingen op &werkdatum"), this);
-    FCBLLWerkdatum->setObjectName(S("CBLLWerkdatum"));
+    FCBLLWerkdatum = Named<QCheckBox>(S("CBLLWerkdatum"), S("Alleen leerlingen op &werkdatum"), this);
     connect(FCBLLWerkdatum, &QCheckBox::clicked, this, [this] { RunUserAction([this] { ControleerWerkdatum(); }); });
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGLeerlingen"), this);
     FGrid->SetDataSource(source);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
@@ -199,10 +196,8 @@ TDKOLeerlingenZonderPuntenForm::TDKOLeerlingenZonderPuntenForm(QWidget* parent)
     SetTabCaption(S("Leerlingen zonder punten"));
     AddReportDef(S("Lijst leerlingen zonder punten per leerkracht"), S("dkollzonderpuntenps.arf"), true);
     AddReportDef(S("Lijst leerlingen zonder punten per vak"), S("dkollzonderpunteniv.arf"));
-    FCBGeenPuntenLeraar = new QCheckBox(S("Geen &punten leraar"), this);
-    FCBGeenPuntenLeraar->setObjectName(S("CBGeenPuntenLeraar"));
-    FCBGeenPuntenJury = new QCheckBox(S("Geen punten &jury"), this);
-    FCBGeenPuntenJury->setObjectName(S("CBGeenPuntenJury"));
+    FCBGeenPuntenLeraar = Named<QCheckBox>(S("CBGeenPuntenLeraar"), S("Geen &punten leraar"), this);
+    FCBGeenPuntenJury = Named<QCheckBox>(S("CBGeenPuntenJury"), S("Geen punten &jury"), this);
     for (QCheckBox* box : {FCBGeenPuntenLeraar, FCBGeenPuntenJury})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateActies(); });
     auto* rij = new QWidget(this);

@@ -7,6 +7,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -102,12 +103,10 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
     AddReportDef(S(cRapport), S(StandaardFormulier), true);
     SetSaveOnPrint(true);
 
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBStudiebewijzen"));
+    auto* bar = Named<QToolBar>(S("TBStudiebewijzen"), this);
     bar->addActions(RecordActions());
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRStudiebewijzen"));
+    FGrid = Named<TQumoDBgrid>(S("GRStudiebewijzen"), this);
     FGrid->SetDataSource(FDSStudiebewijzen);
     FGrid->SetReadOnly(true);
 
@@ -126,9 +125,9 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
             ++rij;
         }
     };
-    const auto lookup = [&](const char* veld, const char* naam, TDataSet* lijst, const char* id, const char* toon) {
-        auto* look = new TQumoLookupEdit(panel);
-        look->setObjectName(S(naam));
+    const auto lookup = [&](const char* veld, const char* naam, TDataSet* lijst, const char* id,
+                            const char* toon) {
+        auto* look = Named<TQumoLookupEdit>(S(naam), panel);
         look->SetLookupDataSet(lijst, S(id), S(toon));
         look->Bind(FDSStudiebewijzen, S(veld));
         plaats(veld, look);
@@ -139,20 +138,17 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
     FLUAttest->SetRecordForm(S(cAttestenScherm));
     lookup("DKS_EINDSCORE_FKP", "LUEindscore", FEindscores, "IP_ID", "IP_CODE");
     const auto datum = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBDateEdit(panel);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBDateEdit>(S(naam), panel);
         editor->Bind(FDSStudiebewijzen, S(veld));
         plaats(veld, editor);
     };
     datum("DKS_BEHAALDOP", "EDBehaaldOp");
-    auto* procent = new TQumoDBEdit(panel);
-    procent->setObjectName(S("EDPercentage"));
+    auto* procent = Named<TQumoDBEdit>(S("EDPercentage"), panel);
     procent->Bind(FDSStudiebewijzen, S("DKS_PERCENTAGE"));
     plaats("DKS_PERCENTAGE", procent);
     datum("DKS_GRAADVAN", "EDGraadVan");
     datum("DKS_GRAADTOT", "EDGraadTot");
-    auto* vakken = new TQumoDBMemo(panel);
-    vakken->setObjectName(S("MEVakken"));
+    auto* vakken = Named<TQumoDBMemo>(S("MEVakken"), panel);
     vakken->Bind(FDSStudiebewijzen, S("DKS_VAKKEN"));
     plaats("DKS_VAKKEN", vakken);
     auto* vlaggen = new QWidget(panel);
@@ -162,8 +158,7 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
         {"V&oorlopig", "CBVoorlopig"}, {"Beeldende k&unst", "CBBeeldendeKunst"}, {"Mu&ziek", "CBMuziek"},
         {"&Woord", "CBWoord"},         {"&Dans", "CBDans"},                      {"Domeinoverschrijdend", "CBDomeinoverschrijdend"}};
     for (int bit = 0; bit < bits.size(); ++bit) {
-        auto* vlag = new TQumoDBCheckFlags(vlaggen);
-        vlag->setObjectName(S(bits.at(bit).second));
+        auto* vlag = Named<TQumoDBCheckFlags>(S(bits.at(bit).second), vlaggen);
         vlag->setText(S(bits.at(bit).first));
         vlag->Bind(FDSStudiebewijzen, S("DKS_FLAGS"), cBitVoorlopig + bit);
         vlagRij->addWidget(vlag);
@@ -306,17 +301,14 @@ TDKOStudiebewijsToekennenForm::TDKOStudiebewijsToekennenForm(QWidget* parent, in
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FSchooljaar = new TQumoLookupEdit(this);
-    FSchooljaar->setObjectName(S("LESchooljaar"));
+    FSchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FSchooljaar->SetLookupDataSet(inschrijvingen, S("IU_ID"), S("omschrijving"));
     form->addRow(S("&Schooljaar"), FSchooljaar);
-    FAdmGroep = new TQumoLookupEdit(this);
-    FAdmGroep->setObjectName(S("EAdmGroep"));
+    FAdmGroep = Named<TQumoLookupEdit>(S("EAdmGroep"), this);
     FAdmGroep->SetLookupDataSet(FAdmGroepen, S("AG_ID"), S("AG_CODE"));
     form->addRow(S("&Adm. groep"), FAdmGroep);
     layout->addLayout(form);
-    FVoorlopig = new QCheckBox(S("&Voorlopig studiebewijs"), this);
-    FVoorlopig->setObjectName(S("CBVoorlopig"));
+    FVoorlopig = Named<QCheckBox>(S("CBVoorlopig"), S("&Voorlopig studiebewijs"), this);
     layout->addWidget(FVoorlopig);
     AddOkButton(S("&OK"), S("BOK"), [this] { accept(); });
     AddCancelButton();

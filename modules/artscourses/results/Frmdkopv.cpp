@@ -9,6 +9,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -130,23 +131,20 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     // The institution and the school year.
     auto* keuze = new QWidget(this);
     auto* keuzeLayout = new QFormLayout(keuze);
-    FLESelectIS = new TQumoLookupEdit(keuze);
-    FLESelectIS->setObjectName(S("LESelectIS"));
+    FLESelectIS = Named<TQumoLookupEdit>(S("LESelectIS"), keuze);
     FLESelectIS->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
     FLESelectIS->OnChange = [this] { InstellingGewijzigd(); };
     auto* instelling = new QLabel(S("&Instelling"), keuze);
     instelling->setBuddy(FLESelectIS->Editor());
     keuzeLayout->addRow(instelling, FLESelectIS);
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FLESchooljaar->OnChange = [this] { SchooljaarGewijzigd(); };
     auto* schooljaar = new QLabel(S("&Schooljaar"), keuze);
     schooljaar->setBuddy(FLESchooljaar->Editor());
     keuzeLayout->addRow(schooljaar, FLESchooljaar);
 
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBProcesVerbaal"));
+    auto* bar = Named<QToolBar>(S("TBProcesVerbaal"), this);
     FBActie = Basescreens::ActionButton(bar, FAVoorbereiden, S("BActie"));
     bar->addWidget(FBActie);
     bar->addAction(FALeegmaken);
@@ -154,16 +152,14 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addAction(FAAllesSelecteren);
     bar->addAction(FANietsSelecteren);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCProcesVerbaal"));
+    FTabs = Named<QTabWidget>(S("PCProcesVerbaal"), this);
     FTabVoorkeuren = new QWidget(FTabs);
     auto* voorkeuren = new QVBoxLayout(FTabVoorkeuren);
     auto* lijsten = new QHBoxLayout;
     const auto lijst = [this, lijsten](const char* titel, TDataSource* bron, const char* naam) {
         auto* kolom = new QVBoxLayout;
         auto* label = new QLabel(S(titel), FTabVoorkeuren);
-        auto* grid = new TQumoDBgrid(FTabVoorkeuren);
-        grid->setObjectName(S(naam));
+        auto* grid = Named<TQumoDBgrid>(S(naam), FTabVoorkeuren);
         grid->SetDataSource(bron);
         grid->SetCheckField(S(cTick));
         label->setBuddy(grid);
@@ -175,18 +171,16 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     FGRDomeinen = lijst("&Domeinen", FDSDomeinen, "GRDomeinen");
     FGRGraden = lijst("&Graden", FDSGraden, "GRGraden");
     voorkeuren->addLayout(lijsten, 1);
-    FCBOnderscheiding = new QCheckBox(S("O&nderscheiding vermelden"), FTabVoorkeuren);
-    FCBOnderscheiding->setObjectName(S("CBOnderscheiding"));
-    FCBLeerkrachten = new QCheckBox(S("Leer&krachten afdrukken"), FTabVoorkeuren);
-    FCBLeerkrachten->setObjectName(S("CBLeerkrachten"));
+    FCBOnderscheiding =
+        Named<QCheckBox>(S("CBOnderscheiding"), S("O&nderscheiding vermelden"), FTabVoorkeuren);
+    FCBLeerkrachten = Named<QCheckBox>(S("CBLeerkrachten"), S("Leer&krachten afdrukken"), FTabVoorkeuren);
     voorkeuren->addWidget(FCBOnderscheiding);
     voorkeuren->addWidget(FCBLeerkrachten);
     FTabs->addTab(FTabVoorkeuren, S("Voorkeuren"));
 
     FTabGroepen = new QWidget(FTabs);
     auto* groepen = new QVBoxLayout(FTabGroepen);
-    FGRAdmGroep = new TQumoDBgrid(FTabGroepen);
-    FGRAdmGroep->setObjectName(S("GRAdmGroep"));
+    FGRAdmGroep = Named<TQumoDBgrid>(S("GRAdmGroep"), FTabGroepen);
     FGRAdmGroep->SetDataSource(FDSAdmGroep);
     FGRAdmGroep->SetCheckField(S("J_BOOLEAN1"));
     groepen->addWidget(FGRAdmGroep);
@@ -194,8 +188,7 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
 
     FTabVerslag = new QWidget(FTabs);
     auto* verslag = new QVBoxLayout(FTabVerslag);
-    FGRVakken = new TQumoDBgrid(FTabVerslag);
-    FGRVakken->setObjectName(S("GRVakken"));
+    FGRVakken = Named<TQumoDBgrid>(S("GRVakken"), FTabVerslag);
     FGRVakken->SetDataSource(FDSVakken);
     // Names sort as the pupil lists sort them.
     FGRVakken->OnGetSortField = [](QString& veld) {

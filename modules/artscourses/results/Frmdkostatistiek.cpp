@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -56,13 +57,11 @@ TDKOStatistiekLLForm::TDKOStatistiekLLForm(QWidget* parent)
 {
     setObjectName(S("TDKOStatistiekLLForm"));
     auto* layout = new QVBoxLayout(this);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(S("GLeerlingen"), this);
     FGrid->SetReadOnly(true);
     auto* aantalRij = new QHBoxLayout();
     auto* label = new QLabel(S("&Aantal leerlingen:"), this);
-    FAantal = new QLabel(this);
-    FAantal->setObjectName(S("LAantal"));
+    FAantal = Named<QLabel>(S("LAantal"), this);
     label->setBuddy(FGrid);
     aantalRij->addWidget(label);
     aantalRij->addWidget(FAantal);
@@ -203,22 +202,18 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
 
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { OphalenOfLeegmaken(); });
 
-    FEInstelling = new TQumoLookupEdit(this);
-    FEInstelling->setObjectName(S("EInstelling"));
+    FEInstelling = Named<TQumoLookupEdit>(S("EInstelling"), this);
     FEInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_CODE"));
     FEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FEInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    FESchooljaar = new TQumoLookupEdit(this);
-    FESchooljaar->setObjectName(S("ESchooljaar"));
+    FESchooljaar = Named<TQumoLookupEdit>(S("ESchooljaar"), this);
     FESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FESchooljaar->OnChange = [this] { KeuzeGewijzigd(); };
     auto* toestand = new QGroupBox(S("Toestand op"), this);
-    FRBOktober = new QRadioButton(S("1 oktober"), toestand);
-    FRBOktober->setObjectName(S("RBOktober"));
+    FRBOktober = Named<QRadioButton>(S("RBOktober"), S("1 oktober"), toestand);
     FRBOktober->setChecked(true);
-    FRBFebruari = new QRadioButton(S("1 februari"), toestand);
-    FRBFebruari->setObjectName(S("RBFebruari"));
+    FRBFebruari = Named<QRadioButton>(S("RBFebruari"), S("1 februari"), toestand);
     auto* toestandLayout = new QHBoxLayout(toestand);
     toestandLayout->addWidget(FRBOktober);
     toestandLayout->addWidget(FRBFebruari);
@@ -238,19 +233,16 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
     keuze->addStretch(1);
 
     const auto nieuweGrid = [this](const char* naam, TDataSource* bron) {
-        auto* grid = new TQumoDBgrid(this);
-        grid->setObjectName(S(naam));
+        auto* grid = Named<TQumoDBgrid>(S(naam), this);
         grid->SetDataSource(bron);
         grid->SetReadOnly(true);
         grid->OnDblClick = Guarded([this] { ToonLeerlingen(); });
         return grid;
     };
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCDocumenten"));
+    FTabs = Named<QTabWidget>(S("PCDocumenten"), this);
     auto* pagAF = new QWidget(FTabs);
     auto* layoutAF = new QVBoxLayout(pagAF);
-    FTitelAF = new QLabel(pagAF);
-    FTitelAF->setObjectName(S("LTitelAF"));
+    FTitelAF = Named<QLabel>(S("LTitelAF"), pagAF);
     FGDocAF = nieuweGrid("GDocAF", bronAF);
     layoutAF->addWidget(FTitelAF);
     layoutAF->addWidget(FGDocAF, 1);
@@ -264,8 +256,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
     auto* pagD = new QWidget(FTabs);
     auto* layoutD = new QVBoxLayout(pagD);
     layoutD->addWidget(new QLabel(S("Document D: Inschrijvingsgeld"), pagD));
-    FDocDTabs = new QTabBar(pagD);
-    FDocDTabs->setObjectName(S("TCDocD"));
+    FDocDTabs = Named<QTabBar>(S("TCDocD"), pagD);
     for (const char* tab : {"Bedragen per tarief", "Inschrijvingen verminderd tarief",
                             "Bedragen per tarief - tijdelijk project",
                             "Inschrijvingen verminderd tarief - tijdelijk project"})

@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -63,16 +64,14 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
     FAStandaard = Basescreens::NewAction(this, S("&Standaard attesten"), S("AStandaardAttesten"),
                                          [this] { StandaardAttesten(); });
 
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBAttesten"));
+    auto* bar = Named<QToolBar>(S("TBAttesten"), this);
     bar->addActions(RecordActions());
     bar->addSeparator();
     auto* standaard = Basescreens::ActionButton(bar, FAStandaard, S("BStandaardStudiebewijzen"));
     standaard->setText(S("&Standaard studiebewijzen"));
     bar->addWidget(standaard);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRAttesten"));
+    FGrid = Named<TQumoDBgrid>(S("GRAttesten"), this);
     FGrid->SetDataSource(FDSAttesten);
 
     auto* panel = new QWidget(this);
@@ -87,15 +86,13 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
         ++rij;
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBEdit(panel);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBEdit>(S(naam), panel);
         editor->Bind(FDSAttesten, S(veld));
         plaats(veld, editor);
         return editor;
     };
     const auto datum = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBDateEdit(panel);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBDateEdit>(S(naam), panel);
         editor->Bind(FDSAttesten, S(veld));
         plaats(veld, editor);
     };
@@ -104,12 +101,10 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
     auto* formulier = new QWidget(panel);
     auto* formulierRij = new QHBoxLayout(formulier);
     formulierRij->setContentsMargins(0, 0, 0, 0);
-    auto* formulierEdit = new TQumoDBEdit(formulier);
-    formulierEdit->setObjectName(S("EDFormulier"));
+    auto* formulierEdit = Named<TQumoDBEdit>(S("EDFormulier"), formulier);
     formulierEdit->Bind(FDSAttesten, S("AT_FORMULIER"));
     formulierEdit->setMaxLength(50);
-    FBFormulier = new QPushButton(S("..."), formulier);
-    FBFormulier->setObjectName(S("BFormulier"));
+    FBFormulier = Named<QPushButton>(S("BFormulier"), S("..."), formulier);
     connect(FBFormulier, &QPushButton::clicked, this, Guarded([this] {
         Appqumoglue::MaybeInitAppPrint();
         TPrintManager* manager = Printmanager::PrintManager();

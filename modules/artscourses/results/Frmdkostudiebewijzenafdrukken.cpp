@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -114,8 +115,7 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
     FAAlles = Basescreens::NewAction(this, S("A&lles selecteren"), S("AAllesSelecteren"), [this] { Selecteren(true); });
     FANiets = Basescreens::NewAction(this, S("&Niets selecteren"), S("ANietsSelecteren"), [this] { Selecteren(false); });
 
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBStudiebewijzen"));
+    auto* bar = Named<QToolBar>(S("TBStudiebewijzen"), this);
     FBHoofd = Basescreens::ActionButton(bar, FAOphalen, S("BOphalen"));
     bar->addWidget(FBHoofd);
     bar->addAction(FALeegmaken);
@@ -154,11 +154,9 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
         lookup->OnChange = [this] { PasFilterToe(); };
     }
     FEDomein->OnChange = [this] { DomeinGekozen(); };
-    FCBDefinitief = new QCheckBox(S("Definitieve studiebewijzen"), filter);
-    FCBDefinitief->setObjectName(S("CBDefinitief"));
+    FCBDefinitief = Named<QCheckBox>(S("CBDefinitief"), S("Definitieve studiebewijzen"), filter);
     FCBDefinitief->setChecked(true);
-    FCBVoorlopig = new QCheckBox(S("Voorlopige studiebewijzen"), filter);
-    FCBVoorlopig->setObjectName(S("CBVoorlopig"));
+    FCBVoorlopig = Named<QCheckBox>(S("CBVoorlopig"), S("Voorlopige studiebewijzen"), filter);
     rooster->addWidget(FCBDefinitief, 2, 0, 1, 3);
     rooster->addWidget(FCBVoorlopig, 2, 3, 1, 3);
     connect(FCBDefinitief, &QCheckBox::toggled, this, [this](bool) { VinkGewijzigd(FCBDefinitief); });
@@ -184,8 +182,7 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
 TQumoLookupEdit* TDKOStudiebewijzenAfdrukkenForm::NieuweLookup(const char* naam, TDataSet* lijst, const char* id,
                                                                 const char* toon)
 {
-    auto* lookup = new TQumoLookupEdit(this);
-    lookup->setObjectName(S(naam));
+    auto* lookup = Named<TQumoLookupEdit>(S(naam), this);
     lookup->SetLookupDataSet(lijst, S(id), S(toon));
     return lookup;
 }

@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -139,8 +140,7 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
     FAAlles = Basescreens::NewAction(this, S("A&lles selecteren"), S("AAllesSelecteren"), [this] { AllesSelecteren(); });
     FANiets = Basescreens::NewAction(this, S("&Niets selecteren"), S("ANietsSelecteren"), [this] { NietsSelecteren(); });
 
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBStudiebewijzen"));
+    auto* bar = Named<QToolBar>(S("TBStudiebewijzen"), this);
     FBHoofd = Basescreens::ActionButton(bar, FAVoorbereiden, S("BVoorbereiden"));
     bar->addWidget(FBHoofd);
     bar->addAction(FALeegmaken);
@@ -153,13 +153,11 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
     form->addRow(S("&Instelling"), FLESelectIS);
     FLESchooljaar = NieuweLookup("LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     form->addRow(S("&Schooljaar"), FLESchooljaar);
-    FCBVoorlopig = new QCheckBox(S("&De studiebewijzen voorlopig toekennen om af te drukken"), keuze);
-    FCBVoorlopig->setObjectName(S("CBVoorlopig"));
+    FCBVoorlopig = Named<QCheckBox>(S("CBVoorlopig"),
+                                    S("&De studiebewijzen voorlopig toekennen om af te drukken"), keuze);
     form->addRow(FCBVoorlopig);
-    FRBPunten = new QRadioButton(S("Op basis van punten"), keuze);
-    FRBPunten->setObjectName(S("RBPunten"));
-    FRBGeslaagd = new QRadioButton(S("Op basis van geslaagd"), keuze);
-    FRBGeslaagd->setObjectName(S("RBGeslaagd"));
+    FRBPunten = Named<QRadioButton>(S("RBPunten"), S("Op basis van punten"), keuze);
+    FRBGeslaagd = Named<QRadioButton>(S("RBGeslaagd"), S("Op basis van geslaagd"), keuze);
     auto* basis = new QButtonGroup(keuze);
     basis->addButton(FRBPunten);
     basis->addButton(FRBGeslaagd);
@@ -217,8 +215,7 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
 TQumoLookupEdit* TDKOStudiebewijzenInGroepForm::NieuweLookup(const char* naam, TDataSet* lijst, const char* id,
                                                               const char* toon)
 {
-    auto* lookup = new TQumoLookupEdit(this);
-    lookup->setObjectName(S(naam));
+    auto* lookup = Named<TQumoLookupEdit>(S(naam), this);
     lookup->SetLookupDataSet(lijst, S(id), S(toon));
     return lookup;
 }

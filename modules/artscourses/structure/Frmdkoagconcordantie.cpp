@@ -2,6 +2,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QVBoxLayout>
@@ -34,8 +35,7 @@ TDKOAGConcordantieForm::TDKOAGConcordantieForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(bron);
     SetReadOnly(true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGConcordantie"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGConcordantie"), this);
     grid->SetDataSource(bron);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkocommon.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -127,17 +128,14 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
         return {FVakken, "IV_NAAMGEBRUIKER"};
     };
 
-    FTitel = new QLabel(this);
-    FTitel->setObjectName(S("LTitel"));
+    FTitel = Named<QLabel>(S("LTitel"), this);
     FTitel->setText(S("Capaciteiten voor schooljaar %1").arg(Dbchecks::GetSchooljaarFrom(Adminprefs::WerkDatum().date())));
 
     // The filters.
-    auto* filters = new QGroupBox(S("Filters"), this);
-    filters->setObjectName(S("GBFilters"));
+    auto* filters = Named<QGroupBox>(S("GBFilters"), S("Filters"), this);
     auto* fl = new QHBoxLayout(filters);
     for (const TDeel& deel : cDelen) {
-        auto* lookup = new TQumoLookupEdit(filters);
-        lookup->setObjectName(S("LUFilter%1").arg(S(deel.Naam)));
+        auto* lookup = Named<TQumoLookupEdit>(S("LUFilter%1").arg(S(deel.Naam)), filters);
         const auto [lijst, veld] = lijstVan(S(deel.Naam));
         lookup->SetLookupDataSet(lijst, S(lijst == FVakken ? "IV_ID" : "P_ID"), S(veld));
         lookup->OnChange = [this] { FilterGewijzigd(); };
@@ -147,22 +145,18 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
         fl->addWidget(lookup, 1);
         FFilters.append({S(deel.Naam), lookup});
     }
-    auto* leeg = new QPushButton(S("Filter leeg maken"), filters);
-    leeg->setObjectName(S("BFilterLeegMaken"));
+    auto* leeg = Named<QPushButton>(S("BFilterLeegMaken"), S("Filter leeg maken"), filters);
     connect(leeg, &QPushButton::clicked, this, Guarded([this] { FilterLeegMaken(); }));
     fl->addWidget(leeg);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGCapaciteiten"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGCapaciteiten"), this);
     grid->SetDataSource(bron);
 
     // The capacity's editors.
-    FEditors = new QWidget(this);
-    FEditors->setObjectName(S("PEditors"));
+    FEditors = Named<QWidget>(S("PEditors"), this);
     auto* ev = new QFormLayout(FEditors);
     for (const TDeel& deel : cDelen) {
-        auto* lookup = new TQumoLookupEdit(FEditors);
-        lookup->setObjectName(S("LU%1").arg(S(deel.Naam)));
+        auto* lookup = Named<TQumoLookupEdit>(S("LU%1").arg(S(deel.Naam)), FEditors);
         const auto [lijst, veld] = lijstVan(S(deel.Naam));
         lookup->SetLookupDataSet(lijst, S(lijst == FVakken ? "IV_ID" : "P_ID"), S(veld));
         lookup->Bind(bron, S(deel.Veld));
@@ -183,8 +177,7 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
             lookup->OnCloseUp = [this] { FOpties->MaybeApplyFilter(QString()); };
         }
     }
-    auto* aantal = new TQumoDBEdit(FEditors);
-    aantal->setObjectName(S("EDAantal"));
+    auto* aantal = Named<TQumoDBEdit>(S("EDAantal"), FEditors);
     aantal->Bind(bron, S("DKCA_AANTAL"));
     ev->addRow(S("Aantal"), aantal);
 
@@ -317,8 +310,7 @@ TDKOAantalLLPerCapaciteitForm::TDKOAantalLLPerCapaciteitForm(QWidget* parent) : 
 
     auto* boven = new QHBoxLayout;
     auto* datumLabel = new QLabel(S("Situatie bekijken op:"), this);
-    FDatum = new QDateTimeEdit(QDateTime::currentDateTime(), this);
-    FDatum->setObjectName(S("DTDatum"));
+    FDatum = Named<QDateTimeEdit>(S("DTDatum"), QDateTime::currentDateTime(), this);
     FDatum->setCalendarPopup(true);
     FDatum->setDisplayFormat(S("dd/MM/yyyy"));
     datumLabel->setBuddy(FDatum);
@@ -328,12 +320,10 @@ TDKOAantalLLPerCapaciteitForm::TDKOAantalLLPerCapaciteitForm(QWidget* parent) : 
         else
             Ophalen();
     });
-    FOphalen = new QPushButton(S("&Ophalen"), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
     connect(FOphalen, &QPushButton::clicked, FAOphalen, &QAction::trigger);
     auto* drempelLabel = new QLabel(S("Capaciteiten waarvan meer dan"), this);
-    FDrempel = new QSpinBox(this);
-    FDrempel->setObjectName(S("SEPercentage"));
+    FDrempel = Named<QSpinBox>(S("SEPercentage"), this);
     FDrempel->setRange(0, 100);
     drempelLabel->setBuddy(FDrempel);
     connect(FDrempel, &QSpinBox::valueChanged, this, [this] {
@@ -348,8 +338,7 @@ TDKOAantalLLPerCapaciteitForm::TDKOAantalLLPerCapaciteitForm(QWidget* parent) : 
     boven->addWidget(new QLabel(S("% gevuld is markeren"), this));
     boven->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGResultaat"));
+    FGrid = Named<TQumoDBgrid>(S("DBGResultaat"), this);
     FGrid->SetDataSource(bron);
     FGrid->Model().OnGetRowFont = [this](const TGridRow& row) -> QVariant {
         if (!Vet(row.Value(S("AANTAL")).toLongLong(), row.Value(S("CAPACITEIT")).toLongLong()))

@@ -6,6 +6,7 @@
 #include "pupils/Dkocommon.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -262,18 +263,15 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
 
     // --- layout: the trainings
     auto* tools = CreateRecordToolBar(S("TBRecord"));
-    auto* gridAanbod = new TQumoDBgrid(this);
-    gridAanbod->setObjectName(S("DBGAanbod"));
+    auto* gridAanbod = Named<TQumoDBgrid>(S("DBGAanbod"), this);
     gridAanbod->SetDataSource(FDSAanbod);
 
     auto* fiche = new QWidget(this);
     auto* fv = new QFormLayout(fiche);
-    auto* naam = new TQumoDBEdit(fiche);
-    naam->setObjectName(S("EDNaam"));
+    auto* naam = Named<TQumoDBEdit>(S("EDNaam"), fiche);
     naam->Bind(FDSAanbod, S("DIS_NAAM"));
     fv->addRow(S("Promonaam"), naam);
-    auto* domein = new TQumoLookupEdit(fiche);
-    domein->setObjectName(S("LUDomein"));
+    auto* domein = Named<TQumoLookupEdit>(S("LUDomein"), fiche);
     domein->SetLookupDataSet(FDomeinen, S("P_ID"), S("P_OMSCHRIJVING"));
     domein->Bind(FDSAanbod, S(cDomein));
     domein->OnDropDown = [this](qint64&) { Refilter(S(cDomein)); };
@@ -281,8 +279,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FLookups.insert(S(cDomein), domein);
     fv->addRow(S("Domein"), domein);
     for (const TKandidaatDef& def : cKandidaten) {
-        auto* lookup = new TQumoLookupEdit(fiche);
-        lookup->setObjectName(S("LU%1").arg(S(def.Label)));
+        auto* lookup = Named<TQumoLookupEdit>(S("LU%1").arg(S(def.Label)), fiche);
         lookup->SetLookupDataSet(FKandidaten.value(S(def.Veld)), S("P_ID"), S(def.Toon));
         lookup->Bind(FDSAanbod, S(def.Veld));
         const QString veld = S(def.Veld);
@@ -291,26 +288,21 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
         FLookups.insert(veld, lookup);
         fv->addRow(S(def.Label), lookup);
     }
-    auto* nietActief = new TQumoDBCheckFlags(fiche);
-    nietActief->setObjectName(S("CBNietActief"));
+    auto* nietActief = Named<TQumoDBCheckFlags>(S("CBNietActief"), fiche);
     nietActief->setText(S("Niet meer actief"));
     nietActief->Bind(FDSAanbod, S("DIS_FLAGS"), 0);
     fv->addRow(QString(), nietActief);
-    auto* web = new TQumoDBCheckFlags(fiche);
-    web->setObjectName(S("CBWeb"));
+    auto* web = Named<TQumoDBCheckFlags>(S("CBWeb"), fiche);
     web->setText(S("Toon opleidingsaanbod op website"));
     web->Bind(FDSAanbod, S("DIS_FLAGS"), 1);
     fv->addRow(QString(), web);
-    auto* uren = new TQumoDBEdit(fiche);
-    uren->setObjectName(S("EDTotaalUren"));
+    auto* uren = Named<TQumoDBEdit>(S("EDTotaalUren"), fiche);
     uren->Bind(FDSAanbod, S("DIS_TOTAALUREN"));
     fv->addRow(S("Aantal uren opleiding"), uren);
-    auto* begin = new TQumoDBDateEdit(fiche);
-    begin->setObjectName(S("EDBegindatum"));
+    auto* begin = Named<TQumoDBDateEdit>(S("EDBegindatum"), fiche);
     begin->Bind(FDSAanbod, S("DIS_BEGINDATUM"));
     fv->addRow(S("Begindatum"), begin);
-    auto* webtekst = new TQumoDBMemo(fiche);
-    webtekst->setObjectName(S("MEWebtekst"));
+    auto* webtekst = Named<TQumoDBMemo>(S("MEWebtekst"), fiche);
     webtekst->Bind(FDSAanbod, S("DIS_WEBTEKST"));
     fv->addRow(S("Web tekst"), webtekst);
 
@@ -319,12 +311,10 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     auto* gv = new QVBoxLayout(groepen);
     auto* boven = new QHBoxLayout;
     auto* links = new QVBoxLayout;
-    FLBeschikbaar = new QLabel(groepen);
-    FLBeschikbaar->setObjectName(S("LBeschikbaar"));
+    FLBeschikbaar = Named<QLabel>(S("LBeschikbaar"), groepen);
     links->addWidget(new QLabel(S("Beschikbare groepen"), groepen));
     links->addWidget(FLBeschikbaar);
-    FGridBeschikbaar = new TQumoDBgrid(groepen);
-    FGridBeschikbaar->setObjectName(S("DBGBeschikbaar"));
+    FGridBeschikbaar = Named<TQumoDBgrid>(S("DBGBeschikbaar"), groepen);
     FGridBeschikbaar->SetDataSource(beschikbaar);
     FGridBeschikbaar->OnDblClick = Guarded([this] { VoegToe(); });
     links->addWidget(FGridBeschikbaar, 1);
@@ -343,12 +333,10 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     actie("ADelete", "Verwijder de geselecteerde adm. groep", ABMLEFTARROW, [this] { Verwijder(); });
     actie("ADeleteAll", "Verwijder alle geselecteerde adm groepen", ABMDOUBLELEFTARROW, [this] { VerwijderAlles(); });
     auto* rechts = new QVBoxLayout;
-    FLIngericht = new QLabel(groepen);
-    FLIngericht->setObjectName(S("LIngericht"));
+    FLIngericht = Named<QLabel>(S("LIngericht"), groepen);
     rechts->addWidget(new QLabel(S("Ingerichte groepen"), groepen));
     rechts->addWidget(FLIngericht);
-    FGridJaren = new TQumoDBgrid(groepen);
-    FGridJaren->setObjectName(S("DBGJaren"));
+    FGridJaren = Named<TQumoDBgrid>(S("DBGJaren"), groepen);
     FGridJaren->SetDataSource(FDSJaren);
     FGridJaren->OnDblClick = Guarded([this] { Verwijder(); });
     rechts->addWidget(FGridJaren, 1);
@@ -358,28 +346,23 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     gv->addLayout(boven, 1);
 
     // The current year: its details and its subjects.
-    FJaarTabs = new QTabWidget(groepen);
-    FJaarTabs->setObjectName(S("PCJaar"));
+    FJaarTabs = Named<QTabWidget>(S("PCJaar"), groepen);
     auto* details = new QWidget(FJaarTabs);
     auto* dv = new QFormLayout(details);
     const auto jaarEdit = [this, details](const char* naam, const char* veld) {
-        auto* ed = new TQumoDBEdit(details);
-        ed->setObjectName(S(naam));
+        auto* ed = Named<TQumoDBEdit>(S(naam), details);
         ed->Bind(FDSJaren, S(veld));
         return ed;
     };
-    auto* webJaar = new TQumoDBCheckFlags(details);
-    webJaar->setObjectName(S("CBJaarWeb"));
+    auto* webJaar = Named<TQumoDBCheckFlags>(S("CBJaarWeb"), details);
     webJaar->setText(S("Inschrijven via website toegestaan"));
     webJaar->Bind(FDSJaren, S("DOA_FLAGS"), 0);
     dv->addRow(QString(), webJaar);
-    auto* jaarNiet = new TQumoDBCheckFlags(details);
-    jaarNiet->setObjectName(S("CBJaarNietActief"));
+    auto* jaarNiet = Named<TQumoDBCheckFlags>(S("CBJaarNietActief"), details);
     jaarNiet->setText(S("Niet meer actief"));
     jaarNiet->Bind(FDSJaren, S("DOA_FLAGS"), 1);
     dv->addRow(QString(), jaarNiet);
-    FBasisBedragen = new QWidget(details);
-    FBasisBedragen->setObjectName(S("PBasisBedragen"));
+    FBasisBedragen = Named<QWidget>(S("PBasisBedragen"), details);
     auto* bv = new QFormLayout(FBasisBedragen);
     bv->setContentsMargins(0, 0, 0, 0);
     bv->addRow(S("Inschrijvingsbedrag volledig"), jaarEdit("EDBedragVolledig", "DOA_BEDRAGNTOFF"));
@@ -387,8 +370,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     dv->addRow(FBasisBedragen);
     dv->addRow(S("Extra bedrag volledig voor lj"), jaarEdit("EDExtraVolledig", "DOA_EXTRABEDRAGVOLLEDIG"));
     dv->addRow(S("Extra bedrag reductie voor lj"), jaarEdit("EDExtraReductie", "DOA_EXTRABEDRAGREDUCTIE"));
-    auto* reden = new TQumoLookupEdit(details);
-    reden->setObjectName(S("LUReden"));
+    auto* reden = Named<TQumoLookupEdit>(S("LUReden"), details);
     reden->SetLookupDataSet(FRedenen, S("P_ID"), S("P_OMSCHRIJVING"));
     reden->Bind(FDSJaren, S("DOA_REDEN_FKP"));
     dv->addRow(S("Reden extra bedrag"), reden);
@@ -402,20 +384,17 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FVakKeuze = new QButtonGroup(this);
     int id = 0;
     for (const char* tekst : {"Ingerichte vakken", "Vakkengroep"}) {
-        auto* knop = new QRadioButton(S(tekst), keuze);
-        knop->setObjectName(S("RBVakKeuze%1").arg(id));
+        auto* knop = Named<QRadioButton>(S("RBVakKeuze%1").arg(id), S(tekst), keuze);
         FVakKeuze->addButton(knop, id++);
         kl->addWidget(knop);
     }
     FVakKeuze->button(0)->setChecked(true);
     connect(FVakKeuze, &QButtonGroup::idClicked, this, [this](int) { RunUserAction([this] { VakFilter(); }); });
     kandidaten->addWidget(keuze);
-    FZoekVak = new QLineEdit(vakkenTab);
-    FZoekVak->setObjectName(S("EZoekVak"));
+    FZoekVak = Named<QLineEdit>(S("EZoekVak"), vakkenTab);
     connect(FZoekVak, &QLineEdit::textChanged, this, Guarded([this] { VakFilter(); }));
     kandidaten->addWidget(FZoekVak);
-    auto* gridMogelijk = new TQumoDBgrid(vakkenTab);
-    gridMogelijk->setObjectName(S("DBGMogelijkeVakken"));
+    auto* gridMogelijk = Named<TQumoDBgrid>(S("DBGMogelijkeVakken"), vakkenTab);
     gridMogelijk->SetDataSource(mogelijk);
     gridMogelijk->OnDblClick = Guarded([this] { VoegVakToe(); });
     kandidaten->addWidget(gridMogelijk, 1);
@@ -434,17 +413,14 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
         S("Kopieer de vakken en vakkengroepen van dit leerjaar naar de andere leerjaren binnen dit studieaanbod"));
     vakActies->addAction(kopieer);
     auto* gekozen = new QVBoxLayout;
-    FLVakken = new QLabel(vakkenTab);
-    FLVakken->setObjectName(S("LVakken"));
+    FLVakken = Named<QLabel>(S("LVakken"), vakkenTab);
     gekozen->addWidget(FLVakken);
-    auto* gridVakken = new TQumoDBgrid(vakkenTab);
-    gridVakken->setObjectName(S("DBGVakken"));
+    auto* gridVakken = Named<TQumoDBgrid>(S("DBGVakken"), vakkenTab);
     gridVakken->SetDataSource(vakken);
     gridVakken->OnDblClick = Guarded([this] { VerwijderVak(); });
     gekozen->addWidget(gridVakken, 1);
     auto* vakForm = new QFormLayout;
-    FLestijden = new TQumoDBEdit(vakkenTab);
-    FLestijden->setObjectName(S("EDLestijden"));
+    FLestijden = Named<TQumoDBEdit>(S("EDLestijden"), vakkenTab);
     FLestijden->Bind(vakken, S("DOD_LESTIJDEN"));
     connect(FLestijden, &QLineEdit::textEdited, this, [this](const QString& tekst) {
         const QString komma = Dkoaanbodregels::Lestijden(tekst);
@@ -455,12 +431,10 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
         }
     });
     vakForm->addRow(S("Wekelijkse LT"), FLestijden);
-    auto* volgorde = new TQumoDBEdit(vakkenTab);
-    volgorde->setObjectName(S("EDVolgorde"));
+    auto* volgorde = Named<TQumoDBEdit>(S("EDVolgorde"), vakkenTab);
     volgorde->Bind(vakken, S("DOD_VOLGORDE"));
     vakForm->addRow(S("Volgorde"), volgorde);
-    auto* verplicht = new TQumoDBCheckFlags(vakkenTab);
-    verplicht->setObjectName(S("CBVerplichtKeuzevak"));
+    auto* verplicht = Named<TQumoDBCheckFlags>(S("CBVerplichtKeuzevak"), vakkenTab);
     verplicht->setText(S("Verplicht keuzevak"));
     verplicht->Bind(vakken, S("DOD_FLAGS"), 0);
     vakForm->addRow(QString(), verplicht);
@@ -472,8 +446,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FJaarTabs->addTab(vakkenTab, S("Vakken leerjaar"));
     gv->addWidget(FJaarTabs, 1);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCAanbod"));
+    FTabs = Named<QTabWidget>(S("PCAanbod"), this);
     FTabs->addTab(fiche, S("Fiche opleidingsaanbod"));
     FTabs->addTab(groepen, S("Administratieve groepen"));
     connect(FTabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -846,10 +819,8 @@ TDKOIngOpleidingsAanbodSettingsFrame::TDKOIngOpleidingsAanbodSettingsFrame(QWidg
     : TFormSettingsFrame(parent)
 {
     setObjectName(S("TDKOIngOpleidingsAanbodSettingsFrame"));
-    FOpleidingen = new QCheckBox(S("Nieuwe opleidingen standaard op web"), this);
-    FOpleidingen->setObjectName(S("CBOplViaOIP"));
-    FJaren = new QCheckBox(S("Nieuwe adm. groepen standaard op web"), this);
-    FJaren->setObjectName(S("CBJaarViaOIP"));
+    FOpleidingen = Named<QCheckBox>(S("CBOplViaOIP"), S("Nieuwe opleidingen standaard op web"), this);
+    FJaren = Named<QCheckBox>(S("CBJaarViaOIP"), S("Nieuwe adm. groepen standaard op web"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FOpleidingen);
     layout->addWidget(FJaren);

@@ -6,6 +6,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -86,14 +87,12 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
 
     TDataSource* bron = MainDataSource();
     const auto niet = [this, bron](const char* naam) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S(naam));
+        auto* box = Named<TQumoDBCheckFlags>(S(naam), this);
         box->Bind(bron, S("IV_FLAGS"), 0);
         return box;
     };
     const auto edit = [this, bron](const char* naam, const char* veld) {
-        auto* ed = new TQumoDBEdit(this);
-        ed->setObjectName(S(naam));
+        auto* ed = Named<TQumoDBEdit>(S(naam), this);
         ed->Bind(bron, S(veld));
         return ed;
     };
@@ -117,18 +116,15 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
     auto* fv = new QFormLayout(fiche);
     fv->addRow(S("C&ode"), edit("EDFicheCode", "IV_CODE"));
     fv->addRow(S("&Gebruikersnaam"), edit("EDFicheGebruikersnaam", "IV_NAAMGEBRUIKER"));
-    auto* officieel = new TQumoLookupEdit(this);
-    officieel->setObjectName(S("LUOfficieelVak"));
+    auto* officieel = Named<TQumoLookupEdit>(S("LUOfficieelVak"), this);
     officieel->SetLookupDataSet(CDSLijst(), S("OV_ID"), S("OV_CODE"));
     officieel->Bind(bron, S("IV_OFFICIEELVAK_FK"));
     fv->addRow(S("Officieel vak"), officieel);
-    auto* omschrijving = new TQumoDBEdit(this);
-    omschrijving->setObjectName(S("EDOffOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOffOmschrijving"), this);
     omschrijving->Bind(bron, S("OV_OMSCHRIJVING"));
     omschrijving->setReadOnly(true);
     fv->addRow(S("Omschrijving"), omschrijving);
-    auto* rubricering = new TQumoDBEdit(this);
-    rubricering->setObjectName(S("EDRubricering"));
+    auto* rubricering = Named<TQumoDBEdit>(S("EDRubricering"), this);
     rubricering->Bind(bron, S("IV_RUBRICERING"));
     rubricering->setReadOnly(true);
     fv->addRow(S("Rubricering"), rubricering);
@@ -136,8 +132,7 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
     ficheNiet->setText(S("&Niet actief"));
     fv->addRow(QString(), ficheNiet);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCIngVak"));
+    FTabs = Named<QTabWidget>(S("PCIngVak"), this);
     FTabs->addTab(keuze, S("Keuzelijst"));
     FTabs->addTab(fiche, S("Fiche"));
 

@@ -11,6 +11,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -352,18 +353,15 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
     FAKlasToCursus = Basescreens::NewAction(this, S("Overname klas"), S("AKlasToCursus"), [this] { KlasToCursus(); });
     FAKlasToCursus->setToolTip(S("Gegevens klas kopiëren naar cursussen"));
     FAKlasToCursus->setIcon(Basescreens::AdminIcon(abmCopy));
-    FOverzicht = new QLabel(this);
-    FOverzicht->setObjectName(S("LOverzicht"));
+    FOverzicht = Named<QLabel>(S("LOverzicht"), this);
     auto* kop = new QHBoxLayout;
     kop->addWidget(FOverzicht, 1);
     kop->addWidget(Basescreens::ActionButton(this, FAKlasToCursus, S("BKlasToCursus")));
 
-    FGridKlassen = new TQumoDBgrid(this);
-    FGridKlassen->setObjectName(S("DBGKlassen"));
+    FGridKlassen = Named<TQumoDBgrid>(S("DBGKlassen"), this);
     FGridKlassen->SetDataSource(DSKlas);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCKlas"));
+    FTabs = Named<QTabWidget>(S("PCKlas"), this);
     auto* fiche = new QWidget(FTabs);
     auto* matrix = new QWidget(FTabs);
     auto* vakPagina = new QWidget(FTabs);
@@ -412,8 +410,7 @@ TQumoClientDataSet* TDKOKlasBaseForm::CodeLijst(const char* name, const char* ty
 TQumoLookupEdit* TDKOKlasBaseForm::Lookup(QWidget* owner, const char* name, TQumoClientDataSet* lijst,
                                           const char* id, const char* display, const char* field)
 {
-    auto* lookup = new TQumoLookupEdit(owner);
-    lookup->setObjectName(S(name));
+    auto* lookup = Named<TQumoLookupEdit>(S(name), owner);
     lookup->SetLookupDataSet(lijst, S(id), S(display));
     lookup->Bind(DSKlas, S(field));
     return lookup;
@@ -429,15 +426,13 @@ void TDKOKlasBaseForm::MaakFiche(QWidget* pagina)
         form->addRow(label, control);
     };
     const auto edit = [&](const char* naam, const char* veld) {
-        auto* ed = new TQumoDBEdit(pagina);
-        ed->setObjectName(S(naam));
+        auto* ed = Named<TQumoDBEdit>(S(naam), pagina);
         ed->Bind(DSKlas, S(veld));
         rij(veld, ed);
         return ed;
     };
     const auto code = [&](const char* naam, const char* veld, const char* type) {
-        auto* combo = new TQumoParamLookupCombo(pagina);
-        combo->setObjectName(S(naam));
+        auto* combo = Named<TQumoParamLookupCombo>(S(naam), pagina);
         combo->SetParamType(S(type));
         combo->Bind(DSKlas, S(veld));
         rij(veld, combo);
@@ -452,8 +447,7 @@ void TDKOKlasBaseForm::MaakFiche(QWidget* pagina)
     edit("EDMaxLeerlingen", "KL_MAXLEERLINGEN");
     if (FNieuwDecreet) {
         edit("EDMaxLeerlingenOIP", "KL_MAXLEERLINGENOIP");
-        auto* vrijgave = new TQumoDBDateEdit(pagina);
-        vrijgave->setObjectName(S("DEVrijgave"));
+        auto* vrijgave = Named<TQumoDBDateEdit>(S("DEVrijgave"), pagina);
         vrijgave->Bind(DSKlas, S("KL_MAXLLOIPVRIJGAVE"));
         rij("KL_MAXLLOIPVRIJGAVE", vrijgave);
     }
@@ -476,17 +470,14 @@ void TDKOKlasBaseForm::MaakFiche(QWidget* pagina)
     rij("KL_DKOSECTIE_FKP", Lookup(pagina, "LUSectie", FSecties, "P_ID", "P_CODE", "KL_DKOSECTIE_FKP"));
 
     // The class group, shown only below two subjects (new decree).
-    FKlassengroepVeld = new QWidget(pagina);
-    FKlassengroepVeld->setObjectName(S("PKlassengroep"));
+    FKlassengroepVeld = Named<QWidget>(S("PKlassengroep"), pagina);
     auto* groep = new QHBoxLayout(FKlassengroepVeld);
     groep->setContentsMargins(0, 0, 0, 0);
-    auto* groepLabel = new QLabel(S("Klassengroep"), FKlassengroepVeld);
-    groepLabel->setObjectName(S("LKlassengroep"));
+    auto* groepLabel = Named<QLabel>(S("LKlassengroep"), S("Klassengroep"), FKlassengroepVeld);
     auto* groepLookup = Lookup(FKlassengroepVeld, "LUKlassengroep", FKlassengroepen, "DKLG_ID", "DKLG_CODE",
                                "KL_DKOKLASSENGROEP_FK");
     groepLabel->setBuddy(groepLookup);
-    auto* groepOmschrijving = new QLabel(FKlassengroepVeld);
-    groepOmschrijving->setObjectName(S("LKlassengroepOmschrijving"));
+    auto* groepOmschrijving = Named<QLabel>(S("LKlassengroepOmschrijving"), FKlassengroepVeld);
     groepLookup->OnChange = [this, groepOmschrijving, groepLookup] {
         groepOmschrijving->setText(groepLookup->GetLookupID() > 0 && FKlassengroepen->Active()
                                            && FKlassengroepen->LocateID(groepLookup->GetLookupID())
@@ -508,8 +499,7 @@ void TDKOKlasBaseForm::MaakMatrix(QWidget* pagina)
     for (const Dkoklasregels::TMatrixRij& rij : rijen) {
         grid->addWidget(new QLabel(rij.Graad, pagina), r, 0);
         for (int jaar = 0; jaar < rij.Jaren; ++jaar) {
-            auto* box = new TQumoDBCheckFlags(pagina);
-            box->setObjectName(S("CBGraad%1Jaar%2").arg(r + 1).arg(jaar + 1));
+            auto* box = Named<TQumoDBCheckFlags>(S("CBGraad%1Jaar%2").arg(r + 1).arg(jaar + 1), pagina);
             box->setText(QString::number(jaar + 1));
             box->Bind(DSKlas, veld, rij.EersteBit + jaar);
             grid->addWidget(box, r, jaar + 1);
@@ -517,8 +507,7 @@ void TDKOKlasBaseForm::MaakMatrix(QWidget* pagina)
         ++r;
     }
     if (!FNieuwDecreet) {
-        auto* overgedragen = new TQumoDBCheckFlags(pagina);
-        overgedragen->setObjectName(S("CBOvergedragen"));
+        auto* overgedragen = Named<TQumoDBCheckFlags>(S("CBOvergedragen"), pagina);
         overgedragen->setText(S("Overgedragen"));
         overgedragen->Bind(DSKlas, veld, Dkoklasregels::BitOvergedragen);
         overgedragen->Link().SetReadOnly(true);
@@ -532,16 +521,14 @@ void TDKOKlasBaseForm::MaakVakken(QWidget* pagina)
 {
     auto* links = new QVBoxLayout;
     auto* zoek = new QHBoxLayout;
-    FZoekVak = new QLineEdit(pagina);
-    FZoekVak->setObjectName(S("EZoekVak"));
+    FZoekVak = Named<QLineEdit>(S("EZoekVak"), pagina);
     auto* zoekLabel = new QLabel(S("&Zoeken"), pagina);
     zoekLabel->setBuddy(FZoekVak);
     zoek->addWidget(zoekLabel);
     zoek->addWidget(FZoekVak, 1);
     connect(FZoekVak, &QLineEdit::textChanged, this, Guarded([this] { PasVakFilterToe(); }));
     links->addLayout(zoek);
-    auto* kandidaten = new TQumoDBgrid(pagina);
-    kandidaten->setObjectName(S("DBGIngVak"));
+    auto* kandidaten = Named<TQumoDBgrid>(S("DBGIngVak"), pagina);
     kandidaten->SetDataSource(FVakManager->ListDatasource());
     kandidaten->OnDblClick = Guarded([this] { VakToevoegen(); });
     links->addWidget(kandidaten, 1);
@@ -556,8 +543,7 @@ void TDKOKlasBaseForm::MaakVakken(QWidget* pagina)
     midden->addAction(FAVakToevoegen);
     midden->addAction(FAVakVerwijderen);
 
-    auto* gekozen = new TQumoDBgrid(pagina);
-    gekozen->setObjectName(S("DBGKlasIngVak"));
+    auto* gekozen = Named<TQumoDBgrid>(S("DBGKlasIngVak"), pagina);
     gekozen->SetDataSource(DSKlasVakken);
     gekozen->OnDblClick = Guarded([this] { VakVerwijderen(); });
 
@@ -585,36 +571,30 @@ void TDKOKlasBaseForm::MaakLesmomenten(QWidget* pagina)
             FLesmomenten->Delete();
     }));
     v->addWidget(balk);
-    auto* grid = new TQumoDBgrid(pagina);
-    grid->setObjectName(S("DBGLesmomenten"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGLesmomenten"), pagina);
     grid->SetDataSource(DSLesmomenten);
     v->addWidget(grid, 1);
 
     auto* velden = new QFormLayout;
-    auto* dag = new TQumoDBComboBox(pagina);
-    dag->setObjectName(S("CBDag"));
+    auto* dag = Named<TQumoDBComboBox>(S("CBDag"), pagina);
     dag->SetItems(Dkoklasregels::DagNamen(), {S("1"), S("2"), S("3"), S("4"), S("5"), S("6"), S("7")});
     dag->Bind(DSLesmomenten, S("DKM_DAG"));
     velden->addRow(S("&Dag"), dag);
     for (const auto& [naam, veld, caption] :
          {std::tuple{"EDVan", "DKM_VAN", "&Van"}, std::tuple{"EDTot", "DKM_TOT", "&Tot"}}) {
-        auto* ed = new TQumoDBEdit(pagina);
-        ed->setObjectName(S(naam));
+        auto* ed = Named<TQumoDBEdit>(S(naam), pagina);
         ed->Bind(DSLesmomenten, S(veld));
         velden->addRow(S(caption), ed);
     }
-    auto* lokaal = new TQumoLookupEdit(pagina);
-    lokaal->setObjectName(S("LULokaalLesmoment"));
+    auto* lokaal = Named<TQumoLookupEdit>(S("LULokaalLesmoment"), pagina);
     lokaal->SetLookupDataSet(FLokalenLM, S("LK_ID"), S("LK_CODE"));
     lokaal->Bind(DSLesmomenten, S("DKM_LOKAAL_FK"));
     velden->addRow(S("&Lokaal"), lokaal);
-    auto* lestijden = new TQumoDBEdit(pagina);
-    lestijden->setObjectName(S("EDLestijden"));
+    auto* lestijden = Named<TQumoDBEdit>(S("EDLestijden"), pagina);
     lestijden->Bind(DSKlas, S("KL_LESTIJDEN"));
     velden->addRow(S("Le&stijden"), lestijden);
     if (FNieuwDecreet) {
-        auto* individueel = new TQumoDBCheckFlags(pagina);
-        individueel->setObjectName(S("CBIndividueleLesmomenten"));
+        auto* individueel = Named<TQumoDBCheckFlags>(S("CBIndividueleLesmomenten"), pagina);
         individueel->setText(S("Individuele lesmomenten"));
         individueel->Bind(DSKlas, S("KL_FLAGS"), cBitIndividueleLesmomenten);
         velden->addRow(QString(), individueel);
@@ -626,29 +606,23 @@ void TDKOKlasBaseForm::MaakVrijeVelden(QWidget* velden, QWidget* parameters)
 {
     auto* vv = new QFormLayout(velden);
     for (int i = 1; i <= 5; ++i) {
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), velden);
-        label->setObjectName(S("VELD%1").arg(i));
-        auto* ed = new TQumoDBEdit(velden);
-        ed->setObjectName(S("EDVrijVeld%1").arg(i));
+        auto* label = Named<QLabel>(S("VELD%1").arg(i), S("Vrij veld %1").arg(i), velden);
+        auto* ed = Named<TQumoDBEdit>(S("EDVrijVeld%1").arg(i), velden);
         ed->Bind(DSKlas, S("KL_VRIJVELD%1").arg(i));
         label->setBuddy(ed);
         vv->addRow(label, ed);
     }
     for (int i = 1; i <= 4; ++i) {
-        auto* label = new QLabel(S("Vrije datum %1").arg(i), velden);
-        label->setObjectName(S("DAT%1").arg(i));
-        auto* datum = new TQumoDBDateEdit(velden);
-        datum->setObjectName(S("DEVrijDatum%1").arg(i));
+        auto* label = Named<QLabel>(S("DAT%1").arg(i), S("Vrije datum %1").arg(i), velden);
+        auto* datum = Named<TQumoDBDateEdit>(S("DEVrijDatum%1").arg(i), velden);
         datum->Bind(DSKlas, S("KL_VRIJDATUM%1").arg(i));
         label->setBuddy(datum);
         vv->addRow(label, datum);
     }
     auto* pv = new QFormLayout(parameters);
     for (int i = 1; i <= 5; ++i) {
-        auto* label = new QLabel(S("Vrije parameter %1").arg(i), parameters);
-        label->setObjectName(S("PARM%1").arg(i));
-        auto* lookup = new TQumoLookupEdit(parameters);
-        lookup->setObjectName(S("LUVrijParam%1").arg(i));
+        auto* label = Named<QLabel>(S("PARM%1").arg(i), S("Vrije parameter %1").arg(i), parameters);
+        auto* lookup = Named<TQumoLookupEdit>(S("LUVrijParam%1").arg(i), parameters);
         lookup->SetLookupDataSet(FVrijeParams.at(i - 1), S("P_ID"), S("P_CODE"));
         lookup->Bind(DSKlas, S("KL_VRIJPARAM%1_FKP").arg(i));
         label->setBuddy(lookup);
@@ -946,17 +920,15 @@ TKlasToVakForm::TKlasToVakForm(QWidget* parent) : TQumoDlg(parent)
                  {64, "Vestigings&plaats", "CBVestigingsplaats"}};
     int r = 0;
     for (const auto& b : boxes) {
-        auto* waarde = new QLabel(this);
-        waarde->setObjectName(S("L%1").arg(S(b.Name).mid(2)));
-        auto* box = new QCheckBox(S(b.Caption), this);
-        box->setObjectName(S(b.Name));
+        auto* waarde = Named<QLabel>(S("L%1").arg(S(b.Name).mid(2)), this);
+        auto* box = Named<QCheckBox>(S(b.Name), S(b.Caption), this);
         grid->addWidget(waarde, r++, 0);
         grid->addWidget(box, r++, 0);
         FWaarden << waarde;
         FBoxes.append({b.Bit, box});
     }
-    auto* fiches = new QCheckBox(S("&Evaluatiefiches verhangen voor vak ''%1''").arg(QString()), this);
-    fiches->setObjectName(S("CBEvaluatiefiches"));
+    auto* fiches = Named<QCheckBox>(S("CBEvaluatiefiches"),
+                                    S("&Evaluatiefiches verhangen voor vak ''%1''").arg(QString()), this);
     fiches->setEnabled(false);
     grid->addWidget(fiches, r, 0);
     FBoxes.append({128, fiches});

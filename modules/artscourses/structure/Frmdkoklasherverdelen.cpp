@@ -6,6 +6,7 @@
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -89,13 +90,11 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     SetMainDataSource(FDSLeerlingen);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
-    FLEVanKlas = new TQumoLookupEdit(keuze);
-    FLEVanKlas->setObjectName(S("LEVanKlas"));
+    FLEVanKlas = Named<TQumoLookupEdit>(S("LEVanKlas"), keuze);
     FLEVanKlas->SetLookupDataSet(FKlassen, S("KL_ID"), S("KL_CODE"));
     FLEVanKlas->SetSearchTitle(S("Van klas"));
     FLEVanKlas->OnChange = [this] {
@@ -105,8 +104,7 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
             UpdateActions();
         });
     };
-    FLENaarKlas = new TQumoLookupEdit(keuze);
-    FLENaarKlas->setObjectName(S("LENaarKlas"));
+    FLENaarKlas = Named<TQumoLookupEdit>(S("LENaarKlas"), keuze);
     FLENaarKlas->SetLookupDataSet(FNaarKlassen, S("KL_ID"), S("KL_CODE"));
     FLENaarKlas->SetSearchTitle(S("Naar klas"));
     FLENaarKlas->OnChange = [this] {
@@ -142,8 +140,7 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     knoppen->addWidget(Basescreens::ActionButton(this, FASelNiets, S("BSelNiets")));
     knoppen->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGLeerlingen"), this);
     FGrid->SetDataSource(FDSLeerlingen);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);

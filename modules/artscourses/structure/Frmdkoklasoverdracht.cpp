@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -93,8 +94,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(naar);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] {
@@ -103,18 +103,14 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
             OpenKlassen();
         });
     };
-    FLEVanJaar = new TQumoLookupEdit(keuze);
-    FLEVanJaar->setObjectName(S("LEVanJaar"));
+    FLEVanJaar = Named<TQumoLookupEdit>(S("LEVanJaar"), keuze);
     FLEVanJaar->SetLookupDataSet(FJarenVan, S("SJ_ID"), S("SJ_CODE"));
     FLEVanJaar->OnChange = [this] { RunUserAction([this] { JaarChange(true); }); };
-    FLENaarJaar = new TQumoLookupEdit(keuze);
-    FLENaarJaar->setObjectName(S("LENaarJaar"));
+    FLENaarJaar = Named<TQumoLookupEdit>(S("LENaarJaar"), keuze);
     FLENaarJaar->SetLookupDataSet(FJarenNaar, S("SJ_ID"), S("SJ_CODE"));
     FLENaarJaar->OnChange = [this] { RunUserAction([this] { JaarChange(false); }); };
-    FCBLeerkrachten = new QCheckBox(S("&Leerkrachten overnemen"), keuze);
-    FCBLeerkrachten->setObjectName(S("CBLeerkrachten"));
-    FCBLesmomenten = new QCheckBox(S("Le&smomenten overnemen"), keuze);
-    FCBLesmomenten->setObjectName(S("CBLesmomenten"));
+    FCBLeerkrachten = Named<QCheckBox>(S("CBLeerkrachten"), S("&Leerkrachten overnemen"), keuze);
+    FCBLesmomenten = Named<QCheckBox>(S("CBLesmomenten"), S("Le&smomenten overnemen"), keuze);
     auto* velden = new QFormLayout(keuze);
     velden->addRow(S("&Instelling"), FLEInstelling);
 
@@ -129,8 +125,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     auto* vanJaar = new QFormLayout;
     vanJaar->addRow(S("Van &jaar"), FLEVanJaar);
     vanLayout->addLayout(vanJaar);
-    FGridVan = new TQumoDBgrid(vanBox);
-    FGridVan->setObjectName(S("DBGVanKlassen"));
+    FGridVan = Named<TQumoDBgrid>(S("DBGVanKlassen"), vanBox);
     FGridVan->SetDataSource(van);
     FGridVan->SetCheckField(S(cTick));
     FGridVan->SetReadOnly(false);
@@ -146,8 +141,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     auto* naarJaar = new QFormLayout;
     naarJaar->addRow(S("&Naar jaar"), FLENaarJaar);
     naarLayout->addLayout(naarJaar);
-    FGridNaar = new TQumoDBgrid(naarBox);
-    FGridNaar->setObjectName(S("DBGNaarKlassen"));
+    FGridNaar = Named<TQumoDBgrid>(S("DBGNaarKlassen"), naarBox);
     FGridNaar->SetDataSource(naar);
     naarLayout->addWidget(FGridNaar, 1);
     auto* opties = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -64,34 +65,29 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
     FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
     FSchooljaren->SetReadOnly(true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGKlassenGroep"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGKlassenGroep"), this);
     grid->SetDataSource(bron);
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     for (const auto& [naam, veld] : {std::pair{"EDCode", "DKLG_CODE"}, std::pair{"EDOmschrijving", "DKLG_OMSCHRIJVING"}}) {
-        auto* ed = new TQumoDBEdit(fiche);
-        ed->setObjectName(S(naam));
+        auto* ed = Named<TQumoDBEdit>(S(naam), fiche);
         ed->Bind(bron, S(veld));
         auto* label = new TQumoFieldLabel(fiche);
         label->Bind(bron, S(veld));
         label->setBuddy(ed);
         form->addRow(label, ed);
     }
-    auto* schooljaar = new TQumoLookupEdit(fiche);
-    schooljaar->setObjectName(S("LUSchooljaar"));
+    auto* schooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), fiche);
     schooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     schooljaar->Bind(bron, S("DKLG_SCHOOLJAAR_FK"));
     schooljaar->SetReadOnly(true);
     form->addRow(S("Schooljaar"), schooljaar);
 
-    auto* inGroep = new TQumoDBgrid(this);
-    inGroep->setObjectName(S("DBGKlassenInGroep"));
+    auto* inGroep = Named<TQumoDBgrid>(S("DBGKlassenInGroep"), this);
     inGroep->SetDataSource(klassen);
 
-    auto* sub = new QTabWidget(this);
-    sub->setObjectName(S("PCKlassenGroep"));
+    auto* sub = Named<QTabWidget>(S("PCKlassenGroep"), this);
     sub->addTab(fiche, S("Fiche"));
     sub->addTab(inGroep, S("Klassen in groep"));
 
@@ -99,8 +95,7 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
     auto* pv = new QVBoxLayout(pagina);
     pv->addWidget(grid, 1);
     pv->addWidget(sub, 1);
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCKlassengroepen"));
+    auto* tabs = Named<QTabWidget>(S("PCKlassengroepen"), this);
     tabs->addTab(pagina, S("Klassengroepen"));
 
     auto* layout = new QVBoxLayout(this);

@@ -13,6 +13,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Fradocuments.h"
@@ -62,8 +63,7 @@ QTime TijdVan(const TField* field)
 
 TQumoDBEdit* Edit(QWidget* parent, const char* naam, TDataSource* bron, const char* veld)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoDBEdit>(S(naam), parent);
     edit->Bind(bron, S(veld));
     return edit;
 }
@@ -71,8 +71,7 @@ TQumoDBEdit* Edit(QWidget* parent, const char* naam, TDataSource* bron, const ch
 TQumoLookupEdit* Lookup(QWidget* parent, const char* naam, TDataSource* bron, const char* veld, TDataSet* lijst,
                         const char* id, const char* tekst)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoLookupEdit>(S(naam), parent);
     edit->SetLookupDataSet(lijst, S(id), S(tekst));
     edit->Bind(bron, S(veld));
     return edit;
@@ -251,10 +250,8 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     auto* jaarPaneel = new QWidget(this);
     auto* jaarLayout = new QHBoxLayout(jaarPaneel);
     jaarLayout->setContentsMargins(0, 0, 0, 0);
-    FJaarTitel = new QLabel(jaarPaneel);
-    FJaarTitel->setObjectName(S("LJaarFilter"));
-    auto* jaarKnop = new QToolButton(jaarPaneel);
-    jaarKnop->setObjectName(S("BJaarFilter"));
+    FJaarTitel = Named<QLabel>(S("LJaarFilter"), jaarPaneel);
+    auto* jaarKnop = Named<QToolButton>(S("BJaarFilter"), jaarPaneel);
     jaarKnop->setPopupMode(QToolButton::InstantPopup);
     auto* jaarMenu = new QMenu(jaarKnop);
     jaarMenu->addAction(FAHuidigJaar);
@@ -262,15 +259,12 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     jaarKnop->setMenu(jaarMenu);
     jaarLayout->addWidget(FJaarTitel, 1);
     jaarLayout->addWidget(jaarKnop);
-    auto* lijst = new TQumoDBgrid(this);
-    lijst->setObjectName(S("DBGLesverplaatsingen"));
+    auto* lijst = Named<TQumoDBgrid>(S("DBGLesverplaatsingen"), this);
     lijst->SetDataSource(FDSMoves);
 
     // --- Detail
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCLesverplaatsing"));
-    FTSDetail = new QWidget(FTabs);
-    FTSDetail->setObjectName(S("TSDetail"));
+    FTabs = Named<QTabWidget>(S("PCLesverplaatsing"), this);
+    FTSDetail = Named<QWidget>(S("TSDetail"), FTabs);
     auto* detail = new QFormLayout(FTSDetail);
     auto* instelling = Lookup(FTSDetail, "LEInstelling", FDSMoves, "DLV_INSTELLING_FK", FDienstverband, "IS_ID", "IS_CODE");
     instelling->OnChange = [this] { RunUserAction([this] { OpenLijsten(); }); };
@@ -286,34 +280,28 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
         FMoves->FieldByName(S("IV_NAAMGEBRUIKER"))->SetValue(naam);
     };
     detail->addRow(S("&Vak"), vak);
-    auto* reden = new TQumoParamLookupCombo(FTSDetail);
-    reden->setObjectName(S("CBReden"));
+    auto* reden = Named<TQumoParamLookupCombo>(S("CBReden"), FTSDetail);
     reden->SetParamType(S("DKRLV"));
     reden->Bind(FDSMoves, S("DLV_REDEN_FKP"));
     detail->addRow(S("Re&den verplaatsing"), reden);
     detail->addRow(S("M&otivering"), Edit(FTSDetail, "EMotivering", FDSMoves, "DLV_MOTIVERING"));
-    auto* status = new TQumoDBComboBox(FTSDetail);
-    status->setObjectName(S("CBStatus"));
+    auto* status = Named<TQumoDBComboBox>(S("CBStatus"), FTSDetail);
     status->SetItems({Dkolesverplaatsingregels::StatusTekst(0), Dkolesverplaatsingregels::StatusTekst(1),
                       Dkolesverplaatsingregels::StatusTekst(2), Dkolesverplaatsingregels::StatusTekst(3)},
                      {S("0"), S("1"), S("2"), S("3")});
     status->Bind(FDSMoves, S("DLV_STATUS"));
     detail->addRow(S("Stat&us"), status);
-    auto* weigering = new TQumoDBMemo(FTSDetail);
-    weigering->setObjectName(S("MWeigering"));
+    auto* weigering = Named<TQumoDBMemo>(S("MWeigering"), FTSDetail);
     weigering->Bind(FDSMoves, S("DLV_WEIGERING"));
     detail->addRow(S("Motivatie &weigering"), weigering);
-    auto* contingent = new TQumoDBCheckFlags(FTSDetail);
-    contingent->setObjectName(S("CBContingent"));
+    auto* contingent = Named<TQumoDBCheckFlags>(S("CBContingent"), FTSDetail);
     contingent->setText(S("Meetellen in &contingent"));
     contingent->Bind(FDSMoves, S("DLV_FLAGS"), 0);
     detail->addRow(QString(), contingent);
-    auto* aanvraag = new TQumoDBDateEdit(FTSDetail);
-    aanvraag->setObjectName(S("EAanvraag"));
+    auto* aanvraag = Named<TQumoDBDateEdit>(S("EAanvraag"), FTSDetail);
     aanvraag->Bind(FDSMoves, S("DLV_AANVRAAGOP"));
     detail->addRow(S("Datu&m aanvraag"), aanvraag);
-    auto* vanDatum = new TQumoDBDateEdit(FTSDetail);
-    vanDatum->setObjectName(S("EVanDatum"));
+    auto* vanDatum = Named<TQumoDBDateEdit>(S("EVanDatum"), FTSDetail);
     vanDatum->Bind(FDSMoves, S("DLVD_DATUM"));
     detail->addRow(S("Lesverplaatsing van: &Datum"), vanDatum);
     detail->addRow(S("Van &uur"), Edit(FTSDetail, "EVanUur", FDSMoves, "DLVD_VANUUR"));
@@ -329,12 +317,10 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     FTabs->addTab(FTSDetail, S("Detail"));
 
     // --- Lesverplaatsing naar
-    FTSNaar = new QWidget(FTabs);
-    FTSNaar->setObjectName(S("TSNaar"));
+    FTSNaar = Named<QWidget>(S("TSNaar"), FTabs);
     auto* naarLayout = new QVBoxLayout(FTSNaar);
     auto* naar = new QFormLayout;
-    auto* naarDatum = new TQumoDBDateEdit(FTSNaar);
-    naarDatum->setObjectName(S("ENaarDatum"));
+    auto* naarDatum = Named<TQumoDBDateEdit>(S("ENaarDatum"), FTSNaar);
     naarDatum->Bind(FDSNaar, S("DLVD_DATUM"));
     naar->addRow(S("&Datum"), naarDatum);
     naar->addRow(S("Van &uur"), Edit(FTSNaar, "ENaarVanUur", FDSNaar, "DLVD_VANUUR"));
@@ -342,19 +328,16 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     naar->addRow(S("&Lokaal"),
                  Lookup(FTSNaar, "LENaarLokaal", FDSNaar, "DLVD_LOKAAL_FK", FNaarLokalen, "LK_ID", "LK_CODE"));
     naar->addRow(S("&Aantal lesuren"), Edit(FTSNaar, "ENaarLesuren", FDSNaar, "DLVD_LESUREN"));
-    auto* volledig = new TQumoDBCheckFlags(FTSNaar);
-    volledig->setObjectName(S("CBVolledigeGroep"));
+    auto* volledig = Named<TQumoDBCheckFlags>(S("CBVolledigeGroep"), FTSNaar);
     volledig->setText(S("Volledige &groep"));
     volledig->Bind(FDSNaar, S("DLVD_FLAGS"), 0);
     naar->addRow(QString(), volledig);
     naarLayout->addLayout(naar);
-    FGridNaar = new TQumoDBgrid(FTSNaar);
-    FGridNaar->setObjectName(S("DBGNaar"));
+    FGridNaar = Named<TQumoDBgrid>(S("DBGNaar"), FTSNaar);
     FGridNaar->SetDataSource(FDSNaar);
     naarLayout->addWidget(FGridNaar, 1);
     auto* naarKnoppen = new QHBoxLayout;
-    FTotaal = new QLabel(FTSNaar);
-    FTotaal->setObjectName(S("LTotaalLesuren"));
+    FTotaal = Named<QLabel>(S("LTotaalLesuren"), FTSNaar);
     naarKnoppen->addWidget(FTotaal);
     naarKnoppen->addStretch(1);
     naarKnoppen->addWidget(Basescreens::ActionButton(this, FAToevoegen, S("BToevoegen")));
@@ -363,17 +346,14 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     FTabs->addTab(FTSNaar, S("Lesverplaatsing naar"));
 
     // --- Mailen
-    FTSMailen = new QWidget(FTabs);
-    FTSMailen->setObjectName(S("TSMailen"));
+    FTSMailen = Named<QWidget>(S("TSMailen"), FTabs);
     auto* mailLayout = new QVBoxLayout(FTSMailen);
-    FGridMail = new TQumoDBgrid(FTSMailen);
-    FGridMail->setObjectName(S("DBGMail"));
+    FGridMail = Named<TQumoDBgrid>(S("DBGMail"), FTSMailen);
     FGridMail->SetDataSource(mail);
     FGridMail->SetCheckField(S("J_BOOLEAN1"));
     FGridMail->SetReadOnly(false);
     mailLayout->addWidget(FGridMail, 1);
-    FVoortgang = new QProgressBar(FTSMailen);
-    FVoortgang->setObjectName(S("PBVoortgang"));
+    FVoortgang = Named<QProgressBar>(S("PBVoortgang"), FTSMailen);
     FVoortgang->setVisible(false);
     mailLayout->addWidget(FVoortgang);
     auto* verzend = new QHBoxLayout;
@@ -386,11 +366,9 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     FTabs->addTab(FTSMailen, S("Mailen"));
 
     // --- Documenten
-    FTSDocumenten = new QWidget(FTabs);
-    FTSDocumenten->setObjectName(S("TSDocumenten"));
+    FTSDocumenten = Named<QWidget>(S("TSDocumenten"), FTabs);
     auto* docLayout = new QVBoxLayout(FTSDocumenten);
-    FDocumenten = new TDocumentsFrame(FTSDocumenten);
-    FDocumenten->setObjectName(S("FRDocumenten"));
+    FDocumenten = Named<TDocumentsFrame>(S("FRDocumenten"), FTSDocumenten);
     docLayout->addWidget(FDocumenten);
     FTabs->addTab(FTSDocumenten, S("Documenten"));
     connect(FTabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -766,12 +744,10 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     TDataSource* details = CreateDataSource(FDetails);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { UpdateActions(); };
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->OnChange = [this] { UpdateActions(); };
     auto* velden = new QFormLayout(keuze);
@@ -783,8 +759,7 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     knoppen->addWidget(Basescreens::ActionButton(this, FAOphalen, S("BOphalen")));
     knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
     knoppen->addStretch(1);
-    auto* lijst = new TQumoDBgrid(this);
-    lijst->setObjectName(S("DBGLesverplaatsingen"));
+    auto* lijst = Named<TQumoDBgrid>(S("DBGLesverplaatsingen"), this);
     lijst->SetDataSource(moves);
     lijst->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("PS_NAAM"), Qt::CaseInsensitive) == 0)
@@ -792,8 +767,7 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
         else if (veld.compare(S("PS_VOORNAAM"), Qt::CaseInsensitive) == 0)
             veld = S("PS_VOORNAAMSORT");
     };
-    auto* detailGrid = new TQumoDBgrid(this);
-    detailGrid->setObjectName(S("DBGDetails"));
+    auto* detailGrid = Named<TQumoDBgrid>(S("DBGDetails"), this);
     detailGrid->SetDataSource(details);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(keuze);

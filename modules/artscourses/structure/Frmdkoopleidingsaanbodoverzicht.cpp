@@ -3,6 +3,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
@@ -147,14 +148,11 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
         FGraad->SetFiltered(true);
     };
 
-    auto* filters = new QGroupBox(S("Filters"), this);
-    filters->setObjectName(S("GBFilters"));
+    auto* filters = Named<QGroupBox>(S("GBFilters"), S("Filters"), this);
     auto* rooster = new QGridLayout(filters);
-    FEPromonaam = new QLineEdit(filters);
-    FEPromonaam->setObjectName(S("EPromonaam"));
+    FEPromonaam = Named<QLineEdit>(S("EPromonaam"), filters);
     const auto lookup = [filters](const char* naam, TDataSet* lijst, const char* toon) {
-        auto* edit = new TQumoLookupEdit(filters);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoLookupEdit>(S(naam), filters);
         edit->SetLookupDataSet(lijst, S("P_ID"), S(toon));
         return edit;
     };
@@ -163,11 +161,9 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     FLEStudierichting = lookup("LEStudierichting", FStudierichting, "P_OMSCHRIJVING");
     FLEGraad = lookup("LEGraad", FGraad, "P_OMSCHRIJVING");
     FLELeertraject = lookup("LELeertraject", FLeertraject, "P_OMSCHRIJVING");
-    FCBActief = new QCheckBox(S("Actief"), filters);
-    FCBActief->setObjectName(S("CBActief"));
+    FCBActief = Named<QCheckBox>(S("CBActief"), S("Actief"), filters);
     FCBActief->setChecked(true);
-    FBLeeg = new QPushButton(S("Filter leeg maken"), filters);
-    FBLeeg->setObjectName(S("BFilterLeegMaken"));
+    FBLeeg = Named<QPushButton>(S("BFilterLeegMaken"), S("Filter leeg maken"), filters);
     const QList<std::pair<const char*, QWidget*>> velden = {
         {"Promonaam", FEPromonaam}, {"Domein", FLEDomein}, {"Optie", FLEOptie},
         {"Studierichting", FLEStudierichting}, {"Graad", FLEGraad}, {"Leertraject", FLELeertraject}};
@@ -187,8 +183,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     connect(FCBActief, &QCheckBox::toggled, this, [this](bool) { RunUserAction([this] { PasFilterToe(); }); });
     connect(FBLeeg, &QPushButton::clicked, this, Guarded([this] { FilterLeegMaken(); }));
 
-    FBoom = new QTreeWidget(this);
-    FBoom->setObjectName(S("TVAanbod"));
+    FBoom = Named<QTreeWidget>(S("TVAanbod"), this);
     FBoom->setColumnCount(int(cProgrammaKolommen.size()));
     FBoom->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FBoom->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -6,6 +6,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -43,8 +44,7 @@ namespace R = Dkouurroosterregels;
 
 QDateEdit* DatumEdit(QWidget* parent, const char* naam)
 {
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<QDateEdit>(S(naam), parent);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(S("dd/MM/yyyy"));
     edit->setDate(Adminprefs::WerkDatum().date());
@@ -53,8 +53,7 @@ QDateEdit* DatumEdit(QWidget* parent, const char* naam)
 
 TQumoLookupEdit* Lookup(QWidget* parent, const char* naam, TDataSet* lijst, const char* id, const char* toon)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S(naam));
+    auto* lookup = Named<TQumoLookupEdit>(S(naam), parent);
     lookup->SetLookupDataSet(lijst, S(id), S(toon));
     return lookup;
 }
@@ -184,11 +183,9 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     auto* vestiging = new QWidget(keuze);
     auto* vestigingRij = new QHBoxLayout(vestiging);
     vestigingRij->setContentsMargins(0, 0, 0, 0);
-    FRBAlle = new QRadioButton(S("Alle vestigingen"), vestiging);
-    FRBAlle->setObjectName(S("RBAlleVestigingen"));
+    FRBAlle = Named<QRadioButton>(S("RBAlleVestigingen"), S("Alle vestigingen"), vestiging);
     FRBAlle->setChecked(true);
-    FRBVestiging = new QRadioButton(S("Alleen vestiging"), vestiging);
-    FRBVestiging->setObjectName(S("RBAlleenVestiging"));
+    FRBVestiging = Named<QRadioButton>(S("RBAlleenVestiging"), S("Alleen vestiging"), vestiging);
     FLEVestiging = Lookup(vestiging, "LEVestiging", FVestigingen, "VP_ID", "VP_NAAM");
     FLEVestiging->setEnabled(false);
     FLEVestiging->OnChange = [this] { UpdateActies(); };
@@ -216,13 +213,10 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addWidget(FBOphalen);
     bar->addAction(FAWegschrijven);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCUurrooster"));
-    auto* gridRooster = new TQumoDBgrid(FTabs);
-    gridRooster->setObjectName(S("GRUurrooster"));
+    FTabs = Named<QTabWidget>(S("PCUurrooster"), this);
+    auto* gridRooster = Named<TQumoDBgrid>(S("GRUurrooster"), FTabs);
     gridRooster->SetDataSource(rooster);
-    auto* gridWebsite = new TQumoDBgrid(FTabs);
-    gridWebsite->setObjectName(S("GRWebsite"));
+    auto* gridWebsite = Named<TQumoDBgrid>(S("GRWebsite"), FTabs);
     gridWebsite->SetDataSource(website);
     FTabs->addTab(gridRooster, S("Situatie op"));
     FTabs->addTab(gridWebsite, S("Website"));
@@ -466,8 +460,7 @@ TDKOLesmomentPerLeerkrachtForm::TDKOLesmomentPerLeerkrachtForm(QWidget* parent) 
     bar->addWidget(FBOphalen);
     bar->addAction(FALeegmaken);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLesmomenten"));
+    FGrid = Named<TQumoDBgrid>(S("GRLesmomenten"), this);
     FGrid->SetDataSource(lesmomenten);
     FGrid->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
@@ -705,12 +698,10 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
     FLENaar = Lookup(keuze, "LENaarLeerkracht", FPersoneel, "PS_ID", "PS_OMSCHRIJVING");
     FLENaar->setEnabled(false);
     FLENaar->OnChange = [this] { UpdateActies(); };
-    FLBNaar = new QLabel(S("&Naar leerkracht"), keuze);
-    FLBNaar->setObjectName(S("LBNaarLeerkracht"));
+    FLBNaar = Named<QLabel>(S("LBNaarLeerkracht"), S("&Naar leerkracht"), keuze);
     FLBNaar->setBuddy(FLENaar);
     velden->addRow(FLBNaar, FLENaar);
-    FCBFiches = new QCheckBox(S("evaluatiefiches verhangen"), keuze);
-    FCBFiches->setObjectName(S("CBFichesVerhangen"));
+    FCBFiches = Named<QCheckBox>(S("CBFichesVerhangen"), S("evaluatiefiches verhangen"), keuze);
     FCBFiches->setEnabled(false);
     velden->addRow(QString(), FCBFiches);
 
@@ -733,8 +724,7 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
     bar->addAction(FAAlles);
     bar->addAction(FANiets);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRLessen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRLessen"), this);
     grid->SetDataSource(lessen);
     grid->SetCheckField(S("J_BOOLEAN1"));
 

@@ -5,6 +5,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -32,13 +33,11 @@ constexpr int cJobUpdateVakkengroepen = 250;
 void RecordLayout(TQumoDBForm& form, TDataSource* bron, const char* code, const char* omschrijving,
                   QWidget* boven, QWidget* extra)
 {
-    auto* grid = new TQumoDBgrid(&form);
-    grid->setObjectName(S("DBGGroepen"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGGroepen"), &form);
     grid->SetDataSource(bron);
     auto* velden = new QFormLayout;
     const auto edit = [&](const char* naam, const char* veld) {
-        auto* ed = new TQumoDBEdit(&form);
-        ed->setObjectName(S(naam));
+        auto* ed = Named<TQumoDBEdit>(S(naam), &form);
         ed->Bind(bron, S(veld));
         auto* label = new TQumoFieldLabel(&form);
         label->Bind(bron, S(veld));
@@ -94,8 +93,7 @@ TDKOIngVakkengroepForm::TDKOIngVakkengroepForm(QWidget* parent) : TQumoDBForm(pa
     QGroupBox* toon = MaakToonEnkel(this, FToonEnkel);
     connect(FToonEnkel, &QButtonGroup::idClicked, this,
             [this](int keuze) { RunUserAction([this, keuze] { ToonEnkel(keuze); }); });
-    auto* niet = new TQumoDBCheckFlags(this);
-    niet->setObjectName(S("CBNietActief"));
+    auto* niet = Named<TQumoDBCheckFlags>(S("CBNietActief"), this);
     niet->setText(S("&Niet actief"));
     niet->Bind(bron, S("DIVG_FLAGS"), 0);
     RecordLayout(*this, bron, "DIVG_CODE", "DIVG_OMSCHRIJVING", toon, niet);
@@ -225,8 +223,7 @@ TDKOVakkenGroepenForm::TDKOVakkenGroepenForm(QWidget* parent) : TQumoDBForm(pare
     SetMainDataSource(bron);
     AddFormLink(S("Vakken in groep"), S("Vakken in groep"), S("TDKOVakkengroepDetailsForm"), true);
 
-    auto* importeren = new QPushButton(S("Vakken &importeren"), this);
-    importeren->setObjectName(S("BImporteren"));
+    auto* importeren = Named<QPushButton>(S("BImporteren"), S("Vakken &importeren"), this);
     connect(importeren, &QPushButton::clicked, this, Guarded([this] { Importeren(); }));
     RecordLayout(*this, bron, "DVG_CODE", "DVG_OMSCHRIJVING", nullptr, importeren);
 }

@@ -3,6 +3,7 @@
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -44,8 +45,7 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
     links->addWidget(new QLabel(S(FDef.LijstTitel), FPaneel));
     if (FDef.Filter) {
         auto* rij = new QHBoxLayout;
-        FFilter = new QLineEdit(FPaneel);
-        FFilter->setObjectName(S("EFilter"));
+        FFilter = Named<QLineEdit>(S("EFilter"), FPaneel);
         auto* label = new QLabel(S("&Filter"), FPaneel);
         label->setBuddy(FFilter);
         rij->addWidget(label);
@@ -56,8 +56,7 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
                     BijwerkenActies();
                 }));
     }
-    FLijstGrid = new TQumoDBgrid(FPaneel);
-    FLijstGrid->setObjectName(S("DBGLijst"));
+    FLijstGrid = Named<TQumoDBgrid>(S("DBGLijst"), FPaneel);
     FLijstGrid->SetDataSource(lijst);
     FLijstGrid->OnDblClick = Guarded([this] { Toevoegen(); });
     links->addWidget(FLijstGrid, 1);
@@ -80,11 +79,9 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
     }
 
     auto* rechts = new QVBoxLayout;
-    FSelectieTitel = new QLabel(S(FDef.SelectieTitel), FPaneel);
-    FSelectieTitel->setObjectName(S("LSelectieTitel"));
+    FSelectieTitel = Named<QLabel>(S("LSelectieTitel"), S(FDef.SelectieTitel), FPaneel);
     rechts->addWidget(FSelectieTitel);
-    FSelectieGrid = new TQumoDBgrid(FPaneel);
-    FSelectieGrid->setObjectName(S("DBGSelectie"));
+    FSelectieGrid = Named<TQumoDBgrid>(S("DBGSelectie"), FPaneel);
     FSelectieGrid->SetDataSource(selectie);
     FSelectieGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     rechts->addWidget(FSelectieGrid, 1);
@@ -170,14 +167,12 @@ void TDKOVakSelectieBaseForm::AllesVerwijderen()
 
 QGroupBox* MaakToonEnkel(QWidget* owner, QButtonGroup*& group)
 {
-    auto* toon = new QGroupBox(S("Toon enkel..."), owner);
-    toon->setObjectName(S("RGToonEnkel"));
+    auto* toon = Named<QGroupBox>(S("RGToonEnkel"), S("Toon enkel..."), owner);
     auto* h = new QHBoxLayout(toon);
     group = new QButtonGroup(owner);
     int id = 0;
     for (const char* tekst : {"Alle", "Actieve", "Niet actieve"}) {
-        auto* knop = new QRadioButton(S(tekst), toon);
-        knop->setObjectName(S("RBToon%1").arg(id));
+        auto* knop = Named<QRadioButton>(S("RBToon%1").arg(id), S(tekst), toon);
         group->addButton(knop, id++);
         h->addWidget(knop);
     }

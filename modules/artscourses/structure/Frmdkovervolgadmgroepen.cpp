@@ -6,6 +6,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -100,8 +101,7 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
     auto* van = new QGroupBox(S("Van administratieve groep selectie"), this);
     auto* vv = new QVBoxLayout(van);
     auto* rij = new QHBoxLayout;
-    FFilterVan = new QLineEdit(van);
-    FFilterVan->setObjectName(S("EFilterVan"));
+    FFilterVan = Named<QLineEdit>(S("EFilterVan"), van);
     FFilterVan->setToolTip(S(cFilterHint));
     auto* label = new QLabel(S("Filter"), van);
     label->setBuddy(FFilterVan);
@@ -110,8 +110,7 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
     connect(FFilterVan, &QLineEdit::textChanged, this, Guarded([this] { PasFiltersToe(); }));
     for (const auto& [naam, hint] : {std::pair{"M", "Muziek"}, std::pair{"W", "Woord"}, std::pair{"D", "Dans"},
                                      std::pair{"O", "Domeinoverschrijdend"}, std::pair{"B", "Beeldende kunst"}}) {
-        auto* knop = new QToolButton(van);
-        knop->setObjectName(S("SB%1").arg(S(naam)));
+        auto* knop = Named<QToolButton>(S("SB%1").arg(S(naam)), van);
         knop->setText(S(naam));
         knop->setToolTip(S(hint));
         knop->setCheckable(true);
@@ -120,8 +119,7 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
         rij->addWidget(knop);
     }
     vv->addLayout(rij);
-    auto* grid = new TQumoDBgrid(van);
-    grid->setObjectName(S("DBGGroepen"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGGroepen"), van);
     grid->SetDataSource(groepen);
     vv->addWidget(grid, 1);
 

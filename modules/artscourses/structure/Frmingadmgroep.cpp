@@ -6,6 +6,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -99,18 +100,15 @@ TIngerichteAdmGroepForm::TIngerichteAdmGroepForm(QWidget* parent)
     FDomeinen->SetName(S("CDSDomeinen"));
 
     // The filters.
-    auto* filters = new QGroupBox(this);
-    filters->setObjectName(S("PFilter"));
+    auto* filters = Named<QGroupBox>(S("PFilter"), this);
     auto* fv = new QFormLayout(filters);
-    FHoofdstructuur = new TQumoLookupEdit(filters);
-    FHoofdstructuur->setObjectName(S("LUHoofdstructuur"));
+    FHoofdstructuur = Named<TQumoLookupEdit>(S("LUHoofdstructuur"), filters);
     FHoofdstructuur->SetLookupDataSet(FHoofdstructuren, S("P_ID"), S("P_CODE"));
     FHoofdstructuur->OnChange = [this] { PasFilterToe(); };
     auto* hoofdLabel = new QLabel(S("&Hoofdstructuur"), filters);
     hoofdLabel->setBuddy(FHoofdstructuur->Editor());
     fv->addRow(hoofdLabel, FHoofdstructuur);
-    FDomein = new TQumoLookupEdit(filters);
-    FDomein->setObjectName(S("LUDomein"));
+    FDomein = Named<TQumoLookupEdit>(S("LUDomein"), filters);
     FDomein->SetLookupDataSet(FDomeinen, S("P_ID"), S("P_OMSCHRIJVING"));
     FDomein->OnChange = [this] { PasFilterToe(); };
     auto* domeinLabel = new QLabel(S("&Domein"), filters);
@@ -126,8 +124,7 @@ TIngerichteAdmGroepForm::TIngerichteAdmGroepForm(QWidget* parent)
     TDataSource* bron = MainDataSource();
     auto* huidig = new QFormLayout;
     const auto editor = [this, bron, huidig](const char* naam, const char* veld, const char* label) {
-        auto* ed = new TQumoDBEdit(this);
-        ed->setObjectName(S(naam));
+        auto* ed = Named<TQumoDBEdit>(S(naam), this);
         ed->Bind(bron, S(veld));
         huidig->addRow(S(label), ed);
         return ed;

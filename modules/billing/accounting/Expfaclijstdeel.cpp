@@ -5,6 +5,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -31,8 +32,7 @@ void TExpFacLijstDeel<Basis>::MaakFactuurLijst()
             if (ds.Fields(i)->FieldName().compare(S("RECORDSELECTED"), Qt::CaseInsensitive) != 0)
                 ds.Fields(i)->SetReadOnly(true);
     };
-    this->QumoDBgridFacturen = new TQumoDBgrid(this);
-    this->QumoDBgridFacturen->setObjectName(S("QumoDBgridFacturen"));
+    this->QumoDBgridFacturen = Named<TQumoDBgrid>(S("QumoDBgridFacturen"), this);
     this->QumoDBgridFacturen->SetDataSource(this->CreateDataSource(this->CDSFactuurLijst));
     this->QumoDBgridFacturen->SetCheckField(S("RECORDSELECTED"));
     // The list takes the focus when the mouse enters it.
@@ -40,12 +40,9 @@ void TExpFacLijstDeel<Basis>::MaakFactuurLijst()
     this->QumoDBgridFacturen->SetColumnOrder(
         {S("J_TEXT7"), S("J_TEXT2"), S("J_INTEGER3"), S("J_INTEGER2"), S("J_INTEGER1"), S("J_CURRENCY2")});
 
-    this->Ophalen = new QAction(S("Ophalen"), this);
-    this->Ophalen->setObjectName(S("Ophalen"));
-    this->Leegmaken = new QAction(S("Leegmaken"), this);
-    this->Leegmaken->setObjectName(S("Leegmaken"));
-    this->AllesSelecteren = new QAction(S("Alles selecteren"), this);
-    this->AllesSelecteren->setObjectName(S("AllesSelecteren"));
+    this->Ophalen = Named<QAction>(S("Ophalen"), S("Ophalen"), this);
+    this->Leegmaken = Named<QAction>(S("Leegmaken"), S("Leegmaken"), this);
+    this->AllesSelecteren = Named<QAction>(S("AllesSelecteren"), S("Alles selecteren"), this);
     QObject::connect(this->Ophalen, &QAction::triggered, this, this->Guarded([this] { OphalenExecute(); }));
     QObject::connect(this->Leegmaken, &QAction::triggered, this, this->Guarded([this] { LeegmakenExecute(); }));
     QObject::connect(this->AllesSelecteren, &QAction::triggered, this, this->Guarded([this] { SelecteerAlles(true); }));

@@ -3,6 +3,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QButtonGroup>
@@ -23,8 +24,7 @@ TExpKeuze::TExpKeuze(QWidget* parent, const char* name, const QString& caption, 
     FGroep = new QButtonGroup(this);
     auto* layout = new QVBoxLayout(this);
     for (int i = 0; i < items.size(); ++i) {
-        auto* item = new QRadioButton(items.at(i), this);
-        item->setObjectName(S(name) + QString::number(i));
+        auto* item = Named<QRadioButton>(S(name) + QString::number(i), items.at(i), this);
         FGroep->addButton(item, i);
         layout->addWidget(item);
         FItems << item;
@@ -53,10 +53,8 @@ TExpMap::TExpMap(QWidget* parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    FEdit = new QLineEdit(this);
-    FEdit->setObjectName(S("EDirectory"));
-    auto* kies = new QPushButton(S("..."), this);
-    kies->setObjectName(S("BDirectory"));
+    FEdit = Named<QLineEdit>(S("EDirectory"), this);
+    auto* kies = Named<QPushButton>(S("BDirectory"), S("..."), this);
     layout->addWidget(FEdit, 1);
     layout->addWidget(kies);
     connect(kies, &QPushButton::clicked, this, TQumoDlg::Guarded([this] {

@@ -10,6 +10,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
@@ -46,8 +47,7 @@ bool CodeKlantAltijd(const QString& toepassing)
 
 QLineEdit* Edit(QWidget* parent, const char* name, int lengte, bool cijfers)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     if (lengte > 0)
         edit->setMaxLength(lengte);
     if (cijfers)

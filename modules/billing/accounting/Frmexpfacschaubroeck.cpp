@@ -8,6 +8,7 @@
 #include "db/Veldtekst.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Win1252.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbgrid.h"
@@ -58,8 +59,8 @@ TExpFacSchaubroeckForm::TExpFacSchaubroeckForm(QWidget* parent)
                                                         RGTegenboeking, EStandaard, EKlanten})
         ToonRij(rij, false);
     ToonRij(EAnalytisch, true);
-    auto* info = new QLabel(S("Analytische codes worden opgehaald uit de rubrieken."), this);
-    info->setObjectName(S("LBAnalytisch"));
+    auto* info =
+        Named<QLabel>(S("LBAnalytisch"), S("Analytische codes worden opgehaald uit de rubrieken."), this);
     FForm->addRow(QString(), info);
 
     MaakFactuurLijst();

@@ -8,6 +8,7 @@
 #include "rtl/FormatSettings.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Win1252.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -68,8 +69,7 @@ constexpr const char* cIdenKolommen[] = {
 
 QLineEdit* Edit(QWidget* parent, const char* name, int lengte, bool cijfers)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     if (lengte > 0)
         edit->setMaxLength(lengte);
     if (cijfers)
@@ -143,8 +143,7 @@ TExpOpenstaandeForm::TExpOpenstaandeForm(QWidget* parent)
 
     PCMain = new QTabWidget(this);
     PCMain->setObjectName(S("PCMain"));
-    auto* selecties = new QWidget(PCMain);
-    selecties->setObjectName(S("TSSelecties"));
+    auto* selecties = Named<QWidget>(S("TSSelecties"), PCMain);
     auto* form = new QFormLayout;
     EJaarVan = Edit(selecties, "EJaarVan", 4, true);
     EMaandVan = Edit(selecties, "EMaandVan", 2, true);
@@ -193,8 +192,7 @@ TExpOpenstaandeForm::TExpOpenstaandeForm(QWidget* parent)
     selectiesLayout->addStretch(1);
     PCMain->addTab(selecties, S("Selecties"));
 
-    auto* meldingen = new QWidget(PCMain);
-    meldingen->setObjectName(S("TSMeldingen"));
+    auto* meldingen = Named<QWidget>(S("TSMeldingen"), PCMain);
     MMeldingen = new QPlainTextEdit(meldingen);
     MMeldingen->setObjectName(S("MMeldingen"));
     MMeldingen->setReadOnly(true);

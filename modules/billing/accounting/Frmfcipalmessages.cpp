@@ -3,6 +3,7 @@
 #include "checks/Omrekening.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QDate>
@@ -20,8 +21,7 @@ constexpr auto cCommLogProvider = "DSPSelCommLog";
 
 QDateEdit* DatumEdit(QWidget* parent, const char* name, const QDate& date)
 {
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QDateEdit>(S(name), parent);
     edit->setDisplayFormat(S("dd/MM/yyyy"));
     edit->setCalendarPopup(true);
     edit->setDate(date);

@@ -9,6 +9,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QDateTime>
@@ -52,8 +53,7 @@ void TActiviteitAfdrukForm::MaakInstellingenPagina()
     PCMain = new QTabWidget(this);
     PCMain->setObjectName(S("PCMain"));
 
-    auto* instellingenPagina = new QWidget(PCMain);
-    instellingenPagina->setObjectName(S("TSInstellingen"));
+    auto* instellingenPagina = Named<QWidget>(S("TSInstellingen"), PCMain);
     auto* instellingenLayout = new QVBoxLayout(instellingenPagina);
     GRInstellingen = new TQumoDBgrid(instellingenPagina);
     GRInstellingen->setObjectName(S("GRInstellingen"));
@@ -75,8 +75,7 @@ void TActiviteitAfdrukForm::MaakInstellingenPagina()
 
 QWidget* TActiviteitAfdrukForm::MaakAnderePagina(QFormLayout*& form)
 {
-    auto* andere = new QWidget(PCMain);
-    andere->setObjectName(S("TSAndereSelecties"));
+    auto* andere = Named<QWidget>(S("TSAndereSelecties"), PCMain);
     form = new QFormLayout;
     EDDatumAfdruk = Velden::Edit(andere, "EDDatumAfdruk");
     form->addRow(S("Datum afdruk"), EDDatumAfdruk);

@@ -11,6 +11,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -87,8 +88,8 @@ TActiviteitenForm::TActiviteitenForm(QWidget* parent)
     LBSelectie->setObjectName(S("LBSelectie"));
     auto* vlaggen = new QGridLayout;
     for (int i = 0; i < AantalVlaggen; ++i) {
-        auto* box = new QCheckBox(S("Vlag ") + QString::number(i + 1), andere);
-        box->setObjectName(S("CBVlag") + QString::number(i + 1));
+        auto* box = Named<QCheckBox>(S("CBVlag") + QString::number(i + 1),
+                                     S("Vlag ") + QString::number(i + 1), andere);
         box->setProperty("Tag", i + 1);
         vlaggen->addWidget(box, i % 11, i / 11);
         CBVlaggen << box;

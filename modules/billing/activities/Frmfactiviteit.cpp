@@ -4,6 +4,7 @@
 #include "Iscolor.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -120,13 +121,11 @@ TfActiviteitForm::TfActiviteitForm(QWidget* parent, const QString& typeIden)
 
     CDSNamen = AdoptClientDataSet(std::make_unique<TInstellingParamClientDataset>());
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBRecord"));
+    auto* tools = Named<QToolBar>(S("TBRecord"), this);
     tools->addActions(RecordActions());
     auto* vlaggen = new QGridLayout;
     for (int i = 0; i < AantalVlaggen; ++i) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S("CBVlag") + QString::number(i + 1));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBVlag") + QString::number(i + 1), this);
         box->setText(S("Vlag ") + QString::number(i + 1));
         box->Bind(bron, veld, i);
         vlaggen->addWidget(box, i % 11, i / 11);

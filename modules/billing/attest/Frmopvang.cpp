@@ -14,6 +14,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Textutils.h"
 #include "types/Admtypescodes.h"
@@ -89,8 +90,7 @@ constexpr TRapport cRapporten[] = {
 
 QLineEdit* Edit(QWidget* parent, const QString& name)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    auto* edit = Named<QLineEdit>(name, parent);
     return edit;
 }
 
@@ -98,8 +98,7 @@ using Velden::Knop;
 
 QComboBox* JaNee(QWidget* parent, const char* name)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
+    auto* combo = Named<QComboBox>(S(name), parent);
     combo->addItems({S("Ja"), S("Nee")});
     combo->setCurrentIndex(1);
     return combo;
@@ -107,8 +106,7 @@ QComboBox* JaNee(QWidget* parent, const char* name)
 
 QDateEdit* Datum(QWidget* parent, const QString& name)
 {
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(name);
+    auto* edit = Named<QDateEdit>(name, parent);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(S("dd/MM/yyyy"));
     edit->setMinimumDate(cNuldatum);

@@ -13,6 +13,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -66,8 +67,7 @@ TBankopdrachtForm::TBankopdrachtForm(QWidget* parent, const TInstellingen& inste
 
 QFormLayout* TBankopdrachtForm::BouwAlgemeen()
 {
-    auto* algemeen = new QWidget(PCMain);
-    algemeen->setObjectName(S("TSAlgemeen"));
+    auto* algemeen = Named<QWidget>(S("TSAlgemeen"), PCMain);
     PCMain->addTab(algemeen, S("Algemeen"));
     return new QFormLayout(algemeen);
 }
@@ -152,8 +152,7 @@ void TBankopdrachtForm::VoegBestandToe(QFormLayout* form)
 
 QHBoxLayout* TBankopdrachtForm::BouwResultaat(const QString& telling, QLabel* teller)
 {
-    auto* resultaat = new QWidget(PCMain);
-    resultaat->setObjectName(S("TSResultaat"));
+    auto* resultaat = Named<QWidget>(S("TSResultaat"), PCMain);
     auto* resultaatLayout = new QVBoxLayout(resultaat);
     GRResultaat = new TQumoDBgrid(resultaat);
     GRResultaat->setObjectName(S("GRResultaat"));

@@ -3,6 +3,7 @@
 #include "checks/Controles.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 
@@ -71,10 +72,8 @@ TImpDom80Form::TImpDom80Form(QWidget* parent)
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCImport"));
-    auto* pagina = new QWidget(tabs);
-    pagina->setObjectName(S("TSImport"));
+    auto* tabs = Named<QTabWidget>(S("PCImport"), this);
+    auto* pagina = Named<QWidget>(S("TSImport"), tabs);
     tabs->addTab(pagina, S("Import"));
     auto* form = new QFormLayout(pagina);
     EDom80 = new QLineEdit(pagina);

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -87,8 +88,7 @@ TQumoLookupEdit* Lookup(QWidget* parent, TDataSet* dataSet, const char* id, cons
 
 TQumoDBCheckBox* Vink(QWidget* parent, TDataSource* source, const char* field, const char* name, const char* caption)
 {
-    auto* box = new TQumoDBCheckBox(parent);
-    box->setObjectName(S(name));
+    auto* box = Named<TQumoDBCheckBox>(S(name), parent);
     box->setText(S(caption));
     box->SetValueChecked(S("+"));
     box->SetValueUnchecked(S("-"));
@@ -216,13 +216,11 @@ TfDetailboekSCForm::TfDetailboekSCForm(QWidget* parent)
     };
     FSource->OnStateChange = [this](TDataSource&) { UpdateLayout(); };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDetailboek"));
+    auto* tools = Named<QToolBar>(S("TBDetailboek"), this);
     tools->addActions(RecordActions());
 
     const auto edit = [this](const char* field, const char* name, int maxLength = 0) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Named<TQumoDBEdit>(S(name), this);
         editor->Bind(FSource, S(field));
         if (maxLength > 0)
             editor->setMaxLength(maxLength);
@@ -281,8 +279,7 @@ TfDetailboekSCForm::TfDetailboekSCForm(QWidget* parent)
                          {S("L"), S("P"), S("O"), S("V"), S("D")});
     CBTypeIden->Bind(FSource, S("DB_TYPEIDEN"));
     AddRow(algemeen, CBTypeIden, "DB_TYPEIDEN", S("CBTypeIden"));
-    auto* subType = new TQumoDBComboBox(this);
-    subType->setObjectName(S("CBTypeBetaling"));
+    auto* subType = Named<TQumoDBComboBox>(S("CBTypeBetaling"), this);
     subType->SetItems({S("Gewone betalingen"), S("Sociale tussenkomst"), S("Dubieuze debiteuren")},
                       {S("0"), S("1"), S("2")});
     subType->Bind(FSource, S("DB_SUBTYPE"));
@@ -326,8 +323,7 @@ TfDetailboekSCForm::TfDetailboekSCForm(QWidget* parent)
 
     auto* detailTab = new QWidget(PCAfdruk);
     auto* detail = new QFormLayout(detailTab);
-    auto* groepering = new TQumoParamLookupCombo(this);
-    groepering->setObjectName(S("CBGroepering"));
+    auto* groepering = Named<TQumoParamLookupCombo>(S("CBGroepering"), this);
     groepering->SetParamType(S("GRPG"));
     groepering->Bind(FSource, S("DB_GROUP_FKP"));
     AddRow(detail, groepering, "DB_GROUP_FKP", S("CBGroepering"));
@@ -344,8 +340,7 @@ TfDetailboekSCForm::TfDetailboekSCForm(QWidget* parent)
 
     auto* voetTab = new QWidget(PCAfdruk);
     auto* voet = new QFormLayout(voetTab);
-    auto* overschrijving = new TQumoParamLookupCombo(this);
-    overschrijving->setObjectName(S("CBOverschrijving"));
+    auto* overschrijving = Named<TQumoParamLookupCombo>(S("CBOverschrijving"), this);
     overschrijving->SetParamType(S("TRSF"));
     overschrijving->Bind(FSource, S("DB_TRANSFER_FKP"));
     AddRow(voet, overschrijving, "DB_TRANSFER_FKP", S("CBOverschrijving"));
@@ -387,13 +382,11 @@ TfDetailboekSCForm::TfDetailboekSCForm(QWidget* parent)
         titel = edit(titelField, qPrintable(S("EDMailTitel") + S(suffix)), 128);
         titel->installEventFilter(this);
         AddRow(form, titel, titelField, titel->objectName());
-        inhoud = new TQumoDBMemo(this);
-        inhoud->setObjectName(S("MMMailInhoud") + S(suffix));
+        inhoud = Named<TQumoDBMemo>(S("MMMailInhoud") + S(suffix), this);
         inhoud->Bind(FSource, S(inhoudField));
         inhoud->installEventFilter(this);
         AddRow(form, inhoud, inhoudField, inhoud->objectName());
-        plaatshouders = new QListWidget(this);
-        plaatshouders->setObjectName(S("LBPlaatshouders") + S(suffix));
+        plaatshouders = Named<QListWidget>(S("LBPlaatshouders") + S(suffix), this);
         plaatshouders->setMaximumWidth(200);
         connect(plaatshouders, &QListWidget::itemDoubleClicked, this,
                 [this, aanmaning](QListWidgetItem* item) {

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Textutils.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Filterbar.h"
@@ -76,8 +77,7 @@ TVergrendDetailboekForm::TVergrendDetailboekForm(QWidget* parent, int typeVergre
 
     auto* layout = new QVBoxLayout(this);
     if (typeVergrendeling == 1) {
-        auto* filters = new TQumoFilterBar(this);
-        filters->setObjectName(S("FBDetailboeken"));
+        auto* filters = Named<TQumoFilterBar>(S("FBDetailboeken"), this);
         filters->SetDataSet(CDSDetailboeken);
         layout->addWidget(filters);
     }

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
@@ -37,14 +38,12 @@ TGroepenPagina MaakGroepenPagina(QWidget* parent, TDataSource* bron)
     TGroepenPagina p;
     p.Pagina = new QWidget(parent);
     auto* layout = new QVBoxLayout(p.Pagina);
-    p.Aantal = new QLabel(p.Pagina);
-    p.Aantal->setObjectName(S("LBAantalGroepen"));
+    p.Aantal = Named<QLabel>(S("LBAantalGroepen"), p.Pagina);
     auto* kop = new QHBoxLayout;
     kop->addWidget(new QLabel(S("Groepen"), p.Pagina));
     kop->addWidget(p.Aantal, 1);
     layout->addLayout(kop);
-    p.Grid = new TQumoDBgrid(p.Pagina);
-    p.Grid->setObjectName(S("GRGroepen"));
+    p.Grid = Named<TQumoDBgrid>(S("GRGroepen"), p.Pagina);
     p.Grid->SetDataSource(bron);
     p.Grid->SetCheckField(S("J_BOOLEAN1"));
     layout->addWidget(p.Grid, 1);
@@ -65,16 +64,14 @@ TIdentificatiesPagina MaakIdentificatiesPagina(QWidget* parent, TDataSource* bro
     p.Pagina = new QWidget(parent);
     auto* layout = new QVBoxLayout(p.Pagina);
     p.Kop = new QHBoxLayout;
-    p.Aantal = new QLabel(p.Pagina);
-    p.Aantal->setObjectName(S("LBAantalIdentificaties"));
+    p.Aantal = Named<QLabel>(S("LBAantalIdentificaties"), p.Pagina);
     p.Kop->addWidget(new QLabel(S("Identificaties"), p.Pagina));
     p.Kop->addWidget(p.Aantal);
     p.Kop->addWidget(new QLabel(S("Overzicht"), p.Pagina));
     p.Overzicht = Velden::Opzoeken(p.Pagina, "LUOverzicht", groepen, sleutel, "IG_CODE");
     p.Kop->addWidget(p.Overzicht, 1);
     layout->addLayout(p.Kop);
-    p.Grid = new TQumoDBgrid(p.Pagina);
-    p.Grid->setObjectName(S("GRIdentificaties"));
+    p.Grid = Named<TQumoDBgrid>(S("GRIdentificaties"), p.Pagina);
     p.Grid->SetDataSource(bron);
     p.Grid->SetCheckField(S("J_BOOLEAN1"));
     layout->addWidget(p.Grid, 1);

@@ -2,6 +2,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QComboBox>
@@ -18,8 +19,7 @@ namespace Velden {
 
 QLineEdit* Edit(QWidget* parent, const char* name, bool cijfers)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     if (cijfers)
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d*")), edit));
     return edit;
@@ -27,15 +27,13 @@ QLineEdit* Edit(QWidget* parent, const char* name, bool cijfers)
 
 QPushButton* Knop(QWidget* parent, const char* name, const char* caption)
 {
-    auto* knop = new QPushButton(S(caption), parent);
-    knop->setObjectName(S(name));
+    auto* knop = Named<QPushButton>(S(name), S(caption), parent);
     return knop;
 }
 
 QDateEdit* Datum(QWidget* parent, const char* name)
 {
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QDateEdit>(S(name), parent);
     edit->setDisplayFormat(S("dd/MM/yyyy"));
     edit->setCalendarPopup(true);
     return edit;
@@ -43,8 +41,7 @@ QDateEdit* Datum(QWidget* parent, const char* name)
 
 QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items, int index)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
+    auto* combo = Named<QComboBox>(S(name), parent);
     combo->addItems(items);
     combo->setCurrentIndex(index);
     return combo;
@@ -63,8 +60,7 @@ QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
 TQumoLookupEdit* Opzoeken(QWidget* parent, const char* naam, TQumoClientDataSet* lijst, const char* id,
                           const char* code, const char* fiche)
 {
-    auto* keuze = new TQumoLookupEdit(parent);
-    keuze->setObjectName(S(naam));
+    auto* keuze = Named<TQumoLookupEdit>(S(naam), parent);
     keuze->SetLookupDataSet(lijst, S(id), S(code));
     if (*fiche)
         keuze->SetRecordForm(S(fiche));
@@ -76,8 +72,7 @@ std::pair<TQumoLookupEdit*, QLabel*> KeuzeMetOmschrijving(QWidget* parent, const
                                                           const char* omschrijving, const char* fiche)
 {
     TQumoLookupEdit* keuze = Opzoeken(parent, naam, lijst, id, code, fiche);
-    auto* label = new QLabel(parent);
-    label->setObjectName(S(labelNaam));
+    auto* label = Named<QLabel>(S(labelNaam), parent);
     const QString idVeld = S(id);
     const QString omschrijvingVeld = S(omschrijving);
     keuze->OnChange = [keuze, label, lijst, idVeld, omschrijvingVeld] {

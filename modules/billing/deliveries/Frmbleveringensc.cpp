@@ -13,6 +13,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Drawgrid.h"
@@ -98,8 +99,7 @@ const QColor cZalm(250, 128, 114);
 
 QComboBox* Keuze(QWidget* parent, const char* name, std::initializer_list<const char*> items)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
+    auto* combo = Named<QComboBox>(S(name), parent);
     for (const char* item : items)
         combo->addItem(S(item));
     return combo;
@@ -135,20 +135,16 @@ TKeuzePagina KeuzePagina(QWidget* parent, TDataSource* bron, const char* titel, 
     auto* layout = new QVBoxLayout(p.Pagina);
     p.Kop = new QHBoxLayout;
     p.Kop->addWidget(new QLabel(S(titel), p.Pagina));
-    p.Aantal = new QLabel(p.Pagina);
-    p.Aantal->setObjectName(S("LBAantal") + S(soort));
+    p.Aantal = Named<QLabel>(S("LBAantal") + S(soort), p.Pagina);
     p.Kop->addWidget(p.Aantal, 1);
     layout->addLayout(p.Kop);
-    p.Grid = new TQumoDBgrid(p.Pagina);
-    p.Grid->setObjectName(S("GR") + S(soort));
+    p.Grid = Named<TQumoDBgrid>(S("GR") + S(soort), p.Pagina);
     p.Grid->SetDataSource(bron);
     p.Grid->SetCheckField(S("J_BOOLEAN1"));
     layout->addWidget(p.Grid, 1);
     auto* knoppen = new QHBoxLayout;
-    p.Alles = new QPushButton(S("Selectie &alles"), p.Pagina);
-    p.Alles->setObjectName(S("BT") + S(soort) + S("Alles"));
-    p.Niets = new QPushButton(S("Selectie &niets"), p.Pagina);
-    p.Niets->setObjectName(S("BT") + S(soort) + S("Niets"));
+    p.Alles = Named<QPushButton>(S("BT") + S(soort) + S("Alles"), S("Selectie &alles"), p.Pagina);
+    p.Niets = Named<QPushButton>(S("BT") + S(soort) + S("Niets"), S("Selectie &niets"), p.Pagina);
     knoppen->addWidget(p.Alles);
     knoppen->addWidget(p.Niets);
     knoppen->addStretch(1);
@@ -262,8 +258,7 @@ TBLeveringenSCForm::TBLeveringenSCForm(QWidget* parent)
     PCMain->setObjectName(S("PCMain"));
 
     // 0 "Detailboeken"
-    auto* boeken = new QWidget(PCMain);
-    boeken->setObjectName(S("TSDetailboeken"));
+    auto* boeken = Named<QWidget>(S("TSDetailboeken"), PCMain);
     auto* form = new QFormLayout;
     LUDetailboek = new TQumoLookupEdit(boeken);
     LUDetailboek->setObjectName(S("LUDetailboek"));
@@ -344,8 +339,7 @@ TBLeveringenSCForm::TBLeveringenSCForm(QWidget* parent)
     PCMain->addWidget(artikelen.Pagina);
 
     // 4 "Datum"
-    auto* datum = new QWidget(PCMain);
-    datum->setObjectName(S("TSDatum"));
+    auto* datum = Named<QWidget>(S("TSDatum"), PCMain);
     auto* datumForm = new QFormLayout(datum);
     DEVanaf = Datum(datum, "DEVanaf");
     DETot = Datum(datum, "DETot");
@@ -367,8 +361,7 @@ TBLeveringenSCForm::TBLeveringenSCForm(QWidget* parent)
     PCMain->addWidget(datum);
 
     // 5 "Ingave"
-    auto* ingave = new QWidget(PCMain);
-    ingave->setObjectName(S("TSIngave"));
+    auto* ingave = Named<QWidget>(S("TSIngave"), PCMain);
     auto* ingaveLayout = new QVBoxLayout(ingave);
     GAantallen = new TQumoDrawGrid(ingave);
     GAantallen->setObjectName(S("GAantallen"));

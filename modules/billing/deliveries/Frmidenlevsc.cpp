@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -172,8 +173,7 @@ TIdenLevSCForm::TIdenLevSCForm(QWidget* parent)
     GRLijnen->setObjectName(S("GRLijnen"));
     GRLijnen->SetDataSource(lijnenBron);
 
-    auto* editor = new QWidget(this);
-    editor->setObjectName(S("PNEditor"));
+    auto* editor = Named<QWidget>(S("PNEditor"), this);
     auto* form = new QFormLayout(editor);
     CBTypeLijn = new TQumoParamLookupCombo(editor);
     CBTypeLijn->setObjectName(S("CBTypeLijn"));
@@ -200,8 +200,7 @@ TIdenLevSCForm::TIdenLevSCForm(QWidget* parent)
     artikelLayout->addWidget(LBArtikel, 1);
     form->addRow(S("Artikel"), artikelRij);
     auto bewerk = [editor, lijnenBron](const char* name, const char* field) {
-        auto* edit = new TQumoDBEdit(editor);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBEdit>(S(name), editor);
         edit->Bind(lijnenBron, S(field));
         return edit;
     };

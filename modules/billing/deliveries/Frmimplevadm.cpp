@@ -13,6 +13,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -76,10 +77,8 @@ TImpLevAdmForm::TImpLevAdmForm(QWidget* parent)
     CDSSlot->SetReadOnly(true);
     SetMainDataSource(CreateDataSource(CDSDossier));
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCImport"));
-    auto* pagina = new QWidget(tabs);
-    pagina->setObjectName(S("TSImport"));
+    auto* tabs = Named<QTabWidget>(S("PCImport"), this);
+    auto* pagina = Named<QWidget>(S("TSImport"), tabs);
     tabs->addTab(pagina, S("Import"));
     auto* form = new QFormLayout;
 

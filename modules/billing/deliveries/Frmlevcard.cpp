@@ -12,6 +12,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -169,8 +170,7 @@ TLevCardForm::TLevCardForm(QWidget* parent)
     PCMain->setObjectName(S("PCMain"));
 
     // "Aanmaak": the parameters.
-    auto* aanmaak = new QWidget(PCMain);
-    aanmaak->setObjectName(S("TSAanmaak"));
+    auto* aanmaak = Named<QWidget>(S("TSAanmaak"), PCMain);
     auto* form = new QFormLayout;
 
     LUKaartlezer = new TQumoLookupEdit(aanmaak);
@@ -211,8 +211,7 @@ TLevCardForm::TLevCardForm(QWidget* parent)
     EDJaar->setMaxLength(4);
     EDMaand = Velden::Edit(aanmaak, "EDMaand", true);
     EDMaand->setMaxLength(2);
-    auto* jaarMaand = new QWidget(aanmaak);
-    jaarMaand->setObjectName(S("PNJaarMaand"));
+    auto* jaarMaand = Named<QWidget>(S("PNJaarMaand"), aanmaak);
     auto* jaarMaandLayout = new QHBoxLayout(jaarMaand);
     jaarMaandLayout->setContentsMargins(0, 0, 0, 0);
     jaarMaandLayout->addWidget(EDJaar);
@@ -255,8 +254,7 @@ TLevCardForm::TLevCardForm(QWidget* parent)
                                   ? CDSActiviteiten->FieldByName(S("IP_CODE"))->AsString()
                                   : QString());
     };
-    auto* activiteit = new QWidget(aanmaak);
-    activiteit->setObjectName(S("PNActiviteit"));
+    auto* activiteit = Named<QWidget>(S("PNActiviteit"), aanmaak);
     auto* activiteitLayout = new QHBoxLayout(activiteit);
     activiteitLayout->setContentsMargins(0, 0, 0, 0);
     activiteitLayout->addWidget(LUInstelling1);
@@ -279,8 +277,7 @@ TLevCardForm::TLevCardForm(QWidget* parent)
                               ? CDSRegimes->FieldByName(S("IP_OMSCHRIJVING"))->AsString()
                               : QString());
     };
-    auto* regime = new QWidget(aanmaak);
-    regime->setObjectName(S("PNRegime"));
+    auto* regime = Named<QWidget>(S("PNRegime"), aanmaak);
     auto* regimeLayout = new QHBoxLayout(regime);
     regimeLayout->setContentsMargins(0, 0, 0, 0);
     regimeLayout->addWidget(LUInstelling2);
@@ -304,8 +301,7 @@ TLevCardForm::TLevCardForm(QWidget* parent)
     PCMain->addTab(aanmaak, S("Aanmaak"));
 
     // "Overzicht": the prepared persons.
-    auto* overzichtPagina = new QWidget(PCMain);
-    overzichtPagina->setObjectName(S("TSOverzicht"));
+    auto* overzichtPagina = Named<QWidget>(S("TSOverzicht"), PCMain);
     auto* overzichtLayout = new QVBoxLayout(overzichtPagina);
     GROverzicht = new TQumoDBgrid(overzichtPagina);
     GROverzicht->setObjectName(S("GROverzicht"));
@@ -322,8 +318,7 @@ TLevCardForm::TLevCardForm(QWidget* parent)
     PCMain->addTab(overzichtPagina, S("Overzicht"));
 
     // "Meldingen": the notes per person.
-    auto* meldingen = new QWidget(PCMain);
-    meldingen->setObjectName(S("TSMeldingen"));
+    auto* meldingen = Named<QWidget>(S("TSMeldingen"), PCMain);
     auto* meldingenLayout = new QVBoxLayout(meldingen);
     MEMeldingen = new QPlainTextEdit(meldingen);
     MEMeldingen->setObjectName(S("MEMeldingen"));

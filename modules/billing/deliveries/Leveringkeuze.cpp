@@ -6,6 +6,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
@@ -65,23 +66,19 @@ std::pair<TQumoClientDataSet*, TQumoClientDataSet*> MaakArtikelen(TQumoDBForm& f
 
 std::pair<TQumoLookupEdit*, QLabel*> RekeningKeuze(QWidget* pagina, TQumoClientDataSet* rekeningen)
 {
-    auto* rekening = new TQumoLookupEdit(pagina);
-    rekening->setObjectName(S("LURekeningperiode"));
+    auto* rekening = Named<TQumoLookupEdit>(S("LURekeningperiode"), pagina);
     rekening->SetLookupDataSet(rekeningen, S("AC_ID"), S("AC_CODE"));
     rekening->SetRecordForm(S("TfRekeningForm"));
-    auto* omschrijving = new QLabel(pagina);
-    omschrijving->setObjectName(S("LBRekeningperiode"));
+    auto* omschrijving = Named<QLabel>(S("LBRekeningperiode"), pagina);
     return {rekening, omschrijving};
 }
 
 std::pair<TQumoLookupEdit*, QLabel*> ArtikelKeuze(QWidget* pagina, TQumoClientDataSet* alle)
 {
-    auto* artikel = new TQumoLookupEdit(pagina);
-    artikel->setObjectName(S("LUArtikel"));
+    auto* artikel = Named<TQumoLookupEdit>(S("LUArtikel"), pagina);
     artikel->SetLookupDataSet(alle, S("AR_ID"), S("AR_CODE"));
     artikel->SetRecordForm(S("TfArtikelForm"));
-    auto* omschrijving = new QLabel(pagina);
-    omschrijving->setObjectName(S("LBArtikel"));
+    auto* omschrijving = Named<QLabel>(S("LBArtikel"), pagina);
     return {artikel, omschrijving};
 }
 

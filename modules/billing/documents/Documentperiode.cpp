@@ -1,6 +1,7 @@
 #include "documents/Documentperiode.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QHBoxLayout>
@@ -10,11 +11,9 @@ namespace Documentperiode {
 QWidget* Rij(QWidget* scherm, TDataSource* bron, const char* jaarVeld, const char* maandVeld,
              TQumoDBEdit*& jaar, TQumoDBEdit*& maand)
 {
-    jaar = new TQumoDBEdit(scherm);
-    jaar->setObjectName(S("EDJaar"));
+    jaar = Named<TQumoDBEdit>(S("EDJaar"), scherm);
     jaar->Bind(bron, S(jaarVeld));
-    maand = new TQumoDBEdit(scherm);
-    maand->setObjectName(S("EDMaand"));
+    maand = Named<TQumoDBEdit>(S("EDMaand"), scherm);
     maand->Bind(bron, S(maandVeld));
     auto* periode = new QHBoxLayout;
     periode->setContentsMargins(0, 0, 0, 0);

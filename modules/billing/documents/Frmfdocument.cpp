@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -275,8 +276,7 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
     gegevens->addWidget(BTGegevens);
     for (TQumoClientDataSet* set : {CDSFamilie, CDSLoopbaan, CDSKlasgroep}) {
         set->SetReadOnly(true);
-        auto* grid = new TQumoDBgrid(GBGegevens);
-        grid->setObjectName(S("GR") + set->Name().mid(3));
+        auto* grid = Named<TQumoDBgrid>(S("GR") + set->Name().mid(3), GBGegevens);
         grid->SetDataSource(CreateDataSource(set));
         grid->setVisible(false);
         gegevens->addWidget(grid);

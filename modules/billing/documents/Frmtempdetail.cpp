@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -100,8 +101,7 @@ TfTempDetailForm::TfTempDetailForm(QWidget* parent, const QString& caption, cons
     tools->addActions(RecordActions());
     auto* form = new QFormLayout;
     for (const char* field : {"CDDI_COMMDOCUMENT_FK", "DB_CODE", "CD_YEAR", "CD_MONTH", "CD_DOCUMENT", "CD_DATE", "U_NAAM"}) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S("ED") + S(field));
+        auto* edit = Named<TQumoDBEdit>(S("ED") + S(field), this);
         edit->Bind(source, S(field));
         edit->setReadOnly(true);
         Veldrijen::Rij(*form, this, source, field, edit);

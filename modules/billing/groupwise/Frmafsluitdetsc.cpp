@@ -5,6 +5,7 @@
 #include "Frmhoofdgroepbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -42,8 +43,7 @@ constexpr auto cGedaan = "De documenten tot en met jaar %1 en maand %2 zijn verw
 // Digits and backspace only.
 QLineEdit* CijferEdit(QWidget* parent, const char* name, int lengte)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     edit->setMaxLength(lengte);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9]*")), edit));
     return edit;
@@ -106,8 +106,7 @@ TAfsluitDetSCForm::TAfsluitDetSCForm(QWidget* parent, bool legeperiode)
     PCMain = new QTabWidget(this);
     PCMain->setObjectName(S("PCMain"));
 
-    auto* boeken = new QWidget(PCMain);
-    boeken->setObjectName(S("TSDetailboeken"));
+    auto* boeken = Named<QWidget>(S("TSDetailboeken"), PCMain);
     GRBkh = new TQumoDBgrid(boeken);
     GRBkh->setObjectName(S("GRBkh"));
     GRBkh->SetDataSource(source);
@@ -127,8 +126,7 @@ TAfsluitDetSCForm::TAfsluitDetSCForm(QWidget* parent, bool legeperiode)
     boekenLayout->addLayout(knoppen);
     PCMain->addTab(boeken, S("Detailboeken"));
 
-    auto* andere = new QWidget(PCMain);
-    andere->setObjectName(S("TSAndereSelecties"));
+    auto* andere = Named<QWidget>(S("TSAndereSelecties"), PCMain);
     EDJaar = CijferEdit(andere, "EDJaar", 4);
     EDMaand = CijferEdit(andere, "EDMaand", 2);
     if (!legeperiode) {
@@ -145,8 +143,7 @@ TAfsluitDetSCForm::TAfsluitDetSCForm(QWidget* parent, bool legeperiode)
     CBTestVerwerkt = new QComboBox(andere);
     CBTestVerwerkt->setObjectName(S("CBTestVerwerkt"));
     CBTestVerwerkt->addItems({S("Ja"), S("Nee")});
-    auto* lbTest = new QLabel(S("Test op verwerkt"), andere);
-    lbTest->setObjectName(S("LBTestVerwerkt"));
+    auto* lbTest = Named<QLabel>(S("LBTestVerwerkt"), S("Test op verwerkt"), andere);
     // The deletion never tests whether a delivery was processed.
     CBTestVerwerkt->setVisible(false);
     lbTest->setVisible(false);

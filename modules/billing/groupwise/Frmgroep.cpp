@@ -14,6 +14,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -402,8 +403,7 @@ TGroepForm::TGroepForm(QWidget* parent)
     LUArtikel->SetRecordForm(S("TfArtikelForm"));
     editor->addRow(S("Artikel"), LUArtikel);
     auto bewerk = [this, lijnenBron](const char* name, const char* field) {
-        auto* edit = new TQumoDBEdit(PNEditor);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBEdit>(S(name), PNEditor);
         edit->Bind(lijnenBron, S(field));
         return edit;
     };

@@ -10,6 +10,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
@@ -256,12 +257,10 @@ TfBetaalplanForm::TfBetaalplanForm(QWidget* parent)
     const auto rij = [&](QWidget* editor, const char* field) {
         Veldrijen::Rij(*form, this, source, field, editor);
     };
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), this);
     datum->Bind(source, S("BP_DATE"));
     rij(datum, "BP_DATE");
-    auto* datumOk = new TQumoDBDateEdit(this);
-    datumOk->setObjectName(S("EDatumOk"));
+    auto* datumOk = Named<TQumoDBDateEdit>(S("EDatumOk"), this);
     datumOk->Bind(source, S("BP_DATEOK"));
     rij(datumOk, "BP_DATEOK");
     LUPartij = new TQumoLookupEdit(this);
@@ -269,13 +268,11 @@ TfBetaalplanForm::TfBetaalplanForm(QWidget* parent)
     LUPartij->SetLookupDataSet(CDSPartij, S("BT_ID"), S("PARTIJ"));
     LUPartij->Bind(source, S("BP_DEELBETALING_FK"));
     rij(LUPartij, "BP_DEELBETALING_FK");
-    auto* tekst = new TQumoDBMemo(this);
-    tekst->setObjectName(S("MTekst"));
+    auto* tekst = Named<TQumoDBMemo>(S("MTekst"), this);
     tekst->Bind(source, S("BP_TEXT"));
     tekst->setMaximumHeight(70);
     rij(tekst, "BP_TEXT");
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MMemo"));
+    auto* memo = Named<TQumoDBMemo>(S("MMemo"), this);
     memo->Bind(source, S("BP_MEMO"));
     memo->setMaximumHeight(70);
     rij(memo, "BP_MEMO");
@@ -542,8 +539,7 @@ TfBetaalplanCreForm::TfBetaalplanCreForm(QWidget* parent)
     EBegindatum->setObjectName(S("EBegindatum"));
     EBegindatum->SetDate(Adminprefs::WerkDatum().date());
     const auto cijfers = [this](const char* name) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<QLineEdit>(S(name), this);
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9]*")), edit));
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this] { WerkVerderBij(); });
@@ -732,16 +728,13 @@ TfBetaalplanDetailForm::TfBetaalplanDetailForm(QWidget* parent)
     const auto edit = [&](QWidget* editor, const char* field) {
         Veldrijen::Rij(*form, this, source, field, editor);
     };
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), this);
     datum->Bind(source, S("BPD_DATE"));
     edit(datum, "BPD_DATE");
-    auto* bedrag = new TQumoDBEdit(this);
-    bedrag->setObjectName(S("EBedrag"));
+    auto* bedrag = Named<TQumoDBEdit>(S("EBedrag"), this);
     bedrag->Bind(source, S("BPD_AMOUNT"));
     edit(bedrag, "BPD_AMOUNT");
-    auto* saldo = new TQumoDBEdit(this);
-    saldo->setObjectName(S("ESaldo"));
+    auto* saldo = Named<TQumoDBEdit>(S("ESaldo"), this);
     saldo->Bind(source, S("BPD_BALANCE"));
     edit(saldo, "BPD_BALANCE");
     BRestbedrag = new QPushButton(S("Bereken restbedrag"), this);

@@ -11,6 +11,7 @@
 #include "db/Qumoclientdataset.h"
 #include "Adminprefs.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
@@ -780,8 +781,7 @@ TfDFinDetForm::TfDFinDetForm(QWidget* parent)
     auto* info = new QWidget(this);
     auto* infoLayout = new QVBoxLayout(info);
     for (TQumoClientDataSet* set : {CDSFiche, CDSKlasgroep}) {
-        auto* grid = new TQumoDBgrid(info);
-        grid->setObjectName(S("GR") + set->Name().mid(3));
+        auto* grid = Named<TQumoDBgrid>(S("GR") + set->Name().mid(3), info);
         grid->SetDataSource(CreateDataSource(set));
         infoLayout->addWidget(grid);
     }

@@ -7,6 +7,7 @@
 #include "Iscolor.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
@@ -78,8 +79,7 @@ void Verberg(TDataSet& dataSet, std::initializer_list<const char*> fields)
 
 TQumoDBgrid* Lijst(TQumoDBForm& form, TDataSource* source, const char* name)
 {
-    auto* grid = new TQumoDBgrid(&form);
-    grid->setObjectName(S(name));
+    auto* grid = Named<TQumoDBgrid>(S(name), &form);
     grid->SetDataSource(source);
     auto* layout = new QVBoxLayout(&form);
     layout->addWidget(grid, 1);

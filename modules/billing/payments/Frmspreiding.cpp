@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -421,16 +422,14 @@ TfDeelbetalingForm::TfDeelbetalingForm(QWidget* parent)
         Veldrijen::Rij(*form, ingave, source, field, editor);
     };
     const auto edit = [&](const char* name, const char* field) {
-        auto* e = new TQumoDBEdit(ingave);
-        e->setObjectName(S(name));
+        auto* e = Named<TQumoDBEdit>(S(name), ingave);
         e->Bind(source, S(field));
         rij(e, field);
     };
     edit("EVolgnr", "BT_SERIAL");
     edit("EProcent", "BT_PERCENT");
     edit("EBedrag", "BT_AMOUNT");
-    auto* actief = new TQumoDBCheckBox(ingave);
-    actief->setObjectName(S("CBActief"));
+    auto* actief = Named<TQumoDBCheckBox>(S("CBActief"), ingave);
     actief->Bind(source, S("BT_ACTIVE"));
     rij(actief, "BT_ACTIVE");
     LULeerlingAdres = new TQumoLookupEdit(ingave);
@@ -445,8 +444,7 @@ TfDeelbetalingForm::TfDeelbetalingForm(QWidget* parent)
     LUExternAdres->Bind(source, S("BT_EXTERNADRES_FK"));
     LUExternAdres->SetRecordForm(S("TExterneAdressenForm"));
     rij(LUExternAdres, "BT_EXTERNADRES_FK");
-    auto* memo = new TQumoDBMemo(ingave);
-    memo->setObjectName(S("MMemo"));
+    auto* memo = Named<TQumoDBMemo>(S("MMemo"), ingave);
     memo->Bind(source, S("BT_MEMO"));
     memo->setMaximumHeight(80);
     rij(memo, "BT_MEMO");

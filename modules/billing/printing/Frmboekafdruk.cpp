@@ -8,6 +8,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QFormLayout>
@@ -30,8 +31,7 @@ TBoekAfdrukForm::TBoekAfdrukForm(QWidget* parent, bool eigenPagina)
     : TQumoDBForm(parent)
 {
     if (eigenPagina) {
-        FSelectie = new QWidget(this);
-        FSelectie->setObjectName(S("TSSelectie"));
+        FSelectie = Named<QWidget>(S("TSSelectie"), this);
     }
     CDSADossier = CreateClientDataSet(S(cDossierProvider), S("CDSADossier"));
     CDSADossier->SetReadOnly(true);

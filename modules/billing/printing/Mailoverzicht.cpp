@@ -3,6 +3,7 @@
 #include "criteria/Velden.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QColor>
@@ -19,8 +20,7 @@ TTabblad Maak(QTabWidget* tabs, TDataSource* rijen, TIDList* gekozen, const QStr
     TTabblad t;
     auto* overzicht = new QWidget(tabs);
     auto* overzichtLayout = new QVBoxLayout(overzicht);
-    t.Grid = new TQumoDBgrid(overzicht);
-    t.Grid->setObjectName(S("GROverzicht"));
+    t.Grid = Named<TQumoDBgrid>(S("GROverzicht"), overzicht);
     t.Grid->SetDataSource(rijen);
     t.Grid->SetCheckList(gekozen, sleutel);
     t.Grid->Model().OnGetRowColor = [ongeldig](const TGridRow& row) {
@@ -31,8 +31,7 @@ TTabblad Maak(QTabWidget* tabs, TDataSource* rijen, TIDList* gekozen, const QStr
     t.Verzenden = Velden::Knop(overzicht, "BTVerzenden", "Verzenden");
     t.Alles = Velden::Knop(overzicht, "BTAlles", "Selectie &alles");
     t.Niets = Velden::Knop(overzicht, "BTNiets", "Selectie &niets");
-    t.Voortgang = new QProgressBar(overzicht);
-    t.Voortgang->setObjectName(S("PBVerzenden"));
+    t.Voortgang = Named<QProgressBar>(S("PBVerzenden"), overzicht);
     t.Voortgang->setVisible(false);
     t.Annuleren = Velden::Knop(overzicht, "BTAnnuleren", "Annuleren");
     knoppen->addWidget(t.Verzenden);

@@ -8,6 +8,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Textutils.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -36,8 +37,7 @@ using Velden::Edit;
 
 QComboBox* JaNee(QWidget* parent, const char* name)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
+    auto* combo = Named<QComboBox>(S(name), parent);
     combo->addItems({S("Ja"), S("Nee")});
     return combo;
 }

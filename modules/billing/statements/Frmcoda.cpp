@@ -12,6 +12,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -80,8 +81,7 @@ constexpr auto cSnelingave = "Snelingave";
 
 QComboBox* JaNee(QWidget* parent, const char* naam)
 {
-    auto* keuze = new QComboBox(parent);
-    keuze->setObjectName(S(naam));
+    auto* keuze = Named<QComboBox>(S(naam), parent);
     keuze->addItems({S("Ja"), S("Nee")});
     keuze->setCurrentIndex(1);
     return keuze;
@@ -89,8 +89,7 @@ QComboBox* JaNee(QWidget* parent, const char* naam)
 
 QLabel* Waarde(QWidget* parent, const char* naam)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(S(naam));
+    auto* label = Named<QLabel>(S(naam), parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -262,8 +261,7 @@ TCodaForm::TCodaForm(QWidget* parent)
 
     PCMain = new QTabWidget(this);
     PCMain->setObjectName(S("PCMain"));
-    auto* algemeen = new QWidget(PCMain);
-    algemeen->setObjectName(S("TSAlgemeen"));
+    auto* algemeen = Named<QWidget>(S("TSAlgemeen"), PCMain);
     PCMain->addTab(algemeen, S("Algemeen"));
     auto* form = new QFormLayout(algemeen);
 
@@ -344,8 +342,7 @@ TCodaForm::TCodaForm(QWidget* parent)
     form->addRow(QString(), BVerwerken);
 
     // "Resultaat": the rows, and under them the current row's party and document.
-    auto* resultaat = new QWidget(PCMain);
-    resultaat->setObjectName(S("TSResultaat"));
+    auto* resultaat = Named<QWidget>(S("TSResultaat"), PCMain);
     PCMain->addTab(resultaat, S("Resultaat"));
     auto* resultaatLayout = new QVBoxLayout(resultaat);
     auto* tools = new QToolBar(resultaat);
@@ -371,8 +368,7 @@ TCodaForm::TCodaForm(QWidget* parent)
     LUIdentificatie->Bind(resultaten, S("J_INTEGER2"));
     LUIdentificatie->SetRecordForm(S("TLeerlingFicheForm"));
     const auto veld = [this, fiche, resultaten](const char* naam, const char* field) {
-        auto* edit = new TQumoDBEdit(fiche);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoDBEdit>(S(naam), fiche);
         edit->Bind(resultaten, S(field));
         edit->setReadOnly(true);
         return edit;

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -150,8 +151,7 @@ TEenheidSelectieForm::TEenheidSelectieForm(QWidget* parent, const char* provider
     SetMainDataSource(selectie);
     SetMasterKey(FSelectie, S(masterKey));
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCBeschikbaar"));
+    FTabs = Named<QTabWidget>(S("PCBeschikbaar"), this);
     for (int i = 0; i < paginas.size(); ++i) {
         const TPagina& def = paginas.at(i);
         TLijst lijst;
@@ -173,15 +173,13 @@ TEenheidSelectieForm::TEenheidSelectieForm(QWidget* parent, const char* provider
         auto* pagina = new QWidget(FTabs);
         auto* v = new QVBoxLayout(pagina);
         auto* filterRij = new QHBoxLayout;
-        lijst.Filter = new QAction(S("&Filter"), this);
-        lijst.Filter->setObjectName(S("AFilter%1").arg(i));
+        lijst.Filter = Named<QAction>(S("AFilter%1").arg(i), S("&Filter"), this);
         lijst.Filter->setCheckable(true);
         auto* knop = new QToolButton(pagina);
         knop->setDefaultAction(lijst.Filter);
         const auto edit = [this, pagina, filterRij](const QString& naam, const char* label) {
             filterRij->addWidget(new QLabel(S(label), pagina));
-            auto* e = new QLineEdit(pagina);
-            e->setObjectName(naam);
+            auto* e = Named<QLineEdit>(naam, pagina);
             filterRij->addWidget(e, 1);
             return e;
         };
@@ -193,8 +191,7 @@ TEenheidSelectieForm::TEenheidSelectieForm(QWidget* parent, const char* provider
         }
         filterRij->addWidget(knop);
         v->addLayout(filterRij);
-        lijst.Grid = new TQumoDBgrid(pagina);
-        lijst.Grid->setObjectName(S("DBGLijst%1").arg(i));
+        lijst.Grid = Named<TQumoDBgrid>(S("DBGLijst%1").arg(i), pagina);
         lijst.Grid->SetDataSource(bron);
         lijst.Grid->OnDblClick = Guarded([this] { Toevoegen(); });
         lijst.Grid->installEventFilter(this);
@@ -234,11 +231,9 @@ TEenheidSelectieForm::TEenheidSelectieForm(QWidget* parent, const char* provider
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
-    FTitel = new QLabel(rechts);
-    FTitel->setObjectName(S("LTitel"));
+    FTitel = Named<QLabel>(S("LTitel"), rechts);
     rv->addWidget(FTitel);
-    FSelectieGrid = new TQumoDBgrid(rechts);
-    FSelectieGrid->setObjectName(S("DBGSelectie"));
+    FSelectieGrid = Named<TQumoDBgrid>(S("DBGSelectie"), rechts);
     FSelectieGrid->SetDataSource(selectie);
     FSelectieGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FSelectieGrid->installEventFilter(this);
@@ -468,24 +463,20 @@ TConcordantieForm::TConcordantieForm(QWidget* parent, TDef def)
     FManager->SetUniqueListKey(S(FDef.LijstID));
 
     auto* kop = new QHBoxLayout;
-    FCode = new QLabel(this);
-    FCode->setObjectName(S("LCode"));
-    FNaam = new QLabel(this);
-    FNaam->setObjectName(S("LNaam"));
+    FCode = Named<QLabel>(S("LCode"), this);
+    FNaam = Named<QLabel>(S("LNaam"), this);
     kop->addWidget(FCode);
     kop->addWidget(FNaam, 1);
 
     auto* links = new QWidget(this);
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
-    FZoeken = new TSimpleLookupFilterFrame(links);
-    FZoeken->setObjectName(S("FRZoeken"));
+    FZoeken = Named<TSimpleLookupFilterFrame>(S("FRZoeken"), links);
     FZoeken->SetDataSet(FLijst);
     FZoeken->SetLocateFieldName(S(FDef.LijstNaam));
     FZoeken->SetSearchFieldNames({S(FDef.LijstCode)});
     lv->addWidget(FZoeken);
-    auto* lijstGrid = new TQumoDBgrid(links);
-    lijstGrid->setObjectName(S("DBGLijst"));
+    auto* lijstGrid = Named<TQumoDBgrid>(S("DBGLijst"), links);
     lijstGrid->SetDataSource(lijst);
     lijstGrid->OnDblClick = Guarded([this] {
         if (FToevoegen->isEnabled())
@@ -519,8 +510,7 @@ TConcordantieForm::TConcordantieForm(QWidget* parent, TDef def)
     FAllesVerwijderen = actie("AAllesVerwijderen", "<<", S(FDef.Hints[3]),
                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [this] { FManager->UnSelectAll(); });
 
-    auto* concordantieGrid = new TQumoDBgrid(this);
-    concordantieGrid->setObjectName(S("DBGConcordantie"));
+    auto* concordantieGrid = Named<TQumoDBgrid>(S("DBGConcordantie"), this);
     concordantieGrid->SetDataSource(concordantie);
     concordantieGrid->OnDblClick = Guarded([this] {
         if (FVerwijderen->isEnabled())

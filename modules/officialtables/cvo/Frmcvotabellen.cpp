@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Simplelookupfilter.h"
@@ -95,13 +96,11 @@ TOSPOffOpleidingForm::TOSPOffOpleidingForm(QWidget* parent)
     // Only the user with id 0 adds courses.
     OnCanInsert = [this](TQumoDBForm&) { return GetUID() == 0; };
 
-    auto* selectie = new QGroupBox(S("Selectie"), this);
-    selectie->setObjectName(S("RGSelectie"));
+    auto* selectie = Named<QGroupBox>(S("RGSelectie"), S("Selectie"), this);
     auto* h = new QHBoxLayout(selectie);
     const char* const teksten[] = {"Gelidg op werkdatum", "Alle", "Niet meer geldig op werkdatum"};
     for (int i = 0; i < 3; ++i) {
-        auto* knop = new QRadioButton(S(teksten[i]), selectie);
-        knop->setObjectName(S("RBSelectie%1").arg(i));
+        auto* knop = Named<QRadioButton>(S("RBSelectie%1").arg(i), S(teksten[i]), selectie);
         connect(knop, &QRadioButton::clicked, this, Guarded([this] { Filter(); }));
         h->addWidget(knop);
         FSelectie << knop;
@@ -128,8 +127,7 @@ TOSPOffOpleidingForm::TOSPOffOpleidingForm(QWidget* parent)
     FHistoriek = CreateClientDataSet(S("DSPSelectOSPOffOpleidingHist"), S("CDSHistoriek"));
     FHistoriek->SetReadOnly(true);
     FHistoriek->SetIndexFieldNames(S("OOH_BEGINDATUM"));
-    auto* historiek = new TQumoDBgrid(Formulier()->parentWidget());
-    historiek->setObjectName(S("DBGHistoriek"));
+    auto* historiek = Named<TQumoDBgrid>(S("DBGHistoriek"), Formulier()->parentWidget());
     historiek->SetDataSource(CreateDataSource(FHistoriek));
     Formulier()->addRow(S("Historiek"), historiek);
 
@@ -173,12 +171,10 @@ TVWOTariefHistoriekForm::TVWOTariefHistoriekForm(QWidget* parent, const TOffTabe
     auto* historiek = new QWidget(this);
     auto* v = new QVBoxLayout(historiek);
     v->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new TQumoDBgrid(historiek);
-    grid->setObjectName(S("DBGHistoriek"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGHistoriek"), historiek);
     grid->SetDataSource(CreateDataSource(FHistoriek));
     v->addWidget(grid, 1);
-    FTarieven = new QLabel(historiek);
-    FTarieven->setObjectName(S("LTarievenCodes"));
+    FTarieven = Named<QLabel>(S("LTarievenCodes"), historiek);
     v->addWidget(FTarieven);
     if (auto* splitter = findChild<QSplitter*>(S("SPTabel")))
         splitter->addWidget(historiek);
@@ -224,8 +220,7 @@ TVWOOpleidingenForm::TVWOOpleidingenForm(QWidget* parent)
     Datum("VO_EINDDATUM", "Geldig tot");
     Vink("VO_GEANNULEERD", "Geannuleerd");
     const auto parameter = [this](const char* veld, const char* label, const char* type) {
-        auto* combo = new TVWOQumoParamLookupCombo(Formulier()->parentWidget());
-        combo->setObjectName(S("PLC") + S(veld));
+        auto* combo = Named<TVWOQumoParamLookupCombo>(S("PLC") + S(veld), Formulier()->parentWidget());
         combo->SetParamType(S(type));
         combo->Bind(DSTabel(), S(veld));
         Bewaak(combo->Link());
@@ -292,18 +287,15 @@ TVWOParamsForm::TVWOParamsForm(QWidget* parent)
                 field->SetVisible(false);
     };
 
-    auto* types = new QWidget(this);
-    types->setObjectName(S("PTypes"));
+    auto* types = Named<QWidget>(S("PTypes"), this);
     auto* v = new QVBoxLayout(types);
     v->setContentsMargins(0, 0, 0, 0);
-    FZoeken = new TSimpleLookupFilterFrame(types);
-    FZoeken->setObjectName(S("FRZoeken"));
+    FZoeken = Named<TSimpleLookupFilterFrame>(S("FRZoeken"), types);
     FZoeken->SetDataSet(FTypes);
     FZoeken->SetLocateFieldName(S("VWA_OMSCHRIJVING"));
     FZoeken->SetSearchFieldNames({S("P_FILTERFIELD")});
     v->addWidget(FZoeken);
-    auto* grid = new TQumoDBgrid(types);
-    grid->setObjectName(S("DBGTypes"));
+    auto* grid = Named<TQumoDBgrid>(S("DBGTypes"), types);
     grid->SetDataSource(CreateDataSource(FTypes));
     v->addWidget(grid, 1);
     if (auto* splitter = findChild<QSplitter*>(S("SPTabel"))) {

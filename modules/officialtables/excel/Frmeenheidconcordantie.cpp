@@ -7,6 +7,7 @@
 #include "net/Restclient.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
@@ -73,8 +74,7 @@ TEenheidVWOModuleConcordantieForm::TEenheidVWOModuleConcordantieForm(QWidget* pa
 
     auto* layout = new QVBoxLayout(this);
     auto* boven = new QHBoxLayout;
-    auto* locatie = new QGroupBox(S("Concordantie bestand ophalen vanaf..."), this);
-    locatie->setObjectName(S("RGLocatie"));
+    auto* locatie = Named<QGroupBox>(S("RGLocatie"), S("Concordantie bestand ophalen vanaf..."), this);
     auto* locatieLayout = new QVBoxLayout(locatie);
     RBWebsite = new QRadioButton(S("Qumo website"), locatie);
     RBWebsite->setObjectName(S("RBWebsite"));
@@ -112,8 +112,7 @@ TEenheidVWOModuleConcordantieForm::TEenheidVWOModuleConcordantieForm(QWidget* pa
 
     auto* knoppen = new QHBoxLayout;
     for (QAction* action : {AImport, AExport}) {
-        auto* knop = new QToolButton(this);
-        knop->setObjectName(S("B") + action->objectName().mid(1));
+        auto* knop = Named<QToolButton>(S("B") + action->objectName().mid(1), this);
         knop->setDefaultAction(action);
         knop->setToolButtonStyle(Qt::ToolButtonTextOnly);
         knoppen->addWidget(knop);

@@ -4,6 +4,7 @@
 #include "exchange/offtables/Offtabelclient.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,30 +47,24 @@ TImportOffTabellenForm::TImportOffTabellenForm(QWidget* parent) : TQumoDBForm(pa
     SetCaption(S("Extra Off tabellen import"));
     SetTabCaption(S("Import officiële tabellen"));
 
-    FAPrepare = new QAction(S("Nakijken"), this);
-    FAPrepare->setObjectName(S("APrepare"));
+    FAPrepare = Named<QAction>(S("APrepare"), S("Nakijken"), this);
     connect(FAPrepare, &QAction::triggered, this, Guarded([this] { DoPrepare(); }));
-    FAExecute = new QAction(S("Importeren"), this);
-    FAExecute->setObjectName(S("AExecute"));
+    FAExecute = Named<QAction>(S("AExecute"), S("Importeren"), this);
     connect(FAExecute, &QAction::triggered, this, Guarded([this] { AExecuteExecute(); }));
 
     auto* layout = new QVBoxLayout(this);
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("Pages"));
+    FPages = Named<QTabWidget>(S("Pages"), this);
     layout->addWidget(FPages);
 
-    auto* bron = new QWidget(FPages);
-    bron->setObjectName(S("TSBron"));
+    auto* bron = Named<QWidget>(S("TSBron"), FPages);
     auto* bronLayout = new QVBoxLayout(bron);
-    FLUitleg = new QLabel(bron);
-    FLUitleg->setObjectName(S("LUitleg"));
+    FLUitleg = Named<QLabel>(S("LUitleg"), bron);
     FLUitleg->setText(S("De officiële tabellen worden elke nacht automatisch geïmporteerd.\r\n"
                         "Dit scherm dient enkel nog om dringende zaken te importeren."));
     bronLayout->addWidget(FLUitleg);
     bronLayout->addWidget(new QLabel(S("Tabellen met een nieuwere versie:"), bron));
 
-    FGrid = new QTableWidget(0, kAantal, bron);
-    FGrid->setObjectName(S("GTabellen"));
+    FGrid = Named<QTableWidget>(S("GTabellen"), 0, kAantal, bron);
     // Not a dataset: the tables the importer reports, one row each.
     FGrid->setHorizontalHeaderLabels({S("Tabel"), S("Versie op web"), S("Versie in databank"), S("Nieuwer?"),
                                       S("Importeren"), S("Volledige import"), S("RegisteredImporterIndex")});
@@ -82,8 +77,7 @@ TImportOffTabellenForm::TImportOffTabellenForm(QWidget* parent) : TQumoDBForm(pa
     FGrid->verticalHeader()->hide();
     connect(FGrid, &QTableWidget::cellChanged, this, [this](int row, int column) { GridGewijzigd(row, column); });
     bronLayout->addWidget(FGrid, 1);
-    FLAantal = new QLabel(S("0"), bron);
-    FLAantal->setObjectName(S("LAantal"));
+    FLAantal = Named<QLabel>(S("LAantal"), S("0"), bron);
     bronLayout->addWidget(FLAantal);
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(Knop(FAPrepare, bron));
@@ -92,18 +86,14 @@ TImportOffTabellenForm::TImportOffTabellenForm(QWidget* parent) : TQumoDBForm(pa
     bronLayout->addLayout(knoppen);
     FPages->addTab(bron, S("Bron controle "));
 
-    FTSLog = new QWidget(FPages);
-    FTSLog->setObjectName(S("TSLog"));
+    FTSLog = Named<QWidget>(S("TSLog"), FPages);
     auto* logLayout = new QVBoxLayout(FTSLog);
-    FLTitel = new QLabel(FTSLog);
-    FLTitel->setObjectName(S("LTitel"));
+    FLTitel = Named<QLabel>(S("LTitel"), FTSLog);
     logLayout->addWidget(FLTitel);
-    FProgress = new QProgressBar(FTSLog);
-    FProgress->setObjectName(S("Progress"));
+    FProgress = Named<QProgressBar>(S("Progress"), FTSLog);
     FProgress->setValue(0);
     logLayout->addWidget(FProgress);
-    FMLog = new QPlainTextEdit(FTSLog);
-    FMLog->setObjectName(S("MLog"));
+    FMLog = Named<QPlainTextEdit>(S("MLog"), FTSLog);
     FMLog->setReadOnly(true);
     FMLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     FMLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

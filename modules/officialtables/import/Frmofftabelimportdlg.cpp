@@ -2,6 +2,7 @@
 
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,11 +14,10 @@ TOffTabelImportDlg::TOffTabelImportDlg(QWidget* parent) : TQumoScheduledJobForm(
     SetCaption(S("Off. tabel import job configuratie"));
     SetJobNumber(JobImport);
     auto* layout = new QVBoxLayout(this);
-    FLHint = new QLabel(this);
-    FLHint->setObjectName(S("LHint"));
+    FLHint = Named<QLabel>(S("LHint"), this);
     layout->addWidget(FLHint);
-    FCBFullImport = new QCheckBox(S("Bij eerstvolgende uitvoering volledige import uitvoeren"), this);
-    FCBFullImport->setObjectName(S("cbFullImport"));
+    FCBFullImport = Named<QCheckBox>(S("cbFullImport"),
+                                     S("Bij eerstvolgende uitvoering volledige import uitvoeren"), this);
     layout->addWidget(FCBFullImport);
     QPushButton* ok = nullptr;
     QPushButton* annuleren = nullptr;

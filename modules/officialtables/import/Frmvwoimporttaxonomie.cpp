@@ -7,6 +7,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumostatus.h"
 
 #include <QAction>
@@ -39,19 +40,15 @@ TVWOImportTaxonomieForm::TVWOImportTaxonomieForm(QWidget* parent) : TQumoDBForm(
     SetCaption(S("Extra Off tabellen VWO Taxonomie import"));
     SetTabCaption(S("Import Taxonomie"));
 
-    FAImport = new QAction(S("Import"), this);
-    FAImport->setObjectName(S("AImport"));
+    FAImport = Named<QAction>(S("AImport"), S("Import"), this);
     connect(FAImport, &QAction::triggered, this, Guarded([this] { AImportExecute(); }));
 
     auto* layout = new QVBoxLayout(this);
-    auto* locatie = new QGroupBox(S("Taxonomie bestand ophalen vanaf..."), this);
-    locatie->setObjectName(S("RGLocatie"));
+    auto* locatie = Named<QGroupBox>(S("RGLocatie"), S("Taxonomie bestand ophalen vanaf..."), this);
     auto* locatieLayout = new QVBoxLayout(locatie);
-    FRBWebsite = new QRadioButton(S("Qumo website"), locatie);
-    FRBWebsite->setObjectName(S("RBWebsite"));
+    FRBWebsite = Named<QRadioButton>(S("RBWebsite"), S("Qumo website"), locatie);
     FRBWebsite->setChecked(true);
-    FRBLokaal = new QRadioButton(S("lokaal bestand"), locatie);
-    FRBLokaal->setObjectName(S("RBLokaal"));
+    FRBLokaal = Named<QRadioButton>(S("RBLokaal"), S("lokaal bestand"), locatie);
     locatieLayout->addWidget(FRBWebsite);
     locatieLayout->addWidget(FRBLokaal);
     layout->addWidget(locatie);
@@ -59,21 +56,17 @@ TVWOImportTaxonomieForm::TVWOImportTaxonomieForm(QWidget* parent) : TQumoDBForm(
 
     auto* bestand = new QHBoxLayout;
     FLFilename = new QLabel(S("Taxonomie bestand"), this);
-    FEFilename = new QLineEdit(this);
-    FEFilename->setObjectName(S("EFilename"));
+    FEFilename = Named<QLineEdit>(S("EFilename"), this);
     FLFilename->setBuddy(FEFilename);
     connect(FEFilename, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     bestand->addWidget(FLFilename);
     bestand->addWidget(FEFilename, 1);
     layout->addLayout(bestand);
 
-    FGBType = new QGroupBox(this);
-    FGBType->setObjectName(S("gbType"));
+    FGBType = Named<QGroupBox>(S("gbType"), this);
     auto* typeLayout = new QHBoxLayout(FGBType);
-    FRBDavinci = new QRadioButton(S("Davinci"), FGBType);
-    FRBDavinci->setObjectName(S("RBDavinci"));
-    FRBKBI = new QRadioButton(S("KBI"), FGBType);
-    FRBKBI->setObjectName(S("RBKBI"));
+    FRBDavinci = Named<QRadioButton>(S("RBDavinci"), S("Davinci"), FGBType);
+    FRBKBI = Named<QRadioButton>(S("RBKBI"), S("KBI"), FGBType);
     // Both may be unchecked: the screen keeps them exclusive itself.
     for (QRadioButton* rb : {FRBDavinci, FRBKBI}) {
         rb->setAutoExclusive(false);
@@ -97,15 +90,12 @@ TVWOImportTaxonomieForm::TVWOImportTaxonomieForm(QWidget* parent) : TQumoDBForm(
     knop->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout->addWidget(knop);
 
-    FLVoortgang = new QLabel(S("Voortgang"), this);
-    FLVoortgang->setObjectName(S("LVoortgang"));
+    FLVoortgang = Named<QLabel>(S("LVoortgang"), S("Voortgang"), this);
     layout->addWidget(FLVoortgang);
-    FPVoortgang = new QProgressBar(this);
-    FPVoortgang->setObjectName(S("PVoortgang"));
+    FPVoortgang = Named<QProgressBar>(S("PVoortgang"), this);
     layout->addWidget(FPVoortgang);
     layout->addWidget(new QLabel(S("Resultaat"), this));
-    FMLog = new QPlainTextEdit(this);
-    FMLog->setObjectName(S("MLog"));
+    FMLog = Named<QPlainTextEdit>(S("MLog"), this);
     FMLog->setReadOnly(true);
     layout->addWidget(FMLog, 1);
     LocatieGewijzigd();

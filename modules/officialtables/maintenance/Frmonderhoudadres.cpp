@@ -4,6 +4,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -48,27 +49,23 @@ TOnderhoudAdresForm::TOnderhoudAdresForm(QWidget* parent) : TQumoDBForm(parent)
     FUitvoeren->setObjectName(S("AUitvoeren"));
     connect(FUitvoeren, &QAction::triggered, this, Guarded([this] { Uitvoeren(); }));
 
-    auto* groep = new QGroupBox(S("Selecteer een uit te voeren actie"), this);
-    groep->setObjectName(S("GBActie"));
+    auto* groep = Named<QGroupBox>(S("GBActie"), S("Selecteer een uit te voeren actie"), this);
     auto* form = new QFormLayout(groep);
     const auto lookup = [this, groep](const char* naam, TQumoParamClientDataset* lijst) {
-        auto* edit = new TQumoLookupEdit(groep);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoLookupEdit>(S(naam), groep);
         edit->SetLookupDataSet(lijst, S("P_ID"), S("P_CODE"));
         edit->OnChange = [this] { Bijwerken(); };
         return edit;
     };
     const auto keuze = [this, groep](int actie, const char* tekst) {
-        auto* knop = new QRadioButton(S(tekst), groep);
-        knop->setObjectName(S("RBActie%1").arg(actie));
+        auto* knop = Named<QRadioButton>(S("RBActie%1").arg(actie), S(tekst), groep);
         knop->setProperty("tag", actie);
         connect(knop, &QRadioButton::clicked, this, Guarded([this, actie] { KiesActie(actie); }));
         FKeuzes << knop;
         return knop;
     };
     const auto overschrijven = [this, groep](int actie) {
-        auto* box = new QCheckBox(S("Bestaande overschrijven"), groep);
-        box->setObjectName(S("CBOverschrijven%1").arg(actie));
+        auto* box = Named<QCheckBox>(S("CBOverschrijven%1").arg(actie), S("Bestaande overschrijven"), groep);
         box->setToolTip(OverschrijfHint(actie));
         FOverschrijven << box;
         return box;

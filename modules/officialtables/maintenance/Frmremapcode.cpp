@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -51,8 +52,7 @@ TRemapCodeForm::TRemapCodeForm(QWidget* parent, TRemapCodeDef def) : TQumoDBForm
     TDataSource* van = CreateDataSource(FFrom);
     SetMainDataSource(van);
 
-    auto* balk = new QToolBar(this);
-    balk->setObjectName(S("TBActies"));
+    auto* balk = Named<QToolBar>(S("TBActies"), this);
     auto* vulling = new QWidget(balk);
     vulling->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     balk->addWidget(vulling);
@@ -60,25 +60,20 @@ TRemapCodeForm::TRemapCodeForm(QWidget* parent, TRemapCodeDef def) : TQumoDBForm
     FUitvoeren->setObjectName(S("AUitvoeren"));
     connect(FUitvoeren, &QAction::triggered, this, Guarded([this] { Uitvoeren(); }));
 
-    FKop = new QWidget(this);
-    FKop->setObjectName(S("PKop"));
+    FKop = Named<QWidget>(S("PKop"), this);
     auto* kop = new QHBoxLayout(FKop);
     kop->setContentsMargins(0, 0, 0, 0);
     FKop->hide();
 
-    FSplitter = new QSplitter(this);
-    FSplitter->setObjectName(S("SPLijsten"));
-    FPaneelVan = new QWidget(FSplitter);
-    FPaneelVan->setObjectName(S("PVan"));
-    FPaneelNaar = new QWidget(FSplitter);
-    FPaneelNaar->setObjectName(S("PNaar"));
+    FSplitter = Named<QSplitter>(S("SPLijsten"), this);
+    FPaneelVan = Named<QWidget>(S("PVan"), FSplitter);
+    FPaneelNaar = Named<QWidget>(S("PNaar"), FSplitter);
     MaakLijst(FPaneelVan, FFrom, "DBGVan", FLabelVan, FDef.LabelVan);
     MaakLijst(FPaneelNaar, FTo, "DBGNaar", FLabelNaar, FDef.LabelNaar);
     FSplitter->addWidget(FPaneelVan);
     FSplitter->addWidget(FPaneelNaar);
 
-    FVerwijderen = new QCheckBox(S(FDef.Verwijderen), this);
-    FVerwijderen->setObjectName(S("CBVerwijderen"));
+    FVerwijderen = Named<QCheckBox>(S("CBVerwijderen"), S(FDef.Verwijderen), this);
     FVerwijderen->setChecked(true);
     connect(FVerwijderen, &QCheckBox::toggled, this, Guarded([this] { Bijwerken(); }));
 
@@ -96,11 +91,9 @@ TQumoDBgrid* TRemapCodeForm::MaakLijst(QWidget* paneel, TQumoClientDataSet* data
 {
     auto* v = new QVBoxLayout(paneel);
     v->setContentsMargins(0, 0, 0, 0);
-    label = new QLabel(S(tekst), paneel);
-    label->setObjectName(dataSet == FFrom ? S("LVan") : S("LNaar"));
+    label = Named<QLabel>(dataSet == FFrom ? S("LVan") : S("LNaar"), S(tekst), paneel);
     v->addWidget(label);
-    auto* grid = new TQumoDBgrid(paneel);
-    grid->setObjectName(S(naam));
+    auto* grid = Named<TQumoDBgrid>(S(naam), paneel);
     grid->SetDataSource(dataSet == FFrom ? MainDataSource() : CreateDataSource(dataSet));
     label->setBuddy(grid);
     v->addWidget(grid, 1);
@@ -118,15 +111,12 @@ QAction* TRemapCodeForm::MaakFilter(QWidget* paneel, QLineEdit*& edit, const cha
     auto* rij = new QWidget(paneel);
     auto* h = new QHBoxLayout(rij);
     h->setContentsMargins(0, 0, 0, 0);
-    edit = new QLineEdit(rij);
-    edit->setObjectName(S("EFilter%1").arg(S(naam)));
+    edit = Named<QLineEdit>(S("EFilter%1").arg(S(naam)), rij);
     edit->setPlaceholderText(S("Filter"));
-    auto* actie = new QAction(S("&Filter"), this);
-    actie->setObjectName(S("AFilter%1").arg(S(naam)));
+    auto* actie = Named<QAction>(S("AFilter%1").arg(S(naam)), S("&Filter"), this);
     actie->setCheckable(true);
     actie->setEnabled(false);
-    auto* knop = new QToolButton(rij);
-    knop->setObjectName(S("BFilter%1").arg(S(naam)));
+    auto* knop = Named<QToolButton>(S("BFilter%1").arg(S(naam)), rij);
     knop->setDefaultAction(actie);
     h->addWidget(edit, 1);
     h->addWidget(knop);
@@ -355,14 +345,11 @@ TRemapOffModuleForm::TRemapOffModuleForm(QWidget* parent)
                               "&Oude module verwijderen",
                               TRemapRegel::rrA})
 {
-    auto* groep = new QGroupBox(S("Toon enkel"), this);
-    groep->setObjectName(S("GBToonEnkel"));
+    auto* groep = Named<QGroupBox>(S("GBToonEnkel"), S("Toon enkel"), this);
     auto* h = new QHBoxLayout(groep);
-    FModules = new QRadioButton(S("Modules"), groep);
-    FModules->setObjectName(S("RBModules"));
+    FModules = Named<QRadioButton>(S("RBModules"), S("Modules"), groep);
     FModules->setChecked(true);
-    FOpleidingen = new QRadioButton(S("Opleidingen"), groep);
-    FOpleidingen->setObjectName(S("RBOpleidingen"));
+    FOpleidingen = Named<QRadioButton>(S("RBOpleidingen"), S("Opleidingen"), groep);
     h->addWidget(FModules);
     h->addWidget(FOpleidingen);
     h->addStretch(1);

@@ -8,6 +8,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -38,8 +39,7 @@ const char* const cTitels[] = {
 
 QToolButton* Knop(QWidget* parent, QAction* action, const QString& naam)
 {
-    auto* knop = new QToolButton(parent);
-    knop->setObjectName(naam);
+    auto* knop = Named<QToolButton>(naam, parent);
     knop->setDefaultAction(action);
     knop->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return knop;
@@ -269,8 +269,7 @@ TRemapLLSamenvattingFrame::TRemapLLSamenvattingFrame(QWidget* parent)
     CDSLog = FData.CreateClientDataSet(S("DSPRemapLLSelectLog"), S("CDSLog"));
     CDSLog->SetReadOnly(true);
     auto* layout = new QVBoxLayout(this);
-    Title = new TRemapLLTitleFrame(this);
-    Title->setObjectName(S("TitleSamenvatting"));
+    Title = Named<TRemapLLTitleFrame>(S("TitleSamenvatting"), this);
     layout->addWidget(Title);
     MLog = new QPlainTextEdit(this);
     MLog->setObjectName(S("MLog"));

@@ -4,6 +4,7 @@
 #include "comn/Idlist.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumoform.h"
 
 #include <QColor>
@@ -170,8 +171,7 @@ TRemapLLTitleFrame::TRemapLLTitleFrame(QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
-    auto* panel = new QFrame(this);
-    panel->setObjectName(S("PTitle"));
+    auto* panel = Named<QFrame>(S("PTitle"), this);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* panelLayout = new QHBoxLayout(panel);
     LTitle = new QLabel(S("Onderhoud leerlingen stap ?  -  ?"), panel);
@@ -204,20 +204,15 @@ TRemapLLSelectionFrame::TRemapLLSelectionFrame(QWidget* parent)
     CDSUsedAdres->SetReadOnly(true);
 
     auto* layout = new QVBoxLayout(this);
-    Title = new TRemapLLTitleFrame(this);
-    Title->setObjectName(S("TitleSelectie"));
+    Title = Named<TRemapLLTitleFrame>(S("TitleSelectie"), this);
     layout->addWidget(Title);
 
-    auto* bomen = new QSplitter(Qt::Horizontal, this);
-    bomen->setObjectName(S("SPBomen"));
+    auto* bomen = Named<QSplitter>(S("SPBomen"), Qt::Horizontal, this);
     auto maakKant = [&](const QString& titel, const QString& naam, QLabel*& label, TRemapLLTree*& tree) {
-        auto* box = new QGroupBox(titel, bomen);
-        box->setObjectName(S("GB") + naam);
+        auto* box = Named<QGroupBox>(S("GB") + naam, titel, bomen);
         auto* boxLayout = new QVBoxLayout(box);
-        label = new QLabel(box);
-        label->setObjectName(S("L") + naam);
-        tree = new TRemapLLTree(box);
-        tree->setObjectName(S("TV") + naam);
+        label = Named<QLabel>(S("L") + naam, box);
+        tree = Named<TRemapLLTree>(S("TV") + naam, box);
         boxLayout->addWidget(label);
         boxLayout->addWidget(tree, 1);
         bomen->addWidget(box);
@@ -237,8 +232,7 @@ TRemapLLSelectionFrame::TRemapLLSelectionFrame(QWidget* parent)
     PFouten->hide();
     layout->addWidget(PFouten, 1);
 
-    auto* legende = new QGroupBox(S("Legende"), this);
-    legende->setObjectName(S("GBLegende"));
+    auto* legende = Named<QGroupBox>(S("GBLegende"), S("Legende"), this);
     auto* legendeLayout = new QGridLayout(legende);
     const QList<QPair<int, QString>> regels = {
         {ImgTitel, S("Titel item met subitems")},
@@ -255,8 +249,7 @@ TRemapLLSelectionFrame::TRemapLLSelectionFrame(QWidget* parent)
     for (int i = 0; i < regels.size(); ++i) {
         auto* icon = new QLabel(legende);
         icon->setPixmap(Beeld(regels.at(i).first).pixmap(14, 14));
-        auto* text = new QLabel(regels.at(i).second, legende);
-        text->setObjectName(S("LLegende%1").arg(i));
+        auto* text = Named<QLabel>(S("LLegende%1").arg(i), regels.at(i).second, legende);
         legendeLayout->addWidget(icon, i / 2, (i % 2) * 2);
         legendeLayout->addWidget(text, i / 2, (i % 2) * 2 + 1);
     }

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
@@ -86,14 +87,12 @@ TAdmGroepenForm::TAdmGroepenForm(QWidget* parent)
 
     QWidget* extra = Pagina("Extra", "TSExtra");
     Tekst("AG_BEROEPENVELD", "Beroepenveld");
-    FOSPOpleiding = new QGroupBox(S("Opleiding volwassenenonderwijs"), extra);
-    FOSPOpleiding->setObjectName(S("POSPOpleiding"));
+    FOSPOpleiding = Named<QGroupBox>(S("POSPOpleiding"), S("Opleiding volwassenenonderwijs"), extra);
     auto* osp = new QFormLayout(FOSPOpleiding);
     QFormLayout* extraRijen = Formulier();
     {
         // The adult-education training, on a panel of its own.
-        auto* keuze = new TQumoLookupEdit(FOSPOpleiding);
-        keuze->setObjectName(S("LUAG_OFFOSPOPLEIDING_FK"));
+        auto* keuze = Named<TQumoLookupEdit>(S("LUAG_OFFOSPOPLEIDING_FK"), FOSPOpleiding);
         keuze->SetLookupDataSet(lijst("DSPSelectOSPOffOpleiding"), S("OO_ID"), S("OO_ID"));
         keuze->Bind(DSTabel(), S("AG_OFFOSPOPLEIDING_FK"));
         Bewaak(keuze->Link());
@@ -105,8 +104,7 @@ TAdmGroepenForm::TAdmGroepenForm(QWidget* parent)
         // The department's imports of administrative groups.
         auto* knoppen = new QHBoxLayout;
         const auto knop = [&](const char* naam, const char* tekst, std::function<void()> actie) {
-            auto* action = new QAction(S(tekst), this);
-            action->setObjectName(S(naam));
+            auto* action = Named<QAction>(S(naam), S(tekst), this);
             connect(action, &QAction::triggered, this, Guarded(std::move(actie)));
             auto* button = new QToolButton(extra);
             button->setDefaultAction(action);
@@ -117,8 +115,7 @@ TAdmGroepenForm::TAdmGroepenForm(QWidget* parent)
         knop("AImportIngerichteAG", "Import ingerichte AG's", [this] { ImportIngerichteAGs(); });
         knoppen->addStretch();
         extraRijen->addRow(knoppen);
-        FProgress = new QProgressBar(extra);
-        FProgress->setObjectName(S("Progress"));
+        FProgress = Named<QProgressBar>(S("Progress"), extra);
         FProgress->setVisible(false);
         extraRijen->addRow(FProgress);
     }
@@ -141,8 +138,7 @@ TAdmGroepenForm::TAdmGroepenForm(QWidget* parent)
     FCombinatiePagina = Pagina("Studiebewijs combinaties", "TSStudiebewijsCombinaties");
     Keuze("AG_STUDIEBEWIJSCOMBGROEP_FK", "Combinatiegroep", lijst("DSPOffStudiebewijsCombinatieGroep"), "SCG_ID",
           "SCG_CODE");
-    FCombinaties = new TStudiebewijsCombinatieFrame(FCombinatiePagina);
-    FCombinaties->setObjectName(S("FraStudiebewijsCombinaties"));
+    FCombinaties = Named<TStudiebewijsCombinatieFrame>(S("FraStudiebewijsCombinaties"), FCombinatiePagina);
     Formulier()->addRow(FCombinaties);
     connect(Paginas(), &QTabWidget::currentChanged, this, Guarded([this] { ToonCombinaties(); }));
 

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -19,12 +20,10 @@ TOffDuaalForm::TOffDuaalForm(QWidget* parent, const TOffTabelDef& def, const cha
     auto* rij = new QWidget(Formulier()->parentWidget());
     auto* h = new QHBoxLayout(rij);
     h->setContentsMargins(0, 0, 0, 0);
-    FSoort = new QComboBox(rij);
-    FSoort->setObjectName(S("CBSoort"));
+    FSoort = Named<QComboBox>(S("CBSoort"), rij);
     FSoort->addItems(codes);
     FSoort->setCurrentIndex(-1);
-    FSoortLabel = new QLabel(rij);
-    FSoortLabel->setObjectName(S("LSoort"));
+    FSoortLabel = Named<QLabel>(S("LSoort"), rij);
     h->addWidget(FSoort);
     h->addWidget(FSoortLabel, 1);
     Formulier()->addRow(S(label), rij);

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -52,8 +53,7 @@ TGemeentenForm::TGemeentenForm(QWidget* parent)
             throw EAbort();
     };
 
-    FKopieer = new QAction(S("&Kopieer"), this);
-    FKopieer->setObjectName(S("AKopieer"));
+    FKopieer = Named<QAction>(S("AKopieer"), S("&Kopieer"), this);
     connect(FKopieer, &QAction::triggered, this, Guarded([this] { Kopieer(); }));
     if (auto* bar = findChild<QToolBar*>(S("TBRecord")))
         bar->addAction(FKopieer);

@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -42,16 +43,13 @@ TOffTabelForm::TOffTabelForm(QWidget* parent, const TOffTabelDef& def) : TQumoDB
     layout->addWidget(CreateRecordToolBar(S("TBRecord")));
     FKop = new QVBoxLayout;
     layout->addLayout(FKop);
-    FSplitter = new QSplitter(Qt::Vertical, this);
-    FSplitter->setObjectName(S("SPTabel"));
-    FGrid = new TQumoDBgrid(FSplitter);
-    FGrid->setObjectName(S("DBGTabel"));
+    FSplitter = Named<QSplitter>(S("SPTabel"), Qt::Vertical, this);
+    FGrid = Named<TQumoDBgrid>(S("DBGTabel"), FSplitter);
     FGrid->SetDataSource(FBron);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* scroll = new QScrollArea(FSplitter);
     scroll->setWidgetResizable(true);
-    FPaneel = new QWidget(scroll);
-    FPaneel->setObjectName(S("PEdit"));
+    FPaneel = Named<QWidget>(S("PEdit"), scroll);
     FFormulier = new QFormLayout(FPaneel);
     scroll->setWidget(FPaneel);
     FSplitter->setStretchFactor(0, 3);
@@ -80,8 +78,7 @@ QWidget* TOffTabelForm::Pagina(const char* caption, const char* naam)
         // The single page becomes the panel of tabs; what it holds already
         // is the first tab.
         QWidget* enige = FSplitter->widget(1);
-        FPaginas = new QTabWidget;
-        FPaginas->setObjectName(S("PCPaginas"));
+        FPaginas = Named<QTabWidget>(S("PCPaginas"));
         FSplitter->replaceWidget(1, FPaginas);
         if (FFormulier->rowCount() > 0) {
             enige->setParent(FPaginas);
@@ -93,8 +90,7 @@ QWidget* TOffTabelForm::Pagina(const char* caption, const char* naam)
     }
     auto* scroll = new QScrollArea(FPaginas);
     scroll->setWidgetResizable(true);
-    auto* pagina = new QWidget(scroll);
-    pagina->setObjectName(naam ? S(naam) : S("TS") + S(caption).remove(QLatin1Char(' ')));
+    auto* pagina = Named<QWidget>(naam ? S(naam) : S("TS") + S(caption).remove(QLatin1Char(' ')), scroll);
     FFormulier = new QFormLayout(pagina);
     scroll->setWidget(pagina);
     FPaginas->addTab(scroll, S(caption));
@@ -111,8 +107,7 @@ void TOffTabelForm::Rij(const char* veld, const char* label, QWidget* editor)
 
 TQumoDBEdit* TOffTabelForm::Tekst(const char* veld, const char* label)
 {
-    auto* edit = new TQumoDBEdit(FFormulier->parentWidget());
-    edit->setObjectName(S("DBE") + S(veld));
+    auto* edit = Named<TQumoDBEdit>(S("DBE") + S(veld), FFormulier->parentWidget());
     edit->Bind(FBron, S(veld));
     Bewaak(edit->Link());
     Rij(veld, label, edit);
@@ -121,8 +116,7 @@ TQumoDBEdit* TOffTabelForm::Tekst(const char* veld, const char* label)
 
 TQumoDBDateEdit* TOffTabelForm::Datum(const char* veld, const char* label)
 {
-    auto* edit = new TQumoDBDateEdit(FFormulier->parentWidget());
-    edit->setObjectName(S("DBD") + S(veld));
+    auto* edit = Named<TQumoDBDateEdit>(S("DBD") + S(veld), FFormulier->parentWidget());
     edit->Bind(FBron, S(veld));
     Bewaak(edit->Link());
     Rij(veld, label, edit);
@@ -131,8 +125,7 @@ TQumoDBDateEdit* TOffTabelForm::Datum(const char* veld, const char* label)
 
 TQumoParamLookupCombo* TOffTabelForm::Code(const char* veld, const char* label, const char* type)
 {
-    auto* combo = new TQumoParamLookupCombo(FFormulier->parentWidget());
-    combo->setObjectName(S("PLC") + S(veld));
+    auto* combo = Named<TQumoParamLookupCombo>(S("PLC") + S(veld), FFormulier->parentWidget());
     combo->SetParamType(S(type));
     combo->Bind(FBron, S(veld));
     Bewaak(combo->Link());
@@ -142,8 +135,7 @@ TQumoParamLookupCombo* TOffTabelForm::Code(const char* veld, const char* label, 
 
 TQumoDBCheckBox* TOffTabelForm::Vink(const char* veld, const char* label)
 {
-    auto* vink = new TQumoDBCheckBox(FFormulier->parentWidget());
-    vink->setObjectName(S("DBC") + S(veld));
+    auto* vink = Named<TQumoDBCheckBox>(S("DBC") + S(veld), FFormulier->parentWidget());
     vink->setText(S(label));
     vink->Bind(FBron, S(veld));
     Bewaak(vink->Link());
@@ -154,8 +146,8 @@ TQumoDBCheckBox* TOffTabelForm::Vink(const char* veld, const char* label)
 
 TQumoDBCheckFlags* TOffTabelForm::Vlag(const char* veld, int bit, const char* caption)
 {
-    auto* vlag = new TQumoDBCheckFlags(FFormulier->parentWidget());
-    vlag->setObjectName(S("DBF") + S(veld) + QString::number(bit));
+    auto* vlag =
+        Named<TQumoDBCheckFlags>(S("DBF") + S(veld) + QString::number(bit), FFormulier->parentWidget());
     vlag->setText(S(caption));
     vlag->Bind(FBron, S(veld), bit);
     Bewaak(vlag->Link());
@@ -166,8 +158,7 @@ TQumoDBCheckFlags* TOffTabelForm::Vlag(const char* veld, int bit, const char* ca
 TQumoLookupEdit* TOffTabelForm::Keuze(const char* veld, const char* label, TDataSet* lijst, const char* id,
                                       const char* tekst)
 {
-    auto* keuze = new TQumoLookupEdit(FFormulier->parentWidget());
-    keuze->setObjectName(S("LU") + S(veld));
+    auto* keuze = Named<TQumoLookupEdit>(S("LU") + S(veld), FFormulier->parentWidget());
     keuze->SetLookupDataSet(lijst, S(id), S(tekst));
     keuze->Bind(FBron, S(veld));
     Bewaak(keuze->Link());

@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -52,21 +53,17 @@ TOffTabelLinkForm::TOffTabelLinkForm(QWidget* parent, TOffLinkDef def)
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     auto* filterRij = new QHBoxLayout;
-    FFilter = new QLineEdit(links);
-    FFilter->setObjectName(S("EFilter"));
+    FFilter = Named<QLineEdit>(S("EFilter"), links);
     FFilter->setPlaceholderText(S("Filter"));
-    FFilterActie = new QAction(S("&Filter"), this);
-    FFilterActie->setObjectName(S("AFilter"));
+    FFilterActie = Named<QAction>(S("AFilter"), S("&Filter"), this);
     FFilterActie->setCheckable(true);
     FFilterActie->setEnabled(false);
-    auto* filterKnop = new QToolButton(links);
-    filterKnop->setObjectName(S("BFilter"));
+    auto* filterKnop = Named<QToolButton>(S("BFilter"), links);
     filterKnop->setDefaultAction(FFilterActie);
     filterRij->addWidget(FFilter, 1);
     filterRij->addWidget(filterKnop);
     lv->addLayout(filterRij);
-    FLijstGrid = new TQumoDBgrid(links);
-    FLijstGrid->setObjectName(S("DBGLijst"));
+    FLijstGrid = Named<TQumoDBgrid>(S("DBGLijst"), links);
     FLijstGrid->SetDataSource(lijst);
     FLijstGrid->OnDblClick = Guarded([this] { Toevoegen(); });
     lv->addWidget(FLijstGrid, 1);
@@ -100,17 +97,14 @@ TOffTabelLinkForm::TOffTabelLinkForm(QWidget* parent, TOffLinkDef def)
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
-    FTitel = new QLabel(rechts);
-    FTitel->setObjectName(S("LTitel"));
+    FTitel = Named<QLabel>(S("LTitel"), rechts);
     rv->addWidget(FTitel);
-    FSelectieGrid = new TQumoDBgrid(rechts);
-    FSelectieGrid->setObjectName(S("DBGSelectie"));
+    FSelectieGrid = Named<TQumoDBgrid>(S("DBGSelectie"), rechts);
     FSelectieGrid->SetDataSource(selectie);
     FSelectieGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     rv->addWidget(FSelectieGrid, 1);
 
-    FSplitter = new QSplitter(this);
-    FSplitter->setObjectName(S("SPLinks"));
+    FSplitter = Named<QSplitter>(S("SPLinks"), this);
     FSplitter->addWidget(links);
     auto* rechtsDeel = new QWidget(FSplitter);
     auto* h = new QHBoxLayout(rechtsDeel);

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
@@ -72,8 +73,7 @@ TOffVakAmbtForm::TOffVakAmbtForm(QWidget* parent)
     FAmbten->SetReadOnly(true);
     Code("OA_HOOFDSTRUCTUUR_FKP", "Hoofdstructuur", "HOOF");
     Keuze("OA_AMBT_FK", "Ambt", FAmbten, "AM_ID", "AM_CODE")->OnChange = [this] { ToonAmbt(); };
-    FAmbtLabel = new QLabel(Formulier()->parentWidget());
-    FAmbtLabel->setObjectName(S("LAmbt"));
+    FAmbtLabel = Named<QLabel>(S("LAmbt"), Formulier()->parentWidget());
     Formulier()->addRow(QString(), FAmbtLabel);
     Code("OA_OPLEIDINGSVORM_FKP", "Opleidingsvorm", "KGOV");
     Code("OA_ONDERWIJSVORM_FKP", "Onderwijsvorm", "ONDV");

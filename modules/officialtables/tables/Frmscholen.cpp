@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "devices/Desktop.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -29,8 +30,7 @@ TOffContactForm::TOffContactForm(QWidget* parent, const TOffTabelDef& def, const
     : TOffTabelForm(parent, def), FEmailVeld(S(emailVeld)), FWwwVeld(S(wwwVeld)),
       FTelefoonVelden(std::move(telefoonVelden))
 {
-    FMail = new QAction(S("Mail"), this);
-    FMail->setObjectName(S("AMail"));
+    FMail = Named<QAction>(S("AMail"), S("Mail"), this);
     FMail->setToolTip(S("Bericht zenden"));
     FMail->setEnabled(false);
     connect(FMail, &QAction::triggered, this, Guarded([this] {
@@ -38,8 +38,7 @@ TOffContactForm::TOffContactForm(QWidget* parent, const TOffTabelDef& def, const
                 if (TQumoEmail::ValidEmail(adres))
                     Desktop::OpenMail(adres);
             }));
-    FWeb = new QAction(S("Web"), this);
-    FWeb->setObjectName(S("AWeb"));
+    FWeb = Named<QAction>(S("AWeb"), S("Web"), this);
     FWeb->setToolTip(S("Openen in webbrowser"));
     FWeb->setEnabled(false);
     connect(FWeb, &QAction::triggered, this, Guarded([this] {
@@ -195,22 +194,19 @@ TExterneAdressenForm::TExterneAdressenForm(QWidget* parent)
     // The free fields and parameters: their captions come from "EAVVC".
     FVrijVeldLabel = Pagina("Vrije velden", "PVrijVeldLabel");
     for (int n = 1; n <= 3; ++n) {
-        auto* label = new QLabel(S("Vrij veld %1:").arg(n), FVrijVeldLabel);
-        label->setObjectName(S("LVrijVeld%1").arg(n));
+        auto* label = Named<QLabel>(S("LVrijVeld%1").arg(n), S("Vrij veld %1:").arg(n), FVrijVeldLabel);
         label->setProperty("tag", n);
         const QByteArray veld = S("EA_VRIJVELD%1").arg(n).toLatin1();
-        auto* edit = new TQumoDBEdit(FVrijVeldLabel);
-        edit->setObjectName(S("DBE") + S(veld.constData()));
+        auto* edit = Named<TQumoDBEdit>(S("DBE") + S(veld.constData()), FVrijVeldLabel);
         edit->Bind(DSTabel(), S(veld.constData()));
         Bewaak(edit->Link());
         Formulier()->addRow(label, edit);
     }
     for (int n = 1; n <= 3; ++n) {
-        auto* label = new QLabel(S("Vrije parameter %1:").arg(n), FVrijVeldLabel);
-        label->setObjectName(S("LVrijeParam%1").arg(n));
+        auto* label =
+            Named<QLabel>(S("LVrijeParam%1").arg(n), S("Vrije parameter %1:").arg(n), FVrijVeldLabel);
         label->setProperty("tag", -n);
-        auto* combo = new TQumoParamLookupCombo(FVrijVeldLabel);
-        combo->setObjectName(S("PLCVrijeParam%1").arg(n));
+        auto* combo = Named<TQumoParamLookupCombo>(S("PLCVrijeParam%1").arg(n), FVrijVeldLabel);
         combo->SetParamType(S("EAVP%1").arg(n));
         combo->Bind(DSTabel(), S("EA_VRIJEPARAM%1_FKP").arg(n));
         Bewaak(combo->Link());

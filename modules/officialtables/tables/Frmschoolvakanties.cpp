@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -30,8 +31,7 @@ TSchoolVakantiesForm::TSchoolVakantiesForm(QWidget* parent)
     FJaren->SetReadOnly(true);
     auto* rij = new QHBoxLayout;
     auto* label = new QLabel(S("Schooljaar:"), this);
-    FJaarKeuze = new TQumoLookupEdit(this);
-    FJaarKeuze->setObjectName(S("LUSchooljaar"));
+    FJaarKeuze = Named<TQumoLookupEdit>(S("LUSchooljaar"), this);
     FJaarKeuze->SetLookupDataSet(FJaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FJaarKeuze->OnChange = [this] { KiesSchooljaar(int(FJaarKeuze->GetLookupID())); };
     rij->addWidget(label);

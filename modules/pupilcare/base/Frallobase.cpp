@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QVBoxLayout>
 
@@ -31,8 +32,7 @@ void TLLOBaseFrame::ShowDataFor(int leerlingID, int schoolID, const QDateTime& d
 TLLOBaseForm::TLLOBaseForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetGroup(S("Leerling"));
-    FCard = new TLLOleerlingFicheFrame(this, this);
-    FCard->setObjectName(S("LLOleerlingFicheFr"));
+    FCard = Named<TLLOleerlingFicheFrame>(S("LLOleerlingFicheFr"), this, this);
     FCard->setFixedHeight(120);
     SetMainDataSource(FCard->DSLLOLeerlingData());
     SetSaveOnPrint(true);

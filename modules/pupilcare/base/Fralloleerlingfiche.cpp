@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodbform.h"
 
 #include <QGridLayout>
@@ -64,8 +65,7 @@ TLLOleerlingFicheFrame::TLLOleerlingFicheFrame(TQumoDBForm* form, QWidget* paren
     FDS = form->CreateDataSource(FCDS);
 
     const auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(S(name));
+        auto* l = Named<QLabel>(S(name), this);
         return l;
     };
     FNaam = label("LLLNaam");
@@ -93,8 +93,7 @@ TLLOleerlingFicheFrame::TLLOleerlingFicheFrame(TQumoDBForm* form, QWidget* paren
     geenFoto.fill(QColor(0xE0, 0xE0, 0xE0));
     FNoFoto->setPixmap(QPixmap::fromImage(geenFoto));
     FNoFoto->setVisible(false);
-    FTimer = new QTimer(this);
-    FTimer->setObjectName(S("FotoTimer"));
+    FTimer = Named<QTimer>(S("FotoTimer"), this);
     FTimer->setSingleShot(true);
     connect(FTimer, &QTimer::timeout, this, [this] { TQumoForm::RunUserAction([this] { FotoTimerTimer(); }); });
 

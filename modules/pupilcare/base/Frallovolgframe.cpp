@@ -12,6 +12,7 @@
 #include "messaging/Messengers.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
@@ -101,8 +102,7 @@ TQumoFieldLabel* TLLOVolgFrame::VeldRij(QGridLayout* grid, QWidget* fiche, TData
 
 TQumoDBEdit* TLLOVolgFrame::VeldEdit(QWidget* fiche, TDataSource* source, const char* field, const char* name)
 {
-    auto* e = new TQumoDBEdit(fiche);
-    e->setObjectName(S(name));
+    auto* e = Named<TQumoDBEdit>(S(name), fiche);
     e->Bind(source, S(field));
     return e;
 }
@@ -111,8 +111,7 @@ void TLLOVolgFrame::AddNiveauEditors(QGridLayout* grid, int row, TDataSource* so
 {
     int kolom = 0;
     for (const auto& [veld, naam] : {std::pair{"NIVEAU", "EMachtigingsNiveau"}, std::pair{"READONLY", "EInzageNiveau"}}) {
-        auto* edit = new TQumoDBEdit(grid->parentWidget());
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoDBEdit>(S(naam), grid->parentWidget());
         edit->Bind(source, FPrefix + S(veld));
         edit->setMaxLength(3);
         auto* label = new TQumoFieldLabel(grid->parentWidget());
@@ -250,8 +249,7 @@ void TLLOVolgFrame::ZetNieuweNiveaus(TDataSet& dataSet)
 
 QToolButton* TLLOVolgFrame::MaakPeriodeKnop(QWidget* parent)
 {
-    auto* knop = new QToolButton(parent);
-    knop->setObjectName(S("BZetFilter"));
+    auto* knop = Named<QToolButton>(S("BZetFilter"), parent);
     knop->setText(S("Zet filter..."));
     knop->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(knop);
@@ -277,21 +275,18 @@ QWidget* TLLOVolgFrame::MaakVlaggenPagina(QWidget* parent, TDataSource* source)
 {
     auto* pagina = new QWidget(parent);
     auto* layout = new QVBoxLayout(pagina);
-    auto* prive = new TQumoDBCheckFlags(pagina);
-    prive->setObjectName(S("CBPrive"));
+    auto* prive = Named<TQumoDBCheckFlags>(S("CBPrive"), pagina);
     prive->setText(S("Privé (niet zichtbaar voor anderen)"));
     prive->Bind(source, FPrefix + S("FLAGS"), 0);
     layout->addWidget(prive);
     for (int bit = 1; bit <= 10; ++bit) {
-        auto* box = new TQumoDBCheckFlags(pagina);
-        box->setObjectName(S("CBVlag%1").arg(bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(bit), pagina);
         box->setText(bit < 10 ? S("Vlag &%1").arg(bit) : S("Vlag 1&0"));
         box->Bind(source, FPrefix + S("FLAGS"), bit);
         layout->addWidget(box);
         FVlaggen << box;
     }
-    auto* benamingen = new QToolButton(pagina);
-    benamingen->setObjectName(S("SBBenamingen"));
+    auto* benamingen = Named<QToolButton>(S("SBBenamingen"), pagina);
     benamingen->setToolTip(S("Benamingen vrije optievlaggen ophalen"));
     benamingen->setText(S("Benamingen vrije optievlaggen ophalen"));
     connect(benamingen, &QToolButton::clicked, this, TQumoForm::Guarded([this] {

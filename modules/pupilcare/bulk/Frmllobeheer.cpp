@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
@@ -45,8 +46,7 @@ bool GebruiktNiveaus()
 
 QTreeWidget* MaakTree(QWidget* parent, const char* name)
 {
-    auto* tree = new QTreeWidget(parent);
-    tree->setObjectName(S(name));
+    auto* tree = Named<QTreeWidget>(S(name), parent);
     tree->setColumnCount(2);
     // Not a dataset: the nodes are built from two lists.
     tree->setHeaderLabels({S("Code"), S("Omschrijving")});
@@ -55,8 +55,7 @@ QTreeWidget* MaakTree(QWidget* parent, const char* name)
 
 QPushButton* Knop(QWidget* parent, const char* name, const QString& text)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), text, parent);
     return button;
 }
 

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -45,23 +46,20 @@ bool GebruiktNiveaus()
 
 QPushButton* Knop(QWidget* parent, const char* name, const char* text)
 {
-    auto* button = new QPushButton(S(text), parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), S(text), parent);
     return button;
 }
 
 TQumoLookupEdit* Lookup(QWidget* parent, const char* name, TQumoClientDataSet* dataSet, const char* id, const char* text)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S(name));
+    auto* lookup = Named<TQumoLookupEdit>(S(name), parent);
     lookup->SetLookupDataSet(dataSet, S(id), S(text));
     return lookup;
 }
 
 QSpinBox* Spin(QWidget* parent, const char* name)
 {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(S(name));
+    auto* spin = Named<QSpinBox>(S(name), parent);
     spin->setRange(0, 0);
     return spin;
 }
@@ -153,9 +151,9 @@ TLLOIntervBegelInGroep::TLLOIntervBegelInGroep(QWidget* parent) : TQumoForm(pare
     PCPaginas->addTab(groepen, S("Groepen"));
 
     // --- the common part of both record pages
-    const auto niveaus = [](QWidget* pagina, QFormLayout* form, TPaginaControls& controls, const char* prefix) {
-        controls.Datum = new TQumoDBDateEdit(pagina);
-        controls.Datum->setObjectName(S(prefix) + S("Datum"));
+    const auto niveaus = [](QWidget* pagina, QFormLayout* form, TPaginaControls& controls,
+                            const char* prefix) {
+        controls.Datum = Named<TQumoDBDateEdit>(S(prefix) + S("Datum"), pagina);
         controls.Niveau = Spin(pagina, prefix[1] == 'I' ? "SEINiveau" : "SEBNiveau");
         controls.Inzage = Spin(pagina, prefix[1] == 'I' ? "SEIInzage" : "SEBInzage");
         form->addRow(S("&Datum"), controls.Datum);
@@ -195,8 +193,7 @@ TLLOIntervBegelInGroep::TLLOIntervBegelInGroep(QWidget* parent) : TQumoForm(pare
     bForm->addRow(S("T&ype begeleiding"), FI.BegeleidingType);
     bForm->addRow(S("S&ubtype"), FI.Subtype);
     interventieLayout->addWidget(begeleiding);
-    auto* iNota = new QLabel(S(cNotaVerwijderen), interventie);
-    iNota->setObjectName(S("LINota"));
+    auto* iNota = Named<QLabel>(S("LINota"), S(cNotaVerwijderen), interventie);
     interventieLayout->addWidget(iNota);
     auto* iKnoppen = new QHBoxLayout;
     auto* iGroepen = Knop(interventie, "BIGroepen", "Selecteer &groepen");
@@ -228,8 +225,7 @@ TLLOIntervBegelInGroep::TLLOIntervBegelInGroep(QWidget* parent) : TQumoForm(pare
     MBOpmerking->setObjectName(S("MBOpmerking"));
     gForm->addRow(S("Opmerking"), MBOpmerking);
     begeleidingLayout->addLayout(gForm);
-    auto* bNota = new QLabel(S(cNotaVerwijderen), begeleidingPagina);
-    bNota->setObjectName(S("LBNota"));
+    auto* bNota = Named<QLabel>(S("LBNota"), S(cNotaVerwijderen), begeleidingPagina);
     begeleidingLayout->addWidget(bNota);
     auto* bKnoppen = new QHBoxLayout;
     auto* bGroepen = Knop(begeleidingPagina, "BBGroepen", "Selecteer &groepen");

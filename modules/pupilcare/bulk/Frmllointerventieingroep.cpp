@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -50,8 +51,7 @@ bool GebruiktNiveaus()
 
 QPushButton* Knop(QWidget* parent, const char* name, const char* text)
 {
-    auto* button = new QPushButton(S(text), parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), S(text), parent);
     return button;
 }
 
@@ -199,8 +199,7 @@ TLLOInterventieInGroep::TLLOInterventieInGroep(QWidget* parent) : TQumoForm(pare
     auto* kenmerkenLayout = new QVBoxLayout(kenmerken);
     auto* niveaus = new QFormLayout;
     const auto lijnEdit = [](QWidget* parent, const char* name, int lengte) {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(S(name));
+        auto* edit = Named<QLineEdit>(S(name), parent);
         edit->setMaxLength(lengte);
         return edit;
     };

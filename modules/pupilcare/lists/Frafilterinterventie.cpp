@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
@@ -75,12 +76,10 @@ TFilterInterventieFrame::TFilterInterventieFrame(TQumoDBForm* form, const QStrin
     FStatusInterventie = form->AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LIST")));
 
     // --- the expanded panel
-    FPaneel = new QWidget(this);
-    FPaneel->setObjectName(S("PNFilter"));
+    FPaneel = Named<QWidget>(S("PNFilter"), this);
     auto* paneel = new QVBoxLayout(FPaneel);
     auto* groepen = new QHBoxLayout();
-    auto* begeleiding = new QGroupBox(S(" Filter op begeleiding "), FPaneel);
-    begeleiding->setObjectName(S("GBBegeleiding"));
+    auto* begeleiding = Named<QGroupBox>(S("GBBegeleiding"), S(" Filter op begeleiding "), FPaneel);
     auto* bLayout = new QFormLayout(begeleiding);
     FLUTypeBegeleiding = Keuze(begeleiding, FTypesBegeleiding, "LVT_ID", "LVT_OMSCHRIJVING", "LUTypeBegeleiding",
                                "TLVSBegeleidingsTypesForm");
@@ -91,8 +90,7 @@ TFilterInterventieFrame::TFilterInterventieFrame(TQumoDBForm* form, const QStrin
     bLayout->addRow(S("&Type"), FLUTypeBegeleiding);
     bLayout->addRow(S("&Subtype"), FLUSubTypeBegeleiding);
     bLayout->addRow(S("St&atus"), FLUStatusBegeleiding);
-    auto* interventie = new QGroupBox(S(" Filter op interventie "), FPaneel);
-    interventie->setObjectName(S("GBInterventie"));
+    auto* interventie = Named<QGroupBox>(S("GBInterventie"), S(" Filter op interventie "), FPaneel);
     auto* iLayout = new QFormLayout(interventie);
     FLUTypeInterventie = Keuze(interventie, FTypesInterventie, "LVT_ID", "LVT_OMSCHRIJVING", "LUTypeInterventie",
                                "TLVSInterventieTypesForm");
@@ -111,14 +109,11 @@ TFilterInterventieFrame::TFilterInterventieFrame(TQumoDBForm* form, const QStrin
                                   FLUStatusInterventie})
         edit->OnChange = [this] { TQumoForm::RunUserAction([this] { CriteriumGewijzigd(); }); };
 
-    auto* datum = new QGroupBox(S("Filter op datum"), FPaneel);
-    datum->setObjectName(S("GBDatum"));
+    auto* datum = Named<QGroupBox>(S("GBDatum"), S("Filter op datum"), FPaneel);
     auto* dLayout = new QVBoxLayout(datum);
     auto* datums = new QHBoxLayout();
-    FVanaf = new TQumoDBDateEdit(datum);
-    FVanaf->setObjectName(S("EDVanafDatum"));
-    FTot = new TQumoDBDateEdit(datum);
-    FTot->setObjectName(S("EDTotDatum"));
+    FVanaf = Named<TQumoDBDateEdit>(S("EDVanafDatum"), datum);
+    FTot = Named<TQumoDBDateEdit>(S("EDTotDatum"), datum);
     auto* vanafLabel = new QLabel(S("Va&naf datum"), datum);
     vanafLabel->setBuddy(FVanaf);
     auto* totLabel = new QLabel(S("Tot &datum"), datum);
@@ -135,8 +130,7 @@ TFilterInterventieFrame::TFilterInterventieFrame(TQumoDBForm* form, const QStrin
                                   "Enkel leerlingen met interventie tussen de gekozen data",
                                   "Leerlingen met interventie of begeleiding tussen gekozen data"};
     for (int tag = 0; tag < 3; ++tag) {
-        FKeuzes[tag] = new QRadioButton(S(keuzes[tag]), datum);
-        FKeuzes[tag]->setObjectName(S("RBFilter%1").arg(tag));
+        FKeuzes[tag] = Named<QRadioButton>(S("RBFilter%1").arg(tag), S(keuzes[tag]), datum);
         dLayout->addWidget(FKeuzes[tag]);
         connect(FKeuzes[tag], &QRadioButton::clicked, this, TQumoForm::Guarded([this, tag] {
                     FStaat.FilterIndex = tag;
@@ -147,16 +141,13 @@ TFilterInterventieFrame::TFilterInterventieFrame(TQumoDBForm* form, const QStrin
     paneel->addWidget(datum);
 
     auto* knoppen = new QHBoxLayout();
-    auto* verberg = new QPushButton(S("&Verberg filters"), FPaneel);
-    verberg->setObjectName(S("BVerbergFilters"));
+    auto* verberg = Named<QPushButton>(S("BVerbergFilters"), S("&Verberg filters"), FPaneel);
     verberg->setToolTip(S("Filteropties verbergen"));
     connect(verberg, &QPushButton::clicked, this, TQumoForm::Guarded([this] { VerbergFilters(); }));
-    FToepassen = new QPushButton(S("T&oepassen"), FPaneel);
-    FToepassen->setObjectName(S("BToepassen"));
+    FToepassen = Named<QPushButton>(S("BToepassen"), S("T&oepassen"), FPaneel);
     FToepassen->setToolTip(S("Filtervoorwaarden toepassen"));
     connect(FToepassen, &QPushButton::clicked, this, TQumoForm::Guarded([this] { Toepassen(); }));
-    auto* leeg = new QPushButton(S("&Leegmaken"), FPaneel);
-    leeg->setObjectName(S("BLeegmaken"));
+    auto* leeg = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), FPaneel);
     leeg->setToolTip(S("Filtervoorwaarden leegmaken"));
     connect(leeg, &QPushButton::clicked, this, TQumoForm::Guarded([this] { Leegmaken(); }));
     knoppen->addWidget(verberg);
@@ -166,17 +157,13 @@ TFilterInterventieFrame::TFilterInterventieFrame(TQumoDBForm* form, const QStrin
     paneel->addLayout(knoppen);
 
     // --- the collapsed bar
-    FBalk = new QWidget(this);
-    FBalk->setObjectName(S("PNBalk"));
+    FBalk = Named<QWidget>(S("PNBalk"), this);
     auto* balk = new QHBoxLayout(FBalk);
-    FSamenvatting = new QLabel(FBalk);
-    FSamenvatting->setObjectName(S("LBSamenvatting"));
+    FSamenvatting = Named<QLabel>(S("LBSamenvatting"), FBalk);
     balk->addWidget(FSamenvatting, 1);
-    auto* toon = new QPushButton(S("&Toon Filters"), FBalk);
-    toon->setObjectName(S("BToonFilters"));
+    auto* toon = Named<QPushButton>(S("BToonFilters"), S("&Toon Filters"), FBalk);
     connect(toon, &QPushButton::clicked, this, TQumoForm::Guarded([this] { ToonFilters(); }));
-    auto* leeg2 = new QPushButton(S("&Leegmaken"), FBalk);
-    leeg2->setObjectName(S("BLeegmaken2"));
+    auto* leeg2 = Named<QPushButton>(S("BLeegmaken2"), S("&Leegmaken"), FBalk);
     leeg2->setToolTip(S("Filtervoorwaarden leegmaken"));
     connect(leeg2, &QPushButton::clicked, this, TQumoForm::Guarded([this] { Leegmaken(); }));
     balk->addWidget(toon);
@@ -192,8 +179,7 @@ TFilterInterventieFrame::TFilterInterventieFrame(TQumoDBForm* form, const QStrin
 TQumoLookupEdit* TFilterInterventieFrame::Keuze(QWidget* parent, TDataSet* lijst, const char* id, const char* tekst,
                                                 const char* naam, const char* recordForm)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoLookupEdit>(S(naam), parent);
     edit->SetLookupDataSet(lijst, S(id), S(tekst));
     edit->SetRecordForm(S(recordForm));
     return edit;

@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 
@@ -82,8 +83,7 @@ TLLOLeerlingenLijstForm::TLLOLeerlingenLijstForm(QWidget* parent, const QString&
     : TQumoDBForm(parent)
 {
     SetGroup(S("Leerling"));
-    FFilter = new TFilterInterventieFrame(this, provider, this);
-    FFilter->setObjectName(S("FilterInterventieFrame"));
+    FFilter = Named<TFilterInterventieFrame>(S("FilterInterventieFrame"), this, provider, this);
     TQumoClientDataSet* leerlingen = FFilter->CDSLeerlingen();
     leerlingen->AfterOpen = [base = leerlingen->AfterOpen, kolommen](TDataSet& dataSet) {
         base(dataSet);
@@ -111,8 +111,7 @@ TLLOLeerlingenLijstForm::TLLOLeerlingenLijstForm(QWidget* parent, const QString&
         dataSet.FieldByName(S("BG_DATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
     };
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     FGrid->SetDataSource(FFilter->DSLeerlingen());
     FGrid->SetReadOnly(true);
     FGrid->OnGetSortField = [](QString& veld) {

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -58,25 +59,20 @@ TLLOLeerlingMetZorgficheForm::TLLOLeerlingMetZorgficheForm(QWidget* parent) : TQ
     TDataSource* bron = CreateDataSource(FLeerlingen);
     SetMainDataSource(bron);
 
-    FSoort = new TQumoLookupEdit(this);
-    FSoort->setObjectName(S("LUSoort"));
+    FSoort = Named<TQumoLookupEdit>(S("LUSoort"), this);
     FSoort->SetLookupDataSet(FSoorten, S("P_ID"), S("P_OMSCHRIJVING"));
     FSoort->OnChange = [this] { RunUserAction([this] { KiesSoort(FSoort->GetLookupID()); }); };
-    FItem = new TQumoLookupEdit(this);
-    FItem->setObjectName(S("LUItem"));
+    FItem = Named<TQumoLookupEdit>(S("LUItem"), this);
     FItem->SetLookupDataSet(FItems, S("P_ID"), S("P_OMSCHRIJVING"));
-    FToepassen = new QPushButton(S("T&oepassen"), this);
-    FToepassen->setObjectName(S("BToepassen"));
+    FToepassen = Named<QPushButton>(S("BToepassen"), S("T&oepassen"), this);
     FToepassen->setToolTip(S("Filtervoorwaarden toepassen"));
     FToepassen->setEnabled(false);
     connect(FToepassen, &QPushButton::clicked, this, Guarded([this] { Toepassen(); }));
-    auto* leeg = new QPushButton(S("&Leegmaken"), this);
-    leeg->setObjectName(S("BLeegmaken"));
+    auto* leeg = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     leeg->setToolTip(S("Filtervoorwaarden leegmaken"));
     connect(leeg, &QPushButton::clicked, this, Guarded([this] { Leegmaken(); }));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRLeerlingen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     grid->SetDataSource(bron);
     grid->SetReadOnly(true);
     grid->OnGetSortField = [](QString& veld) {

@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "pupils/Mijnleerlingen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -49,8 +50,7 @@ TWaitForm::TWaitForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Even geduld"));
     setModal(false);
-    FLabel = new QLabel(this);
-    FLabel->setObjectName(S("LMessage"));
+    FLabel = Named<QLabel>(S("LMessage"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLabel);
 }
@@ -117,26 +117,20 @@ TSynchroniseerMijnLeerlingenForm::TSynchroniseerMijnLeerlingenForm(QWidget* pare
     for (TQumoClientDataSet* lijst : {FGroepen, FLeerlingen})
         lijst->AfterOpen = [this](TDataSet& dataSet) { ZetRolTitels(dataSet); };
 
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { RunUserAction([this] { KiesInstelling(int(FInstelling->GetLookupID())); }); };
-    FOphalen = new QPushButton(S("&Ophalen"), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
     connect(FOphalen, &QPushButton::clicked, this, Guarded([this] { Ophalen(); }));
-    FSynchroniseren = new QPushButton(S("&Synchroniseren"), this);
-    FSynchroniseren->setObjectName(S("BSynchroniseren"));
+    FSynchroniseren = Named<QPushButton>(S("BSynchroniseren"), S("&Synchroniseren"), this);
     connect(FSynchroniseren, &QPushButton::clicked, this, Guarded([this] { Synchroniseren(); }));
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCMijn"));
-    auto* groepen = new TQumoDBgrid(tabs);
-    groepen->setObjectName(S("GRGroepen"));
+    auto* tabs = Named<QTabWidget>(S("PCMijn"), this);
+    auto* groepen = Named<TQumoDBgrid>(S("GRGroepen"), tabs);
     groepen->SetDataSource(CreateDataSource(FGroepen));
     groepen->SetReadOnly(true);
     tabs->addTab(groepen, S("Groepen"));
-    auto* leerlingen = new TQumoDBgrid(tabs);
-    leerlingen->setObjectName(S("GRLeerlingen"));
+    auto* leerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), tabs);
     TDataSource* leerlingenBron = CreateDataSource(FLeerlingen);
     leerlingen->SetDataSource(leerlingenBron);
     leerlingen->SetReadOnly(true);

@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -70,11 +71,9 @@ TLVSRollenForm::TLVSRollenForm(QWidget* parent) : TQumoDBForm(parent)
     FDS = CreateDataSource(FCDS);
     SetMainDataSource(FDS);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBRollen"));
+    auto* tools = Named<QToolBar>(S("TBRollen"), this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRRollen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRRollen"), this);
     grid->SetDataSource(FDS);
     grid->SetReadOnly(true);
 
@@ -82,8 +81,7 @@ TLVSRollenForm::TLVSRollenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* velden = new QFormLayout(fiche);
     for (const auto& [veld, naam] : {std::pair{"LVR_CODE", "EDCode"}, std::pair{"LVR_OMSCHRIJVING", "EDOmschrijving"},
                                      std::pair{"LVR_USERNIVEAU", "SEUserNiveau"}, std::pair{"LVR_READONLY", "SEReadOnly"}}) {
-        auto* edit = new TQumoDBEdit(fiche);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoDBEdit>(S(naam), fiche);
         edit->Bind(FDS, S(veld));
         auto* label = new TQumoFieldLabel(fiche);
         label->Bind(FDS, S(veld));
@@ -98,8 +96,7 @@ TLVSRollenForm::TLVSRollenForm(QWidget* parent) : TQumoDBForm(parent)
     }
     for (const auto& [naam, bit, titel] : {std::tuple{"CBDeliberatie", 0, "Deliberatie"},
                                            std::tuple{"CBWebouders", 1, "Toon in webouders"}}) {
-        auto* box = new TQumoDBCheckFlags(fiche);
-        box->setObjectName(S(naam));
+        auto* box = Named<TQumoDBCheckFlags>(S(naam), fiche);
         box->setText(S(titel));
         box->Bind(FDS, S("LVR_FLAGS"), bit);
         velden->addRow(QString(), box);

@@ -11,6 +11,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -67,23 +68,19 @@ TLVSTypesBaseForm::TLVSTypesBaseForm(QWidget* parent, const char* provider, cons
     FDSTypes = CreateDataSource(FTypes);
     SetMainDataSource(FDSTypes);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBTypes"));
+    auto* tools = Named<QToolBar>(S("TBTypes"), this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRTypes"));
+    auto* grid = Named<TQumoDBgrid>(S("GRTypes"), this);
     grid->SetDataSource(FDSTypes);
     grid->SetReadOnly(true);
 
-    FInfo = new QWidget(this);
-    FInfo->setObjectName(S("TSInfo"));
+    FInfo = Named<QWidget>(S("TSInfo"), this);
     auto* infoLayout = new QHBoxLayout(FInfo);
     FVelden = new QFormLayout();
     infoLayout->addLayout(FVelden, 1);
     AddEdit("LVT_CODE", "EDCode");
     AddEdit("LVT_OMSCHRIJVING", "EDOmschrijving");
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCTypes"));
+    FPages = Named<QTabWidget>(S("PCTypes"), this);
     FPages->addTab(FInfo, S("Info"));
 
     auto* layout = new QVBoxLayout(this);
@@ -97,8 +94,7 @@ TLVSTypesBaseForm::~TLVSTypesBaseForm() = default;
 
 void TLVSTypesBaseForm::AddEdit(const char* field, const char* name, QWidget* parent)
 {
-    auto* edit = new TQumoDBEdit(parent ? parent : FInfo);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBEdit>(S(name), parent ? parent : FInfo);
     edit->Bind(FDSTypes, S(field));
     auto* label = new TQumoFieldLabel(parent ? parent : FInfo);
     label->Bind(FDSTypes, S(field));
@@ -108,8 +104,7 @@ void TLVSTypesBaseForm::AddEdit(const char* field, const char* name, QWidget* pa
 
 void TLVSTypesBaseForm::AddActief()
 {
-    auto* box = new TQumoDBCheckFlags(FInfo);
-    box->setObjectName(S("CBActief"));
+    auto* box = Named<TQumoDBCheckFlags>(S("CBActief"), FInfo);
     box->setText(S("Actief"));
     box->Bind(FDSTypes, S("LVT_COMBINATIES"), 0);
     FVelden->addRow(QString(), box);
@@ -128,14 +123,12 @@ void TLVSTypesBaseForm::AddRolBoxes()
 
 QWidget* TLVSTypesBaseForm::MaakKeuze(QWidget* parent, const QString& naam, int eerste)
 {
-    auto* box = new QGroupBox(parent);
-    box->setObjectName(S("RG") + naam);
+    auto* box = Named<QGroupBox>(S("RG") + naam, parent);
     auto* layout = new QVBoxLayout(box);
     auto* groep = new QButtonGroup(box);
     const char* items[] = {"Alles toelaten", "Niets toelaten", "Selectie toelaten"};
     for (int item = 0; item < 3; ++item) {
-        auto* knop = new QRadioButton(S(items[item]), box);
-        knop->setObjectName(S("RB") + naam + QString::number(item));
+        auto* knop = Named<QRadioButton>(S("RB") + naam + QString::number(item), S(items[item]), box);
         groep->addButton(knop, eerste + item);
         layout->addWidget(knop);
     }
@@ -190,8 +183,7 @@ QWidget* TLVSTypesBaseForm::MaakSelectiePagina(const QString& naam, TQumoClientD
     manager.AddCopyField(S(omschrijvingVeld), S("LVC_OMSCHRIJVING"));
     manager.SetUniqueListKey(S(idVeld));
 
-    auto* pagina = new QWidget(this);
-    pagina->setObjectName(S("TS") + naam);
+    auto* pagina = Named<QWidget>(S("TS") + naam, this);
     TDataSource* lijstSource = CreateDataSource(lijst);
     TDataSource* selectieSource = CreateDataSource(combinaties);
     manager.SetListDatasource(lijstSource);
@@ -215,8 +207,7 @@ QWidget* TLVSTypesBaseForm::MaakSelectiePagina(const QString& naam, TQumoClientD
                                                                                  : Lvstyperegels::Statussen));
     auto* gekozenTitel = new QLabel(toegelaten, pagina);
     links->addWidget(gekozenTitel);
-    auto* gekozen = new TQumoDBgrid(pagina);
-    gekozen->setObjectName(S("GRToegelaten") + naam);
+    auto* gekozen = Named<TQumoDBgrid>(S("GRToegelaten") + naam, pagina);
     gekozen->SetDataSource(selectieSource);
     gekozen->SetReadOnly(true);
     links->addWidget(gekozen, 1);
@@ -227,8 +218,7 @@ QWidget* TLVSTypesBaseForm::MaakSelectiePagina(const QString& naam, TQumoClientD
     knoppen->addStretch(1);
     auto* rechts = new QVBoxLayout();
     rechts->addWidget(new QLabel(beschikbaar, pagina));
-    auto* beschikbaarGrid = new TQumoDBgrid(pagina);
-    beschikbaarGrid->setObjectName(S("GRBeschikbaar") + naam);
+    auto* beschikbaarGrid = Named<TQumoDBgrid>(S("GRBeschikbaar") + naam, pagina);
     beschikbaarGrid->SetDataSource(lijstSource);
     beschikbaarGrid->SetReadOnly(true);
     rechts->addWidget(beschikbaarGrid, 1);
@@ -345,8 +335,7 @@ TLVSBegeleidingSubTypesForm::TLVSBegeleidingSubTypesForm(QWidget* parent)
     FBegeleidingTypes->ParamByName(S("RolMask"))->SetValue(-1);
     CDSTypes()->AddLookupField(S("LVT_PARENT"), TFieldType::ftString, 1024, S("LVT_PARENT_FK"), FBegeleidingTypes,
                                S("LVT_ID"), S("LVT_OMSCHRIJVING"));
-    auto* type = new TQumoLookupEdit(Info());
-    type->setObjectName(S("LUParent"));
+    auto* type = Named<TQumoLookupEdit>(S("LUParent"), Info());
     type->SetLookupDataSet(FBegeleidingTypes, S("LVT_ID"), S("LVT_OMSCHRIJVING"));
     type->Bind(MainDataSource(), S("LVT_PARENT_FK"));
     InfoVelden()->addRow(new QLabel(S("Alleen bij t&ype"), Info()), type);
@@ -394,12 +383,10 @@ TLVSInterventieTypesForm::TLVSInterventieTypesForm(QWidget* parent)
     grid->addWidget(new QLabel(S("Schrijven"), rollen), 0, 0);
     grid->addWidget(new QLabel(S("Lezen"), rollen), 0, 1);
     for (int rol = 1; rol <= Volgrollen::RolCount; ++rol) {
-        auto* schrijven = new TQumoDBCheckFlags(rollen);
-        schrijven->setObjectName(S("CBSchrijven%1").arg(rol));
+        auto* schrijven = Named<TQumoDBCheckFlags>(S("CBSchrijven%1").arg(rol), rollen);
         schrijven->setText(S("Rol %1").arg(rol));
         schrijven->Bind(MainDataSource(), S("LVT_ROLLEN"), rol);
-        auto* lezen = new TQumoDBCheckFlags(rollen);
-        lezen->setObjectName(S("CBLezen%1").arg(rol));
+        auto* lezen = Named<TQumoDBCheckFlags>(S("CBLezen%1").arg(rol), rollen);
         lezen->setText(S("Lezen"));
         lezen->Bind(MainDataSource(), S("LVT_LEESROLLEN"), rol);
         grid->addWidget(schrijven, rol, 0);

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -52,24 +53,19 @@ TLLOBegFicheSelectPersoonForm::TLLOBegFicheSelectPersoonForm(QWidget* parent) : 
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FType = new QComboBox(this);
-    FType->setObjectName(S("CBTypePersoon"));
+    FType = Named<QComboBox>(S("CBTypePersoon"), this);
     FType->addItems({S("Externe adressen"), S("Contactpersoon school"), S("Personeelsleden")});
     auto* typeLabel = new QLabel(S("&Type persoon"), this);
     typeLabel->setBuddy(FType);
     form->addRow(typeLabel, FType);
-    FLabel = new QLabel(this);
-    FLabel->setObjectName(S("LBetrokkenPersoon"));
-    FZoek = new TQumoLookupEdit(this);
-    FZoek->setObjectName(S("SCBetrokkenPersoon"));
+    FLabel = Named<QLabel>(S("LBetrokkenPersoon"), this);
+    FZoek = Named<TQumoLookupEdit>(S("SCBetrokkenPersoon"), this);
     form->addRow(FLabel, FZoek);
     layout->addLayout(form);
     auto* knoppen = new QHBoxLayout;
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("&OK"), this);
     ok->setDefault(true);
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     knoppen->addStretch(1);
     knoppen->addWidget(ok);
     knoppen->addWidget(annuleren);

@@ -2,6 +2,7 @@
 
 #include "Llovolgregels.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -24,27 +25,21 @@ TMailPedagogischTeamForm::TMailPedagogischTeamForm(QWidget* parent) : TQumoDlg(p
     setWindowTitle(S("Mail pedagogisch team"));
     setObjectName(S("TMailPedagogischTeamForm"));
     auto* grid = new QGridLayout(this);
-    FLijst = new QListWidget(this);
-    FLijst->setObjectName(S("CLBPersonen"));
+    FLijst = Named<QListWidget>(S("CLBPersonen"), this);
     grid->addWidget(FLijst, 0, 0, 1, 3);
-    FAlles = new QPushButton(S("Selectie alles"), this);
-    FAlles->setObjectName(S("BSelectieAlles"));
-    FNiets = new QPushButton(S("Selectie &niets"), this);
-    FNiets->setObjectName(S("BSelectieNiets"));
+    FAlles = Named<QPushButton>(S("BSelectieAlles"), S("Selectie alles"), this);
+    FNiets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie &niets"), this);
     grid->addWidget(FAlles, 1, 0);
     grid->addWidget(FNiets, 1, 1);
     grid->addWidget(new QLabel(S("Onderwerp :"), this), 2, 0);
-    FOnderwerp = new QLineEdit(this);
-    FOnderwerp->setObjectName(S("EOnderwerp"));
+    FOnderwerp = Named<QLineEdit>(S("EOnderwerp"), this);
     FOnderwerp->setReadOnly(true);
     grid->addWidget(FOnderwerp, 2, 1, 1, 2);
     grid->addWidget(new QLabel(S("Bericht aan ontvangers:"), this), 3, 0);
-    FBericht = new QPlainTextEdit(this);
-    FBericht->setObjectName(S("MBericht"));
+    FBericht = Named<QPlainTextEdit>(S("MBericht"), this);
     grid->addWidget(FBericht, 4, 0, 1, 3);
     grid->addWidget(new QLabel(S("Tekst :"), this), 5, 0);
-    FTekst = new QPlainTextEdit(this);
-    FTekst->setObjectName(S("MTekst"));
+    FTekst = Named<QPlainTextEdit>(S("MTekst"), this);
     FTekst->setReadOnly(true);
     grid->addWidget(FTekst, 6, 0, 1, 3);
     FOK = AddOkButton();

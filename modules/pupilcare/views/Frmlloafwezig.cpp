@@ -10,6 +10,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "types/Rangemanager.h"
 #include "widgets/Dbcontrols.h"
@@ -176,48 +177,41 @@ TLLOAfwezigFrame::TLLOAfwezigFrame(TQumoDBForm* form, QWidget* parent)
     };
 
     // --- the pages
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCAfwezig"));
+    FPaginas = Named<QTabWidget>(S("PCAfwezig"), this);
 
-    FKalender = new TQumoCalendar(FPaginas);
-    FKalender->setObjectName(S("CDetails"));
+    FKalender = Named<TQumoCalendar>(S("CDetails"), FPaginas);
     FKalender->SetStartOnMonday(true);
     FKalender->OnChangeMonth = [this](TQumoCustomCalendar&, int, int) {
         if (FAfwezig->Active())
             TQumoForm::RunUserAction([this] { BuildMonthPage(); });
     };
-    FCodeMenu = new QMenu(FKalender);
-    FCodeMenu->setObjectName(S("PMCodes"));
+    FCodeMenu = Named<QMenu>(S("PMCodes"), FKalender);
     FKalender->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FKalender, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& punt) { FCodeMenu->popup(FKalender->mapToGlobal(punt)); });
     FPaginas->addTab(FKalender, S("&Kalender"));
 
-    FJaar = new TCalendarGrid(FPaginas);
-    FJaar->setObjectName(S("COverzicht"));
+    FJaar = Named<TCalendarGrid>(S("COverzicht"), FPaginas);
     FJaar->setColumnCount(32);
     FJaar->setRowCount(13);
     FPaginas->addTab(FJaar, S("&Jaaroverzicht"));
 
-    auto* details = new TQumoDBgrid(FPaginas);
-    details->setObjectName(S("GRDetails"));
+    auto* details = Named<TQumoDBgrid>(S("GRDetails"), FPaginas);
     details->SetDataSource(FDSAfwezig);
     details->SetReadOnly(true);
     FPaginas->addTab(details, S("&Details"));
 
     auto* periodisch = new QWidget(FPaginas);
     auto* periodischLayout = new QVBoxLayout(periodisch);
-    auto* periodischGrid = new TQumoDBgrid(periodisch);
-    periodischGrid->setObjectName(S("GRPeriodisch"));
+    auto* periodischGrid = Named<TQumoDBgrid>(S("GRPeriodisch"), periodisch);
     periodischGrid->SetDataSource(FDSAfwezig);
     periodischGrid->SetReadOnly(true);
     periodischLayout->addWidget(periodischGrid, 1);
     auto* week = new QHBoxLayout();
-    auto* weekLabel = new QLabel(S("Overzicht van de \nperiodische records \n(Na Geldig Van datum)"), periodisch);
-    weekLabel->setObjectName(S("LPeriodisch"));
+    auto* weekLabel = Named<QLabel>(
+        S("LPeriodisch"), S("Overzicht van de \nperiodische records \n(Na Geldig Van datum)"), periodisch);
     week->addWidget(weekLabel);
-    FWeek = new TCalendarGrid(periodisch);
-    FWeek->setObjectName(S("CPeriodisch"));
+    FWeek = Named<TCalendarGrid>(S("CPeriodisch"), periodisch);
     FWeek->setColumnCount(7);
     FWeek->setRowCount(2);
     FWeek->SetFixedCols(0);
@@ -228,17 +222,14 @@ TLLOAfwezigFrame::TLLOAfwezigFrame(TQumoDBForm* form, QWidget* parent)
     auto* telling = new QWidget(FPaginas);
     auto* tellingLayout = new QVBoxLayout(telling);
     auto* tellingBoven = new QHBoxLayout();
-    auto* verzamelen = new QPushButton(S("&Verzamelen"), telling);
-    verzamelen->setObjectName(S("BVerzamelen"));
+    auto* verzamelen = Named<QPushButton>(S("BVerzamelen"), S("&Verzamelen"), telling);
     verzamelen->setToolTip(S("Verzamelen van de afwezigheden"));
     connect(verzamelen, &QPushButton::clicked, this, TQumoForm::Guarded([this] { Verzamelen(); }));
     tellingBoven->addWidget(verzamelen);
-    FTeldatum = new QLabel(telling);
-    FTeldatum->setObjectName(S("LTeldatum"));
+    FTeldatum = Named<QLabel>(S("LTeldatum"), telling);
     tellingBoven->addWidget(FTeldatum, 1);
     tellingLayout->addLayout(tellingBoven);
-    auto* tellingGrid = new TQumoDBgrid(telling);
-    tellingGrid->setObjectName(S("GRTelling"));
+    auto* tellingGrid = Named<TQumoDBgrid>(S("GRTelling"), telling);
     tellingGrid->SetDataSource(FDSTelling);
     tellingGrid->SetReadOnly(true);
     tellingLayout->addWidget(tellingGrid, 1);
@@ -246,33 +237,26 @@ TLLOAfwezigFrame::TLLOAfwezigFrame(TQumoDBForm* form, QWidget* parent)
 
     auto* acties = new QWidget(FPaginas);
     auto* actiesLayout = new QVBoxLayout(acties);
-    auto* actiesTools = new QToolBar(acties);
-    actiesTools->setObjectName(S("TBActies"));
+    auto* actiesTools = Named<QToolBar>(S("TBActies"), acties);
     actiesLayout->addWidget(actiesTools);
-    auto* actiesGrid = new TQumoDBgrid(acties);
-    actiesGrid->setObjectName(S("GRActies"));
+    auto* actiesGrid = Named<TQumoDBgrid>(S("GRActies"), acties);
     actiesGrid->SetDataSource(FDSActies);
     actiesLayout->addWidget(actiesGrid, 1);
     auto* actieVelden = new QFormLayout();
-    auto* datum = new TQumoDBDateEdit(acties);
-    datum->setObjectName(S("EDDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDDatum"), acties);
     datum->Bind(FDSActies, S("AO_DATUM"));
     actieVelden->addRow(S("&Datum"), datum);
-    auto* actie = new TQumoDBMemo(acties);
-    actie->setObjectName(S("MEActie"));
+    auto* actie = Named<TQumoDBMemo>(S("MEActie"), acties);
     actie->Bind(FDSActies, S("AO_ACTIE"));
     actie->setMaximumHeight(80);
     actieVelden->addRow(S("&Actie"), actie);
     auto* persoonRij = new QHBoxLayout();
-    auto* persoon = new TQumoDBEdit(acties);
-    persoon->setObjectName(S("EDPersoon"));
+    auto* persoon = Named<TQumoDBEdit>(S("EDPersoon"), acties);
     persoon->Bind(FDSActies, S("AO_PERSOON"));
     persoonRij->addWidget(persoon, 1);
-    FCLBKnop = new QPushButton(S("&CLB"), acties);
-    FCLBKnop->setObjectName(S("BCLB"));
+    FCLBKnop = Named<QPushButton>(S("BCLB"), S("&CLB"), acties);
     connect(FCLBKnop, &QPushButton::clicked, this, TQumoForm::Guarded([this] { KiesCLB(); }));
-    FPersKnop = new QPushButton(S("Per&s"), acties);
-    FPersKnop->setObjectName(S("BPers"));
+    FPersKnop = Named<QPushButton>(S("BPers"), S("Per&s"), acties);
     connect(FPersKnop, &QPushButton::clicked, this, TQumoForm::Guarded([this] { KiesPersoneel(); }));
     persoonRij->addWidget(FCLBKnop);
     persoonRij->addWidget(FPersKnop);
@@ -281,8 +265,7 @@ TLLOAfwezigFrame::TLLOAfwezigFrame(TQumoDBForm* form, QWidget* parent)
     FPaginas->addTab(acties, S("Acties &B-codes"));
     SetPersoonKnoppenZichtbaar(false);
 
-    FKlaskalender = new QCheckBox(S("Klaskalender &ook tonen"), this);
-    FKlaskalender->setObjectName(S("CBKlaskalender"));
+    FKlaskalender = Named<QCheckBox>(S("CBKlaskalender"), S("Klaskalender &ook tonen"), this);
     FKlaskalender->setChecked(true);
     connect(FKlaskalender, &QCheckBox::clicked, this, TQumoForm::Guarded([this] {
                 if (FPaginas->currentIndex() == tabKalender)
@@ -615,8 +598,7 @@ TLLOAfwezigForm::TLLOAfwezigForm(QWidget* parent) : TLLOBaseForm(parent)
     SetTabCaption(S("Afwezigheden"));
     AddReportDef(S("Overzicht acties leerling"), S("oafwact.arf"), true);
     AddReportDef(S("Fiche actie"), S("fafwact.arf"));
-    FFrame = new TLLOAfwezigFrame(this, this);
-    FFrame->setObjectName(S("LLOAfwezigFr"));
+    FFrame = Named<TLLOAfwezigFrame>(S("LLOAfwezigFr"), this, this);
     layout()->addWidget(FFrame);
     SetMainDataSource(FFrame->DSLeerlingAfwezig());
     SetMasterKey(FFrame->CDSLeerlingAfwezig(), S("IU_ID"));

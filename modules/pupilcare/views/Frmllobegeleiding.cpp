@@ -11,6 +11,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -130,22 +131,19 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     FStatussen = form->AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("STABG")));
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBBegeleidingen"));
+    auto* tools = Named<QToolBar>(S("TBBegeleidingen"), this);
     tools->addActions(form->RecordActions());
     tools->addWidget(MaakPeriodeKnop(tools));
     auto* mail = tools->addAction(S("Mail pedagogisch team"));
     mail->setObjectName(S("AMailPedagogischTeam"));
     connect(mail, &QAction::triggered, this, TQumoForm::Guarded([this] { SendEmailPedagogischeTeam(); }));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRBegeleidingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRBegeleidingen"), this);
     FGrid->SetDataSource(FDS);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = TQumoForm::Guarded([form] { form->OpenDefaultFormLink(); });
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCBegeleiding"));
+    auto* pages = Named<QTabWidget>(S("PCBegeleiding"), this);
     auto* fiche = new QWidget(pages);
     auto* layout = new QGridLayout(fiche);
     int rij = 0;
@@ -154,19 +152,16 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     };
     const auto edit = [&](const char* field, const char* name) { return VeldEdit(fiche, FDS, field, name); };
     const auto memo = [&](const char* field, const char* name) {
-        auto* m = new TQumoDBMemo(fiche);
-        m->setObjectName(S(name));
+        auto* m = Named<TQumoDBMemo>(S(name), fiche);
         m->Bind(FDS, S(field));
         m->setMinimumHeight(24);
         return m;
     };
-    auto* type = new TQumoLookupEdit(fiche);
-    type->setObjectName(S("LUType"));
+    auto* type = Named<TQumoLookupEdit>(S("LUType"), fiche);
     type->SetLookupDataSet(FTypes, S("LVT_ID"), S("LVT_OMSCHRIJVING"));
     type->Bind(FDS, S("BG_TYPE_FK"));
     rijMet("BG_TYPE_FK", type);
-    auto* subtype = new TQumoLookupEdit(fiche);
-    subtype->setObjectName(S("LUSubType"));
+    auto* subtype = Named<TQumoLookupEdit>(S("LUSubType"), fiche);
     subtype->SetLookupDataSet(FSubTypes, S("LVT_ID"), S("LVT_OMSCHRIJVING"));
     subtype->Bind(FDS, S("BG_SUBTYPE_FK"));
     subtype->OnDropDown = [this](qint64&) {
@@ -175,13 +170,11 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     subtype->OnCloseUp = [this] { FilterSubTypes(-1); };
     rijMet("BG_SUBTYPE_FK", subtype, 2);
     ++rij;
-    auto* status = new TQumoLookupEdit(fiche);
-    status->setObjectName(S("LUStatus"));
+    auto* status = Named<TQumoLookupEdit>(S("LUStatus"), fiche);
     status->SetLookupDataSet(FStatussen, S("P_ID"), S("P_OMSCHRIJVING"));
     status->Bind(FDS, S("BG_STATUS_FKP"));
     rijMet("BG_STATUS_FKP", status);
-    auto* datum = new TQumoDBDateEdit(fiche);
-    datum->setObjectName(S("EDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), fiche);
     datum->Bind(FDS, S("BG_DATUM"));
     rijMet("BG_DATUM", datum, 2);
     ++rij;
@@ -195,12 +188,9 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     ++rij;
     rijMet("BG_INTERVENTIEMOTIEF", memo("BG_INTERVENTIEMOTIEF", "MBesluit"));
     ++rij;
-    FAangemaakt = new QLabel(fiche);
-    FAangemaakt->setObjectName(S("LAangemaaktDoor"));
-    FVeranderd = new QLabel(fiche);
-    FVeranderd->setObjectName(S("LVeranderdDoor"));
-    FInterventies = new QLabel(fiche);
-    FInterventies->setObjectName(S("LInterventies"));
+    FAangemaakt = Named<QLabel>(S("LAangemaaktDoor"), fiche);
+    FVeranderd = Named<QLabel>(S("LVeranderdDoor"), fiche);
+    FInterventies = Named<QLabel>(S("LInterventies"), fiche);
     layout->addWidget(FAangemaakt, rij, 0, 1, 2);
     layout->addWidget(FVeranderd, rij, 2, 1, 2);
     ++rij;
@@ -212,12 +202,10 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     for (int n = 1; n <= 3; ++n) {
         auto* label = new TQumoFieldLabel(personen);
         label->Bind(FDS, S("BG_BETROKKENPERSOON%1").arg(n));
-        auto* e = new TQumoDBEdit(personen);
-        e->setObjectName(S("EBetrokkenPersoon%1").arg(n));
+        auto* e = Named<TQumoDBEdit>(S("EBetrokkenPersoon%1").arg(n), personen);
         e->Bind(FDS, S("BG_BETROKKENPERSOON%1").arg(n));
         label->setBuddy(e);
-        auto* kies = new QToolButton(personen);
-        kies->setObjectName(S("BBetrokkenPersoon%1").arg(n));
+        auto* kies = Named<QToolButton>(S("BBetrokkenPersoon%1").arg(n), personen);
         kies->setText(S("..."));
         connect(kies, &QToolButton::clicked, this, TQumoForm::Guarded([this, n] { KiesBetrokkenPersoon(n); }));
         personenLayout->addWidget(label, n - 1, 0);
@@ -357,8 +345,7 @@ TLLOBegeleidingForm::TLLOBegeleidingForm(QWidget* parent) : TLLOVolgForm(parent)
 {
     SetCaption(S("LLvolg Begeleiding"));
     SetTabCaption(S("Begeleiding"));
-    FFrame = new TLLOBegeleidingFrame(this, this);
-    FFrame->setObjectName(S("LLOBegeleidingFr"));
+    FFrame = Named<TLLOBegeleidingFrame>(S("LLOBegeleidingFr"), this, this);
     SetFrame(FFrame, FFrame->CDSLLOLeerlingBegeleiding());
     SetMainDataSource(FFrame->DSLLOLeerlingBegeleiding());
     FFrame->OnSetParameters = [this](TDataSet& dataSet) { SetParameters(dataSet); };

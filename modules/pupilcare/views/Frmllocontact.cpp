@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "devices/Desktop.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -77,8 +78,7 @@ TLLOContactFrame::TLLOContactFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
     FDSExtra = form->CreateDataSource(FExtra);
 
     // --- the addresses
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAdressen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRAdressen"), this);
     grid->SetDataSource(FDSAdressen);
     grid->SetReadOnly(true);
     auto* adres = new QWidget(this);
@@ -91,8 +91,7 @@ TLLOContactFrame::TLLOContactFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
                                      std::pair{"LA_TELEFOON", "EDTelefoon"}, std::pair{"LA_FAX", "EDFax"},
                                      std::pair{"GM_POSTNUMMER", "EDPostnummer"}, std::pair{"GM_DEELGEMEENTE", "EDGemeente"},
                                      std::pair{"LA_EMAIL", "EDEmail"}}) {
-        auto* edit = new TQumoDBEdit(adres);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoDBEdit>(S(naam), adres);
         edit->Bind(FDSAdressen, S(veld));
         edit->setReadOnly(true);
         auto* label = new TQumoFieldLabel(adres);
@@ -112,10 +111,9 @@ TLLOContactFrame::TLLOContactFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
     auto* extra = new QWidget(this);
     auto* extraLayout = new QGridLayout(extra);
     rij = 0;
-    const auto regel = [&](const char* veld, const char* naam, bool alleenLezen, const char* mailNaam, int voorkeurBit,
-                           const char* voorkeurNaam) {
-        auto* edit = new TQumoDBEdit(extra);
-        edit->setObjectName(S(naam));
+    const auto regel = [&](const char* veld, const char* naam, bool alleenLezen, const char* mailNaam,
+                           int voorkeurBit, const char* voorkeurNaam) {
+        auto* edit = Named<TQumoDBEdit>(S(naam), extra);
         edit->Bind(FDSExtra, S(veld));
         edit->setReadOnly(alleenLezen);
         auto* label = new TQumoFieldLabel(extra);
@@ -129,8 +127,7 @@ TLLOContactFrame::TLLOContactFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
             extraLayout->addWidget(knop, rij, 2);
         }
         if (voorkeurBit >= 0) {
-            auto* voorkeur = new TQumoDBCheckFlags(extra);
-            voorkeur->setObjectName(S(voorkeurNaam));
+            auto* voorkeur = Named<TQumoDBCheckFlags>(S(voorkeurNaam), extra);
             voorkeur->setText(S("Voorkeur email"));
             voorkeur->Bind(FDSExtra, S("LL_FLAGS"), voorkeurBit);
             extraLayout->addWidget(voorkeur, rij, 3);
@@ -143,8 +140,7 @@ TLLOContactFrame::TLLOContactFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
     regel("LL_NOODTELEFOONBIJ", "EDNoodTelefoonBij", true, nullptr, -1, nullptr);
     regel("LL_VADEREMAIL", "EDVaderEmail", false, "AMailVader", cVoorkeurVader, "CBVoorkeurVader");
     regel("LL_MOEDEREMAIL", "EDMoederEmail", false, "AMailMoeder", cVoorkeurMoeder, "CBVoorkeurMoeder");
-    auto* tools = new QToolBar(extra);
-    tools->setObjectName(S("TBExtra"));
+    auto* tools = Named<QToolBar>(S("TBExtra"), extra);
     QAction* bewaren = tools->addAction(S("Bewaren"));
     bewaren->setObjectName(S("ABewarenExtra"));
     connect(bewaren, &QAction::triggered, this, TQumoForm::Guarded([this] { BewaarExtra(); }));
@@ -170,8 +166,7 @@ TLLOContactFrame::TLLOContactFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
 
 QAction* TLLOContactFrame::MailKnop(QWidget* parent, QLineEdit* editor, const QString& naam)
 {
-    auto* actie = new QAction(S("Mail"), parent);
-    actie->setObjectName(naam);
+    auto* actie = Named<QAction>(naam, S("Mail"), parent);
     actie->setToolTip(S("Bericht verzenden"));
     actie->setEnabled(false);
     connect(editor, &QLineEdit::textChanged, actie, [actie](const QString& tekst) { actie->setEnabled(TQumoEmail::ValidEmail(tekst)); });
@@ -206,8 +201,7 @@ TLLOContactForm::TLLOContactForm(QWidget* parent) : TLLOBaseForm(parent)
     SetCaption(S("LLvolg Contactgegevens"));
     SetTabCaption(S("Contact"));
     AddReportDef(S("Contactgegevens"), S("LLOContact.arf"), true);
-    FFrame = new TLLOContactFrame(this, this);
-    FFrame->setObjectName(S("LLOContactFr"));
+    FFrame = Named<TLLOContactFrame>(S("LLOContactFr"), this, this);
     layout()->addWidget(FFrame);
     SetMainDataSource(FFrame->DSLLOContactData());
     SetMasterKey(FFrame->CDSLLOContactData(), S("LL_ID"));

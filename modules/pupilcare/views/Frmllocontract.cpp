@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -90,13 +91,11 @@ TLLOContractFrame::TLLOContractFrame(TQumoDBForm* form, QWidget* parent) : TLLOB
     FDSContracten = form->CreateDataSource(FContracten);
     FVelden = TContractEditors(this, FDSContracten, true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRContract"));
+    auto* grid = Named<TQumoDBgrid>(S("GRContract"), this);
     grid->SetDataSource(FDSContracten);
     grid->SetReadOnly(true);
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCContract"));
+    auto* tabs = Named<QTabWidget>(S("PCContract"), this);
     const auto vlag = [this](QFormLayout* layout, int bit, const char* caption, const char* name) {
         layout->addRow(QString(), FVelden.Vlag(bit, caption, name));
     };
@@ -105,16 +104,14 @@ TLLOContractFrame::TLLOContractFrame(TQumoDBForm* form, QWidget* parent) : TLLOB
     auto* algemeen = new QFormLayout(TContractEditors::Pagina(tabs, S("Contract - algemeen")));
     FVelden.Code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract", false);
     FVelden.Edit(algemeen, "LC_BEOORDELING", "EDBeoordeling");
-    auto* project = new TQumoLookupEdit(this);
-    project->setObjectName(S("LEProject"));
+    auto* project = Named<TQumoLookupEdit>(S("LEProject"), this);
     project->SetLookupDataSet(FProjecten, S("PJ_ID"), S("PJ_OMSCHRIJVING"));
     project->Bind(FDSContracten, S("LC_PROJECT_FK"));
     project->SetRecordForm(S("TProjectenForm"), {S("IS_ID")});
     FVelden.Rij(algemeen, "LC_PROJECT_FK", project);
     FVelden.Datum(algemeen, "LC_VAN", "EDVan", false);
     FVelden.Datum(algemeen, "LC_TOT", "EDTot", false);
-    auto* bedrijf = new TQumoLookupEdit(this);
-    bedrijf->setObjectName(S("LEBedrijf"));
+    auto* bedrijf = Named<TQumoLookupEdit>(S("LEBedrijf"), this);
     bedrijf->SetLookupDataSet(FBedrijven, S("BD_ID"), S("BD_NAAM"));
     bedrijf->Bind(FDSContracten, S("LC_BEDRIJF_FK"));
     bedrijf->SetRecordForm(S("TFicheBedrijfForm"), {S("IS_ID")});
@@ -143,8 +140,7 @@ TLLOContractFrame::TLLOContractFrame(TQumoDBForm* form, QWidget* parent) : TLLOB
         regeling->addWidget(new QLabel(Contractregels::DagNaam(dag), uurPagina), dag, 0);
         for (int deel = 0; deel < 4; ++deel) {
             const QString veld = Contractregels::RoosterVeld(dag, deel);
-            auto* editor = new TContractTijdEdit(uurPagina);
-            editor->setObjectName(S("ED") + veld);
+            auto* editor = Named<TContractTijdEdit>(S("ED") + veld, uurPagina);
             editor->Bind(FDSContracten, veld);
             editor->setReadOnly(true);
             regeling->addWidget(editor, dag, deel + 1);
@@ -169,26 +165,21 @@ TLLOContractFrame::TLLOContractFrame(TQumoDBForm* form, QWidget* parent) : TLLOB
     FVrijeVelden = TContractEditors::Pagina(tabs, S("Vrije velden"));
     auto* vrij = new QFormLayout(FVrijeVelden);
     for (int i = 1; i <= 2; ++i) {
-        auto* combo = new TQumoParamLookupCombo(FVrijeVelden);
-        combo->setObjectName(S("LCVRIJPARAM%1").arg(i));
+        auto* combo = Named<TQumoParamLookupCombo>(S("LCVRIJPARAM%1").arg(i), FVrijeVelden);
         combo->SetParamType(S("LCVP%1").arg(i));
         combo->Bind(FDSContracten, S("LC_VRIJPARAM%1_FKP").arg(i));
-        auto* label = new QLabel(S("Vrije param %1").arg(i), FVrijeVelden);
-        label->setObjectName(S("LBVRIJPARAM%1").arg(i));
+        auto* label = Named<QLabel>(S("LBVRIJPARAM%1").arg(i), S("Vrije param %1").arg(i), FVrijeVelden);
         vrij->addRow(label, combo);
     }
     for (int i = 1; i <= 3; ++i) {
-        auto* editor = new TQumoDBEdit(FVrijeVelden);
-        editor->setObjectName(S("EDVRIJVELD%1").arg(i));
+        auto* editor = Named<TQumoDBEdit>(S("EDVRIJVELD%1").arg(i), FVrijeVelden);
         editor->Bind(FDSContracten, S("LC_VRIJVELD%1").arg(i));
         editor->setReadOnly(true);
-        auto* label = new QLabel(S("Vrij veld &%1").arg(i), FVrijeVelden);
-        label->setObjectName(S("LBVRIJVELD%1").arg(i));
+        auto* label = Named<QLabel>(S("LBVRIJVELD%1").arg(i), S("Vrij veld &%1").arg(i), FVrijeVelden);
         label->setBuddy(editor);
         vrij->addRow(label, editor);
     }
-    auto* vernieuw = new QToolButton(FVrijeVelden);
-    vernieuw->setObjectName(S("BVernieuwBenamingen"));
+    auto* vernieuw = Named<QToolButton>(S("BVernieuwBenamingen"), FVrijeVelden);
     vernieuw->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
     vernieuw->setToolTip(S("Benamingen vrije velden ophalen"));
     connect(vernieuw, &QToolButton::clicked, this, TQumoForm::Guarded([this] { VernieuwBenamingen(); }));
@@ -203,8 +194,7 @@ TLLOContractFrame::TLLOContractFrame(TQumoDBForm* form, QWidget* parent) : TLLOB
         begeleiders->addWidget(new QLabel(titel, begeleidersPagina), rij, 0);
         int kolom = 1;
         for (const QString& veld : {naam, tel, mail}) {
-            auto* editor = new TQumoDBEdit(begeleidersPagina);
-            editor->setObjectName(S("ED") + veld);
+            auto* editor = Named<TQumoDBEdit>(S("ED") + veld, begeleidersPagina);
             editor->Bind(FDSContracten, veld);
             editor->setReadOnly(true);
             begeleiders->addWidget(editor, rij, kolom++);
@@ -217,8 +207,7 @@ TLLOContractFrame::TLLOContractFrame(TQumoDBForm* form, QWidget* parent) : TLLOB
     int rij = 7;
     for (const auto& [veld, naam, titel] : {std::tuple{"COORDINATORVOORNAAM", "EDCoordinator", "Coordinator"},
                                             std::tuple{"BEGELEIDERVOORNAAM", "EDBegeleiderSchool", "Begeleider"}}) {
-        auto* editor = new TQumoDBEdit(begeleidersPagina);
-        editor->setObjectName(S(naam));
+        auto* editor = Named<TQumoDBEdit>(S(naam), begeleidersPagina);
         editor->Bind(FDSContracten, S(veld));
         editor->setReadOnly(true);
         begeleiders->addWidget(new QLabel(S(titel), begeleidersPagina), rij, 0);
@@ -265,11 +254,9 @@ TLLOContractForm::TLLOContractForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("Leerling"));
     AddReportDef(S("Stageovereenkomst"), S("stageovereenkomst.arf"), true);
     AddReportDef(S("Overzicht contracten leerling"), S("ollnct.arf"));
-    FCard = new TLLOleerlingFicheFrame(this, this);
-    FCard->setObjectName(S("LLOleerlingFicheFr"));
+    FCard = Named<TLLOleerlingFicheFrame>(S("LLOleerlingFicheFr"), this, this);
     FCard->setFixedHeight(120);
-    FFrame = new TLLOContractFrame(this, this);
-    FFrame->setObjectName(S("LLOContractFr"));
+    FFrame = Named<TLLOContractFrame>(S("LLOContractFr"), this, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FCard);

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
 
@@ -33,20 +34,16 @@ TLLOGOKFrame::TLLOGOKFrame(TQumoDBForm* form, QWidget* parent) : TLLOBaseFrame(f
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* algemeen = new QGroupBox(S("Algemeen"), this);
-    algemeen->setObjectName(S("GBAlgemeen"));
+    auto* algemeen = Named<QGroupBox>(S("GBAlgemeen"), S("Algemeen"), this);
     auto* algemeenLayout = new QVBoxLayout(algemeen);
-    auto* spreektalen = new QGroupBox(S("Spreektalen"), this);
-    spreektalen->setObjectName(S("GBSpreektalen"));
+    auto* spreektalen = Named<QGroupBox>(S("GBSpreektalen"), S("Spreektalen"), this);
     auto* talenLayout = new QGridLayout(spreektalen);
-    auto* diploma = new QGroupBox(S("Moeder hoogst behaalde onderwijsdiploma:"), this);
-    diploma->setObjectName(S("GBDiploma"));
+    auto* diploma = Named<QGroupBox>(S("GBDiploma"), S("Moeder hoogst behaalde onderwijsdiploma:"), this);
     auto* diplomaLayout = new QVBoxLayout(diploma);
     QHash<QString, int> rijen;
     int kolom = 0;
     for (const Llooverzichtregels::TKenmerk& k : Llooverzichtregels::Kenmerken()) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S("CB%1_%2").arg(S(k.Veld)).arg(k.Bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CB%1_%2").arg(S(k.Veld)).arg(k.Bit), this);
         box->setText(S(k.Caption));
         box->Bind(FDSGOK, S(k.Veld), k.Bit);
         // Shown, never changed here.
@@ -77,8 +74,7 @@ TLLOGOKForm::TLLOGOKForm(QWidget* parent) : TLLOBaseForm(parent)
     SetCaption(S("LLO Leerlingkenmerken"));
     SetTabCaption(S("GOK"));
     AddReportDef(S("GOK indicatoren"), S("LLOGOKIndicatoren.arf"), true);
-    FFrame = new TLLOGOKFrame(this, this);
-    FFrame->setObjectName(S("LLOGOKFr"));
+    FFrame = Named<TLLOGOKFrame>(S("LLOGOKFr"), this, this);
     layout()->addWidget(FFrame);
     SetMainDataSource(FFrame->DSGOKData());
     SetMasterKey(FFrame->CDSGOKData(), S("LL_ID"));

@@ -10,6 +10,7 @@
 #include "devices/Desktop.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -140,8 +141,7 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     FStatussen->SetFiltered(true);
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBInterventies"));
+    auto* tools = Named<QToolBar>(S("TBInterventies"), this);
     tools->addActions(form->RecordActions());
     tools->addWidget(MaakPeriodeKnop(tools));
     auto* mailTeam = tools->addAction(S("Mail pedagogisch team"));
@@ -157,13 +157,11 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
                 Desktop::OpenLink(url.toString());
             }));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRInterventies"));
+    FGrid = Named<TQumoDBgrid>(S("GRInterventies"), this);
     FGrid->SetDataSource(FDS);
     FGrid->SetReadOnly(true);
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCInterventie"));
+    auto* pages = Named<QTabWidget>(S("PCInterventie"), this);
     auto* fiche = new QWidget(pages);
     auto* grid = new QGridLayout(fiche);
     int rij = 0;
@@ -173,15 +171,13 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     const auto edit = [&](const char* field, const char* name) { return VeldEdit(fiche, FDS, field, name); };
     AddNiveauEditors(grid, rij, FDS);
     ++rij;
-    auto* datum = new TQumoDBDateEdit(fiche);
-    datum->setObjectName(S("EDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), fiche);
     datum->Bind(FDS, S("LI_DATUM"));
     FDatum = datum;
     rijMet("LI_DATUM", datum);
     rijMet("LI_TIJD", edit("LI_TIJD", "ETijd"), 2);
     ++rij;
-    auto* type = new TQumoLookupEdit(fiche);
-    type->setObjectName(S("LUType"));
+    auto* type = Named<TQumoLookupEdit>(S("LUType"), fiche);
     type->SetLookupDataSet(FTypes, S("LVT_ID"), S("LVT_OMSCHRIJVING"));
     type->Bind(FDS, S("LI_TYPE_FK"));
     type->OnDropDown = [this](qint64&) {
@@ -193,16 +189,14 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
         FTypes->RefreshFilter();
     };
     rijMet("LI_TYPE_FK", type);
-    auto* begeleiding = new TQumoLookupEdit(fiche);
-    begeleiding->setObjectName(S("LUBegeleiding"));
+    auto* begeleiding = Named<TQumoLookupEdit>(S("LUBegeleiding"), fiche);
     begeleiding->SetLookupDataSet(FBegeleidingen, S("BG_ID"), S("BG_OMSCHRIJVING"));
     begeleiding->Bind(FDS, S("LI_BEGELEIDING_FK"));
     rijMet("LI_BEGELEIDING_FK", begeleiding, 2);
     ++rij;
     const auto keuze = [&](TQumoParamClientDataset* codes, const char* field, const char* name, bool& filter,
                            int kolom) {
-        auto* lookup = new TQumoLookupEdit(fiche);
-        lookup->setObjectName(S(name));
+        auto* lookup = Named<TQumoLookupEdit>(S(name), fiche);
         lookup->SetLookupDataSet(codes, S("P_ID"), S("P_OMSCHRIJVING"));
         lookup->Bind(FDS, S(field));
         lookup->OnDropDown = [codes, &filter](qint64&) {
@@ -226,8 +220,7 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     auto* persoonLayout = new QHBoxLayout(persoon);
     persoonLayout->setContentsMargins(0, 0, 0, 0);
     persoonLayout->addWidget(edit("LI_BETROKKENPERSOON", "EBetrokkenPersoon"), 1);
-    auto* kies = new QToolButton(persoon);
-    kies->setObjectName(S("BBetrokkenPersoon"));
+    auto* kies = Named<QToolButton>(S("BBetrokkenPersoon"), persoon);
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, TQumoForm::Guarded([this] {
                 KiesPersoon(S("LI_BETROKKENPERSOONTYPE"), S("LI_BETROKKENPERSOON_FK"), S("LI_BETROKKENPERSOON"));
@@ -236,23 +229,19 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     rijMet("LI_BETROKKENPERSOON", persoon, 2);
     ++rij;
     auto* opmerking = new QLabel(S("Opmerkin&g"), fiche);
-    FMemo = new QPlainTextEdit(fiche);
-    FMemo->setObjectName(S("MOpmerking"));
+    FMemo = Named<QPlainTextEdit>(S("MOpmerking"), fiche);
     opmerking->setBuddy(FMemo);
     connect(FMemo, &QPlainTextEdit::textChanged, this, [this] { TQumoForm::RunUserAction([this] { MemoGewijzigd(); }); });
     grid->addWidget(opmerking, rij, 0);
     grid->addWidget(FMemo, rij, 1, 1, 3);
     ++rij;
     auto* meerKnop = new QToolButton(fiche);
-    FMeer = new QAction(S("&Meer"), this);
-    FMeer->setObjectName(S("AMeer"));
+    FMeer = Named<QAction>(S("AMeer"), S("&Meer"), this);
     connect(FMeer, &QAction::triggered, this, TQumoForm::Guarded([this] { MeerExecute(); }));
     meerKnop->setDefaultAction(FMeer);
     grid->addWidget(meerKnop, rij, 1);
-    FAangemaakt = new QLabel(fiche);
-    FAangemaakt->setObjectName(S("LAangemaaktDoor"));
-    FVeranderd = new QLabel(fiche);
-    FVeranderd->setObjectName(S("LVeranderdDoor"));
+    FAangemaakt = Named<QLabel>(S("LAangemaaktDoor"), fiche);
+    FVeranderd = Named<QLabel>(S("LVeranderdDoor"), fiche);
     grid->addWidget(FAangemaakt, rij, 2);
     grid->addWidget(FVeranderd, rij, 3);
     pages->addTab(fiche, S("Fiche"));
@@ -495,8 +484,7 @@ TLLOInterventieForm::TLLOInterventieForm(QWidget* parent, bool perBegeleiding) :
 {
     SetCaption(S("LLvolg Interventies"));
     SetTabCaption(S("Interventies"));
-    FFrame = new TLLOInterventieFrame(this, this);
-    FFrame->setObjectName(S("LLOInterventieFr"));
+    FFrame = Named<TLLOInterventieFrame>(S("LLOInterventieFr"), this, this);
     SetFrame(FFrame, FFrame->CDSLLOLeerlingInterventie());
     SetMainDataSource(FFrame->DSLLOLeerlingInterventie());
     FFrame->OnSetParameters = [this](TDataSet& dataSet) { SetParameters(dataSet); };

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 
@@ -94,17 +95,15 @@ TLLOLeerlingModulesForm::TLLOLeerlingModulesForm(QWidget* parent) : TLLOBaseForm
     auto* bovenLayout = new QVBoxLayout(boven);
     bovenLayout->setContentsMargins(0, 0, 0, 0);
     bovenLayout->addWidget(new QLabel(S("GEVOLGDE OPLEIDINGEN"), boven));
-    FGROpleidingen = new TQumoDBgrid(boven);
-    FGROpleidingen->setObjectName(S("GROpleidingen"));
+    FGROpleidingen = Named<TQumoDBgrid>(S("GROpleidingen"), boven);
     FGROpleidingen->SetReadOnly(true);
     FGROpleidingen->SetDataSource(FDSOpleidingen);
     bovenLayout->addWidget(FGROpleidingen, 1);
-    FEnkelOpleiding = new QCheckBox(S("Toon enkel modules van geselecteerde opleiding"), boven);
-    FEnkelOpleiding->setObjectName(S("CBEnkelOpleiding"));
+    FEnkelOpleiding =
+        Named<QCheckBox>(S("CBEnkelOpleiding"), S("Toon enkel modules van geselecteerde opleiding"), boven);
     connect(FEnkelOpleiding, &QCheckBox::toggled, this, [this] { TQumoForm::RunUserAction([this] { PasFilterToe(); }); });
     bovenLayout->addWidget(FEnkelOpleiding);
-    FGRModules = new TQumoDBgrid(splitter);
-    FGRModules->setObjectName(S("GRModules"));
+    FGRModules = Named<TQumoDBgrid>(S("GRModules"), splitter);
     FGRModules->SetReadOnly(true);
     FGRModules->SetDataSource(FDSModules);
     FGRModules->SetOnGetRowColor([](const TGridRow& row) {

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dmqumo.h"
 
 #include <QEvent>
@@ -94,14 +95,13 @@ TLoopbaanDrillDownFrame::TLoopbaanDrillDownFrame(TQumoForm* form, QWidget* paren
     FMemoDetails = lijst("DSPLLOLoopbaanMemoDetails", "CDSMemoDetails");
     FGetuigschriftDetails = lijst("DSPLLOGetuigschriftDetails", "CDSGetuigschriftDetails");
 
-    FKnoppen = new QWidget(this);
-    FKnoppen->setObjectName(S("PNButtons"));
+    FKnoppen = Named<QWidget>(S("PNButtons"), this);
     FKnoppen->setFixedHeight(cKnopHoogte);
     auto* knoppen = new QHBoxLayout(FKnoppen);
     knoppen->setContentsMargins(2, 1, 2, 1);
-    const auto knop = [this, knoppen](const char* naam, const char* hint, const std::function<void()>& actie) {
-        auto* b = new QToolButton(FKnoppen);
-        b->setObjectName(S(naam));
+    const auto knop = [this, knoppen](const char* naam, const char* hint,
+                                      const std::function<void()>& actie) {
+        auto* b = Named<QToolButton>(S(naam), FKnoppen);
         b->setToolTip(S(hint));
         knoppen->addWidget(b);
         connect(b, &QToolButton::clicked, this, TQumoForm::Guarded(actie));
@@ -113,16 +113,14 @@ TLoopbaanDrillDownFrame::TLoopbaanDrillDownFrame(TQumoForm* form, QWidget* paren
     knop("BTSelectie", "Selectie volledig openen", [this] { OpenSelectie(); });
     knoppen->addStretch(1);
 
-    FTree = new QTreeWidget(this);
-    FTree->setObjectName(S("TVLoopbaan"));
+    FTree = Named<QTreeWidget>(S("TVLoopbaan"), this);
     FTree->setHeaderHidden(true);
     FTree->setItemDelegate(new TLoopbaanDelegate(FTree));
     connect(FTree, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { TQumoForm::RunUserAction([this, item] { ToonOpmerking(item); }); });
     connect(FTree, &QTreeWidget::currentItemChanged, this, [this] { VerbergOpmerking(); });
 
-    FMemo = new QLabel(this);
-    FMemo->setObjectName(S("MemoBox"));
+    FMemo = Named<QLabel>(S("MemoBox"), this);
     FMemo->setFrameShape(QFrame::Box);
     FMemo->setAutoFillBackground(true);
     FMemo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -388,8 +386,7 @@ bool TLoopbaanDrillDownFrame::eventFilter(QObject* watched, QEvent* event)
 
 TLLOLoopbaanFrame::TLLOLoopbaanFrame(TQumoDBForm* form, QWidget* parent) : TLLOBaseFrame(form, parent)
 {
-    FDrillDown = new TLoopbaanDrillDownFrame(form, this);
-    FDrillDown->setObjectName(S("LoopbaanDrillDownFr"));
+    FDrillDown = Named<TLoopbaanDrillDownFrame>(S("LoopbaanDrillDownFr"), form, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FDrillDown);
@@ -419,8 +416,7 @@ TLLOLoopbaanForm::TLLOLoopbaanForm(QWidget* parent) : TLLOBaseForm(parent)
 {
     SetCaption(S("LLvolg Loopbaan overzicht"));
     SetTabCaption(S("Loopbaan"));
-    FFrame = new TLLOLoopbaanFrame(this, this);
-    FFrame->setObjectName(S("LLOLoopbaanFr"));
+    FFrame = Named<TLLOLoopbaanFrame>(S("LLOLoopbaanFr"), this, this);
     layout()->addWidget(FFrame);
     FFrame->InitFrame();
     OnCanEdit = [](TQumoDBForm&) { return false; };

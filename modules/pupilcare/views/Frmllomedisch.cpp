@@ -12,6 +12,7 @@
 #include "db/Qumoclientdataset.h"
 #include "devices/Desktop.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -152,16 +153,14 @@ TLLOMedischFrame::TLLOMedischFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
     FDSAdressen = form->CreateDataSource(FAdressen);
 
     // --- the pages
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCMedisch"));
+    FPaginas = Named<QTabWidget>(S("PCMedisch"), this);
 
     auto* fiche = new QWidget(FPaginas);
     auto* ficheLayout = new QVBoxLayout(fiche);
     auto* boven = new QHBoxLayout();
     for (const auto& [veld, naam] : {std::pair{"MF_ZIEKENFONDSNUMMER", "EDZiekenfondsnummer"},
                                      std::pair{"MF_SISKAART", "EDSISKaart"}, std::pair{"MF_ANDERE", "EDAndere"}}) {
-        auto* edit = new TQumoDBEdit(fiche);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoDBEdit>(S(naam), fiche);
         edit->Bind(FDSFiche, S(veld));
         auto* label = new TQumoFieldLabel(fiche);
         label->Bind(FDSFiche, S(veld));
@@ -170,10 +169,8 @@ TLLOMedischFrame::TLLOMedischFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
         boven->addWidget(edit, 1);
     }
     ficheLayout->addLayout(boven);
-    FFichePaginas = new QTabWidget(fiche);
-    FFichePaginas->setObjectName(S("PCFiche"));
-    auto* overzicht = new TQumoDBgrid(FFichePaginas);
-    overzicht->setObjectName(S("GRAlgemeen"));
+    FFichePaginas = Named<QTabWidget>(S("PCFiche"), fiche);
+    auto* overzicht = Named<TQumoDBgrid>(S("GRAlgemeen"), FFichePaginas);
     overzicht->SetDataSource(FDSOverzicht);
     overzicht->SetReadOnly(true);
     FFichePaginas->addTab(overzicht, S("Algemeen"));
@@ -185,8 +182,7 @@ TLLOMedischFrame::TLLOMedischFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
     // Adressen
     auto* adressen = new QWidget(FPaginas);
     auto* adressenLayout = new QVBoxLayout(adressen);
-    auto* adresTools = new QToolBar(adressen);
-    adresTools->setObjectName(S("TBAdressen"));
+    auto* adresTools = Named<QToolBar>(S("TBAdressen"), adressen);
     adressenLayout->addWidget(adresTools);
     auto* adresVelden = new QGridLayout();
     int rij = 0;
@@ -195,8 +191,7 @@ TLLOMedischFrame::TLLOMedischFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
                                      std::pair{"LA_STRAATBUS", "EDBus"}, std::pair{"LA_STRAATNR", "EDNr"},
                                      std::pair{"LA_TELEFOON", "EDTel"}, std::pair{"LA_FAX", "EDFax"},
                                      std::pair{"LA_EMAIL", "EDEmail"}}) {
-        auto* edit = new TQumoDBEdit(adressen);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoDBEdit>(S(naam), adressen);
         edit->Bind(FDSAdressen, S(veld));
         auto* label = new TQumoFieldLabel(adressen);
         label->Bind(FDSAdressen, S(veld));
@@ -207,8 +202,7 @@ TLLOMedischFrame::TLLOMedischFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
             mail = edit;
         ++rij;
     }
-    auto* mailActie = new QAction(S("Mail"), adressen);
-    mailActie->setObjectName(S("AMailAdres"));
+    auto* mailActie = Named<QAction>(S("AMailAdres"), S("Mail"), adressen);
     mailActie->setToolTip(S("Bericht verzenden"));
     mailActie->setEnabled(false);
     connect(mail, &QLineEdit::textChanged, mailActie,
@@ -223,8 +217,7 @@ TLLOMedischFrame::TLLOMedischFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
     adresVelden->addWidget(mailKnop, rij - 1, 2);
     for (const auto& [veld, type, naam] : {std::tuple{"LA_TYPEADRES_FKP", "TPAD", "LCTypeAdres"},
                                            std::tuple{"LA_AANSPREKING_FKP", "AANS", "LCAanspreking"}}) {
-        auto* combo = new TQumoParamLookupCombo(adressen);
-        combo->setObjectName(S(naam));
+        auto* combo = Named<TQumoParamLookupCombo>(S(naam), adressen);
         combo->SetParamType(S(type));
         combo->Bind(FDSAdressen, S(veld));
         auto* label = new TQumoFieldLabel(adressen);
@@ -243,14 +236,12 @@ TLLOMedischFrame::TLLOMedischFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
             combo->SetExcludedCodes(andere);
         }
     }
-    auto* gemeente = new TSelectGemeenteFrame(adressen);
-    gemeente->setObjectName(S("FRGemeente"));
+    auto* gemeente = Named<TSelectGemeenteFrame>(S("FRGemeente"), adressen);
     gemeente->Bind(FDSAdressen, S("LA_GEMEENTE_FK"));
     adresVelden->addWidget(new QLabel(S("Gemeente"), adressen), rij, 0);
     adresVelden->addWidget(gemeente, rij++, 1);
     adressenLayout->addLayout(adresVelden);
-    auto* adresGrid = new TQumoDBgrid(adressen);
-    adresGrid->setObjectName(S("GRAdressen"));
+    auto* adresGrid = Named<TQumoDBgrid>(S("GRAdressen"), adressen);
     adresGrid->SetDataSource(FDSAdressen);
     adressenLayout->addWidget(adresGrid, 1);
     FPaginas->addTab(adressen, S("Adressen"));
@@ -259,33 +250,27 @@ TLLOMedischFrame::TLLOMedischFrame(TQumoDBForm* form, QWidget* parent) : TLLOBas
     auto* vrij = new QWidget(FPaginas);
     auto* vrijLayout = new QFormLayout(vrij);
     for (int i = 1; i <= 2; ++i) {
-        auto* combo = new TQumoParamLookupCombo(vrij);
-        combo->setObjectName(S("LCVRIJPARAM%1").arg(i));
+        auto* combo = Named<TQumoParamLookupCombo>(S("LCVRIJPARAM%1").arg(i), vrij);
         combo->SetParamType(S("LMVP%1").arg(i));
         combo->Bind(FDSFiche, S("MF_VRIJPARAM%1_FKP").arg(i));
-        auto* label = new QLabel(S("Vrije param %1").arg(i), vrij);
-        label->setObjectName(S("LBVRIJPARAM%1").arg(i));
+        auto* label = Named<QLabel>(S("LBVRIJPARAM%1").arg(i), S("Vrije param %1").arg(i), vrij);
         vrijLayout->addRow(label, combo);
     }
     for (int i = 1; i <= 3; ++i) {
-        auto* edit = new TQumoDBEdit(vrij);
-        edit->setObjectName(S("EDVRIJVELD%1").arg(i));
+        auto* edit = Named<TQumoDBEdit>(S("EDVRIJVELD%1").arg(i), vrij);
         edit->Bind(FDSFiche, S("MF_VRIJVELD%1").arg(i));
-        auto* label = new QLabel(S("Vrij veld &%1").arg(i), vrij);
-        label->setObjectName(S("LBVRIJVELD%1").arg(i));
+        auto* label = Named<QLabel>(S("LBVRIJVELD%1").arg(i), S("Vrij veld &%1").arg(i), vrij);
         label->setBuddy(edit);
         vrijLayout->addRow(label, edit);
     }
     for (int bit = 1; bit <= 10; ++bit) {
-        auto* box = new TQumoDBCheckFlags(vrij);
-        box->setObjectName(S("CBVlag%1").arg(bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(bit), vrij);
         box->setText(bit < 10 ? S("Vlag &%1").arg(bit) : S("Vlag 1&0"));
         box->Bind(FDSFiche, S("MF_FLAGS"), bit);
         vrijLayout->addRow(QString(), box);
         FVlaggen << box;
     }
-    auto* benamingen = new QToolButton(vrij);
-    benamingen->setObjectName(S("SBBenamingen"));
+    auto* benamingen = Named<QToolButton>(S("SBBenamingen"), vrij);
     benamingen->setText(S("Benamingen vrije optievlaggen ophalen"));
     benamingen->setToolTip(S("Benamingen vrije optievlaggen ophalen"));
     connect(benamingen, &QToolButton::clicked, this, TQumoForm::Guarded([this] {
@@ -307,28 +292,24 @@ QWidget* TLLOMedischFrame::MaakZorgPagina(int gebied, QWidget* parent)
     auto* pagina = new QWidget(parent);
     auto* layout = new QVBoxLayout(pagina);
     TDataSource* bron = FDSTypes[gebied - 1];
-    auto* grid = new TQumoDBgrid(pagina);
-    grid->setObjectName(S("GRZorg%1").arg(gebied));
+    auto* grid = Named<TQumoDBgrid>(S("GRZorg%1").arg(gebied), pagina);
     grid->SetDataSource(bron);
     // The types keep the order of their code table.
     grid->horizontalHeader()->setSectionsClickable(false);
     layout->addWidget(grid, 1);
     auto* editors = new QHBoxLayout();
-    auto* actief = new TQumoDBCheckBox(pagina);
-    actief->setObjectName(S("CBActief%1").arg(gebied));
+    auto* actief = Named<TQumoDBCheckBox>(S("CBActief%1").arg(gebied), pagina);
     actief->setText(S("A&ctiveren"));
     actief->Bind(bron, S("ACTIEF"));
     editors->addWidget(actief);
     auto* datumLabel = new QLabel(S("&Datum"), pagina);
-    auto* datum = new TQumoDBDateEdit(pagina);
-    datum->setObjectName(S("EDDatum%1").arg(gebied));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDDatum%1").arg(gebied), pagina);
     datum->Bind(bron, S("DATUM"));
     datumLabel->setBuddy(datum);
     editors->addWidget(datumLabel);
     editors->addWidget(datum);
     auto* opmerkingLabel = new QLabel(S("&Opmerking"), pagina);
-    auto* opmerking = new TQumoDBEdit(pagina);
-    opmerking->setObjectName(S("EDOpmerking%1").arg(gebied));
+    auto* opmerking = Named<TQumoDBEdit>(S("EDOpmerking%1").arg(gebied), pagina);
     opmerking->Bind(bron, S("OPMERKING"));
     opmerkingLabel->setBuddy(opmerking);
     editors->addWidget(opmerkingLabel);
@@ -407,8 +388,7 @@ TLLOMedischForm::TLLOMedischForm(QWidget* parent) : TLLOBaseForm(parent)
     SetCaption(S("LLvolg Medische gegevens"));
     SetTabCaption(S("Zorgfiche"));
     AddReportDef(S("Zorgfiche"), S("LLOMedFiche.arf"), true);
-    FFrame = new TLLOMedischFrame(this, this);
-    FFrame->setObjectName(S("LLOMedischFr"));
+    FFrame = Named<TLLOMedischFrame>(S("LLOMedischFr"), this, this);
     layout()->addWidget(FFrame);
     SetMainDataSource(FFrame->DSLLOMedischeFiche());
     SetMasterKey(FFrame->CDSLLOMedischeFiche(), S("LL_ID"));

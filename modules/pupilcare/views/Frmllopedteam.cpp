@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "pupils/Mijnleerlingen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 
@@ -48,8 +49,7 @@ TLLOPedagogischTeamFrame::TLLOPedagogischTeamFrame(TQumoDBForm* form, QWidget* p
         RolCaptions();
     };
     FDSTeam = form->CreateDataSource(FTeam);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRTeam"));
+    FGrid = Named<TQumoDBgrid>(S("GRTeam"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDSTeam);
     auto* layout = new QVBoxLayout(this);
@@ -87,8 +87,7 @@ TLLOPedagogischTeamForm::TLLOPedagogischTeamForm(QWidget* parent) : TLLOBaseForm
     SetCaption(S("LLO Pedagogisch team"));
     SetTabCaption(S("Pedagogisch team"));
     AddReportDef(S("Pedagogisch team"), S("LLOPedTeam.arf"), true);
-    FFrame = new TLLOPedagogischTeamFrame(this, this);
-    FFrame->setObjectName(S("LLOPedagogischTeamFr"));
+    FFrame = Named<TLLOPedagogischTeamFrame>(S("LLOPedagogischTeamFr"), this, this);
     layout()->addWidget(FFrame);
     SetMainDataSource(FFrame->DSPedagogischTeam());
     OnCanEdit = [](TQumoDBForm&) { return false; };

@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
@@ -113,14 +114,12 @@ TToetsenDrillDownFrame::TToetsenDrillDownFrame(TQumoForm* form, QWidget* parent)
         cds->SetReadOnly(true);
     FToetsen->AfterClose = [this](TDataSet&) { UpdateKnoppen(); };
 
-    auto* keuze = new QWidget(this);
-    keuze->setObjectName(S("PNSelectie"));
+    auto* keuze = Named<QWidget>(S("PNSelectie"), this);
     auto* keuzeLayout = new QHBoxLayout(keuze);
     keuzeLayout->setContentsMargins(2, 2, 2, 2);
     const auto combo = [keuze, keuzeLayout](const char* label, const char* naam) {
         keuzeLayout->addWidget(new QLabel(S(label), keuze));
-        auto* c = new QComboBox(keuze);
-        c->setObjectName(S(naam));
+        auto* c = Named<QComboBox>(S(naam), keuze);
         keuzeLayout->addWidget(c);
         return c;
     };
@@ -128,10 +127,8 @@ TToetsenDrillDownFrame::TToetsenDrillDownFrame(TQumoForm* form, QWidget* parent)
     FPeriode = combo("Periode", "CBPeriode");
     FLeergebied = combo("Leergebied", "CBLeergebied");
     keuzeLayout->addWidget(new QLabel(S("Tonen volgens"), keuze));
-    FRBPeriode = new QRadioButton(S("Periode"), keuze);
-    FRBPeriode->setObjectName(S("RBPeriode"));
-    FRBLeergebied = new QRadioButton(S("Leergebied"), keuze);
-    FRBLeergebied->setObjectName(S("RBLeergebied"));
+    FRBPeriode = Named<QRadioButton>(S("RBPeriode"), S("Periode"), keuze);
+    FRBLeergebied = Named<QRadioButton>(S("RBLeergebied"), S("Leergebied"), keuze);
     auto* groep = new QButtonGroup(keuze);
     groep->addButton(FRBPeriode);
     groep->addButton(FRBLeergebied);
@@ -147,16 +144,14 @@ TToetsenDrillDownFrame::TToetsenDrillDownFrame(TQumoForm* form, QWidget* parent)
         FNiveauKnoppen[1]->setToolTip(hints.at(1));
     });
 
-    auto* knoppen = new QWidget(this);
-    knoppen->setObjectName(S("PNButtons"));
+    auto* knoppen = Named<QWidget>(S("PNButtons"), this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);
     knoppenLayout->setContentsMargins(2, 1, 2, 1);
     knoppenLayout->setSpacing(4);
     knoppenLayout->addStretch(1);
     const auto knop = [this, knoppen, knoppenLayout](const char* naam, const char* tekst, const char* hint,
                                                      const std::function<void()>& actie) {
-        auto* b = new QToolButton(knoppen);
-        b->setObjectName(S(naam));
+        auto* b = Named<QToolButton>(S(naam), knoppen);
         if (tekst != nullptr)
             b->setText(S(tekst));
         b->setToolTip(S(hint));
@@ -176,8 +171,7 @@ TToetsenDrillDownFrame::TToetsenDrillDownFrame(TQumoForm* form, QWidget* parent)
     FOphalen = knop("BTOphalen", "Ophalen", "Ophalen van de toetsgevens", [this] { Ophalen(); });
     FLeegmaken = knop("BTLeegmaken", "Leegmaken", "Overzicht van de toetsgegevens leegmaken", [this] { Leegmaken(); });
 
-    FTree = new QTreeWidget(this);
-    FTree->setObjectName(S("TVToetsen"));
+    FTree = Named<QTreeWidget>(S("TVToetsen"), this);
     FTree->setColumnCount(6);
     FTree->setHeaderLabels({QString(), S("Datum"), S("Omschrijving"), S("Resultaat"), S("Niveau/Leerjaar"), S("Leerkracht")});
     FTree->setItemDelegate(new TToetsenDelegate(this, FTree));
@@ -456,8 +450,7 @@ void TToetsenDrillDownFrame::SaveSettings(TCustomIniFile& ini, const QString& se
 
 TLLOToetsenFrame::TLLOToetsenFrame(TQumoDBForm* form, QWidget* parent) : TLLOBaseFrame(form, parent)
 {
-    FDrillDown = new TToetsenDrillDownFrame(form, this);
-    FDrillDown->setObjectName(S("ToetsenDrillDownFr"));
+    FDrillDown = Named<TToetsenDrillDownFrame>(S("ToetsenDrillDownFr"), form, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FDrillDown);
@@ -475,8 +468,7 @@ TLLOToetsenForm::TLLOToetsenForm(QWidget* parent) : TLLOBaseForm(parent)
 {
     SetCaption(S("LLvolg Toetsen overzicht"));
     SetTabCaption(S("Toetsen"));
-    FFrame = new TLLOToetsenFrame(this, this);
-    FFrame->setObjectName(S("LLOToetsenFr"));
+    FFrame = Named<TLLOToetsenFrame>(S("LLOToetsenFr"), this, this);
     layout()->addWidget(FFrame);
     FFrame->DrillDown()->InitFrame();
     OnCanEdit = [](TQumoDBForm&) { return false; };
@@ -541,8 +533,7 @@ TLLOToetsenSettingsFrame::TLLOToetsenSettingsFrame(QWidget* parent)
     const char* namen[] = {"BTKleurPeriode", "BTKleurLeergebied", "BTKleurLeerdomein"};
     const char* teksten[] = {"Kleur niveau periode", "Kleur niveau leergebied", "Kleur niveau leerdomein"};
     for (int i = 0; i < 3; ++i) {
-        FKnoppen[i] = new QToolButton(this);
-        FKnoppen[i]->setObjectName(S(namen[i]));
+        FKnoppen[i] = Named<QToolButton>(S(namen[i]), this);
         FKnoppen[i]->setText(S(teksten[i]));
         FKnoppen[i]->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         layout->addWidget(FKnoppen[i]);
@@ -552,8 +543,7 @@ TLLOToetsenSettingsFrame::TLLOToetsenSettingsFrame(QWidget* parent)
                         SetKleur(i + 1, kleur.red() | (kleur.green() << 8) | (kleur.blue() << 16));
                 }));
     }
-    auto* standaard = new QToolButton(this);
-    standaard->setObjectName(S("BTStandaardkleuren"));
+    auto* standaard = Named<QToolButton>(S("BTStandaardkleuren"), this);
     standaard->setText(S("Standaardkleuren"));
     connect(standaard, &QToolButton::clicked, this, TQumoForm::Guarded([this] { Standaardkleuren(); }));
     layout->addWidget(standaard);

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "devices/Desktop.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Datetime.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -87,8 +88,7 @@ TNieuweInterventieFrame::TNieuweInterventieFrame(TQumoDBForm* form, QWidget* par
     FStatussen = form->AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LIST")));
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBInterventie"));
+    auto* tools = Named<QToolBar>(S("TBInterventie"), this);
     tools->addActions(form->RecordActions());
     QAction* mailDerden = tools->addAction(S("Mail derden"));
     mailDerden->setObjectName(S("AMailDerden"));
@@ -99,8 +99,7 @@ TNieuweInterventieFrame::TNieuweInterventieFrame(TQumoDBForm* form, QWidget* par
                 Desktop::OpenLink(url.toString());
             }));
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCInterventie"));
+    auto* pages = Named<QTabWidget>(S("PCInterventie"), this);
     auto* fiche = new QWidget(pages);
     auto* grid = new QGridLayout(fiche);
     int rij = 0;
@@ -108,36 +107,31 @@ TNieuweInterventieFrame::TNieuweInterventieFrame(TQumoDBForm* form, QWidget* par
         return VeldRij(grid, fiche, FDS, rij, field, editor, kolom, true);
     };
     const auto edit = [&](const char* field, const char* name) { return VeldEdit(fiche, FDS, field, name); };
-    FSchool = new TQumoLookupEdit(fiche);
-    FSchool->setObjectName(S("LUSchool"));
+    FSchool = Named<TQumoLookupEdit>(S("LUSchool"), fiche);
     FSchool->SetLookupDataSet(FScholen, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
     FSchool->Bind(FDS, S("LI_SCHOOL_FK"));
     rijMet("LI_SCHOOL_FK", FSchool);
     ++rij;
     AddNiveauEditors(grid, rij, FDS);
     ++rij;
-    auto* datum = new TQumoDBDateEdit(fiche);
-    datum->setObjectName(S("EDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), fiche);
     datum->Bind(FDS, S("LI_DATUM"));
     FDatum = datum;
     rijMet("LI_DATUM", datum);
     rijMet("LI_TIJD", edit("LI_TIJD", "ETijd"), 2);
     ++rij;
-    auto* type = new TQumoLookupEdit(fiche);
-    type->setObjectName(S("LUType"));
+    auto* type = Named<TQumoLookupEdit>(S("LUType"), fiche);
     type->SetLookupDataSet(FTypes, S("LVT_ID"), S("LVT_OMSCHRIJVING"));
     type->Bind(FDS, S("LI_TYPE_FK"));
     rijMet("LI_TYPE_FK", type);
-    auto* begeleiding = new TQumoLookupEdit(fiche);
-    begeleiding->setObjectName(S("LUBegeleiding"));
+    auto* begeleiding = Named<TQumoLookupEdit>(S("LUBegeleiding"), fiche);
     begeleiding->SetLookupDataSet(FBegeleidingen, S("BG_ID"), S("BG_OMSCHRIJVING"));
     begeleiding->Bind(FDS, S("LI_BEGELEIDING_FK"));
     rijMet("LI_BEGELEIDING_FK", begeleiding, 2);
     ++rij;
     for (const auto& [codes, field, name, kolom] :
          {std::tuple{FMotieven, "LI_MOTIEF_FKP", "LUMotief", 0}, std::tuple{FStatussen, "LI_STATUS_FKP", "LUStatus", 2}}) {
-        auto* lookup = new TQumoLookupEdit(fiche);
-        lookup->setObjectName(S(name));
+        auto* lookup = Named<TQumoLookupEdit>(S(name), fiche);
         lookup->SetLookupDataSet(codes, S("P_ID"), S("P_OMSCHRIJVING"));
         lookup->Bind(FDS, S(field));
         rijMet(field, lookup, kolom);
@@ -151,8 +145,7 @@ TNieuweInterventieFrame::TNieuweInterventieFrame(TQumoDBForm* form, QWidget* par
     auto* persoonLayout = new QHBoxLayout(persoon);
     persoonLayout->setContentsMargins(0, 0, 0, 0);
     persoonLayout->addWidget(edit("LI_BETROKKENPERSOON", "EBetrokkenPersoon"), 1);
-    auto* kies = new QToolButton(persoon);
-    kies->setObjectName(S("BBetrokkenPersoon"));
+    auto* kies = Named<QToolButton>(S("BBetrokkenPersoon"), persoon);
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, TQumoForm::Guarded([this] {
                 // The person dialog looks in the intervention's school.
@@ -163,8 +156,7 @@ TNieuweInterventieFrame::TNieuweInterventieFrame(TQumoDBForm* form, QWidget* par
     persoonLayout->addWidget(kies);
     rijMet("LI_BETROKKENPERSOON", persoon, 2);
     ++rij;
-    auto* opmerking = new TQumoDBMemo(fiche);
-    opmerking->setObjectName(S("MOpmerking"));
+    auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), fiche);
     opmerking->Bind(FDS, S("LI_OPMERKING"));
     rijMet("LI_OPMERKING", opmerking);
     grid->addWidget(opmerking, rij, 1, 1, 3);
@@ -192,8 +184,7 @@ TNieuweInterventieForm::TNieuweInterventieForm(QWidget* parent) : TLLOBaseForm(p
 {
     SetCaption(S("LLO Nieuwe interventie inbrengen"));
     SetTabCaption(S("Nieuwe interventie inbrengen"));
-    FFrame = new TNieuweInterventieFrame(this, this);
-    FFrame->setObjectName(S("NieuweInterventieFr"));
+    FFrame = Named<TNieuweInterventieFrame>(S("NieuweInterventieFr"), this, this);
     layout()->addWidget(FFrame);
     SetMainDataSource(FFrame->DSInterventie());
     SetStatusFields({S("LI_DATUM"), S("LI_OMSCHRIJVING")});

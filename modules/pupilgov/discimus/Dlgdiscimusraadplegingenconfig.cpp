@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
@@ -31,19 +32,15 @@ TDiscimusRaadplegingenConfigDialog::TDiscimusRaadplegingenConfigDialog(QWidget* 
     FCDSInstellingen = CreateClientDataSet(S(cInstellingenProvider));
     FCDSInstellingen->SetReadOnly(true);
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] {
         ToonInstelling();
         UpdateOK();
     };
-    FLInstelling = new QLabel(this);
-    FLInstelling->setObjectName(S("LInstelling"));
-    FCBDubbel = new QCheckBox(S("Dubbele inschrijvingen"), this);
-    FCBDubbel->setObjectName(S("CBDubbeleInschrijvingen"));
-    FCBFrequentie = new QComboBox(this);
-    FCBFrequentie->setObjectName(S("CBFrequentie"));
+    FLInstelling = Named<QLabel>(S("LInstelling"), this);
+    FCBDubbel = Named<QCheckBox>(S("CBDubbeleInschrijvingen"), S("Dubbele inschrijvingen"), this);
+    FCBFrequentie = Named<QComboBox>(S("CBFrequentie"), this);
     FCBFrequentie->addItems({S("dagelijks"), S("wekelijks")});
     FCBFrequentie->setCurrentIndex(-1);
     FCBFrequentie->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include "widgets/Lookupedit.h"
@@ -70,16 +71,12 @@ TWeigeringNieuweLeerlingDialog::TWeigeringNieuweLeerlingDialog(QWidget* parent) 
     FCDSAdressen = FData.CreateClientDataSet(S("DSPLeerlingAdressen"), S("CDSAdressen"));
     FCDSAdressen->SetIDField(S("LA_ID"));
 
-    FRijksregisternummer = new QLineEdit(this);
-    FRijksregisternummer->setObjectName(S("EDRijksregisternummer"));
+    FRijksregisternummer = Named<QLineEdit>(S("EDRijksregisternummer"), this);
     FRijksregisternummer->setMaxLength(11);
-    FGeboortedatum = new TQumoDBDateEdit(this);
-    FGeboortedatum->setObjectName(S("EDGeboortedatum"));
-    FGeenRR = new QCheckBox(S("Leerling heeft geen RR of weigert RR mee te delen"), this);
-    FGeenRR->setObjectName(S("CBGeenRR"));
+    FGeboortedatum = Named<TQumoDBDateEdit>(S("EDGeboortedatum"), this);
+    FGeenRR = Named<QCheckBox>(S("CBGeenRR"), S("Leerling heeft geen RR of weigert RR mee te delen"), this);
     FGeenRR->setChecked(true);
-    FOngekend = new QCheckBox(S("Geboortedatum ongekend"), this);
-    FOngekend->setObjectName(S("CBGeboortedatumOngekend"));
+    FOngekend = Named<QCheckBox>(S("CBGeboortedatumOngekend"), S("Geboortedatum ongekend"), this);
 
     connect(FRijksregisternummer, &QLineEdit::textChanged, this, [this](const QString& tekst) {
         if (!FLaden && tekst.trimmed().isEmpty())
@@ -106,41 +103,34 @@ TWeigeringNieuweLeerlingDialog::TWeigeringNieuweLeerlingDialog(QWidget* parent) 
     AddButton(S("Gegevens ophalen of aanmaken"), S("BGegevensOphalen"), [this] { GegevensOphalen(); });
 
     // The entry part of a pupil who is not found.
-    FNieuw = new QGroupBox(S("Nieuwe leerling"), this);
-    FNieuw->setObjectName(S("PNNieuweLeerling"));
+    FNieuw = Named<QGroupBox>(S("PNNieuweLeerling"), S("Nieuwe leerling"), this);
     const auto lijn = [this](const char* naam, int lengte) {
-        auto* edit = new QLineEdit(FNieuw);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<QLineEdit>(S(naam), FNieuw);
         edit->setMaxLength(lengte);
         return edit;
     };
     FNaam = lijn("EDNaam", 50);
     FVoornaam = lijn("EDVoornaam", 30);
-    FGeslachtKeuze = new QComboBox(FNieuw);
-    FGeslachtKeuze->setObjectName(S("CBGeslacht"));
+    FGeslachtKeuze = Named<QComboBox>(S("CBGeslacht"), FNieuw);
     FGeslachtKeuze->addItems({S("M"), S("V")});
     FGeslachtKeuze->setCurrentIndex(-1);
-    FNationaliteit = new TQumoLookupEdit(FNieuw);
-    FNationaliteit->setObjectName(S("LENationaliteit"));
+    FNationaliteit = Named<TQumoLookupEdit>(S("LENationaliteit"), FNieuw);
     FNationaliteit->SetLookupDataSet(FCDSNationaliteiten, S("NA_ID"), S("NA_NISCODE"));
     FNationaliteit->SetSearchTitle(S("Nationaliteit"));
     FStraat = lijn("EDStraat", 80);
     FHuisnummer = lijn("EDHuisnummer", 10);
     FBus = lijn("EDBus", 10);
-    FGemeente = new TQumoLookupEdit(FNieuw);
-    FGemeente->setObjectName(S("LEGemeente"));
+    FGemeente = Named<TQumoLookupEdit>(S("LEGemeente"), FNieuw);
     FGemeente->SetLookupDataSet(FCDSGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
     FGemeente->SetSearchTitle(S("Gemeente"));
     FGemeente->OnChange = [this] { GemeenteGekozen(FGemeente->GetLookupID()); };
-    FPostcode = new TQumoLookupEdit(FNieuw);
-    FPostcode->setObjectName(S("LEPostcode"));
+    FPostcode = Named<TQumoLookupEdit>(S("LEPostcode"), FNieuw);
     FPostcode->SetLookupDataSet(FCDSGemeenten, S("GM_ID"), S("GM_POSTNUMMER"));
     FPostcode->SetSearchTitle(S("Postcode"));
     FPostcode->OnChange = [this] { GemeenteGekozen(FPostcode->GetLookupID()); };
     FLandcode = lijn("EDLandcode", 5);
     FLandcode->setReadOnly(true);
-    FLand = new QLabel(FNieuw);
-    FLand->setObjectName(S("LBLand"));
+    FLand = Named<QLabel>(S("LBLand"), FNieuw);
     FTelefoon = lijn("EDTelefoon", 15);
     auto* land = new QHBoxLayout;
     land->addWidget(FLandcode);
@@ -157,8 +147,7 @@ TWeigeringNieuweLeerlingDialog::TWeigeringNieuweLeerlingDialog(QWidget* parent) 
     invoer->addRow(S("Postcode"), FPostcode);
     invoer->addRow(S("Landcode"), land);
     invoer->addRow(S("Telefoon Ouders"), FTelefoon);
-    FToevoegen = new QPushButton(S("Leerling toevoegen"), FNieuw);
-    FToevoegen->setObjectName(S("BLeerlingToevoegen"));
+    FToevoegen = Named<QPushButton>(S("BLeerlingToevoegen"), S("Leerling toevoegen"), FNieuw);
     connect(FToevoegen, &QPushButton::clicked, this, [this] { RunUserAction([this] { LeerlingToevoegen(); }); });
     invoer->addRow(QString(), FToevoegen);
     FNieuw->setEnabled(false);

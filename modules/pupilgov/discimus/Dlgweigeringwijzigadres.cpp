@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -23,28 +24,24 @@ TWeigeringWijzigAdresDialog::TWeigeringWijzigAdresDialog(QWidget* parent) : TQum
 
     auto* form = new QFormLayout;
     for (const char* caption : {"Naam", "Voornaam", "Rijksregisternummer", "Geboortedatum"}) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S("ED") + S(caption));
+        auto* edit = Named<TQumoDBEdit>(S("ED") + S(caption), this);
         edit->setReadOnly(true);
         FLeerling << edit;
         form->addRow(S(caption), edit);
     }
     const auto veld = [this, form](const char* caption, const char* naam) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S("ED") + S(naam));
+        auto* edit = Named<TQumoDBEdit>(S("ED") + S(naam), this);
         edit->Bind(FDSAdres, S(naam));
         form->addRow(S(caption), edit);
     };
     veld("Straat", "LA_STRAAT");
     veld("Huisnummer", "LA_STRAATNR");
     veld("Bus", "LA_STRAATBUS");
-    FGemeente = new TQumoLookupEdit(this);
-    FGemeente->setObjectName(S("LEGemeente"));
+    FGemeente = Named<TQumoLookupEdit>(S("LEGemeente"), this);
     FGemeente->SetLookupDataSet(FCDSGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
     FGemeente->Bind(FDSAdres, S("LA_GEMEENTE_FK"));
     form->addRow(S("Gemeente"), FGemeente);
-    FPostcode = new TQumoLookupEdit(this);
-    FPostcode->setObjectName(S("LEPostcode"));
+    FPostcode = Named<TQumoLookupEdit>(S("LEPostcode"), this);
     FPostcode->SetLookupDataSet(FCDSGemeenten, S("GM_ID"), S("GM_POSTNUMMER"));
     FPostcode->Bind(FDSAdres, S("LA_GEMEENTE_FK"));
     form->addRow(S("Postcode"), FPostcode);

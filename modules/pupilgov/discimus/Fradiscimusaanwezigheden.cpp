@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
 
@@ -134,28 +135,23 @@ TDiscimusRaadpleegTotalenAanwezighedenFrame::TDiscimusRaadpleegTotalenAanwezighe
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
-    FCBSchooljaar = new QComboBox(this);
-    FCBSchooljaar->setObjectName(S("CBSchooljaar"));
+    FCBSchooljaar = Named<QComboBox>(S("CBSchooljaar"), this);
     form->addRow(S("Schooljaar:"), FCBSchooljaar);
-    FSCLeerling = new TCustomSearchControl(this);
-    FSCLeerling->setObjectName(S("fraDRTASearch"));
+    FSCLeerling = Named<TCustomSearchControl>(S("fraDRTASearch"), this);
     FSCLeerling->SetSearchTitle(S("Selecteer een leerling"));
     FSCLeerling->SetLookupDataSet(FCDSLeerlingen, S("IU_ID"), FSearchField);
     form->addRow(S("Leerling:"), FSCLeerling);
-    FLVoornaam = new QLabel(this);
-    FLVoornaam->setObjectName(S("LVoornaam"));
-    FLNaam = new QLabel(this);
-    FLNaam->setObjectName(S("LNaam"));
+    FLVoornaam = Named<QLabel>(S("LVoornaam"), this);
+    FLNaam = Named<QLabel>(S("LNaam"), this);
     form->addRow(S("Voornaam:"), FLVoornaam);
     form->addRow(S("Naam:"), FLNaam);
     layout->addLayout(form);
     auto* soort = new QGroupBox(S("Soort overzicht"), this);
     auto* soortLayout = new QVBoxLayout(soort);
-    FRBEigen = new QRadioButton(S("Afwezigheden in eigen school"), soort);
-    FRBEigen->setObjectName(S("RBEigenSchool"));
+    FRBEigen = Named<QRadioButton>(S("RBEigenSchool"), S("Afwezigheden in eigen school"), soort);
     FRBEigen->setChecked(true);
-    FRBOverzicht = new QRadioButton(Fradiscimusaanwezigheden::OverzichtTekst(Adminprefs::WerkJaar()), soort);
-    FRBOverzicht->setObjectName(S("RBOverzicht"));
+    FRBOverzicht = Named<QRadioButton>(
+        S("RBOverzicht"), Fradiscimusaanwezigheden::OverzichtTekst(Adminprefs::WerkJaar()), soort);
     soortLayout->addWidget(FRBEigen);
     soortLayout->addWidget(FRBOverzicht);
     layout->addWidget(soort);

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumoform.h"
 
@@ -85,8 +86,7 @@ TLLOndersteuningParamsFrame::TLLOndersteuningParamsFrame(QWidget* owner)
     setObjectName(S("LLOndersteuningParamsFrame"));
     FCDSSchooljaren = CreateClientDataSet(S("DSPSelectSJ"));
     auto* layout = new QFormLayout(this);
-    FCBSchooljaar = new QComboBox(this);
-    FCBSchooljaar->setObjectName(S("CBSchooljaar"));
+    FCBSchooljaar = Named<QComboBox>(S("CBSchooljaar"), this);
     layout->addRow(S("Ondersteuning voor schooljaar:"), FCBSchooljaar);
 }
 
@@ -180,17 +180,14 @@ TRaadpleegWeigeringenParamsFrame::TRaadpleegWeigeringenParamsFrame(QWidget* owne
     FCDSWeigeringen->SetCheckField(S("DWE_SELECTED"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QFormLayout();
-    FCBSchooljaar = new QComboBox(this);
-    FCBSchooljaar->setObjectName(S("CBSchooljaar"));
+    FCBSchooljaar = Named<QComboBox>(S("CBSchooljaar"), this);
     top->addRow(S("Schooljaar:"), FCBSchooljaar);
     layout->addLayout(top);
-    FGRWeigeringen = new TQumoDBgrid(this);
-    FGRWeigeringen->setObjectName(S("GRWeigeringen"));
+    FGRWeigeringen = Named<TQumoDBgrid>(S("GRWeigeringen"), this);
     FGRWeigeringen->SetDataSource(CreateDataSource(FCDSWeigeringen));
     FGRWeigeringen->SetCheckField(S("DWE_SELECTED"));
     layout->addWidget(FGRWeigeringen, 1);
-    FCBAlles = new QCheckBox(S("Alles selecteren"), this);
-    FCBAlles->setObjectName(S("CBAllesSelecteren"));
+    FCBAlles = Named<QCheckBox>(S("CBAllesSelecteren"), S("Alles selecteren"), this);
     FCBAlles->setEnabled(false);
     layout->addWidget(FCBAlles);
     connect(FCBSchooljaar, &QComboBox::currentIndexChanged, this, TQumoForm::Guarded([this] {
@@ -309,27 +306,21 @@ TRaadpleegSchoolloopbanenParamsFrame::TRaadpleegSchoolloopbanenParamsFrame(QWidg
     auto* layout = new QVBoxLayout(this);
     auto* keuze = new QGroupBox(S("Leerlingen"), this);
     auto* keuzeLayout = new QHBoxLayout(keuze);
-    FRBHuidig = new QRadioButton(S("Huidige leerlingen"), keuze);
-    FRBHuidig->setObjectName(S("RBHuidig"));
+    FRBHuidig = Named<QRadioButton>(S("RBHuidig"), S("Huidige leerlingen"), keuze);
     FRBHuidig->setChecked(true);
-    FRBNieuw = new QRadioButton(S("Nieuwe leerlingen"), keuze);
-    FRBNieuw->setObjectName(S("RBNieuw"));
-    FRBUitgeschreven = new QRadioButton(S("Uitgeschreven leerlingen"), keuze);
-    FRBUitgeschreven->setObjectName(S("RBUitgeschreven"));
+    FRBNieuw = Named<QRadioButton>(S("RBNieuw"), S("Nieuwe leerlingen"), keuze);
+    FRBUitgeschreven = Named<QRadioButton>(S("RBUitgeschreven"), S("Uitgeschreven leerlingen"), keuze);
     keuzeLayout->addWidget(FRBHuidig);
     keuzeLayout->addWidget(FRBNieuw);
     keuzeLayout->addWidget(FRBUitgeschreven);
     layout->addWidget(keuze);
-    FGRLeerlingen = new TQumoDBgrid(this);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     FGRLeerlingen->SetDataSource(CreateDataSource(FCDSLeerlingen));
     FGRLeerlingen->SetCheckField(S("CHECKED"));
     layout->addWidget(FGRLeerlingen, 1);
     auto* knoppen = new QHBoxLayout();
-    FBAlles = new QPushButton(S("Alles selecteren"), this);
-    FBAlles->setObjectName(S("BAllesSelecteren"));
-    FBNiets = new QPushButton(S("Niets selecteren"), this);
-    FBNiets->setObjectName(S("BNietsSelecteren"));
+    FBAlles = Named<QPushButton>(S("BAllesSelecteren"), S("Alles selecteren"), this);
+    FBNiets = Named<QPushButton>(S("BNietsSelecteren"), S("Niets selecteren"), this);
     knoppen->addWidget(FBAlles);
     knoppen->addWidget(FBNiets);
     knoppen->addStretch(1);

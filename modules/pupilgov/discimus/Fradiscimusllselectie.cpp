@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumoform.h"
 
@@ -72,38 +73,30 @@ TDiscimusLLSelectieParamsFrame::TDiscimusLLSelectieParamsFrame(QWidget* owner)
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QFormLayout();
-    FCBSchooljaar = new QComboBox(this);
-    FCBSchooljaar->setObjectName(S("CBSchooljaar"));
+    FCBSchooljaar = Named<QComboBox>(S("CBSchooljaar"), this);
     top->addRow(S("Ingeschreven tijdens:"), FCBSchooljaar);
     auto* vanaf = new QHBoxLayout();
-    FCBVanaf = new QCheckBox(S("Ingeschreven vanaf"), this);
-    FCBVanaf->setObjectName(S("CBIngeschrevenVanaf"));
-    FDEVanaf = new QDateEdit(this);
-    FDEVanaf->setObjectName(S("DEVanaf"));
+    FCBVanaf = Named<QCheckBox>(S("CBIngeschrevenVanaf"), S("Ingeschreven vanaf"), this);
+    FDEVanaf = Named<QDateEdit>(S("DEVanaf"), this);
     FDEVanaf->setCalendarPopup(true);
     FDEVanaf->setEnabled(false);
     vanaf->addWidget(FCBVanaf);
     vanaf->addWidget(FDEVanaf, 1);
     top->addRow(vanaf);
     layout->addLayout(top);
-    FPCSelectie = new QTabWidget(this);
-    FPCSelectie->setObjectName(S("PCSelectie"));
-    FGRKlassen = new TQumoDBgrid(FPCSelectie);
-    FGRKlassen->setObjectName(S("GRKlassen"));
+    FPCSelectie = Named<QTabWidget>(S("PCSelectie"), this);
+    FGRKlassen = Named<TQumoDBgrid>(S("GRKlassen"), FPCSelectie);
     FGRKlassen->SetDataSource(FDSKlassen);
     FGRKlassen->SetCheckField(S("J_BOOLEAN1"));
-    FGRLeerlingen = new TQumoDBgrid(FPCSelectie);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), FPCSelectie);
     FGRLeerlingen->SetDataSource(FDSLeerlingen);
     FGRLeerlingen->SetCheckField(S("J_BOOLEAN1"));
     FPCSelectie->addTab(FGRKlassen, S("Klassen"));
     FPCSelectie->addTab(FGRLeerlingen, S("Leerlingen"));
     layout->addWidget(FPCSelectie, 1);
     auto* knoppen = new QHBoxLayout();
-    FBAlles = new QPushButton(S("Selectie alles"), this);
-    FBAlles->setObjectName(S("BSelectieAlles"));
-    FBNiets = new QPushButton(S("Selectie niets"), this);
-    FBNiets->setObjectName(S("BSelectieNiets"));
+    FBAlles = Named<QPushButton>(S("BSelectieAlles"), S("Selectie alles"), this);
+    FBNiets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie niets"), this);
     knoppen->addWidget(FBAlles);
     knoppen->addWidget(FBNiets);
     knoppen->addStretch(1);

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
@@ -62,46 +63,35 @@ TDubbeleInschrijvingParamsFrame::TDubbeleInschrijvingParamsFrame(QWidget* owner)
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QFormLayout();
-    FCBSchooljaar = new QComboBox(this);
-    FCBSchooljaar->setObjectName(S("CBSchooljaar"));
+    FCBSchooljaar = Named<QComboBox>(S("CBSchooljaar"), this);
     top->addRow(S("Inschrijvingen voor schooljaar:"), FCBSchooljaar);
     layout->addLayout(top);
 
-    auto* beperk = new QGroupBox(S("Beperk leerlingen tot"), this);
-    beperk->setObjectName(S("GBBeperk"));
+    auto* beperk = Named<QGroupBox>(S("GBBeperk"), S("Beperk leerlingen tot"), this);
     auto* form = new QFormLayout(beperk);
     layout->addWidget(beperk);
 
-    FCBPeriode = new QCheckBox(S("Periode"), beperk);
-    FCBPeriode->setObjectName(S("CBPeriode"));
+    FCBPeriode = Named<QCheckBox>(S("CBPeriode"), S("Periode"), beperk);
     auto* periode = new QHBoxLayout();
-    FDEVan = new TQumoDBDateEdit(beperk);
-    FDEVan->setObjectName(S("DEVan"));
-    FDETot = new TQumoDBDateEdit(beperk);
-    FDETot->setObjectName(S("DETot"));
+    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), beperk);
+    FDETot = Named<TQumoDBDateEdit>(S("DETot"), beperk);
     periode->addWidget(new QLabel(S("Van"), beperk));
     periode->addWidget(FDEVan);
     periode->addWidget(new QLabel(S("Tot"), beperk));
     periode->addWidget(FDETot);
     form->addRow(FCBPeriode, periode);
 
-    FCBHoofdstructuur = new QCheckBox(S("Hoofdstructuur"), beperk);
-    FCBHoofdstructuur->setObjectName(S("CBHoofdstructuur"));
-    FLEHoofdstructuur = new TQumoLookupEdit(beperk);
-    FLEHoofdstructuur->setObjectName(S("LEHoofdstructuur"));
+    FCBHoofdstructuur = Named<QCheckBox>(S("CBHoofdstructuur"), S("Hoofdstructuur"), beperk);
+    FLEHoofdstructuur = Named<TQumoLookupEdit>(S("LEHoofdstructuur"), beperk);
     FLEHoofdstructuur->SetLookupDataSet(FCDSHoofdstructuren, S("P_ID"), S("P_CODE"));
     form->addRow(FCBHoofdstructuur, FLEHoofdstructuur);
 
-    FCBGeboortejaar = new QCheckBox(S("Geboortejaar"), beperk);
-    FCBGeboortejaar->setObjectName(S("CBGeboortejaar"));
-    FCBGeboortejaren = new QComboBox(beperk);
-    FCBGeboortejaren->setObjectName(S("CBGeboortejaren"));
+    FCBGeboortejaar = Named<QCheckBox>(S("CBGeboortejaar"), S("Geboortejaar"), beperk);
+    FCBGeboortejaren = Named<QComboBox>(S("CBGeboortejaren"), beperk);
     form->addRow(FCBGeboortejaar, FCBGeboortejaren);
 
-    FCBAdmGroep = new QCheckBox(S("Adm. groep"), beperk);
-    FCBAdmGroep->setObjectName(S("CBAdmGroep"));
-    FLEAdmGroep = new TQumoLookupEdit(beperk);
-    FLEAdmGroep->setObjectName(S("LEAdmGroep"));
+    FCBAdmGroep = Named<QCheckBox>(S("CBAdmGroep"), S("Adm. groep"), beperk);
+    FLEAdmGroep = Named<TQumoLookupEdit>(S("LEAdmGroep"), beperk);
     FLEAdmGroep->SetLookupDataSet(FCDSAdmGroepen, S("AG_ID"), S("AG_CODE"));
     form->addRow(FCBAdmGroep, FLEAdmGroep);
     layout->addStretch(1);

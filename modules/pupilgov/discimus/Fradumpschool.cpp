@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
 
@@ -29,15 +30,12 @@ TDumpSchoolParamsFrame::TDumpSchoolParamsFrame(QWidget* owner)
     FCDSAdmGroepen = CreateClientDataSet(S("DSPSelectSOIngAdmGroep"));
 
     auto* form = new QFormLayout(this);
-    FCBSchooljaar = new QComboBox(this);
-    FCBSchooljaar->setObjectName(S("CBSchooljaar"));
+    FCBSchooljaar = Named<QComboBox>(S("CBSchooljaar"), this);
     form->addRow(S("Inschrijvingen voor schooljaar:"), FCBSchooljaar);
     auto lookup = [&](QCheckBox*& box, TQumoLookupEdit*& le, const char* caption, const char* name,
                       TQumoClientDataSet* ds, const char* idField, const char* textField) {
-        box = new QCheckBox(S(caption), this);
-        box->setObjectName(S("CB") + S(name));
-        le = new TQumoLookupEdit(this);
-        le->setObjectName(S("LE") + S(name));
+        box = Named<QCheckBox>(S("CB") + S(name), S(caption), this);
+        le = Named<TQumoLookupEdit>(S("LE") + S(name), this);
         le->SetLookupDataSet(ds, S(idField), S(textField));
         le->setEnabled(false);
         form->addRow(box, le);

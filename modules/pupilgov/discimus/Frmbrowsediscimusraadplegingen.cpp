@@ -11,6 +11,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "types/Departementutils.h"
 #include "widgets/Dbgrid.h"
@@ -83,8 +84,7 @@ TBrowseDiscimusRaadplegingenForm::TBrowseDiscimusRaadplegingenForm(QWidget* pare
 
     // The period and kind filter.
     auto* bar = new QHBoxLayout();
-    FBFilter = new QToolButton(this);
-    FBFilter->setObjectName(S("BFilter"));
+    FBFilter = Named<QToolButton>(S("BFilter"), this);
     FBFilter->setText(S("Filter"));
     FBFilter->setPopupMode(QToolButton::InstantPopup);
     FMenu = new QMenu(FBFilter);
@@ -108,15 +108,12 @@ TBrowseDiscimusRaadplegingenForm::TBrowseDiscimusRaadplegingenForm(QWidget* pare
         connect(action, &QAction::triggered, this, Guarded([this] { PasTypesToe(); }));
         FTypeActions.append({type, action});
     }
-    FLPeriode = new QLabel(this);
-    FLPeriode->setObjectName(S("LPeriode"));
+    FLPeriode = Named<QLabel>(S("LPeriode"), this);
     bar->addWidget(FBFilter);
     bar->addWidget(FLPeriode, 1);
-    auto* details = new QPushButton(S(cDetails), this);
-    details->setObjectName(S("BDetails"));
+    auto* details = Named<QPushButton>(S("BDetails"), S(cDetails), this);
     connect(details, &QPushButton::clicked, this, Guarded([this] { OpenDetails(); }));
-    auto* nieuw = new QPushButton(S(cNieuw), this);
-    nieuw->setObjectName(S("BNieuweRaadpleging"));
+    auto* nieuw = Named<QPushButton>(S("BNieuweRaadpleging"), S(cNieuw), this);
     connect(nieuw, &QPushButton::clicked, this, Guarded([this] { OpenFormLink(S(cNieuw)); }));
     bar->addWidget(details);
     bar->addWidget(nieuw);

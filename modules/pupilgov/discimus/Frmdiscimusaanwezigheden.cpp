@@ -5,6 +5,7 @@
 #include "discimus/Discimusaanwezigheden.h"
 #include "discimus/Fradiscimusjobparams.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
@@ -41,8 +42,7 @@ QStringList Regels(QIODevice& details)
 
 QVBoxLayout* Pagina(TDiscimusJobForm* form, QVBoxLayout* body, const char* tab)
 {
-    auto* tabs = new QTabWidget(form);
-    tabs->setObjectName(S("PCResultaat"));
+    auto* tabs = Named<QTabWidget>(S("PCResultaat"), form);
     auto* page = new QWidget(tabs);
     tabs->addTab(page, S(tab));
     body->addWidget(tabs);
@@ -51,8 +51,7 @@ QVBoxLayout* Pagina(TDiscimusJobForm* form, QVBoxLayout* body, const char* tab)
 
 QCheckBox* Overzicht(QWidget* parent)
 {
-    auto* box = new QCheckBox(S("Overzicht"), parent);
-    box->setObjectName(S("CBOverzicht"));
+    auto* box = Named<QCheckBox>(S("CBOverzicht"), S("Overzicht"), parent);
     // Read only: it shows what the query asked for.
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->setFocusPolicy(Qt::NoFocus);
@@ -82,27 +81,22 @@ TRaadpleegAanwezigheidsInfoForm::TRaadpleegAanwezigheidsInfoForm(QWidget* parent
 
     QVBoxLayout* layout = Pagina(this, BodyLayout(), "Overzicht aanwezigheden");
     auto* kop = new QFormLayout();
-    FLLeerling = new QLabel(this);
-    FLLeerling->setObjectName(S("LLeerling"));
-    FLSchooljaar = new QLabel(S("(onbekend)"), this);
-    FLSchooljaar->setObjectName(S("LSchooljaar"));
+    FLLeerling = Named<QLabel>(S("LLeerling"), this);
+    FLSchooljaar = Named<QLabel>(S("LSchooljaar"), S("(onbekend)"), this);
     kop->addRow(S("Aanwezigheids informatie voor:"), FLLeerling);
     kop->addRow(S("Schooljaar:"), FLSchooljaar);
     FCBOverzicht = Overzicht(this);
     kop->addRow(FCBOverzicht);
     layout->addLayout(kop);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRAfwezigheden"));
+    FGrid = Named<TQumoDBgrid>(S("GRAfwezigheden"), this);
     FGrid->SetDataSource(source);
     layout->addWidget(FGrid, 1);
     auto* knoppen = new QHBoxLayout();
-    FBVerwerken = new QPushButton(S("&Verwerken"), this);
-    FBVerwerken->setObjectName(S("BVerwerken"));
+    FBVerwerken = Named<QPushButton>(S("BVerwerken"), S("&Verwerken"), this);
     knoppen->addWidget(FBVerwerken);
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
-    FMLog = new QPlainTextEdit(this);
-    FMLog->setObjectName(S("MLog"));
+    FMLog = Named<QPlainTextEdit>(S("MLog"), this);
     FMLog->setReadOnly(true);
     layout->addWidget(FMLog);
     connect(FBVerwerken, &QPushButton::clicked, this, Guarded([this] { Verwerken(); }));
@@ -319,17 +313,14 @@ TRaadpleegTotalenAanwezigheidsInfoForm::TRaadpleegTotalenAanwezigheidsInfoForm(Q
 
     QVBoxLayout* layout = Pagina(this, BodyLayout(), "Overzicht totalen aanwezigheden");
     auto* kop = new QFormLayout();
-    FLLeerling = new QLabel(this);
-    FLLeerling->setObjectName(S("LLeerling"));
-    FLSchooljaar = new QLabel(this);
-    FLSchooljaar->setObjectName(S("LSchooljaar"));
+    FLLeerling = Named<QLabel>(S("LLeerling"), this);
+    FLSchooljaar = Named<QLabel>(S("LSchooljaar"), this);
     kop->addRow(S("Totalen aanwezigheidscodes voor:"), FLLeerling);
     kop->addRow(S("Schooljaar:"), FLSchooljaar);
     FCBOverzicht = Overzicht(this);
     kop->addRow(FCBOverzicht);
     layout->addLayout(kop);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRTotalen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRTotalen"), this);
     grid->SetDataSource(source);
     layout->addWidget(grid, 1);
 }
@@ -373,17 +364,14 @@ TRaadpleegAanwezighedenKleutersForm::TRaadpleegAanwezighedenKleutersForm(QWidget
 
     QVBoxLayout* layout = Pagina(this, BodyLayout(), "Aanwezigheden kleuters");
     auto* kop = new QFormLayout();
-    FEDSchooljaar = new QLineEdit(this);
-    FEDSchooljaar->setObjectName(S("EDSchooljaar"));
+    FEDSchooljaar = Named<QLineEdit>(S("EDSchooljaar"), this);
     FEDSchooljaar->setReadOnly(true);
     kop->addRow(S("Schooljaar:"), FEDSchooljaar);
     layout->addLayout(kop);
-    FGRLeerlingen = new TQumoDBgrid(this);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     FGRLeerlingen->SetDataSource(dsLeerlingen);
     layout->addWidget(FGRLeerlingen, 2);
-    FGRScholen = new TQumoDBgrid(this);
-    FGRScholen->setObjectName(S("GRScholen"));
+    FGRScholen = Named<TQumoDBgrid>(S("GRScholen"), this);
     FGRScholen->SetDataSource(dsScholen);
     layout->addWidget(FGRScholen, 1);
     AddReportDef(S("AanwezighedenKleuters"), S("DiscimusAanwezighedenKleuters.arf"), true);

@@ -5,6 +5,7 @@
 #include "discimus/Discimusweigeringen.h"
 #include "discimus/Fradiscimusjobparams.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QFormLayout>
@@ -75,8 +76,7 @@ TDiscimusAntwoordForm::TDiscimusAntwoordForm(QWidget* parent)
 
 QVBoxLayout* TDiscimusAntwoordForm::Pagina(const char* tab)
 {
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCResultaat"));
+    auto* tabs = Named<QTabWidget>(S("PCResultaat"), this);
     auto* page = new QWidget(tabs);
     tabs->addTab(page, S(tab));
     BodyLayout()->addWidget(tabs);
@@ -85,8 +85,7 @@ QVBoxLayout* TDiscimusAntwoordForm::Pagina(const char* tab)
     layout->addLayout(FKop);
     if (ToonSchooljaar()) {
         auto* kop = new QFormLayout();
-        FLSchooljaar = new QLabel(S("Huidig"), page);
-        FLSchooljaar->setObjectName(S("LSchooljaar"));
+        FLSchooljaar = Named<QLabel>(S("LSchooljaar"), S("Huidig"), page);
         kop->addRow(S("Schooljaar:"), FLSchooljaar);
         FKop->addLayout(kop);
     }
@@ -152,8 +151,7 @@ TRaadpleegLLOndersteuningForm::TRaadpleegLLOndersteuningForm(QWidget* parent)
     AddRijen(FCDSLeerlingen);
     auto* source = CreateDataSource(FCDSLeerlingen);
     QVBoxLayout* layout = Pagina("Overzicht leerlingenondersteuning");
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     FGrid->SetDataSource(source);
     layout->addWidget(FGrid, 1);
     AddReportDef(S("Overzicht"), S("odiscllondersteuning.arf"), true);
@@ -197,16 +195,13 @@ TDiscimusLeerlingDetailsForm::TDiscimusLeerlingDetailsForm(QWidget* parent, cons
     AddRijen(FCDSDetails);
     QVBoxLayout* layout = Pagina(tab);
     auto* knoppen = new QHBoxLayout();
-    FBOpen = new QPushButton(S("Open alles"), this);
-    FBOpen->setObjectName(S("BOpenAlles"));
-    FBSluit = new QPushButton(S("Sluit alles"), this);
-    FBSluit->setObjectName(S("BSluitAlles"));
+    FBOpen = Named<QPushButton>(S("BOpenAlles"), S("Open alles"), this);
+    FBSluit = Named<QPushButton>(S("BSluitAlles"), S("Sluit alles"), this);
     knoppen->addWidget(FBOpen);
     knoppen->addWidget(FBSluit);
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
-    FTree = new QTreeWidget(this);
-    FTree->setObjectName(S("TVLeerlingen"));
+    FTree = Named<QTreeWidget>(S("TVLeerlingen"), this);
     FTree->setRootIsDecorated(true);
     layout->addWidget(FTree, 1);
     connect(FBOpen, &QPushButton::clicked, FTree, &QTreeWidget::expandAll);
@@ -342,14 +337,12 @@ TRaadpleegWeigeringenForm::TRaadpleegWeigeringenForm(QWidget* parent)
     QVBoxLayout* layout = Pagina("Discimus weigeringen");
     auto* kop = new QFormLayout();
     for (const char* caption : {"Schooljaar", "Soort programma", "Instellingsnummer"}) {
-        auto* label = new QLabel(this);
-        label->setObjectName(S("L") + S(caption).remove(QLatin1Char(' ')));
+        auto* label = Named<QLabel>(S("L") + S(caption).remove(QLatin1Char(' ')), this);
         kop->addRow(S(caption) + S(":"), label);
         FLabels.insert(S(caption), label);
     }
     FKop->addLayout(kop);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRWeigeringen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRWeigeringen"), this);
     grid->SetDataSource(source);
     layout->addWidget(grid, 1);
 }
@@ -402,17 +395,14 @@ TRaadpleegSchoolloopbanenForm::TRaadpleegSchoolloopbanenForm(QWidget* parent)
     AddRijen(FCDSInfo);
     FCDSLeerlingen->AfterScroll = [this](TDataSet&) { FilterLoopbanen(); };
     QVBoxLayout* layout = Pagina("Overzicht schoolloopbanen");
-    FLInfo = new QLabel(this);
-    FLInfo->setObjectName(S("LInfo"));
+    FLInfo = Named<QLabel>(S("LInfo"), this);
     FKop->addWidget(FLInfo);
     layout->addWidget(new QLabel(S("  Gegevens leerling"), this));
-    FGRLeerlingen = new TQumoDBgrid(this);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     FGRLeerlingen->SetDataSource(CreateDataSource(FCDSLeerlingen));
     layout->addWidget(FGRLeerlingen, 1);
     layout->addWidget(new QLabel(S("  Discimus schoolloopbanen"), this));
-    auto* loopbanen = new TQumoDBgrid(this);
-    loopbanen->setObjectName(S("GRLoopbanen"));
+    auto* loopbanen = Named<TQumoDBgrid>(S("GRLoopbanen"), this);
     loopbanen->SetDataSource(CreateDataSource(FCDSLoopbanen));
     layout->addWidget(loopbanen, 1);
 }

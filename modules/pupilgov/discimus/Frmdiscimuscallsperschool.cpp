@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "exchange/calllog/Webservicecalls.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Departementutils.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -76,38 +77,31 @@ TDiscimusCallsPerSchoolForm::TDiscimusCallsPerSchoolForm(QWidget* parent) : TQum
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("SC_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] {
         FSCID = int(FLEInstelling->GetLookupID());
         UpdateKnoppen();
     };
-    FEDVan = new TQumoDBDateEdit(this);
-    FEDVan->setObjectName(S("EDVan"));
-    FEDTot = new TQumoDBDateEdit(this);
-    FEDTot->setObjectName(S("EDTot"));
+    FEDVan = Named<TQumoDBDateEdit>(S("EDVan"), this);
+    FEDTot = Named<TQumoDBDateEdit>(S("EDTot"), this);
     for (TQumoDBDateEdit* datum : {FEDVan, FEDTot})
         connect(datum, &QLineEdit::textChanged, this, [this] { UpdateKnoppen(); });
     const auto vak = [this](const char* caption, const char* naam) {
-        auto* box = new QCheckBox(S(caption), this);
-        box->setObjectName(S(naam));
+        auto* box = Named<QCheckBox>(S(naam), S(caption), this);
         box->setChecked(true);
         return box;
     };
     FCBPersoon = vak("Geregistreerd persoon", "CBGeregistreerdPersoon");
     FCBInschrijvingen = vak("Inschrijvingen", "CBInschrijvingen");
     FCBInschrijvingenADM = vak("InschrijvingenADM", "CBInschrijvingenADM");
-    FBOphalen = new QPushButton(S("&Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
     connect(FBOphalen, &QPushButton::clicked, this, [this] { RunUserAction([this] { Ophalen(); }); });
-    FBLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     connect(FBLeegmaken, &QPushButton::clicked, this, [this] { RunUserAction([this] { Leegmaken(); }); });
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRCalls"));
+    FGrid = Named<TQumoDBgrid>(S("GRCalls"), this);
     FGrid->SetDataSource(dsCalls);
     FGrid->OnDblClick = Guarded([this] { ToonDetails(); });
 

@@ -7,6 +7,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
@@ -81,21 +82,17 @@ TDiscimusDashboardForm::TDiscimusDashboardForm(QWidget* parent)
     SetMainDataSource(CreateDataSource(FCDSLaatste));
 
     auto* layout = new QVBoxLayout(this);
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCDashboard"));
+    auto* tabs = Named<QTabWidget>(S("PCDashboard"), this);
     auto* page = new QWidget(tabs);
     tabs->addTab(page, S("Discimus raadplegingen"));
     layout->addWidget(tabs);
     auto* form = new QFormLayout(page);
     form->addRow(new QLabel(S("Dubbele inschrijvingen"), page));
-    FLLaatste = new QLabel(page);
-    FLLaatste->setObjectName(S("LLaatsteRaadpleging"));
+    FLLaatste = Named<QLabel>(S("LLaatsteRaadpleging"), page);
     form->addRow(S("Laatste raadpleging:"), FLLaatste);
-    FLResultaat = new QLabel(page);
-    FLResultaat->setObjectName(S("LResultaat"));
+    FLResultaat = Named<QLabel>(S("LResultaat"), page);
     form->addRow(S("Resultaat:"), FLResultaat);
-    FBOverzicht = new QPushButton(S("Ga naar overzicht raadplegingen"), page);
-    FBOverzicht->setObjectName(S("BOverzicht"));
+    FBOverzicht = Named<QPushButton>(S("BOverzicht"), S("Ga naar overzicht raadplegingen"), page);
     form->addRow(FBOverzicht);
     connect(FBOverzicht, &QPushButton::clicked, this, Guarded([this] { GaNaarOverzicht(); }));
 }

@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "report/Printmanager.h"
 #include "Mgrdiscimusjobs.h"
 #include "types/Departementutils.h"
@@ -81,12 +82,10 @@ TDiscimusJobForm::TDiscimusJobForm(QWidget* parent)
     SetMasterKey(FCDSJob, S("DJ_ID"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* header = new QGroupBox(this);
-    header->setObjectName(S("PHeader"));
+    auto* header = Named<QGroupBox>(S("PHeader"), this);
     auto* form = new QFormLayout(header);
     for (const auto& [caption, field] : cHeader) {
-        auto* value = new QLabel(header);
-        value->setObjectName(S("L") + S(field));
+        auto* value = Named<QLabel>(S("L") + S(field), header);
         form->addRow(S(caption) + S(":"), value);
         FHeader.append({S(caption), value});
     }

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Stringlist.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -45,24 +46,20 @@ TDiscimusJobWizardForm::TDiscimusJobWizardForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QFormLayout();
-    FLEinstelling = new TQumoLookupEdit(this);
-    FLEinstelling->setObjectName(S("LEinstelling"));
+    FLEinstelling = Named<TQumoLookupEdit>(S("LEinstelling"), this);
     FLEinstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
     FLEinstelling->SetSearchTitle(S("Instelling"));
-    FLInstelling = new QLabel(this);
-    FLInstelling->setObjectName(S("LInstelling"));
+    FLInstelling = Named<QLabel>(S("LInstelling"), this);
     auto* instelling = new QHBoxLayout();
     instelling->addWidget(FLEinstelling, 1);
     instelling->addWidget(FLInstelling, 2);
     top->addRow(S("&Instelling:"), instelling);
-    FCBType = new QComboBox(this);
-    FCBType->setObjectName(S("CBType"));
+    FCBType = Named<QComboBox>(S("CBType"), this);
     top->addRow(S("&Type raadpleging:"), FCBType);
     layout->addLayout(top);
     FFrameHost = new QVBoxLayout();
     layout->addLayout(FFrameHost, 1);
-    FBRaadpleeg = new QPushButton(S("Raadpleeg Discimus"), this);
-    FBRaadpleeg->setObjectName(S("BRaadpleeg"));
+    FBRaadpleeg = Named<QPushButton>(S("BRaadpleeg"), S("Raadpleeg Discimus"), this);
     FBRaadpleeg->setEnabled(false);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -93,47 +94,37 @@ TDiscimusStudiebewijzenForm::TDiscimusStudiebewijzenForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QFormLayout();
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { UpdateKnoppen(); };
     top->addRow(S("Instelling:"), FLEInstelling);
-    FCBSchooljaar = new QComboBox(this);
-    FCBSchooljaar->setObjectName(S("CBSchooljaar"));
+    FCBSchooljaar = Named<QComboBox>(S("CBSchooljaar"), this);
     top->addRow(S("Schooljaar:"), FCBSchooljaar);
-    FLEVestiging = new TQumoLookupEdit(this);
-    FLEVestiging->setObjectName(S("LEVestigingsplaats"));
+    FLEVestiging = Named<TQumoLookupEdit>(S("LEVestigingsplaats"), this);
     FLEVestiging->SetLookupDataSet(FCDSVestigingen, S("VP_ID"), S("VP_CODE"));
     top->addRow(S("Vestigingsplaats:"), FLEVestiging);
     layout->addLayout(top);
-    auto* versturen = new QGroupBox(S("Versturen van ..."), this);
-    versturen->setObjectName(S("RGVersturen"));
+    auto* versturen = Named<QGroupBox>(S("RGVersturen"), S("Versturen van ..."), this);
     auto* vl = new QVBoxLayout(versturen);
-    FRBNieuw = new QRadioButton(S("Nieuwe, gewijzigde of verwijderde studiebewijzen"), versturen);
-    FRBNieuw->setObjectName(S("RBNieuw"));
+    FRBNieuw =
+        Named<QRadioButton>(S("RBNieuw"), S("Nieuwe, gewijzigde of verwijderde studiebewijzen"), versturen);
     FRBNieuw->setChecked(true);
-    FRBAlle = new QRadioButton(S("Alle studiebewijzen"), versturen);
-    FRBAlle->setObjectName(S("RBAlle"));
+    FRBAlle = Named<QRadioButton>(S("RBAlle"), S("Alle studiebewijzen"), versturen);
     vl->addWidget(FRBNieuw);
     vl->addWidget(FRBAlle);
     layout->addWidget(versturen);
 
     auto* knoppen = new QHBoxLayout();
-    FBOphalen = new QPushButton(S("&Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
-    FBAlles = new QPushButton(S("Selectie &alles"), this);
-    FBAlles->setObjectName(S("BSelectieAlles"));
-    FBNiets = new QPushButton(S("Selectie &niets"), this);
-    FBNiets->setObjectName(S("BSelectieNiets"));
-    FBVersturen = new QPushButton(S("&Versturen"), this);
-    FBVersturen->setObjectName(S("BVersturen"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
+    FBAlles = Named<QPushButton>(S("BSelectieAlles"), S("Selectie &alles"), this);
+    FBNiets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie &niets"), this);
+    FBVersturen = Named<QPushButton>(S("BVersturen"), S("&Versturen"), this);
     for (QPushButton* b : {FBOphalen, FBAlles, FBNiets, FBVersturen})
         knoppen->addWidget(b);
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCStudiebewijzen"));
+    FTabs = Named<QTabWidget>(S("PCStudiebewijzen"), this);
     FDSActief = CreateDataSource(nullptr);
     for (int t = 0; t < 6; ++t) {
         auto* ds = CreateClientDataSet(S(cTabs[t].Provider), S("CDSTab%1").arg(t));
@@ -144,12 +135,10 @@ TDiscimusStudiebewijzenForm::TDiscimusStudiebewijzenForm(QWidget* parent)
         auto* page = new QWidget(FTabs);
         auto* pl = new QVBoxLayout(page);
         if (t == tCommunicatie) {
-            FCBEnkelFouten = new QCheckBox(S("Toon enkel fouten"), page);
-            FCBEnkelFouten->setObjectName(S("CBEnkelFouten"));
+            FCBEnkelFouten = Named<QCheckBox>(S("CBEnkelFouten"), S("Toon enkel fouten"), page);
             pl->addWidget(FCBEnkelFouten);
         }
-        auto* grid = new TQumoDBgrid(page);
-        grid->setObjectName(S("GRTab%1").arg(t));
+        auto* grid = Named<TQumoDBgrid>(S("GRTab%1").arg(t), page);
         grid->SetDataSource(CreateDataSource(ds));
         // Sorting on the names sorts on their sort keys.
         grid->OnGetSortField = [](QString& veld) {

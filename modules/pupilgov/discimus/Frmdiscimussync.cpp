@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
@@ -112,48 +113,37 @@ TDiscimusSyncBaseForm::TDiscimusSyncBaseForm(QWidget* parent, bool internaat)
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QFormLayout();
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("SC_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { KiesInstelling(); };
     top->addRow(S("Instelling:"), FLEInstelling);
-    FCBSchooljaar = new QComboBox(this);
-    FCBSchooljaar->setObjectName(S("CBSchooljaar"));
+    FCBSchooljaar = Named<QComboBox>(S("CBSchooljaar"), this);
     top->addRow(S("Schooljaar:"), FCBSchooljaar);
     layout->addLayout(top);
 
-    FPNSelectie = new QWidget(this);
-    FPNSelectie->setObjectName(S("PNSelectie"));
+    FPNSelectie = Named<QWidget>(S("PNSelectie"), this);
     auto* selectie = new QVBoxLayout(FPNSelectie);
     selectie->setContentsMargins(0, 0, 0, 0);
     FPNKeuze = new QWidget(FPNSelectie);
     selectie->addWidget(FPNKeuze);
-    FCBEnkelFouten = new QCheckBox(S("Toon enkel fouten"), FPNSelectie);
-    FCBEnkelFouten->setObjectName(S("CBEnkelFouten"));
+    FCBEnkelFouten = Named<QCheckBox>(S("CBEnkelFouten"), S("Toon enkel fouten"), FPNSelectie);
     FCBEnkelFouten->setChecked(true);
     selectie->addWidget(FCBEnkelFouten);
     layout->addWidget(FPNSelectie);
 
     auto* knoppen = new QHBoxLayout();
-    FBOphalen = new QPushButton(S("&Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
-    FBOpnieuw = new QPushButton(S("Opnieuw ver&sturen"), this);
-    FBOpnieuw->setObjectName(S("BOpnieuwVersturen"));
-    FBAlles = new QPushButton(S("Selecteer alles"), this);
-    FBAlles->setObjectName(S("BSelecteerAlles"));
-    FBNiets = new QPushButton(S("Selecteer niets"), this);
-    FBNiets->setObjectName(S("BSelecteerNiets"));
-    FBLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
-    FBVerberg = new QPushButton(S("Verberg Selectie"), this);
-    FBVerberg->setObjectName(S("BVerbergSelectie"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
+    FBOpnieuw = Named<QPushButton>(S("BOpnieuwVersturen"), S("Opnieuw ver&sturen"), this);
+    FBAlles = Named<QPushButton>(S("BSelecteerAlles"), S("Selecteer alles"), this);
+    FBNiets = Named<QPushButton>(S("BSelecteerNiets"), S("Selecteer niets"), this);
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
+    FBVerberg = Named<QPushButton>(S("BVerbergSelectie"), S("Verberg Selectie"), this);
     for (QPushButton* b : {FBOphalen, FBOpnieuw, FBAlles, FBNiets, FBLeegmaken, FBVerberg})
         knoppen->addWidget(b);
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRSync"));
+    FGrid = Named<TQumoDBgrid>(S("GRSync"), this);
     FGrid->SetDataSource(FDSActief);
     FGrid->SetCheckField(S("J_BOOLEAN4"));
     // Records that are not reported are drawn in red.
@@ -162,8 +152,7 @@ TDiscimusSyncBaseForm::TDiscimusSyncBaseForm(QWidget* parent, bool internaat)
     });
     FGrid->OnDblClick = Guarded([this] { ToonHistoriek(); });
     layout->addWidget(FGrid, 1);
-    FMMemo = new QPlainTextEdit(this);
-    FMMemo->setObjectName(S("MMemo"));
+    FMMemo = Named<QPlainTextEdit>(S("MMemo"), this);
     FMMemo->setReadOnly(true);
     FMMemo->setMaximumHeight(120);
     layout->addWidget(FMMemo);
@@ -490,8 +479,7 @@ TDiscimusSyncForm::TDiscimusSyncForm(QWidget* parent)
     SetCaption(S("LL Discimus Synchronisatie"));
     auto* keuze = new QFormLayout(KeuzePaneel());
     keuze->setContentsMargins(0, 0, 0, 0);
-    FCBControle = new QComboBox(KeuzePaneel());
-    FCBControle->setObjectName(S("CBControle"));
+    FCBControle = Named<QComboBox>(S("CBControle"), KeuzePaneel());
     for (int i = 0; i < 10; ++i) {
         const auto c = static_cast<TDiscimusControle>(i);
         if (Admtypes::cDiscimusControleLeerplicht.contains(c))
@@ -499,8 +487,7 @@ TDiscimusSyncForm::TDiscimusSyncForm(QWidget* parent)
     }
     FCBControle->setCurrentIndex(0);
     keuze->addRow(S("Controle:"), FCBControle);
-    FCBPeriode = new QComboBox(KeuzePaneel());
-    FCBPeriode->setObjectName(S("CBPeriode"));
+    FCBPeriode = Named<QComboBox>(S("CBPeriode"), KeuzePaneel());
     FCBPeriode->addItems(Frmdiscimussync::Periodes());
     FCBPeriode->setCurrentIndex(-1);
     keuze->addRow(S("Periode:"), FCBPeriode);
@@ -554,15 +541,13 @@ TDiscimusSyncInternaatForm::TDiscimusSyncInternaatForm(QWidget* parent)
     SetCaption(S("LL Discimus Synchronisatie internaat"));
     auto* keuze = new QVBoxLayout(KeuzePaneel());
     keuze->setContentsMargins(0, 0, 0, 0);
-    auto* groep = new QGroupBox(S("Keuze controle"), KeuzePaneel());
-    groep->setObjectName(S("RGKeuzeControle"));
+    auto* groep = Named<QGroupBox>(S("RGKeuzeControle"), S("Keuze controle"), KeuzePaneel());
     auto* groepLayout = new QVBoxLayout(groep);
     for (int i = 0; i < 10; ++i) {
         const auto c = static_cast<TDiscimusControle>(i);
         if (!Admtypes::cDiscimusControleInternaat.contains(c))
             continue;
-        auto* rb = new QRadioButton(Tekst(c), groep);
-        rb->setObjectName(S("RBKeuze%1").arg(FRBKeuzes.size()));
+        auto* rb = Named<QRadioButton>(S("RBKeuze%1").arg(FRBKeuzes.size()), Tekst(c), groep);
         rb->setProperty("soort", i);
         groepLayout->addWidget(rb);
         FRBKeuzes << rb;

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -53,8 +54,7 @@ TDiscimusSyncVerwijderBaseForm::TDiscimusSyncVerwijderBaseForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QFormLayout();
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("SC_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] {
         FSCID = int(FLEInstelling->GetLookupID());
@@ -62,29 +62,22 @@ TDiscimusSyncVerwijderBaseForm::TDiscimusSyncVerwijderBaseForm(QWidget* parent)
     };
     top->addRow(S("Instelling:"), FLEInstelling);
     layout->addLayout(top);
-    FPNKeuze = new QWidget(this);
-    FPNKeuze->setObjectName(S("PNKeuze"));
+    FPNKeuze = Named<QWidget>(S("PNKeuze"), this);
     layout->addWidget(FPNKeuze);
     auto* knoppen = new QHBoxLayout();
-    FBOphalen = new QPushButton(S("&Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
-    FBAlles = new QPushButton(S("Selectie &alles"), this);
-    FBAlles->setObjectName(S("BSelectieAlles"));
-    FBNiets = new QPushButton(S("Selectie &niets"), this);
-    FBNiets->setObjectName(S("BSelectieNiets"));
-    FBOpnieuw = new QPushButton(S("Opnieuw ver&sturen"), this);
-    FBOpnieuw->setObjectName(S("BOpnieuwVersturen"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
+    FBAlles = Named<QPushButton>(S("BSelectieAlles"), S("Selectie &alles"), this);
+    FBNiets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie &niets"), this);
+    FBOpnieuw = Named<QPushButton>(S("BOpnieuwVersturen"), S("Opnieuw ver&sturen"), this);
     for (QPushButton* b : {FBOphalen, FBAlles, FBNiets, FBOpnieuw})
         knoppen->addWidget(b);
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRRijen"));
+    FGrid = Named<TQumoDBgrid>(S("GRRijen"), this);
     FGrid->SetDataSource(source);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     layout->addWidget(FGrid, 1);
-    FMMemo = new QPlainTextEdit(this);
-    FMMemo->setObjectName(S("MMemo"));
+    FMMemo = Named<QPlainTextEdit>(S("MMemo"), this);
     FMMemo->setReadOnly(true);
     FMMemo->setMaximumHeight(120);
     layout->addWidget(FMMemo);
@@ -219,14 +212,12 @@ TDiscimusSyncVerwijderForm::TDiscimusSyncVerwijderForm(QWidget* parent)
     SetCaption(S("LL Discimus Synchronisatie annulaties"));
     auto* layout = new QVBoxLayout(KeuzePaneel());
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* groep = new QGroupBox(S("Keuze controle"), KeuzePaneel());
-    groep->setObjectName(S("RGKeuzeControle"));
+    auto* groep = Named<QGroupBox>(S("RGKeuzeControle"), S("Keuze controle"), KeuzePaneel());
     auto* groepLayout = new QVBoxLayout(groep);
     for (const char* stap : {"Stap 1: Loopbanen (inschr adm)", "Stap 2: Inschrijvingen",
                              "Stap 3: Afwezigheden/Aanwezigheden", "Stap 4: GOK leerlingkenmerken",
                              "Stap 5: Weigeringen"}) {
-        auto* rb = new QRadioButton(S(stap), groep);
-        rb->setObjectName(S("RBStap%1").arg(FRBStappen.size() + 1));
+        auto* rb = Named<QRadioButton>(S("RBStap%1").arg(FRBStappen.size() + 1), S(stap), groep);
         groepLayout->addWidget(rb);
         connect(rb, &QRadioButton::toggled, this, [this] { UpdateKnoppen(); });
         FRBStappen << rb;

@@ -10,6 +10,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "report/Appqumoglue.h"
@@ -173,31 +174,25 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     OnCanDelete = [this](TQumoDBForm&) { return FEditable; };
 
     // the selection
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { ToonWeigeringen(); };
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FLESchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { ToonWeigeringen(); };
-    FLBRegister = new QLabel(this);
-    FLBRegister->setObjectName(S("LBRegister"));
+    FLBRegister = Named<QLabel>(S("LBRegister"), this);
     FLBRegister->setWordWrap(true);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRWeigeringen"));
+    FGrid = Named<TQumoDBgrid>(S("GRWeigeringen"), this);
     FGrid->SetDataSource(FDSWeigeringen);
 
     // the official address
-    FAdres = new QWidget(this);
-    FAdres->setObjectName(S("PNAdres"));
+    FAdres = Named<QWidget>(S("PNAdres"), this);
     auto* adres = new QFormLayout(FAdres);
     const auto adresVeld = [this, adres](const char* caption, const char* veld) {
-        auto* edit = new TQumoDBEdit(FAdres);
-        edit->setObjectName(S("ED") + S(veld));
+        auto* edit = Named<TQumoDBEdit>(S("ED") + S(veld), FAdres);
         edit->setReadOnly(true);
         edit->Bind(FDSAdres, S(veld));
         adres->addRow(S(caption), edit);
@@ -205,13 +200,11 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     adresVeld("Naam", "LL_NAAM");
     adresVeld("Voornaam", "LL_VOORNAAM");
     // The national number, or the bis number of a pupil without one.
-    FEDNummer = new QLineEdit(FAdres);
-    FEDNummer->setObjectName(S("EDRijksregisternummer"));
+    FEDNummer = Named<QLineEdit>(S("EDRijksregisternummer"), FAdres);
     FEDNummer->setReadOnly(true);
     adres->addRow(S("Rijksregisternummer"), FEDNummer);
     adresVeld("Geboortedatum", "LL_GEBOORTEDATUM");
-    auto* ongekend = new TQumoDBCheckBox(FAdres);
-    ongekend->setObjectName(S("CBLL_GEBOORTEDATUMONGEKEND"));
+    auto* ongekend = Named<TQumoDBCheckBox>(S("CBLL_GEBOORTEDATUMONGEKEND"), FAdres);
     ongekend->Bind(FDSAdres, S("LL_GEBOORTEDATUMONGEKEND"));
     ongekend->setEnabled(false);
     adres->addRow(S("Geboortedatum ongekend"), ongekend);
@@ -221,12 +214,10 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     adresVeld("Gemeente", "GM_DEELGEMEENTE");
     adresVeld("Postcode", "GM_POSTNUMMER");
     // The country's name beside its code.
-    auto* landcode = new TQumoDBEdit(FAdres);
-    landcode->setObjectName(S("EDLN_NISCODE"));
+    auto* landcode = Named<TQumoDBEdit>(S("EDLN_NISCODE"), FAdres);
     landcode->setReadOnly(true);
     landcode->Bind(FDSAdres, S("LN_NISCODE"));
-    auto* landnaam = new TQumoDBEdit(FAdres);
-    landnaam->setObjectName(S("EDLN_NAAM"));
+    auto* landnaam = Named<TQumoDBEdit>(S("EDLN_NAAM"), FAdres);
     landnaam->setReadOnly(true);
     landnaam->Bind(FDSAdres, S("LN_NAAM"));
     auto* land = new QHBoxLayout;
@@ -238,34 +229,29 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     // the refusal
     auto* velden = new QFormLayout;
     const auto label = [this, velden](const QString& veld, const char* caption, QWidget* editor) {
-        auto* lb = new QLabel(S(caption), this);
-        lb->setObjectName(S("LB") + veld);
+        auto* lb = Named<QLabel>(S("LB") + veld, S(caption), this);
         FLabels.insert(veld, lb);
         FEditors.insert(veld, editor);
         velden->addRow(lb, editor);
     };
     const auto lookup = [this, &label](const char* veld, const char* caption, TDataSet* codes, const char* id,
                                        const char* tekst) {
-        auto* le = new TQumoLookupEdit(this);
-        le->setObjectName(S("LE") + S(veld));
+        auto* le = Named<TQumoLookupEdit>(S("LE") + S(veld), this);
         le->SetLookupDataSet(codes, S(id), S(tekst));
         le->Bind(FDSWeigeringen, S(veld));
         le->OnChange = [this] { PasVeldenToe(); };
         label(S(veld), caption, le);
     };
     const auto edit = [this, &label](const char* veld, const char* caption) {
-        auto* ed = new TQumoDBEdit(this);
-        ed->setObjectName(S("ED") + S(veld));
+        auto* ed = Named<TQumoDBEdit>(S("ED") + S(veld), this);
         ed->Bind(FDSWeigeringen, S(veld));
         label(S(veld), caption, ed);
     };
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EDDWE_TIJDSTIP"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDDWE_TIJDSTIP"), this);
     datum->Bind(FDSWeigeringen, S("DWE_TIJDSTIP"));
     label(S("DWE_TIJDSTIP"), "Weigeringsdatum", datum);
     // The time of the moment, edited on its own.
-    FTETijdstip = new QTimeEdit(this);
-    FTETijdstip->setObjectName(S("TEDWE_TIJDSTIP"));
+    FTETijdstip = Named<QTimeEdit>(S("TEDWE_TIJDSTIP"), this);
     FTETijdstip->setDisplayFormat(S("HH:mm"));
     connect(FTETijdstip, &QTimeEdit::editingFinished, this, [this] {
         RunUserAction([this] {
@@ -280,21 +266,18 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
             field->SetValue(QDateTime(dag, FTETijdstip->time()));
         });
     });
-    auto* tijdLabel = new QLabel(S("Weigeringstijdstip"), this);
-    tijdLabel->setObjectName(S("LBWeigeringstijdstip"));
+    auto* tijdLabel = Named<QLabel>(S("LBWeigeringstijdstip"), S("Weigeringstijdstip"), this);
     FLabels.insert(S("Weigeringstijdstip"), tijdLabel);
     FEditors.insert(S("Weigeringstijdstip"), FTETijdstip);
     velden->addRow(tijdLabel, FTETijdstip);
-    FBNu = new QPushButton(S("Nu"), this);
-    FBNu->setObjectName(S("BNu"));
+    FBNu = Named<QPushButton>(S("BNu"), S("Nu"), this);
     connect(FBNu, &QPushButton::clicked, this, [this] { RunUserAction([this] { ZetNu(); }); });
     velden->addRow(QString(), FBNu);
     lookup("DWE_VESTIGINGSPLAATS_FK", "Vestigingsplaats", FCDSSites, "VP_ID", "VP_CODE");
     lookup("DWE_ADMGROEP_FK", "Administratieve groep", FCDSAG, "AG_ID", "AG_CODE");
     lookup("DWE_TYPEBO_FKP", "Type buitengewoon", FCDSTpbo, "P_ID", "P_CODE");
     lookup("DWE_REDEN_FKP", "Reden", FCDSRedenen, "P_ID", "P_CODE");
-    auto* start = new TQumoDBDateEdit(this);
-    start->setObjectName(S("EDDWE_STARTUITSLUITING"));
+    auto* start = Named<TQumoDBDateEdit>(S("EDDWE_STARTUITSLUITING"), this);
     start->Bind(FDSWeigeringen, S("DWE_STARTUITSLUITING"));
     label(S("DWE_STARTUITSLUITING"), "Start tuchtmaatregel", start);
     FLBStart = FLabels.value(S("DWE_STARTUITSLUITING"));
@@ -308,16 +291,14 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     FBCommunicatie->setText(S("Discimus communicatie"));
     FBCommunicatie->setObjectName(S("BDiscimusCommunicatie"));
     FBCommunicatie->setPopupMode(QToolButton::MenuButtonPopup);
-    FMNCommunicatie = new QMenu(FBCommunicatie);
-    FMNCommunicatie->setObjectName(S("PMCommunicatie"));
+    FMNCommunicatie = Named<QMenu>(S("PMCommunicatie"), FBCommunicatie);
     auto* overzicht = FMNCommunicatie->addAction(S("Overzicht communicatie"));
     overzicht->setObjectName(S("AOverzichtCommunicatie"));
     connect(overzicht, &QAction::triggered, this, [this] { RunUserAction([this] { OverzichtCommunicatie(); }); });
     FBCommunicatie->setMenu(FMNCommunicatie);
     connect(FBCommunicatie, &QToolButton::clicked, this, [this] { RunUserAction([this] { OverzichtCommunicatie(); }); });
     velden->addRow(QString(), FBCommunicatie);
-    FBWijzigAdres = new QPushButton(S("Wijzig adres"), this);
-    FBWijzigAdres->setObjectName(S("BWijzigAdres"));
+    FBWijzigAdres = Named<QPushButton>(S("BWijzigAdres"), S("Wijzig adres"), this);
     connect(FBWijzigAdres, &QPushButton::clicked, this, [this] { RunUserAction([this] { WijzigAdres(); }); });
     velden->addRow(QString(), FBWijzigAdres);
 

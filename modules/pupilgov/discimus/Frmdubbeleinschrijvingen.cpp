@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "discimus/Fradiscimusjobparams.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QColor>
@@ -65,24 +66,21 @@ TRaadpleegDubbeleInschrijvingenForm::TRaadpleegDubbeleInschrijvingenForm(QWidget
     };
     FDSLeerlingen = CreateDataSource(FCDSLeerlingen);
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCResultaat"));
+    auto* tabs = Named<QTabWidget>(S("PCResultaat"), this);
     auto* page = new QWidget(tabs);
     tabs->addTab(page, S("Discimus dubbele inschrijvingen"));
     BodyLayout()->addWidget(tabs);
     auto* layout = new QVBoxLayout(page);
     auto* kop = new QFormLayout();
     for (const TKopLabel& def : cKop) {
-        auto* label = new QLabel(S(def.Standaard), page);
-        label->setObjectName(S("L") + S(def.Parameter));
+        auto* label = Named<QLabel>(S("L") + S(def.Parameter), S(def.Standaard), page);
         label->setProperty("caption", S(def.Caption));
         kop->addRow(S(def.Caption) + S(":"), label);
         FLabels.insert(S(def.Parameter), label);
     }
     layout->addLayout(kop);
 
-    FGrid = new TQumoDBgrid(page);
-    FGrid->setObjectName(S("GRLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRLeerlingen"), page);
     FGrid->SetDataSource(FDSLeerlingen);
     // Yellow: the pupil may be written out here.
     FGrid->SetOnGetRowColor([](const TGridRow& row) {

@@ -5,6 +5,7 @@
 #include "discimus/Fradiscimusjobparams.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Departementutils.h"
 
 #include <QAction>
@@ -124,8 +125,7 @@ TDumpSchoolResultaatForm::TDumpSchoolResultaatForm(QWidget* parent)
     FCDSResultaat = CreateClientDataSet(S("DSPDumpSchoolResultaat"), S("CDSResultaat"));
     FDSResultaat = CreateDataSource(FCDSResultaat);
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCResultaat"));
+    auto* tabs = Named<QTabWidget>(S("PCResultaat"), this);
     auto* page = new QWidget(tabs);
     tabs->addTab(page, S("Overzicht alle inschrijvingen"));
     BodyLayout()->addWidget(tabs);
@@ -139,51 +139,43 @@ TDumpSchoolResultaatForm::TDumpSchoolResultaatForm(QWidget* parent)
     const char* captions[] = {"Schooljaar:", "Hoofdstructuur:", "Vestigingsplaats:", "Adm. groep:"};
     int i = 0;
     for (const auto& [name, standaard] : labels) {
-        auto* label = new QLabel(S(standaard), page);
-        label->setObjectName(S("L") + S(name));
+        auto* label = Named<QLabel>(S("L") + S(name), S(standaard), page);
         kop->addRow(S(captions[i++]), label);
         FLabels.insert(S(name), label);
     }
     layout->addLayout(kop);
 
     auto* zoekrij = new QHBoxLayout();
-    FEZoeken = new QLineEdit(page);
-    FEZoeken->setObjectName(S("EZoeken"));
+    FEZoeken = Named<QLineEdit>(S("EZoeken"), page);
     FEZoeken->setPlaceholderText(S("Zoeken in naam, voornaam, geboortedatum stamboek- en rijksregisternummer"));
-    FCBAlleenFouten = new QCheckBox(S("Alleen leerlingen met fouten"), page);
-    FCBAlleenFouten->setObjectName(S("CBAlleenFouten"));
+    FCBAlleenFouten = Named<QCheckBox>(S("CBAlleenFouten"), S("Alleen leerlingen met fouten"), page);
     zoekrij->addWidget(FEZoeken, 1);
     zoekrij->addWidget(FCBAlleenFouten);
     layout->addLayout(zoekrij);
 
     auto* midden = new QHBoxLayout();
-    FTree = new QTreeWidget(page);
-    FTree->setObjectName(S("TVResultaat"));
+    FTree = Named<QTreeWidget>(S("TVResultaat"), page);
     FTree->setHeaderHidden(true);
     FTree->setContextMenuPolicy(Qt::ActionsContextMenu);
     midden->addWidget(FTree, 3);
     auto* rechts = new QVBoxLayout();
-    FLegende = new QListWidget(page);
-    FLegende->setObjectName(S("LVLegende"));
+    FLegende = Named<QListWidget>(S("LVLegende"), page);
     for (const TStatusDef& def : cStatussen) {
         auto* item = new QListWidgetItem(ImageIcon(def.Image), S(def.Caption), FLegende);
         item->setData(Qt::UserRole, def.Status);
     }
-    FLUitleg = new QLabel(page);
-    FLUitleg->setObjectName(S("LUitleg"));
+    FLUitleg = Named<QLabel>(S("LUitleg"), page);
     FLUitleg->setWordWrap(true);
     rechts->addWidget(FLegende, 1);
     rechts->addWidget(FLUitleg);
     midden->addLayout(rechts, 1);
     layout->addLayout(midden, 1);
 
-    FPKoppelen = new QWidget(page);
-    FPKoppelen->setObjectName(S("PKoppelen"));
+    FPKoppelen = Named<QWidget>(S("PKoppelen"), page);
     auto* knoppen = new QHBoxLayout(FPKoppelen);
     const std::pair<const char*, int> soorten[] = {{"GRP", 1}, {"INS", 2}, {"INS ADM", 3}};
     for (const auto& [caption, soort] : soorten) {
-        auto* knop = new QPushButton(S(caption), FPKoppelen);
-        knop->setObjectName(S("B") + S(caption).remove(QLatin1Char(' ')));
+        auto* knop = Named<QPushButton>(S("B") + S(caption).remove(QLatin1Char(' ')), S(caption), FPKoppelen);
         const int s = soort;
         connect(knop, &QPushButton::clicked, this, Guarded([this, s] { KoppelAlle(s); }));
         knoppen->addWidget(knop);
@@ -192,8 +184,7 @@ TDumpSchoolResultaatForm::TDumpSchoolResultaatForm(QWidget* parent)
     layout->addWidget(FPKoppelen);
 
     auto actie = [this](const char* caption, const char* name, int nummer) {
-        auto* a = new QAction(S(caption), FTree);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), S(caption), FTree);
         connect(a, &QAction::triggered, this, Guarded([this, nummer] { Actie(nummer); }));
         FTree->addAction(a);
         return a;

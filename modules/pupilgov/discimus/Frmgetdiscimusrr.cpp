@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Klok.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -111,23 +112,19 @@ TGetDiscimusRRForm::TGetDiscimusRRForm(QWidget* parent) : TQumoDBForm(parent)
     FASelectAll = NewAction(this, S("&Alles selecteren"), S("ASelectAll"), [this] { Selecteer(true); });
     FASelectNone = NewAction(this, S("&Niets selecteren"), S("ASelectNone"), [this] { Selecteer(false); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateActions(); };
-    auto* periode = new QGroupBox(S("Periode"), this);
-    periode->setObjectName(S("RGPeriode"));
+    auto* periode = Named<QGroupBox>(S("RGPeriode"), S("Periode"), this);
     auto* periodeLayout = new QVBoxLayout(periode);
     for (int i = 0; i < 2; ++i) {
-        FRBPeriode[i] = new QRadioButton(periode);
-        FRBPeriode[i]->setObjectName(S("RBPeriode%1").arg(i));
+        FRBPeriode[i] = Named<QRadioButton>(S("RBPeriode%1").arg(i), periode);
         periodeLayout->addWidget(FRBPeriode[i]);
     }
     FRBPeriode[0]->setChecked(true);
 
     FBActie = Basescreens::ActionButton(this, FAVoorbereiden, S("BActie"));
-    FGRLeerlingen = new TQumoDBgrid(this);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     FGRLeerlingen->SetDataSource(dsLeerlingen);
     FGRLeerlingen->SetCheckField(S("J_BOOLEAN1"));
     // The names sort as the register writes them.
@@ -300,16 +297,13 @@ TGetLeerlingenDiscRRForm::TGetLeerlingenDiscRRForm(QWidget* parent) : TQumoSched
 
     auto* instellingen = new QGroupBox(this);
     auto* instellingenGroep = new QButtonGroup(this);
-    FRBAlleen = new QRadioButton(S("Alleen instelling"), instellingen);
-    FRBAlleen->setObjectName(S("RBAlleenInstelling"));
-    FRBAlle = new QRadioButton(S("Alle instellingen"), instellingen);
-    FRBAlle->setObjectName(S("RBAlleInstellingen"));
+    FRBAlleen = Named<QRadioButton>(S("RBAlleenInstelling"), S("Alleen instelling"), instellingen);
+    FRBAlle = Named<QRadioButton>(S("RBAlleInstellingen"), S("Alle instellingen"), instellingen);
     instellingenGroep->addButton(FRBAlleen);
     instellingenGroep->addButton(FRBAlle);
     FRBAlleen->setChecked(true);
     connect(FRBAlleen, &QRadioButton::toggled, this, [this] { KeuzeChange(); });
-    FLEInstelling = new TQumoLookupEdit(instellingen);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), instellingen);
     FLEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateOK(); };
@@ -323,8 +317,7 @@ TGetLeerlingenDiscRRForm::TGetLeerlingenDiscRRForm(QWidget* parent) : TQumoSched
     auto* periodeLayout = new QVBoxLayout(periode);
     const char* teksten[] = {"Ingeschreven op werkdatum", "Ingeschreven dit schooljaar"};
     for (int i = 0; i < 2; ++i) {
-        FRBPeriode[i] = new QRadioButton(S(teksten[i]), periode);
-        FRBPeriode[i]->setObjectName(S("RBPeriode%1").arg(i));
+        FRBPeriode[i] = Named<QRadioButton>(S("RBPeriode%1").arg(i), S(teksten[i]), periode);
         periodeGroep->addButton(FRBPeriode[i]);
         periodeLayout->addWidget(FRBPeriode[i]);
     }

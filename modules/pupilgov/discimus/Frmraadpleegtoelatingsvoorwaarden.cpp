@@ -6,6 +6,7 @@
 #include "db/Booleanfields.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -74,35 +75,27 @@ TRaadpleegToelatingsVoorwaardenBasis::TRaadpleegToelatingsVoorwaardenBasis(QWidg
     FASelectAll = NewAction(this, S("Selectie &alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FASelectNone = NewAction(this, S("Selectie &niets"), S("ASelectNone"), [this] { Selecteer(false); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateActions(); };
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FLESchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVINGKORT"));
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FLESchooljaar->OnChange = [this] { UpdateActions(); };
-    FCBSelectie = new QComboBox(this);
-    FCBSelectie->setObjectName(S("CBSelectie"));
+    FCBSelectie = Named<QComboBox>(S("CBSelectie"), this);
 
     FBActie = Basescreens::ActionButton(this, FAOphalen, S("BActie"));
-    FGRLeerlingen = new TQumoDBgrid(this);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
+    FGRLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     FGRLeerlingen->SetDataSource(dsLeerlingen);
     FGRLeerlingen->SetCheckField(S("J_BOOLEAN1"));
-    FLMemo = new QLabel(this);
-    FLMemo->setObjectName(S("LMemo"));
-    auto* naam = new TQumoFieldLabel(this);
-    naam->setObjectName(S("LNaam"));
+    FLMemo = Named<QLabel>(S("LMemo"), this);
+    auto* naam = Named<TQumoFieldLabel>(S("LNaam"), this);
     naam->Bind(dsLeerlingen, S("NAAM"));
     FLNaam = naam;
-    FMemo = new TQumoDBMemo(this);
-    FMemo->setObjectName(S("MResultaat"));
+    FMemo = Named<TQumoDBMemo>(S("MResultaat"), this);
     FMemo->setReadOnly(true);
     FMemo->Bind(dsLeerlingen, S("J_MEMO"));
-    FBoven = new QWidget(this);
-    FBoven->setObjectName(S("PSelectie"));
+    FBoven = Named<QWidget>(S("PSelectie"), this);
     resize(900, 620);
 }
 
@@ -330,28 +323,23 @@ TRaadpleegToelatingsVoorwaardenSOForm::TRaadpleegToelatingsVoorwaardenSOForm(QWi
     FLEInstelling->OnChange = [this] { InstellingChange(); };
     FLESchooljaar->OnChange = [this] { SchooljaarChange(); };
 
-    FLEVestiging = new TQumoLookupEdit(this);
-    FLEVestiging->setObjectName(S("LEVestiging"));
+    FLEVestiging = Named<TQumoLookupEdit>(S("LEVestiging"), this);
     FLEVestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_CODE"));
     FLEVestiging->SetSearchTitle(S("Selecteer een vestigingsplaats"));
     FLEVestiging->OnChange = [this] { VestigingChange(); };
     FLEVestiging->setEnabled(false);
-    FLEKlas = new TQumoLookupEdit(this);
-    FLEKlas->setObjectName(S("LEKlas"));
+    FLEKlas = Named<TQumoLookupEdit>(S("LEKlas"), this);
     FLEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
     FLEKlas->SetSearchTitle(S("Selecteer een klas"));
     FLEKlas->setEnabled(false);
-    FCBFictief = new QCheckBox(S("Raadpleging voor fictieve loopbaan in administratieve groep"), this);
-    FCBFictief->setObjectName(S("CBFictief"));
+    FCBFictief = Named<QCheckBox>(S("CBFictief"),
+                                  S("Raadpleging voor fictieve loopbaan in administratieve groep"), this);
     connect(FCBFictief, &QCheckBox::toggled, this, [this] { RunUserAction([this] { FictiefChange(); }); });
-    FLEAdmGroep = new TQumoLookupEdit(this);
-    FLEAdmGroep->setObjectName(S("LEAdmGroep"));
+    FLEAdmGroep = Named<TQumoLookupEdit>(S("LEAdmGroep"), this);
     FLEAdmGroep->SetLookupDataSet(CDSAdmGroepen, S("AG_ID"), S("AG_CODE"));
     FLEAdmGroep->SetSearchTitle(S("Selecteer een administratieve groep"));
-    FLAdmGroep = new QLabel(S("Administratieve groep"), this);
-    FLAdmGroep->setObjectName(S("LAdmGroep"));
-    FLAdmGroepNaam = new QLabel(this);
-    FLAdmGroepNaam->setObjectName(S("LAdmGroepNaam"));
+    FLAdmGroep = Named<QLabel>(S("LAdmGroep"), S("Administratieve groep"), this);
+    FLAdmGroepNaam = Named<QLabel>(S("LAdmGroepNaam"), this);
     FLEAdmGroep->OnChange = [this] {
         FLAdmGroepNaam->clear();
         const qint64 id = FLEAdmGroep->GetLookupID();

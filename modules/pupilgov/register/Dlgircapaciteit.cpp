@@ -2,6 +2,7 @@
 
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -17,8 +18,7 @@ namespace {
 
 QLineEdit* Getal(QWidget* parent, const char* name, bool readOnly)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     edit->setReadOnly(readOnly);
     if (!readOnly)
         // Digits only; backspace, tab and enter keep their work.
@@ -37,14 +37,11 @@ void TijdstipVerplicht(const QTimeEdit& tijd)
 TVerhoogCapaciteitDialog::TVerhoogCapaciteitDialog(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Verhoging capaciteit"));
-    FLabel = new QLabel(S("Capaciteit voor "), this);
-    FLabel->setObjectName(S("LCapaciteit"));
-    FDatum = new QDateEdit(this);
-    FDatum->setObjectName(S("DEDatum"));
+    FLabel = Named<QLabel>(S("LCapaciteit"), S("Capaciteit voor "), this);
+    FDatum = Named<QDateEdit>(S("DEDatum"), this);
     FDatum->setDisplayFormat(S("dd/MM/yyyy"));
     FDatum->setCalendarPopup(true);
-    FTijd = new QTimeEdit(this);
-    FTijd->setObjectName(S("TETijd"));
+    FTijd = Named<QTimeEdit>(S("TETijd"), this);
     FTijd->setDisplayFormat(S("HH:mm"));
     FOudTotaal = Getal(this, "EDOudTotaal", true);
     FOudIndicator = Getal(this, "EDOudIndicator", true);
@@ -140,16 +137,13 @@ TVolzetVerklaringDialog::TVolzetVerklaringDialog(TTypeVolzetVerklaring type, QWi
 {
     const bool verklaren = type == TTypeVolzetVerklaring::tvvVolzetVerklaring;
     setWindowTitle(verklaren ? S("Volzet verklaring") : S("Volzet verklaring opheffen"));
-    FTitel = new QLabel(verklaren ? S("Volzet verklaring voor") : S("Volzet verklaring opheffen voor"), this);
-    FTitel->setObjectName(S("LTitel"));
-    FPad = new QLabel(this);
-    FPad->setObjectName(S("LPad"));
-    FDatum = new QDateEdit(this);
-    FDatum->setObjectName(S("DEDatum"));
+    FTitel = Named<QLabel>(
+        S("LTitel"), verklaren ? S("Volzet verklaring voor") : S("Volzet verklaring opheffen voor"), this);
+    FPad = Named<QLabel>(S("LPad"), this);
+    FDatum = Named<QDateEdit>(S("DEDatum"), this);
     FDatum->setDisplayFormat(S("dd/MM/yyyy"));
     FDatum->setCalendarPopup(true);
-    FTijd = new QTimeEdit(this);
-    FTijd->setObjectName(S("TETijd"));
+    FTijd = Named<QTimeEdit>(S("TETijd"), this);
     FTijd->setDisplayFormat(S("HH:mm"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FTitel);

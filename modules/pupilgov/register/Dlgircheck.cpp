@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QLabel>
@@ -13,8 +14,7 @@ TMessagesForm::TMessagesForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(S("MessagesForm"));
     setWindowTitle(S("Opmerkingen"));
-    FMemo = new QPlainTextEdit(this);
-    FMemo->setObjectName(S("MMessages"));
+    FMemo = Named<QPlainTextEdit>(S("MMessages"), this);
     FMemo->setReadOnly(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FMemo);
@@ -60,8 +60,7 @@ TCopyCapaciteitenDialog::TCopyCapaciteitenDialog(QWidget* parent) : TQumoDlg(par
     setWindowTitle(S("Kopieren capaciteiten van schooljaar"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(S("Selecteer het schooljaar dat de capaciteiten die u wilt kopieren bevat"), this));
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { UpdateOK(); };
     layout->addWidget(FLESchooljaar);

@@ -3,6 +3,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QButtonGroup>
@@ -52,28 +53,21 @@ constexpr int cRedenVlag[] = {0x100, 0x20, 0x200, 0x40, 0x80, 0x400, 0x8000, 0x1
 TIRUitschrijvingDialog::TIRUitschrijvingDialog(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Geef datum en tijd van uitschrijven"));
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EDDatum"));
-    FTijd = new QTimeEdit(this);
-    FTijd->setObjectName(S("EDTijd"));
+    FDatum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
+    FTijd = Named<QTimeEdit>(S("EDTijd"), this);
     FTijd->setDisplayFormat(S("HH:mm"));
     FRedenen = new QButtonGroup(this);
-    auto* groep = new QGroupBox(S("Uitschrijving omwille van:"), this);
-    groep->setObjectName(S("GBReden"));
+    auto* groep = Named<QGroupBox>(S("GBReden"), S("Uitschrijving omwille van:"), this);
     auto* redenen = new QVBoxLayout(groep);
     for (int i = 0; i < int(std::size(cKeuzes)); ++i) {
-        auto* keuze = new QRadioButton(S(cKeuzes[i].Tekst), groep);
-        keuze->setObjectName(S("RBReden%1").arg(i));
+        auto* keuze = Named<QRadioButton>(S("RBReden%1").arg(i), S(cKeuzes[i].Tekst), groep);
         keuze->setToolTip(S(cKeuzes[i].Hint));
         FRedenen->addButton(keuze, i);
         redenen->addWidget(keuze);
     }
-    FDatumVerslag = new TQumoDBDateEdit(this);
-    FDatumVerslag->setObjectName(S("EDDatumVerslag"));
-    FStartUitsluiting = new TQumoDBDateEdit(this);
-    FStartUitsluiting->setObjectName(S("EDStartUitsluiting"));
-    FVestigingsplaats = new QComboBox(this);
-    FVestigingsplaats->setObjectName(S("CBVestigingsplaats"));
+    FDatumVerslag = Named<TQumoDBDateEdit>(S("EDDatumVerslag"), this);
+    FStartUitsluiting = Named<TQumoDBDateEdit>(S("EDStartUitsluiting"), this);
+    FVestigingsplaats = Named<QComboBox>(S("CBVestigingsplaats"), this);
 
     auto* layout = new QVBoxLayout(this);
     auto* moment = new QFormLayout();

@@ -1,6 +1,7 @@
 #include "Dlgwijzigzittenden.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -16,22 +17,17 @@
 TWijzigZittendenDialog::TWijzigZittendenDialog(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Wijziginging van het aantal zittende leerlingen"));
-    FTitel = new QLabel(S("Wijzig voor volgende capaciteiten:"), this);
-    FTitel->setObjectName(S("LTitel"));
-    FLijst = new QLabel(this);
-    FLijst->setObjectName(S("LLijst"));
+    FTitel = Named<QLabel>(S("LTitel"), S("Wijzig voor volgende capaciteiten:"), this);
+    FLijst = Named<QLabel>(S("LLijst"), this);
     FLijst->setTextFormat(Qt::PlainText);
 
-    FGegevens = new QWidget(this);
-    FGegevens->setObjectName(S("PGegevens"));
+    FGegevens = Named<QWidget>(S("PGegevens"), this);
     auto* gegevens = new QVBoxLayout(FGegevens);
     gegevens->setContentsMargins(0, 0, 0, 0);
-    FDatum = new QDateEdit(FGegevens);
-    FDatum->setObjectName(S("DEDatum"));
+    FDatum = Named<QDateEdit>(S("DEDatum"), FGegevens);
     FDatum->setDisplayFormat(S("dd/MM/yyyy"));
     FDatum->setCalendarPopup(true);
-    FTijd = new QTimeEdit(FGegevens);
-    FTijd->setObjectName(S("TETijd"));
+    FTijd = Named<QTimeEdit>(S("TETijd"), FGegevens);
     FTijd->setDisplayFormat(S("HH:mm"));
     auto* moment = new QHBoxLayout();
     moment->addWidget(new QLabel(S("Tijdstip van verandering"), FGegevens));
@@ -40,35 +36,29 @@ TWijzigZittendenDialog::TWijzigZittendenDialog(QWidget* parent) : TQumoDlg(paren
     moment->addStretch(1);
     gegevens->addLayout(moment);
 
-    auto* indicator = new QGroupBox(S("Is/zijn het indicator leerling(en) ? "), FGegevens);
-    indicator->setObjectName(S("RGIndicator"));
-    FIndicatorJa = new QRadioButton(S("Ja, indicator leerling"), indicator);
-    FIndicatorJa->setObjectName(S("RBIndicatorJa"));
-    FIndicatorNee = new QRadioButton(S("Nee, niet indicator leerling"), indicator);
-    FIndicatorNee->setObjectName(S("RBIndicatorNee"));
+    auto* indicator =
+        Named<QGroupBox>(S("RGIndicator"), S("Is/zijn het indicator leerling(en) ? "), FGegevens);
+    FIndicatorJa = Named<QRadioButton>(S("RBIndicatorJa"), S("Ja, indicator leerling"), indicator);
+    FIndicatorNee = Named<QRadioButton>(S("RBIndicatorNee"), S("Nee, niet indicator leerling"), indicator);
     FIndicatorNee->setChecked(true);
     auto* il = new QVBoxLayout(indicator);
     il->addWidget(FIndicatorJa);
     il->addWidget(FIndicatorNee);
     gegevens->addWidget(indicator);
 
-    auto* richting = new QGroupBox(S("Is het een verhoging (+) of een verlaging (-) ?"), FGegevens);
-    richting->setObjectName(S("RGRichting"));
-    FVerhoging = new QRadioButton(S("Verhoging (+)"), richting);
-    FVerhoging->setObjectName(S("RBVerhoging"));
+    auto* richting =
+        Named<QGroupBox>(S("RGRichting"), S("Is het een verhoging (+) of een verlaging (-) ?"), FGegevens);
+    FVerhoging = Named<QRadioButton>(S("RBVerhoging"), S("Verhoging (+)"), richting);
     FVerhoging->setChecked(true);
-    FVerlaging = new QRadioButton(S("Verlaging (-)"), richting);
-    FVerlaging->setObjectName(S("RBVerlaging"));
+    FVerlaging = Named<QRadioButton>(S("RBVerlaging"), S("Verlaging (-)"), richting);
     auto* rl = new QVBoxLayout(richting);
     rl->addWidget(FVerhoging);
     rl->addWidget(FVerlaging);
     gegevens->addWidget(richting);
     connect(FVerhoging, &QRadioButton::toggled, this, [this] { ToonRichting(); });
 
-    FLAantal = new QLabel(FGegevens);
-    FLAantal->setObjectName(S("LAantal"));
-    FAantal = new QSpinBox(FGegevens);
-    FAantal->setObjectName(S("SEAantal"));
+    FLAantal = Named<QLabel>(S("LAantal"), FGegevens);
+    FAantal = Named<QSpinBox>(S("SEAantal"), FGegevens);
     FAantal->setRange(1, 5555);
     FAantal->setValue(1);
     FLAantal->setBuddy(FAantal);

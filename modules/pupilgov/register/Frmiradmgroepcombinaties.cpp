@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -77,14 +78,11 @@ TIRAdmGroepCombinatiesForm::TIRAdmGroepCombinatiesForm(QWidget* parent)
     // the master grid and the record panel
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRCombinaties"));
+    auto* grid = Named<TQumoDBgrid>(S("GRCombinaties"), this);
     grid->SetDataSource(combinaties);
-    auto* code = new TQumoDBEdit(this);
-    code->setObjectName(S("EDCode"));
+    auto* code = Named<TQumoDBEdit>(S("EDCode"), this);
     code->Bind(combinaties, S("IRA_CODE"));
-    auto* omschrijving = new TQumoDBEdit(this);
-    omschrijving->setObjectName(S("EDOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), this);
     omschrijving->Bind(combinaties, S("IRA_OMSCHRIJVING"));
     auto* fiche = new QWidget(this);
     auto* velden = new QFormLayout(fiche);
@@ -92,19 +90,16 @@ TIRAdmGroepCombinatiesForm::TIRAdmGroepCombinatiesForm(QWidget* parent)
     velden->addRow(S("Omschrijving"), omschrijving);
 
     // the two lists
-    FCBGraad = new QComboBox(this);
-    FCBGraad->setObjectName(S("CBGraad"));
+    FCBGraad = Named<QComboBox>(S("CBGraad"), this);
     connect(FCBGraad, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { FilterGraad(); }); });
-    auto* beschikbaarGrid = new TQumoDBgrid(this);
-    beschikbaarGrid->setObjectName(S("GRBeschikbaar"));
+    auto* beschikbaarGrid = Named<TQumoDBgrid>(S("GRBeschikbaar"), this);
     beschikbaarGrid->SetDataSource(beschikbaar);
     beschikbaarGrid->OnDblClick = Guarded([this] { Toevoegen(); });
-    auto* ledenGrid = new TQumoDBgrid(this);
-    ledenGrid->setObjectName(S("GRGeselecteerd"));
+    auto* ledenGrid = Named<TQumoDBgrid>(S("GRGeselecteerd"), this);
     ledenGrid->SetDataSource(leden);
-    const auto knop = [this](const char* name, const char* tekst, void (TIRAdmGroepCombinatiesForm::*slot)()) {
-        auto* b = new QPushButton(S(tekst), this);
-        b->setObjectName(S(name));
+    const auto knop = [this](const char* name, const char* tekst,
+                             void (TIRAdmGroepCombinatiesForm::*slot)()) {
+        auto* b = Named<QPushButton>(S(name), S(tekst), this);
         connect(b, &QPushButton::clicked, this, Guarded([this, slot] { (this->*slot)(); }));
         return b;
     };
@@ -132,8 +127,7 @@ TIRAdmGroepCombinatiesForm::TIRAdmGroepCombinatiesForm(QWidget* parent)
     rl->setContentsMargins(0, 0, 0, 0);
     rl->addWidget(new QLabel(S("Geselecteerde administratieve groepen"), rechts));
     rl->addWidget(ledenGrid, 1);
-    FLijsten = new QSplitter(this);
-    FLijsten->setObjectName(S("SPLijsten"));
+    FLijsten = Named<QSplitter>(S("SPLijsten"), this);
     FLijsten->addWidget(links);
     FLijsten->addWidget(midden);
     FLijsten->addWidget(rechts);
@@ -142,8 +136,7 @@ TIRAdmGroepCombinatiesForm::TIRAdmGroepCombinatiesForm(QWidget* parent)
     bl->setContentsMargins(0, 0, 0, 0);
     bl->addWidget(grid, 1);
     bl->addWidget(fiche);
-    FVertical = new QSplitter(Qt::Vertical, this);
-    FVertical->setObjectName(S("SPFiche"));
+    FVertical = Named<QSplitter>(S("SPFiche"), Qt::Vertical, this);
     FVertical->addWidget(boven);
     FVertical->addWidget(FLijsten);
     auto* layout = new QVBoxLayout(this);

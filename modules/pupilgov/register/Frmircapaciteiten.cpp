@@ -15,6 +15,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
@@ -234,20 +235,17 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanDelete = [this](TQumoDBForm&) { return MagVerwijderen(); };
 
     // the selection
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FLESchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVINGKORT"));
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { SchooljaarChange(); };
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingChange(); };
 
     // the tree
-    FTree = new TIRCapaciteitTree(this);
-    FTree->setObjectName(S("TVCapaciteiten"));
+    FTree = Named<TIRCapaciteitTree>(S("TVCapaciteiten"), this);
     FTree->setColumnCount(7);
     // Not a dataset: the tree's columns are the parts of each node's text.
     FTree->setHeaderLabels({S("Capaciteit"), S("Aantal"), S("# ind"), S("# n ind"), S("# zittend"), S("# zit ind"),
@@ -271,8 +269,7 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
 
     // the record panel
     const auto getal = [this](const char* name, const char* veld) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBEdit>(S(name), this);
         edit->Bind(FDSCapaciteiten, S(veld));
         return edit;
     };
@@ -288,32 +285,24 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     for (TQumoDBEdit* edit : {aantalNietInd, zittendNietInd, ingeschreven, ingeschrevenInd, ingeschrevenNietInd})
         edit->setReadOnly(true);
 
-    FCBRegister = new QCheckBox(S("Met &inschrijvingsregister"), this);
-    FCBRegister->setObjectName(S("CBRegister"));
-    FCBVolzet = new QCheckBox(S("Voor &volzet verklaring"), this);
-    FCBVolzet->setObjectName(S("CBVolzet"));
-    FCBGroepering = new QCheckBox(S("&Zonder register, voor groepering"), this);
-    FCBGroepering->setObjectName(S("CBGroepering"));
+    FCBRegister = Named<QCheckBox>(S("CBRegister"), S("Met &inschrijvingsregister"), this);
+    FCBVolzet = Named<QCheckBox>(S("CBVolzet"), S("Voor &volzet verklaring"), this);
+    FCBGroepering = Named<QCheckBox>(S("CBGroepering"), S("&Zonder register, voor groepering"), this);
     FCBGroepering->setToolTip(S("Alleen gebruiken om onderliggende niveaus te kunnen opsplitsen."));
     for (QCheckBox* box : {FCBRegister, FCBVolzet, FCBGroepering})
         connect(box, &QCheckBox::clicked, this, [this, box] { RunUserAction([this, box] { SoortGeklikt(box); }); });
-    FCBVerklaard = new QCheckBox(S("Volzet verklaard"), this);
-    FCBVerklaard->setObjectName(S("CBVerklaard"));
+    FCBVerklaard = Named<QCheckBox>(S("CBVerklaard"), S("Volzet verklaard"), this);
     FCBVerklaard->setEnabled(false);
 
-    FCBTypeNiveau = new QComboBox(this);
-    FCBTypeNiveau->setObjectName(S("CBTypeNiveau"));
+    FCBTypeNiveau = Named<QComboBox>(S("CBTypeNiveau"), this);
     connect(FCBTypeNiveau, &QComboBox::activated, this, [this] { RunUserAction([this] { TypeGekozen(); }); });
-    FLNiveau = new QLabel(this);
-    FLNiveau->setObjectName(S("LNiveau"));
-    FLENiveau = new TQumoLookupEdit(this);
-    FLENiveau->setObjectName(S("LENiveau"));
+    FLNiveau = Named<QLabel>(S("LNiveau"), this);
+    FLENiveau = Named<TQumoLookupEdit>(S("LENiveau"), this);
     FLENiveau->Bind(FDSCapaciteiten, S("IRC_NIVEAU_FK"));
 
     // the actions
     const auto actie = [this](const char* name, const char* caption, void (TIRCapaciteitenForm::*slot)()) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), S(caption), this);
         connect(a, &QAction::triggered, this, Guarded([this, slot] { (this->*slot)(); }));
         addAction(a);
         return a;
@@ -325,26 +314,23 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FAOpheffen = actie("AVolzetOpheffen", "Volzet verklaring opheffen", &TIRCapaciteitenForm::VolzetOpheffen);
     FANakijken = actie("ANakijken", "Nakijken", &TIRCapaciteitenForm::Nakijken);
     FAKopieren = actie("AKopierenVanJaar", "Kopieren van jaar...", &TIRCapaciteitenForm::KopieerVanJaar);
-    FBVerhoog = new QPushButton(S("Verhoog capaciteit"), this);
-    FBVerhoog->setObjectName(S("BVerhoogCapaciteit"));
+    FBVerhoog = Named<QPushButton>(S("BVerhoogCapaciteit"), S("Verhoog capaciteit"), this);
     connect(FBVerhoog, &QPushButton::clicked, FAVerhoog, &QAction::trigger);
-    FBVolzet = new QPushButton(S("Volzet verklaren"), this);
-    FBVolzet->setObjectName(S("BVolzet"));
+    FBVolzet = Named<QPushButton>(S("BVolzet"), S("Volzet verklaren"), this);
     connect(FBVolzet, &QPushButton::clicked, this, Guarded([this] {
         (Flags() & FlagVerklaard) != 0 ? FAOpheffen->trigger() : FAVolzet->trigger();
     }));
 
     // the details
-    FPCDetails = new QTabWidget(this);
-    FPCDetails->setObjectName(S("PCDetails"));
+    FPCDetails = Named<QTabWidget>(S("PCDetails"), this);
     FTSVeranderingen = new QWidget(FPCDetails);
     {
         auto* grid = new TQumoDBgrid(FTSVeranderingen);
         FGRVeranderingen = grid;
         grid->setObjectName(S("GRVeranderingen"));
         grid->SetDataSource(CreateDataSource(FCDSVeranderingen));
-        auto* ongedaan = new QPushButton(S("Laatste verandering ongedaan maken"), FTSVeranderingen);
-        ongedaan->setObjectName(S("BOngedaan"));
+        auto* ongedaan =
+            Named<QPushButton>(S("BOngedaan"), S("Laatste verandering ongedaan maken"), FTSVeranderingen);
         connect(ongedaan, &QPushButton::clicked, FAOngedaan, &QAction::trigger);
         auto* l = new QVBoxLayout(FTSVeranderingen);
         l->addWidget(grid);
@@ -361,12 +347,10 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     }
     FTSUitzonderingen = new QWidget(FPCDetails);
     {
-        auto* grid = new TQumoDBgrid(FTSUitzonderingen);
-        grid->setObjectName(S("GRUitzonderingen"));
+        auto* grid = Named<TQumoDBgrid>(S("GRUitzonderingen"), FTSUitzonderingen);
         TDataSource* bron = CreateDataSource(FCDSUitzonderingen);
         grid->SetDataSource(bron);
-        FCBTypeVoorrang = new TQumoDBComboBox(FTSUitzonderingen);
-        FCBTypeVoorrang->setObjectName(S("CBTypeVoorrang"));
+        FCBTypeVoorrang = Named<TQumoDBComboBox>(S("CBTypeVoorrang"), FTSUitzonderingen);
         QStringList teksten, waarden;
         for (const int type : UitzonderingsTypes()) {
             teksten << StringVoorrangsgroep(type);
@@ -374,15 +358,12 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
         }
         FCBTypeVoorrang->SetItems(teksten, waarden);
         FCBTypeVoorrang->Bind(bron, S("IRP_TYPE"));
-        auto* van = new TQumoDBDateEdit(FTSUitzonderingen);
-        van->setObjectName(S("EDVanaf"));
+        auto* van = Named<TQumoDBDateEdit>(S("EDVanaf"), FTSUitzonderingen);
         van->Bind(bron, S("IRP_VAN"));
-        auto* tot = new TQumoDBDateEdit(FTSUitzonderingen);
-        tot->setObjectName(S("EDTot"));
+        auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), FTSUitzonderingen);
         tot->Bind(bron, S("IRP_TOT"));
         const auto knop = [this](const char* name, const char* tekst, std::function<void()> run) {
-            auto* b = new QPushButton(S(tekst), FTSUitzonderingen);
-            b->setObjectName(S(name));
+            auto* b = Named<QPushButton>(S(name), S(tekst), FTSUitzonderingen);
             connect(b, &QPushButton::clicked, this, Guarded(std::move(run)));
             return b;
         };
@@ -450,8 +431,7 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     {
         auto* checks = new QHBoxLayout();
         const auto knop = [this, checks](const char* name, QAction* a) {
-            auto* b = new QPushButton(a->text(), this);
-            b->setObjectName(S(name));
+            auto* b = Named<QPushButton>(S(name), a->text(), this);
             connect(b, &QPushButton::clicked, a, &QAction::trigger);
             connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
             checks->addWidget(b);

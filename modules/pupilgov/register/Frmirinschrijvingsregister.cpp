@@ -11,6 +11,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "types/Admtypes.h"
 #include "types/Dbchecks.h"
@@ -137,9 +138,9 @@ TIRInschrijvingsregisterForm::TIRInschrijvingsregisterForm(QWidget* parent)
     };
 
     // the actions
-    const auto actie = [this](const char* name, const char* caption, void (TIRInschrijvingsregisterForm::*slot)()) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(name));
+    const auto actie = [this](const char* name, const char* caption,
+                              void (TIRInschrijvingsregisterForm::*slot)()) {
+        auto* a = Named<QAction>(S(name), S(caption), this);
         connect(a, &QAction::triggered, this, Guarded([this, slot] { (this->*slot)(); }));
         addAction(a);
         return a;
@@ -152,13 +153,10 @@ TIRInschrijvingsregisterForm::TIRInschrijvingsregisterForm(QWidget* parent)
     connect(FTimer, &QTimer::timeout, this, [this] { HermaakTick(); });
 
     // page "Capaciteiten"
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCPages"));
+    FPages = Named<QTabWidget>(S("PCPages"), this);
     auto* capPage = new QWidget(FPages);
-    FLSchooljaar = new QLabel(capPage);
-    FLSchooljaar->setObjectName(S("LSchooljaar"));
-    FTree = new QTreeWidget(capPage);
-    FTree->setObjectName(S("TVCapaciteiten"));
+    FLSchooljaar = Named<QLabel>(S("LSchooljaar"), capPage);
+    FTree = Named<QTreeWidget>(S("TVCapaciteiten"), capPage);
     FTree->setColumnCount(5);
     // Not a dataset: the tree's columns are the parts of each node's text.
     FTree->setHeaderLabels({S("Capaciteit"), S("Aantal"), S("Aantal vrij"), S("# ind vrij"), S("# n ind vrij")});
@@ -186,10 +184,8 @@ TIRInschrijvingsregisterForm::TIRInschrijvingsregisterForm(QWidget* parent)
 
     // page "Register"
     auto* regPage = new QWidget(FPages);
-    FLPad = new QLabel(regPage);
-    FLPad->setObjectName(S("LPad"));
-    FGRRegister = new TQumoDBgrid(regPage);
-    FGRRegister->setObjectName(S("GRRegister"));
+    FLPad = Named<QLabel>(S("LPad"), regPage);
+    FGRRegister = Named<TQumoDBgrid>(S("GRRegister"), regPage);
     FGRRegister->SetDataSource(FDSRegister);
     FGRRegister->OnDblClick = Guarded([this] { OpenFormLink(S(cFicheLink)); });
     auto* rl = new QVBoxLayout(regPage);

@@ -13,6 +13,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "Llwizardcomm.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
@@ -112,8 +113,7 @@ QDate Datum(const QVariant& value)
 
 QLineEdit* Alleenlezen(QWidget* parent, const char* name, int left, int width)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignCenter);
     edit->setGeometry(left, 2, width, 21);
@@ -129,17 +129,14 @@ TStatusPanel::TStatusPanel(QWidget* parent) : QFrame(parent)
     resize(800, 25);
     FDatum = Alleenlezen(this, "EDDatum", 8, 121);
     FStatus = Alleenlezen(this, "EDStatus", 129, 146);
-    FMeegedeeld = new QCheckBox(S("Meegedeeld aan de ouders"), this);
-    FMeegedeeld->setObjectName(S("CBMeegedeeld"));
+    FMeegedeeld = Named<QCheckBox>(S("CBMeegedeeld"), S("Meegedeeld aan de ouders"), this);
     FMeegedeeld->setToolTip(S("Leerling niet meer evalueren bij hermaken registers"));
     FMeegedeeld->move(300, 4);
     FMeegedeeld->adjustSize();
-    FOpmerking = new QLineEdit(this);
-    FOpmerking->setObjectName(S("EDOpmerking"));
+    FOpmerking = Named<QLineEdit>(S("EDOpmerking"), this);
     FOpmerking->setMaxLength(255);
     FOpmerking->setGeometry(360, 2, 410, 21);
-    FVerwijder = new QPushButton(S("X"), this);
-    FVerwijder->setObjectName(S("BVerwijder"));
+    FVerwijder = Named<QPushButton>(S("BVerwijder"), S("X"), this);
     FVerwijder->setToolTip(S("Verwijderen van deze status"));
     FVerwijder->setGeometry(775, 2, 20, 20);
     connect(FOpmerking, &QLineEdit::editingFinished, this, [this] {
@@ -283,15 +280,13 @@ TIRLeerlingFicheForm::TIRLeerlingFicheForm(QWidget* parent) : TQumoDBForm(parent
 
     // the pupil and the registration
     const auto veld = [this](const char* name, const char* field, bool readOnly = true) {
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBEdit>(S(name), this);
         edit->Bind(FDSFiche, S(field));
         edit->setReadOnly(readOnly);
         return edit;
     };
     const auto datum = [this](const char* name, const char* field) {
-        auto* edit = new TQumoDBDateEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBDateEdit>(S(name), this);
         edit->Bind(FDSFiche, S(field));
         return edit;
     };
@@ -307,27 +302,23 @@ TIRLeerlingFicheForm::TIRLeerlingFicheForm(QWidget* parent) : TQumoDBForm(parent
     form->addRow(S("Datum eerste dag op school"), begin);
     auto* verslag = new QHBoxLayout();
     verslag->addWidget(datum("EDDatumVerslag", "IRI_DATUMINSCHRIJVINGSVERSLAG"));
-    FCBVerslagSoort = new QComboBox(this);
-    FCBVerslagSoort->setObjectName(S("CBVerslagSoort"));
+    FCBVerslagSoort = Named<QComboBox>(S("CBVerslagSoort"), this);
     FCBVerslagSoort->addItems({S("Inschrijvingsverslag"), S("Verslag"), S("Gemotiveerd verslag")});
     connect(FCBVerslagSoort, &QComboBox::activated, this, Guarded([this] { VerslagSoortGekozen(); }));
     verslag->addWidget(FCBVerslagSoort);
     form->addRow(S("Verslag: datum en type"), verslag);
     for (const TVlag& vlag : cKenmerken) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S("CBVlag%1").arg(vlag.Bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBVlag%1").arg(vlag.Bit), this);
         box->setText(S(vlag.Tekst));
         box->Bind(FDSFiche, S("IRI_VLAGGEN"), vlag.Bit);
         box->setEnabled(!vlag.ReadOnly);
         form->addRow(QString(), box);
     }
 
-    auto* motivering = new QGroupBox(S("Motivering van niet gerealiseerd"), this);
-    motivering->setObjectName(S("GBMotivering"));
+    auto* motivering = Named<QGroupBox>(S("GBMotivering"), S("Motivering van niet gerealiseerd"), this);
     auto* redenen = new QVBoxLayout(motivering);
     for (const TVlag& vlag : cRedenVlaggen) {
-        auto* box = new TQumoDBCheckFlags(motivering);
-        box->setObjectName(S("CBReden%1").arg(vlag.Bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CBReden%1").arg(vlag.Bit), motivering);
         box->setText(S(vlag.Tekst));
         box->Bind(FDSFiche, S("IRI_VLAGGEN"), vlag.Bit);
         redenen->addWidget(box);
@@ -339,8 +330,7 @@ TIRLeerlingFicheForm::TIRLeerlingFicheForm(QWidget* parent) : TQumoDBForm(parent
             });
     }
     auto* uitsluiting = new QHBoxLayout();
-    FLStartUitsluiting = new QLabel(S("Startdatum uitsluiting"), motivering);
-    FLStartUitsluiting->setObjectName(S("LStartUitsluiting"));
+    FLStartUitsluiting = Named<QLabel>(S("LStartUitsluiting"), S("Startdatum uitsluiting"), motivering);
     FEDStartUitsluiting = datum("EDStartUitsluiting", "IRI_STARTUITSLUITING");
     uitsluiting->addWidget(FLStartUitsluiting);
     uitsluiting->addWidget(FEDStartUitsluiting);
@@ -349,21 +339,17 @@ TIRLeerlingFicheForm::TIRLeerlingFicheForm(QWidget* parent) : TQumoDBForm(parent
     FEDStartUitsluiting->setVisible(false);
 
     // the registers and the statuses
-    FLRegisters = new QLabel(S("Ingeschreven in registers voor "), this);
-    FLRegisters->setObjectName(S("LRegisters"));
-    FGridNummers = new TQumoDBgrid(this);
-    FGridNummers->setObjectName(S("DBGNummers"));
+    FLRegisters = Named<QLabel>(S("LRegisters"), S("Ingeschreven in registers voor "), this);
+    FGridNummers = Named<TQumoDBgrid>(S("DBGNummers"), this);
     FGridNummers->SetDataSource(FDSNummers);
-    FStatusArea = new QWidget(this);
-    FStatusArea->setObjectName(S("PStatussen"));
+    FStatusArea = Named<QWidget>(S("PStatussen"), this);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setWidget(FStatusArea);
 
     // the actions
     const auto actie = [this](const char* name, const char* caption, void (TIRLeerlingFicheForm::*slot)()) {
-        auto* a = new QAction(S(caption), this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), S(caption), this);
         connect(a, &QAction::triggered, this, Guarded([this, slot] { (this->*slot)(); }));
         addAction(a);
         return a;
@@ -373,13 +359,11 @@ TIRLeerlingFicheForm::TIRLeerlingFicheForm(QWidget* parent) : TQumoDBForm(parent
     FASchrap = actie("ASchrapUitRegister", "Schrap uit register", &TIRLeerlingFicheForm::SchrapUitRegister);
     FACommunicatie =
         actie("AOverzichtCommunicatie", "Overzicht communicatie", &TIRLeerlingFicheForm::OverzichtCommunicatie);
-    FBCommunicatie = new QToolButton(this);
-    FBCommunicatie->setObjectName(S("BOverzichtCommunicatie"));
+    FBCommunicatie = Named<QToolButton>(S("BOverzichtCommunicatie"), this);
     FBCommunicatie->setDefaultAction(FACommunicatie);
     FBCommunicatie->setToolButtonStyle(Qt::ToolButtonTextOnly);
     FBCommunicatie->setPopupMode(QToolButton::MenuButtonPopup);
-    FPMCommunicatie = new QMenu(FBCommunicatie);
-    FPMCommunicatie->setObjectName(S("PMCommunicatie"));
+    FPMCommunicatie = Named<QMenu>(S("PMCommunicatie"), FBCommunicatie);
     FPMCommunicatie->addAction(FACommunicatie);
     FBCommunicatie->setMenu(FPMCommunicatie);
 
@@ -400,8 +384,7 @@ TIRLeerlingFicheForm::TIRLeerlingFicheForm(QWidget* parent) : TQumoDBForm(parent
     rl->setContentsMargins(0, 0, 0, 0);
     rl->addWidget(FLRegisters);
     rl->addWidget(FGridNummers);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setObjectName(S("SPRegisters"));
+    auto* splitter = Named<QSplitter>(S("SPRegisters"), Qt::Vertical, this);
     splitter->addWidget(registers);
     splitter->addWidget(scroll);
     auto* layout = new QVBoxLayout(this);
@@ -571,8 +554,7 @@ void TIRLeerlingFicheForm::BouwPanels()
     std::stable_sort(rijen.begin(), rijen.end(), [](const TRij& a, const TRij& b) { return a.Tijdstip < b.Tijdstip; });
     int top = 0;
     for (const TRij& rij : std::as_const(rijen)) {
-        auto* panel = new TStatusPanel(FStatusArea);
-        panel->setObjectName(S("StatusPanel%1").arg(rij.ID));
+        auto* panel = Named<TStatusPanel>(S("StatusPanel%1").arg(rij.ID), FStatusArea);
         panel->SetInfo(rij.Tijdstip, rij.ID, rij.Status, (rij.Vlaggen & 2) != 0, rij.Code == QLatin1String("G"),
                        rij.Opmerking);
         panel->move(0, top);
@@ -932,16 +914,12 @@ void TIRLeerlingFicheForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const 
 
 TLLIRStatusOverzicht::TLLIRStatusOverzicht(QWidget* parent) : QFrame(parent)
 {
-    FGridStatus = new TQumoDBgrid(this);
-    FGridStatus->setObjectName(S("DBGStatus"));
-    FGridNummers = new TQumoDBgrid(this);
-    FGridNummers->setObjectName(S("DBGCapaciteiten"));
-    FAUitschrijven = new QAction(S("&Uitschrijven"), this);
-    FAUitschrijven->setObjectName(S("AUitschrijven"));
+    FGridStatus = Named<TQumoDBgrid>(S("DBGStatus"), this);
+    FGridNummers = Named<TQumoDBgrid>(S("DBGCapaciteiten"), this);
+    FAUitschrijven = Named<QAction>(S("AUitschrijven"), S("&Uitschrijven"), this);
     connect(FAUitschrijven, &QAction::triggered, this, TQumoDlg::Guarded([this] { Actie(); }));
     addAction(FAUitschrijven);
-    auto* knop = new QPushButton(this);
-    knop->setObjectName(S("BUitschrijven"));
+    auto* knop = Named<QPushButton>(S("BUitschrijven"), this);
     connect(knop, &QPushButton::clicked, FAUitschrijven, &QAction::trigger);
     connect(FAUitschrijven, &QAction::changed, knop, [this, knop] {
         knop->setText(FAUitschrijven->text());

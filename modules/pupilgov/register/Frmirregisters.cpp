@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypes.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
@@ -69,8 +70,7 @@ TQumoDBgrid* Lijst(TQumoDBForm* form, TDataSource* bron, const char* naam, QVBox
     auto* tools = new QToolBar(form);
     tools->addActions(form->RecordActions());
     layout->addWidget(tools);
-    auto* grid = new TQumoDBgrid(form);
-    grid->setObjectName(S(naam));
+    auto* grid = Named<TQumoDBgrid>(S(naam), form);
     grid->SetDataSource(bron);
     layout->addWidget(grid, 1);
     return grid;
@@ -245,18 +245,15 @@ TIRRegisterFicheForm::TIRRegisterFicheForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* layout = new QVBoxLayout(this);
     Lijst(this, bron, "GRRegisters", layout);
-    auto* aanmelding = new TQumoDBCheckFlags(this);
-    aanmelding->setObjectName(S("CBAanmeldingsregister"));
+    auto* aanmelding = Named<TQumoDBCheckFlags>(S("CBAanmeldingsregister"), this);
     aanmelding->setText(S("Gebruikt een aanmeldingsregister"));
     aanmelding->setToolTip(
         S("Aanmeldingsnummer laten zien in inschrijfwizard en mee rekening houden in inschrijvingsregister"));
     aanmelding->Bind(bron, S("IRO_FLAGS"), 0);
-    auto* manueel = new TQumoDBCheckFlags(this);
-    manueel->setObjectName(S("CBManueel"));
+    auto* manueel = Named<TQumoDBCheckFlags>(S("CBManueel"), this);
     manueel->setText(S("Inschrijvingen worden later en in groep ingebracht "));
     manueel->Bind(bron, S("IRO_FLAGS"), 1);
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FLESchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->Bind(bron, S("IRO_SCHOOLJAAR_FK"));
@@ -369,8 +366,7 @@ TIRVoorrangsperiodesForm::TIRVoorrangsperiodesForm(QWidget* parent) : TQumoDBFor
     auto* layout = new QVBoxLayout(this);
     // Typing in the list finds a period by its type.
     Lijst(this, bron, "GRPeriodes", layout)->SetSearchField(S("IRP_TypeOmschrijving"));
-    auto* type = new TQumoDBComboBox(this);
-    type->setObjectName(S("CBTypeVoorrang"));
+    auto* type = Named<TQumoDBComboBox>(S("CBTypeVoorrang"), this);
     QStringList teksten, waarden;
     for (const int t : UitzonderingsTypes()) {
         teksten << StringVoorrangsgroep(t);
@@ -378,24 +374,19 @@ TIRVoorrangsperiodesForm::TIRVoorrangsperiodesForm(QWidget* parent) : TQumoDBFor
     }
     type->SetItems(teksten, waarden);
     type->Bind(bron, S("IRP_TYPE"));
-    auto* van = new TQumoDBDateEdit(this);
-    van->setObjectName(S("EDVanaf"));
+    auto* van = Named<TQumoDBDateEdit>(S("EDVanaf"), this);
     van->Bind(bron, S("IRP_VAN"));
-    auto* tot = new TQumoDBDateEdit(this);
-    tot->setObjectName(S("EDTot"));
+    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), this);
     tot->Bind(bron, S("IRP_TOT"));
-    auto* capaciteit = new TQumoLookupEdit(this);
-    capaciteit->setObjectName(S("LECapaciteit"));
+    auto* capaciteit = Named<TQumoLookupEdit>(S("LECapaciteit"), this);
     capaciteit->SetLookupDataSet(FCDSSelCapaciteit, S("IRC_ID"), S("IRC_NIVEAUCODE"));
     capaciteit->SetSearchTitle(S("Capaciteit"));
     capaciteit->Bind(bron, S("IRP_CAPACITEIT_FK"));
-    auto* samen = new TQumoDBCheckFlags(this);
-    samen->setObjectName(S("CBSamengenomen"));
+    auto* samen = Named<TQumoDBCheckFlags>(S("CBSamengenomen"), this);
     samen->setText(S("Samengenomen"));
     samen->Bind(bron, S("IRP_FLAGS"), 0);
     samen->setEnabled(false);
-    auto* vervroegd = new TQumoDBCheckFlags(this);
-    vervroegd->setObjectName(S("CBVervroegd"));
+    auto* vervroegd = Named<TQumoDBCheckFlags>(S("CBVervroegd"), this);
     vervroegd->setText(S("Vervroegd"));
     vervroegd->Bind(bron, S("IRP_FLAGS"), 1);
     vervroegd->setEnabled(false);
@@ -488,19 +479,16 @@ TIREindeVoorrangsperiode::TIREindeVoorrangsperiode(QWidget* parent) : TQumoDBFor
     SetMainDataSource(bron);
     AddFormLink(S("Detail inschrijvingsregister"), S("Detail inschrijvingsregister"), S(cFiche), true);
 
-    FCBPeriode = new QComboBox(this);
-    FCBPeriode->setObjectName(S("CBVoorrangsperiode"));
+    FCBPeriode = Named<QComboBox>(S("CBVoorrangsperiode"), this);
     connect(FCBPeriode, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { PeriodeGekozen(); }); });
-    FBActie = new QPushButton(S("Ophalen"), this);
-    FBActie->setObjectName(S("BActie"));
+    FBActie = Named<QPushButton>(S("BActie"), S("Ophalen"), this);
     connect(FBActie, &QPushButton::clicked, this, Guarded([this] {
                 if (FCDSResultaat->Active())
                     Uitvoeren();
                 else
                     Ophalen();
             }));
-    FBLeegmaken = new QPushButton(S("Leegmaken"), this);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("Leegmaken"), this);
     connect(FBLeegmaken, &QPushButton::clicked, this, Guarded([this] { Leegmaken(); }));
 
     auto* layout = new QVBoxLayout(this);
@@ -512,8 +500,7 @@ TIREindeVoorrangsperiode::TIREindeVoorrangsperiode(QWidget* parent) : TQumoDBFor
     kop->addWidget(FBActie);
     kop->addWidget(FBLeegmaken);
     layout->addLayout(kop);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRResultaat"));
+    auto* grid = Named<TQumoDBgrid>(S("GRResultaat"), this);
     grid->SetDataSource(bron);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     layout->addWidget(grid, 1);
@@ -723,24 +710,20 @@ TIRBijwerkenRegistersForm::TIRBijwerkenRegistersForm(QWidget* parent) : TQumoDBF
     AddFormLink(S("In-uitschrijvingen"), S("In-uitschrijvingen"), S("TInUitschrijvingForm"));
     AddFormLink(S("Loopbaan"), S("Loopbaan"), S("TLoopbaanForm"));
 
-    FCBTaak = new QComboBox(this);
-    FCBTaak->setObjectName(S("CBTaak"));
+    FCBTaak = Named<QComboBox>(S("CBTaak"), this);
     FCBTaak->addItems(Taken());
     FCBTaak->setCurrentIndex(-1);
     connect(FCBTaak, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { TaakGekozen(); }); });
-    FEDTijd = new QDateTimeEdit(this);
-    FEDTijd->setObjectName(S("EDTijd"));
+    FEDTijd = Named<QDateTimeEdit>(S("EDTijd"), this);
     FEDTijd->setDisplayFormat(S("dd/MM/yyyy hh:mm"));
     FEDTijd->setCalendarPopup(true);
     FEDTijd->setMinimumDateTime(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
     FEDTijd->setSpecialValueText(S(" "));
     FEDTijd->setDateTime(FEDTijd->minimumDateTime());
     FEDTijd->setEnabled(false);
-    FBOphalen = new QPushButton(S("Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("Ophalen"), this);
     connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { Ophalen(); }));
-    FBLeegmaken = new QPushButton(S("Leegmaken"), this);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("Leegmaken"), this);
     connect(FBLeegmaken, &QPushButton::clicked, this, Guarded([this] { Leegmaken(); }));
 
     auto* layout = new QVBoxLayout(this);
@@ -753,8 +736,7 @@ TIRBijwerkenRegistersForm::TIRBijwerkenRegistersForm(QWidget* parent) : TQumoDBF
     knoppen->addWidget(FBLeegmaken);
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRResultaat"));
+    auto* grid = Named<TQumoDBgrid>(S("GRResultaat"), this);
     grid->SetDataSource(bron);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     layout->addWidget(grid, 1);

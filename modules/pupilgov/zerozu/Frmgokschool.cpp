@@ -9,6 +9,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -172,16 +173,13 @@ TGOKSchoolForm::TGOKSchoolForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
     // the choice
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("SC_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
-    FEDDatum = new TQumoDBDateEdit(this);
-    FEDDatum->setObjectName(S("EDDatum"));
+    FEDDatum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
     connect(FEDDatum, &QLineEdit::textChanged, this, [this] { UpdateKnoppen(); });
-    FBOphalen = new QPushButton(S("&Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
     connect(FBOphalen, &QPushButton::clicked, this, [this] {
         RunUserAction([this] {
             if (FCDSGOK->Active())
@@ -191,14 +189,12 @@ TGOKSchoolForm::TGOKSchoolForm(QWidget* parent) : TQumoDBForm(parent)
         });
     });
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLeerlingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRLeerlingen"), this);
     FGrid->SetDataSource(FDSGOK);
 
     // the indicators of the current pupil
     const auto vlag = [this](QWidget* ouder, const char* veld, int bit, const QString& caption) {
-        auto* box = new TQumoDBCheckFlags(ouder);
-        box->setObjectName(S("CB%1_%2").arg(S(veld)).arg(bit));
+        auto* box = Named<TQumoDBCheckFlags>(S("CB%1_%2").arg(S(veld)).arg(bit), ouder);
         box->setText(caption);
         box->Bind(FDSGOK, S(veld), bit);
         box->setProperty("formulier", S(veld) == S(cLLK));
@@ -210,13 +206,12 @@ TGOKSchoolForm::TGOKSchoolForm(QWidget* parent) : TQumoDBForm(parent)
     algemeenLayout->addWidget(vlag(algemeen, cLB, cTrekkend, S("T&rekkende bevolking")));
     algemeenLayout->addWidget(vlag(algemeen, cLB, cZorgthuis, S("Leerlingen met een zorgthuis")));
     algemeenLayout->addWidget(vlag(algemeen, cLLK, cUitDiscimus, S("Afkomstig uit Discimus")));
-    auto* diploma = new QGroupBox(S("Moeder hoogst behaalde onderwijsdiploma:"), this);
-    diploma->setObjectName(S("GBDiplomaMoeder"));
+    auto* diploma =
+        Named<QGroupBox>(S("GBDiplomaMoeder"), S("Moeder hoogst behaalde onderwijsdiploma:"), this);
     auto* diplomaLayout = new QVBoxLayout(diploma);
     for (int i = 0; i < 5; ++i)
         diplomaLayout->addWidget(vlag(diploma, cLLK, cDiplomaEerste + i, S(cDiplomas[i])));
-    auto* talen = new QGroupBox(S("Taal thuis"), this);
-    talen->setObjectName(S("GBThuistaal"));
+    auto* talen = Named<QGroupBox>(S("GBThuistaal"), S("Taal thuis"), this);
     auto* talenLayout = new QHBoxLayout(talen);
     for (int p = 0; p < 4; ++p) {
         auto* persoon = new QGroupBox(S(cPersonen[p]), talen);

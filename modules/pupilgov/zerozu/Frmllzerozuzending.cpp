@@ -15,6 +15,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "types/Admtypes.h"
 #include "widgets/Dbcontrols.h"
@@ -137,28 +138,23 @@ TLLZerozuZendingForm::TLLZerozuZendingForm(const TLLZendingOpties& opties, QWidg
                 ds.HideFields({"J_BOOLEAN1"});
             SelectieGeopend(ds);
         };
-        FTSSelectie = new QWidget(PCZending());
-        FTSSelectie->setObjectName(S("TSSelectie"));
+        FTSSelectie = Named<QWidget>(S("TSSelectie"), PCZending());
         auto* layout = new QVBoxLayout(FTSSelectie);
-        FGRSelectie = new TQumoDBgrid(FTSSelectie);
-        FGRSelectie->setObjectName(S("GRSelectie"));
+        FGRSelectie = Named<TQumoDBgrid>(S("GRSelectie"), FTSSelectie);
         FGRSelectie->SetDataSource(CreateDataSource(FCDSSelectie));
         if (FOpties.ZelfKiezen) {
             FGRSelectie->SetReadOnly(false);
             FGRSelectie->SetCheckField(S("J_BOOLEAN1"));
         }
         layout->addWidget(FGRSelectie, 1);
-        FLAantal = new QLabel(FTSSelectie);
-        FLAantal->setObjectName(S("LAantal"));
+        FLAantal = Named<QLabel>(S("LAantal"), FTSSelectie);
         FLAantal->setVisible(FOpties.ToonAantal);
         layout->addWidget(FLAantal);
         PCZending()->addTab(FTSSelectie, S(FOpties.SelectieTitel));
     }
 
-    FTSResultaat = new QWidget(PCZending());
-    FTSResultaat->setObjectName(S("TSResultaat"));
-    FFrame = new TZerozuZendingFrame(FTSResultaat);
-    FFrame->setObjectName(S("FRZending"));
+    FTSResultaat = Named<QWidget>(S("TSResultaat"), PCZending());
+    FFrame = Named<TZerozuZendingFrame>(S("FRZending"), FTSResultaat);
     FFrame->OnSelectLine = [this](TZerozuZendingFrame&, TCustomZerozuLijn* line) { SelectLine(line); };
     (new QVBoxLayout(FTSResultaat))->addWidget(FFrame);
     PCZending()->addTab(FTSResultaat, FOpties.EigenTabs ? S("&Resultaat") : S("Resultaat"));
@@ -167,12 +163,10 @@ TLLZerozuZendingForm::TLLZerozuZendingForm(const TLLZendingOpties& opties, QWidg
     PCZending()->setTabEnabled(resultaat, false);
     connect(PCZending(), &QTabWidget::currentChanged, this, [this](int index) { TabChanged(index); });
 
-    FAExecute = new QAction(S("&Aanmaken"), this);
-    FAExecute->setObjectName(S("AExecute"));
+    FAExecute = Named<QAction>(S("AExecute"), S("&Aanmaken"), this);
     FAExecute->setEnabled(false);
     addAction(FAExecute);
-    FBExecute = new QPushButton(FAExecute->text(), BPrepare()->parentWidget());
-    FBExecute->setObjectName(S("BExecute"));
+    FBExecute = Named<QPushButton>(S("BExecute"), FAExecute->text(), BPrepare()->parentWidget());
     FBExecute->setEnabled(false);
     BPrepare()->parentWidget()->layout()->addWidget(FBExecute);
     connect(FAExecute, &QAction::triggered, this, Guarded([this] { AExecuteExecute(); }));

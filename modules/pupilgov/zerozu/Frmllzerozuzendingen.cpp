@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -177,11 +178,9 @@ QString Instelling(const TZerozuZendingForm& form)
 
 QGroupBox* TLLSchooljaarZendingForm::MaakSchooljaar()
 {
-    auto* box = new QGroupBox(S("Telling"), TSZending());
-    box->setObjectName(S("GBTelling"));
+    auto* box = Named<QGroupBox>(S("GBTelling"), S("Telling"), TSZending());
     auto* layout = new QFormLayout(box);
-    FLESchooljaar = new TQumoLookupEdit(box);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), box);
     FLESchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { LESchooljaarChange(); };
@@ -459,12 +458,9 @@ TTellingZiekenhuisZendingForm::TTellingZiekenhuisZendingForm(QWidget* parent)
 {
     QGroupBox* box = MaakSchooljaar();
     auto* layout = qobject_cast<QFormLayout*>(box->layout());
-    FRBOktober = new QRadioButton(S("Telling 1 oktober"), box);
-    FRBOktober->setObjectName(S("RBOktober"));
-    FRBFebruari = new QRadioButton(S("Telling 1 februari"), box);
-    FRBFebruari->setObjectName(S("RBFebruari"));
-    FCBZiekenhuistelling = new QCheckBox(S("Ziekenhuistelling"), box);
-    FCBZiekenhuistelling->setObjectName(S("CBZiekenhuistelling"));
+    FRBOktober = Named<QRadioButton>(S("RBOktober"), S("Telling 1 oktober"), box);
+    FRBFebruari = Named<QRadioButton>(S("RBFebruari"), S("Telling 1 februari"), box);
+    FCBZiekenhuistelling = Named<QCheckBox>(S("CBZiekenhuistelling"), S("Ziekenhuistelling"), box);
     layout->addRow(FRBOktober);
     layout->addRow(FRBFebruari);
     layout->addRow(FCBZiekenhuistelling);
@@ -559,8 +555,7 @@ TStudiebewijzenZendingForm::TStudiebewijzenZendingForm(QWidget* parent)
 {
     QGroupBox* box = MaakSchooljaar();
     auto* layout = qobject_cast<QFormLayout*>(box->layout());
-    FCBSoort = new QComboBox(box);
-    FCBSoort->setObjectName(S("CBSoort"));
+    FCBSoort = Named<QComboBox>(S("CBSoort"), box);
     FCBSoort->addItems({S("Zending voor einde van schooljaar"), S("Zending Se-n-Se op 31 januari"),
                         S("Zending voor modulair en/of verpleegkunde tijdens het schooljaar"),
                         S("Zending OKAN-leerlingen tijdens schooljaar")});
@@ -571,8 +566,7 @@ TStudiebewijzenZendingForm::TStudiebewijzenZendingForm(QWidget* parent)
         new QCheckBox(S("Leerlingen zonder een attest zijn leerlingen met \"nog geen beslissing\""), box);
     FCBZonderIsUitgesteld->setObjectName(S("CBZonderIsUitgesteld"));
     layout->addRow(FCBZonderIsUitgesteld);
-    FBControle = new QPushButton(S("Doe controle"), box);
-    FBControle->setObjectName(S("BControle"));
+    FBControle = Named<QPushButton>(S("BControle"), S("Doe controle"), box);
     auto* uitleg = new QLabel(
         S("Deze controle zal de velden van de zending nakijken en aanpassen op basis van de toegekende "
           "studiebewijzen en de invulling van het tabblad \"telling studiebewijzen\" in het scherm "

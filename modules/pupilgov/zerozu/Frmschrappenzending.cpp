@@ -10,6 +10,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Win1252.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -109,24 +110,18 @@ TSchrappenZendingForm::TSchrappenZendingForm(QWidget* parent) : TQumoDBForm(pare
     SetMainDataSource(meldingen);
 
     // The submissions page.
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingChange(); };
-    FDEVan = new TQumoDBDateEdit(this);
-    FDEVan->setObjectName(S("DEVan"));
-    FDETot = new TQumoDBDateEdit(this);
-    FDETot->setObjectName(S("DETot"));
+    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
+    FDETot = Named<TQumoDBDateEdit>(S("DETot"), this);
     for (TQumoDBDateEdit* edit : {FDEVan, FDETot})
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateKnoppen(); });
-    FEDZerozuMap = new QLineEdit(this);
-    FEDZerozuMap->setObjectName(S("EDZerozuMap"));
+    FEDZerozuMap = Named<QLineEdit>(S("EDZerozuMap"), this);
 
-    FPaginas = new QStackedWidget(this);
-    FPaginas->setObjectName(S("PCSchrappen"));
-    FTSZendingen = new QWidget(FPaginas);
-    FTSZendingen->setObjectName(S("TSZendingen"));
+    FPaginas = Named<QStackedWidget>(S("PCSchrappen"), this);
+    FTSZendingen = Named<QWidget>(S("TSZendingen"), FPaginas);
     auto* zendingenLayout = new QVBoxLayout(FTSZendingen);
     auto* velden = new QFormLayout();
     const auto rij = [&](const char* tekst, QWidget* veld) {
@@ -139,18 +134,15 @@ TSchrappenZendingForm::TSchrappenZendingForm(QWidget* parent) : TQumoDBForm(pare
     rij("&Tot", FDETot);
     rij("Edi&sonmap", FEDZerozuMap);
     zendingenLayout->addLayout(velden);
-    FBZendingen = new QPushButton(S("&Zendingen"), FTSZendingen);
-    FBZendingen->setObjectName(S("BZendingen"));
+    FBZendingen = Named<QPushButton>(S("BZendingen"), S("&Zendingen"), FTSZendingen);
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(FBZendingen);
     knoppen->addStretch(1);
     zendingenLayout->addLayout(knoppen);
-    FGRZendingen = new TQumoDBgrid(FTSZendingen);
-    FGRZendingen->setObjectName(S("GRZendingen"));
+    FGRZendingen = Named<TQumoDBgrid>(S("GRZendingen"), FTSZendingen);
     FGRZendingen->SetDataSource(CreateDataSource(FCDSZendingen));
     zendingenLayout->addWidget(FGRZendingen, 1);
-    FBBerichten = new QPushButton(S("&Berichten"), FTSZendingen);
-    FBBerichten->setObjectName(S("BBerichten"));
+    FBBerichten = Named<QPushButton>(S("BBerichten"), S("&Berichten"), FTSZendingen);
     auto* onder = new QHBoxLayout();
     onder->addStretch(1);
     onder->addWidget(FBBerichten);
@@ -158,25 +150,20 @@ TSchrappenZendingForm::TSchrappenZendingForm(QWidget* parent) : TQumoDBForm(pare
     FPaginas->addWidget(FTSZendingen);
 
     // The reports page.
-    FTSMeldingen = new QWidget(FPaginas);
-    FTSMeldingen->setObjectName(S("TSMeldingen"));
+    FTSMeldingen = Named<QWidget>(S("TSMeldingen"), FPaginas);
     auto* meldingenLayout = new QVBoxLayout(FTSMeldingen);
     auto* info = new QFormLayout();
-    FLReferentie = new QLabel(FTSMeldingen);
-    FLReferentie->setObjectName(S("LReferentie"));
-    FLBestandsnaam = new QLabel(FTSMeldingen);
-    FLBestandsnaam->setObjectName(S("LBestandsnaam"));
+    FLReferentie = Named<QLabel>(S("LReferentie"), FTSMeldingen);
+    FLBestandsnaam = Named<QLabel>(S("LBestandsnaam"), FTSMeldingen);
     info->addRow(S("Referentie"), FLReferentie);
     info->addRow(S("Bestandsnaam"), FLBestandsnaam);
     meldingenLayout->addLayout(info);
-    FBMaakZending = new QPushButton(S("Maak &Zending"), FTSMeldingen);
-    FBMaakZending->setObjectName(S("BMaakZending"));
+    FBMaakZending = Named<QPushButton>(S("BMaakZending"), S("Maak &Zending"), FTSMeldingen);
     auto* maak = new QHBoxLayout();
     maak->addWidget(FBMaakZending);
     maak->addStretch(1);
     meldingenLayout->addLayout(maak);
-    FGRMeldingen = new TQumoDBgrid(FTSMeldingen);
-    FGRMeldingen->setObjectName(S("GRMeldingen"));
+    FGRMeldingen = Named<TQumoDBgrid>(S("GRMeldingen"), FTSMeldingen);
     FGRMeldingen->SetDataSource(meldingen);
     FGRMeldingen->SetReadOnly(false);
     FGRMeldingen->SetCheckField(S("J_BOOLEAN1"));

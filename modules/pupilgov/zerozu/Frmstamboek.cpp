@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypes.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
@@ -122,28 +123,23 @@ TStamboekForm::TStamboekForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S("Leerling loopbanen"), S("Leerling loopbanen"), S("TLoopbaanForm"));
     AddFormLink(S("Leerling inschrijvingen"), S("Leerling inschrijvingen"), S("TInUitschrijvingForm"));
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingChange(); };
-    FCBType = new QComboBox(this);
-    FCBType->setObjectName(S("CBType"));
+    FCBType = Named<QComboBox>(S("CBType"), this);
     connect(FCBType, &QComboBox::currentIndexChanged, this, [this] {
         FVlaggen = TStamboekVlaggen::Van(Code());
         UpdateActies();
     });
-    FDEDatum = new TQumoDBDateEdit(this);
-    FDEDatum->setObjectName(S("DEDatum"));
+    FDEDatum = Named<TQumoDBDateEdit>(S("DEDatum"), this);
     connect(FDEDatum, &QLineEdit::textChanged, this, [this] {
         UpdateActies();
         BouwKolommen();
     });
 
-    FAAanmaken = new QAction(S("&Aanmaken"), this);
-    FAAanmaken->setObjectName(S("AAanmaken"));
-    FATonen = new QAction(S("&Tonen"), this);
-    FATonen->setObjectName(S("ATonen"));
+    FAAanmaken = Named<QAction>(S("AAanmaken"), S("&Aanmaken"), this);
+    FATonen = Named<QAction>(S("ATonen"), S("&Tonen"), this);
     connect(FAAanmaken, &QAction::triggered, this, Guarded([this] { Aanmaken(); }));
     connect(FATonen, &QAction::triggered, this, Guarded([this] { Tonen(); }));
     addAction(FAAanmaken);
@@ -160,15 +156,13 @@ TStamboekForm::TStamboekForm(QWidget* parent) : TQumoDBForm(parent)
     rij("&Type", FCBType);
     rij("Tot &datum", FDEDatum);
     layout->addLayout(velden);
-    auto* knoppen = new QToolBar(this);
-    knoppen->setObjectName(S("TBStamboek"));
+    auto* knoppen = Named<QToolBar>(S("TBStamboek"), this);
     knoppen->addAction(FATonen);
     knoppen->addAction(FAAanmaken);
     knoppen->addSeparator();
     knoppen->addActions(RecordActions());
     layout->addWidget(knoppen);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRStamboek"));
+    FGrid = Named<TQumoDBgrid>(S("GRStamboek"), this);
     FGrid->SetDataSource(bron);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     layout->addWidget(FGrid, 1);
@@ -518,18 +512,15 @@ TStamboekInternaatForm::TStamboekInternaatForm(QWidget* parent) : TQumoDBForm(pa
     auto* bron = CreateDataSource(FCDSLijnen);
     SetMainDataSource(bron);
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { UpdateKnoppen(); };
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
     FLESchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { UpdateKnoppen(); };
-    FBOphalen = new QPushButton(S("&Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
     connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { Ophalen(); }));
 
     auto* layout = new QVBoxLayout(this);
@@ -545,8 +536,7 @@ TStamboekInternaatForm::TStamboekInternaatForm(QWidget* parent) : TQumoDBForm(pa
     knoppen->addWidget(FBOphalen);
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRStamboekInternaat"));
+    auto* grid = Named<TQumoDBgrid>(S("GRStamboekInternaat"), this);
     grid->SetDataSource(bron);
     layout->addWidget(grid, 1);
 

@@ -22,6 +22,7 @@
 #include "report/Reportrender.h"
 #include "reportview/Reportpreview.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QDateEdit>
@@ -66,8 +67,7 @@ TShowZendingDialog::TShowZendingDialog(QWidget* parent) : TQumoDlg(parent)
     setWindowTitle(S("Inhoud terugzending"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    FMemo = new QPlainTextEdit(this);
-    FMemo->setObjectName(S("MZending"));
+    FMemo = Named<QPlainTextEdit>(S("MZending"), this);
     FMemo->setReadOnly(true);
     FMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont vast(S("Monospace"));
@@ -120,8 +120,7 @@ TPreparedReport TShowZendingDialog::PrepareAfdruk() const
 
 void TShowZendingDialog::Afdrukken()
 {
-    auto* preview = new TReportPreviewForm(PrepareAfdruk(), this);
-    preview->setObjectName(S("ZendingPreview"));
+    auto* preview = Named<TReportPreviewForm>(S("ZendingPreview"), PrepareAfdruk(), this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->show();
 }
@@ -143,15 +142,12 @@ TTerugzendingTonenForm::TTerugzendingTonenForm(QWidget* parent) : TQumoDBForm(pa
     FCDSMappen = CreateClientDataSet(S("DSPSelectZerozuMap"), S("CDSMappen"));
     FCDSMappen->SetReadOnly(true);
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingChange(); };
-    FEDMap = new QLineEdit(this);
-    FEDMap->setObjectName(S("EDMap"));
-    auto* kies = new QToolButton(this);
-    kies->setObjectName(S("BMap"));
+    FEDMap = Named<QLineEdit>(S("EDMap"), this);
+    auto* kies = Named<QToolButton>(S("BMap"), this);
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, Guarded([this] {
                 const QString map = QFileDialog::getExistingDirectory(
@@ -159,21 +155,17 @@ TTerugzendingTonenForm::TTerugzendingTonenForm(QWidget* parent) : TQumoDBForm(pa
                 if (!map.isEmpty())
                     FEDMap->setText(map);
             }));
-    FEDRecent = new QDateEdit(this);
-    FEDRecent->setObjectName(S("EDRecenterDan"));
+    FEDRecent = Named<QDateEdit>(S("EDRecenterDan"), this);
     FEDRecent->setDisplayFormat(S("dd/MM/yyyy"));
     FEDRecent->setCalendarPopup(true);
     FEDRecent->setMinimumDate(cGeenDatum);
     FEDRecent->setSpecialValueText(S(" "));
     FEDRecent->setDate(cGeenDatum);
-    FLBBestanden = new QListWidget(this);
-    FLBBestanden->setObjectName(S("LBBestanden"));
+    FLBBestanden = Named<QListWidget>(S("LBBestanden"), this);
     connect(FLBBestanden, &QListWidget::itemDoubleClicked, this, Guarded([this] { Toon(); }));
-    auto* ophalen = new QPushButton(S("&Ophalen"), this);
-    ophalen->setObjectName(S("BOphalen"));
+    auto* ophalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
     connect(ophalen, &QPushButton::clicked, this, Guarded([this] { Ophalen(); }));
-    auto* toon = new QPushButton(S("&Toon"), this);
-    toon->setObjectName(S("BToon"));
+    auto* toon = Named<QPushButton>(S("BToon"), S("&Toon"), this);
     connect(toon, &QPushButton::clicked, this, Guarded([this] { Toon(); }));
 
     auto* layout = new QVBoxLayout(this);
@@ -276,8 +268,7 @@ TShowZendingDialog* TTerugzendingTonenForm::Toon()
     const QString tekst = item->text();
     const qsizetype einde = tekst.indexOf(S("] "));
     const QString naam = einde >= 0 ? tekst.mid(einde + 2) : tekst;
-    auto* viewer = new TShowZendingDialog(this);
-    viewer->setObjectName(S("ShowZendingDialog"));
+    auto* viewer = Named<TShowZendingDialog>(S("ShowZendingDialog"), this);
     viewer->LoadFile(MetScheiding(FEDMap->text()) + naam);
     viewer->show();
     return viewer;
@@ -323,11 +314,9 @@ public:
 TTestZerozuTreeViewMediator::TTestZerozuTreeViewMediator(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(S("Debug: Test Zerozu zending Treeview mediator"));
-    FTree = new QTreeWidget(this);
-    FTree->setObjectName(S("TVZending"));
+    FTree = Named<QTreeWidget>(S("TVZending"), this);
     FTree->setHeaderHidden(true);
-    auto* show = new QPushButton(S("&Show"), this);
-    show->setObjectName(S("BShow"));
+    auto* show = Named<QPushButton>(S("BShow"), S("&Show"), this);
     connect(show, &QPushButton::clicked, this, Guarded([this] { Show(); }));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(show, 0, Qt::AlignLeft);

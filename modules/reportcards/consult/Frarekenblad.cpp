@@ -7,6 +7,7 @@
 #include "rtl/Rtlerrors.h"
 #include "widgets/Drawgrid.h"
 #include "widgets/Qumodlg.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -25,8 +26,7 @@ TRekenbladFrame::TRekenbladFrame(QWidget* parent) : QWidget(parent)
     auto* opties = new QGridLayout(POptions);
     const auto box = [this, opties](QCheckBox*& target, const char* name, const char* caption, int r, int c,
                                     void (TRekenbladFrame::*setter)(bool)) {
-        target = new QCheckBox(QString::fromUtf8(caption), POptions);
-        target->setObjectName(QString::fromLatin1(name));
+        target = Named<QCheckBox>(QString::fromLatin1(name), QString::fromUtf8(caption), POptions);
         opties->addWidget(target, r, c);
         if (setter)
             connect(target, &QCheckBox::clicked, this, [this, setter](bool aan) { TQumoDlg::RunUserAction([&] {

@@ -7,6 +7,7 @@
 #include "printing/Frmafdrukrapporten.h"
 #include "printing/Rapportafdrukhulp.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Basescreens.Rapportutils.h"
@@ -224,13 +225,12 @@ TConsultatiePerKlasForm::TConsultatiePerKlasForm(QWidget* parent) : TConsultatie
 
     PCPunten = new QStackedWidget(this);
     PCPunten->setObjectName(S("PCPunten"));
-    LNone = new QLabel(S("Selecteer een klas en een leerling waarvoor punten getoond moeten worden"), this);
-    LNone->setObjectName(S("None"));
+    LNone = Named<QLabel>(
+        S("None"), S("Selecteer een klas en een leerling waarvoor punten getoond moeten worden"), this);
     LNone->setAlignment(Qt::AlignCenter);
     PCPunten->addWidget(LNone);
 
-    auto* oud = new QWidget(this);
-    oud->setObjectName(S("Old"));
+    auto* oud = Named<QWidget>(S("Old"), this);
     FPunten = new TPuntenFrame(oud);
     FPunten->setObjectName(S("FPunten"));
     CBShowRaw = new QCheckBox(S("Ongeschaalde punten ook tonen"), oud);
@@ -276,8 +276,7 @@ TConsultatiePerKlasForm::TConsultatiePerKlasForm(QWidget* parent) : TConsultatie
         menu.exec(FPunten->GPunten->mapToGlobal(pos));
     });
 
-    FrRekenBlad = new TRekenbladFrame(this);
-    FrRekenBlad->setObjectName(S("New"));
+    FrRekenBlad = Named<TRekenbladFrame>(S("New"), this);
     FrRekenBlad->InitFrame();
     FrRekenBlad->ShowOptions(true);
     PCPunten->addWidget(FrRekenBlad);

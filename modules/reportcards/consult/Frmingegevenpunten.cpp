@@ -4,6 +4,7 @@
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -109,23 +110,19 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     FAAlles = NewAction(this, S("A&lles"), S("AAlles"), [this] { Selecteer(true); });
     FANiets = NewAction(this, S("&Niets"), S("ANiets"), [this] { Selecteer(false); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEinstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), this);
     FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
-    FLEPeriodeModel = new TQumoCustomLookupEdit(this);
-    FLEPeriodeModel->setObjectName(S("LEPeriodeModel"));
+    FLEPeriodeModel = Named<TQumoCustomLookupEdit>(S("LEPeriodeModel"), this);
     FLEPeriodeModel->SetLookupDataSet(CDSSelectPeriodeModel, S("MP_ID"), S("MP_CODE"));
     FLEPeriodeModel->OnChange = [this] { PeriodeModelGekozen(); };
-    FLEPeriode = new TQumoCustomLookupEdit(this);
-    FLEPeriode->setObjectName(S("LEPeriode"));
+    FLEPeriode = Named<TQumoCustomLookupEdit>(S("LEPeriode"), this);
     FLEPeriode->SetLookupDataSet(CDSSelectPeriode, S("PE_ID"), S("PE_CODE"));
     FLEPeriode->OnChange = [this] {
         FPEID = int(FLEPeriode->GetLookupID());
         UpdateActions();
     };
-    FSETresHold = new QSpinBox(this);
-    FSETresHold->setObjectName(S("SETresHold"));
+    FSETresHold = Named<QSpinBox>(S("SETresHold"), this);
     FSETresHold->setRange(0, 9999);
     FSETresHold->setValue(0);
     FBExecute = Basescreens::ActionButton(this, FAPrepare, S("BExecute"));
@@ -151,10 +148,8 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     boven->addWidget(FBExecute, 0, Qt::AlignBottom);
 
     FPaginas = new QStackedWidget(this);
-    FPKlassen = new QWidget(FPaginas);
-    FPKlassen->setObjectName(S("TSKlassen"));
-    FGKlassen = new TQumoDBgrid(FPKlassen);
-    FGKlassen->setObjectName(S("GKlassen"));
+    FPKlassen = Named<QWidget>(S("TSKlassen"), FPaginas);
+    FGKlassen = Named<TQumoDBgrid>(S("GKlassen"), FPKlassen);
     FGKlassen->SetDataSource(FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     auto* knoppen = new QHBoxLayout;
@@ -164,10 +159,8 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     auto* klassen = new QVBoxLayout(FPKlassen);
     klassen->addWidget(FGKlassen, 1);
     klassen->addLayout(knoppen);
-    FPResult = new QWidget(FPaginas);
-    FPResult->setObjectName(S("TSResult"));
-    FGResult = new TQumoDBgrid(FPResult);
-    FGResult->setObjectName(S("GResult"));
+    FPResult = Named<QWidget>(S("TSResult"), FPaginas);
+    FGResult = Named<TQumoDBgrid>(S("GResult"), FPResult);
     FGResult->SetDataSource(FDSResult);
     FGResult->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* result = new QVBoxLayout(FPResult);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -55,8 +56,7 @@ TLijstPerKlasForm::TLijstPerKlasForm(int soort, QWidget* parent) : TQumoDBForm(p
     LEKlas = new TQumoCustomLookupEdit(this);
     LEKlas->setObjectName(S("LEKlas"));
     LEKlas->SetLookupDataSet(CDSBrowseKlassenMetRapport, S("KL_ID"), S("KL_CODE"));
-    auto* lKlas = new QLabel(this);
-    lKlas->setObjectName(S("LKlas"));
+    auto* lKlas = Named<QLabel>(S("LKlas"), this);
     LEKlas->OnChange = [this, lKlas] {
         RunUserAction([this, lKlas] {
             FKlasID = int(LEKlas->GetLookupID());

@@ -2,6 +2,7 @@
 
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
@@ -30,8 +31,7 @@ void OkAnnuleren(TQumoScheduledJobForm& dialog, QVBoxLayout* layout)
 
 QLineEdit* DatabankEdit(TQumoScheduledJobForm& dialog, QVBoxLayout* layout, const char* label)
 {
-    auto* edit = new QLineEdit(&dialog);
-    edit->setObjectName(S("EPuntenboek"));
+    auto* edit = Named<QLineEdit>(S("EPuntenboek"), &dialog);
     auto* tekst = new QLabel(S(label), &dialog);
     tekst->setBuddy(edit);
     layout->addWidget(tekst);

@@ -3,6 +3,7 @@
 #include "Rapporten.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
@@ -66,8 +67,8 @@ TIngaveOptionsFrame::TIngaveOptionsFrame(QWidget* parent) : QWidget(parent)
     auto* decimalen = new QButtonGroup(RGDecimalen);
     auto* decimalenLayout = new QHBoxLayout(RGDecimalen);
     for (int i = 0; i < 3; ++i) {
-        auto* button = new QRadioButton(QString::number(i), RGDecimalen);
-        button->setObjectName(QStringLiteral("RGDecimalen%1").arg(i));
+        auto* button =
+            Named<QRadioButton>(QStringLiteral("RGDecimalen%1").arg(i), QString::number(i), RGDecimalen);
         decimalen->addButton(button, i);
         decimalenLayout->addWidget(button);
         FDecimalen.append(button);

@@ -2,6 +2,7 @@
 
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -107,29 +108,23 @@ TBeheerCategorieenForm::TBeheerCategorieenForm(QWidget* parent) : TQumoDBForm(pa
     FABewaren = NewAction(this, S("&Bewaren"), S("ABewarenCategorie"), [this] { Bewaar(); });
     FAAnnuleren = NewAction(this, S("&Annuleren"), S("AAnnulerenCategorie"), [this] { DiscardChanges(); });
 
-    FGIngVak = new TQumoDBgrid(this);
-    FGIngVak->setObjectName(S("GIngVak"));
+    FGIngVak = Named<TQumoDBgrid>(S("GIngVak"), this);
     FGIngVak->SetReadOnly(true);
     FGIngVak->SetDataSource(FDSIngVak);
-    FGCategorie = new TQumoDBgrid(this);
-    FGCategorie->setObjectName(S("GCategorie"));
+    FGCategorie = Named<TQumoDBgrid>(S("GCategorie"), this);
     FGCategorie->SetReadOnly(true);
     FGCategorie->SetDataSource(FDSCategorie);
     FGCategorie->SetCheckBoxColumn(S("CR_DEFAULT"));
 
-    FENaam = new TQumoDBEdit(this);
-    FENaam->setObjectName(S("ENaam"));
+    FENaam = Named<TQumoDBEdit>(S("ENaam"), this);
     FENaam->setMaxLength(50);
     FENaam->Bind(FDSCategorie, S("CR_NAAM"));
-    FEOmschrijving = new TQumoDBMemo(this);
-    FEOmschrijving->setObjectName(S("EOmschrijving"));
+    FEOmschrijving = Named<TQumoDBMemo>(S("EOmschrijving"), this);
     FEOmschrijving->Bind(FDSCategorie, S("CR_OMSCHRIJVING"));
-    FSEWeging = new TQumoDBSpinEdit(this);
-    FSEWeging->setObjectName(S("SEWeging"));
+    FSEWeging = Named<TQumoDBSpinEdit>(S("SEWeging"), this);
     FSEWeging->setRange(0, 100);
     FSEWeging->Bind(FDSCategorie, S("CR_WEGING"));
-    FCBDefault = new TQumoDBCheckBox(this);
-    FCBDefault->setObjectName(S("CBDefault"));
+    FCBDefault = Named<TQumoDBCheckBox>(S("CBDefault"), this);
     FCBDefault->SetValueChecked(S("+"));
     FCBDefault->SetValueUnchecked(S("-"));
     FCBDefault->Bind(FDSCategorie, S("CR_DEFAULT"));

@@ -4,6 +4,7 @@
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -117,16 +118,13 @@ TPuntenboekBeheerForm::TPuntenboekBeheerForm(QWidget* parent)
     FADelenMet = NewAction(this, S("Delen met"), S("ADelenMet"), [this] { ADelenMetExecute(); });
     FAEigenaar = NewAction(this, S("Nieuwe eigenaar"), S("AEigenaar"), [this] { AEigenaarExecute(); });
 
-    FEUsers = new TQumoLookupEdit(this);
-    FEUsers->setObjectName(S("EUsers"));
+    FEUsers = Named<TQumoLookupEdit>(S("EUsers"), this);
     FEUsers->SetLookupDataSet(CDSActiveUsers, S("PS_USER_FK"), S("PS_DESCRIPTION"));
     FEUsers->OnChange = [this] { UpdateActions(); };
-    FCBAlleSchooljaren = new QCheckBox(S("Alle schooljaren tonen"), this);
-    FCBAlleSchooljaren->setObjectName(S("CBAlleSchooljaren"));
+    FCBAlleSchooljaren = Named<QCheckBox>(S("CBAlleSchooljaren"), S("Alle schooljaren tonen"), this);
     connect(FCBAlleSchooljaren, &QCheckBox::toggled, this, [this] { OpenPuntenboeken(); });
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GPuntenboeken"));
+    FGrid = Named<TQumoDBgrid>(S("GPuntenboeken"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDSPuntenboeken);
     FGrid->SetCheckBoxColumn(S("UP_Beperkt"));

@@ -4,6 +4,7 @@
 #include "Pickerbasis.h"
 #include "printing/Rapportafdrukhulp.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "rtl/Rtlerrors.h"
@@ -100,23 +101,20 @@ TPuntenVerzamelenForm::TPuntenVerzamelenForm(QWidget* parent) : TQumoDBForm(pare
     FASelectAll->setIcon(Basescreens::AdminIcon(abmSelectAll));
     FASelectNone->setIcon(Basescreens::AdminIcon(abmSelectNone));
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         UpdateActions();
     };
-    FLESchoolJaar = new TQumoCustomLookupEdit(this);
-    FLESchoolJaar->setObjectName(S("LESchoolJaar"));
+    FLESchoolJaar = Named<TQumoCustomLookupEdit>(S("LESchoolJaar"), this);
     FLESchoolJaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchoolJaar->OnChange = [this] {
         FSJID = int(FLESchoolJaar->GetLookupID());
         UpdateActions();
     };
 
-    FGKlassen = new TQumoDBgrid(this);
-    FGKlassen->setObjectName(S("GKlassen"));
+    FGKlassen = Named<TQumoDBgrid>(S("GKlassen"), this);
     FGKlassen->SetDataSource(FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     FGKlassen->SetOnGetRowColor([this](const TGridRow& row) {
@@ -129,12 +127,9 @@ TPuntenVerzamelenForm::TPuntenVerzamelenForm(QWidget* parent) : TQumoDBForm(pare
         return result == S(cSucces) ? QColor(Qt::green) : QColor(Qt::red);
     });
 
-    FPProgress = new QWidget(this);
-    FPProgress->setObjectName(S("PProgress"));
-    FLProgress = new QLabel(FPProgress);
-    FLProgress->setObjectName(S("LProgress"));
-    FPBKlassen = new QProgressBar(FPProgress);
-    FPBKlassen->setObjectName(S("PBKlassen"));
+    FPProgress = Named<QWidget>(S("PProgress"), this);
+    FLProgress = Named<QLabel>(S("LProgress"), FPProgress);
+    FPBKlassen = Named<QProgressBar>(S("PBKlassen"), FPProgress);
     auto* voortgang = new QHBoxLayout(FPProgress);
     voortgang->setContentsMargins(0, 0, 0, 0);
     voortgang->addWidget(FLProgress);

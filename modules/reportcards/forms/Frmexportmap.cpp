@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
@@ -90,14 +91,12 @@ void ControleerInvoer(const void* kolommen, const void* rekenblad, const void* m
 TSelectCellFrame::TSelectCellFrame(QWidget* parent) : QWidget(parent)
 {
     setObjectName(S("TSelectCellFrame"));
-    FGrid = new QTableWidget(this);
-    FGrid->setObjectName(S("DGCellen"));
+    FGrid = Named<QTableWidget>(S("DGCellen"), this);
     FGrid->horizontalHeader()->hide();
     FGrid->verticalHeader()->hide();
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    FNaam = new QLineEdit(this);
-    FNaam->setObjectName(S("ECelNaam"));
+    FNaam = Named<QLineEdit>(S("ECelNaam"), this);
     auto* label = new QLabel(S("&Cel naam"), this);
     label->setBuddy(FNaam);
     auto* rij = new QHBoxLayout;
@@ -310,15 +309,11 @@ TExportColEditForm::TExportColEditForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Kolom %d in formulier"));
     setObjectName(S("ExportColEditForm"));
-    FLeeg = new QRadioButton(S("Leegmaken"), this);
-    FLeeg->setObjectName(S("RBLeegmaken"));
-    FKies = new QRadioButton(S("De volgende kolom uit het rekenblad invullen:"), this);
-    FKies->setObjectName(S("RBKolom"));
+    FLeeg = Named<QRadioButton>(S("RBLeegmaken"), S("Leegmaken"), this);
+    FKies = Named<QRadioButton>(S("RBKolom"), S("De volgende kolom uit het rekenblad invullen:"), this);
     FKies->setChecked(true);
-    FList = new QListWidget(this);
-    FList->setObjectName(S("LBRows"));
-    FAlle = new QCheckBox(S("Alle kolommen tonen"), this);
-    FAlle->setObjectName(S("CBAlleKolommen"));
+    FList = Named<QListWidget>(S("LBRows"), this);
+    FAlle = Named<QCheckBox>(S("CBAlleKolommen"), S("Alle kolommen tonen"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLeeg);
     layout->addWidget(FKies);
@@ -401,15 +396,12 @@ TExportCellEditForm::TExportCellEditForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Kolom %d in formulier"));
     setObjectName(S("ExportCellEditForm"));
-    FLeeg = new QRadioButton(S("&Kolom leegmaken"), this);
-    FLeeg->setObjectName(S("RBLeegmaken"));
-    FKies = new QRadioButton(S("De volgende cel uit het rekenblad invullen:"), this);
-    FKies->setObjectName(S("RBCel"));
+    FLeeg = Named<QRadioButton>(S("RBLeegmaken"), S("&Kolom leegmaken"), this);
+    FKies = Named<QRadioButton>(S("RBCel"), S("De volgende cel uit het rekenblad invullen:"), this);
     FKies->setChecked(true);
     FFrame = new TSelectCellFrame(this);
     FFrame->InitFrame();
-    FAlle = new QCheckBox(S("Alle kolommen tonen"), this);
-    FAlle->setObjectName(S("CBAlleKolommen"));
+    FAlle = Named<QCheckBox>(S("CBAlleKolommen"), S("Alle kolommen tonen"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLeeg);
     layout->addWidget(FKies);
@@ -505,29 +497,24 @@ TRekenBladExportMapEditForm::TRekenBladExportMapEditForm(QWidget* parent) : TQum
 {
     setWindowTitle(S("Uitvoer rekenblad naar formulier"));
     setObjectName(S("RekenBladExportMapEditForm"));
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCMap"));
+    FTabs = Named<QTabWidget>(S("PCMap"), this);
 
     auto* algemeen = new QWidget(FTabs);
     auto* al = new QVBoxLayout(algemeen);
-    FRows = new QListWidget(algemeen);
-    FRows->setObjectName(S("LBRows"));
+    FRows = Named<QListWidget>(S("LBRows"), algemeen);
     for (const TRijSoort& soort : cRijSoorten) {
         auto* item = new QListWidgetItem(S(soort.Naam), FRows);
         item->setData(Qt::UserRole, int(soort.Type));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    FAndere = new QCheckBox(S("Andere opmaak gebruiken dan in rekenblad"), algemeen);
-    FAndere->setObjectName(S("CBAndereOpmaak"));
+    FAndere = Named<QCheckBox>(S("CBAndereOpmaak"), S("Andere opmaak gebruiken dan in rekenblad"), algemeen);
     FSkipFormatting = new QCheckBox(
         S("Tekstuele opmaak uit puntenmodel niet gebruiken (afdrukmaximum, deliberatiepunt, tekort als tekst)"),
         algemeen);
     FSkipFormatting->setObjectName(S("CBSkipFormatting"));
-    FSkipTekorten = new QCheckBox(S("Tekorten niet aanduiden"), algemeen);
-    FSkipTekorten->setObjectName(S("CBSkipTekorten"));
-    FIndividueel = new QCheckBox(S("Individuele rijen selecteren"), algemeen);
-    FIndividueel->setObjectName(S("CBIndividueel"));
+    FSkipTekorten = Named<QCheckBox>(S("CBSkipTekorten"), S("Tekorten niet aanduiden"), algemeen);
+    FIndividueel = Named<QCheckBox>(S("CBIndividueel"), S("Individuele rijen selecteren"), algemeen);
     al->addWidget(new QLabel(S("Rijen afdrukken:"), algemeen));
     al->addWidget(FRows, 1);
     al->addWidget(FIndividueel);
@@ -536,8 +523,7 @@ TRekenBladExportMapEditForm::TRekenBladExportMapEditForm(QWidget* parent) : TQum
     al->addWidget(FSkipTekorten);
     FTabs->addTab(algemeen, S("Algemeen"));
 
-    FGrid = new QTableWidget(4, 1, FTabs);
-    FGrid->setObjectName(S("GMap"));
+    FGrid = Named<QTableWidget>(S("GMap"), 4, 1, FTabs);
     FGrid->horizontalHeader()->hide();
     FGrid->verticalHeader()->hide();
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -546,8 +532,7 @@ TRekenBladExportMapEditForm::TRekenBladExportMapEditForm(QWidget* parent) : TQum
 
     FTabRijen = new QWidget(FTabs);
     auto* rl = new QVBoxLayout(FTabRijen);
-    FRowIDs = new QListWidget(FTabRijen);
-    FRowIDs->setObjectName(S("LBRowIDS"));
+    FRowIDs = Named<QListWidget>(S("LBRowIDS"), FTabRijen);
     auto* rijLabel = new QLabel(S("Alleen de volgende rijen afdrukken:"), FTabRijen);
     rijLabel->setBuddy(FRowIDs);
     rl->addWidget(rijLabel);
@@ -749,12 +734,10 @@ TOverzichtRekenBladExportMapEditForm::TOverzichtRekenBladExportMapEditForm(QWidg
 {
     setWindowTitle(S("Uitvoer rekenblad naar formulier"));
     setObjectName(S("OverzichtRekenBladExportMapEditForm"));
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCMap"));
+    FTabs = Named<QTabWidget>(S("PCMap"), this);
     auto* algemeen = new QWidget(FTabs);
     auto* al = new QVBoxLayout(algemeen);
-    FGrid = new QTableWidget(4, 1, algemeen);
-    FGrid->setObjectName(S("GMap"));
+    FGrid = Named<QTableWidget>(S("GMap"), 4, 1, algemeen);
     FGrid->horizontalHeader()->hide();
     FGrid->verticalHeader()->hide();
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -762,10 +745,9 @@ TOverzichtRekenBladExportMapEditForm::TOverzichtRekenBladExportMapEditForm(QWidg
     const int hoogtes[4] = {18, 18, 63, 81};
     for (int r = 0; r < 4; ++r)
         FGrid->setRowHeight(r, hoogtes[r]);
-    FAndere = new QCheckBox(S("Andere opmaak gebruiken dan in rekenblad"), algemeen);
-    FAndere->setObjectName(S("CBAndereOpmaak"));
-    FTekstueel = new QCheckBox(S("Tekorten en deliberatiepunten textueel aanduiden"), algemeen);
-    FTekstueel->setObjectName(S("CBTekstueel"));
+    FAndere = Named<QCheckBox>(S("CBAndereOpmaak"), S("Andere opmaak gebruiken dan in rekenblad"), algemeen);
+    FTekstueel =
+        Named<QCheckBox>(S("CBTekstueel"), S("Tekorten en deliberatiepunten textueel aanduiden"), algemeen);
     al->addWidget(FGrid, 1);
     al->addWidget(FAndere);
     al->addWidget(FTekstueel);

@@ -13,6 +13,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -261,19 +262,13 @@ TStartRapportFormulierForm::TStartRapportFormulierForm(QWidget* parent) : TQumoD
 {
     setWindowTitle(S("Nieuw rapportformulier aanmaken"));
     setObjectName(S("StartRapportFormulierForm"));
-    FStandaard = new QRadioButton(S("&Standaard formulier"), this);
-    FStandaard->setObjectName(S("RBStandaard"));
+    FStandaard = Named<QRadioButton>(S("RBStandaard"), S("&Standaard formulier"), this);
     FStandaard->setChecked(true);
-    FEigen = new QRadioButton(S("&Eigen formulier"), this);
-    FEigen->setObjectName(S("RBEigen"));
-    FForm = new QComboBox(this);
-    FForm->setObjectName(S("CBForm"));
-    FDescr = new QLabel(this);
-    FDescr->setObjectName(S("LDescr"));
-    FCustom = new QLineEdit(this);
-    FCustom->setObjectName(S("FECustom"));
-    FBladeren = new QPushButton(S("..."), this);
-    FBladeren->setObjectName(S("BBladeren"));
+    FEigen = Named<QRadioButton>(S("RBEigen"), S("&Eigen formulier"), this);
+    FForm = Named<QComboBox>(S("CBForm"), this);
+    FDescr = Named<QLabel>(S("LDescr"), this);
+    FCustom = Named<QLineEdit>(S("FECustom"), this);
+    FBladeren = Named<QPushButton>(S("BBladeren"), S("..."), this);
     auto* bestand = new QLabel(S("&Bestand"), this);
     bestand->setBuddy(FCustom);
     AddOkButton();
@@ -367,10 +362,8 @@ TKolomBeschrijvingForm::TKolomBeschrijvingForm(QWidget* parent) : TQumoDlg(paren
 {
     setWindowTitle(S("Type voor kolom"));
     setObjectName(S("KolomBeschrijvingForm"));
-    FLabel = new QLabel(S("Type voor kolom"), this);
-    FLabel->setObjectName(S("LType"));
-    FType = new QComboBox(this);
-    FType->setObjectName(S("CBtype"));
+    FLabel = Named<QLabel>(S("LType"), S("Type voor kolom"), this);
+    FType = Named<QComboBox>(S("CBtype"), this);
     AddOkButton(S("&OK"), S("BOK"), [this] {
         Bevestig();
         accept();
@@ -423,8 +416,7 @@ TKolomBeschrijvingenForm::TKolomBeschrijvingenForm(QWidget* parent)
 {
     setWindowTitle(S("Kolommen in rapportfomulier"));
     setObjectName(S("KolomBeschrijvingenForm"));
-    FGrid = new QTableWidget(2, 1, this);
-    FGrid->setObjectName(S("GKolommen"));
+    FGrid = Named<QTableWidget>(S("GKolommen"), 2, 1, this);
     FGrid->horizontalHeader()->hide();
     FGrid->verticalHeader()->hide();
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -564,12 +556,9 @@ TMapReportColsForm::TMapReportColsForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Formulier kopieren"));
     setObjectName(S("MapReportColsForm"));
-    FCode = new QLineEdit(this);
-    FCode->setObjectName(S("ECode"));
-    FOmschrijving = new QLineEdit(this);
-    FOmschrijving->setObjectName(S("EOmschrijving"));
-    FGrid = new QTableWidget(1, 2, this);
-    FGrid->setObjectName(S("DGMap"));
+    FCode = Named<QLineEdit>(S("ECode"), this);
+    FOmschrijving = Named<QLineEdit>(S("EOmschrijving"), this);
+    FGrid = Named<QTableWidget>(S("DGMap"), 1, 2, this);
     FGrid->setHorizontalHeaderLabels({S("Oude kolom"), S("Nieuwe kolom")});
     FGrid->verticalHeader()->hide();
     auto* form = new QFormLayout;
@@ -711,25 +700,21 @@ TRapportFormulierenForm::TRapportFormulierenForm(QWidget* parent, const TRapport
     tools->addActions(RecordActions());
     tools->addSeparator();
     tools->addActions({FAKolommen, FAFormulier, FAGenData, FAClear});
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRRapportFormulieren"));
+    auto* grid = Named<TQumoDBgrid>(S("GRRapportFormulieren"), this);
     grid->SetDataSource(FDSFormulieren);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* code = new TQumoDBEdit(fiche);
-    code->setObjectName(S("ERF_CODE"));
+    auto* code = Named<TQumoDBEdit>(S("ERF_CODE"), fiche);
     code->setMaxLength(5);
     code->Bind(FDSFormulieren, S("RF_CODE"));
     form->addRow(S("&Code"), code);
-    auto* omschrijving = new TQumoDBEdit(fiche);
-    omschrijving->setObjectName(S("ERF_OMSCHRIJVING"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("ERF_OMSCHRIJVING"), fiche);
     omschrijving->setMaxLength(50);
     omschrijving->Bind(FDSFormulieren, S("RF_OMSCHRIJVING"));
     form->addRow(S("&Omschrijving"), omschrijving);
-    auto* type = new TQumoDBComboBox(fiche);
-    type->setObjectName(S("CBRF_TYPE"));
+    auto* type = Named<TQumoDBComboBox>(S("CBRF_TYPE"), fiche);
     for (const QStringView naam : Admtypes::TRFStrings)
         type->addItem(naam.toString());
     type->SetStoreIndex(true);

@@ -16,6 +16,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -132,23 +133,20 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(FModellen, S("MU_ID"));
     SetStatusFields({S("MR_CODE"), S("MR_OMSCHRIJVING")});
 
-    FAEdit = new QAction(S("Be&werken"), this);
-    FAEdit->setObjectName(S("AEdit"));
+    FAEdit = Named<QAction>(S("AEdit"), S("Be&werken"), this);
     FAEdit->setToolTip(S("Formulier bewerken"));
     connect(FAEdit, &QAction::triggered, this, Guarded([this] { EditMap(); }));
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAfdrukModellen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRAfdrukModellen"), this);
     grid->SetDataSource(FDSModellen);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     Modelfiche::AddModelFields(form, fiche, FDSModellen, S("MR_"), "V&an", "&Tot");
-    FType = new TQumoDBComboBox(fiche);
-    FType->setObjectName(S("CBMR_TYPE"));
+    FType = Named<TQumoDBComboBox>(S("CBMR_TYPE"), fiche);
     FType->Bind(FDSModellen, S("MR_TYPE"));
     Modelfiche::AddRow(form, fiche, "T&ype", "CBMR_TYPE", FType);
 
@@ -157,12 +155,10 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
         auto* box = new QWidget(fiche);
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(0, 0, 0, 0);
-        auto* edit = new TQumoLookupEdit(box);
-        edit->setObjectName(S("LE") + S(field));
+        auto* edit = Named<TQumoLookupEdit>(S("LE") + S(field), box);
         edit->SetLookupDataSet(data, S(id), S(code));
         edit->Bind(FDSModellen, S(field));
-        auto* tekst = new QLabel(box);
-        tekst->setObjectName(S("L") + S(field));
+        auto* tekst = Named<QLabel>(S("L") + S(field), box);
         row->addWidget(edit);
         row->addWidget(tekst, 1);
         const QString idVeld = S(id);
@@ -184,27 +180,23 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
     lookup("Type memo o&pmerking", "MR_RAPPORTMEMOTYPE_FKP", FMemoTypes, "P_ID", "P_CODE", "P_OMSCHRIJVING",
            "TISParamsForm");
 
-    auto* ouders = new TQumoDBCheckFlags(fiche);
-    ouders->setObjectName(S("CBPubliceren"));
+    auto* ouders = Named<TQumoDBCheckFlags>(S("CBPubliceren"), fiche);
     ouders->setText(S("Publiceren op website ouders"));
     ouders->Bind(FDSModellen, S("MR_FLAGS"), 0);
     form->addRow(QString(), ouders);
-    auto* leerkrachten = new TQumoDBCheckFlags(fiche);
-    leerkrachten->setObjectName(S("CBLeerkrachten"));
+    auto* leerkrachten = Named<TQumoDBCheckFlags>(S("CBLeerkrachten"), fiche);
     leerkrachten->setText(S("Toon aan leerkrachten"));
     leerkrachten->Bind(FDSModellen, S("MR_FLAGS"), 1);
     form->addRow(QString(), leerkrachten);
     for (const auto& [caption, veld] : {std::pair{"Toon aan leerkrachten vanaf maand", "MR_LEERKRACHTVANMAAND"},
                                         std::pair{"Toon aan ouders vanaf maand", "MR_OUDERSVANMAAND"}}) {
-        auto* maand = new TQumoDBComboBox(fiche);
-        maand->setObjectName(S("CB") + S(veld));
+        auto* maand = Named<TQumoDBComboBox>(S("CB") + S(veld), fiche);
         maand->SetItems(cMaanden);
         maand->SetStoreIndex(true);
         maand->Bind(FDSModellen, S(veld));
         Modelfiche::AddRow(form, fiche, caption, (S("CB") + S(veld)).toUtf8().constData(), maand);
     }
-    auto* bewerken = new QPushButton(FAEdit->text(), fiche);
-    bewerken->setObjectName(S("BEdit"));
+    auto* bewerken = Named<QPushButton>(S("BEdit"), FAEdit->text(), fiche);
     bewerken->setToolTip(FAEdit->toolTip());
     connect(bewerken, &QPushButton::clicked, FAEdit, &QAction::trigger);
     connect(FAEdit, &QAction::changed, bewerken, [this, bewerken] { bewerken->setEnabled(FAEdit->isEnabled()); });

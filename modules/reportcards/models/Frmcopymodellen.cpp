@@ -7,6 +7,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QApplication>
 #include <utility>
@@ -75,8 +76,7 @@ TCopyErrorsForm::TCopyErrorsForm(QWidget* parent) : TQumoDBForm(parent)
     };
     auto* source = CreateDataSource(FErrors);
     SetMainDataSource(source);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRErrors"));
+    auto* grid = Named<TQumoDBgrid>(S("GRErrors"), this);
     grid->SetDataSource(source);
     FErrors->AfterOpen = [grid](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"J_TYPERECORD", "Type Record"}, {"J_TYPEDESCR", "Type"}, {"J_SHORTTEXT1", "Code"},
@@ -84,8 +84,7 @@ TCopyErrorsForm::TCopyErrorsForm(QWidget* parent) : TQumoDBForm(parent)
         dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD"});
         grid->SetColumnOrder({S("J_TYPEDESCR"), S("J_SHORTTEXT1"), S("J_EXTRALONGTEXT1"), S("J_INTEGER1")});
     };
-    auto* sluiten = new QPushButton(S("&Sluiten"), this);
-    sluiten->setObjectName(S("BSluiten"));
+    auto* sluiten = Named<QPushButton>(S("BSluiten"), S("&Sluiten"), this);
     connect(sluiten, &QPushButton::clicked, this, [this] { close(); });
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();
@@ -121,21 +120,17 @@ TCopyThisModelDialog::TCopyThisModelDialog(QWidget* parent, bool periodeModel) :
     SetCaption(S("Kopiëren bestaand ") + soort);
     auto* van = new QGroupBox(S("Van bestaand ") + soort, this);
     auto* vanLayout = new QFormLayout(van);
-    FVanCode = new QLineEdit(van);
-    FVanCode->setObjectName(S("EVanCode"));
+    FVanCode = Named<QLineEdit>(S("EVanCode"), van);
     FVanCode->setReadOnly(true);
-    FVanOmschrijving = new QLineEdit(van);
-    FVanOmschrijving->setObjectName(S("EVanOmschrijving"));
+    FVanOmschrijving = Named<QLineEdit>(S("EVanOmschrijving"), van);
     FVanOmschrijving->setReadOnly(true);
     vanLayout->addRow(S("Code:"), FVanCode);
     vanLayout->addRow(S("Omschrijving:"), FVanOmschrijving);
     auto* naar = new QGroupBox(S("Naar nieuw ") + soort, this);
     auto* naarLayout = new QFormLayout(naar);
-    FNaarCode = new QLineEdit(naar);
-    FNaarCode->setObjectName(S("ENaarCode"));
+    FNaarCode = Named<QLineEdit>(S("ENaarCode"), naar);
     FNaarCode->setMaxLength(cMaxCode);
-    FNaarOmschrijving = new QLineEdit(naar);
-    FNaarOmschrijving->setObjectName(S("ENaarOmschrijving"));
+    FNaarOmschrijving = Named<QLineEdit>(S("ENaarOmschrijving"), naar);
     FNaarOmschrijving->setMaxLength(cMaxOmschrijving);
     auto* codeLabel = new QLabel(S("&Code:"), naar);
     codeLabel->setBuddy(FNaarCode);
@@ -143,11 +138,9 @@ TCopyThisModelDialog::TCopyThisModelDialog(QWidget* parent, bool periodeModel) :
     omsLabel->setBuddy(FNaarOmschrijving);
     naarLayout->addRow(codeLabel, FNaarCode);
     naarLayout->addRow(omsLabel, FNaarOmschrijving);
-    FOK = new QPushButton(S("&OK"), this);
-    FOK->setObjectName(S("BOK"));
+    FOK = Named<QPushButton>(S("BOK"), S("&OK"), this);
     FOK->setDefault(true);
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(FOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(FNaarCode, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
@@ -291,8 +284,7 @@ TCopyModelForm::TCopyModelForm(QWidget* parent, int soort) : TQumoDBForm(parent)
     FModellen->Sort(periode ? S("MP_CODE;MP_OMSCHRIJVING") : S("MV_CODE;MV_ID"));
 
     const auto lookup = [this](const char* name) {
-        auto* edit = new TQumoCustomLookupEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoCustomLookupEdit>(S(name), this);
         return edit;
     };
     FVanaf = lookup("CBInstellingVanaf");
@@ -302,14 +294,11 @@ TCopyModelForm::TCopyModelForm(QWidget* parent, int soort) : TQumoDBForm(parent)
     FModel->SetLookupDataSet(FModellen, periode ? S("MP_ID") : S("MV_ID"), periode ? S("MP_CODE") : S("MV_CODE"));
     FNaar = lookup("CBInstellingNaar");
     FNaar->SetLookupDataSet(FInstellingNaar, S("IS_ID"), S("IS_CODE"));
-    FCode = new QLineEdit(this);
-    FCode->setObjectName(S("ENieuweCode"));
+    FCode = Named<QLineEdit>(S("ENieuweCode"), this);
     FCode->setMaxLength(cMaxCode);
-    FOmschrijving = new QLineEdit(this);
-    FOmschrijving->setObjectName(S("EOmschrijving"));
+    FOmschrijving = Named<QLineEdit>(S("EOmschrijving"), this);
     FOmschrijving->setMaxLength(cMaxOmschrijving);
-    FStart = new QPushButton(S("&Start kopiëren"), this);
-    FStart->setObjectName(S("BStart"));
+    FStart = Named<QPushButton>(S("BStart"), S("&Start kopiëren"), this);
     connect(FStart, &QPushButton::clicked, this, Guarded([this] { BStartClick(); }));
 
     const auto rij = [](QFormLayout* form, const QString& caption, QWidget* editor) {

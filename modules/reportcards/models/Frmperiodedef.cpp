@@ -5,6 +5,7 @@
 #include "rtl/Format.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,23 +60,20 @@ void KiesPeriode(QComboBox* keuze, const TPeriodeDef* def)
 
 QSpinBox* Spin(QWidget* parent, const char* name, int minimum, int maximum)
 {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(S(name));
+    auto* spin = Named<QSpinBox>(S(name), parent);
     spin->setRange(minimum, maximum);
     return spin;
 }
 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
 {
-    auto* box = new QCheckBox(S(caption), parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QCheckBox>(S(name), S(caption), parent);
     return box;
 }
 
 QTableWidget* Tabel(QWidget* parent, const char* name, const QStringList& koppen)
 {
-    auto* grid = new QTableWidget(parent);
-    grid->setObjectName(S(name));
+    auto* grid = Named<QTableWidget>(S(name), parent);
     grid->setColumnCount(static_cast<int>(koppen.size()));
     grid->setHorizontalHeaderLabels(koppen);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -110,8 +108,7 @@ TTotaalTermForm::TTotaalTermForm(QWidget* parent) : TQumoDlg(parent)
     setWindowTitle(S("Totaal "));
     FWeging = Spin(this, "SEWeging", 1, 10000);
     FWeging->setValue(1);
-    FPeriodeKeuze = new QComboBox(this);
-    FPeriodeKeuze->setObjectName(S("CBPeriode"));
+    FPeriodeKeuze = Named<QComboBox>(S("CBPeriode"), this);
     auto* form = new QFormLayout;
     auto* weging = new QLabel(S("&Weging"), this);
     weging->setBuddy(FWeging);
@@ -173,8 +170,7 @@ TWegingenVoorTotaalDialog::TWegingenVoorTotaalDialog(QWidget* parent, const TTot
 {
     setWindowTitle(S("Wegingen"));
     const TTotaalTermen& termen = totaal.Termen();
-    FGrid = new QTableWidget(wegingen.Count(), termen.Count(), this);
-    FGrid->setObjectName(S("GRWegingen"));
+    FGrid = Named<QTableWidget>(S("GRWegingen"), wegingen.Count(), termen.Count(), this);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList koppen;
     for (int t = 0; t < termen.Count(); ++t) {
@@ -261,16 +257,13 @@ TPeriodeDefEditForm::TPeriodeDefEditForm(QWidget* parent) : TQumoDlg(parent), FT
         label->setBuddy(editor);
         form->addRow(label, editor);
     };
-    FCode = new QLineEdit(top);
-    FCode->setObjectName(S("ECode"));
+    FCode = Named<QLineEdit>(S("ECode"), top);
     FCode->setMaxLength(5);
     rij(topForm, top, "&Code", FCode);
-    FOmschrijving = new QLineEdit(top);
-    FOmschrijving->setObjectName(S("EOmschrijving"));
+    FOmschrijving = Named<QLineEdit>(S("EOmschrijving"), top);
     FOmschrijving->setMaxLength(50);
     rij(topForm, top, "&Omschrijving", FOmschrijving);
-    FType = new QComboBox(top);
-    FType->setObjectName(S("CBtype"));
+    FType = Named<QComboBox>(S("CBtype"), top);
     for (const char* type : cPeriodeTypes)
         FType->addItem(S(type));
     rij(topForm, top, "T&ype", FType);
@@ -285,8 +278,7 @@ TPeriodeDefEditForm::TPeriodeDefEditForm(QWidget* parent) : TQumoDlg(parent), FT
     FNietInPuntenboek = Check(top, "CBNietInPuntenboek", "Niet naar puntenboekje");
     topForm->addRow(QString(), FNietInPuntenboek);
 
-    FPaginas = new QStackedWidget(this);
-    FPaginas->setObjectName(S("PCType"));
+    FPaginas = Named<QStackedWidget>(S("PCType"), this);
     // Punt.
     auto* punt = new QWidget(FPaginas);
     auto* puntForm = new QFormLayout(punt);
@@ -325,20 +317,17 @@ TPeriodeDefEditForm::TPeriodeDefEditForm(QWidget* parent) : TQumoDlg(parent), FT
     auto* totaal = new QWidget(FPaginas);
     auto* totaalLayout = new QVBoxLayout(totaal);
     auto* totaalForm = new QFormLayout;
-    FTotaalType = new QComboBox(totaal);
-    FTotaalType->setObjectName(S("CBTotaalType"));
+    FTotaalType = Named<QComboBox>(S("CBTotaalType"), totaal);
     for (const char* type : cTotaalTypes)
         FTotaalType->addItem(S(type));
     rij(totaalForm, totaal, "Type totaal", FTotaalType);
     FSubformules = Check(totaal, "CBSubformulesHerberekenen", "Subformules herberekenen");
     totaalForm->addRow(QString(), FSubformules);
     totaalLayout->addLayout(totaalForm);
-    FTotaalPaginas = new QStackedWidget(totaal);
-    FTotaalPaginas->setObjectName(S("PCTotaal"));
+    FTotaalPaginas = Named<QStackedWidget>(S("PCTotaal"), totaal);
     auto* enkel = new QWidget(FTotaalPaginas);
     auto* enkelForm = new QFormLayout(enkel);
-    FOpmerkingPeriode = new QComboBox(enkel);
-    FOpmerkingPeriode->setObjectName(S("CBOpmerkingPeriode"));
+    FOpmerkingPeriode = Named<QComboBox>(S("CBOpmerkingPeriode"), enkel);
     rij(enkelForm, enkel, "&Periode", FOpmerkingPeriode);
     FTotaalPaginas->addWidget(enkel);
     auto* termen = new QGroupBox(S("Termen"), FTotaalPaginas);
@@ -353,8 +342,7 @@ TPeriodeDefEditForm::TPeriodeDefEditForm(QWidget* parent) : TQumoDlg(parent), FT
     rij(termenForm, termen, "Afdruk schaal", FTotaalSchaal);
     FTotaalRelatief = Check(termen, "CBTotaalRelatief", "Relatief");
     termenForm->addRow(QString(), FTotaalRelatief);
-    FToonWegingen = new QPushButton(S("Toon wegingen"), termen);
-    FToonWegingen->setObjectName(S("BToonWegingen"));
+    FToonWegingen = Named<QPushButton>(S("BToonWegingen"), S("Toon wegingen"), termen);
     connect(FToonWegingen, &QPushButton::clicked, this, [this] { Qumodlg::RunAction([this] { ToonWegingen(); }); });
     termenLayout->addWidget(termTools);
     termenLayout->addWidget(FTermen);
@@ -366,8 +354,7 @@ TPeriodeDefEditForm::TPeriodeDefEditForm(QWidget* parent) : TQumoDlg(parent), FT
     // Berekend totaal uit puntenboek.
     auto* pb = new QWidget(FPaginas);
     auto* pbForm = new QFormLayout(pb);
-    FPBUitTotaal = new QComboBox(pb);
-    FPBUitTotaal->setObjectName(S("cbPuntenboektotaalUitTotaal"));
+    FPBUitTotaal = Named<QComboBox>(S("cbPuntenboektotaalUitTotaal"), pb);
     rij(pbForm, pb, "Berekening halen uit totaal:", FPBUitTotaal);
     FPBSchaal = Spin(pb, "SEPBTotaalSchaal", 0, 10000);
     rij(pbForm, pb, "Afdruk &schaal:", FPBSchaal);

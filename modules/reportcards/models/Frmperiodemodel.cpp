@@ -12,6 +12,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -149,8 +150,7 @@ TPeriodeDesignForm::TPeriodeDesignForm(QWidget* parent, TPeriodeDefs& defs, cons
     FAVerwijderen = tool("AVerwijderen", "&Verwijderen", "Verwijderen", QKeySequence::Delete,
                          [this] { Verwijderen(); });
 
-    FGrid = new QTableWidget(this);
-    FGrid->setObjectName(S("DGPeriodes"));
+    FGrid = Named<QTableWidget>(S("DGPeriodes"), this);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->setFixedWidth(cVasteKolom);
     FGrid->horizontalHeader()->setSectionsMovable(true);
@@ -164,10 +164,8 @@ TPeriodeDesignForm::TPeriodeDesignForm(QWidget* parent, TPeriodeDefs& defs, cons
                               "volledig willekeurig gekozen.\r\nEr wordt bij het tonen enkel rekening gehouden met de "
                               "gedefinieerde periodes. "),
                             this);
-    FGebruikLabel = new QLabel(this);
-    FGebruikLabel->setObjectName(S("LGebruik"));
-    FGebruik = new QListWidget(this);
-    FGebruik->setObjectName(S("LBGebruik"));
+    FGebruikLabel = Named<QLabel>(S("LGebruik"), this);
+    FGebruik = Named<QListWidget>(S("LBGebruik"), this);
     auto* gebruik = new QVBoxLayout;
     gebruik->addWidget(FGebruikLabel);
     gebruik->addWidget(FGebruik);
@@ -447,8 +445,7 @@ TWegingDesignForm::TWegingDesignForm(QWidget* parent, const TPeriodeDefs& defs, 
     annuleren->setObjectName(S("AAnnuleren"));
     connect(annuleren, &QAction::triggered, this, &QDialog::reject);
 
-    FGrid = new QTableWidget(qMax(FWegingen.Count(), 1), qMax(FDefs.Count(), 1), this);
-    FGrid->setObjectName(S("DGWegingen"));
+    FGrid = Named<QTableWidget>(S("DGWegingen"), qMax(FWegingen.Count(), 1), qMax(FDefs.Count(), 1), this);
     FGrid->verticalHeader()->setFixedWidth(cVasteKolom);
     FGrid->horizontalHeader()->setMinimumHeight(40);
     FGrid->setItemDelegate(new TCijferDelegate(FGrid));
@@ -586,8 +583,7 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
     FWegingen->SetConfirmDelete(false);
 
     const auto actie = [this](const char* name, const char* caption, std::function<void()> doe) {
-        auto* action = new QAction(S(caption), this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), S(caption), this);
         connect(action, &QAction::triggered, this, Guarded(doe));
         return action;
     };
@@ -600,8 +596,7 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
     FAWegingen = actie("AWegingen", "&Wegingen", [this] { Wegingen(); });
     FADetails = actie("APeriodeDetails", "&Details", [this] { PeriodeDetails(); });
     const auto knop = [this](QWidget* parent, const char* name, const char* caption, QAction* action) {
-        auto* button = new QPushButton(S(caption), parent);
-        button->setObjectName(S(name));
+        auto* button = Named<QPushButton>(S(name), S(caption), parent);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
         return button;
@@ -609,14 +604,12 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRPeriodeModel"));
+    auto* grid = Named<TQumoDBgrid>(S("GRPeriodeModel"), this);
     grid->SetDataSource(FDSModel);
     grid->SetReadOnly(true);
     grid->SetCheckBoxColumn(S("MP_OUDMODEL"));
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCModel"));
+    FTabs = Named<QTabWidget>(S("PCModel"), this);
     auto* model = new QWidget(FTabs);
     auto* modelForm = new QFormLayout(model);
     const auto veld = [&](const char* caption, const char* name, QWidget* editor) {
@@ -649,29 +642,24 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     FPeriodesTab = new QWidget(FTabs);
     auto* periodesLayout = new QHBoxLayout(FPeriodesTab);
-    auto* periodesGrid = new TQumoDBgrid(FPeriodesTab);
-    periodesGrid->setObjectName(S("GRPeriodes"));
+    auto* periodesGrid = Named<TQumoDBgrid>(S("GRPeriodes"), FPeriodesTab);
     periodesGrid->SetDataSource(FDSPeriodes);
     periodesGrid->SetReadOnly(true);
     auto* details = new QWidget(FPeriodesTab);
     auto* detailsForm = new QFormLayout(details);
-    auto* peCode = new TQumoDBEdit(details);
-    peCode->setObjectName(S("EPE_CODE"));
+    auto* peCode = Named<TQumoDBEdit>(S("EPE_CODE"), details);
     peCode->Bind(FDSPeriodes, S("PE_CODE"));
     peCode->setReadOnly(true);
     detailsForm->addRow(S("Code"), peCode);
-    auto* peOmschrijving = new TQumoDBEdit(details);
-    peOmschrijving->setObjectName(S("EPE_OMSCHRIJVING"));
+    auto* peOmschrijving = Named<TQumoDBEdit>(S("EPE_OMSCHRIJVING"), details);
     peOmschrijving->Bind(FDSPeriodes, S("PE_OMSCHRIJVING"));
     peOmschrijving->setReadOnly(true);
     detailsForm->addRow(S("Omschrijving"), peOmschrijving);
-    auto* blokkeren = new TQumoDBCheckFlags(details);
-    blokkeren->setObjectName(S("CBIngaveBlokkeren"));
+    auto* blokkeren = Named<TQumoDBCheckFlags>(S("CBIngaveBlokkeren"), details);
     blokkeren->setText(S("&Ingave blokkeren"));
     blokkeren->Bind(FDSPeriodes, S("PE_OPTIES"), 0);
     detailsForm->addRow(blokkeren);
-    auto* attitudes = new TQumoDBCheckFlags(details);
-    attitudes->setObjectName(S("CBIngaveAttitudes"));
+    auto* attitudes = Named<TQumoDBCheckFlags>(S("CBIngaveAttitudes"), details);
     attitudes->setText(S("Ingave &attitudes"));
     attitudes->Bind(FDSPeriodes, S("PE_OPTIES"), 5);
     detailsForm->addRow(attitudes);

@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -66,24 +67,20 @@ TPuntenModelAanKlasForm::TPuntenModelAanKlasForm(QWidget* parent) : TQumoDBForm(
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FGRKlassen = new TQumoDBgrid(this);
-    FGRKlassen->setObjectName(S("GRKlassen"));
+    FGRKlassen = Named<TQumoDBgrid>(S("GRKlassen"), this);
     FGRKlassen->SetDataSource(FDSKlassen);
-    FGRModellen = new TQumoDBgrid(this);
-    FGRModellen->setObjectName(S("GRPuntenModellen"));
+    FGRModellen = Named<TQumoDBgrid>(S("GRPuntenModellen"), this);
     FGRModellen->SetDataSource(FDSModellen);
     for (TQumoDBgrid* grid : {FGRKlassen, FGRModellen}) {
         grid->viewport()->setAcceptDrops(true);
         grid->viewport()->installEventFilter(this);
     }
 
-    FBOverdracht = new QPushButton(this);
-    FBOverdracht->setObjectName(S("BOverdracht"));
+    FBOverdracht = Named<QPushButton>(S("BOverdracht"), this);
     FBOverdracht->setToolTip(S("Puntenmodel toekennen aan klas"));
     FBOverdracht->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(ABMLEFTARROW))));
     connect(FBOverdracht, &QPushButton::clicked, this, Guarded([this] { BOverdrachtClick(); }));
-    FBClear = new QPushButton(this);
-    FBClear->setObjectName(S("BClearPuntenmodel"));
+    FBClear = Named<QPushButton>(S("BClearPuntenmodel"), this);
     FBClear->setToolTip(S("Puntenmodel uit klas verwijderen"));
     FBClear->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmDelete))));
     connect(FBClear, &QPushButton::clicked, this, Guarded([this] { BClearPuntenmodelClick(); }));

@@ -9,6 +9,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QEvent>
@@ -72,35 +73,27 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FLESchooljaar = new TQumoCustomLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LEschooljaar"));
+    FLESchooljaar = Named<TQumoCustomLookupEdit>(S("LEschooljaar"), this);
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->OnChange = [this] {
         FSchooljaarID = int(FLESchooljaar->GetLookupID());
         UpdateActions();
     };
 
-    FGRData = new TQumoDBgrid(this);
-    FGRData->setObjectName(S("GRData"));
+    FGRData = Named<TQumoDBgrid>(S("GRData"), this);
     FGRData->SetDataSource(FDSData);
-    FEDatum = new TQumoDBDateEdit(this);
-    FEDatum->setObjectName(S("EDatum"));
+    FEDatum = Named<TQumoDBDateEdit>(S("EDatum"), this);
     FEDatum->Bind(FDSData, S("J_DATE1"));
 
-    FAFetch = new QAction(cOphalen, this);
-    FAFetch->setObjectName(S("AFetch"));
+    FAFetch = Named<QAction>(S("AFetch"), cOphalen, this);
     connect(FAFetch, &QAction::triggered, this, Guarded([this] { AFetchExecute(); }));
-    FAProcess = new QAction(cVerwerken, this);
-    FAProcess->setObjectName(S("AProcess"));
+    FAProcess = Named<QAction>(S("AProcess"), cVerwerken, this);
     connect(FAProcess, &QAction::triggered, this, Guarded([this] { AProcessExecute(); }));
-    FAClear = new QAction(S("&Leegmaken"), this);
-    FAClear->setObjectName(S("AClear"));
+    FAClear = Named<QAction>(S("AClear"), S("&Leegmaken"), this);
     connect(FAClear, &QAction::triggered, this, Guarded([this] { AClearExecute(); }));
-    FBExecute = new QPushButton(cOphalen, this);
-    FBExecute->setObjectName(S("BExecute"));
+    FBExecute = Named<QPushButton>(S("BExecute"), cOphalen, this);
     connect(FBExecute, &QPushButton::clicked, this, Guarded([this] { BExecuteClick(); }));
-    FBClear = new QPushButton(S("&Leegmaken"), this);
-    FBClear->setObjectName(S("BClear"));
+    FBClear = Named<QPushButton>(S("BClear"), S("&Leegmaken"), this);
     connect(FBClear, &QPushButton::clicked, FAClear, &QAction::trigger);
 
     auto* keuze = new QFormLayout;

@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -132,13 +133,11 @@ TTekortenModelForm::TTekortenModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRTekortenModellen"));
+    auto* grid = Named<TQumoDBgrid>(S("GRTekortenModellen"), this);
     grid->SetDataSource(FDSModellen);
     grid->SetReadOnly(true);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCTekorten"));
+    FPages = Named<QTabWidget>(S("PCTekorten"), this);
     FFiche = new QWidget(FPages);
     auto* form = new QFormLayout(FFiche);
     auto* code = new TQumoDBEdit(FFiche);
@@ -152,13 +151,11 @@ TTekortenModelForm::TTekortenModelForm(QWidget* parent) : TQumoDBForm(parent)
     auto* box = new QWidget(FFiche);
     auto* rij = new QHBoxLayout(box);
     rij->setContentsMargins(0, 0, 0, 0);
-    auto* periodemodel = new TQumoLookupEdit(box);
-    periodemodel->setObjectName(S("LETM_PERIODEMODEL_FK"));
+    auto* periodemodel = Named<TQumoLookupEdit>(S("LETM_PERIODEMODEL_FK"), box);
     periodemodel->SetLookupDataSet(FPeriodeModellen, S("MP_ID"), S("MP_CODE"));
     periodemodel->SetSearchTitle(S("Selecteer een periodemodel"));
     periodemodel->Bind(FDSModellen, S("TM_PERIODEMODEL_FK"));
-    auto* label = new QLabel(box);
-    label->setObjectName(S("LMP_OMSCHRIJVING"));
+    auto* label = Named<QLabel>(S("LMP_OMSCHRIJVING"), box);
     rij->addWidget(periodemodel);
     rij->addWidget(label, 1);
     const auto vorige = periodemodel->OnChange;
@@ -185,8 +182,7 @@ TTekortenModelForm::TTekortenModelForm(QWidget* parent) : TQumoDBForm(parent)
     };
     const auto lijst = [this](QWidget* pagina, QVBoxLayout* layout, const char* naam) {
         auto* lijstLabel = new QLabel(S("&Periodes/Totalen:"), pagina);
-        auto* widget = new QListWidget(pagina);
-        widget->setObjectName(S(naam));
+        auto* widget = Named<QListWidget>(S(naam), pagina);
         lijstLabel->setBuddy(widget);
         layout->addWidget(lijstLabel);
         layout->addWidget(widget, 1);

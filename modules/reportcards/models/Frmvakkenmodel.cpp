@@ -13,6 +13,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -96,8 +97,7 @@ TVakkenModelForm::TVakkenModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRVakkenModel"));
+    auto* grid = Named<TQumoDBgrid>(S("GRVakkenModel"), this);
     grid->SetDataSource(FDSVakkenModel);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
@@ -136,8 +136,7 @@ TVakkenModelForm::TVakkenModelForm(QWidget* parent) : TQumoDBForm(parent)
     auto* tot = new TQumoDBDateEdit(fiche);
     tot->Bind(FDSVakkenModel, S("MV_TOT"));
     veld("&Tot datum", "EMV_TOT", tot);
-    FKopieren = new QPushButton(S("&Kopiëren"), fiche);
-    FKopieren->setObjectName(S("BKopieren"));
+    FKopieren = Named<QPushButton>(S("BKopieren"), S("&Kopiëren"), fiche);
     form->addRow(QString(), FKopieren);
     connect(FKopieren, &QPushButton::clicked, this, Guarded([this] {
                 if (!FVakkenModel->Active() || FVakkenModel->IsEmpty())
@@ -209,8 +208,7 @@ TVakkenDetailForm::TVakkenDetailForm(QWidget* parent, const TDetailDef& def) : T
     SetMainDataSource(FDSDetail);
     SetMasterKey(FDetail, S("MV_ID"));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GR") + prefix.chopped(1));
+    FGrid = Named<TQumoDBgrid>(S("GR") + prefix.chopped(1), this);
     FGrid->SetDataSource(FDSDetail);
     FGrid->SetReadOnly(true);
     FFiche = new QWidget(this);
@@ -257,12 +255,10 @@ TQumoLookupEdit* TVakkenDetailForm::AddLookup(const char* caption, const char* f
     auto* box = new QWidget(FFiche);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* edit = new TQumoLookupEdit(box);
-    edit->setObjectName(S("LE") + S(field));
+    auto* edit = Named<TQumoLookupEdit>(S("LE") + S(field), box);
     edit->SetLookupDataSet(lookup, S(idField), S(codeField));
     edit->Bind(FDSDetail, S(field));
-    auto* label = new QLabel(box);
-    label->setObjectName(S("L") + S(field));
+    auto* label = Named<QLabel>(S("L") + S(field), box);
     row->addWidget(edit);
     row->addWidget(label, 1);
     const QString labelVeld = S(labelField);

@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QIcon>
@@ -89,19 +90,15 @@ TWegingModelForm::TWegingModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRWegingModel"));
+    FGrid = Named<TQumoDBgrid>(S("GRWegingModel"), this);
     FGrid->SetDataSource(FDSWegingModel);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCDetails"));
-    auto* fiche = new QWidget(FPages);
-    fiche->setObjectName(S("TSFiche"));
+    FPages = Named<QTabWidget>(S("PCDetails"), this);
+    auto* fiche = Named<QWidget>(S("TSFiche"), FPages);
     auto* form = new QFormLayout(fiche);
     Modelfiche::AddModelFields(form, fiche, FDSWegingModel, S("WG_"), "Geldig &van", "Geldig &tot");
     FPages->addTab(fiche, S("Fiche"));
-    FTree = new QTreeWidget(FPages);
-    FTree->setObjectName(S("TVGebruiktIn"));
+    FTree = Named<QTreeWidget>(S("TVGebruiktIn"), FPages);
     FTree->setHeaderHidden(true);
     FTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FPages->addTab(FTree, S("Gebruikt in"));

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -36,8 +37,7 @@ constexpr int cStandaardRijen = 10;
 
 QRadioButton* Radio(QWidget* parent, QButtonGroup* groep, const char* caption, const char* name)
 {
-    auto* knop = new QRadioButton(S(caption), parent);
-    knop->setObjectName(S(name));
+    auto* knop = Named<QRadioButton>(S(name), S(caption), parent);
     groep->addButton(knop);
     return knop;
 }
@@ -190,8 +190,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
     OnCanDelete = [](TQumoDBForm&) { return false; };
     OnCanEdit = [](TQumoDBForm&) { return false; };
 
-    FPages = new QStackedWidget(this);
-    FPages->setObjectName(S("PCWizard"));
+    FPages = Named<QStackedWidget>(S("PCWizard"), this);
     const auto pagina = [this](const char* caption) {
         auto* page = new QWidget(FPages);
         FPages->addWidget(page);
@@ -207,8 +206,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
 
     {
         auto [page, layout] = pagina("Klas of vakkenpakket");
-        auto* groep = new QButtonGroup(page);
-        groep->setObjectName(S("RGKlasVakkenpakket"));
+        auto* groep = Named<QButtonGroup>(S("RGKlasVakkenpakket"), page);
         RBKlas = Radio(page, groep, "&Klas", "RBKlas");
         RBVakkenpakket = Radio(page, groep, "&Vakkenpakket", "RBVakkenpakket");
         layout->addWidget(RBKlas);
@@ -220,8 +218,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
         LEKlas = new TQumoLookupEdit(page);
         LEKlas->setObjectName(S("LEKlas"));
         LEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
-        auto* omschrijving = new QLabel(page);
-        omschrijving->setObjectName(S("LKlasOmschrijving"));
+        auto* omschrijving = Named<QLabel>(S("LKlasOmschrijving"), page);
         LEKlas->OnChange = [this, omschrijving] {
             omschrijving->setText(LEKlas->GetLookupID() > 0 && CDSKlassen->Locate(S("KL_ID"), LEKlas->GetLookupID())
                                       ? CDSKlassen->FieldByName(S("KL_OMSCHRIJVING"))->AsString()
@@ -242,8 +239,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
         LEVakkenpakket = new TQumoLookupEdit(page);
         LEVakkenpakket->setObjectName(S("LEVakkenpakket"));
         LEVakkenpakket->SetLookupDataSet(CDSVakkenpakket, S("VK_ID"), S("VK_CODE"));
-        auto* omschrijving = new QLabel(page);
-        omschrijving->setObjectName(S("LVakkenpakketOmschrijving"));
+        auto* omschrijving = Named<QLabel>(S("LVakkenpakketOmschrijving"), page);
         LEVakkenpakket->OnChange = [this, omschrijving] {
             omschrijving->setText(LEVakkenpakket->GetLookupID() > 0 &&
                                           CDSVakkenpakket->Locate(S("VK_ID"), LEVakkenpakket->GetLookupID())
@@ -260,8 +256,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
     }
     {
         auto [page, layout] = pagina("Vakkenblok");
-        auto* groep = new QButtonGroup(page);
-        groep->setObjectName(S("RGVakkenblok"));
+        auto* groep = Named<QButtonGroup>(S("RGVakkenblok"), page);
         RBEnkeleBlok = Radio(page, groep, "&Een enkele vakkenblok", "RBEnkeleBlok");
         RBMeerdereBlokken = Radio(page, groep, "&Meerdere vakkenblokken", "RBMeerdereBlokken");
         RBEnkeleBlok->setChecked(true);
@@ -271,8 +266,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
     }
     {
         auto [page, layout] = pagina("Meerdere vakkenblokken");
-        auto* groep = new QButtonGroup(page);
-        groep->setObjectName(S("RGMeerdereVakkenblokken"));
+        auto* groep = Named<QButtonGroup>(S("RGMeerdereVakkenblokken"), page);
         RBIngaveBlokken = Radio(page, groep, "&Ingave code/naam vakkenblokken", "RBIngaveBlokken");
         RBVakkengroepBlokken = Radio(page, groep, "&Vakkengroepen worden vakkenblokken", "RBVakkengroepBlokken");
         RBIngaveBlokken->setChecked(true);
@@ -295,8 +289,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
     }
     {
         auto [page, layout] = pagina("Vakken");
-        auto* groep = new QButtonGroup(page);
-        groep->setObjectName(S("RGVakken"));
+        auto* groep = Named<QButtonGroup>(S("RGVakken"), page);
         RBVakEnOnderdeel = Radio(page, groep, "&Ingericht vak wordt vak en vakonderdeel", "RBVakEnOnderdeel");
         RBGroepIsVak =
             Radio(page, groep, "&Vakkengroep wordt vak en ingericht vak wordt vakonderdeel", "RBGroepIsVak");

@@ -9,6 +9,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -588,8 +589,7 @@ void TCellFormulaEditForm::Bouw()
     setObjectName(S("TCellFormulaEditForm"));
     resize(640, 420);
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBFormule"));
+    auto* tools = Named<QToolBar>(S("TBFormule"), this);
     layout->addWidget(tools);
     FDeclaratie = Naam(new QLabel(this), "PDeclaratie");
     FDeclaratie->setFrameShape(QFrame::Panel);
@@ -606,8 +606,7 @@ void TCellFormulaEditForm::Bouw()
     // bar. Help is Ctrl+F1, so F1 stays the editor's.
     const auto actie = [this](const char* caption, const char* name, const QKeySequence& keys,
                               std::function<void()> run) {
-        auto* action = new QAction(S(caption), this);
-        action->setObjectName(S(name));
+        auto* action = Named<QAction>(S(name), S(caption), this);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(action, &QAction::triggered, this, TQumoDlg::Guarded(std::move(run)));

@@ -16,6 +16,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "pointsmodel/Frmrapporteditor.h"
 #include "pointsmodel/Guireportspreadsheet.h"
@@ -144,8 +145,7 @@ TPuntenModelForm::TPuntenModelForm(QWidget* parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRPuntenModel"));
+    auto* grid = Named<TQumoDBgrid>(S("GRPuntenModel"), this);
     grid->SetDataSource(FDSModel);
     grid->SetReadOnly(true);
 
@@ -181,15 +181,12 @@ TPuntenModelForm::TPuntenModelForm(QWidget* parent)
     standaard->Bind(FDSModel, S("MU_OPTIES"), BitDefaultOptions);
     standaard->setObjectName(S("CBOptiesStandaard"));
     form->addRow(QString(), standaard);
-    FSlot = new QLabel(fiche);
-    FSlot->setObjectName(S("LSlot"));
+    FSlot = Named<QLabel>(S("LSlot"), fiche);
     FSlot->setWordWrap(true);
     form->addRow(QString(), FSlot);
-    FABewerken = new QAction(S("Be&werken"), this);
-    FABewerken->setObjectName(S("ABewerken"));
+    FABewerken = Named<QAction>(S("ABewerken"), S("Be&werken"), this);
     connect(FABewerken, &QAction::triggered, this, Guarded([this] { Bewerken(); }));
-    auto* bewerken = new QPushButton(fiche);
-    bewerken->setObjectName(S("BBewerken"));
+    auto* bewerken = Named<QPushButton>(S("BBewerken"), fiche);
     bewerken->setText(FABewerken->text());
     bewerken->setDefault(true);
     connect(bewerken, &QPushButton::clicked, FABewerken, &QAction::trigger);
@@ -213,12 +210,10 @@ TQumoLookupEdit* TPuntenModelForm::AddLookup(QWidget* parent, const char* field,
 {
     auto* row = new QHBoxLayout(parent);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S("LE") + S(field));
+    auto* edit = Named<TQumoLookupEdit>(S("LE") + S(field), parent);
     edit->SetLookupDataSet(lookup, S(idField), S(codeField));
     edit->Bind(FDSModel, S(field));
-    auto* label = new QLabel(parent);
-    label->setObjectName(S("L") + S(field));
+    auto* label = Named<QLabel>(S("L") + S(field), parent);
     row->addWidget(edit);
     row->addWidget(label, 1);
     const QString id = S(idField);

@@ -12,6 +12,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -139,8 +140,7 @@ TPuntenModelEditForm::TPuntenModelEditForm(QWidget* parent, TPuntenModel& model,
     resize(900, 640);
     auto* layout = new QVBoxLayout(this);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBPuntenModel"));
+    auto* tools = Named<QToolBar>(S("TBPuntenModel"), this);
     tools->addAction(S("Opties bewaren in een bestand"), this, G([this] { SaveOptions(); }))
         ->setObjectName(S("AOptiesBewaren"));
     tools->addAction(S("Opties lezen van een bestand"), this, G([this] { LoadOptions(); }))
@@ -149,8 +149,7 @@ TPuntenModelEditForm::TPuntenModelEditForm(QWidget* parent, TPuntenModel& model,
         ->setObjectName(S("AGenereren"));
     layout->addWidget(tools);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCPuntenModel"));
+    FTabs = Named<QTabWidget>(S("PCPuntenModel"), this);
     auto* opties = new QWidget(FTabs);
     BouwOpties(opties);
     FTabs->addTab(opties, S("Kolommen/Rijen"));
@@ -178,8 +177,7 @@ TPuntenModelEditForm::TPuntenModelEditForm(QWidget* parent, TPuntenModel& model,
     connect(FTabs, &QTabWidget::currentChanged, this, [this](int tab) { TabGekozen(tab); });
 
     auto* onder = new QHBoxLayout();
-    FVoortgang = new QProgressBar(this);
-    FVoortgang->setObjectName(S("PBCompileer"));
+    FVoortgang = Named<QProgressBar>(S("PBCompileer"), this);
     FVoortgang->setVisible(false);
     onder->addWidget(FVoortgang, 1);
     FAnnuleren = AddCancelButton();
@@ -197,11 +195,9 @@ void TPuntenModelEditForm::BouwOpties(QWidget* page)
 {
     auto* grid = new QGridLayout(page);
     for (int i = 0; i < oAantal; ++i) {
-        FOpties[i] = new QCheckBox(S(OptieDefs[i].Caption), page);
-        FOpties[i]->setObjectName(S(OptieDefs[i].Name));
+        FOpties[i] = Named<QCheckBox>(S(OptieDefs[i].Name), S(OptieDefs[i].Caption), page);
     }
-    FTotaalSchaal = new QLineEdit(page);
-    FTotaalSchaal->setObjectName(S("ETotaalSchaal"));
+    FTotaalSchaal = Named<QLineEdit>(S("ETotaalSchaal"), page);
     auto* schaalLabel = new QLabel(S("A&fdruk op"), page);
     schaalLabel->setBuddy(FTotaalSchaal);
 
@@ -269,8 +265,7 @@ void TPuntenModelEditForm::BouwUitzonderingen(QWidget* page)
 {
     auto* layout = new QVBoxLayout(page);
     auto* boven = new QHBoxLayout();
-    FToonInGrid = new QComboBox(page);
-    FToonInGrid->setObjectName(S("CBToonInGrid"));
+    FToonInGrid = Named<QComboBox>(S("CBToonInGrid"), page);
     for (const char* item : Eigenschappen)
         FToonInGrid->addItem(S(item));
     auto* label = new QLabel(S("&Toon in grid:"), page);
@@ -291,8 +286,7 @@ void TPuntenModelEditForm::BouwUitzonderingen(QWidget* page)
     boven->addWidget(tools, 1);
     layout->addLayout(boven);
 
-    FUitzGrid = new TQumoDrawGrid(page);
-    FUitzGrid->setObjectName(S("GRUitzonderingen"));
+    FUitzGrid = Named<TQumoDrawGrid>(S("GRUitzonderingen"), page);
     FUitzGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     FUitzGrid->addActions({FACel, FAKolom, FARij});
     FUitzGrid->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, bool selected) {
@@ -349,15 +343,13 @@ void TPuntenModelEditForm::BouwRekenblad(QWidget* page)
 {
     auto* layout = new QVBoxLayout(page);
     auto* boven = new QHBoxLayout();
-    FTypeFormule = new QComboBox(page);
-    FTypeFormule->setObjectName(S("CBTypeFormule"));
+    FTypeFormule = Named<QComboBox>(S("CBTypeFormule"), page);
     FTypeFormule->addItems({S("Punten"), S("Stijl"), S("Tekort")});
     auto* label = new QLabel(S("Type formule"), page);
     label->setBuddy(FTypeFormule);
     boven->addWidget(label);
     boven->addWidget(FTypeFormule);
-    FGeschaald = new QCheckBox(S("Geschaald punt tonen"), page);
-    FGeschaald->setObjectName(S("CBGeschaaldPuntTonen"));
+    FGeschaald = Named<QCheckBox>(S("CBGeschaaldPuntTonen"), S("Geschaald punt tonen"), page);
     boven->addWidget(FGeschaald);
     auto* tools = new QToolBar(page);
     tools->addAction(S("Formule bewerken voor deze cell"), this, G([this] { FormuleBewerken(); }))
@@ -372,12 +364,10 @@ void TPuntenModelEditForm::BouwRekenblad(QWidget* page)
     tools->addAction(FARijVast);
     boven->addWidget(tools, 1);
     layout->addLayout(boven);
-    FDeclaratie = new QLabel(page);
-    FDeclaratie->setObjectName(S("LDeclaratie"));
+    FDeclaratie = Named<QLabel>(S("LDeclaratie"), page);
     layout->addWidget(FDeclaratie);
 
-    FFormGrid = new TQumoDrawGrid(page);
-    FFormGrid->setObjectName(S("GRRekenblad"));
+    FFormGrid = Named<TQumoDrawGrid>(S("GRRekenblad"), page);
     FFormGrid->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, bool selected) {
         TekenCel(true, p, col, row, rect, selected);
     };

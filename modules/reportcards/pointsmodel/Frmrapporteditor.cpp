@@ -2,6 +2,7 @@
 
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "rtl/Rtlerrors.h"
@@ -106,8 +107,7 @@ TRapportEditorForm::TRapportEditorForm(QWidget* parent) : TQumoDlg(parent)
 
     auto* tools = new QToolBar(this);
     const auto actie = [this, tools](const char* tekst, const char* naam, const char* hint) {
-        auto* a = new QAction(S(tekst), this);
-        a->setObjectName(S(naam));
+        auto* a = Named<QAction>(S(naam), S(tekst), this);
         if (*hint)
             a->setToolTip(S(hint));
         tools->addAction(a);
@@ -148,10 +148,8 @@ TRapportEditorForm::TRapportEditorForm(QWidget* parent) : TQumoDlg(parent)
     PCTabs->setObjectName(S("PCTabs"));
     auto* rooster = new QWidget(this);
     auto* celbalk = new QHBoxLayout;
-    auto* bewaar = new QPushButton(S("Verandering in cel bewaren"), rooster);
-    bewaar->setObjectName(S("BCellOK"));
-    auto* herstel = new QPushButton(S("Verandering ongedaan maken"), rooster);
-    herstel->setObjectName(S("BCellCancel"));
+    auto* bewaar = Named<QPushButton>(S("BCellOK"), S("Verandering in cel bewaren"), rooster);
+    auto* herstel = Named<QPushButton>(S("BCellCancel"), S("Verandering ongedaan maken"), rooster);
     LCellName = new QLabel(rooster);
     LCellName->setObjectName(S("LCellName"));
     EDCell = new QLineEdit(rooster);
@@ -201,10 +199,8 @@ TRapportEditorForm::TRapportEditorForm(QWidget* parent) : TQumoDlg(parent)
     CBFunctions = new QComboBox(codeTab);
     CBFunctions->setObjectName(S("CBFunctions"));
     codebalk->addWidget(CBFunctions, 1);
-    auto* commit = new QPushButton(S("Bewaren"), codeTab);
-    commit->setObjectName(S("BCodeOK"));
-    auto* annuleer = new QPushButton(S("Annuleren"), codeTab);
-    annuleer->setObjectName(S("BCodeCancel"));
+    auto* commit = Named<QPushButton>(S("BCodeOK"), S("Bewaren"), codeTab);
+    auto* annuleer = Named<QPushButton>(S("BCodeCancel"), S("Annuleren"), codeTab);
     codebalk->addWidget(commit);
     codebalk->addWidget(annuleer);
     LDeclaratie = new QLabel(codeTab);

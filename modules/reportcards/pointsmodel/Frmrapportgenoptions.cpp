@@ -2,6 +2,7 @@
 
 #include "Optgenrpt.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Cliconf.h"
 #include "rtl/Inifiles.h"
@@ -46,15 +47,13 @@ enum
 
 QCheckBox* Check(QWidget* parent, const char* caption, const char* name)
 {
-    auto* box = new QCheckBox(S(caption), parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QCheckBox>(S(name), S(caption), parent);
     return box;
 }
 
 QLineEdit* Edit(QWidget* parent, const char* name, int maxLength = 0)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     return edit;
@@ -148,8 +147,7 @@ TRapportGenOptionsForm::TRapportGenOptionsForm(QWidget* parent) : TQumoDlg(paren
     opmaakLayout->addRow(CBAfdrukMax);
     opmaakLayout->addRow(Label(opmaak, "&Scheidingsteken", EScheiding), EScheiding);
     for (int i = 0; i < 6; ++i) {
-        auto* panel = new QPushButton(S(cFontPanels[i]), opmaak);
-        panel->setObjectName(QStringLiteral("PFont%1").arg(i + 1));
+        auto* panel = Named<QPushButton>(QStringLiteral("PFont%1").arg(i + 1), S(cFontPanels[i]), opmaak);
         panel->setFlat(true);
         panel->setAutoDefault(false);
         PFonts[size_t(i)] = panel;

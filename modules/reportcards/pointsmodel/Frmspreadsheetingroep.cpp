@@ -3,6 +3,7 @@
 #include "pointsmodel/Frmrapportgenoptions.h"
 #include "pointsmodel/Genrapport.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
@@ -67,11 +68,9 @@ TSpreadSheetInGroepForm::TSpreadSheetInGroepForm(QWidget* parent) : TQumoDBForm(
     FAAlle = NewAction(this, S("A&lle modellen"), S("AAlleModellen"), [this] { Selecteer(true); });
     FAGeen = NewAction(this, S("&Geen modellen"), S("AGeenModellen"), [this] { Selecteer(false); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    FInstellingNaam = new QLabel(this);
-    FInstellingNaam->setObjectName(S("LInstellingNaam"));
+    FInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         TDataSet* lijst = FLEInstelling->LookupDataSet();
@@ -82,17 +81,13 @@ TSpreadSheetInGroepForm::TSpreadSheetInGroepForm(QWidget* parent) : TQumoDBForm(
     };
     FBUitvoeren = Basescreens::ActionButton(this, FAVoorbereiden, S("BUitvoeren"));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GModellen"));
+    FGrid = Named<TQumoDBgrid>(S("GModellen"), this);
     FGrid->SetDataSource(FDSModellen);
     FGrid->SetCheckField(S(cSelected));
 
-    FProgress = new QWidget(this);
-    FProgress->setObjectName(S("PProgress"));
-    FProgressLabel = new QLabel(FProgress);
-    FProgressLabel->setObjectName(S("LProgress"));
-    FProgressBar = new QProgressBar(FProgress);
-    FProgressBar->setObjectName(S("PBProgress"));
+    FProgress = Named<QWidget>(S("PProgress"), this);
+    FProgressLabel = Named<QLabel>(S("LProgress"), FProgress);
+    FProgressBar = Named<QProgressBar>(S("PBProgress"), FProgress);
     auto* progress = new QHBoxLayout(FProgress);
     progress->setContentsMargins(0, 0, 0, 0);
     progress->addWidget(FProgressLabel);

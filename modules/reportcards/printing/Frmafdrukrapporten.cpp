@@ -6,6 +6,7 @@
 #include "Pickerbasis.h"
 #include "printing/Rapportafdrukhulp.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -239,48 +240,39 @@ void TAfdrukRapportenForm::BuildLayout()
     FASelectNone->setIcon(Basescreens::AdminIcon(abmSelectNone));
 
     FPages = new QStackedWidget(this);
-    FTSPrepare = new QWidget(FPages);
-    FTSPrepare->setObjectName(S("TSPrepare"));
-    FTSAfdrukken = new QWidget(FPages);
-    FTSAfdrukken->setObjectName(S("TSAfdrukken"));
+    FTSPrepare = Named<QWidget>(S("TSPrepare"), FPages);
+    FTSAfdrukken = Named<QWidget>(S("TSAfdrukken"), FPages);
     FPages->addWidget(FTSPrepare);
     FPages->addWidget(FTSAfdrukken);
 
     // --- first page
-    FLEInstelling = new TQumoLookupEdit(FTSPrepare);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), FTSPrepare);
     FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         UpdateActions();
     };
-    FLESchoolJaar = new TQumoCustomLookupEdit(FTSPrepare);
-    FLESchoolJaar->setObjectName(S("LESchoolJaar"));
+    FLESchoolJaar = Named<TQumoCustomLookupEdit>(S("LESchoolJaar"), FTSPrepare);
     FLESchoolJaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchoolJaar->OnChange = [this] { SchooljaarChanged(); };
     FDEKlasdatum = Basescreens::DateBox(FTSPrepare, S("DEKlasdatum"));
     FDEKlasdatum->SetDate(Adminprefs::WerkDatum().date());
-    FCBCollect = new QCheckBox(S("&Eerst punten verzamelen"), FTSPrepare);
-    FCBCollect->setObjectName(S("CBCollect"));
-    FCBSort = new QComboBox(FTSPrepare);
-    FCBSort->setObjectName(S("CBSort"));
+    FCBCollect = Named<QCheckBox>(S("CBCollect"), S("&Eerst punten verzamelen"), FTSPrepare);
+    FCBSort = Named<QComboBox>(S("CBSort"), FTSPrepare);
     {
         TStringList sorteringen;
         Optgenrpt::GetReportSortFields(sorteringen, true);
         for (int i = 0; i < sorteringen.Count(); ++i)
             FCBSort->addItem(sorteringen.Strings(i));
     }
-    FGKlassen = new TQumoDBgrid(FTSPrepare);
-    FGKlassen->setObjectName(S("GKlassen"));
+    FGKlassen = Named<TQumoDBgrid>(S("GKlassen"), FTSPrepare);
     FGKlassen->SetDataSource(FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     if (FPerKlasgroep)
         FGKlassen->SetButtonColumn(S("J_SHORTTEXT2"), S("..."), [this] { KiesAfdrukModel(); });
     FPProgress = new QWidget(FTSPrepare);
-    FLProgress = new QLabel(FPProgress);
-    FLProgress->setObjectName(S("lProgress"));
-    FPBKlassen = new QProgressBar(FPProgress);
-    FPBKlassen->setObjectName(S("PBKlassen"));
+    FLProgress = Named<QLabel>(S("lProgress"), FPProgress);
+    FPBKlassen = Named<QProgressBar>(S("PBKlassen"), FPProgress);
     auto* voortgang = new QHBoxLayout(FPProgress);
     voortgang->setContentsMargins(0, 0, 0, 0);
     voortgang->addWidget(FLProgress);
@@ -312,15 +304,14 @@ void TAfdrukRapportenForm::BuildLayout()
     eerste->addLayout(knoppen);
 
     // --- second page
-    FCBAction = new QComboBox(FTSAfdrukken);
-    FCBAction->setObjectName(S("CBAction"));
+    FCBAction = Named<QComboBox>(S("CBAction"), FTSAfdrukken);
     FCBAction->addItems({S("Afdrukken"), S("Afdruk op scherm"),
                          FPerKlasgroep ? S("Export naar kast") : S("Export naar rapporten kast"),
                          S("Export naar PDF bestanden")});
     FCBAction->setCurrentIndex(-1);
     connect(FCBAction, &QComboBox::currentIndexChanged, this, [this] { ActieChanged(); });
-    FCBPrintAfwezigheden = new QCheckBox(S("&Overzicht afwezigheden ook afdrukken"), FTSAfdrukken);
-    FCBPrintAfwezigheden->setObjectName(S("CBPrintAfwezigheden"));
+    FCBPrintAfwezigheden =
+        Named<QCheckBox>(S("CBPrintAfwezigheden"), S("&Overzicht afwezigheden ook afdrukken"), FTSAfdrukken);
     FDEPrintAfwezigVan = Basescreens::DateBox(FTSAfdrukken, S("DEPrintAfwezigVan"));
     FDEPrintAfwezigTot = Basescreens::DateBox(FTSAfdrukken, S("DEPrintAfwezigTot"));
     connect(FCBPrintAfwezigheden, &QCheckBox::toggled, this, [this](bool aan) {
@@ -329,17 +320,14 @@ void TAfdrukRapportenForm::BuildLayout()
     });
     FDEPrintAfwezigVan->setEnabled(false);
     FDEPrintAfwezigTot->setEnabled(false);
-    FGprint = new TQumoDBgrid(FTSAfdrukken);
-    FGprint->setObjectName(S("Gprint"));
+    FGprint = Named<TQumoDBgrid>(S("Gprint"), FTSAfdrukken);
     FGprint->SetDataSource(FDSKlassen);
     FGprint->SetButtonColumn(S("J_SHORTTEXT3"), S("..."), [this] { KiesAfdrukModel(); });
     if (FPerKlasgroep)
         FGprint->SetButtonColumn(S("J_LONGTEXT3"), S("..."), [this] { KiesAfdrukModel(); });
     FPPrintProgress = new QWidget(FTSAfdrukken);
-    FLPrintProgress = new QLabel(FPPrintProgress);
-    FLPrintProgress->setObjectName(S("LPrintProgress"));
-    FPBPrint = new QProgressBar(FPPrintProgress);
-    FPBPrint->setObjectName(S("PBPrint"));
+    FLPrintProgress = Named<QLabel>(S("LPrintProgress"), FPPrintProgress);
+    FPBPrint = Named<QProgressBar>(S("PBPrint"), FPPrintProgress);
     auto* printVoortgang = new QHBoxLayout(FPPrintProgress);
     printVoortgang->setContentsMargins(0, 0, 0, 0);
     printVoortgang->addWidget(FLPrintProgress);

@@ -6,6 +6,7 @@
 #include "Pickerbasis.h"
 #include "printing/Rapportafdrukhulp.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -120,25 +121,21 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
     FASelectAll->setIcon(Basescreens::AdminIcon(abmSelectAll));
     FASelectNone->setIcon(Basescreens::AdminIcon(abmSelectNone));
 
-    FLEKlas = new TQumoCustomLookupEdit(this);
-    FLEKlas->setObjectName(S("LEKlas"));
+    FLEKlas = Named<TQumoCustomLookupEdit>(S("LEKlas"), this);
     FLEKlas->OnChange = [this] { RunUserAction([this] { KlasChanged(); }); };
-    FLEAfdrukModel = new TQumoCustomLookupEdit(this);
-    FLEAfdrukModel->setObjectName(S("LEAfdrukModel"));
+    FLEAfdrukModel = Named<TQumoCustomLookupEdit>(S("LEAfdrukModel"), this);
     FLEAfdrukModel->SetLookupDataSet(CDSAfdrukModellen, S("MR_ID"), S("MR_CODE"));
     FLEAfdrukModel->OnChange = [this] { AfdrukModelChanged(); };
     FLEAfdrukModel->setEnabled(false);
-    FCBAction = new QComboBox(this);
-    FCBAction->setObjectName(S("CBAction"));
+    FCBAction = Named<QComboBox>(S("CBAction"), this);
     FCBAction->addItems({S("Afdrukken"), S("Afdruk op scherm"), S("Export naar rapporten kast"),
                          S("Export naar PDF bestanden")});
     FCBAction->setCurrentIndex(-1);
     connect(FCBAction, &QComboBox::currentIndexChanged, this, [this] { ActieChanged(); });
-    FCBSort = new QComboBox(this);
-    FCBSort->setObjectName(S("CBSort"));
+    FCBSort = Named<QComboBox>(S("CBSort"), this);
     FCBSort->addItems({S("Leerling naam"), S("Klasnummer")});
-    FCBPrintAfwezigheden = new QCheckBox(S("&Overzicht afwezigheden ook afdrukken"), this);
-    FCBPrintAfwezigheden->setObjectName(S("CBPrintAfwezigheden"));
+    FCBPrintAfwezigheden =
+        Named<QCheckBox>(S("CBPrintAfwezigheden"), S("&Overzicht afwezigheden ook afdrukken"), this);
     FDEPrintAfwezigVan = Basescreens::DateBox(this, S("DEPrintAfwezigVan"));
     FDEPrintAfwezigTot = Basescreens::DateBox(this, S("DEPrintAfwezigTot"));
     FDEPrintAfwezigVan->setEnabled(false);
@@ -147,8 +144,7 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
         FDEPrintAfwezigVan->setEnabled(aan);
         FDEPrintAfwezigTot->setEnabled(aan);
     });
-    FGleerlingen = new TQumoDBgrid(this);
-    FGleerlingen->setObjectName(S("Gleerlingen"));
+    FGleerlingen = Named<TQumoDBgrid>(S("Gleerlingen"), this);
     FGleerlingen->SetDataSource(FDSLeerlingen);
     FGleerlingen->SetCheckField(S(cMarkering));
 

@@ -2,6 +2,7 @@
 
 #include "consult/Frarekenblad.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Basescreens.Rapportutils.h"
@@ -191,8 +192,7 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent) : TQumoDBForm(parent), FReke
     linksLayout->addWidget(LLeerling);
     linksLayout->addWidget(label("&Opmerking", MOpmerking));
     linksLayout->addWidget(MOpmerking);
-    auto* rechts = new QWidget(this);
-    rechts->setObjectName(S("PRekenBlad"));
+    auto* rechts = Named<QWidget>(S("PRekenBlad"), this);
     auto* rechtsLayout = new QVBoxLayout(rechts);
     rechtsLayout->setContentsMargins(0, 0, 0, 0);
     rechtsLayout->addWidget(FRRekenBlad, 1);

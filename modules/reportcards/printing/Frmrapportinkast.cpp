@@ -4,6 +4,7 @@
 #include "Dmafdrukken.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -134,8 +135,7 @@ TGetRapportDirDialog::TGetRapportDirDialog(QWidget* parent) : TQumoDlg(parent)
     auto* groepLayout = new QVBoxLayout(groep);
     const char* const items[] = {"Leerling ID", "Stamboeknummer", "Naam_Voornaam", "Klascode_Naam_Voornaam"};
     for (int i = 0; i < 4; ++i) {
-        auto* knop = new QRadioButton(S(items[i]), groep);
-        knop->setObjectName(QStringLiteral("RB%1").arg(i));
+        auto* knop = Named<QRadioButton>(QStringLiteral("RB%1").arg(i), S(items[i]), groep);
         RGBestandsnaam->addButton(knop, i);
         groepLayout->addWidget(knop);
     }
@@ -491,8 +491,7 @@ TRapportInKastPerKlasForm::TRapportInKastPerKlasForm(QWidget* parent) : TQumoDBF
     OnCanDelete = [](TQumoDBForm&) { return false; };
     OnCanEdit = [](TQumoDBForm&) { return false; };
 
-    FEInstelling = new QLineEdit(this);
-    FEInstelling->setObjectName(S("EInstelling"));
+    FEInstelling = Named<QLineEdit>(S("EInstelling"), this);
     FEInstelling->setReadOnly(true);
     auto* klasLookup = new TQumoLookupEdit(this);
     klasLookup->SetRecordForm(S("TKLFicheForm"), {S("IS_ID")});

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Idlist.h"
 #include "db/Db.h"
@@ -55,14 +56,11 @@ QLabel* Label(QWidget* owner, const char* text, QWidget* buddy)
 TSelectTitularissenForm::TSelectTitularissenForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(S("Bijkomende vaktitularissen"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("Grid"));
+    FGrid = Named<TQumoDBgrid>(S("Grid"), this);
     FGrid->SetReadOnly(true);
     connect(FGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { RunUserAction([&] { FlipRow(index.row()); }); });
-    FELookup = new TQumoCustomLookupEdit(this);
-    FELookup->setObjectName(S("ELookup"));
-    FCBField = new QComboBox(this);
-    FCBField->setObjectName(S("CBField"));
+    FELookup = Named<TQumoCustomLookupEdit>(S("ELookup"), this);
+    FCBField = Named<QComboBox>(S("CBField"), this);
     connect(FCBField, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (TDataSet* ds = FELookup->LookupDataSet(); ds && index >= 0)
             FELookup->SetLookupDataSet(ds, S("PS_ID"), FCBField->itemData(index).toString());
@@ -190,33 +188,26 @@ TVakTitularisForm::TVakTitularisForm(QWidget* parent) : TQumoDBForm(parent), FMa
     FAAdditional = NewAction(this, S("Bijkomende t&itularissen"), S("AAdditional"), [this] { AAdditionalExecute(); });
     FALesverdeling = NewAction(this, S("&Uit lesverdeling"), S("ALesverdeling"), [this] { ALesverdelingExecute(); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEinstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), this);
     FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
-    FSEKlas = new TCustomSearchControl(this);
-    FSEKlas->setObjectName(S("SEKlas"));
+    FSEKlas = Named<TCustomSearchControl>(S("SEKlas"), this);
     FSEKlas->SetLookupDataSet(CDSBrowseKlassen, S("KL_ID"), S("KL_CODE"));
     FSEKlas->SetSearchTitle(S("Selecteer een klas"));
     FSEKlas->OnChange = [this] { RunUserAction([this] { KlasGekozen(); }); };
     FBexecute = Basescreens::ActionButton(this, FAPrepare, S("Bexecute"));
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, Guarded([this] { FSEKlas->SetLookupID(-1); }));
-    FCBLeegmaken = new QCheckBox(S("&Bestaande leegmaken"), this);
-    FCBLeegmaken->setObjectName(S("CBLeegmaken"));
+    FCBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("&Bestaande leegmaken"), this);
     FCBLeegmaken->setChecked(true);
-    FCBOpWerkdatum = new QCheckBox(S("Vervangingen alleen op de werkdatum bekijken"), this);
-    FCBOpWerkdatum->setObjectName(S("CBOpWerkdatum"));
+    FCBOpWerkdatum =
+        Named<QCheckBox>(S("CBOpWerkdatum"), S("Vervangingen alleen op de werkdatum bekijken"), this);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GVakTitularis"));
+    FGrid = Named<TQumoDBgrid>(S("GVakTitularis"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDSVakTitularis);
-    FLVakonderdeel = new QLabel(this);
-    FLVakonderdeel->setObjectName(S("LVakonderdeel"));
-    FLEPersoneelslid = new TQumoLookupEdit(this);
-    FLEPersoneelslid->setObjectName(S("LEPersoneelslid"));
+    FLVakonderdeel = Named<QLabel>(S("LVakonderdeel"), this);
+    FLEPersoneelslid = Named<TQumoLookupEdit>(S("LEPersoneelslid"), this);
     FLEPersoneelslid->SetLookupDataSet(CDSPersoneelFromIS, S("PS_ID"), S("PS_CODE"));
     FLEPersoneelslid->SetSearchTitle(S("Selecteer een personeelslid"));
     FLEPersoneelslid->SetRecordForm(S("TPersoneelFicheForm"));
@@ -497,30 +488,26 @@ TVakTitularisInGroepForm::TVakTitularisInGroepForm(QWidget* parent)
     FAAlles = NewAction(this, S("&Alles selecteren"), S("AAlles"), [this] { Selecteer(true); });
     FANiets = NewAction(this, S("&Niets selecteren"), S("ANiets"), [this] { Selecteer(false); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEinstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), this);
     FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         UpdateActions();
     };
-    FLELesverdeling = new TQumoCustomLookupEdit(this);
-    FLELesverdeling->setObjectName(S("LELesverdeling"));
+    FLELesverdeling = Named<TQumoCustomLookupEdit>(S("LELesverdeling"), this);
     FLELesverdeling->SetLookupDataSet(CDSSelectLesverdeling, S("LT_ID"), S("LT_OMSCHRIJVING"));
     FLELesverdeling->setEnabled(false);
     FLELesverdeling->OnChange = [this] {
         FLTID = int(FLELesverdeling->GetLookupID());
         UpdateActions();
     };
-    FCBLeegmaken = new QCheckBox(S("&Bestaande leegmaken"), this);
-    FCBLeegmaken->setObjectName(S("CBLeegmaken"));
+    FCBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("&Bestaande leegmaken"), this);
     FCBLeegmaken->setChecked(true);
-    FCBOpWerkdatum = new QCheckBox(S("Vervangingen alleen op de werkdatum bekijken"), this);
-    FCBOpWerkdatum->setObjectName(S("CBOpWerkdatum"));
+    FCBOpWerkdatum =
+        Named<QCheckBox>(S("CBOpWerkdatum"), S("Vervangingen alleen op de werkdatum bekijken"), this);
     FBFetch = Basescreens::ActionButton(this, FAFetch, S("BFetch"));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GKlassen"));
+    FGrid = Named<TQumoDBgrid>(S("GKlassen"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDSKlassen);
     FGrid->SetCheckList(FKlassen.get(), S("KL_ID"));

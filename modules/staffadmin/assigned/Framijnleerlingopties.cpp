@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
@@ -33,8 +34,7 @@ constexpr auto cLeegmakenHint = "De checkbox is disabled omdat de werkdatum niet
 
 QCheckBox* NewBox(QWidget* parent, const char* name, const char* caption)
 {
-    auto* box = new QCheckBox(S(caption), parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QCheckBox>(S(name), S(caption), parent);
     return box;
 }
 
@@ -53,14 +53,10 @@ TMyLeerlingOptionsFrame::TMyLeerlingOptionsFrame(QWidget* parent)
     CDSRolMap->SetChangedOnField(S("IE_VERANDERDOP"));
     CDSTypeKlasCP->SetIndexFieldNames(S("P_CODE"));
 
-    FTitel = new QLabel(S("De lijst 'Mijn leerlingen' wordt bijgewerkt als volgt:"), this);
-    FTitel->setObjectName(S("LBTitel"));
-    FPanelLeegmaken = new QWidget(this);
-    FPanelLeegmaken->setObjectName(S("PNLeegmaken"));
-    FPanelTitularis = new QWidget(this);
-    FPanelTitularis->setObjectName(S("PNTitularis"));
-    FPanelGroepen = new QWidget(this);
-    FPanelGroepen->setObjectName(S("PNGroepen"));
+    FTitel = Named<QLabel>(S("LBTitel"), S("De lijst 'Mijn leerlingen' wordt bijgewerkt als volgt:"), this);
+    FPanelLeegmaken = Named<QWidget>(S("PNLeegmaken"), this);
+    FPanelTitularis = Named<QWidget>(S("PNTitularis"), this);
+    FPanelGroepen = Named<QWidget>(S("PNGroepen"), this);
 
     CBClear = NewBox(FPanelLeegmaken, "CBClear", "Lijst leegmaken (gebeurt voor het vullen)");
     CBWerkdatum = NewBox(FPanelLeegmaken, "CBWerkdatum", "Alleen situatie op de werkdatum bekijken");
@@ -321,8 +317,7 @@ TMapRolKlasCPForm::TMapRolKlasCPForm(QWidget* parent) : TQumoDlg(parent), FMemDa
             Qumoutils::RaiseClientError(S("Er kunnen geen types toegevoegd worden."));
     };
     FSource = std::make_unique<TDataSource>(FMemData.get());
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRMap"));
+    FGrid = Named<TQumoDBgrid>(S("GRMap"), this);
     FGrid->SetDataSource(FSource.get());
     FGrid->SetReadOnly(false);
     AddOkButton(S("&OK"), S("BOK"), [this] {

@@ -21,6 +21,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -184,8 +185,7 @@ void TMijnGroepenFrame::InitFrame()
     for (int type = 0; type < int(std::size(cGroepen)); ++type) {
         auto* ticks = new TIDList();
         FTicks << ticks;
-        auto* grid = new TQumoDBgrid(this);
-        grid->setObjectName(QStringLiteral("GRGroep%1").arg(type));
+        auto* grid = Named<TQumoDBgrid>(QStringLiteral("GRGroep%1").arg(type), this);
         grid->SetReadOnly(true);
         if (TQumoClientDataSet* lijst = FLijsten.at(type)) {
             TDataSource* source = FOwner->CreateDataSource(lijst);
@@ -545,8 +545,7 @@ TMijnGroepenAlleScholenForm::TMijnGroepenAlleScholenForm(QWidget* parent) : TMij
     SetCaption(S("Pers Toegewezen groepen alle scholen"));
     CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     CDSInstellingen->SetReadOnly(true);
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
     auto* label = new QLabel(S("&Instelling"), this);

@@ -12,6 +12,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -145,17 +146,14 @@ TToewijzenInGroepForm::TToewijzenInGroepForm(QWidget* parent, int jobType, bool 
         menu->addAction(action);
         FSelectie << action;
     }
-    auto* selectie = new QToolButton(this);
-    selectie->setObjectName(S("BSelectie"));
+    auto* selectie = Named<QToolButton>(S("BSelectie"), this);
     selectie->setText(S("Selectie"));
     selectie->setMenu(menu);
     selectie->setPopupMode(QToolButton::InstantPopup);
-    FProgress = new QProgressBar(this);
-    FProgress->setObjectName(S("PBVoortgang"));
+    FProgress = Named<QProgressBar>(S("PBVoortgang"), this);
     FProgress->hide();
 
-    FGRPersoneel = new TQumoDBgrid(this);
-    FGRPersoneel->setObjectName(S("GRPersoneel"));
+    FGRPersoneel = Named<TQumoDBgrid>(S("GRPersoneel"), this);
     FGRPersoneel->SetDataSource(FDSPersoneel);
     FGRPersoneel->SetReadOnly(true);
     FGRPersoneel->SetCheckList(&FSelected, S("DV_ID"));

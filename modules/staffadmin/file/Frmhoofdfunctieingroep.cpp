@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -67,10 +68,8 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     AddFormLink(S("Opdrachten"), S("Opdrachten"), S("TPersoneelOpdrachtenForm"));
     AddFormLink(S("Dienstonderbrekingen"), S("Dienstonderbrekingen"), S("TPersoneelDOForm"));
 
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
-    FLEInstelling = new TQumoLookupEdit(top);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    auto* top = Named<QWidget>(S("PTop"), this);
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), top);
     FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateActions(); };
@@ -80,13 +79,11 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     auto* datumLabel = new QLabel(S("Op &datum"), top);
     datumLabel->setBuddy(FDEDatum);
     connect(FDEDatum, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FLCHoofdfunctie = new TQumoParamLookupCombo(top);
-    FLCHoofdfunctie->setObjectName(S("LCHoofdfunctie"));
+    FLCHoofdfunctie = Named<TQumoParamLookupCombo>(S("LCHoofdfunctie"), top);
     FLCHoofdfunctie->SetParamType(S("DVHF"));
     auto* hfLabel = new QLabel(S("&Hoofdfunctie"), top);
     hfLabel->setBuddy(FLCHoofdfunctie);
-    FCBLeegmaken = new QCheckBox(S("Hoofdfunctie leegmaken"), top);
-    FCBLeegmaken->setObjectName(S("CBLeegmaken"));
+    FCBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("Hoofdfunctie leegmaken"), top);
     connect(FLCHoofdfunctie, &QComboBox::currentIndexChanged, this, [this] {
         if (FLCHoofdfunctie->GetLookupID() > 0)
             FCBLeegmaken->setChecked(false);
@@ -110,22 +107,17 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     rij->addWidget(FCBLeegmaken);
     rij->addWidget(FBOphalen);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRHoofdfunctie"));
+    FGrid = Named<TQumoDBgrid>(S("GRHoofdfunctie"), this);
     FGrid->SetDataSource(FDSHoofdFunctie);
     FGrid->SetCheckField(S(cSelectField));
 
-    FBInstellen = new QPushButton(S("Hoofdfunctie instellen"), this);
-    FBInstellen->setObjectName(S("BHoofdfunctieInstellen"));
+    FBInstellen = Named<QPushButton>(S("BHoofdfunctieInstellen"), S("Hoofdfunctie instellen"), this);
     connect(FBInstellen, &QPushButton::clicked, this, Guarded([this] { ZetHoofdfunctie(false); }));
-    FBLeegmaken = new QPushButton(S("Hoofdfunctie leegmaken"), this);
-    FBLeegmaken->setObjectName(S("BHoofdfunctieLeegmaken"));
+    FBLeegmaken = Named<QPushButton>(S("BHoofdfunctieLeegmaken"), S("Hoofdfunctie leegmaken"), this);
     connect(FBLeegmaken, &QPushButton::clicked, this, Guarded([this] { ZetHoofdfunctie(true); }));
-    FBAlles = new QPushButton(S("Selecteer &alles"), this);
-    FBAlles->setObjectName(S("BSelecteerAlles"));
+    FBAlles = Named<QPushButton>(S("BSelecteerAlles"), S("Selecteer &alles"), this);
     connect(FBAlles, &QPushButton::clicked, this, Guarded([this] { Selecteer(true); }));
-    FBNiets = new QPushButton(S("Selecteer &niets"), this);
-    FBNiets->setObjectName(S("BSelecteerNiets"));
+    FBNiets = Named<QPushButton>(S("BSelecteerNiets"), S("Selecteer &niets"), this);
     connect(FBNiets, &QPushButton::clicked, this, Guarded([this] { Selecteer(false); }));
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(FBAlles);

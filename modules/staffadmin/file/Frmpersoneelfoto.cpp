@@ -11,6 +11,7 @@
 #include "widgets/Drawgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -68,8 +69,7 @@ TPersoneelFotoForm::TPersoneelFotoForm(QWidget* parent)
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(selectie, FInstellingen, [this] { InstellingChanged(); });
     FLEInstelling = FKeuze->Lookup();
     auto* form = new QFormLayout(selectie);

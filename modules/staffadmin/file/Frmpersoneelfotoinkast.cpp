@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 
@@ -61,8 +62,7 @@ TPersoneelFotoInKastForm::TPersoneelFotoInKastForm(QWidget* parent)
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(selectie, FInstellingen, [this] { InstellingChanged(); });
     FLEInstelling = FKeuze->Lookup();
     auto* form = new QFormLayout(selectie);

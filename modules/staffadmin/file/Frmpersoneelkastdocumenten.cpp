@@ -10,6 +10,7 @@
 #include "widgets/Fradocuments.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -65,8 +66,7 @@ TPersoneelKastDocumentenForm::TPersoneelKastDocumentenForm(QWidget* parent)
     };
     SetMainDataSource(FDSDocumenten);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDocumenten"));
+    auto* tools = Named<QToolBar>(S("TBDocumenten"), this);
     FANieuw = Basescreens::NewAction(this, S("Nieuw"), S("ANieuw"), [this] {
         const QString file = QFileDialog::getOpenFileName(this, S("Document toevoegen"));
         if (!file.isEmpty())
@@ -89,24 +89,20 @@ TPersoneelKastDocumentenForm::TPersoneelKastDocumentenForm(QWidget* parent)
     tools->addAction(FAOpenen);
     tools->addAction(FADownloaden);
     tools->addAction(FAVerwijderen);
-    FPBUpdown = new QProgressBar(this);
-    FPBUpdown->setObjectName(S("PBUpdown"));
+    FPBUpdown = Named<QProgressBar>(S("PBUpdown"), this);
     FPBUpdown->setValue(0);
     tools->addWidget(FPBUpdown);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDocumenten"));
+    auto* grid = Named<TQumoDBgrid>(S("GRDocumenten"), this);
     grid->SetDataSource(FDSDocumenten);
     grid->OnDblClick = Guarded([this] { FAOpenen->trigger(); });
 
-    auto* details = new QWidget(this);
-    details->setObjectName(S("PDetails"));
+    auto* details = Named<QWidget>(S("PDetails"), this);
     auto* form = new QFormLayout(details);
     // The texts of the current document; "Wijzigen" stores them.
     for (const auto& [naam, titel] : {std::pair{"EOmschrijving", "Omschrijving"}, std::pair{"EReferentie1", "Referentie 1"},
                                      std::pair{"EReferentie2", "Referentie 2"}}) {
-        auto* edit = new QLineEdit(details);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<QLineEdit>(S(naam), details);
         form->addRow(S(titel), edit);
         FDetails << edit;
     }

@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -210,21 +211,16 @@ TPersoneelVormingenForm::TPersoneelVormingenForm(QWidget* parent) : TQumoDBForm(
             DetailFlagsChanged();
     };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVormingen"));
+    auto* tools = Named<QToolBar>(S("TBVormingen"), this);
     tools->addActions(RecordActions());
-    FLNaam = new QLabel(this);
-    FLNaam->setObjectName(S("LNaam"));
+    FLNaam = Named<QLabel>(S("LNaam"), this);
     QFont font = FLNaam->font();
     font.setBold(true);
     FLNaam->setFont(font);
-    FPCVorming = new QTabWidget(this);
-    FPCVorming->setObjectName(S("PCVorming"));
-    auto* fiche = new QWidget(FPCVorming);
-    fiche->setObjectName(S("TSFiche"));
+    FPCVorming = Named<QTabWidget>(S("PCVorming"), this);
+    auto* fiche = Named<QWidget>(S("TSFiche"), FPCVorming);
     BuildFiche(fiche);
-    auto* details = new QWidget(FPCVorming);
-    details->setObjectName(S("TSDetails"));
+    auto* details = Named<QWidget>(S("TSDetails"), FPCVorming);
     BuildDetails(details);
     FPCVorming->addTab(fiche, S("Fiche"));
     FPCVorming->addTab(details, S("Details"));
@@ -244,19 +240,16 @@ TPersoneelVormingenForm::~TPersoneelVormingenForm() = default;
 
 void TPersoneelVormingenForm::BuildFiche(QWidget* page)
 {
-    FGRVormingen = new TQumoDBgrid(page);
-    FGRVormingen->setObjectName(S("GRVormingen"));
+    FGRVormingen = Named<TQumoDBgrid>(S("GRVormingen"), page);
     FGRVormingen->SetDataSource(FDSVormingen);
     auto* editors = new QWidget(page);
     Pstabs::TFieldRows rows(editors, FDSVormingen);
     auto* datums = new QWidget(editors);
     auto* datumsLayout = new QHBoxLayout(datums);
     datumsLayout->setContentsMargins(0, 0, 0, 0);
-    FEDVan = new TQumoDBDateEdit(datums);
-    FEDVan->setObjectName(S("EDVan"));
+    FEDVan = Named<TQumoDBDateEdit>(S("EDVan"), datums);
     FEDVan->Bind(FDSVormingen, S("VTO_VAN"));
-    FEDTot = new TQumoDBDateEdit(datums);
-    FEDTot->setObjectName(S("EDTot"));
+    FEDTot = Named<TQumoDBDateEdit>(S("EDTot"), datums);
     FEDTot->Bind(FDSVormingen, S("VTO_TOT"));
     auto* van = new QLabel(S("&Van"), datums);
     van->setBuddy(FEDVan);
@@ -269,12 +262,10 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     datumsLayout->addStretch(1);
     rows.Layout()->addRow(datums);
     // The field is "Aantal volumes"; the form calls them sessions.
-    FEDAantal = new TQumoDBEdit(editors);
-    FEDAantal->setObjectName(S("EDAantalVolumes"));
+    FEDAantal = Named<TQumoDBEdit>(S("EDAantalVolumes"), editors);
     FEDAantal->Bind(FDSVormingen, S("VTO_AANTALVOLUMES"));
     rows.Layout()->addRow(S("Aantal sessies"), FEDAantal);
-    FCBDuur = new QComboBox(editors);
-    FCBDuur->setObjectName(S("CBDuurSessie"));
+    FCBDuur = Named<QComboBox>(S("CBDuurSessie"), editors);
     FCBDuur->addItems({S("halve dag"), S("hele dag")});
     connect(FCBDuur, &QComboBox::currentIndexChanged, this, [this](int index) { RunUserAction([&] { DuurChanged(index); }); });
     rows.Layout()->addRow(S("Duur van de sessie"), FCBDuur);
@@ -285,16 +276,13 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     auto* betaalt = new QWidget(editors);
     auto* betaaltLayout = new QHBoxLayout(betaalt);
     betaaltLayout->setContentsMargins(0, 0, 0, 0);
-    FCBPersBetaalt = new TQumoDBCheckFlags(betaalt);
-    FCBPersBetaalt->setObjectName(S("CBPersBetaalt"));
+    FCBPersBetaalt = Named<TQumoDBCheckFlags>(S("CBPersBetaalt"), betaalt);
     FCBPersBetaalt->setText(S("Ja"));
     FCBPersBetaalt->Bind(FDSVormingen, S("VTO_FLAGS"), cBitBetaalt);
-    FCBPersGedeeltelijk = new TQumoDBCheckFlags(betaalt);
-    FCBPersGedeeltelijk->setObjectName(S("CBPersGedeeltelijk"));
+    FCBPersGedeeltelijk = Named<TQumoDBCheckFlags>(S("CBPersGedeeltelijk"), betaalt);
     FCBPersGedeeltelijk->setText(S("Gedeeltelijk"));
     FCBPersGedeeltelijk->Bind(FDSVormingen, S("VTO_FLAGS"), cBitGedeeltelijk);
-    FEDBedragPersoneel = new TQumoDBEdit(betaalt);
-    FEDBedragPersoneel->setObjectName(S("EDBedragPersoneel"));
+    FEDBedragPersoneel = Named<TQumoDBEdit>(S("EDBedragPersoneel"), betaalt);
     FEDBedragPersoneel->Bind(FDSVormingen, S("VTO_BEDRAGPERSONEEL"));
     betaaltLayout->addWidget(FCBPersBetaalt);
     betaaltLayout->addWidget(FCBPersGedeeltelijk);
@@ -310,14 +298,12 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
 
 void TPersoneelVormingenForm::BuildDetails(QWidget* page)
 {
-    FGRDetails = new TQumoDBgrid(page);
-    FGRDetails->setObjectName(S("GRDetails"));
+    FGRDetails = Named<TQumoDBgrid>(S("GRDetails"), page);
     FGRDetails->SetDataSource(FDSDetails);
     FGRDetails->SetCheckBoxColumn(S("VTD_INLESOPDRACHT"));
     auto* editors = new QWidget(page);
     Pstabs::TFieldRows rows(editors, FDSDetails);
-    auto* dienstverband = new TQumoLookupEdit(editors);
-    dienstverband->setObjectName(S("LEDienstverband"));
+    auto* dienstverband = Named<TQumoLookupEdit>(S("LEDienstverband"), editors);
     dienstverband->SetLookupDataSet(FDienstverbanden, S("DV_ID"), S("IS_NAAMGEBRUIKER"));
     dienstverband->SetSearchTitle(S("Selecteer een dienstverband"));
     dienstverband->Bind(FDSDetails, S("VTD_DIENSTVERBAND_FK"));
@@ -328,16 +314,13 @@ void TPersoneelVormingenForm::BuildDetails(QWidget* page)
     auto* school = new QWidget(editors);
     auto* schoolLayout = new QHBoxLayout(school);
     schoolLayout->setContentsMargins(0, 0, 0, 0);
-    FCBSchoolBetaalt = new TQumoDBCheckFlags(school);
-    FCBSchoolBetaalt->setObjectName(S("CBSchoolBetaalt"));
+    FCBSchoolBetaalt = Named<TQumoDBCheckFlags>(S("CBSchoolBetaalt"), school);
     FCBSchoolBetaalt->setText(S("Ja"));
     FCBSchoolBetaalt->Bind(FDSDetails, S("VTD_FLAGS"), cBitBetaalt);
-    FCBSchoolGedeeltelijk = new TQumoDBCheckFlags(school);
-    FCBSchoolGedeeltelijk->setObjectName(S("CBSchoolGedeeltelijk"));
+    FCBSchoolGedeeltelijk = Named<TQumoDBCheckFlags>(S("CBSchoolGedeeltelijk"), school);
     FCBSchoolGedeeltelijk->setText(S("Gedeeltelijk"));
     FCBSchoolGedeeltelijk->Bind(FDSDetails, S("VTD_FLAGS"), cBitGedeeltelijk);
-    FEDBedragSchool = new TQumoDBEdit(school);
-    FEDBedragSchool->setObjectName(S("EDBedragSchool"));
+    FEDBedragSchool = Named<TQumoDBEdit>(S("EDBedragSchool"), school);
     FEDBedragSchool->Bind(FDSDetails, S("VTD_BEDRAGSCHOOL"));
     schoolLayout->addWidget(FCBSchoolBetaalt);
     schoolLayout->addWidget(FCBSchoolGedeeltelijk);
@@ -348,12 +331,10 @@ void TPersoneelVormingenForm::BuildDetails(QWidget* page)
     auto* vervanging = new QWidget(editors);
     auto* vervangingLayout = new QHBoxLayout(vervanging);
     vervangingLayout->setContentsMargins(0, 0, 0, 0);
-    FCBVervanging = new TQumoDBCheckFlags(vervanging);
-    FCBVervanging->setObjectName(S("CBVervanging"));
+    FCBVervanging = Named<TQumoDBCheckFlags>(S("CBVervanging"), vervanging);
     FCBVervanging->setText(S("Ja"));
     FCBVervanging->Bind(FDSDetails, S("VTD_FLAGS"), cBitVervangen);
-    FCBVervangingGedeeltelijk = new TQumoDBCheckFlags(vervanging);
-    FCBVervangingGedeeltelijk->setObjectName(S("CBVervangingGedeeltelijk"));
+    FCBVervangingGedeeltelijk = Named<TQumoDBCheckFlags>(S("CBVervangingGedeeltelijk"), vervanging);
     FCBVervangingGedeeltelijk->setText(S("Gedeeltelijk"));
     FCBVervangingGedeeltelijk->Bind(FDSDetails, S("VTD_FLAGS"), cBitDeelsVervangen);
     vervangingLayout->addWidget(FCBVervanging);

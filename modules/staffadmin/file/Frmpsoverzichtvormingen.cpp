@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -72,10 +73,8 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
-    FLESchooljaar = new TQumoLookupEdit(selectie);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), selectie);
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
@@ -90,8 +89,7 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
     FBOphalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     form->addRow(QString(), FBOphalen);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GROverzicht"));
+    auto* grid = Named<TQumoDBgrid>(S("GROverzicht"), this);
     grid->SetDataSource(source);
     grid->OnDblClick = Guarded([this] {
         if (FOverzicht->Active() && !FOverzicht->IsEmpty())

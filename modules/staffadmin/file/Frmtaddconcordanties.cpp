@@ -2,6 +2,7 @@
 
 #include "Pstabs.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -119,12 +120,10 @@ TPersoneelTADDBeoordelingForm::TPersoneelTADDBeoordelingForm(QWidget* parent) : 
     SetMainDataSource(FDSBeoordeling);
 
     LCDienstVerband()->Bind(FDSBeoordeling, S("BAD_DIENSTVERBAND_FK"));
-    auto* fiche = new QWidget(TSFiche());
-    fiche->setObjectName(S("PBeoordeling"));
+    auto* fiche = Named<QWidget>(S("PBeoordeling"), TSFiche());
     Pstabs::TFieldRows rows(fiche, FDSBeoordeling);
     rows.Date("BAD_GELDIGOP", "EGeldigOp");
-    auto* ambt = new TQumoLookupEdit(fiche);
-    ambt->setObjectName(S("LEAmbt"));
+    auto* ambt = Named<TQumoLookupEdit>(S("LEAmbt"), fiche);
     ambt->SetLookupDataSet(FAmbt, S("AM_ID"), S("AM_CODE"));
     ambt->SetSearchTitle(S("Selecteer een ambt"));
     ambt->Bind(FDSBeoordeling, S("BAD_AMBT_FK"));
@@ -132,11 +131,9 @@ TPersoneelTADDBeoordelingForm::TPersoneelTADDBeoordelingForm(QWidget* parent) : 
     rows.Param("BAD_BEOORDELING_FKP", "LCBeoordeling", "BADD")->SetExcludedCodes({S("NVT"), S("X")});
     FicheLayout()->insertWidget(1, fiche);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBBeoordeling"));
+    auto* tools = Named<QToolBar>(S("TBBeoordeling"), this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRBeoordeling"));
+    auto* grid = Named<TQumoDBgrid>(S("GRBeoordeling"), this);
     grid->SetDataSource(FDSBeoordeling);
     grid->SetColumnOrder({S("BADIS_CODE"), S("BAD_GELDIGOP"), S("BAD_Beoordeling"), S("BAD_Ambt"), S("BADSCHOOL")});
     auto* layout = new QVBoxLayout(this);
@@ -255,18 +252,14 @@ TIndividueleConcordantiesForm::TIndividueleConcordantiesForm(QWidget* parent) : 
     SetMainDataSource(FDSIndConcordantie);
     SetMasterKey(FIndConcordantie, S("PS_ID"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBConcordanties"));
+    auto* tools = Named<QToolBar>(S("TBConcordanties"), this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRConcordanties"));
+    auto* grid = Named<TQumoDBgrid>(S("GRConcordanties"), this);
     grid->SetDataSource(FDSIndConcordantie);
 
-    auto* details = new QGroupBox(S(" Details "), this);
-    details->setObjectName(S("GBDetails"));
+    auto* details = Named<QGroupBox>(S("GBDetails"), S(" Details "), this);
     Pstabs::TFieldRows rows(details, FDSIndConcordantie);
-    auto* oudVak = new TQumoLookupEdit(details);
-    oudVak->setObjectName(S("LEOudVak"));
+    auto* oudVak = Named<TQumoLookupEdit>(S("LEOudVak"), details);
     oudVak->SetLookupDataSet(FConcordanties, S("OVC_ID"), S("OVC_OUDVAKCODE"));
     oudVak->SetSearchTitle(S("Selecteer een concordantie"));
     oudVak->Bind(FDSIndConcordantie, S("OVI_CONCORDANTIE_FK"));

@@ -12,6 +12,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,8 +78,7 @@ TVormingenInGroepForm::TVormingenInGroepForm(QWidget* parent) : TQumoDBForm(pare
     FInstellingen->SetReadOnly(true);
     FAttesten = Pstabs::ParamList(*this, S("VTOAT"));
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(selectie, FInstellingen, [this] { InstellingChanged(); });
     FLEInstelling = FKeuze->Lookup();
     FAOphalen = Basescreens::NewAction(this, S("Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -89,8 +89,7 @@ TVormingenInGroepForm::TVormingenInGroepForm(QWidget* parent) : TQumoDBForm(pare
     instelling->addLayout(FKeuze->Row(), 1);
     instelling->addWidget(FBOphalen);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRPersoneel"));
+    auto* grid = Named<TQumoDBgrid>(S("GRPersoneel"), this);
     grid->SetDataSource(source);
     grid->SetCheckField(S(cCheckField));
     FAAlles = Basescreens::NewAction(this, S("Selectie Alles"), S("ASelectieAlles"), [this] { SelecteerAlles(true); });
@@ -100,8 +99,7 @@ TVormingenInGroepForm::TVormingenInGroepForm(QWidget* parent) : TQumoDBForm(pare
     selectieKnoppen->addWidget(Basescreens::ActionButton(this, FANiets, S("BSelectieNiets")));
     selectieKnoppen->addStretch(1);
 
-    auto* vorming = new QWidget(this);
-    vorming->setObjectName(S("PVorming"));
+    auto* vorming = Named<QWidget>(S("PVorming"), this);
     auto* form = new QFormLayout(vorming);
     FDEVan = Basescreens::DateBox(vorming, S("DEVan"));
     FDETot = Basescreens::DateBox(vorming, S("DETot"));
@@ -115,37 +113,28 @@ TVormingenInGroepForm::TVormingenInGroepForm(QWidget* parent) : TQumoDBForm(pare
     auto* van = new QLabel(S("&Van"), vorming);
     van->setBuddy(FDEVan);
     form->addRow(van, datums);
-    FEDAantal = new QLineEdit(vorming);
-    FEDAantal->setObjectName(S("EDAantalSessies"));
+    FEDAantal = Named<QLineEdit>(S("EDAantalSessies"), vorming);
     form->addRow(S("Aantal sessies"), FEDAantal);
-    FCBDuur = new QComboBox(vorming);
-    FCBDuur->setObjectName(S("CBDuurSessie"));
+    FCBDuur = Named<QComboBox>(S("CBDuurSessie"), vorming);
     FCBDuur->addItems({S("halve dag"), S("hele dag")});
     FCBDuur->setCurrentIndex(-1);
     form->addRow(S("Duur van de sessie"), FCBDuur);
-    FCBAttest = new QComboBox(vorming);
-    FCBAttest->setObjectName(S("CBAttest"));
+    FCBAttest = Named<QComboBox>(S("CBAttest"), vorming);
     form->addRow(S("Attest"), FCBAttest);
-    FEDOmschrijving = new QLineEdit(vorming);
-    FEDOmschrijving->setObjectName(S("EDOmschrijving"));
+    FEDOmschrijving = Named<QLineEdit>(S("EDOmschrijving"), vorming);
     FEDOmschrijving->setMaxLength(255);
     form->addRow(S("Omschrijving"), FEDOmschrijving);
-    FEDOrganisator = new QLineEdit(vorming);
-    FEDOrganisator->setObjectName(S("EDOrganisator"));
+    FEDOrganisator = Named<QLineEdit>(S("EDOrganisator"), vorming);
     FEDOrganisator->setMaxLength(255);
     form->addRow(S("Organisator"), FEDOrganisator);
-    FEDAttestOmschrijving = new QLineEdit(vorming);
-    FEDAttestOmschrijving->setObjectName(S("EDAttestOmschrijving"));
+    FEDAttestOmschrijving = Named<QLineEdit>(S("EDAttestOmschrijving"), vorming);
     FEDAttestOmschrijving->setMaxLength(255);
     form->addRow(S("Omschr. attest"), FEDAttestOmschrijving);
     auto* betaalt = new QHBoxLayout();
-    FCBBetaalt = new QCheckBox(S("Ja"), vorming);
-    FCBBetaalt->setObjectName(S("CBBetaalt"));
-    FCBGedeeltelijk = new QCheckBox(S("Gedeeltelijk"), vorming);
-    FCBGedeeltelijk->setObjectName(S("CBGedeeltelijk"));
+    FCBBetaalt = Named<QCheckBox>(S("CBBetaalt"), S("Ja"), vorming);
+    FCBGedeeltelijk = Named<QCheckBox>(S("CBGedeeltelijk"), S("Gedeeltelijk"), vorming);
     FLBedrag = new QLabel(S("Bedrag"), vorming);
-    FEDBedrag = new QLineEdit(vorming);
-    FEDBedrag->setObjectName(S("EDBedrag"));
+    FEDBedrag = Named<QLineEdit>(S("EDBedrag"), vorming);
     betaalt->addWidget(FCBBetaalt);
     betaalt->addWidget(FCBGedeeltelijk);
     betaalt->addWidget(FLBedrag);

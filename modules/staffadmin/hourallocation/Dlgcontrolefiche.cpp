@@ -3,6 +3,7 @@
 #include "Frajsonviewer.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,13 +21,11 @@ TControleFicheDialog::TControleFicheDialog(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(S("Controle fiche omzetting"));
     setWindowFlag(Qt::Dialog);
-    auto* titel = new QLabel(S("Afwijkende records"), this);
-    titel->setObjectName(S("LTitel"));
+    auto* titel = Named<QLabel>(S("LTitel"), S("Afwijkende records"), this);
     QFont bold = titel->font();
     bold.setBold(true);
     titel->setFont(bold);
-    FJson = new TJsonViewerFrame(this);
-    FJson->setObjectName(S("FRJson"));
+    FJson = Named<TJsonViewerFrame>(S("FRJson"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titel);
     layout->addWidget(FJson, 1);

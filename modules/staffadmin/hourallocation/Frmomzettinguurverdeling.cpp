@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -44,8 +45,7 @@ QString Vlag(const TDataSet& dataSet, int bit)
 
 QLabel* Titel(const QString& text, QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(S(name));
+    auto* label = Named<QLabel>(S(name), text, parent);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -54,8 +54,7 @@ QLabel* Titel(const QString& text, QWidget* parent, const char* name)
 
 QPushButton* Knop(const QString& caption, QWidget* parent, const char* name)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), caption, parent);
     return button;
 }
 
@@ -160,16 +159,13 @@ TPSOmzettingUurverdelingToOpdracht::~TPSOmzettingUurverdelingToOpdracht()
 
 void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
 {
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCPages"));
+    FPages = Named<QTabWidget>(S("PCPages"), this);
 
     // --- the selection page
-    FTSSelectie = new QWidget(FPages);
-    FTSSelectie->setObjectName(S("TSSelectieFiche"));
+    FTSSelectie = Named<QWidget>(S("TSSelectieFiche"), FPages);
     auto* top = new QHBoxLayout();
     auto* sjLabel = new QLabel(S("Schooljaar"), FTSSelectie);
-    FLESchooljaar = new TQumoLookupEdit(FTSSelectie);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), FTSSelectie);
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar..."));
     FLESchooljaar->OnChange = Guarded([this] { SchooljaarChanged(); });
@@ -180,8 +176,7 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     top->addWidget(FLESchooljaar, 1);
     top->addWidget(FBOphalen);
 
-    FGRFiches = new TQumoDBgrid(FTSSelectie);
-    FGRFiches->setObjectName(S("GRFiches"));
+    FGRFiches = Named<TQumoDBgrid>(S("GRFiches"), FTSSelectie);
     FGRFiches->SetDataSource(FDSFicheSJ);
     FGRFiches->SetCheckField(S(cSelectField));
 
@@ -189,8 +184,7 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     auto* controleLayout = new QVBoxLayout(controle);
     controleLayout->setContentsMargins(0, 0, 0, 0);
     FLControle = Titel(S("Afwijkende records"), controle, "LAfwijkendeRecords");
-    FFRControle = new TJsonViewerFrame(controle);
-    FFRControle->setObjectName(S("FRControle"));
+    FFRControle = Named<TJsonViewerFrame>(S("FRControle"), controle);
     controleLayout->addWidget(FLControle);
     controleLayout->addWidget(FFRControle, 1);
 
@@ -221,27 +215,22 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     FPages->addTab(FTSSelectie, S("Selectie Fiche"));
 
     // --- the creation page (its tab stays hidden)
-    FTSAanmaken = new QWidget(FPages);
-    FTSAanmaken->setObjectName(S("TSAanmaken"));
+    FTSAanmaken = Named<QWidget>(S("TSAanmaken"), FPages);
     auto* titel = Titel(S("Aanmaken opdrachten"), FTSAanmaken, "LAanmaken");
-    FGRGGFiches = new TQumoDBgrid(FTSAanmaken);
-    FGRGGFiches->setObjectName(S("GRGGFiches"));
+    FGRGGFiches = Named<TQumoDBgrid>(S("GRGGFiches"), FTSAanmaken);
     FGRGGFiches->SetDataSource(FDSGGFiches);
     auto* resultaten = new QWidget(FTSAanmaken);
     auto* resultatenLayout = new QVBoxLayout(resultaten);
     resultatenLayout->setContentsMargins(0, 0, 0, 0);
     FLResultaten = Titel(S("Resultaten"), resultaten, "LResultaten");
-    FFRResultaten = new TJsonViewerFrame(resultaten);
-    FFRResultaten->setObjectName(S("FRResultaten"));
+    FFRResultaten = Named<TJsonViewerFrame>(S("FRResultaten"), resultaten);
     resultatenLayout->addWidget(FLResultaten);
     resultatenLayout->addWidget(FFRResultaten, 1);
-    FPConflicten = new QWidget(FTSAanmaken);
-    FPConflicten->setObjectName(S("PConflicten"));
+    FPConflicten = Named<QWidget>(S("PConflicten"), FTSAanmaken);
     auto* conflictenLayout = new QVBoxLayout(FPConflicten);
     conflictenLayout->setContentsMargins(0, 0, 0, 0);
     FLConflicten = Titel(S("Conflicten"), FPConflicten, "LConflicten");
-    FFRConflicten = new TJsonViewerFrame(FPConflicten);
-    FFRConflicten->setObjectName(S("FRConflicten"));
+    FFRConflicten = Named<TJsonViewerFrame>(S("FRConflicten"), FPConflicten);
     conflictenLayout->addWidget(FLConflicten);
     conflictenLayout->addWidget(FFRConflicten, 1);
     auto* bomen = new QSplitter(Qt::Horizontal, FTSAanmaken);

@@ -2,6 +2,7 @@
 
 #include "Pstabs.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -190,51 +191,40 @@ TPersoneelUurverdelingDOForm::~TPersoneelUurverdelingDOForm() = default;
 
 void TPersoneelUurverdelingDOForm::BuildLayout()
 {
-    FTitel = new QLabel(this);
-    FTitel->setObjectName(S("LTitel"));
+    FTitel = Named<QLabel>(S("LTitel"), this);
     QFont bold = FTitel->font();
     bold.setBold(true);
     FTitel->setFont(bold);
-    FPersoneel = new QLabel(this);
-    FPersoneel->setObjectName(S("LPersoneel"));
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDOSimulatie"));
+    FPersoneel = Named<QLabel>(S("LPersoneel"), this);
+    auto* tools = Named<QToolBar>(S("TBDOSimulatie"), this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDOSimulatie"));
+    auto* grid = Named<TQumoDBgrid>(S("GRDOSimulatie"), this);
     grid->SetDataSource(FDSDOS);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCDOSimulatie"));
-    auto* dos = new QWidget(FPages);
-    dos->setObjectName(S("TSDienstonderbreking"));
+    FPages = Named<QTabWidget>(S("PCDOSimulatie"), this);
+    auto* dos = Named<QWidget>(S("TSDienstonderbreking"), FPages);
     Pstabs::TFieldRows rows(dos, FDSDOS);
-    auto* code = new TQumoLookupEdit(dos);
-    code->setObjectName(S("LUCode"));
+    auto* code = Named<TQumoLookupEdit>(S("LUCode"), dos);
     code->SetLookupDataSet(FCodes, S("P_ID"), S("P_CODE"));
     code->Bind(FDSDOS, S("DOS_CODE_FKP"));
     rows.Add("DOS_CODE_FKP", code);
     rows.Date("DOS_BEGINDATUM", "EDBegindatum");
     rows.Date("DOS_EINDDATUM", "EDEinddatum");
-    auto* fiche = new TQumoLookupEdit(dos);
-    fiche->setObjectName(S("LUFiche"));
+    auto* fiche = Named<TQumoLookupEdit>(S("LUFiche"), dos);
     fiche->SetLookupDataSet(FFiches, S("UF_ID"), S("UF_CODE"));
     fiche->Bind(FDSDOS, S("DOS_FICHE_FK"));
     rows.Add("DOS_FICHE_FK", fiche);
     rows.Memo("DOS_OPMERKING", "MEOpmerking");
     FPages->addTab(dos, S("&Dienstonderbreking"));
 
-    auto* uv = new QWidget(FPages);
-    uv->setObjectName(S("TSUurverdelingen"));
+    auto* uv = Named<QWidget>(S("TSUurverdelingen"), FPages);
     auto* uvLayout = new QVBoxLayout(uv);
-    auto* uvGrid = new TQumoDBgrid(uv);
-    uvGrid->setObjectName(S("GRUurverdelingBijDO"));
+    auto* uvGrid = Named<TQumoDBgrid>(S("GRUurverdelingBijDO"), uv);
     uvGrid->SetDataSource(FDSUD);
     uvLayout->addWidget(uvGrid, 1);
     auto* uvDetail = new QWidget(uv);
     Pstabs::TFieldRows uvRows(uvDetail, FDSUD);
-    auto* lijn = new TQumoLookupEdit(uvDetail);
-    lijn->setObjectName(S("LUUurverdeling"));
+    auto* lijn = Named<TQumoLookupEdit>(S("LUUurverdeling"), uvDetail);
     lijn->SetLookupDataSet(FSelectUV, S("UV_ID"), S("UV_DESCRIPTION"));
     lijn->Bind(FDSUD, S("UD_UURVERDELING_FK"));
     uvRows.Add("UD_UURVERDELING_FK", lijn);
@@ -243,11 +233,9 @@ void TPersoneelUurverdelingDOForm::BuildLayout()
     uvLayout->addWidget(uvDetail);
     FPages->addTab(uv, S("&Uurverdelingen"));
 
-    auto* vervangers = new QWidget(FPages);
-    vervangers->setObjectName(S("TSVervangers"));
+    auto* vervangers = Named<QWidget>(S("TSVervangers"), FPages);
     auto* vLayout = new QVBoxLayout(vervangers);
-    auto* vGrid = new TQumoDBgrid(vervangers);
-    vGrid->setObjectName(S("GRVervangers"));
+    auto* vGrid = Named<TQumoDBgrid>(S("GRVervangers"), vervangers);
     vGrid->SetDataSource(CreateDataSource(FVervangers));
     vLayout->addWidget(vGrid);
     FPages->addTab(vervangers, S("Vervangers"));

@@ -4,6 +4,7 @@
 #include "Frmpersoneeluurverdelingdo.h"
 #include "Pstabs.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -388,8 +389,7 @@ TUurverdelingBasisonderwijsForm::~TUurverdelingBasisonderwijsForm() = default;
 
 void TUurverdelingBasisonderwijsForm::BuildLayout()
 {
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCUurverdeling"));
+    FPages = Named<QTabWidget>(S("PCUurverdeling"), this);
     FPages->addTab(BuildLinesPage(), S("Uurverdeling"));
     FPages->addTab(BuildControlePage(), S("Controle omkadering"));
     FPages->addTab(BuildAfdrukPage(), S("Afdruk"));
@@ -401,11 +401,9 @@ void TUurverdelingBasisonderwijsForm::BuildLayout()
 
 QWidget* TUurverdelingBasisonderwijsForm::BuildLinesPage()
 {
-    auto* page = new QWidget(FPages);
-    page->setObjectName(S("TSUurverdeling"));
+    auto* page = Named<QWidget>(S("TSUurverdeling"), FPages);
     auto* layout = new QVBoxLayout(page);
-    auto* tools = new QToolBar(page);
-    tools->setObjectName(S("TBUurverdeling"));
+    auto* tools = Named<QToolBar>(S("TBUurverdeling"), page);
     tools->addActions(RecordActions());
     tools->addSeparator();
     FAToonControle = tools->addAction(S("Toon controle fiche"));
@@ -413,21 +411,18 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildLinesPage()
     connect(FAToonControle, &QAction::triggered, this, Guarded([this] { AToonControleExecute(); }));
     layout->addWidget(tools);
 
-    FSoortTabs = new QTabBar(page);
-    FSoortTabs->setObjectName(S("TCSoort"));
+    FSoortTabs = Named<QTabBar>(S("TCSoort"), page);
     for (const char* soort : cSoorten)
         FSoortTabs->addTab(S(soort));
     connect(FSoortTabs, &QTabBar::currentChanged, this,
             [this](int index) { RunUserAction([this, index] { SoortChanging(index); }); });
     layout->addWidget(FSoortTabs);
 
-    auto* grid = new TQumoDBgrid(page);
-    grid->setObjectName(S("GRUurverdeling"));
+    auto* grid = Named<TQumoDBgrid>(S("GRUurverdeling"), page);
     grid->SetDataSource(FDSLines);
     layout->addWidget(grid, 1);
 
-    auto* details = new QWidget(page);
-    details->setObjectName(S("PDetails"));
+    auto* details = Named<QWidget>(S("PDetails"), page);
     auto* detailsLayout = new QHBoxLayout(details);
     auto* links = new QWidget(details);
     auto* rechts = new QWidget(details);
@@ -435,9 +430,9 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildLinesPage()
     detailsLayout->addWidget(rechts, 1);
     Pstabs::TFieldRows l(links, FDSLines);
     Pstabs::TFieldRows r(rechts, FDSLines);
-    const auto lookup = [this](QWidget* parent, const char* name, TDataSet* list, const char* id, const char* text) {
-        auto* edit = new TQumoLookupEdit(parent);
-        edit->setObjectName(S(name));
+    const auto lookup = [this](QWidget* parent, const char* name, TDataSet* list, const char* id,
+                               const char* text) {
+        auto* edit = Named<TQumoLookupEdit>(S(name), parent);
         edit->SetLookupDataSet(list, S(id), S(text));
         return edit;
     };
@@ -470,8 +465,7 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildLinesPage()
         using TQumoLookupEdit::TQumoLookupEdit;
         bool RunDialog(qint64& id) { return RunSearchDialog(id); }
     };
-    auto* omkadering = new TOmkaderingLookup(omkaderingRow);
-    omkadering->setObjectName(S("LUOmkadering"));
+    auto* omkadering = Named<TOmkaderingLookup>(S("LUOmkadering"), omkaderingRow);
     omkadering->SetLookupDataSet(FOmkadering, S("P_ID"), S("P_OMSCHRIJVING"));
     omkadering->Bind(FDSLines, S("UV_OMKADERING_FKP"));
     // The envelopes of the sub-tab only while the user chooses.
@@ -482,8 +476,8 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildLinesPage()
     };
     omkadering->setMinimumWidth(260);
     omkaderingLayout->addWidget(omkadering, 1);
-    FGodsdienst = new QCheckBox(S("Toon omkadering inclusief godsdienst lestijden"), omkaderingRow);
-    FGodsdienst->setObjectName(S("CBGodsdienst"));
+    FGodsdienst = Named<QCheckBox>(S("CBGodsdienst"), S("Toon omkadering inclusief godsdienst lestijden"),
+                                   omkaderingRow);
     omkaderingLayout->addWidget(FGodsdienst);
     r.Add("UV_OMKADERING_FKP", omkaderingRow);
     auto* hoofd = lookup(rechts, "LUHoofdstructuur", FHoofdStrc, "P_ID", "P_CODE");
@@ -514,10 +508,8 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildLinesPage()
     auto* vervangtUV = lookup(rechts, "LUVervangtUV", FVervangtUV, "UV_ID", "UV_DESCRIPTION");
     vervangtUV->Bind(FDSLines, S("UV_VERVANGTUURVERDELING_FK"));
     r.Add("UV_VERVANGTUURVERDELING_FK", vervangtUV);
-    auto* import = new QPushButton(S("ATO4 opdrachten toevoegen"), rechts);
-    import->setObjectName(S("BImport"));
-    FAImport = new QAction(S("ATO4 opdrachten toevoegen"), this);
-    FAImport->setObjectName(S("AImport"));
+    auto* import = Named<QPushButton>(S("BImport"), S("ATO4 opdrachten toevoegen"), rechts);
+    FAImport = Named<QAction>(S("AImport"), S("ATO4 opdrachten toevoegen"), this);
     connect(FAImport, &QAction::triggered, this, Guarded([this] { AImportExecute(); }));
     connect(import, &QPushButton::clicked, FAImport, &QAction::trigger);
     r.Layout()->addRow(import);
@@ -527,20 +519,16 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildLinesPage()
 
 QWidget* TUurverdelingBasisonderwijsForm::BuildControlePage()
 {
-    auto* page = new QWidget(FPages);
-    page->setObjectName(S("TSControle"));
+    auto* page = Named<QWidget>(S("TSControle"), FPages);
     auto* layout = new QVBoxLayout(page);
-    auto* bereken = new QPushButton(S("Overzicht uurverdeling ophalen"), page);
-    bereken->setObjectName(S("BCalculate"));
-    auto* action = new QAction(S("Overzicht uurverdeling ophalen"), this);
-    action->setObjectName(S("ACalculate"));
+    auto* bereken = Named<QPushButton>(S("BCalculate"), S("Overzicht uurverdeling ophalen"), page);
+    auto* action = Named<QAction>(S("ACalculate"), S("Overzicht uurverdeling ophalen"), this);
     connect(action, &QAction::triggered, this, Guarded([this] { ACalculateExecute(); }));
     connect(bereken, &QPushButton::clicked, action, &QAction::trigger);
     layout->addWidget(bereken, 0, Qt::AlignLeft);
     for (int soort = 0; soort < 3; ++soort) {
         layout->addWidget(new QLabel(S(cSoorten[soort]), page));
-        auto* grid = new TQumoDBgrid(page);
-        grid->setObjectName(S("GRControle%1").arg(S(cSoorten[soort])));
+        auto* grid = Named<TQumoDBgrid>(S("GRControle%1").arg(S(cSoorten[soort])), page);
         grid->SetDataSource(CreateDataSource(FControle[soort]));
         layout->addWidget(grid, 1);
     }
@@ -549,28 +537,23 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildControlePage()
 
 QWidget* TUurverdelingBasisonderwijsForm::BuildAfdrukPage()
 {
-    auto* page = new QWidget(FPages);
-    page->setObjectName(S("TSAfdruk"));
+    auto* page = Named<QWidget>(S("TSAfdruk"), FPages);
     auto* layout = new QVBoxLayout(page);
-    FAfdrukPages = new QTabWidget(page);
-    FAfdrukPages->setObjectName(S("PCAfdruk"));
+    FAfdrukPages = Named<QTabWidget>(S("PCAfdruk"), page);
     QFont bold = font();
     bold.setBold(true);
     QFont eigen(S("Segoe UI"));
     eigen.setBold(true);
     for (int soort = 0; soort < 3; ++soort) {
-        auto* tab = new QWidget(FAfdrukPages);
-        tab->setObjectName(S("TSAfdruk%1").arg(S(cSoorten[soort])));
+        auto* tab = Named<QWidget>(S("TSAfdruk%1").arg(S(cSoorten[soort])), FAfdrukPages);
         auto* tabLayout = new QVBoxLayout(tab);
-        auto* afdruk = new TQumoDBgrid(tab);
-        afdruk->setObjectName(S("GRAfdruk%1").arg(S(cSoorten[soort])));
+        auto* afdruk = Named<TQumoDBgrid>(S("GRAfdruk%1").arg(S(cSoorten[soort])), tab);
         afdruk->SetDataSource(CreateDataSource(FAfdruk[soort]));
         afdruk->Model().OnGetRowFont = [bold, eigen](const TGridRow& row) {
             return QVariant(row.Value(S("SORTINGBIS")).toInt() == 3 ? eigen : bold);
         };
         tabLayout->addWidget(afdruk, 3);
-        auto* totaal = new TQumoDBgrid(tab);
-        totaal->setObjectName(S("GRTotaal%1").arg(S(cSoorten[soort])));
+        auto* totaal = Named<TQumoDBgrid>(S("GRTotaal%1").arg(S(cSoorten[soort])), tab);
         totaal->SetDataSource(CreateDataSource(FTotaal[soort]));
         if (soort < 2)
             totaal->Model().OnGetRowFont = [bold, eigen](const TGridRow& row) {
@@ -578,13 +561,11 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildAfdrukPage()
                 return QVariant(volgorde == 4 || volgorde == 5 ? eigen : bold);
             };
         tabLayout->addWidget(totaal, 1);
-        auto* memo = new TQumoDBMemo(tab);
-        memo->setObjectName(S("MEOpmerking%1").arg(soort));
+        auto* memo = Named<TQumoDBMemo>(S("MEOpmerking%1").arg(soort), tab);
         memo->Bind(FDSOpmerking, S("UF_OPMERKING%1").arg(soort));
         tabLayout->addWidget(new QLabel(S("Opmerking"), tab));
         tabLayout->addWidget(memo, 1);
-        auto* vernieuwen = new QPushButton(S("Afdruk vernieuwen"), tab);
-        vernieuwen->setObjectName(S("BRefresh%1").arg(soort));
+        auto* vernieuwen = Named<QPushButton>(S("BRefresh%1").arg(soort), S("Afdruk vernieuwen"), tab);
         connect(vernieuwen, &QPushButton::clicked, this, Guarded([this] { ARefreshExecute(); }));
         tabLayout->addWidget(vernieuwen, 0, Qt::AlignLeft);
         FAfdrukPages->addTab(tab, S(cSoorten[soort]));

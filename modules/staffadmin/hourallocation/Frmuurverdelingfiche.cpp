@@ -2,6 +2,7 @@
 
 #include "Pstabs.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -79,22 +80,18 @@ TUurverdelingFicheForm::TUurverdelingFicheForm(QWidget* parent) : TQumoDBForm(pa
 
 void TUurverdelingFicheForm::BuildLayout()
 {
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBUurverdelingFiche"));
+    auto* tools = Named<QToolBar>(S("TBUurverdelingFiche"), this);
     tools->addActions(RecordActions());
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRUurverdelingFiche"));
+    auto* grid = Named<TQumoDBgrid>(S("GRUurverdelingFiche"), this);
     grid->SetDataSource(FDSFiche);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
-    auto* details = new QWidget(this);
-    details->setObjectName(S("PDetails"));
+    auto* details = Named<QWidget>(S("PDetails"), this);
     Pstabs::TFieldRows rows(details, FDSFiche);
     rows.Edit("UF_CODE", "EDCode");
     rows.Edit("UF_OMSCHRIJVING", "EDOmschrijving");
-    auto* schooljaar = new TQumoLookupEdit(details);
-    schooljaar->setObjectName(S("LUSchooljaar"));
+    auto* schooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), details);
     schooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     schooljaar->SetSearchTitle(S("Selecteer een schooljaar..."));
     schooljaar->Bind(FDSFiche, S("UF_SCHOOLJAAR_FK"));

@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -48,18 +49,14 @@ TVermeldingWijzigenDialog::TVermeldingWijzigenDialog(TQumoForm* owner, int betal
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(S("Voor"), this));
     auto* gegevens = new QFormLayout;
-    auto* lPersoneelslid = new QLabel(personeelslid, this);
-    lPersoneelslid->setObjectName(S("LPersoneelslid"));
-    auto* lIM = new QLabel(inrichtendeMacht, this);
-    lIM->setObjectName(S("LInrichtendeMacht"));
-    auto* lJaar = new QLabel(QString::number(betalingsjaar), this);
-    lJaar->setObjectName(S("LBetalingsjaar"));
+    auto* lPersoneelslid = Named<QLabel>(S("LPersoneelslid"), personeelslid, this);
+    auto* lIM = Named<QLabel>(S("LInrichtendeMacht"), inrichtendeMacht, this);
+    auto* lJaar = Named<QLabel>(S("LBetalingsjaar"), QString::number(betalingsjaar), this);
     gegevens->addRow(S("Personeelslid"), lPersoneelslid);
     gegevens->addRow(S("Inrichtende macht"), lIM);
     gegevens->addRow(S("Betalingsjaar"), lJaar);
     layout->addLayout(gegevens);
-    auto* html = new QLabel(this);
-    html->setObjectName(S("HTMLLabel"));
+    auto* html = Named<QLabel>(S("HTMLLabel"), this);
     html->setTextFormat(Qt::RichText);
     html->setWordWrap(true);
     html->setText(S("zijn er reeds bezoldigingen met vermelding <b>%1</b> ingegeven. De nieuwe bezoldiging bevat "

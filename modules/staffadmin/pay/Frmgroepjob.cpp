@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -52,8 +53,7 @@ void TGroepJobForm::MaakKnoppen(QVBoxLayout* layout)
 
 void TGroepJobForm::MaakRaster(QWidget* top, TDataSource* source)
 {
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRJob"));
+    FGrid = Named<TQumoDBgrid>(S("GRJob"), this);
     FGrid->SetDataSource(source);
     FGrid->SetCheckField(S(CheckField));
 

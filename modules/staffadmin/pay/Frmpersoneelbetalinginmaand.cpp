@@ -10,6 +10,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -171,16 +172,14 @@ void Titels(TDataSet& dataSet)
 
 QLineEdit* Beschrijving(QWidget* parent, const char* name)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     edit->setReadOnly(true);
     return edit;
 }
 
 QLabel* Label(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(S(name));
+    auto* label = Named<QLabel>(S(name), parent);
     return label;
 }
 
@@ -499,8 +498,7 @@ public:
 
     void Veld(const char* field, const char* caption, QWidget* extra = nullptr)
     {
-        auto* edit = new TQumoDBEdit(FPage);
-        edit->setObjectName(S("ED") + S(field).mid(S(field).indexOf(u'_') + 1));
+        auto* edit = Named<TQumoDBEdit>(S("ED") + S(field).mid(S(field).indexOf(u'_') + 1), FPage);
         edit->Bind(FSource, S(field));
         edit->setReadOnly(true);
         if (!extra) {
@@ -523,8 +521,7 @@ private:
 
 QComboBox* MaandBox(QWidget* parent, const char* name)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QComboBox>(S(name), parent);
     for (int maand = 1; maand <= 12; ++maand)
         box->addItem(QString::number(maand));
     box->setCurrentIndex(-1);
@@ -533,8 +530,7 @@ QComboBox* MaandBox(QWidget* parent, const char* name)
 
 QSpinBox* JaarBox(QWidget* parent, const char* name)
 {
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QSpinBox>(S(name), parent);
     box->setRange(0, 9999);
     return box;
 }
@@ -591,8 +587,7 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     FNotitieSource->OnStateChange = [this](TDataSource&) { UpdateActions(); };
 
     // --- the period
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
+    auto* top = Named<QWidget>(S("PTop"), this);
     auto* periode = new QHBoxLayout(top);
     FSEJaar = JaarBox(top, "SEJaar");
     FCBMaand = MaandBox(top, "CBMaand");
@@ -613,21 +608,17 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     periode->addWidget(FCBTotMaand);
     FAOphalen = Basescreens::NewAction(this, S("&Hernieuwen"), S("AOphalen"), [this] { RefreshLijstBetalingInMaand(); });
     periode->addWidget(Basescreens::ActionButton(this, FAOphalen, S("BOphalen")));
-    FETotalen = new QLineEdit(top);
-    FETotalen->setObjectName(S("ETotalen"));
+    FETotalen = Named<QLineEdit>(S("ETotalen"), top);
     FETotalen->setReadOnly(true);
     periode->addWidget(FETotalen, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRBetalingen"));
+    FGrid = Named<TQumoDBgrid>(S("GRBetalingen"), this);
     FGrid->SetDataSource(FBetalingenSource);
 
     // --- the pages of the school listing
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCDetails"));
+    FPages = Named<QTabWidget>(S("PCDetails"), this);
     const auto pagina = [this](const char* name) {
-        auto* page = new QWidget(FPages);
-        page->setObjectName(S(name));
+        auto* page = Named<QWidget>(S(name), FPages);
         return page;
     };
     FEOmsCode = Beschrijving(this, "EOmsCode");
@@ -719,30 +710,25 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     FAOphalenVergelijk =
         Basescreens::NewAction(this, S("&Ophalen"), S("AOphalenVergelijk"), [this] { RefreshLijstBetalingVergelijk(); });
     vRij->addWidget(Basescreens::ActionButton(this, FAOphalenVergelijk, S("BOphalenVergelijk")));
-    FEvergelijktotalen = new QLineEdit(vergelijken);
-    FEvergelijktotalen->setObjectName(S("Evergelijktotalen"));
+    FEvergelijktotalen = Named<QLineEdit>(S("Evergelijktotalen"), vergelijken);
     FEvergelijktotalen->setReadOnly(true);
     vRij->addWidget(FEvergelijktotalen, 1);
     vLayout->addLayout(vRij);
-    auto* vGrid = new TQumoDBgrid(vergelijken);
-    vGrid->setObjectName(S("GRVergelijk"));
+    auto* vGrid = Named<TQumoDBgrid>(S("GRVergelijk"), vergelijken);
     vGrid->SetDataSource(CreateDataSource(FVergelijk));
     vLayout->addWidget(vGrid, 1);
 
     QWidget* notities = pagina("TSNotities");
     auto* nLayout = new QVBoxLayout(notities);
-    auto* memo = new TQumoDBMemo(notities);
-    memo->setObjectName(S("MOPMERKING"));
+    auto* memo = Named<TQumoDBMemo>(S("MOPMERKING"), notities);
     memo->Bind(FNotitieSource, S("SLE_OPMERKING"));
     auto* lMemo = new QLabel(S("Opmerking"), notities);
     nLayout->addWidget(lMemo);
     nLayout->addWidget(memo, 1);
-    auto* vlag0 = new TQumoDBCheckFlags(notities);
-    vlag0->setObjectName(S("CBFlag0"));
+    auto* vlag0 = Named<TQumoDBCheckFlags>(S("CBFlag0"), notities);
     vlag0->setText(S("Nagekeken"));
     vlag0->Bind(FBetalingenSource, S("SLD_FLAGS"), 0);
-    auto* vlag1 = new TQumoDBCheckFlags(notities);
-    vlag1->setObjectName(S("CBFlag1"));
+    auto* vlag1 = Named<TQumoDBCheckFlags>(S("CBFlag1"), notities);
     vlag1->setText(S("Extra informatie nodig"));
     vlag1->Bind(FBetalingenSource, S("SLD_FLAGS"), 1);
     nLayout->addWidget(vlag0);

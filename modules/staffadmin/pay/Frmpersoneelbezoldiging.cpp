@@ -2,6 +2,7 @@
 
 #include "pay/Dlgvermeldingwijzigen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QEvent>
 
@@ -171,20 +172,15 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
     auto* typeLabel = new QLabel(S("&Type"), top);
-    FLEParamType = new TQumoCustomLookupEdit(top);
-    FLEParamType->setObjectName(S("LEParamType"));
+    FLEParamType = Named<TQumoCustomLookupEdit>(S("LEParamType"), top);
     typeLabel->setBuddy(FLEParamType->Editor());
-    FLTypeOmschrijving = new QLabel(top);
-    FLTypeOmschrijving->setObjectName(S("LTypeOmschrijving"));
+    FLTypeOmschrijving = Named<QLabel>(S("LTypeOmschrijving"), top);
     auto* vanafLabel = new QLabel(S("&Vanaf"), top);
-    FDEVanaf = new TQumoDBDateEdit(top);
-    FDEVanaf->setObjectName(S("DEVanaf"));
+    FDEVanaf = Named<TQumoDBDateEdit>(S("DEVanaf"), top);
     vanafLabel->setBuddy(FDEVanaf);
-    FCBVorigeMaand = new QCheckBox(S("vorige maand"), top);
-    FCBVorigeMaand->setObjectName(S("cbvorigemaand"));
+    FCBVorigeMaand = Named<QCheckBox>(S("cbvorigemaand"), S("vorige maand"), top);
     FCBVorigeMaand->setChecked(true);
-    FCBOudeKEAWVelden = new QCheckBox(S("Toon oude KEAW velden"), top);
-    FCBOudeKEAWVelden->setObjectName(S("cbOudeKEAWVelden"));
+    FCBOudeKEAWVelden = Named<QCheckBox>(S("cbOudeKEAWVelden"), S("Toon oude KEAW velden"), top);
     FCBOudeKEAWVelden->setChecked(false);
     FCBOudeKEAWVelden->setVisible(false);
     topLayout->addWidget(typeLabel);
@@ -216,23 +212,19 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRBezoldiging"));
+    FGrid = Named<TQumoDBgrid>(S("GRBezoldiging"), this);
     FGrid->SetDataSource(FDSList);
 
     // --- detail panel
-    FPDetails = new QWidget(this);
-    FPDetails->setObjectName(S("PDetails"));
+    FPDetails = Named<QWidget>(S("PDetails"), this);
     auto* details = new QFormLayout(FPDetails);
     const auto edit = [this](QWidget* parent, const char* field, const char* name) {
-        auto* e = new TQumoDBEdit(parent);
-        e->setObjectName(S(name));
+        auto* e = Named<TQumoDBEdit>(S(name), parent);
         e->Bind(FDSList, S(field));
         return e;
     };
     const auto datum = [this](QWidget* parent, const char* field, const char* name) {
-        auto* e = new TQumoDBDateEdit(parent);
-        e->setObjectName(S(name));
+        auto* e = Named<TQumoDBDateEdit>(S(name), parent);
         e->Bind(FDSList, S(field));
         return e;
     };
@@ -252,8 +244,7 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     details->addRow(S("V&an"), datum(FPDetails, "PB_VAN", "EDVan"));
     details->addRow(S("&Tot"), datum(FPDetails, "PB_TOT", "EDTot"));
     details->addRow(S("Op&merking"), edit(FPDetails, "PB_OPMERKING", "EDOpmerking"));
-    auto* service = new TQumoDBCheckFlags(FPDetails);
-    service->setObjectName(S("CBIngaveViaService"));
+    auto* service = Named<TQumoDBCheckFlags>(S("CBIngaveViaService"), FPDetails);
     service->setText(S("Ingave  via service"));
     service->Bind(FDSList, S("PB_FLAGS"), cBitService);
     service->setEnabled(false);
@@ -261,18 +252,15 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     details->addRow(service);
 
     // --- the older expense layout: the mention
-    FPKEAW = new QWidget(this);
-    FPKEAW->setObjectName(S("PKEAW"));
+    FPKEAW = Named<QWidget>(S("PKEAW"), this);
     auto* keaw = new QFormLayout(FPKEAW);
-    auto* vermelding = new TQumoParamLookupCombo(FPKEAW);
-    vermelding->setObjectName(S("CBVermelding"));
+    auto* vermelding = Named<TQumoParamLookupCombo>(S("CBVermelding"), FPKEAW);
     vermelding->SetParamType(S("KEAW"));
     vermelding->Bind(FDSList, S("PB_VERMELDING_FKP"));
     keaw->addRow(S("Vermelding"), vermelding);
 
     // --- the expense layout from 2022
-    FPKEAWVanaf2022 = new QWidget(this);
-    FPKEAWVanaf2022->setObjectName(S("PKEAWVANAF2022"));
+    FPKEAWVanaf2022 = Named<QWidget>(S("PKEAWVANAF2022"), this);
     auto* keaw2022 = new QFormLayout(FPKEAWVanaf2022);
     keaw2022->addRow(S("Forfaitaire vergoedingen volgens ernstige en met elkaar overeenstemmende normen"),
                      edit(FPKEAWVanaf2022, "PB_BEDRAG2", "EDBedragErnstigeNormen"));
@@ -580,12 +568,10 @@ TPersoneelBezoldigingPerSchoolForm::TPersoneelBezoldigingPerSchoolForm(QWidget* 
     FLeerlingen = CreateClientDataSet(S(cLeerlingenProvider), S("CDSLeerlingen"));
     FLeerlingen->SetReadOnly(true);
 
-    FPROAH = new QWidget(this);
-    FPROAH->setObjectName(S("PROAH"));
+    FPROAH = Named<QWidget>(S("PROAH"), this);
     auto* roah = new QHBoxLayout(FPROAH);
     const auto flag = [this](const char* text, const char* name, int bit) {
-        auto* box = new TQumoDBCheckFlags(FPROAH);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckFlags>(S(name), FPROAH);
         box->setText(S(text));
         box->Bind(FDSList, S("PB_FLAGS"), bit);
         return box;
@@ -594,8 +580,7 @@ TPersoneelBezoldigingPerSchoolForm::TPersoneelBezoldigingPerSchoolForm(QWidget* 
     roah->addWidget(flag("Fiets", "CBFiets", cBitFiets));
     roah->addWidget(flag("Openbaar vervoer", "CBOpenbaarVervoer", cBitOpenbaarVervoer));
     roah->addWidget(new QLabel(S("Leerling"), FPROAH));
-    auto* leerling = new TQumoLookupEdit(FPROAH);
-    leerling->setObjectName(S("LELeerling"));
+    auto* leerling = Named<TQumoLookupEdit>(S("LELeerling"), FPROAH);
     leerling->SetLookupDataSet(FLeerlingen, S("LL_ID"), S("LL_NAAM"));
     leerling->SetSearchTitle(S("Selecteer een leerling"));
     leerling->Bind(FDSList, S("PB_LEERLING_FK"));
@@ -836,13 +821,11 @@ TPersoneelBezoldigingAlleScholenForm::TPersoneelBezoldigingAlleScholenForm(QWidg
     auto* rij = new QWidget(FPDetails);
     auto* rijLayout = new QHBoxLayout(rij);
     rijLayout->setContentsMargins(0, 0, 0, 0);
-    auto* dienstverband = new TQumoLookupEdit(rij);
-    dienstverband->setObjectName(S("LEDienstverband"));
+    auto* dienstverband = Named<TQumoLookupEdit>(S("LEDienstverband"), rij);
     dienstverband->SetLookupDataSet(FDienstverbanden, S("DV_ID"), S("IS_CODE"));
     dienstverband->SetSearchTitle(S("Selecteer dienstverband"));
     dienstverband->Bind(FDSList, S("PB_DIENSTVERBAND_FK"));
-    auto* naam = new QLabel(rij);
-    naam->setObjectName(S("LDienstverbandNaam"));
+    auto* naam = Named<QLabel>(S("LDienstverbandNaam"), rij);
     rijLayout->addWidget(dienstverband);
     rijLayout->addWidget(naam, 1);
     dienstverband->OnChange = [this, dienstverband, naam] {

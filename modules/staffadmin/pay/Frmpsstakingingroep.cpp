@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -70,8 +71,7 @@ TQumoClientDataSet* ContactLijst(TQumoDBForm& form, const char* name, const char
 TQumoLookupEdit* NieuweLookup(QWidget* parent, const char* name, TQumoClientDataSet* list, const char* id,
                               const char* display)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S(name));
+    auto* lookup = Named<TQumoLookupEdit>(S(name), parent);
     lookup->SetLookupDataSet(list, S(id), S(display));
     return lookup;
 }
@@ -114,8 +114,7 @@ TPSStakingInGroepForm::TPSStakingInGroepForm(QWidget* parent)
     FTPDO = CreateClientDataSet(S("ParmDropDown"), S("CDSTPDO"));
     FTPDO->SetReadOnly(true);
 
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
+    auto* top = Named<QWidget>(S("PTop"), this);
     auto* topLayout = new QVBoxLayout(top);
     FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(top, FInstellingen, [this] { InstellingChanged(); });
     FLEInstelling = FKeuze->Lookup();
@@ -137,13 +136,10 @@ TPSStakingInGroepForm::TPSStakingInGroepForm(QWidget* parent)
     });
     connect(FDETot, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
 
-    auto* duur = new QGroupBox(S("duur staking"), top);
-    duur->setObjectName(S("GBDuur"));
+    auto* duur = Named<QGroupBox>(S("GBDuur"), S("duur staking"), top);
     auto* duurLayout = new QFormLayout(duur);
-    FSEDagen = new QLineEdit(duur);
-    FSEDagen->setObjectName(S("SEDagen"));
-    FSEUren = new QLineEdit(duur);
-    FSEUren->setObjectName(S("SEUren"));
+    FSEDagen = Named<QLineEdit>(S("SEDagen"), duur);
+    FSEUren = Named<QLineEdit>(S("SEUren"), duur);
     FSEDagen->setText(S("0"));
     FSEUren->setText(S("0"));
     duurLayout->addRow(S("Aantal &dagen"), FSEDagen);
@@ -159,12 +155,10 @@ TPSStakingInGroepForm::TPSStakingInGroepForm(QWidget* parent)
         UpdateActions();
     });
 
-    FCBRL2Aanmaken = new QCheckBox(S("gerelateerde &RL2's aanmaken"), top);
-    FCBRL2Aanmaken->setObjectName(S("CBRL2Aanmaken"));
+    FCBRL2Aanmaken = Named<QCheckBox>(S("CBRL2Aanmaken"), S("gerelateerde &RL2's aanmaken"), top);
     FCBRL2Aanmaken->setChecked(true);
     topLayout->addWidget(FCBRL2Aanmaken);
-    FPRL2 = new QWidget(top);
-    FPRL2->setObjectName(S("PRL2"));
+    FPRL2 = Named<QWidget>(S("PRL2"), top);
     auto* rl2 = new QFormLayout(FPRL2);
     FLEHoofdStructuur = NieuweLookup(FPRL2, "LEHoofdStructuur", FHoofdStructuren, "P_ID", "P_CODE");
     FLEContactPersoon = NieuweLookup(FPRL2, "LEContactPersoon", FContactPersonen, "IC_ID", "IC_OMSCHRIJVING");

@@ -14,6 +14,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -38,8 +39,7 @@ TQumoClientDataSet* CodeLijst(TQumoDBForm& form, const char* type)
 TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* list, const char* display, TDataSource* source,
                        const char* field)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S(name));
+    auto* lookup = Named<TQumoLookupEdit>(S(name), parent);
     lookup->SetLookupDataSet(list, S("P_ID"), S(display));
     lookup->Bind(source, S(field));
     return lookup;
@@ -47,16 +47,14 @@ TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* list, const 
 
 TQumoDBEdit* Bewerk(QWidget* parent, const char* name, TDataSource* source, const char* field)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBEdit>(S(name), parent);
     edit->Bind(source, S(field));
     return edit;
 }
 
 TQumoDBDateEdit* Datum(QWidget* parent, const char* name, TDataSource* source, const char* field)
 {
-    auto* edit = new TQumoDBDateEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBDateEdit>(S(name), parent);
     edit->Bind(source, S(field));
     return edit;
 }
@@ -64,8 +62,7 @@ TQumoDBDateEdit* Datum(QWidget* parent, const char* name, TDataSource* source, c
 TQumoDBCheckFlags* Vlag(QWidget* parent, const char* name, const char* caption, TDataSource* source,
                         const char* field, int bit)
 {
-    auto* box = new TQumoDBCheckFlags(parent);
-    box->setObjectName(S(name));
+    auto* box = Named<TQumoDBCheckFlags>(S(name), parent);
     box->setText(S(caption));
     box->Bind(source, S(field), bit);
     return box;
@@ -144,8 +141,7 @@ TPSPersonaRecordForm::TPSPersonaRecordForm(QWidget* parent, const char* provider
 
     LCDienstVerband()->Bind(FRecordsSource, FPrefix + S("_DIENSTVERBAND_FK"));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRRecords"));
+    FGrid = Named<TQumoDBgrid>(S("GRRecords"), this);
     FGrid->SetDataSource(FRecordsSource);
     Iscolor::UseISColorScheme(*FGrid);
     if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
@@ -280,8 +276,7 @@ TPSVoordeelAlleAardForm::TPSVoordeelAlleAardForm(QWidget* parent)
     auto* ato = Keuze(fiche, "LCAto", FADTS, "P_CODE", ds, "VAA_ADMTOESTAND_FKP");
     auto* begin = Datum(fiche, "EBegindatum", ds, "VAA_BEGINDATUM");
     auto* einde = Datum(fiche, "EEindDatum", ds, "VAA_EINDDATUM");
-    FBEinddatumOnbepaald = new QPushButton(S("&Einddatum onbepaald"), fiche);
-    FBEinddatumOnbepaald->setObjectName(S("BEinddatumOnbepaald"));
+    FBEinddatumOnbepaald = Named<QPushButton>(S("BEinddatumOnbepaald"), S("&Einddatum onbepaald"), fiche);
     connect(FBEinddatumOnbepaald, &QPushButton::clicked, this, Guarded([this] { EinddatumOnbepaald(); }));
     auto* periode = new QHBoxLayout;
     periode->addWidget(begin);
@@ -292,21 +287,16 @@ TPSVoordeelAlleAardForm::TPSVoordeelAlleAardForm(QWidget* parent)
     form->addRow(S("Begin- einddatum"), periode);
     form->addRow(Vlag(fiche, "CBInPersona", "In Persona", ds, "VAA_FLAGS", 0));
 
-    FPCVoordeel = new QStackedWidget(fiche);
-    FPCVoordeel->setObjectName(S("PCVoordeel"));
-    FTSGeen = new QWidget(FPCVoordeel);
-    FTSGeen->setObjectName(S("TSGeen"));
-    FTSMultimedia = new QWidget(FPCVoordeel);
-    FTSMultimedia->setObjectName(S("TSMultimedia"));
+    FPCVoordeel = Named<QStackedWidget>(S("PCVoordeel"), fiche);
+    FTSGeen = Named<QWidget>(S("TSGeen"), FPCVoordeel);
+    FTSMultimedia = Named<QWidget>(S("TSMultimedia"), FPCVoordeel);
     auto* mm = new QFormLayout(FTSMultimedia);
     auto* mmBijdrage = Bewerk(FTSMultimedia, "EMMEigenBijdrage", ds, "VAA_EIGENBIJDRAGE");
     FLCSoortGebruik = Keuze(FTSMultimedia, "LCSoortGebruik", FVAAP, "P_OMSCHRIJVING", ds, "VAA_PRIVETEBETALEN_FKP");
-    FLSoortGebruik = new QLabel(S("Soort gebruik"), FTSMultimedia);
-    FLSoortGebruik->setObjectName(S("LSoortGebruik"));
+    FLSoortGebruik = Named<QLabel>(S("LSoortGebruik"), S("Soort gebruik"), FTSMultimedia);
     mm->addRow(S("Jaarlijks eigen bijdrage"), mmBijdrage);
     mm->addRow(FLSoortGebruik, FLCSoortGebruik);
-    FTSHuisbewaarder = new QWidget(FPCVoordeel);
-    FTSHuisbewaarder->setObjectName(S("TSHuisbewaarder"));
+    FTSHuisbewaarder = Named<QWidget>(S("TSHuisbewaarder"), FPCVoordeel);
     auto* hb = new QFormLayout(FTSHuisbewaarder);
     auto* hbWaarde = Bewerk(FTSHuisbewaarder, "EHBBedrag", ds, "VAA_BEDRAG");
     auto* hbBijdrage = Bewerk(FTSHuisbewaarder, "EHBEigenBijdrage", ds, "VAA_EIGENBIJDRAGE");
@@ -314,8 +304,7 @@ TPSVoordeelAlleAardForm::TPSVoordeelAlleAardForm(QWidget* parent)
     hb->addRow(S("Jaarlijks eigen bijdrage"), hbBijdrage);
     hb->addRow(Vlag(FTSHuisbewaarder, "CBElektriciteit", "Vergoeding elektriciteit", ds, "VAA_FLAGS", 2));
     hb->addRow(Vlag(FTSHuisbewaarder, "CBVerwarming", "Vergoeding verwarming", ds, "VAA_FLAGS", 3));
-    FTSBedrijfswagen = new QWidget(FPCVoordeel);
-    FTSBedrijfswagen->setObjectName(S("TSBedrijfswagen"));
+    FTSBedrijfswagen = Named<QWidget>(S("TSBedrijfswagen"), FPCVoordeel);
     auto* bw = new QFormLayout(FTSBedrijfswagen);
     auto* plaat = Bewerk(FTSBedrijfswagen, "ENummerplaat", ds, "VAA_NUMMERPLAAT");
     auto* gebruik = Keuze(FTSBedrijfswagen, "LCTypeGebruik", FVAATG, "P_OMSCHRIJVING", ds, "VAA_TYPEGEBRUIKWAGEN_FKP");

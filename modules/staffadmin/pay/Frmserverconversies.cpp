@@ -6,6 +6,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -86,12 +87,9 @@ TConvertServerBaseForm::TConvertServerBaseForm(QWidget* parent, int jobType, con
     FCounts->SetReadOnly(true);
     AddReportDef(S("Foutenrapport"), S("bbantoibanfouten.arf"), true);
 
-    FCBPersoneel = new QCheckBox(S("&Personeel"), this);
-    FCBPersoneel->setObjectName(S("CBPersoneel"));
-    FCBLeerlingen = new QCheckBox(S("Leerlingen/Cursisten"), this);
-    FCBLeerlingen->setObjectName(S("CBLeerlingen"));
-    FBExecute = new QPushButton(S("&Omzetten"), this);
-    FBExecute->setObjectName(S("BExecute"));
+    FCBPersoneel = Named<QCheckBox>(S("CBPersoneel"), S("&Personeel"), this);
+    FCBLeerlingen = Named<QCheckBox>(S("CBLeerlingen"), S("Leerlingen/Cursisten"), this);
+    FBExecute = Named<QPushButton>(S("BExecute"), S("&Omzetten"), this);
     connect(FBExecute, &QPushButton::clicked, this, Guarded([this] { Omzetten(); }));
 }
 
@@ -144,8 +142,7 @@ TConvertBBANToIBANForm::TConvertBBANToIBANForm(QWidget* parent)
 {
     SetCaption(S("Extra BBAN omzetten naar IBAN"));
     SetTabCaption(S("Omzetting BBAN naar IBAN"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRErrors"));
+    auto* grid = Named<TQumoDBgrid>(S("GRErrors"), this);
     grid->SetDataSource(FDSErrors);
     auto* boxes = new QHBoxLayout();
     boxes->addWidget(FCBPersoneel);
@@ -181,8 +178,7 @@ TConvertTelGsmFaxForm::TConvertTelGsmFaxForm(QWidget* parent)
 {
     SetCaption(S("Extra Conversie Tel, Gsm en Fax-nummer"));
     SetTabCaption(S("Conversie Tel, Gsm en Fax-nummer"));
-    FCBOfficieel = new QCheckBox(S("Officieel/Structuur"), this);
-    FCBOfficieel->setObjectName(S("CBOfficieel"));
+    FCBOfficieel = Named<QCheckBox>(S("CBOfficieel"), S("Officieel/Structuur"), this);
     auto* boxes = new QHBoxLayout();
     boxes->addWidget(FCBPersoneel);
     boxes->addWidget(FCBLeerlingen);
@@ -190,16 +186,15 @@ TConvertTelGsmFaxForm::TConvertTelGsmFaxForm(QWidget* parent)
     boxes->addStretch(1);
     boxes->addWidget(FBExecute);
 
-    auto* uitleg = new QGroupBox(S("De schrijfwijze van telefoon- en faxnummers in België"), this);
-    uitleg->setObjectName(S("GBSchrijfwijze"));
+    auto* uitleg = Named<QGroupBox>(S("GBSchrijfwijze"),
+                                    S("De schrijfwijze van telefoon- en faxnummers in België"), this);
     auto* uitlegLayout = new QVBoxLayout(uitleg);
     const auto deel = [&](const char* titel, const char* naam, const QString& tekst) {
         auto* kop = new QLabel(S(titel), uitleg);
         QFont bold = kop->font();
         bold.setBold(true);
         kop->setFont(bold);
-        auto* label = new QLabel(tekst, uitleg);
-        label->setObjectName(S(naam));
+        auto* label = Named<QLabel>(S(naam), tekst, uitleg);
         label->setWordWrap(true);
         uitlegLayout->addWidget(kop);
         uitlegLayout->addWidget(label);

@@ -2,6 +2,7 @@
 
 #include "pay/Frmpersoneelbezoldiging.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
@@ -108,8 +109,7 @@ TVergoedingInGroepForm::TVergoedingInGroepForm(QWidget* parent)
     FLimieten->SetReadOnly(true);
 
     // --- institution and type
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
+    auto* top = Named<QWidget>(S("PTop"), this);
     auto* topLayout = new QVBoxLayout(top);
     auto* instellingRij = new QHBoxLayout;
     FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(top, FInstellingen, [this] {
@@ -122,13 +122,10 @@ TVergoedingInGroepForm::TVergoedingInGroepForm(QWidget* parent)
     topLayout->addLayout(instellingRij);
     auto* typeRij = new QHBoxLayout;
     auto* typeLabel = new QLabel(S("&Vergoeding"), top);
-    FLEVergoeding = new TQumoCustomLookupEdit(top);
-    FLEVergoeding->setObjectName(S("LEVergoeding"));
+    FLEVergoeding = Named<TQumoCustomLookupEdit>(S("LEVergoeding"), top);
     typeLabel->setBuddy(FLEVergoeding->Editor());
-    FLVergoeding = new QLabel(top);
-    FLVergoeding->setObjectName(S("LVergoeding"));
-    FCBOudeKEAWVelden = new QCheckBox(S("Toon oude KEAW velden"), top);
-    FCBOudeKEAWVelden->setObjectName(S("cbOudeKEAWVelden"));
+    FLVergoeding = Named<QLabel>(S("LVergoeding"), top);
+    FCBOudeKEAWVelden = Named<QCheckBox>(S("cbOudeKEAWVelden"), S("Toon oude KEAW velden"), top);
     FCBOudeKEAWVelden->setVisible(false);
     typeRij->addWidget(typeLabel);
     typeRij->addWidget(FLEVergoeding);
@@ -139,14 +136,12 @@ TVergoedingInGroepForm::TVergoedingInGroepForm(QWidget* parent)
     connect(FCBOudeKEAWVelden, &QCheckBox::toggled, this, [this] { RunUserAction([this] { TypeChanged(); }); });
 
     const auto edit = [](QWidget* parent, const char* name) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(S(name));
+        auto* e = Named<QLineEdit>(S(name), parent);
         return e;
     };
 
     // --- general panel
-    FPGeneral = new QWidget(top);
-    FPGeneral->setObjectName(S("PTopMiddleGeneral"));
+    FPGeneral = Named<QWidget>(S("PTopMiddleGeneral"), top);
     auto* general = new QFormLayout(FPGeneral);
     FCEEP = edit(FPGeneral, "CEEP");
     FSEEenheden = edit(FPGeneral, "SEEenheden");
@@ -157,8 +152,7 @@ TVergoedingInGroepForm::TVergoedingInGroepForm(QWidget* parent)
     FDEBegindatum = Basescreens::DateBox(FPGeneral, S("DEBegindatum"));
     FDEEinddatum = Basescreens::DateBox(FPGeneral, S("DEEinddatum"));
     FDEDatum = Basescreens::DateBox(FPGeneral, S("DEDatum"));
-    FCBVorigeMaand = new QCheckBox(S("vorige maand"), FPGeneral);
-    FCBVorigeMaand->setObjectName(S("cbvorigemaand"));
+    FCBVorigeMaand = Named<QCheckBox>(S("cbvorigemaand"), S("vorige maand"), FPGeneral);
     FCBVorigeMaand->setChecked(true);
     general->addRow(S("Eenheids&prijs"), FCEEP);
     general->addRow(S("Ee&nheden"), FSEEenheden);
@@ -175,8 +169,7 @@ TVergoedingInGroepForm::TVergoedingInGroepForm(QWidget* parent)
             [this] { RunUserAction([this] { VorigeMaand(FCBVorigeMaand, FDEBegindatum, FDEEinddatum); }); });
 
     // --- expense panel from 2022
-    FPKEAW = new QWidget(top);
-    FPKEAW->setObjectName(S("PTopMiddleKEAW"));
+    FPKEAW = Named<QWidget>(S("PTopMiddleKEAW"), top);
     auto* keaw = new QFormLayout(FPKEAW);
     FCEBedragNietErnstigeNormen = edit(FPKEAW, "CEBedragNietErnstigeNormen");
     FCEBedragErnstigeNormen = edit(FPKEAW, "CEBedragErnstigeNormen");
@@ -186,8 +179,7 @@ TVergoedingInGroepForm::TVergoedingInGroepForm(QWidget* parent)
     FDEDatumKEAW = Basescreens::DateBox(FPKEAW, S("DEDatumKEAW"));
     FEOpmerkingKEAW = edit(FPKEAW, "EOpmerkingKEAW");
     FEOpmerkingKEAW->setMaxLength(80);
-    FCBVorigeMaandKEAW = new QCheckBox(S("vorige maand"), FPKEAW);
-    FCBVorigeMaandKEAW->setObjectName(S("cbVorigeMaandKEAW"));
+    FCBVorigeMaandKEAW = Named<QCheckBox>(S("cbVorigeMaandKEAW"), S("vorige maand"), FPKEAW);
     FCBVorigeMaandKEAW->setChecked(true);
     keaw->addRow(S("Forfaitaire vergoeding niet volgens ernstige normen"), FCEBedragNietErnstigeNormen);
     keaw->addRow(S("Forfaitaire vergoedingen volgens ernstige en met elkaar overeenstemmende normen"),

@@ -10,6 +10,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -93,16 +94,13 @@ TAanvangsbegeleidingForm::TAanvangsbegeleidingForm(QWidget* parent) : TQumoDBFor
             FSchooljaar->SetLookupID(Adminprefs::WerkJaarID());
     };
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FSG = new TQumoLookupEdit(selectie);
-    FSG->setObjectName(S("LEScholengemeenschap"));
+    FSG = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), selectie);
     FSG->SetLookupDataSet(nullptr, S("SG_ID"), S("SG_NUMMER"));
     FSG->OnChange = [this] { UpdateActions(); };
     form->addRow(S("&Scholengemeenschap"), FSG);
-    FSchooljaar = new TQumoLookupEdit(selectie);
-    FSchooljaar->setObjectName(S("LESchooljaar"));
+    FSchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), selectie);
     FSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FSchooljaar->OnChange = [this] { UpdateActions(); };
     form->addRow(S("Schooljaar"), FSchooljaar);
@@ -110,13 +108,11 @@ TAanvangsbegeleidingForm::TAanvangsbegeleidingForm(QWidget* parent) : TQumoDBFor
     FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
     FKnop = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     form->addRow(QString(), FKnop);
-    auto* groep = new QGroupBox(S("Jaar in dienst..."), selectie);
-    groep->setObjectName(S("RGJaren"));
+    auto* groep = Named<QGroupBox>(S("RGJaren"), S("Jaar in dienst..."), selectie);
     auto* jaren = new QHBoxLayout(groep);
     const char* captions[] = {"1 jaar", "2 jaar", "3 jaar"};
     for (int i = 0; i < 3; ++i) {
-        FJaren[i] = new QRadioButton(S(captions[i]), groep);
-        FJaren[i]->setObjectName(S("RBJaar%1").arg(i + 1));
+        FJaren[i] = Named<QRadioButton>(S("RBJaar%1").arg(i + 1), S(captions[i]), groep);
         QObject::connect(FJaren[i], &QRadioButton::clicked, this, [this] { RunUserAction([this] { ApplyPeriod(); }); });
         jaren->addWidget(FJaren[i]);
     }
@@ -124,14 +120,12 @@ TAanvangsbegeleidingForm::TAanvangsbegeleidingForm(QWidget* parent) : TQumoDBFor
     FJaarGroep = groep;
     groep->setEnabled(false);
     form->addRow(groep);
-    FVandaag = new QCheckBox(S("Vandaag nog in dienst"), selectie);
-    FVandaag->setObjectName(S("CBVandaag"));
+    FVandaag = Named<QCheckBox>(S("CBVandaag"), S("Vandaag nog in dienst"), selectie);
     FVandaag->setChecked(true);
     QObject::connect(FVandaag, &QCheckBox::clicked, this, [this] { RunUserAction([this] { ApplyPeriod(); }); });
     form->addRow(QString(), FVandaag);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAanvangsbegeleiding"));
+    auto* grid = Named<TQumoDBgrid>(S("GRAanvangsbegeleiding"), this);
     grid->SetDataSource(source);
     grid->SetSearchField(S("PS_NAAM"));
     auto* layout = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -303,11 +304,9 @@ TBeleidsInformatieBasis::TBeleidsInformatieBasis(const TConfig& config, QWidget*
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
     // Selection panel.
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FScope = new TQumoLookupEdit(selectie);
-    FScope->setObjectName(FConfig.SG ? S("LEScholengemeenschap") : S("LEInstelling"));
+    FScope = Named<TQumoLookupEdit>(FConfig.SG ? S("LEScholengemeenschap") : S("LEInstelling"), selectie);
     if (FConfig.SG) {
         FScope->SetLookupDataSet(nullptr, S("SG_ID"), S("SG_NUMMER"));
     } else {
@@ -318,8 +317,7 @@ TBeleidsInformatieBasis::TBeleidsInformatieBasis(const TConfig& config, QWidget*
         };
         FScope->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     }
-    auto* naam = new QLabel(selectie);
-    naam->setObjectName(S("LScopeNaam"));
+    auto* naam = Named<QLabel>(S("LScopeNaam"), selectie);
     FScope->OnChange = [this, naam] {
         RunUserAction([this, naam] {
             const QString field = FConfig.SG ? S("SG_NAAMGEBRUIKER") : S("IS_NAAMGEBRUIKER");
@@ -338,8 +336,7 @@ TBeleidsInformatieBasis::TBeleidsInformatieBasis(const TConfig& config, QWidget*
                                  : FConfig.Level == 3 ? S("Instelling : ")
                                                       : S("&Instelling : ");
     form->addRow(scopeCaption, scopeRow);
-    FDatum = new TQumoDBDateEdit(selectie);
-    FDatum->setObjectName(S("EDDatum"));
+    FDatum = Named<TQumoDBDateEdit>(S("EDDatum"), selectie);
     FDatum->SetDate(QDate::currentDate());
     QObject::connect(FDatum, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { DatumChanged(); }); });
     form->addRow(S("&Situatie op : "), FDatum);
@@ -348,8 +345,7 @@ TBeleidsInformatieBasis::TBeleidsInformatieBasis(const TConfig& config, QWidget*
     auto* knopRow = new QHBoxLayout;
     knopRow->addWidget(knop);
     if (FConfig.SG) {
-        FVWOTonen = new QCheckBox(S("VWO tonen"), selectie);
-        FVWOTonen->setObjectName(S("CBVWOTonen"));
+        FVWOTonen = Named<QCheckBox>(S("CBVWOTonen"), S("VWO tonen"), selectie);
         FVWOTonen->setChecked(false);
         QObject::connect(FVWOTonen, &QCheckBox::clicked, this, [this] {
             FVWOGebruikt = true;
@@ -361,32 +357,27 @@ TBeleidsInformatieBasis::TBeleidsInformatieBasis(const TConfig& config, QWidget*
     form->addRow(QString(), knopRow);
 
     // The tabs; hidden ones still count for the type records.
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCBeleidsInfo"));
+    FTabs = Named<QTabWidget>(S("PCBeleidsInfo"), this);
     for (int i = 0; i < FConfig.Tabs.size(); ++i) {
         const TTab& tab = FConfig.Tabs.at(i);
-        auto* page = new QWidget(FTabs);
-        page->setObjectName(S("TS%1").arg(i));
+        auto* page = Named<QWidget>(S("TS%1").arg(i), FTabs);
         auto* layout = new QVBoxLayout(page);
         TQumoDBgrid* opdrachten = nullptr;
         TQumoDBgrid* totalen = nullptr;
         if (tab.VTE) {
-            auto* grid = new TQumoDBgrid(page);
-            grid->setObjectName(S("GRVTE"));
+            auto* grid = Named<TQumoDBgrid>(S("GRVTE"), page);
             grid->SetDataSource(FDSVTE);
             layout->addWidget(grid);
         } else if (!tab.Hidden) {
             auto* split = new QSplitter(Qt::Vertical, page);
-            opdrachten = new TQumoDBgrid(split);
-            opdrachten->setObjectName(S("GROpdrachten%1").arg(i));
+            opdrachten = Named<TQumoDBgrid>(S("GROpdrachten%1").arg(i), split);
             opdrachten->SetDataSource(FDSInfo);
             auto* onder = new QWidget(split);
             auto* onderLayout = new QVBoxLayout(onder);
             onderLayout->setContentsMargins(0, 0, 0, 0);
             onderLayout->addWidget(new QLabel(S("  Totalen per ambt : "), onder));
             auto* totaalRow = new QHBoxLayout;
-            totalen = new TQumoDBgrid(onder);
-            totalen->setObjectName(S("GRTotalen%1").arg(i));
+            totalen = Named<TQumoDBgrid>(S("GRTotalen%1").arg(i), onder);
             totalen->SetDataSource(FDSAmbt);
             totaalRow->addWidget(totalen, 1);
             if (tab.Legend)

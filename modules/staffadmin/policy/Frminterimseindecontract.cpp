@@ -10,6 +10,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -88,18 +89,14 @@ TInterimsEindeContractForm::TInterimsEindeContractForm(QWidget* parent) : TQumoD
         first = false;
     }
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FSG = new TQumoLookupEdit(selectie);
-    FSG->setObjectName(S("LEScholengemeenschap"));
+    FSG = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), selectie);
     FSG->SetLookupDataSet(nullptr, S("SG_ID"), S("SG_NUMMER"));
     FSG->OnChange = [this] { UpdateActions(); };
     form->addRow(S("&Scholengemeenschap"), FSG);
-    FStart = new TQumoDBDateEdit(selectie);
-    FStart->setObjectName(S("EDStart"));
-    FEinde = new TQumoDBDateEdit(selectie);
-    FEinde->setObjectName(S("EDEinde"));
+    FStart = Named<TQumoDBDateEdit>(S("EDStart"), selectie);
+    FEinde = Named<TQumoDBDateEdit>(S("EDEinde"), selectie);
     for (TQumoDBDateEdit* edit : {FStart, FEinde})
         QObject::connect(edit, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     auto* periode = new QHBoxLayout;
@@ -111,8 +108,7 @@ TInterimsEindeContractForm::TInterimsEindeContractForm(QWidget* parent) : TQumoD
     FAOphalen->setToolTip(S("Interims ophalen"));
     form->addRow(QString(), Basescreens::ActionButton(this, FAOphalen, S("BOphalen")));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRInterims"));
+    auto* grid = Named<TQumoDBgrid>(S("GRInterims"), this);
     grid->SetDataSource(source);
     grid->SetSearchField(S("PS_NAAM"));
     auto* layout = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QEvent>
@@ -104,16 +105,12 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     if (FormManager().FindFormDef(S("TPersoneelDOForm")))
         AddFormLink(S("Dienstonderbrekingen"), S("Dienstonderbrekingen"), S("TPersoneelDOForm"), true);
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FLEInstelling = new TQumoLookupEdit(selectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), selectie);
     FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
-    auto* nummer = new QLabel(selectie);
-    nummer->setObjectName(S("LInstellingsnummer"));
-    auto* naam = new QLabel(selectie);
-    naam->setObjectName(S("LInstellingNaam"));
+    auto* nummer = Named<QLabel>(S("LInstellingsnummer"), selectie);
+    auto* naam = Named<QLabel>(S("LInstellingNaam"), selectie);
     FLEInstelling->OnChange = [this, nummer, naam] {
         RunUserAction([this, nummer, naam] {
             TDataSet* list = FLEInstelling->LookupDataSet();
@@ -133,8 +130,7 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     instRow->addWidget(nummer);
     instRow->addWidget(naam, 1);
     form->addRow(S("&Instelling"), instRow);
-    FLESchooljaar = new TQumoLookupEdit(selectie);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), selectie);
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     form->addRow(S("&Schooljaar"), FLESchooljaar);
@@ -145,21 +141,18 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     auto* boven = new QSplitter(Qt::Horizontal, split);
     auto* pDOs = new QGroupBox(S("Dienstonderbrekingen"), boven);
     auto* doLayout = new QVBoxLayout(pDOs);
-    FGridDOs = new TQumoDBgrid(pDOs);
-    FGridDOs->setObjectName(S("GRDienstonderbrekingen"));
+    FGridDOs = Named<TQumoDBgrid>(S("GRDienstonderbrekingen"), pDOs);
     FGridDOs->SetDataSource(dsData);
     doLayout->addWidget(FGridDOs);
     auto* pMemo = new QGroupBox(S("Niet-vervangen dagen/periodes"), boven);
     auto* memoLayout = new QVBoxLayout(pMemo);
-    FMemo = new TQumoDBMemo(pMemo);
-    FMemo->setObjectName(S("MEPeriodes"));
+    FMemo = Named<TQumoDBMemo>(S("MEPeriodes"), pMemo);
     FMemo->Bind(dsData, S("J_MEMO"));
     FMemo->setReadOnly(true);
     memoLayout->addWidget(FMemo);
     auto* pUren = new QGroupBox(S("Gedeeltelijke vervangingen"), split);
     auto* urenLayout = new QVBoxLayout(pUren);
-    FGridUren = new TQumoDBgrid(pUren);
-    FGridUren->setObjectName(S("GRGedeeltelijkeVervangingen"));
+    FGridUren = Named<TQumoDBgrid>(S("GRGedeeltelijkeVervangingen"), pUren);
     FGridUren->SetDataSource(dsData2);
     urenLayout->addWidget(FGridUren);
     // Moving the mouse over a list or the memo gives it the focus.

@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -82,21 +83,17 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FLESG = new TQumoLookupEdit(selectie);
-    FLESG->setObjectName(S("LEScholengemeenschap"));
+    FLESG = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), selectie);
     FLESG->SetLookupDataSet(nullptr, S("SG_ID"), S("SG_NUMMER"));
     FLESG->OnChange = [this] { RunUserAction([this] { SGChanged(); }); };
-    FSGNaam = new QLabel(selectie);
-    FSGNaam->setObjectName(S("LSGNaam"));
+    FSGNaam = Named<QLabel>(S("LSGNaam"), selectie);
     auto* sgRow = new QHBoxLayout;
     sgRow->addWidget(FLESG);
     sgRow->addWidget(FSGNaam, 1);
     form->addRow(S("&Scholengemeenschap"), sgRow);
-    FLESchooljaar = new TQumoLookupEdit(selectie);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), selectie);
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     form->addRow(S("Schooljaar"), FLESchooljaar);
@@ -109,32 +106,24 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     auto* boven = new QWidget(split);
     auto* bovenLayout = new QHBoxLayout(boven);
     bovenLayout->setContentsMargins(0, 0, 0, 0);
-    FPInstellingen = new QGroupBox(S("Overzicht scholengemeenschap"), boven);
-    FPInstellingen->setObjectName(S("PInstellingen"));
+    FPInstellingen = Named<QGroupBox>(S("PInstellingen"), S("Overzicht scholengemeenschap"), boven);
     auto* instLayout = new QVBoxLayout(FPInstellingen);
-    auto* gridInstellingen = new TQumoDBgrid(FPInstellingen);
-    gridInstellingen->setObjectName(S("GRInstellingen"));
+    auto* gridInstellingen = Named<TQumoDBgrid>(S("GRInstellingen"), FPInstellingen);
     gridInstellingen->SetDataSource(dsInstellingen);
     instLayout->addWidget(gridInstellingen);
     bovenLayout->addWidget(FPInstellingen, 1);
-    FPTotaal = new QGroupBox(S("Totaal scholengemeenschap"), boven);
-    FPTotaal->setObjectName(S("PTotaal"));
+    FPTotaal = Named<QGroupBox>(S("PTotaal"), S("Totaal scholengemeenschap"), boven);
     auto* totaal = new QFormLayout(FPTotaal);
-    FLVerbruikt = new QLabel(FPTotaal);
-    FLVerbruikt->setObjectName(S("LVerbruikt"));
-    FLContingent = new QLabel(FPTotaal);
-    FLContingent->setObjectName(S("LContingent"));
-    FLSaldo = new QLabel(FPTotaal);
-    FLSaldo->setObjectName(S("LSaldo"));
+    FLVerbruikt = Named<QLabel>(S("LVerbruikt"), FPTotaal);
+    FLContingent = Named<QLabel>(S("LContingent"), FPTotaal);
+    FLSaldo = Named<QLabel>(S("LSaldo"), FPTotaal);
     totaal->addRow(S("Verbruikt"), FLVerbruikt);
     totaal->addRow(S("Contingent"), FLContingent);
     totaal->addRow(S("Saldo"), FLSaldo);
     bovenLayout->addWidget(FPTotaal);
-    FPOpdrachten = new QGroupBox(S("Overzicht instelling"), split);
-    FPOpdrachten->setObjectName(S("POpdrachten"));
+    FPOpdrachten = Named<QGroupBox>(S("POpdrachten"), S("Overzicht instelling"), split);
     auto* opLayout = new QVBoxLayout(FPOpdrachten);
-    auto* gridOpdrachten = new TQumoDBgrid(FPOpdrachten);
-    gridOpdrachten->setObjectName(S("GROpdrachten"));
+    auto* gridOpdrachten = Named<TQumoDBgrid>(S("GROpdrachten"), FPOpdrachten);
     gridOpdrachten->SetDataSource(dsOpdrachten);
     opLayout->addWidget(gridOpdrachten);
 

@@ -9,6 +9,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -97,14 +98,11 @@ void TBeleidsInformatieBOSESparamForm::Build()
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    auto* selectie = new QWidget(this);
-    selectie->setObjectName(S("PSelectie"));
+    auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FLEInstelling = new TQumoLookupEdit(selectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), selectie);
     FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    auto* naam = new QLabel(selectie);
-    naam->setObjectName(S("LInstellingNaam"));
+    auto* naam = Named<QLabel>(S("LInstellingNaam"), selectie);
     FLEInstelling->OnChange = [this, naam] {
         RunUserAction([this, naam] {
             TDataSet* list = FLEInstelling->LookupDataSet();
@@ -120,8 +118,7 @@ void TBeleidsInformatieBOSESparamForm::Build()
     instRow->addWidget(FLEInstelling);
     instRow->addWidget(naam, 1);
     form->addRow(S("&Instelling : "), instRow);
-    FDatum = new TQumoDBDateEdit(selectie);
-    FDatum->setObjectName(S("EDDatum"));
+    FDatum = Named<TQumoDBDateEdit>(S("EDDatum"), selectie);
     FDatum->SetDate(QDate::currentDate());
     QObject::connect(FDatum, &QLineEdit::textChanged, this, [this] {
         RunUserAction([this] {
@@ -139,17 +136,13 @@ void TBeleidsInformatieBOSESparamForm::Build()
     form->addRow(QString(), knoppen);
 
     auto* split = new QSplitter(Qt::Vertical, this);
-    auto* gridSES = new TQumoDBgrid(split);
-    gridSES->setObjectName(S("GRSES"));
+    auto* gridSES = Named<TQumoDBgrid>(S("GRSES"), split);
     gridSES->SetDataSource(dsSES);
-    FTabs = new QTabWidget(split);
-    FTabs->setObjectName(S("PCLeerlingen"));
+    FTabs = Named<QTabWidget>(S("PCLeerlingen"), split);
     for (int i = 0; i < cTabCount; ++i) {
-        auto* page = new QWidget(FTabs);
-        page->setObjectName(S("TS%1").arg(i));
+        auto* page = Named<QWidget>(S("TS%1").arg(i), FTabs);
         auto* pageLayout = new QVBoxLayout(page);
-        auto* grid = new TQumoDBgrid(page);
-        grid->setObjectName(S("GRLeerlingen%1").arg(i));
+        auto* grid = Named<TQumoDBgrid>(S("GRLeerlingen%1").arg(i), page);
         grid->SetDataSource(dsDetail);
         pageLayout->addWidget(grid);
         FTabs->addTab(page, S(cTabs[i]));

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "staff/Al3regels.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -62,8 +63,7 @@ QString RijLabel(int row)
 
 TQumoDBEdit* Editor(QWidget* parent, TDataSource* source, const QString& field)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(field);
+    auto* edit = Named<TQumoDBEdit>(field, parent);
     edit->Bind(source, field);
     return edit;
 }
@@ -201,8 +201,7 @@ QWidget* TAL3Form::BuildFormulier()
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* kop = new QFormLayout;
-    auto* datum = new TQumoDBDateEdit(page);
-    datum->setObjectName(S("AL3_DATUM"));
+    auto* datum = Named<TQumoDBDateEdit>(S("AL3_DATUM"), page);
     datum->Bind(DSAL3, S("AL3_DATUM"));
     kop->addRow(S("&Datum"), datum);
     kop->addRow(S("Dire&cteur"), Editor(page, DSAL3, S("AL3_DIRECTEUR")));
@@ -254,8 +253,7 @@ QWidget* TAL3Form::BuildDetails()
     auto* velden = new QFormLayout;
     velden->addRow(S("&Uren"), Editor(page, DSDetail, S("AL3D_UREN")));
     const auto code = [&](const char* field, const char* type, const char* caption) {
-        auto* combo = new TQumoParamLookupCombo(page);
-        combo->setObjectName(S(field));
+        auto* combo = Named<TQumoParamLookupCombo>(S(field), page);
         combo->SetParamType(S(type));
         combo->SetShowCode(true);
         combo->Bind(DSDetail, S(field));
@@ -266,8 +264,7 @@ QWidget* TAL3Form::BuildDetails()
     code("AL3D_ONDERWIJSVORM_FKP", "ONDV", "Onderwijsvorm");
     const auto lookup = [&](const char* field, TQumoClientDataSet* rows, const char* id, const char* text,
                             const char* caption) {
-        auto* edit = new TQumoLookupEdit(page);
-        edit->setObjectName(S(field));
+        auto* edit = Named<TQumoLookupEdit>(S(field), page);
         edit->SetLookupDataSet(rows, S(id), S(text));
         edit->Bind(DSDetail, S(field));
         velden->addRow(S(caption), edit);

@@ -12,6 +12,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -102,8 +103,7 @@ TOnkostenVergoedingBaseForm::TOnkostenVergoedingBaseForm(QWidget* parent, const 
     noot->setObjectName(S("LBNoot"));
     top->addRow(noot);
     if (!soort.PerPersoneel) {
-        LESelectie = new TQumoLookupEdit(PNTop);
-        LESelectie->setObjectName(S(soort.Mode == 2 ? "LEIM" : "LESchool"));
+        LESelectie = Named<TQumoLookupEdit>(S(soort.Mode == 2 ? "LEIM" : "LESchool"), PNTop);
         LESelectie->SetLookupDataSet(CDSSelectie, S(soort.Key), S(soort.Display));
         LESelectie->OnChange = [this] { UpdateActions(); };
         top->addRow(S(soort.Mode == 2 ? "Inrichtende &macht" : "&School"), LESelectie);
@@ -131,8 +131,7 @@ TOnkostenVergoedingBaseForm::TOnkostenVergoedingBaseForm(QWidget* parent, const 
     connect(LBTypes, &QListWidget::itemChanged, this, [this] { UpdateActions(); });
     top->addRow(S("&Type bezoldiging"), LBTypes);
     const auto box = [&](QCheckBox*& target, const char* name, const char* caption) {
-        target = new QCheckBox(S(caption), PNTop);
-        target->setObjectName(S(name));
+        target = Named<QCheckBox>(S(name), S(caption), PNTop);
         connect(target, &QCheckBox::toggled, this, [this] { UpdateActions(); });
         top->addRow(target);
     };
@@ -159,8 +158,7 @@ TOnkostenVergoedingBaseForm::TOnkostenVergoedingBaseForm(QWidget* parent, const 
     BExecute->setObjectName(S("BExecute"));
     BExecute->setDefaultAction(AExecute);
 
-    auto* knoppen = new QToolBar(this);
-    knoppen->setObjectName(S("TBOnkosten"));
+    auto* knoppen = Named<QToolBar>(S("TBOnkosten"), this);
     APay = knoppen->addAction(S("Als betaald aand&uiden op:"));
     APay->setObjectName(S("APay"));
     connect(APay, &QAction::triggered, this, Guarded([this] { AlsBetaald(); }));

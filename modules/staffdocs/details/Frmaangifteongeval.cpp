@@ -5,6 +5,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QGridLayout>
@@ -76,13 +77,11 @@ TArbeidsOngevalAangifteForm::TArbeidsOngevalAangifteForm(QWidget* parent) : TDoc
         ++rij;
     }
     g->addWidget(new QLabel(S("Gebeurtenissen"), ongeval), rij, 0);
-    auto* gebeurtenissen = new TQumoDBMemo(ongeval);
-    gebeurtenissen->setObjectName(S("MEAOA_GEBEURTENISSEN"));
+    auto* gebeurtenissen = Named<TQumoDBMemo>(S("MEAOA_GEBEURTENISSEN"), ongeval);
     gebeurtenissen->Bind(MemberSource(), S("AOA_GEBEURTENISSEN"));
     g->addWidget(gebeurtenissen, rij++, 1, 1, 3);
     g->addWidget(new QLabel(S("Omschrijving"), ongeval), rij, 0);
-    auto* omschrijving = new TQumoDBMemo(ongeval);
-    omschrijving->setObjectName(S("MEAOA_OMSCHRIJVING"));
+    auto* omschrijving = Named<TQumoDBMemo>(S("MEAOA_OMSCHRIJVING"), ongeval);
     omschrijving->Bind(MemberSource(), S("AOA_OMSCHRIJVING"));
     g->addWidget(omschrijving, rij++, 1, 1, 3);
     Bits(ongeval, g, rij, "AOA_ONGEVALOPTIES", {0, 1, 2, 3, 4, 12, 17, 18, 19, 20, 21}, "Omstandigheden");
@@ -97,8 +96,7 @@ TArbeidsOngevalAangifteForm::TArbeidsOngevalAangifteForm(QWidget* parent) : TDoc
         Gemeente(g, (n - 1) * 2 + 1, qPrintable(S("AOA_GETUIGEGEMEENTE%1_FK").arg(n)), "Gemeente");
     }
     g->addWidget(new QLabel(S("Korte getuigenis"), getuigen), 6, 0);
-    auto* getuigenis = new TQumoDBMemo(getuigen);
-    getuigenis->setObjectName(S("MEAOA_KORTEGETUIGENIS"));
+    auto* getuigenis = Named<TQumoDBMemo>(S("MEAOA_KORTEGETUIGENIS"), getuigen);
     getuigenis->Bind(MemberSource(), S("AOA_KORTEGETUIGENIS"));
     g->addWidget(getuigenis, 6, 1, 1, 3);
     Bits(getuigen, g, 7, "AOA_GETUIGENOPTIES", {0, 1, 2, 3, 4}, "Getuigen");
@@ -205,8 +203,7 @@ TArbeidsOngevalAangifteForm::TArbeidsOngevalAangifteForm(QWidget* parent) : TDoc
     AddFieldEditor(g, 0, 0, S("AOA_DATUMKENNISGEVING"), S("Datum kennisgeving"), true);
     AddFieldEditor(g, 0, 1, S("AOA_REDENLAATTIJDIG"), S("Reden laattijdig"));
     g->addWidget(new QLabel(S("Opmerkingen"), andere), 1, 0);
-    auto* opmerkingen = new TQumoDBMemo(andere);
-    opmerkingen->setObjectName(S("MEAOA_OPMERKINGEN"));
+    auto* opmerkingen = Named<TQumoDBMemo>(S("MEAOA_OPMERKINGEN"), andere);
     opmerkingen->Bind(MemberSource(), S("AOA_OPMERKINGEN"));
     g->addWidget(opmerkingen, 1, 1, 1, 3);
     Bits(andere, g, 2, "AOA_BIJGEVOEGDEDOCUMENTEN", {0, 1, 2, 3, 4, 5}, "Bijgevoegde documenten");
@@ -218,8 +215,7 @@ QWidget* TArbeidsOngevalAangifteForm::Pagina(const char* caption)
 {
     auto* scroll = new QScrollArea(PCAangifte);
     scroll->setWidgetResizable(true);
-    auto* page = new QWidget;
-    page->setObjectName(S("TS") + S(caption).remove(QLatin1Char(' ')).remove(QLatin1Char('-')));
+    auto* page = Named<QWidget>(S("TS") + S(caption).remove(QLatin1Char(' ')).remove(QLatin1Char('-')));
     new QGridLayout(page);
     scroll->setWidget(page);
     PCAangifte->addTab(scroll, S(caption));
@@ -233,8 +229,7 @@ void TArbeidsOngevalAangifteForm::Bits(QWidget* page, QGridLayout* grid, int row
     auto* layout = new QVBoxLayout(box);
     const QList<Docdetailrules::TBit> opschriften = Docdetailrules::AangifteBits(S(field), QDate(2008, 6, 1));
     for (int bit : bits) {
-        auto* check = new TQumoDBCheckFlags(box);
-        check->setObjectName(S("CB%1_%2").arg(S(field)).arg(bit));
+        auto* check = Named<TQumoDBCheckFlags>(S("CB%1_%2").arg(S(field)).arg(bit), box);
         check->Bind(MemberSource(), S(field), bit);
         for (const Docdetailrules::TBit& b : opschriften)
             if (b.Bit == bit)
@@ -249,8 +244,7 @@ TSelectGemeenteFrame* TArbeidsOngevalAangifteForm::Gemeente(QGridLayout* grid, i
                                                             const char* caption)
 {
     QWidget* parent = grid->parentWidget();
-    auto* frame = new TSelectGemeenteFrame(parent);
-    frame->setObjectName(S("FRA") + S(field));
+    auto* frame = Named<TSelectGemeenteFrame>(S("FRA") + S(field), parent);
     frame->Bind(MemberSource(), S(field));
     grid->addWidget(new QLabel(S(caption), parent), row, 2);
     grid->addWidget(frame, row, 3);

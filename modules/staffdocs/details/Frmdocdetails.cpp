@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -43,8 +44,7 @@ constexpr auto cDocumentTypes = "DSDT";
 
 QLineEdit* ReadOnlyEdit(QGridLayout* grid, int row, const char* name, const char* caption, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     edit->setReadOnly(true);
     grid->addWidget(new QLabel(S(caption), parent), row, 0);
     grid->addWidget(edit, row, 1);
@@ -88,8 +88,7 @@ TDocDetailsForm::TDocDetailsForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBDocument")));
-    auto* kop = new QGroupBox(this);
-    kop->setObjectName(S("PNHoofding"));
+    auto* kop = Named<QGroupBox>(S("PNHoofding"), this);
     auto* grid = new QGridLayout(kop);
     EDInstelling = ReadOnlyEdit(grid, 0, "EDInstelling", "Instelling", kop);
     EDPersoneel = ReadOnlyEdit(grid, 1, "EDPersoneel", "Personeel", kop);
@@ -177,8 +176,7 @@ TDocDetailsForm::AddDetailRijen(QVBoxLayout* layout, TQumoClientDataSet* dataSet
     auto* knoppen = new QHBoxLayout;
     const auto knop = [this, knoppen](const QString& name, const QString& caption,
                                       std::function<void()> action) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
+        auto* button = Named<QPushButton>(name, caption, this);
         connect(button, &QPushButton::clicked, this, Guarded(std::move(action)));
         knoppen->addWidget(button);
         return button;
@@ -195,8 +193,7 @@ TDocDetailsForm::AddDetailRijen(QVBoxLayout* layout, TQumoClientDataSet* dataSet
     });
     knoppen->addStretch();
     layout->addLayout(knoppen);
-    rijen.Grid = new TQumoDBgrid(layout->parentWidget());
-    rijen.Grid->setObjectName(S(gridName));
+    rijen.Grid = Named<TQumoDBgrid>(S(gridName), layout->parentWidget());
     rijen.Grid->SetDataSource(source);
     layout->addWidget(rijen.Grid);
     return rijen;
@@ -436,8 +433,7 @@ TDocDetailsC4Form::TDocDetailsC4Form(QWidget* parent) : TDocDetailsForm(parent)
     auto* rsz = new QWidget(opdrachten);
     auto* rszGrid = new QGridLayout(rsz);
     const auto rszEdit = [this, rsz, rszGrid](int column, const char* field, const char* caption) {
-        auto* edit = new TQumoDBDateEdit(rsz);
-        edit->setObjectName(S("ED") + S(field));
+        auto* edit = Named<TQumoDBDateEdit>(S("ED") + S(field), rsz);
         edit->Bind(DSRV4D, S(field));
         rszGrid->addWidget(new QLabel(S(caption), rsz), 0, column * 2);
         rszGrid->addWidget(edit, 0, column * 2 + 1);
@@ -679,11 +675,9 @@ TRVAC61Form::TRVAC61Form(QWidget* parent, const char* caption, const char* repor
     const auto duur = [this, box, grid](int row, const char* caption, const char* uurNaam,
                                         const char* minNaam, QLineEdit*& uur, QLineEdit*& min) {
         grid->addWidget(new QLabel(S(caption), box), row, 0);
-        uur = new QLineEdit(box);
-        uur->setObjectName(S(uurNaam));
+        uur = Named<QLineEdit>(S(uurNaam), box);
         uur->setPlaceholderText(S("uren"));
-        min = new QLineEdit(box);
-        min->setObjectName(S(minNaam));
+        min = Named<QLineEdit>(S(minNaam), box);
         min->setPlaceholderText(S("minuten"));
         grid->addWidget(uur, row, 1);
         grid->addWidget(min, row, 2);

@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -59,8 +60,7 @@ T* Editor(QGridLayout* grid, int row, int column, TDataSource* source, const cha
           QLabel** label = nullptr)
 {
     QWidget* parent = grid->parentWidget();
-    auto* edit = new T(parent);
-    edit->setObjectName(S("ED") + S(field));
+    auto* edit = Named<T>(S("ED") + S(field), parent);
     edit->Bind(source, S(field));
     auto* text = new QLabel(S(caption), parent);
     text->setBuddy(edit);
@@ -76,8 +76,7 @@ TQumoLookupEdit* Keuze(QGridLayout* grid, int row, int column, TDataSource* sour
                        const char* caption, TDataSet* lijst, const char* key, const char* display)
 {
     QWidget* parent = grid->parentWidget();
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S("LU") + S(field));
+    auto* edit = Named<TQumoLookupEdit>(S("LU") + S(field), parent);
     edit->SetLookupDataSet(lijst, S(key), S(display));
     edit->Bind(source, S(field));
     grid->addWidget(new QLabel(S(caption), parent), row, column * 2);
@@ -95,8 +94,7 @@ TQumoParamLookupCombo* Code(QGridLayout* grid, int row, int column, TDataSource*
 
 TQumoDBCheckBox* Teken(QWidget* parent, QLayout* layout, TDataSource* source, const char* field, const char* caption)
 {
-    auto* box = new TQumoDBCheckBox(parent);
-    box->setObjectName(S("CB") + S(field));
+    auto* box = Named<TQumoDBCheckBox>(S("CB") + S(field), parent);
     box->setText(S(caption));
     box->SetValueChecked(S("+"));
     box->SetValueUnchecked(S("-"));
@@ -108,8 +106,7 @@ TQumoDBCheckBox* Teken(QWidget* parent, QLayout* layout, TDataSource* source, co
 TQumoDBCheckFlags* Vlag(QWidget* parent, QLayout* layout, TDataSource* source, int bit, const char* name,
                         const char* caption)
 {
-    auto* box = new TQumoDBCheckFlags(parent);
-    box->setObjectName(S(name));
+    auto* box = Named<TQumoDBCheckFlags>(S(name), parent);
     box->setText(S(caption));
     box->Bind(source, S("OK_FLAGS"), bit);
     layout->addWidget(box);
@@ -134,8 +131,7 @@ QLineEdit* TypeEdit(QVBoxLayout* body, QWidget* parent)
 {
     auto* box = new QGroupBox(parent);
     auto* grid = new QGridLayout(box);
-    auto* edit = new QLineEdit(box);
-    edit->setObjectName(S("EDOvereenkomst"));
+    auto* edit = Named<QLineEdit>(S("EDOvereenkomst"), box);
     edit->setReadOnly(true);
     grid->addWidget(new QLabel(S("Overeenkomst"), box), 0, 0);
     grid->addWidget(edit, 0, 1, 1, 3);
@@ -258,8 +254,7 @@ TOvereenkomstForm::TOvereenkomstForm(QWidget* parent) : TDocDetailsForm(parent)
         Keuze(grid, 1, 0, DSOKD, "OKD_AMBT_FK", "&Ambtscode", CDSAmbten, "AM_ID", "AM_OMSCHRIJVING")
             ->setObjectName(S("LUAmbtVL"));
         Editor<TQumoDBEdit>(grid, 2, 0, DSOKD, "OKD_VOLUME", "V&olume (uren)", &LBVolume);
-        auto* titularis = new TQumoLookupEdit(TSDetailsVL);
-        titularis->setObjectName(S("LUTitularisVL"));
+        auto* titularis = Named<TQumoLookupEdit>(S("LUTitularisVL"), TSDetailsVL);
         titularis->SetLookupDataSet(CDSTitularissen, S("PS_ID"), S("PS_OMSCHRIJVING"));
         titularis->Bind(DSOKD, S("OKD_TITULARIS_FK"));
         grid->addWidget(new QLabel(S("&Titularis"), TSDetailsVL), 3, 0);
@@ -300,8 +295,7 @@ TOvereenkomstForm::TOvereenkomstForm(QWidget* parent) : TDocDetailsForm(parent)
         EDDatum1 = Editor<TQumoDBDateEdit>(grid, 0, 0, MemberSource(), "OK_DATUM1", "Werkingsbudget tot", &LBDatum1);
         EDDatum2 = Editor<TQumoDBDateEdit>(grid, 1, 0, MemberSource(), "OK_DATUM2", "Vervangingseenheden tot", &LBDatum2);
         layout->addWidget(datums);
-        auto* memo = new TQumoDBMemo(TSExtra2);
-        memo->setObjectName(S("EDOK_MEMO"));
+        auto* memo = Named<TQumoDBMemo>(S("EDOK_MEMO"), TSExtra2);
         memo->Bind(MemberSource(), S("OK_MEMO"));
         layout->addWidget(memo, 1);
     }
@@ -544,8 +538,7 @@ TDOOvereenkomstForm::TDOOvereenkomstForm(QWidget* parent) : TDocDetailsForm(pare
     PCPaginas->setObjectName(S("PCPaginas"));
     Body()->addWidget(PCPaginas, 1);
     const auto pagina = [this](const char* name, const char* caption) {
-        auto* page = new QWidget(PCPaginas);
-        page->setObjectName(S(name));
+        auto* page = Named<QWidget>(S(name), PCPaginas);
         PCPaginas->addTab(page, S(caption));
         return page;
     };

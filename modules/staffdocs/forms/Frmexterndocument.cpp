@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "devices/Desktop.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -109,28 +110,23 @@ TPSExternDocumentForm::TPSExternDocumentForm(QWidget* parent) : TQumoDBForm(pare
                 .simplified());
     };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBExtern"));
+    auto* tools = Named<QToolBar>(S("TBExtern"), this);
     tools->addActions(RecordActions());
     DBGExtern = new TQumoDBgrid(this);
     DBGExtern->setObjectName(S("DBGExtern"));
     DBGExtern->SetDataSource(DSExtern);
     auto* detail = new QFormLayout;
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EDDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
     datum->Bind(DSExtern, S("EP_DATUM"));
     detail->addRow(S("Datum"), datum);
-    auto* categorie = new TQumoParamLookupCombo(this);
-    categorie->setObjectName(S("LUCategorie"));
+    auto* categorie = Named<TQumoParamLookupCombo>(S("LUCategorie"), this);
     categorie->SetParamType(S("PXCA"));
     categorie->Bind(DSExtern, S("EP_CATEGORIE_FKP"));
     detail->addRow(S("Categorie"), categorie);
-    auto* omschrijving = new TQumoDBEdit(this);
-    omschrijving->setObjectName(S("EDOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), this);
     omschrijving->Bind(DSExtern, S("EP_OMSCHRIJVING"));
     detail->addRow(S("Omschrijving"), omschrijving);
-    auto* locatie = new TQumoDBEdit(this);
-    locatie->setObjectName(S("EDLocatie"));
+    auto* locatie = Named<TQumoDBEdit>(S("EDLocatie"), this);
     locatie->Bind(DSExtern, S("EP_URI"));
     detail->addRow(S("Locatie"), locatie);
     LUDienstverband = new TQumoLookupEdit(this);

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -104,12 +105,10 @@ void TPSAlgDocumentForm::Build()
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBAlgDocument")));
-    auto* kop = new QGroupBox(this);
-    kop->setObjectName(S("PNHoofding"));
+    auto* kop = Named<QGroupBox>(S("PNHoofding"), this);
     auto* kopLayout = new QFormLayout(kop);
     const auto alleenLezen = [&](const char* field, const char* caption) {
-        auto* edit = new TQumoDBEdit(kop);
-        edit->setObjectName(S("ED") + S(field));
+        auto* edit = Named<TQumoDBEdit>(S("ED") + S(field), kop);
         edit->Bind(DSDocument, S(field));
         edit->setReadOnly(true);
         kopLayout->addRow(S(caption), edit);
@@ -343,8 +342,7 @@ TAanvraagZorgkredietForm::TAanvraagZorgkredietForm(QWidget* parent)
     CDSContact = CreateClientDataSet(S(cContactProvider), S("CDSContact"));
     CDSContact->SetReadOnly(true);
 
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCZorgkrediet"));
+    auto* pages = Named<QTabWidget>(S("PCZorgkrediet"), this);
     auto* werknemer = new QWidget(pages);
     auto* werknemerLayout = new QFormLayout(werknemer);
     auto* werkgever = new QWidget(pages);
@@ -353,14 +351,12 @@ TAanvraagZorgkredietForm::TAanvraagZorgkredietForm(QWidget* parent)
     pages->addTab(werkgever, S("Werkgever"));
     Body()->addWidget(pages, 1);
     const auto edit = [this](QFormLayout* layout, const char* field, const char* caption) {
-        auto* e = new TQumoDBEdit(this);
-        e->setObjectName(S(field));
+        auto* e = Named<TQumoDBEdit>(S(field), this);
         e->Bind(DSRecord, S(field));
         layout->addRow(S(caption), e);
     };
     const auto datum = [this](QFormLayout* layout, const char* field, const char* caption) {
-        auto* e = new TQumoDBDateEdit(this);
-        e->setObjectName(S(field));
+        auto* e = Named<TQumoDBDateEdit>(S(field), this);
         e->Bind(DSRecord, S(field));
         layout->addRow(S(caption), e);
     };
@@ -453,8 +449,7 @@ TPersoneelInvulFormulierForm::TPersoneelInvulFormulierForm(QWidget* parent) : TP
         this);
     uitleg->setWordWrap(true);
     Body()->addWidget(uitleg);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGEntries"));
+    FGrid = Named<TQumoDBgrid>(S("DBGEntries"), this);
     FGrid->SetDataSource(CreateDataSource(CDSEntries));
     Body()->addWidget(FGrid, 1);
     AddReportDef(S("Afdruk formulier"), QString(), true);

@@ -10,6 +10,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Filterbar.h"
 
@@ -107,14 +108,12 @@ TDocLijstForm::TDocLijstForm(QWidget* parent, const QString& providerName, const
 
     auto* layout = new QVBoxLayout(this);
     // A list of what the wizard made: refresh, print and the links.
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDocumenten"));
+    auto* tools = Named<QToolBar>(S("TBDocumenten"), this);
     tools->addAction(RecordAction(S("AVernieuwen")));
     tools->addAction(RecordAction(S("AAfdrukken")));
     FLinkBar = tools;
     layout->addWidget(tools);
-    FilterBar = new TQumoFilterBar(this);
-    FilterBar->setObjectName(S("FBDocumenten"));
+    FilterBar = Named<TQumoFilterBar>(S("FBDocumenten"), this);
     layout->addWidget(FilterBar);
     DBGDocumenten = new TQumoDBgrid(this);
     DBGDocumenten->setObjectName(S("DBGDocumenten"));

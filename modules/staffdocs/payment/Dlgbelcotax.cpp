@@ -8,6 +8,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -38,10 +39,8 @@ QWidget* Bestandsveld(QWidget* owner, QLineEdit*& edit, QToolButton*& knop, cons
     auto* veld = new QWidget(owner);
     auto* rij = new QHBoxLayout(veld);
     rij->setContentsMargins(0, 0, 0, 0);
-    edit = new QLineEdit(veld);
-    edit->setObjectName(S(objectName));
-    knop = new QToolButton(veld);
-    knop->setObjectName(S(objectName) + S("Kies"));
+    edit = Named<QLineEdit>(S(objectName), veld);
+    knop = Named<QToolButton>(S(objectName) + S("Kies"), veld);
     knop->setText(S("..."));
     rij->addWidget(edit, 1);
     rij->addWidget(knop);

@@ -4,6 +4,7 @@
 #include "Pickerbasis.h"
 #include "checks/Bankiban.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QFileDialog>
@@ -23,21 +24,15 @@ constexpr auto cRekeningMasker = "AA99-999-9999999-99;_";
 TCodaIMExtraGegevensForm::TCodaIMExtraGegevensForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(S("Selecteer het bankrekeningnummer en geef een bestandsnaam"));
-    FRekening = new QLineEdit(this);
-    FRekening->setObjectName(S("EDRekening"));
+    FRekening = Named<QLineEdit>(S("EDRekening"), this);
     FRekening->setInputMask(S(cRekeningMasker));
-    FBestandsnaam = new QLineEdit(this);
-    FBestandsnaam->setObjectName(S("EDBestandsnaam"));
-    FKiesBestand = new QToolButton(this);
-    FKiesBestand->setObjectName(S("BKiesBestand"));
+    FBestandsnaam = Named<QLineEdit>(S("EDBestandsnaam"), this);
+    FKiesBestand = Named<QToolButton>(S("BKiesBestand"), this);
     FKiesBestand->setText(S("..."));
-    FMededeling = new QLineEdit(this);
-    FMededeling->setObjectName(S("EDMededeling"));
+    FMededeling = Named<QLineEdit>(S("EDMededeling"), this);
     FMededeling->setMaxLength(MaxMededeling);
-    FBICLabel = new QLabel(S("BIC"), this);
-    FBICLabel->setObjectName(S("LBIC"));
-    FBIC = new QLineEdit(this);
-    FBIC->setObjectName(S("EDBIC"));
+    FBICLabel = Named<QLabel>(S("LBIC"), S("BIC"), this);
+    FBIC = Named<QLineEdit>(S("EDBIC"), this);
 
     auto* bestand = new QHBoxLayout();
     bestand->addWidget(FBestandsnaam, 1);

@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
@@ -203,8 +204,7 @@ TDocumentWizardForm::~TDocumentWizardForm() = default;
 
 QWidget* TDocumentWizardForm::NewPage(const char* name)
 {
-    auto* page = new QWidget(PCDetails);
-    page->setObjectName(S(name));
+    auto* page = Named<QWidget>(S(name), PCDetails);
     PCDetails->addWidget(page);
     return page;
 }
@@ -213,33 +213,29 @@ void TDocumentWizardForm::BuildPages()
 {
     const auto changed = [this] { UpdateAanmaken(); };
     const auto date = [this, changed](const char* name) {
-        auto* edit = new TQumoDBDateEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBDateEdit>(S(name), this);
         connect(edit, &QLineEdit::textChanged, this, changed);
         return edit;
     };
-    const auto lookup = [this, changed](const char* name, TDataSet* dataSet, const char* key, const char* display) {
-        auto* edit = new TQumoLookupEdit(this);
-        edit->setObjectName(S(name));
+    const auto lookup = [this, changed](const char* name, TDataSet* dataSet, const char* key,
+                                        const char* display) {
+        auto* edit = Named<TQumoLookupEdit>(S(name), this);
         edit->SetLookupDataSet(dataSet, S(key), S(display));
         edit->OnChange = changed;
         return edit;
     };
     const auto check = [this, changed](const char* name, const char* text) {
-        auto* box = new QCheckBox(S(text), this);
-        box->setObjectName(S(name));
+        auto* box = Named<QCheckBox>(S(name), S(text), this);
         connect(box, &QCheckBox::toggled, this, changed);
         return box;
     };
     const auto line = [this, changed](const char* name) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<QLineEdit>(S(name), this);
         connect(edit, &QLineEdit::textChanged, this, changed);
         return edit;
     };
     const auto radio = [this, changed](const char* name, const char* text) {
-        auto* button = new QRadioButton(S(text), this);
-        button->setObjectName(S(name));
+        auto* button = Named<QRadioButton>(S(name), S(text), this);
         connect(button, &QRadioButton::toggled, this, changed);
         return button;
     };

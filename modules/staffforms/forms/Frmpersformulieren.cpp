@@ -11,6 +11,7 @@
 #include "db/Qumoclientdataset.h"
 #include "net/Massmailer.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -103,8 +104,8 @@ TPers01Form::TPers01Form(QWidget* parent) : TPersLidHoofdingForm(parent, "PS Per
     Veld(f, DSType, "PS1_BANKREKENING", "Rekeningnummer");
     Veld(f, DSType, "PS1_BANKREKENINGBIC", "BIC");
     const QIcon flits(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmFlashYellow)));
-    auto* iban = new QPushButton(flits, S("Belgisch bankrekeningnummer ingeven en omzetten"), this);
-    iban->setObjectName(S("BIban"));
+    auto* iban =
+        Named<QPushButton>(S("BIban"), flits, S("Belgisch bankrekeningnummer ingeven en omzetten"), this);
     connect(iban, &QPushButton::clicked, this, Guarded([this] {
                 if (!CDSType->Active() || CDSType->IsEmpty())
                     return;
@@ -116,8 +117,7 @@ TPers01Form::TPers01Form(QWidget* parent) : TPersLidHoofdingForm(parent, "PS Per
                 CDSType->FieldByName(S("PS1_BANKREKENING"))->SetAsString(nummer);
             }));
     f->addRow(iban);
-    auto* bic = new QPushButton(flits, S("Belgische BIC selecteren uit een lijst"), this);
-    bic->setObjectName(S("BBIC"));
+    auto* bic = Named<QPushButton>(S("BBIC"), flits, S("Belgische BIC selecteren uit een lijst"), this);
     connect(bic, &QPushButton::clicked, this, Guarded([this] {
                 if (!CDSType->Active() || CDSType->IsEmpty())
                     return;
@@ -650,10 +650,8 @@ TPers12Form::TPers12Form(QWidget* parent) : TPersLidHoofdingForm(parent, "PS Per
     // Each section's functions and incomes on sub-tabs of their own.
     TCDetails = new QTabWidget(page);
     TCDetails->setObjectName(S("TCDetails"));
-    auto* functiePagina = new QWidget(TCDetails);
-    functiePagina->setObjectName(S("TSFuncties"));
-    auto* inkomenPagina = new QWidget(TCDetails);
-    inkomenPagina->setObjectName(S("TSInkomsten"));
+    auto* functiePagina = Named<QWidget>(S("TSFuncties"), TCDetails);
+    auto* inkomenPagina = Named<QWidget>(S("TSInkomsten"), TCDetails);
     TCDetails->addTab(functiePagina, S("Fun&cties"));
     TCDetails->addTab(inkomenPagina, S("Ink&omsten"));
     Kolom(page)->addWidget(TCDetails, 1);
@@ -901,8 +899,7 @@ TPers18Form::TPers18Form(QWidget* parent) : TPersHoofdingForm(parent, "PS Pers 1
         ds.FieldByName(S("PS18_PERS_FK"))->SetValue(PrID());
     };
     QWidget* page = NieuwePagina("Persen 8", "TSPersen8");
-    auto* grid = new TQumoDBgrid(page);
-    grid->setObjectName(S("GRPersen8"));
+    auto* grid = Named<TQumoDBgrid>(S("GRPersen8"), page);
     grid->SetDataSource(DSType);
     Kolom(page)->addWidget(grid);
     AddRapport("Pers 18", "Pers18.arf", true);

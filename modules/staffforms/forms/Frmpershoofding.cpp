@@ -7,6 +7,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -32,8 +33,7 @@ QString Tekst(TDataSet& ds, const char* field)
 
 QLineEdit* Alleenlezen(QFormLayout* layout, QWidget* parent, const char* name, const char* caption)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     edit->setReadOnly(true);
     layout->addRow(S(caption), edit);
     return edit;
@@ -124,8 +124,7 @@ void TPersHoofdingForm::TypeVerwijderd()
 
 QWidget* TPersHoofdingForm::NieuwePagina(const char* caption, const char* name)
 {
-    auto* page = new QWidget(PCPaginas);
-    page->setObjectName(S(name));
+    auto* page = Named<QWidget>(S(name), PCPaginas);
     PCPaginas->addTab(page, S(caption));
     return page;
 }
@@ -191,14 +190,12 @@ TPersHoofdingForm::TDetail TPersHoofdingForm::AddDetail(QWidget* page, const cha
         layout = new QVBoxLayout(page);
     auto* knoppen = new QHBoxLayout;
     if (insert) {
-        detail.Nieuw = new QPushButton(S("Nieuw"), page);
-        detail.Nieuw->setObjectName(S("BNieuw") + S(gridName));
+        detail.Nieuw = Named<QPushButton>(S("BNieuw") + S(gridName), S("Nieuw"), page);
         TQumoClientDataSet* ds = detail.DataSet;
         connect(detail.Nieuw, &QPushButton::clicked, this, Guarded([ds] { ds->Append(); }));
         knoppen->addWidget(detail.Nieuw);
     }
-    detail.Verwijderen = new QPushButton(S("Verwijderen"), page);
-    detail.Verwijderen->setObjectName(S("BVerwijder") + S(gridName));
+    detail.Verwijderen = Named<QPushButton>(S("BVerwijder") + S(gridName), S("Verwijderen"), page);
     TQumoClientDataSet* ds = detail.DataSet;
     connect(detail.Verwijderen, &QPushButton::clicked, this, Guarded([ds] {
                 if (ds->Active() && !ds->IsEmpty())
@@ -207,8 +204,7 @@ TPersHoofdingForm::TDetail TPersHoofdingForm::AddDetail(QWidget* page, const cha
     knoppen->addWidget(detail.Verwijderen);
     knoppen->addStretch();
     layout->addLayout(knoppen);
-    detail.Grid = new TQumoDBgrid(page);
-    detail.Grid->setObjectName(S(gridName));
+    detail.Grid = Named<TQumoDBgrid>(S(gridName), page);
     detail.Grid->SetDataSource(detail.Source);
     layout->addWidget(detail.Grid, 1);
     FDetails << detail;
@@ -224,8 +220,7 @@ TQumoLookupEdit* TPersHoofdingForm::Keuze(QFormLayout* layout, TDataSource* sour
                                           const char* caption, TDataSet* lijst, const char* idField,
                                           const char* displayField)
 {
-    auto* edit = new TQumoLookupEdit(this);
-    edit->setObjectName(S("LU") + S(field));
+    auto* edit = Named<TQumoLookupEdit>(S("LU") + S(field), this);
     edit->SetLookupDataSet(lijst, S(idField), S(displayField));
     edit->Bind(source, S(field));
     layout->addRow(S(caption), edit);
@@ -235,8 +230,7 @@ TQumoLookupEdit* TPersHoofdingForm::Keuze(QFormLayout* layout, TDataSource* sour
 QWidget* TPersHoofdingForm::Code(QFormLayout* layout, TDataSource* source, const char* field, const char* caption,
                                  const char* paramType)
 {
-    auto* combo = new TQumoParamLookupCombo(this);
-    combo->setObjectName(S("CB") + S(field));
+    auto* combo = Named<TQumoParamLookupCombo>(S("CB") + S(field), this);
     combo->SetParamType(S(paramType));
     combo->Bind(source, S(field));
     layout->addRow(S(caption), combo);
@@ -291,8 +285,7 @@ QPushButton* TPersHoofdingForm::KeuzeKnop(QFormLayout* layout, TQumoClientDataSe
                                           QWidget* editor, std::function<bool()> open,
                                           std::function<QString(TDataSet&)> tekst)
 {
-    auto* knop = new QPushButton(S("..."), this);
-    knop->setObjectName(S("BKies") + S(veld));
+    auto* knop = Named<QPushButton>(S("BKies") + S(veld), S("..."), this);
     const QString zoek = S(zoekveld);
     const QString kop = S(titel);
     const QString doelveld = S(veld);

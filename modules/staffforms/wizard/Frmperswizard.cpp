@@ -11,6 +11,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Formmanager.h"
@@ -216,8 +217,7 @@ TPersWizardForm::~TPersWizardForm() = default;
 
 QWidget* TPersWizardForm::NewPage(int ordinal)
 {
-    auto* page = new QWidget(PCTypes);
-    page->setObjectName(S("TSPers%1").arg(ordinal));
+    auto* page = Named<QWidget>(S("TSPers%1").arg(ordinal), PCTypes);
     PCTypes->insertWidget(ordinal, page);
     return page;
 }
@@ -227,28 +227,25 @@ void TPersWizardForm::BuildPages()
     const auto changed = [this] { UpdateAanmaken(); };
     auto* cijfers = new TCijferFilter(this);
     const auto date = [this, changed](const char* name) {
-        auto* edit = new TQumoDBDateEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBDateEdit>(S(name), this);
         connect(edit, &QLineEdit::textChanged, this, changed);
         return edit;
     };
     const auto digits = [this, changed, cijfers](const char* name) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<QLineEdit>(S(name), this);
         edit->installEventFilter(cijfers);
         connect(edit, &QLineEdit::textChanged, this, changed);
         return edit;
     };
-    const auto lookup = [this, changed](const char* name, TDataSet* dataSet, const char* key, const char* display) {
-        auto* edit = new TQumoLookupEdit(this);
-        edit->setObjectName(S(name));
+    const auto lookup = [this, changed](const char* name, TDataSet* dataSet, const char* key,
+                                        const char* display) {
+        auto* edit = Named<TQumoLookupEdit>(S(name), this);
         edit->SetLookupDataSet(dataSet, S(key), S(display));
         edit->OnChange = changed;
         return edit;
     };
     const auto check = [this, changed](const char* name, const char* text) {
-        auto* box = new QCheckBox(S(text), this);
-        box->setObjectName(S(name));
+        auto* box = Named<QCheckBox>(S(name), S(text), this);
         connect(box, &QCheckBox::toggled, this, changed);
         return box;
     };

@@ -11,6 +11,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Win1252.h"
 #include "staff/Schoollisting.h"
 #include "widgets/Dbgrid.h"
@@ -128,46 +129,34 @@ TImportSchoolListingForm::TImportSchoolListingForm(QWidget* parent) : TQumoDBFor
     SetMainDataSource(CreateDataSource(FCDSDetails));
     AddReportDef(S(cReport), S("betaaltape.arf"), true);
 
-    FEBestand = new QLineEdit(this);
-    FEBestand->setObjectName(S("EBestand"));
-    FSBBestand = new QToolButton(this);
-    FSBBestand->setObjectName(S("SBBestand"));
+    FEBestand = Named<QLineEdit>(S("EBestand"), this);
+    FSBBestand = Named<QToolButton>(S("SBBestand"), this);
     FSBBestand->setText(S("..."));
-    FEJaar = new QLineEdit(this);
-    FEJaar->setObjectName(S("EJaar"));
+    FEJaar = Named<QLineEdit>(S("EJaar"), this);
     FEJaar->setMaxLength(4);
     FEJaar->setMaximumWidth(70);
     FEJaar->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d{0,4}")), FEJaar));
-    FEMaand = new QLineEdit(this);
-    FEMaand->setObjectName(S("EMaand"));
+    FEMaand = Named<QLineEdit>(S("EMaand"), this);
     FEMaand->setMaxLength(2);
     FEMaand->setMaximumWidth(45);
     FEMaand->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d{0,2}")), FEMaand));
-    FEOpmerking = new QLineEdit(this);
-    FEOpmerking->setObjectName(S("EOpmerking"));
+    FEOpmerking = Named<QLineEdit>(S("EOpmerking"), this);
     FEOpmerking->setMaxLength(80);
-    FLETypeBetaling = new TQumoLookupEdit(this);
-    FLETypeBetaling->setObjectName(S("LETypeBetaling"));
+    FLETypeBetaling = Named<TQumoLookupEdit>(S("LETypeBetaling"), this);
     FLETypeBetaling->SetLookupDataSet(FCDSTypes, S("P_ID"), S("P_CODE"));
     FLETypeBetaling->SetSearchTitle(S("Type betaling"));
     FLETypeBetaling->SetRecordForm(S("TParamsForm"));
-    auto* typeOmschrijving = new QLabel(this);
-    typeOmschrijving->setObjectName(S("LBTypeBetaling"));
-    FCBTypeListing = new QComboBox(this);
-    FCBTypeListing->setObjectName(S("CBTypeListing"));
+    auto* typeOmschrijving = Named<QLabel>(S("LBTypeBetaling"), this);
+    FCBTypeListing = Named<QComboBox>(S("CBTypeListing"), this);
     FCBTypeListing->addItems({S("Salarisoverzicht"), S("Betaaltape")});
     FCBTypeListing->setCurrentIndex(-1);
-    FCBStopScholen = new QCheckBox(S("Stoppen bij onbekende sch&olen"), this);
-    FCBStopScholen->setObjectName(S("CBStopScholen"));
-    FCBStopPersoneel = new QCheckBox(S("Stoppen bij onbekende &personeelsleden"), this);
-    FCBStopPersoneel->setObjectName(S("CBStopPersoneel"));
-    FBInlezen = new QPushButton(S("Inle&zen"), this);
-    FBInlezen->setObjectName(S("BInlezen"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GDetails"));
+    FCBStopScholen = Named<QCheckBox>(S("CBStopScholen"), S("Stoppen bij onbekende sch&olen"), this);
+    FCBStopPersoneel =
+        Named<QCheckBox>(S("CBStopPersoneel"), S("Stoppen bij onbekende &personeelsleden"), this);
+    FBInlezen = Named<QPushButton>(S("BInlezen"), S("Inle&zen"), this);
+    FGrid = Named<TQumoDBgrid>(S("GDetails"), this);
     FGrid->SetDataSource(MainDataSource());
-    FMLog = new QPlainTextEdit(this);
-    FMLog->setObjectName(S("MLog"));
+    FMLog = Named<QPlainTextEdit>(S("MLog"), this);
     FMLog->setReadOnly(true);
 
     auto* grid = new QGridLayout();

@@ -7,6 +7,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -85,12 +86,10 @@ void TBrowseSchoolListingForm::BuildLayout()
 {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    FDESinds = new TQumoDBDateEdit(this);
-    FDESinds->setObjectName(S("DESinds"));
+    FDESinds = Named<TQumoDBDateEdit>(S("DESinds"), this);
     auto* sinds = new QLabel(S("&Sinds"), this);
     sinds->setBuddy(FDESinds);
-    FLETypeListing = new TQumoLookupEdit(this);
-    FLETypeListing->setObjectName(S("LETypeListing"));
+    FLETypeListing = Named<TQumoLookupEdit>(S("LETypeListing"), this);
     FLETypeListing->SetLookupDataSet(FCDSTypes, S("P_ID"), S("P_CODE"));
     FLETypeListing->SetSearchTitle(S("Listingen van type"));
     auto* type = new QLabel(S("Listingen van type"), this);
@@ -100,8 +99,7 @@ void TBrowseSchoolListingForm::BuildLayout()
     top->addWidget(type);
     top->addWidget(FLETypeListing, 1);
     layout->addLayout(top);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GSchoolListing"));
+    FGrid = Named<TQumoDBgrid>(S("GSchoolListing"), this);
     FGrid->SetDataSource(MainDataSource());
     layout->addWidget(FGrid, 1);
     FLETypeListing->OnChange = [this] { TypeChange(); };
@@ -261,8 +259,7 @@ TSchoolListingDetailsForm::TSchoolListingDetailsForm(QWidget* parent) : TQumoDBF
     auto* layout = new QVBoxLayout(this);
     auto* filter = new QHBoxLayout;
     const auto edit = [this, filter](const char* name, const char* caption, int max) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(S(name));
+        auto* e = Named<QLineEdit>(S(name), this);
         if (max > 0)
             e->setMaxLength(max);
         auto* label = new QLabel(S(caption), this);
@@ -277,21 +274,18 @@ TSchoolListingDetailsForm::TSchoolListingDetailsForm(QWidget* parent) : TQumoDBF
     const auto inst = edit("EInst", "&Inst", 6);
     FEInst = inst.first;
     FLInst = inst.second;
-    FAFilter = new QAction(S("Filter"), this);
-    FAFilter->setObjectName(S("AFilter"));
+    FAFilter = Named<QAction>(S("AFilter"), S("Filter"), this);
     FAFilter->setToolTip(S("Filter listing met opgegeven criteria"));
     FAFilter->setShortcut(QKeySequence(S("Ctrl+Alt+F")));
     FAFilter->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(7)))));
     FAFilter->setCheckable(true);
     addAction(FAFilter);
-    FBFilter = new QToolButton(this);
-    FBFilter->setObjectName(S("BFilter"));
+    FBFilter = Named<QToolButton>(S("BFilter"), this);
     FBFilter->setDefaultAction(FAFilter);
     filter->addWidget(FBFilter);
     filter->addStretch(1);
     layout->addLayout(filter);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GDetails"));
+    FGrid = Named<TQumoDBgrid>(S("GDetails"), this);
     FGrid->SetDataSource(MainDataSource());
     layout->addWidget(FGrid, 1);
     connect(FAFilter, &QAction::triggered, this, Guarded([this] { AFilterExecute(); }));

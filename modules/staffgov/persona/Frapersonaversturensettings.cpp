@@ -2,6 +2,7 @@
 
 #include "Frmpersonaversturen.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
@@ -11,8 +12,8 @@ TPersonaVersturenMeldingenSettingsFrame::TPersonaVersturenMeldingenSettingsFrame
 {
     setObjectName(S("TPersonaVersturenMeldingenSettingsFrame"));
     auto* layout = new QVBoxLayout(this);
-    FCBShowPrintDialog = new QCheckBox(S("Printdialoog tonen voor afdrukken"), this);
-    FCBShowPrintDialog->setObjectName(S("CBShowPrintDialog"));
+    FCBShowPrintDialog =
+        Named<QCheckBox>(S("CBShowPrintDialog"), S("Printdialoog tonen voor afdrukken"), this);
     layout->addWidget(FCBShowPrintDialog);
     layout->addStretch(1);
 }

@@ -10,6 +10,7 @@
 #include "persona/PersonaJobdata.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -184,16 +185,13 @@ QWidget* TPersonaOverzichtMeldingenBaseForm::DateEdit(QWidget* parent, TQumoDBDa
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    edit = new TQumoDBDateEdit(box);
-    edit->setObjectName(S(name));
+    edit = Named<TQumoDBDateEdit>(S(name), box);
     edit->setToolTip(hint);
     edit->setPlaceholderText(hint);
-    auto* clear = new QToolButton(box);
-    clear->setObjectName(S(name) + S("Wissen"));
+    auto* clear = Named<QToolButton>(S(name) + S("Wissen"), box);
     clear->setText(S("X"));
     clear->setToolTip(S("Datum wissen"));
-    auto* today = new QToolButton(box);
-    today->setObjectName(S(name) + S("Vandaag"));
+    auto* today = Named<QToolButton>(S(name) + S("Vandaag"), box);
     today->setText(S("Vandaag"));
     TQumoDBDateEdit* e = edit;
     connect(clear, &QToolButton::clicked, e, Guarded([e] { e->SetDate(QDate()); }));
@@ -208,8 +206,7 @@ QWidget* TPersonaOverzichtMeldingenBaseForm::DateEdit(QWidget* parent, TQumoDBDa
 
 void TPersonaOverzichtMeldingenBaseForm::BuildLayout()
 {
-    FPanel = new QWidget(this);
-    FPanel->setObjectName(S("PNFilter"));
+    FPanel = Named<QWidget>(S("PNFilter"), this);
     auto* grid = new QGridLayout(FPanel);
     const auto tagged = [this](QWidget* w, int tag) {
         w->setProperty("tag", tag);
@@ -222,13 +219,11 @@ void TPersonaOverzichtMeldingenBaseForm::BuildLayout()
         return l;
     };
 
-    FLLevel = new QLabel(FPanel);
-    FLLevel->setObjectName(S("LLevel"));
+    FLLevel = Named<QLabel>(S("LLevel"), FPanel);
     QFont bold = FLLevel->font();
     bold.setBold(true);
     FLLevel->setFont(bold);
-    FLEMeldingenVan = new TQumoLookupEdit(FPanel);
-    FLEMeldingenVan->setObjectName(S("LEMeldingenVan"));
+    FLEMeldingenVan = Named<TQumoLookupEdit>(S("LEMeldingenVan"), FPanel);
     FLLevel->setBuddy(FLEMeldingenVan->Editor());
     tagged(FLEMeldingenVan, cTagVast);
     grid->addWidget(FLLevel, 0, 0);
@@ -245,10 +240,9 @@ void TPersonaOverzichtMeldingenBaseForm::BuildLayout()
     grid->addWidget(aVan, 2, 1);
     grid->addWidget(aTot, 2, 2);
 
-    const auto lookup = [&](const char* name, const QString& text, TQumoClientDataSet* ds, const QString& idField,
-                            const QString& displayField, int row, int column) {
-        auto* le = new TQumoLookupEdit(FPanel);
-        le->setObjectName(S(name));
+    const auto lookup = [&](const char* name, const QString& text, TQumoClientDataSet* ds,
+                            const QString& idField, const QString& displayField, int row, int column) {
+        auto* le = Named<TQumoLookupEdit>(S(name), FPanel);
         le->SetLookupDataSet(ds, idField, displayField);
         le->SetSearchTitle(text);
         tagged(le, cTagFilter);
@@ -264,50 +258,40 @@ void TPersonaOverzichtMeldingenBaseForm::BuildLayout()
     FLEPersoneel = lookup("LEPersoneel", S("Personeelslid"), FCDSPersoneel, S("PEM_PERSONEEL_FK"),
                           S("PERSONEELSLID"), 4, 0);
 
-    FCBTypeMelding = new Personascherm::TLeegbareCombo(FPanel);
-    FCBTypeMelding->setObjectName(S("cbTypeMelding"));
+    FCBTypeMelding = Named<Personascherm::TLeegbareCombo>(S("cbTypeMelding"), FPanel);
     for (int i = 0; i < PersonaTypes::EnumCount<TPersonaMeldingTypes>; ++i)
         FCBTypeMelding->addItem(Omschrijving(i));
     FCBTypeMelding->setCurrentIndex(-1);
     tagged(FCBTypeMelding, cTagFilter);
     grid->addWidget(label(S("Type melding"), FCBTypeMelding), 4, 2);
     grid->addWidget(FCBTypeMelding, 4, 3);
-    FCBStatus = new Personascherm::TLeegbareCombo(FPanel);
-    FCBStatus->setObjectName(S("cbStatus"));
+    FCBStatus = Named<Personascherm::TLeegbareCombo>(S("cbStatus"), FPanel);
     for (int i = 0; i < PersonaTypes::EnumCount<TPersonaMeldingStatus>; ++i)
         FCBStatus->addItem(PersonaTypes::cPersonaMeldingStatus[TPersonaMeldingStatus(i)].toString());
     FCBStatus->setCurrentIndex(-1);
     tagged(FCBStatus, cTagFilter);
     grid->addWidget(label(S("Status"), FCBStatus), 5, 0);
     grid->addWidget(FCBStatus, 5, 1);
-    FEBatchID = new QLineEdit(FPanel);
-    FEBatchID->setObjectName(S("eBatchID"));
+    FEBatchID = Named<QLineEdit>(S("eBatchID"), FPanel);
     FEBatchID->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9]{0,9}")), FEBatchID));
     tagged(FEBatchID, cTagFilter);
     grid->addWidget(label(S("Batch ID"), FEBatchID), 5, 2);
     grid->addWidget(FEBatchID, 5, 3);
 
-    FAOphalen = new QAction(S("&Ophalen"), this);
-    FAOphalen->setObjectName(S("AOphalen"));
+    FAOphalen = Named<QAction>(S("AOphalen"), S("&Ophalen"), this);
     addAction(FAOphalen);
-    FAFilterLeeg = new QAction(S("Filter leeg maken"), this);
-    FAFilterLeeg->setObjectName(S("AFilterLeegMaken"));
+    FAFilterLeeg = Named<QAction>(S("AFilterLeegMaken"), S("Filter leeg maken"), this);
     addAction(FAFilterLeeg);
     auto* buttons = new QHBoxLayout;
-    FBOphalen = new QPushButton(FAOphalen->text(), FPanel);
-    FBOphalen->setObjectName(S("BOphalen"));
+    FBOphalen = Named<QPushButton>(S("BOphalen"), FAOphalen->text(), FPanel);
     tagged(FBOphalen, cTagVast);
-    FBFilterLeeg = new QPushButton(FAFilterLeeg->text(), FPanel);
-    FBFilterLeeg->setObjectName(S("BFilterLeegMaken"));
+    FBFilterLeeg = Named<QPushButton>(S("BFilterLeegMaken"), FAFilterLeeg->text(), FPanel);
     tagged(FBFilterLeeg, cTagVast);
-    FBSelectAll = new QPushButton(S("Selectie alles"), FPanel);
-    FBSelectAll->setObjectName(S("BSelectieAlles"));
+    FBSelectAll = Named<QPushButton>(S("BSelectieAlles"), S("Selectie alles"), FPanel);
     tagged(FBSelectAll, cTagResend);
-    FBSelectNone = new QPushButton(S("Selectie niets"), FPanel);
-    FBSelectNone->setObjectName(S("BSelectieNiets"));
+    FBSelectNone = Named<QPushButton>(S("BSelectieNiets"), S("Selectie niets"), FPanel);
     tagged(FBSelectNone, cTagResend);
-    FBMarkeren = new QPushButton(S("Geselecteerde markeren als te verzenden"), FPanel);
-    FBMarkeren->setObjectName(S("BMarkeren"));
+    FBMarkeren = Named<QPushButton>(S("BMarkeren"), S("Geselecteerde markeren als te verzenden"), FPanel);
     tagged(FBMarkeren, cTagResend);
     for (QPushButton* b : {FBOphalen, FBFilterLeeg, FBSelectAll, FBSelectNone, FBMarkeren})
         buttons->addWidget(b);
@@ -315,28 +299,21 @@ void TPersonaOverzichtMeldingenBaseForm::BuildLayout()
     grid->addLayout(buttons, 6, 0, 1, 4);
     ShowResendButtons(false);
 
-    FPCOverzicht = new QTabWidget(this);
-    FPCOverzicht->setObjectName(S("PCOverzicht"));
-    FViews = new QStackedWidget(FPCOverzicht);
-    FViews->setObjectName(S("TSOverzicht"));
-    FViewSelection = new TQumoDBgrid(FViews);
-    FViewSelection->setObjectName(S("ViewSelection"));
+    FPCOverzicht = Named<QTabWidget>(S("PCOverzicht"), this);
+    FViews = Named<QStackedWidget>(S("TSOverzicht"), FPCOverzicht);
+    FViewSelection = Named<TQumoDBgrid>(S("ViewSelection"), FViews);
     FViewSelection->SetDataSource(FDSMeldingen);
-    FViewResend = new TQumoDBgrid(FViews);
-    FViewResend->setObjectName(S("ViewResend"));
+    FViewResend = Named<TQumoDBgrid>(S("ViewResend"), FViews);
     FViewResend->SetDataSource(FDSCommFout);
     FViewResend->SetCheckField(S("J_BOOLEAN1"));
     FViewResend->SetReadOnly(false);
     FViews->addWidget(FViewSelection);
     FViews->addWidget(FViewResend);
     FPCOverzicht->addTab(FViews, S("Overzicht"));
-    auto* details = new QWidget(FPCOverzicht);
-    details->setObjectName(S("TSDetails"));
+    auto* details = Named<QWidget>(S("TSDetails"), FPCOverzicht);
     auto* detailsLayout = new QVBoxLayout(details);
-    FLDetails = new QLabel(details);
-    FLDetails->setObjectName(S("LDetails"));
-    FViewer = new TPersonaMeldingViewerFrame(details);
-    FViewer->setObjectName(S("fraViewer"));
+    FLDetails = Named<QLabel>(S("LDetails"), details);
+    FViewer = Named<TPersonaMeldingViewerFrame>(S("fraViewer"), details);
     detailsLayout->addWidget(FLDetails);
     detailsLayout->addWidget(FViewer, 1);
     FPCOverzicht->addTab(details, S("Details"));

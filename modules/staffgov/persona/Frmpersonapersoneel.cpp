@@ -14,6 +14,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -288,8 +289,7 @@ TPersonaPersoneelForm::~TPersonaPersoneelForm()
 
 QWidget* TPersonaPersoneelForm::AddTab(QTabWidget* pc, const QString& name, const QString& caption, int tag)
 {
-    auto* sheet = new QWidget(pc);
-    sheet->setObjectName(name);
+    auto* sheet = Named<QWidget>(name, pc);
     sheet->setProperty("tag", tag);
     pc->addTab(sheet, caption);
     return sheet;
@@ -297,8 +297,7 @@ QWidget* TPersonaPersoneelForm::AddTab(QTabWidget* pc, const QString& name, cons
 
 QAction* TPersonaPersoneelForm::AddAction(const char* name, const QString& caption, int tag)
 {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(S(name));
+    auto* a = Named<QAction>(S(name), caption, this);
     a->setProperty("tag", tag);
     addAction(a);
     return a;
@@ -307,23 +306,20 @@ QAction* TPersonaPersoneelForm::AddAction(const char* name, const QString& capti
 void TPersonaPersoneelForm::BuildLayout()
 {
     const auto button = [](QWidget* parent, QAction* a) {
-        auto* b = new QPushButton(a->text(), parent);
-        b->setObjectName(S("B") + a->objectName().mid(1));
+        auto* b = Named<QPushButton>(S("B") + a->objectName().mid(1), a->text(), parent);
         connect(b, &QPushButton::clicked, a, &QAction::trigger);
         connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
         return b;
     };
     const auto edit = [this](QWidget* parent, QFormLayout* form, const QString& caption, const char* field) {
-        auto* e = new TQumoDBEdit(parent);
-        e->setObjectName(S("E") + S(field));
+        auto* e = Named<TQumoDBEdit>(S("E") + S(field), parent);
         e->setReadOnly(true);
         e->Bind(FDSPersona, S(field));
         form->addRow(caption, e);
         return e;
     };
     const auto flag = [this](QWidget* parent, QFormLayout* form, const QString& caption, int bit) {
-        auto* c = new TQumoDBCheckFlags(parent);
-        c->setObjectName(S("CBFlag%1").arg(bit));
+        auto* c = Named<TQumoDBCheckFlags>(S("CBFlag%1").arg(bit), parent);
         c->setText(caption);
         c->setEnabled(false);
         c->Bind(FDSPersona, S("PS_FLAGS"), bit);
@@ -343,8 +339,7 @@ void TPersonaPersoneelForm::BuildLayout()
         return a;
     };
     const auto grid = [](QWidget* parent, const char* name, TDataSource* ds) {
-        auto* g = new TQumoDBgrid(parent);
-        g->setObjectName(S(name));
+        auto* g = Named<TQumoDBgrid>(S(name), parent);
         g->SetDataSource(ds);
         g->SetReadOnly(true);
         g->Model().OnGetCellDecoration = [](const TGridRow&, const TField& field) -> QVariant {
@@ -356,15 +351,13 @@ void TPersonaPersoneelForm::BuildLayout()
         return g;
     };
 
-    FLNaam = new QLabel(this);
-    FLNaam->setObjectName(S("LNaam"));
+    FLNaam = Named<QLabel>(S("LNaam"), this);
     QFont f = FLNaam->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
     FLNaam->setFont(f);
 
-    FPCDetails = new QTabWidget(this);
-    FPCDetails->setObjectName(S("PCDetails"));
+    FPCDetails = Named<QTabWidget>(S("PCDetails"), this);
     QWidget* tsPersonalia = AddTab(FPCDetails, S("TSPersonalia"), S("Personalia"), int(TPersonaAPIType::apiPersoon));
     QWidget* tsAangifte = AddTab(FPCDetails, S("TSAangifte"), S("Aangifte"), int(TPersonaAPIType::apiAangiften));
     QWidget* tsVoordelen = AddTab(FPCDetails, S("TSVoordelen"), S("Voordelen"), int(TPersonaAPIType::apiVoordelen));
@@ -373,8 +366,7 @@ void TPersonaPersoneelForm::BuildLayout()
         const int at = name.indexOf(S("TS"), 0, Qt::CaseInsensitive);
         if (at >= 0)
             name.replace(at, 2, S("PC"));
-        auto* pc = new QTabWidget(top);
-        pc->setObjectName(name);
+        auto* pc = Named<QTabWidget>(name, top);
         auto* l = new QVBoxLayout(top);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(pc);
@@ -438,8 +430,7 @@ void TPersonaPersoneelForm::BuildLayout()
     ts = AddTab(pcPersonalia, S("TSFiscaleToestand"), S("Fiscale toestand"), TagOf(TPersonaIDType::FiscaleToestand));
     {
         auto* l = new QVBoxLayout(ts);
-        FfraFiscaal = new TPersoneelFiscaalFrame(ts);
-        FfraFiscaal->setObjectName(S("fraFiscaal"));
+        FfraFiscaal = Named<TPersoneelFiscaalFrame>(S("fraFiscaal"), ts);
         l->addWidget(FfraFiscaal);
         auto* form = new QFormLayout;
         edit(ts, form, S("Partner beroepsinkomen"), "PartnerInkomen");
@@ -525,8 +516,7 @@ void TPersonaPersoneelForm::BuildLayout()
         l->addWidget(grid(ts, "GFietslease", FDSFietsLease), 1);
     }
 
-    FfraLog = new TPersonaLogFrame(this);
-    FfraLog->setObjectName(S("fraLog"));
+    FfraLog = Named<TPersonaLogFrame>(S("fraLog"), this);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(FPCDetails);

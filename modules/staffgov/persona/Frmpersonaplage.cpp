@@ -9,6 +9,7 @@
 #include "persona/PersonaTypes.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -75,12 +76,10 @@ TPersonaPlageMeldingInGroepForm::~TPersonaPlageMeldingInGroepForm() = default;
 
 void TPersonaPlageMeldingInGroepForm::BuildLayout()
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PNTop"));
+    auto* top = Named<QWidget>(S("PNTop"), this);
     auto* form = new QFormLayout(top);
     const auto lookup = [top, form](const char* name, const QString& caption) {
-        auto* le = new TQumoLookupEdit(top);
-        le->setObjectName(S(name));
+        auto* le = Named<TQumoLookupEdit>(S(name), top);
         auto* label = new QLabel(caption, top);
         label->setBuddy(le->Editor());
         form->addRow(label, le);
@@ -96,33 +95,28 @@ void TPersonaPlageMeldingInGroepForm::BuildLayout()
     FLESchooljaar = lookup("LESchooljaar", S("Schooljaar"));
     FLESchooljaar->SetLookupDataSet(FCDSSChooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
-    FCBEnkelPlage = new QCheckBox(S("Toon enkel records met plage uren"), top);
-    FCBEnkelPlage->setObjectName(S("CBEnkelPlage"));
+    FCBEnkelPlage = Named<QCheckBox>(S("CBEnkelPlage"), S("Toon enkel records met plage uren"), top);
     form->addRow(QString(), FCBEnkelPlage);
     form->addRow(QString(), new QLabel(S("Voor records met uren >0 wordt een plagemelding gemaakt"), top));
     form->addRow(QString(), new QLabel(S("Je kan de plage uren aanpassen in de kolom plage uren"), top));
 
     const auto action = [this](const char* name, const QString& text) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), text, this);
         addAction(a);
         return a;
     };
     FAPrepare = action("APrepare", S("Voor&bereiden"));
     FAClear = action("AClear", S("&Leegmaken"));
     FACreate = action("ACreate", S("&Aanmaken"));
-    FBPrepare = new QPushButton(FAPrepare->text(), top);
-    FBPrepare->setObjectName(S("BPrepare"));
-    FBCreate = new QPushButton(FACreate->text(), top);
-    FBCreate->setObjectName(S("BCreate"));
+    FBPrepare = Named<QPushButton>(S("BPrepare"), FAPrepare->text(), top);
+    FBCreate = Named<QPushButton>(S("BCreate"), FACreate->text(), top);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FBPrepare);
     buttons->addWidget(FBCreate);
     buttons->addStretch(1);
     form->addRow(QString(), buttons);
 
-    FGJobData = new TQumoDBgrid(this);
-    FGJobData->setObjectName(S("GJobData"));
+    FGJobData = Named<TQumoDBgrid>(S("GJobData"), this);
     FGJobData->SetDataSource(FDSJobData);
     FGJobData->SetReadOnly(false);
     FGJobData->SetEditColumn(S("J_INTEGER2"));

@@ -17,6 +17,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Format.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -211,46 +212,39 @@ void TPersonaVersturenMeldingenBaseForm::SetNiveau(const TPersonaVerzendNiveau& 
 
 void TPersonaVersturenMeldingenBaseForm::BuildLayout()
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PNTop"));
+    auto* top = Named<QWidget>(S("PNTop"), this);
     auto* topLayout = new QVBoxLayout(top);
     auto* row = new QHBoxLayout;
-    FLLevel = new QLabel(top);
-    FLLevel->setObjectName(S("LLevel"));
+    FLLevel = Named<QLabel>(S("LLevel"), top);
     QFont bold = FLLevel->font();
     bold.setBold(true);
     FLLevel->setFont(bold);
-    FLEMeldingenVan = new TQumoLookupEdit(top);
-    FLEMeldingenVan->setObjectName(S("LEMeldingenVan"));
+    FLEMeldingenVan = Named<TQumoLookupEdit>(S("LEMeldingenVan"), top);
     FLLevel->setBuddy(FLEMeldingenVan->Editor());
     row->addWidget(FLLevel);
     row->addWidget(FLEMeldingenVan, 2);
     auto* typeLabel = new QLabel(S("Type melding"), top);
-    FCBTypeMelding = new Personascherm::TLeegbareCombo(top);
-    FCBTypeMelding->setObjectName(S("cbTypeMelding"));
+    FCBTypeMelding = Named<Personascherm::TLeegbareCombo>(S("cbTypeMelding"), top);
     for (int i = 0; i < PersonaTypes::EnumCount<TPersonaMeldingTypes>; ++i)
         FCBTypeMelding->addItem(Omschrijving(i));
     FCBTypeMelding->setCurrentIndex(-1);
     typeLabel->setBuddy(FCBTypeMelding);
-    FAleTypeMelding = new QLabel(top);
-    FAleTypeMelding->setObjectName(S("AleTypeMelding"));
+    FAleTypeMelding = Named<QLabel>(S("AleTypeMelding"), top);
     row->addWidget(typeLabel);
     row->addWidget(FCBTypeMelding, 1);
     row->addWidget(FAleTypeMelding, 1);
     topLayout->addLayout(row);
-    FPBSending = new QProgressBar(top);
-    FPBSending->setObjectName(S("pbSending"));
+    FPBSending = Named<QProgressBar>(S("pbSending"), top);
     FPBSending->setTextVisible(true);
     FPBSending->hide();
-    FLPlage = new QLabel(S("Meldingen van het type plage worden pas getoond in de periode 01/09 t.e.m. 15/11"), top);
-    FLPlage->setObjectName(S("LPlage"));
+    FLPlage = Named<QLabel>(
+        S("LPlage"), S("Meldingen van het type plage worden pas getoond in de periode 01/09 t.e.m. 15/11"),
+        top);
     topLayout->addWidget(FPBSending);
     topLayout->addWidget(FLPlage);
 
-    FPCMeldingen = new QTabWidget(this);
-    FPCMeldingen->setObjectName(S("PCMeldingen"));
-    FGMeldingen = new TQumoDBgrid(FPCMeldingen);
-    FGMeldingen->setObjectName(S("GMeldingen"));
+    FPCMeldingen = Named<QTabWidget>(S("PCMeldingen"), this);
+    FGMeldingen = Named<TQumoDBgrid>(S("GMeldingen"), FPCMeldingen);
     FGMeldingen->SetDataSource(FDSMeldingen);
     FGMeldingen->SetCheckField(S("J_BOOLEAN1"));
     FGMeldingen->SetReadOnly(false);
@@ -261,21 +255,17 @@ void TPersonaVersturenMeldingenBaseForm::BuildLayout()
         return StatusColor(status.isNull() ? -1 : status.toInt());
     });
     FPCMeldingen->addTab(FGMeldingen, S("Selectie"));
-    auto* details = new QWidget(FPCMeldingen);
-    details->setObjectName(S("TSDetails"));
+    auto* details = Named<QWidget>(S("TSDetails"), FPCMeldingen);
     auto* detailsLayout = new QVBoxLayout(details);
-    FLDetails = new QLabel(details);
-    FLDetails->setObjectName(S("LDetails"));
-    FViewer = new TPersonaMeldingViewerFrame(details);
-    FViewer->setObjectName(S("fraViewer"));
+    FLDetails = Named<QLabel>(S("LDetails"), details);
+    FViewer = Named<TPersonaMeldingViewerFrame>(S("fraViewer"), details);
     detailsLayout->addWidget(FLDetails);
     detailsLayout->addWidget(FViewer, 1);
     FPCMeldingen->addTab(details, S("Details"));
     FPCMeldingen->setCurrentIndex(0);
 
     const auto action = [this](const char* name, const QString& text) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), text, this);
         addAction(a);
         return a;
     };
@@ -284,8 +274,7 @@ void TPersonaVersturenMeldingenBaseForm::BuildLayout()
     FASend = action("ASend", S("&Geselecteerde verzenden"));
     auto* buttons = new QHBoxLayout;
     for (QAction* a : {FASelectAll, FASelectNone, FASend}) {
-        auto* b = new QPushButton(a->text(), this);
-        b->setObjectName(S("B") + a->objectName().mid(1));
+        auto* b = Named<QPushButton>(S("B") + a->objectName().mid(1), a->text(), this);
         b->setEnabled(a->isEnabled());
         connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
         connect(b, &QPushButton::clicked, a, &QAction::trigger);

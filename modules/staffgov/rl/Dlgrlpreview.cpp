@@ -2,6 +2,7 @@
 
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Pdfviewer.h"
 #include "widgets/Qumoform.h"
 
@@ -17,8 +18,7 @@ TRLPreviewDlg::TRLPreviewDlg(TQumoForm* owner, const QString& reportName)
     setObjectName(S("TRLPreviewDlg"));
     setWindowTitle(S("PS Zerozu RL preview"));
     auto* layout = new QVBoxLayout(this);
-    FViewer = new TPDFViewerForm(this);
-    FViewer->setObjectName(S("PDFViewer"));
+    FViewer = Named<TPDFViewerForm>(S("PDFViewer"), this);
     FViewer->setWindowFlags(Qt::Widget);
     layout->addWidget(FViewer, 1);
     AddResultButton(S("Aanmaken"), S("BAanmaken"), mrOk, true);

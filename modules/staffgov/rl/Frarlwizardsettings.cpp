@@ -3,6 +3,7 @@
 #include "Frmrlwizard.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
@@ -15,8 +16,7 @@ TRLWizardSettingsFrame::TRLWizardSettingsFrame(QWidget* parent) : TFormSettingsF
     setObjectName(S("TRLWizardSettingsFrame"));
     auto* layout = new QVBoxLayout(this);
     const auto check = [this, layout](const char* name, const QString& text) {
-        auto* cb = new QCheckBox(text, this);
-        cb->setObjectName(S(name));
+        auto* cb = Named<QCheckBox>(S(name), text, this);
         layout->addWidget(cb);
         return cb;
     };
@@ -24,19 +24,15 @@ TRLWizardSettingsFrame::TRLWizardSettingsFrame(QWidget* parent) : TFormSettingsF
     FCBPrint = check("CBPrintAfterCreate", S("&Druk RL af na aanmaak"));
     FCBSign = check("CBSignAfterCreate", S("RL versturen voor digitale ondertekening"));
     FCBDisablePrepare = check("CBDisablePrepare", S("RL voorbereiden uitzetten"));
-    FPanel = new QWidget(this);
-    FPanel->setObjectName(S("PNStandaardwaarden"));
+    FPanel = Named<QWidget>(S("PNStandaardwaarden"), this);
     auto* panel = new QVBoxLayout(FPanel);
-    FRBLast = new QRadioButton(S("&Laatste als standaardwaarde"), FPanel);
-    FRBLast->setObjectName(S("RBLastStandard"));
-    FRBValues = new QRadioButton(S("Gebruik deze &waarden: "), FPanel);
-    FRBValues->setObjectName(S("RBUseValues"));
+    FRBLast = Named<QRadioButton>(S("RBLastStandard"), S("&Laatste als standaardwaarde"), FPanel);
+    FRBValues = Named<QRadioButton>(S("RBUseValues"), S("Gebruik deze &waarden: "), FPanel);
     panel->addWidget(FRBLast);
     panel->addWidget(FRBValues);
     auto* form = new QFormLayout;
     const auto lookup = [this, form](const char* name, const QString& caption, int& id) {
-        auto* le = new TQumoLookupEdit(FPanel);
-        le->setObjectName(S(name));
+        auto* le = Named<TQumoLookupEdit>(S(name), FPanel);
         form->addRow(caption, le);
         le->OnChange = [this, le, &id] {
             if (!FLoading)

@@ -14,6 +14,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -136,8 +137,7 @@ void TAanstellingsDocVersturenForm::CleanOnClose()
 void TAanstellingsDocVersturenForm::BuildLayout()
 {
     const auto action = [this](const char* name, const QString& text) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), text, this);
         addAction(a);
         return a;
     };
@@ -150,8 +150,7 @@ void TAanstellingsDocVersturenForm::BuildLayout()
     FANietMeer = action("ANietMeer", S("Niet meer versturen"));
 
     const auto button = [this](const char* name, QAction* a) {
-        auto* b = new QPushButton(a ? a->text() : QString(), this);
-        b->setObjectName(S(name));
+        auto* b = Named<QPushButton>(S(name), a ? a->text() : QString(), this);
         if (a) {
             b->setEnabled(a->isEnabled());
             connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
@@ -159,8 +158,7 @@ void TAanstellingsDocVersturenForm::BuildLayout()
         }
         return b;
     };
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PNTop"));
+    auto* top = Named<QWidget>(S("PNTop"), this);
     auto* form = new QFormLayout(top);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(button("BLeegmaken", FAClear));
@@ -168,11 +166,9 @@ void TAanstellingsDocVersturenForm::BuildLayout()
     buttons->addStretch(1);
     form->addRow(QString(), buttons);
 
-    FDEVan = new TQumoDBDateEdit(top);
-    FDEVan->setObjectName(S("DEVan"));
+    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), top);
     FDEVan->SetDate(FVan);
-    FDETot = new TQumoDBDateEdit(top);
-    FDETot->setObjectName(S("DETot"));
+    FDETot = Named<TQumoDBDateEdit>(S("DETot"), top);
     FDETot->SetDate(FTot);
     connect(FDEVan, &QLineEdit::textChanged, this, [this] {
         FVan = FDEVan->Date();
@@ -194,13 +190,11 @@ void TAanstellingsDocVersturenForm::BuildLayout()
     periode->addStretch(1);
     form->addRow(QString(), periode);
 
-    FLEUnit = new TQumoLookupEdit(top);
-    FLEUnit->setObjectName(S(FSchoolGroup ? "LEScholengemeenschap" : "LEInstelling"));
+    FLEUnit = Named<TQumoLookupEdit>(S(FSchoolGroup ? "LEScholengemeenschap" : "LEInstelling"), top);
     FLEUnit->SetLookupDataSet(nullptr, S(FSchoolGroup ? "SG_ID" : "IS_ID"),
                               S(FSchoolGroup ? "SG_NUMMER" : "IS_CODE"));
     FLEUnit->SetSearchTitle(S(FSchoolGroup ? "Scholengemeenschap" : "Instelling"));
-    FLUnit = new QLabel(top);
-    FLUnit->setObjectName(S("LUnit"));
+    FLUnit = Named<QLabel>(S("LUnit"), top);
     FLEUnit->OnChange = [this] {
         const qint64 id = FLEUnit->GetLookupID();
         QString naam;
@@ -220,12 +214,10 @@ void TAanstellingsDocVersturenForm::BuildLayout()
     unitLabel->setBuddy(FLEUnit->Editor());
     form->addRow(unitLabel, unitRow);
 
-    FCBActie = new QComboBox(top);
-    FCBActie->setObjectName(S("CBActie"));
+    FCBActie = Named<QComboBox>(S("CBActie"), top);
     FCBActie->addItems({S("Mailen"), S("Digitaal ondertekenen")});
     FCBActie->setCurrentIndex(-1);
-    FCBKast = new QCheckBox(S("in kast plaatsen na versturen"), top);
-    FCBKast->setObjectName(S("CBKast"));
+    FCBKast = Named<QCheckBox>(S("CBKast"), S("in kast plaatsen na versturen"), top);
     FCBKast->setChecked(true);
     connect(FCBActie, &QComboBox::currentIndexChanged, this, [this] {
         FCBKast->setVisible(FCBActie->currentIndex() == 0);
@@ -239,15 +231,13 @@ void TAanstellingsDocVersturenForm::BuildLayout()
     actieLabel->setBuddy(FCBActie);
     form->addRow(actieLabel, actieRow);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRAanstellingsDoc"));
+    FGrid = Named<TQumoDBgrid>(S("GRAanstellingsDoc"), this);
     FGrid->SetDataSource(FDS);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
-    FPBProgress = new QProgressBar(this);
-    FPBProgress->setObjectName(S("PBProgress"));
+    FPBProgress = Named<QProgressBar>(S("PBProgress"), this);
     FPBProgress->hide();
 
     auto* bottom = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
 #include "staff/Rljobdata.h"
 #include "widgets/Dbcontrols.h"
@@ -89,30 +90,22 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     SetMainDataSource(CreateDataSource(FCDSJobData));
 
     // --- top
-    FLPersoneel = new QLabel(this);
-    FLPersoneel->setObjectName(S("LPersoneel"));
-    FLEDo = new TQumoLookupEdit(this);
-    FLEDo->setObjectName(S("LEDo"));
+    FLPersoneel = Named<QLabel>(S("LPersoneel"), this);
+    FLEDo = Named<TQumoLookupEdit>(S("LEDo"), this);
     FLEDo->SetLookupDataSet(FCDSDo, S("DO_ID"), S("DO_DESCRIPTION"));
     FLEDo->OnChange = [this] { ChooseDO(); };
-    FCBAnnulatie = new QCheckBox(S("Ann&ulatie melden"), this);
-    FCBAnnulatie->setObjectName(S("CBAnnulatie"));
-    FDEGeldig = new TQumoDBDateEdit(this);
-    FDEGeldig->setObjectName(S("DEGeldigheidsdatum"));
+    FCBAnnulatie = Named<QCheckBox>(S("CBAnnulatie"), S("Ann&ulatie melden"), this);
+    FDEGeldig = Named<TQumoDBDateEdit>(S("DEGeldigheidsdatum"), this);
     connect(FDEGeldig, &QLineEdit::textChanged, this, [this] {
         FGeldigHeidsDatum = FDEGeldig->Date();
         UpdateActions();
     });
-    auto* wis = new QPushButton(S("Wissen"), this);
-    wis->setObjectName(S("BWisGeldig"));
+    auto* wis = Named<QPushButton>(S("BWisGeldig"), S("Wissen"), this);
     connect(wis, &QPushButton::clicked, this, Guarded([this] { FDEGeldig->SetDate(QDate()); }));
-    auto* vandaag = new QPushButton(S("Vandaag"), this);
-    vandaag->setObjectName(S("BVandaagGeldig"));
+    auto* vandaag = Named<QPushButton>(S("BVandaagGeldig"), S("Vandaag"), this);
     connect(vandaag, &QPushButton::clicked, this, Guarded([this] { FDEGeldig->SetDate(QDate::currentDate()); }));
-    FBAnnuleren = new QPushButton(S("&Annuleren"), this);
-    FBAnnuleren->setObjectName(S("BAnnuleren"));
-    FBMain = new QPushButton(S("V&oorbereiden"), this);
-    FBMain->setObjectName(S("BMain"));
+    FBAnnuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
+    FBMain = Named<QPushButton>(S("BMain"), S("V&oorbereiden"), this);
     FBMain->setDefault(true);
     connect(FBMain, &QPushButton::clicked, this, Guarded([this] {
                 if (FPrepared)
@@ -139,21 +132,17 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     top->addRow(datumLabel, datumRij);
 
     // --- grid
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRJobData"));
+    FGrid = Named<TQumoDBgrid>(S("GRJobData"), this);
     FGrid->SetDataSource(MainDataSource());
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FGrid->SetReadOnly(false);
 
     // --- bottom
-    FLEHoofdStructuur = new TQumoLookupEdit(this);
-    FLEHoofdStructuur->setObjectName(S("LEHoofdStructuur"));
+    FLEHoofdStructuur = Named<TQumoLookupEdit>(S("LEHoofdStructuur"), this);
     FLEHoofdStructuur->SetLookupDataSet(FCDSHoofdStructuur, S("P_ID"), S("P_CODE"));
-    FLEContact = new TQumoLookupEdit(this);
-    FLEContact->setObjectName(S("LEContactPersoon"));
+    FLEContact = Named<TQumoLookupEdit>(S("LEContactPersoon"), this);
     FLEContact->SetLookupDataSet(FCDSContactPersoon, S("IC_ID"), S("IC_OMSCHRIJVING"));
-    FLEHandtekening = new TQumoLookupEdit(this);
-    FLEHandtekening->setObjectName(S("LEHandtekeningVan"));
+    FLEHandtekening = Named<TQumoLookupEdit>(S("LEHandtekeningVan"), this);
     FLEHandtekening->SetLookupDataSet(FCDSHandtekeningVan, S("IC_ID"), S("IC_OMSCHRIJVING"));
     FLEHoofdStructuur->OnChange = [this] {
         if (FLoadingRow || !FCDSJobData->Active() || FCDSJobData->IsEmpty())
@@ -168,10 +157,8 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     };
     FLEContact->OnChange = [this] { ChooseContact(); };
     FLEHandtekening->OnChange = [this] { ChooseSignatory(); };
-    FBAlles = new QPushButton(S("A&lles"), this);
-    FBAlles->setObjectName(S("BAlles"));
-    FBNiets = new QPushButton(S("N&iets"), this);
-    FBNiets->setObjectName(S("BNiets"));
+    FBAlles = Named<QPushButton>(S("BAlles"), S("A&lles"), this);
+    FBNiets = Named<QPushButton>(S("BNiets"), S("N&iets"), this);
     connect(FBAlles, &QPushButton::clicked, this, Guarded([this] { SetAll(true); }));
     connect(FBNiets, &QPushButton::clicked, this, Guarded([this] { SetAll(false); }));
     auto* bottom = new QFormLayout;

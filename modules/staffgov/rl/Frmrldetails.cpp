@@ -8,6 +8,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "staff/Rljobdata.h"
@@ -236,8 +237,7 @@ void TRLDetailsForm::BuildLayout()
     int i = 0;
     for (const auto& control : controls) {
         auto* label = new QLabel(S(control.Caption), this);
-        auto* edit = new TQumoDBEdit(this);
-        edit->setObjectName(S(control.Name));
+        auto* edit = Named<TQumoDBEdit>(S(control.Name), this);
         edit->setReadOnly(true);
         edit->Bind(FDSShowRL, S(control.Field));
         label->setBuddy(edit);
@@ -246,13 +246,11 @@ void TRLDetailsForm::BuildLayout()
         ++i;
     }
     layout->addLayout(header);
-    FToonFouten = new QPushButton(S("&Toon fouten"), this);
-    FToonFouten->setObjectName(S("BToonFouten"));
+    FToonFouten = Named<QPushButton>(S("BToonFouten"), S("&Toon fouten"), this);
     connect(FToonFouten, &QPushButton::clicked, this, Guarded([this] { ToonFouten(); }));
     layout->addWidget(FToonFouten, 0, Qt::AlignLeft);
 
-    FPages = new QStackedWidget(this);
-    FPages->setObjectName(S("PCDetails"));
+    FPages = Named<QStackedWidget>(S("PCDetails"), this);
     FPages->addWidget(new QWidget(FPages)); // type 0: no page
     BuildPages();
     layout->addWidget(FPages, 1);
@@ -266,16 +264,14 @@ QWidget* TRLDetailsForm::FieldsWidget(QWidget* parent, int type, const QList<TVe
     TDataSource* source = FTypeSources.value(type);
     for (const TVeld& veld : velden) {
         if (veld.Check) {
-            auto* box = new TQumoDBCheckBox(widget);
-            box->setObjectName(S("CB%1").arg(S(veld.Field)));
+            auto* box = Named<TQumoDBCheckBox>(S("CB%1").arg(S(veld.Field)), widget);
             box->setText(S(veld.Caption));
             box->Bind(source, S(veld.Field));
             box->setEnabled(false);
             form->addRow(box);
             continue;
         }
-        auto* edit = new TQumoDBEdit(widget);
-        edit->setObjectName(S("E%1").arg(S(veld.Field)));
+        auto* edit = Named<TQumoDBEdit>(S("E%1").arg(S(veld.Field)), widget);
         edit->setReadOnly(true);
         edit->Bind(source, S(veld.Field));
         auto* label = new QLabel(S(veld.Caption), widget);
@@ -287,8 +283,7 @@ QWidget* TRLDetailsForm::FieldsWidget(QWidget* parent, int type, const QList<TVe
 
 QPushButton* TRLDetailsForm::AnnulatieButton(QWidget* parent, int index, const char* text, const char* name)
 {
-    auto* button = new QPushButton(S(text), parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), S(text), parent);
     connect(button, &QPushButton::clicked, this, Guarded([this, index] { MaakAnnulatie(index); }));
     FAnnulatieButtons[index] = button;
     return button;
@@ -310,19 +305,15 @@ void TRLDetailsForm::BuildPages()
     // RL 1: the lines of the assignment package and the current line's
     // assignment, its Zerozu data and what it replaces.
     {
-        auto* tabs = new QTabWidget(FPages);
-        tabs->setObjectName(S("PCRL1"));
-        auto* overzicht = new QWidget(tabs);
-        overzicht->setObjectName(S("TSOverzichtRL1"));
+        auto* tabs = Named<QTabWidget>(S("PCRL1"), FPages);
+        auto* overzicht = Named<QWidget>(S("TSOverzichtRL1"), tabs);
         auto* v = new QVBoxLayout(overzicht);
-        auto* grid = new TQumoDBgrid(overzicht);
-        grid->setObjectName(S("GRRL1"));
+        auto* grid = Named<TQumoDBgrid>(S("GRRL1"), overzicht);
         grid->SetDataSource(FTypeSources.value(1));
         grid->SetReadOnly(true);
         v->addWidget(grid, 1);
         auto* memoLabel = new QLabel(S("Opmerking"), overzicht);
-        auto* memo = new TQumoDBMemo(overzicht);
-        memo->setObjectName(S("MRL1_OPMERKING"));
+        auto* memo = Named<TQumoDBMemo>(S("MRL1_OPMERKING"), overzicht);
         memo->setReadOnly(true);
         memo->setMaximumHeight(90);
         memo->Bind(FTypeSources.value(1), S("RL1_OPMERKING"));
@@ -462,8 +453,7 @@ void TRLDetailsForm::BuildPages()
     {
         auto* page = new QWidget(FPages);
         auto* v = new QVBoxLayout(page);
-        auto* grid = new TQumoDBgrid(page);
-        grid->setObjectName(S("GRRL8"));
+        auto* grid = Named<TQumoDBgrid>(S("GRRL8"), page);
         grid->SetDataSource(FTypeSources.value(8));
         grid->SetReadOnly(true);
         auto* label = new QLabel(S("&Gegevens cumul:"), page);
@@ -493,12 +483,10 @@ void TRLDetailsForm::BuildPages()
                                         {"RL9_RIJKSREGISTERNUMMER", "Nr. Rijksregister"},
                                         {"RL9_BANKREKENING", "Bankrekening"},
                                         {"RL9_GESLACHT", "Geslacht"}});
-        auto* iban = new TQumoDBEdit(rechts);
-        iban->setObjectName(S("ERL9_IBAN"));
+        auto* iban = Named<TQumoDBEdit>(S("ERL9_IBAN"), rechts);
         iban->setReadOnly(true);
         iban->Bind(FTypeSources.value(14), S("RL14_IBAN"));
-        auto* bic = new TQumoDBEdit(rechts);
-        bic->setObjectName(S("ERL9_BIC"));
+        auto* bic = Named<TQumoDBEdit>(S("ERL9_BIC"), rechts);
         bic->setReadOnly(true);
         bic->Bind(FTypeSources.value(14), S("RL14_BIC"));
         static_cast<QFormLayout*>(rechts->layout())->addRow(S("IBAN"), iban);

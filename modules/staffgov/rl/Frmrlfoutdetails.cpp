@@ -2,6 +2,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QHeaderView>
@@ -41,8 +42,7 @@ TRLFoutDetailsForm::TRLFoutDetailsForm(QWidget* parent) : TQumoDBForm(parent)
     FTerugzending->AfterOpen = [this](TDataSet& dataSet) { FillGrid(dataSet); };
 
     auto* layout = new QVBoxLayout(this);
-    FFouten = new QTableWidget(2, 4, this);
-    FFouten->setObjectName(S("Fouten"));
+    FFouten = Named<QTableWidget>(S("Fouten"), 2, 4, this);
     FFouten->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FFouten->verticalHeader()->hide();
     FFouten->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -11,6 +11,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "types/Dbchecks.h"
@@ -149,16 +150,13 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    FCaption = new QLabel(this);
-    FCaption->setObjectName(S("LCaption"));
+    FCaption = Named<QLabel>(S("LCaption"), this);
     top->addWidget(FCaption, 1);
-    FFilterButton = new QToolButton(this);
-    FFilterButton->setObjectName(S("SBFilter"));
+    FFilterButton = Named<QToolButton>(S("SBFilter"), this);
     FFilterButton->setText(S("Filter"));
     FFilterButton->setToolTip(S("Filter RL-documenten"));
     FFilterButton->setPopupMode(QToolButton::InstantPopup);
-    FFilterMenu = new QMenu(FFilterButton);
-    FFilterMenu->setObjectName(S("PMFilter"));
+    FFilterMenu = Named<QMenu>(S("PMFilter"), FFilterButton);
     auto* periodes = new QActionGroup(FFilterMenu);
     const struct
     {
@@ -187,8 +185,7 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
     top->addWidget(FFilterButton);
     layout->addLayout(top);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRRL"));
+    FGrid = Named<TQumoDBgrid>(S("GRRL"), this);
     FGrid->SetDataSource(FDSRL);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     layout->addWidget(FGrid, 1);
@@ -580,8 +577,7 @@ void TRLPerPersoneelForm::RebuildSchoolItems()
         const QString descr = S("%1 (%2 %3)").arg(FRL->FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString(),
                                                   FRL->FieldByName(S("IS_CODE"))->AsString(),
                                                   FRL->FieldByName(S("IS_NAAMGEBRUIKER"))->AsString());
-        auto* item = new TSchoolFilterItem(FFilterMenu, isID, descr);
-        item->setObjectName(S("miSchool%1").arg(isID));
+        auto* item = Named<TSchoolFilterItem>(S("miSchool%1").arg(isID), FFilterMenu, isID, descr);
         FSchoolGroup->addAction(item);
         FFilterMenu->addAction(item);
         connect(item, &QAction::triggered, this, Guarded([this, isID] { ChooseSchool(isID); }));

@@ -4,6 +4,7 @@
 #include "Frmrlwizard.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -87,8 +88,7 @@ TRLVerzamelenForm::TRLVerzamelenForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S("Gezin"), S("Gezin"), S("TPersoneelGezinForm"));
 
     const auto lookup = [this](const char* name, TDataSet* ds, const char* id, const char* display) {
-        auto* le = new TQumoLookupEdit(this);
-        le->setObjectName(S(name));
+        auto* le = Named<TQumoLookupEdit>(S(name), this);
         le->SetLookupDataSet(ds, S(id), S(display));
         return le;
     };
@@ -101,15 +101,12 @@ TRLVerzamelenForm::TRLVerzamelenForm(QWidget* parent) : TQumoDBForm(parent)
     FLEContactPersoon->OnChange = [this] { FCPID = IdOf(FLEContactPersoon); };
 
     const auto datum = [this](const char* name) {
-        auto* edit = new TQumoDBDateEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<TQumoDBDateEdit>(S(name), this);
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
         auto* row = new QHBoxLayout;
         row->addWidget(edit);
-        auto* wis = new QPushButton(S("Wissen"), this);
-        wis->setObjectName(S("BWis") + S(name).mid(2));
-        auto* vandaag = new QPushButton(S("Vandaag"), this);
-        vandaag->setObjectName(S("BVandaag") + S(name).mid(2));
+        auto* wis = Named<QPushButton>(S("BWis") + S(name).mid(2), S("Wissen"), this);
+        auto* vandaag = Named<QPushButton>(S("BVandaag") + S(name).mid(2), S("Vandaag"), this);
         connect(wis, &QPushButton::clicked, this, Guarded([edit] { edit->SetDate(QDate()); }));
         connect(vandaag, &QPushButton::clicked, this, Guarded([edit] { edit->SetDate(QDate::currentDate()); }));
         row->addWidget(wis);
@@ -136,8 +133,7 @@ TRLVerzamelenForm::TRLVerzamelenForm(QWidget* parent) : TQumoDBForm(parent)
     rij(zoekForm, S("&Tot"), FDETot, totRij);
     auto* typeRij = new QHBoxLayout;
     for (int type : cTypes) {
-        auto* box = new QCheckBox(S("&%1").arg(type), zoeken);
-        box->setObjectName(S("CBType%1").arg(type));
+        auto* box = Named<QCheckBox>(S("CBType%1").arg(type), S("&%1").arg(type), zoeken);
         box->setChecked(true);
         box->setProperty("RLType", type);
         connect(box, &QCheckBox::toggled, this, [this] { UpdateActions(); });
@@ -152,13 +148,11 @@ TRLVerzamelenForm::TRLVerzamelenForm(QWidget* parent) : TQumoDBForm(parent)
     rij(standaardForm, S("&Hoofdstructuur"), FLEHoofdStructuur, nullptr);
     rij(standaardForm, S("&Contactpersoon"), FLEContactPersoon, nullptr);
 
-    FBZoeken = new QPushButton(S("&Zoeken"), this);
-    FBZoeken->setObjectName(S("BZoeken"));
+    FBZoeken = Named<QPushButton>(S("BZoeken"), S("&Zoeken"), this);
     FBZoeken->setDefault(true);
     connect(FBZoeken, &QPushButton::clicked, this, Guarded([this] { Zoeken(); }));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRMogelijk"));
+    FGrid = Named<TQumoDBgrid>(S("GRMogelijk"), this);
     FGrid->SetDataSource(MainDataSource());
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* gridLabel = new QLabel(S("Mogelijk aan te maken &RL documenten:"), this);

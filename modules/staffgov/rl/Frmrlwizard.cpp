@@ -16,6 +16,7 @@
 #include "rtl/Currency.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "staff/Dmperschecks.h"
 #include "staff/Rljobdata.h"
 #include "types/Dbchecks.h"
@@ -161,13 +162,10 @@ void TRLWizardForm::BuildLayout()
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     auto* dateRow = new QHBoxLayout;
-    FDEGeldigheid = new TQumoDBDateEdit(this);
-    FDEGeldigheid->setObjectName(S("DEGeldigheid"));
+    FDEGeldigheid = Named<TQumoDBDateEdit>(S("DEGeldigheid"), this);
     dateRow->addWidget(FDEGeldigheid);
-    auto* clear = new QPushButton(S("Wissen"), this);
-    clear->setObjectName(S("BWisGeldigheid"));
-    auto* today = new QPushButton(S("Vandaag"), this);
-    today->setObjectName(S("BVandaag"));
+    auto* clear = Named<QPushButton>(S("BWisGeldigheid"), S("Wissen"), this);
+    auto* today = Named<QPushButton>(S("BVandaag"), S("Vandaag"), this);
     dateRow->addWidget(clear);
     dateRow->addWidget(today);
     auto* dateLabel = new QLabel(S("Datum &geldigheid"), this);
@@ -178,8 +176,7 @@ void TRLWizardForm::BuildLayout()
     connect(today, &QPushButton::clicked, this,
             Guarded([this] { SetGeldigheid(QDate::currentDate()); GeldigheidChanged(); }));
 
-    FCBTypeRL = new QComboBox(this);
-    FCBTypeRL->setObjectName(S("CBTypeRL"));
+    FCBTypeRL = Named<QComboBox>(S("CBTypeRL"), this);
     FCBTypeRL->addItems(TypeTexts());
     FCBTypeRL->setCurrentIndex(-1);
     form->addRow(S("&Type RL"), FCBTypeRL);
@@ -187,8 +184,7 @@ void TRLWizardForm::BuildLayout()
 
     const auto lookup = [this, form](const char* name, const QString& caption, TDataSet* ds, const char* id,
                                      const char* display) {
-        auto* le = new TQumoLookupEdit(this);
-        le->setObjectName(S(name));
+        auto* le = Named<TQumoLookupEdit>(S(name), this);
         le->SetLookupDataSet(ds, S(id), S(display));
         form->addRow(caption, le);
         return le;
@@ -201,8 +197,7 @@ void TRLWizardForm::BuildLayout()
     FLEPersoneel->SetSearchTitle(S("Kies het personeelslid"));
     FLEPersoneel->SetRecordForm(S("TPersoneelFicheForm"));
     FLEPersoneel->OnChange = [this] { PersoneelChanged(); };
-    FLBPersoneel = new QLabel(this);
-    FLBPersoneel->setObjectName(S("LBPersoneelslid"));
+    FLBPersoneel = Named<QLabel>(S("LBPersoneelslid"), this);
     form->addRow(QString(), FLBPersoneel);
     FLEContactPersoon = lookup("LEContactpersoon", S("&Contactpersoon"), FContactPersoon, "IC_ID", "IC_OMSCHRIJVING");
     FLEContactPersoon->OnChange = [this] { ContactPersoonChanged(); };
@@ -211,8 +206,7 @@ void TRLWizardForm::BuildLayout()
     layout->addLayout(form);
 
     layout->addWidget(new QLabel(S("Details:"), this));
-    FPages = new QStackedWidget(this);
-    FPages->setObjectName(S("PCDetails"));
+    FPages = Named<QStackedWidget>(S("PCDetails"), this);
     FPages->addWidget(new QWidget(FPages)); // no type: the empty page
     for (int type : OfferedTypes())
         FPages->addWidget(BuildPage(type));
@@ -220,11 +214,9 @@ void TRLWizardForm::BuildLayout()
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    FBCreate = new QPushButton(S("&Voorbereiden"), this);
-    FBCreate->setObjectName(S("ACreate"));
+    FBCreate = Named<QPushButton>(S("ACreate"), S("&Voorbereiden"), this);
     connect(FBCreate, &QPushButton::clicked, this, Guarded([this] { Create(); }));
-    auto* close = new QPushButton(S("A&fsluiten"), this);
-    close->setObjectName(S("BAfsluiten"));
+    auto* close = Named<QPushButton>(S("BAfsluiten"), S("A&fsluiten"), this);
     connect(close, &QPushButton::clicked, this, Guarded([this] { CloseForm(); }));
     buttons->addWidget(FBCreate);
     buttons->addWidget(close);
@@ -234,18 +226,15 @@ void TRLWizardForm::BuildLayout()
 
 QWidget* TRLWizardForm::BuildPage(int typeRL)
 {
-    auto* page = new QWidget(FPages);
-    page->setObjectName(S("TSRL%1").arg(typeRL));
+    auto* page = Named<QWidget>(S("TSRL%1").arg(typeRL), FPages);
     auto* layout = new QVBoxLayout(page);
     const auto radio = [page, layout](const char* name, const QString& text) {
-        auto* rb = new QRadioButton(text, page);
-        rb->setObjectName(S(name));
+        auto* rb = Named<QRadioButton>(S(name), text, page);
         layout->addWidget(rb);
         return rb;
     };
     const auto check = [page, layout](const char* name, const QString& text) {
-        auto* cb = new QCheckBox(text, page);
-        cb->setObjectName(S(name));
+        auto* cb = Named<QCheckBox>(S(name), text, page);
         layout->addWidget(cb);
         return cb;
     };
@@ -262,20 +251,17 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
         FRBNieuweDO->setChecked(true);
         connect(FRBAanvullingDO, &QRadioButton::toggled, this, Guarded([this] { ReloadDO(); UpdateCreate(); }));
         layout->addWidget(new QLabel(S("Dienstonderbeking:"), page));
-        FLEDO = new TQumoLookupEdit(page);
-        FLEDO->setObjectName(S("LEDienstonderbreking"));
+        FLEDO = Named<TQumoLookupEdit>(S("LEDienstonderbreking"), page);
         FLEDO->SetLookupDataSet(FSelectDO, S("DO_ID"), S("DO_DESCRIPTION"));
         FLEDO->OnChange = [this] { DOChanged(); };
         layout->addWidget(FLEDO);
-        FLBDO = new QLabel(page);
-        FLBDO->setObjectName(S("LBDienstonderbreking"));
+        FLBDO = Named<QLabel>(S("LBDienstonderbreking"), page);
         layout->addWidget(FLBDO);
         break;
     }
     case 4:
         layout->addWidget(new QLabel(S("&Ontslagcode"), page));
-        FLEOntslagCode = new TQumoLookupEdit(page);
-        FLEOntslagCode->setObjectName(S("LEOntslagCode"));
+        FLEOntslagCode = Named<TQumoLookupEdit>(S("LEOntslagCode"), page);
         FLEOntslagCode->SetLookupDataSet(FOntslagCode, S("P_ID"), S("P_CODE"));
         FLEOntslagCode->OnChange = [this] {
             FOntSlagID = int(FLEOntslagCode->GetLookupID());
@@ -299,13 +285,11 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
         FRBAnnulatiePlage = radio("RBAnnulatiePlage", S("Annulatie plage uren"));
         FRBMeldingPlage->setChecked(true);
         layout->addWidget(new QLabel(S("Plage&uren"), page));
-        FCBPlageUren = new QComboBox(page);
-        FCBPlageUren->setObjectName(S("CBPlageUren"));
+        FCBPlageUren = Named<QComboBox>(S("CBPlageUren"), page);
         FCBPlageUren->addItems({S("1"), S("2"), S("3")});
         FCBPlageUren->setCurrentIndex(-1);
         layout->addWidget(FCBPlageUren);
-        FBBerekenPlageUren = new QPushButton(S("&Bereken plage uren"), page);
-        FBBerekenPlageUren->setObjectName(S("BBerekenPlageUren"));
+        FBBerekenPlageUren = Named<QPushButton>(S("BBerekenPlageUren"), S("&Bereken plage uren"), page);
         layout->addWidget(FBBerekenPlageUren);
         connect(FBBerekenPlageUren, &QPushButton::clicked, this, Guarded([this] { BerekenPlageUren(); }));
         connect(FRBMeldingPlage, &QRadioButton::clicked, this, Guarded([this] {
@@ -322,8 +306,7 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
         FRBUitdienst = radio("RBMeldingUitdiensttreding", S("Melding uitdiensttreding"));
         FRBIndienst->setChecked(true);
         layout->addWidget(new QLabel(S("Datum uit dienst"), page));
-        FDEUitDienst = new TQumoDBDateEdit(page);
-        FDEUitDienst->setObjectName(S("DEUitDienst"));
+        FDEUitDienst = Named<TQumoDBDateEdit>(S("DEUitDienst"), page);
         layout->addWidget(FDEUitDienst);
         for (QRadioButton* rb : {FRBIndienst, FRBAnnulatieIndienst, FRBUitdienst})
             connect(rb, &QRadioButton::clicked, this, Guarded([this] {
@@ -336,8 +319,7 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
     }
     case 13:
         layout->addWidget(new QLabel(S("Bedrag"), page));
-        FEDBedrag = new QLineEdit(page);
-        FEDBedrag->setObjectName(S("EDBedrag"));
+        FEDBedrag = Named<QLineEdit>(S("EDBedrag"), page);
         layout->addWidget(FEDBedrag);
         layout->addWidget(new QLabel(S("(Veelvoud van 50)"), page));
         connect(FEDBedrag, &QLineEdit::textChanged, this, update);

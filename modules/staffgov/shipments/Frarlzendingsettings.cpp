@@ -3,6 +3,7 @@
 #include "Frmrlzending.h"
 #include "Frmrlzendingsg.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
@@ -17,19 +18,16 @@ TRLZendingSettingsFrame::TRLZendingSettingsFrame(QWidget* parent) : TFormSetting
 {
     setObjectName(S("TRLZendingSettingsFrame"));
     auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox(S("Na foutloze aanmaak zending"), this);
-    group->setObjectName(S("GBNaAanmaak"));
+    auto* group = Named<QGroupBox>(S("GBNaAanmaak"), S("Na foutloze aanmaak zending"), this);
     auto* box = new QVBoxLayout(group);
     const auto check = [group, box](const char* name, const QString& text) {
-        auto* cb = new QCheckBox(text, group);
-        cb->setObjectName(S(name));
+        auto* cb = Named<QCheckBox>(S(name), text, group);
         box->addWidget(cb);
         return cb;
     };
     FCBPrintContents = check("CBPrintContents", S("&Overzicht opgenomen berichten afdrukken"));
     FCBPrintRL = check("CBPrintRL", S("Officiele &layout opgenomen berichten afdrukken"));
-    FSECopies = new QSpinBox(group);
-    FSECopies->setObjectName(S("SECopies"));
+    FSECopies = Named<QSpinBox>(S("SECopies"), group);
     FSECopies->setRange(1, 10);
     FSECopies->setValue(1);
     auto* copiesLabel = new QLabel(S("&Aantal exemplaren"), group);
@@ -41,8 +39,7 @@ TRLZendingSettingsFrame::TRLZendingSettingsFrame(QWidget* parent) : TFormSetting
     box->addLayout(copiesRow);
     FCBMailRL = check("CBMailRL", S("RL's mailen"));
     auto* mailLabel = new QLabel(S("Inhoud mail (%s %s is de naam van het personeelslid)"), group);
-    FMMailInhoud = new QPlainTextEdit(group);
-    FMMailInhoud->setObjectName(S("MMailInhoud"));
+    FMMailInhoud = Named<QPlainTextEdit>(S("MMailInhoud"), group);
     FMMailInhoud->setPlainText(S("Beste,\n\nGelieve in bijlage de RL voor %s %s te vinden.\n    "));
     mailLabel->setBuddy(FMMailInhoud);
     box->addWidget(mailLabel);

@@ -11,6 +11,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -210,15 +211,12 @@ TRLTerugzendingBase::~TRLTerugzendingBase()
 void TRLTerugzendingBase::BuildLayout()
 {
     auto* layout = new QVBoxLayout(this);
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCTerugzending"));
+    FPages = Named<QTabWidget>(S("PCTerugzending"), this);
     layout->addWidget(FPages);
 
-    FTSKeuzes = new QWidget(FPages);
-    FTSKeuzes->setObjectName(S("TSKeuzes"));
+    FTSKeuzes = Named<QWidget>(S("TSKeuzes"), FPages);
     auto* form = new QFormLayout(FTSKeuzes);
-    FLEInstelling = new TQumoLookupEdit(FTSKeuzes);
-    FLEInstelling->setObjectName(FPerSG ? S("LEScholengemeenschap") : S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(FPerSG ? S("LEScholengemeenschap") : S("LEInstelling"), FTSKeuzes);
     if (FPerSG) {
         FLEInstelling->SetLookupDataSet(FCDSSG, S("SG_ID"), S("SG_NUMMER"));
         FLEInstelling->SetSearchTitle(S("Scholengemeenschap"));
@@ -226,8 +224,7 @@ void TRLTerugzendingBase::BuildLayout()
         FLEInstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
         FLEInstelling->SetSearchTitle(S("Instelling"));
     }
-    FLInstelling = new QLabel(FTSKeuzes);
-    FLInstelling->setObjectName(S("LInstellingNaam"));
+    FLInstelling = Named<QLabel>(S("LInstellingNaam"), FTSKeuzes);
     auto* isRow = new QHBoxLayout;
     isRow->addWidget(FLEInstelling, 1);
     isRow->addWidget(FLInstelling, 2);
@@ -235,12 +232,9 @@ void TRLTerugzendingBase::BuildLayout()
     isCaption->setBuddy(FLEInstelling->Editor());
     form->addRow(isCaption, isRow);
 
-    FDEVanaf = new TQumoDBDateEdit(FTSKeuzes);
-    FDEVanaf->setObjectName(S("DEVanaf"));
-    FBLeeg = new QPushButton(S("Leeg"), FTSKeuzes);
-    FBLeeg->setObjectName(S("BVanafLeeg"));
-    FBVandaag = new QPushButton(S("Vandaag"), FTSKeuzes);
-    FBVandaag->setObjectName(S("BVanafVandaag"));
+    FDEVanaf = Named<TQumoDBDateEdit>(S("DEVanaf"), FTSKeuzes);
+    FBLeeg = Named<QPushButton>(S("BVanafLeeg"), S("Leeg"), FTSKeuzes);
+    FBVandaag = Named<QPushButton>(S("BVanafVandaag"), S("Vandaag"), FTSKeuzes);
     auto* vanafRow = new QHBoxLayout;
     vanafRow->addWidget(FDEVanaf, 1);
     vanafRow->addWidget(FBLeeg);
@@ -249,58 +243,46 @@ void TRLTerugzendingBase::BuildLayout()
     vanafCaption->setBuddy(FDEVanaf);
     form->addRow(vanafCaption, vanafRow);
 
-    FDEMap = new QLineEdit(FTSKeuzes);
-    FDEMap->setObjectName(S("DEMap"));
+    FDEMap = Named<QLineEdit>(S("DEMap"), FTSKeuzes);
     auto* mapCaption = new QLabel(S("&Map"), FTSKeuzes);
     mapCaption->setBuddy(FDEMap);
     form->addRow(mapCaption, FDEMap);
-    FBVoorbereiden = new QPushButton(S("V&oorbereiden"), FTSKeuzes);
-    FBVoorbereiden->setObjectName(S("BVoorbereiden"));
+    FBVoorbereiden = Named<QPushButton>(S("BVoorbereiden"), S("V&oorbereiden"), FTSKeuzes);
     form->addRow(QString(), FBVoorbereiden);
     FPages->addTab(FTSKeuzes, S("Keuzes"));
 
-    FTSTerugzendingen = new QWidget(FPages);
-    FTSTerugzendingen->setObjectName(S("TSTerugzendingen"));
+    FTSTerugzendingen = Named<QWidget>(S("TSTerugzendingen"), FPages);
     auto* lijst = new QVBoxLayout(FTSTerugzendingen);
-    FGBestanden = new TQumoDBgrid(FTSTerugzendingen);
-    FGBestanden->setObjectName(S("GBestanden"));
+    FGBestanden = Named<TQumoDBgrid>(S("GBestanden"), FTSTerugzendingen);
     FGBestanden->SetDataSource(FDSBestanden);
     FGBestanden->SetCheckField(S("Selected"));
     FGBestanden->SetReadOnly(false);
     lijst->addWidget(FGBestanden, 1);
     auto* knoppen = new QHBoxLayout;
-    FBVerwerken = new QPushButton(S("V&erwerken"), FTSTerugzendingen);
-    FBVerwerken->setObjectName(S("BVerwerken"));
-    FBSelectNiets = new QPushButton(S("Selecteer &niets"), FTSTerugzendingen);
-    FBSelectNiets->setObjectName(S("BSelectNiets"));
-    FBSelectAlles = new QPushButton(S("Selecteer &alles"), FTSTerugzendingen);
-    FBSelectAlles->setObjectName(S("BSelectAlles"));
+    FBVerwerken = Named<QPushButton>(S("BVerwerken"), S("V&erwerken"), FTSTerugzendingen);
+    FBSelectNiets = Named<QPushButton>(S("BSelectNiets"), S("Selecteer &niets"), FTSTerugzendingen);
+    FBSelectAlles = Named<QPushButton>(S("BSelectAlles"), S("Selecteer &alles"), FTSTerugzendingen);
     for (QPushButton* b : {FBVerwerken, FBSelectNiets, FBSelectAlles})
         knoppen->addWidget(b);
     knoppen->addStretch(1);
     lijst->addLayout(knoppen);
     FPages->addTab(FTSTerugzendingen, S("Terugzendingen"));
 
-    FTSVerwerkt = new QWidget(FPages);
-    FTSVerwerkt->setObjectName(S("TSVerwerkt"));
+    FTSVerwerkt = Named<QWidget>(S("TSVerwerkt"), FPages);
     auto* verwerkt = new QVBoxLayout(FTSVerwerkt);
-    FGVerwerkt = new TQumoDBgrid(FTSVerwerkt);
-    FGVerwerkt->setObjectName(S("GVerwerkt"));
+    FGVerwerkt = Named<TQumoDBgrid>(S("GVerwerkt"), FTSVerwerkt);
     FGVerwerkt->SetDataSource(FDSResult);
     verwerkt->addWidget(FGVerwerkt);
     FPages->addTab(FTSVerwerkt, S("Verwerkt"));
 
-    FTSNietVerwerkt = new QWidget(FPages);
-    FTSNietVerwerkt->setObjectName(S("TSNietVerwerkt"));
+    FTSNietVerwerkt = Named<QWidget>(S("TSNietVerwerkt"), FPages);
     auto* niet = new QVBoxLayout(FTSNietVerwerkt);
-    FGNietVerwerkt = new TQumoDBgrid(FTSNietVerwerkt);
-    FGNietVerwerkt->setObjectName(S("GNietVerwerkt"));
+    FGNietVerwerkt = Named<TQumoDBgrid>(S("GNietVerwerkt"), FTSNietVerwerkt);
     FGNietVerwerkt->SetDataSource(FDSNietVerwerkt);
     niet->addWidget(FGNietVerwerkt);
     FPages->addTab(FTSNietVerwerkt, S("Niet Verwerkt"));
 
-    FALezen = new QAction(S("&Lezen"), this);
-    FALezen->setObjectName(S("ALezen"));
+    FALezen = Named<QAction>(S("ALezen"), S("&Lezen"), this);
     addAction(FALezen);
 
     FLEInstelling->OnChange = [this] {

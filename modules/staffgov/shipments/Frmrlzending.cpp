@@ -18,6 +18,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -103,12 +104,10 @@ TRLZendingForm::~TRLZendingForm()
 
 void TRLZendingForm::BouwKeuze(QWidget* top, QFormLayout* form)
 {
-    FLEInstelling = new TQumoLookupEdit(top);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), top);
     FLEInstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Instelling"));
-    FLInstelling = new QLabel(top);
-    FLInstelling->setObjectName(S("LInstelling"));
+    FLInstelling = Named<QLabel>(S("LInstelling"), top);
     auto* instellingRow = new QHBoxLayout;
     instellingRow->addWidget(FLEInstelling, 1);
     instellingRow->addWidget(FLInstelling, 2);
@@ -116,10 +115,8 @@ void TRLZendingForm::BouwKeuze(QWidget* top, QFormLayout* form)
     instellingCaption->setBuddy(FLEInstelling->Editor());
     form->addRow(instellingCaption, instellingRow);
 
-    FCBTestZending = new QCheckBox(S("T&estzending"), top);
-    FCBTestZending->setObjectName(S("CBTestZending"));
-    FLReferentie = new QLabel(top);
-    FLReferentie->setObjectName(S("LReferentie"));
+    FCBTestZending = Named<QCheckBox>(S("CBTestZending"), S("T&estzending"), top);
+    FLReferentie = Named<QLabel>(S("LReferentie"), top);
     FLReferentie->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* refRow = new QHBoxLayout;
     refRow->addWidget(FCBTestZending);
@@ -131,14 +128,11 @@ void TRLZendingForm::BouwKeuze(QWidget* top, QFormLayout* form)
 
 void TRLZendingForm::BouwOpties(QWidget* top, QFormLayout* form)
 {
-    FCBGOZending = new QCheckBox(S("Kopij naar GO"), top);
-    FCBGOZending->setObjectName(S("CBGOZending"));
+    FCBGOZending = Named<QCheckBox>(S("CBGOZending"), S("Kopij naar GO"), top);
     FCBGOZending->hide();
-    FCBPiloot = new QCheckBox(S("Piloot test EPD VWO zending"), top);
-    FCBPiloot->setObjectName(S("CBPiloot"));
+    FCBPiloot = Named<QCheckBox>(S("CBPiloot"), S("Piloot test EPD VWO zending"), top);
     FCBPiloot->hide();
-    FSBZerozu = new QToolButton(top);
-    FSBZerozu->setObjectName(S("SBZerozu"));
+    FSBZerozu = Named<QToolButton>(S("SBZerozu"), top);
     FSBZerozu->setText(S("Zerozu"));
     FSBZerozu->setToolTip(S("Zerozu programma starten"));
     FSBZerozu->setEnabled(false);

@@ -14,6 +14,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -116,16 +117,13 @@ void TRLZendingBasisForm::SetMainAction(QAction* action)
 
 void TRLZendingBasisForm::BuildLayout(int breedte)
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PNTop"));
+    auto* top = Named<QWidget>(S("PNTop"), this);
     auto* form = new QFormLayout(top);
 
     BouwKeuze(top, form);
 
-    FEZerozuMap = new QLineEdit(top);
-    FEZerozuMap->setObjectName(S("EZerozuMap"));
-    FBZerozuMap = new QToolButton(top);
-    FBZerozuMap->setObjectName(S("BZerozuMap"));
+    FEZerozuMap = Named<QLineEdit>(S("EZerozuMap"), top);
+    FBZerozuMap = Named<QToolButton>(S("BZerozuMap"), top);
     FBZerozuMap->setText(S("..."));
     auto* mapRow = new QHBoxLayout;
     mapRow->addWidget(FEZerozuMap, 1);
@@ -134,15 +132,13 @@ void TRLZendingBasisForm::BuildLayout(int breedte)
     mapCaption->setBuddy(FEZerozuMap);
     form->addRow(mapCaption, mapRow);
 
-    FLBackupMap = new QLabel(top);
-    FLBackupMap->setObjectName(S("LBackupMap"));
+    FLBackupMap = Named<QLabel>(S("LBackupMap"), top);
     form->addRow(S("Backup map"), FLBackupMap);
 
     BouwOpties(top, form);
 
     const auto action = [this](const char* name, const QString& text) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(S(name));
+        auto* a = Named<QAction>(S(name), text, this);
         addAction(a);
         return a;
     };
@@ -155,8 +151,7 @@ void TRLZendingBasisForm::BuildLayout(int breedte)
     FANextError->setEnabled(false);
 
     const auto button = [top](const char* name) {
-        auto* b = new QPushButton(top);
-        b->setObjectName(S(name));
+        auto* b = Named<QPushButton>(S(name), top);
         return b;
     };
     FBMain = button("BMain");
@@ -188,33 +183,28 @@ void TRLZendingBasisForm::BuildLayout(int breedte)
     buttonRow->addStretch(1);
     form->addRow(QString(), buttonRow);
 
-    FGZendingRL = new TQumoDBgrid(this);
-    FGZendingRL->setObjectName(S("GZendingRL"));
+    FGZendingRL = Named<TQumoDBgrid>(S("GZendingRL"), this);
     FGZendingRL->SetDataSource(FDSZendingRL);
     FGZendingRL->SetCheckField(S("J_BOOLEAN1"));
     FGZendingRL->SetReadOnly(false);
     for (const char* field : {"J_BOOLEAN2", "J_BOOLEAN3", "J_BOOLEAN4", "J_BOOLEAN5"})
         FGZendingRL->SetEditColumn(S(field));
 
-    FPNFouten = new QWidget(this);
-    FPNFouten->setObjectName(S("PNFouten"));
+    FPNFouten = Named<QWidget>(S("PNFouten"), this);
     auto* fouten = new QVBoxLayout(FPNFouten);
     auto* foutenCaption = new QLabel(S("&Fouten"), FPNFouten);
-    FMFouten = new TQumoDBMemo(FPNFouten);
-    FMFouten->setObjectName(S("MFouten"));
+    FMFouten = Named<TQumoDBMemo>(S("MFouten"), FPNFouten);
     FMFouten->Bind(FDSZendingRL, S("J_MEMO"));
     FMFouten->setReadOnly(true);
     foutenCaption->setBuddy(FMFouten);
-    FBNextError = new QPushButton(FANextError->text(), FPNFouten);
-    FBNextError->setObjectName(S("BNextError"));
+    FBNextError = Named<QPushButton>(S("BNextError"), FANextError->text(), FPNFouten);
     FBNextError->setEnabled(false);
     fouten->addWidget(foutenCaption);
     fouten->addWidget(FMFouten, 1);
     fouten->addWidget(FBNextError, 0, Qt::AlignLeft);
     FPNFouten->hide();
 
-    FPBProgress = new QProgressBar(this);
-    FPBProgress->setObjectName(S("PBProgress"));
+    FPBProgress = Named<QProgressBar>(S("PBProgress"), this);
     FPBProgress->hide();
 
     auto* layout = new QVBoxLayout(this);

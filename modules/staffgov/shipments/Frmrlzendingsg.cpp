@@ -19,6 +19,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -160,12 +161,10 @@ TRLZendingPerSGForm::~TRLZendingPerSGForm()
 
 void TRLZendingPerSGForm::BouwKeuze(QWidget* top, QFormLayout* form)
 {
-    FLEScholengemeenschap = new TQumoLookupEdit(top);
-    FLEScholengemeenschap->setObjectName(S("LEScholengemeenschap"));
+    FLEScholengemeenschap = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), top);
     FLEScholengemeenschap->SetLookupDataSet(FCDSSG, S("SG_ID"), S("SG_NUMMER"));
     FLEScholengemeenschap->SetSearchTitle(S("Scholengemeenschap"));
-    FLScholengemeenschap = new QLabel(top);
-    FLScholengemeenschap->setObjectName(S("LScholengemeenschap"));
+    FLScholengemeenschap = Named<QLabel>(S("LScholengemeenschap"), top);
     auto* sgRow = new QHBoxLayout;
     sgRow->addWidget(FLEScholengemeenschap, 1);
     sgRow->addWidget(FLScholengemeenschap, 2);

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -58,28 +59,20 @@ TUploadZendingForm::TUploadZendingForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSTerugZending = CreateClientDataSet(S(cTerugZendingProvider), S("CDSTerugZending"));
     FCDSTerugZending->SetIDField(S("EZ_ID"));
 
-    FEBestand = new QLineEdit(this);
-    FEBestand->setObjectName(S("EBestand"));
-    FSBBestand = new QToolButton(this);
-    FSBBestand->setObjectName(S("SBBestand"));
+    FEBestand = Named<QLineEdit>(S("EBestand"), this);
+    FSBBestand = Named<QToolButton>(S("SBBestand"), this);
     FSBBestand->setText(S("..."));
-    FLEType = new TQumoLookupEdit(this);
-    FLEType->setObjectName(S("LEType"));
+    FLEType = Named<TQumoLookupEdit>(S("LEType"), this);
     FLEType->SetSearchTitle(S("Type"));
     FLEType->SetLookupDataSet(FCDSDoct, S("P_ID"), S("P_CODE"));
-    auto* typeLabel = new QLabel(this);
-    typeLabel->setObjectName(S("LBType"));
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    auto* typeLabel = Named<QLabel>(S("LBType"), this);
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetReadOnly(true);
-    auto* instellingLabel = new QLabel(this);
-    instellingLabel->setObjectName(S("LBInstelling"));
-    FBLezen = new QPushButton(S("&Lezen"), this);
-    FBLezen->setObjectName(S("BLezen"));
-    FMZending = new QPlainTextEdit(this);
-    FMZending->setObjectName(S("MZending"));
+    auto* instellingLabel = Named<QLabel>(S("LBInstelling"), this);
+    FBLezen = Named<QPushButton>(S("BLezen"), S("&Lezen"), this);
+    FMZending = Named<QPlainTextEdit>(S("MZending"), this);
     FMZending->setReadOnly(true);
     FMZending->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont vast(S("Monospace"));

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -114,31 +115,24 @@ TRaadpleegWebZerozuScheduleConfigDialog::TRaadpleegWebZerozuScheduleConfigDialog
         data.HideFields({"IS_ID", "SC_ID", "IS_HOOFDSTRUCTUUR", "SC_NAAM", "IS_FLAGS2"});
     };
 
-    auto* kies = new QGroupBox(S("Kies"), this);
-    kies->setObjectName(S("RGKies"));
-    FRBAlle = new QRadioButton(S("voor alle instellingen"), kies);
-    FRBAlle->setObjectName(S("RBAlle"));
-    FRBEen = new QRadioButton(S("voor 1 instelling"), kies);
-    FRBEen->setObjectName(S("RBEen"));
+    auto* kies = Named<QGroupBox>(S("RGKies"), S("Kies"), this);
+    FRBAlle = Named<QRadioButton>(S("RBAlle"), S("voor alle instellingen"), kies);
+    FRBEen = Named<QRadioButton>(S("RBEen"), S("voor 1 instelling"), kies);
     FRBAlle->setChecked(true);
     auto* kiesLayout = new QVBoxLayout(kies);
     kiesLayout->addWidget(FRBAlle);
     kiesLayout->addWidget(FRBEen);
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
-    FLBInstelling = new QLabel(this);
-    FLBInstelling->setObjectName(S("LBInstelling"));
+    FLBInstelling = Named<QLabel>(S("LBInstelling"), this);
     auto* caption = new QLabel(S("Instelling"), this);
     caption->setBuddy(FLEInstelling->Editor());
 
-    FBOK = new QPushButton(S("&OK"), this);
-    FBOK->setObjectName(S("BOK"));
+    FBOK = Named<QPushButton>(S("BOK"), S("&OK"), this);
     FBOK->setDefault(true);
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(FBOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 

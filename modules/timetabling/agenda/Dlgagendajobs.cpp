@@ -3,6 +3,7 @@
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 
@@ -35,10 +36,8 @@ QString HuidigeDatabank()
 
 TAgendaSchedulerDialog::TAgendaSchedulerDialog(QWidget* parent) : TQumoScheduledJobForm(parent)
 {
-    FLDatabank = new QLabel(HuidigeDatabank(), this);
-    FLDatabank->setObjectName(S("LDatabank"));
-    FSEAantal = new QSpinBox(this);
-    FSEAantal->setObjectName(S("SEAantal"));
+    FLDatabank = Named<QLabel>(S("LDatabank"), HuidigeDatabank(), this);
+    FSEAantal = Named<QSpinBox>(S("SEAantal"), this);
     // Page up and down step by 100.
     FSEAantal->setRange(MinimumRecords, 1000000);
     FSEAantal->setSingleStep(10);
@@ -88,8 +87,7 @@ TAgendaNazichtJobDialog::TAgendaNazichtJobDialog(QWidget* parent) : TQumoSchedul
 {
     SetCaption(S("Agenda rechten instellen"));
     const auto box = [](QWidget* owner, const char* naam, const char* tekst) {
-        auto* check = new QCheckBox(S(tekst), owner);
-        check->setObjectName(S(naam));
+        auto* check = Named<QCheckBox>(S(naam), S(tekst), owner);
         return check;
     };
     auto* algemeen = new QGroupBox(S("Algemeen"), this);
@@ -103,8 +101,7 @@ TAgendaNazichtJobDialog::TAgendaNazichtJobDialog(QWidget* parent) : TQumoSchedul
     FCBOverbodig = box(leerlingen, "CBOverbodig", "Overbodige rechten verwijderen");
     FCBActief = box(leerlingen, "CBActief", "Actief - niet actief zetten a.d.h.v. systeemdatum");
     FCBVakantie = box(leerlingen, "CBVakantie", "Actief - niet actief ook uitvoeren tijdens vakantie ");
-    FCBVakantieDatum = new QComboBox(leerlingen);
-    FCBVakantieDatum->setObjectName(S("CBVakantieDatum"));
+    FCBVakantieDatum = Named<QComboBox>(S("CBVakantieDatum"), leerlingen);
     FCBVakantieDatum->addItems({S("30/06"), S("01/09")});
     FCBVakantieDatum->setCurrentIndex(-1);
     for (QWidget* widget : {static_cast<QWidget*>(FCBRechten), static_cast<QWidget*>(FCBOverbodig),

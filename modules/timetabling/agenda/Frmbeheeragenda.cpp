@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "types/Agendasettings.h"
 #include "widgets/Dbcontrols.h"
@@ -83,8 +84,7 @@ QString VolledigeNaam(const TDataSet& dataSet, const char* voornaam, const char*
 
 QPushButton* Knop(QWidget* parent, const char* naam, const char* tekst)
 {
-    auto* knop = new QPushButton(S(tekst), parent);
-    knop->setObjectName(S(naam));
+    auto* knop = Named<QPushButton>(S(naam), S(tekst), parent);
     return knop;
 }
 
@@ -197,42 +197,35 @@ TBeheerAgendaForm::TBeheerAgendaForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSLLAgendaQueue = CreateClientDataSet(S(cLLAgendaQueueProvider), S("CDSLLAgendaQueue"));
     FCDSLLAgendaQueue->SetReadOnly(true);
 
-    FLNaam = new TQumoDBEdit(this);
-    FLNaam->setObjectName(S("LNaam"));
+    FLNaam = Named<TQumoDBEdit>(S("LNaam"), this);
     FLNaam->setReadOnly(true);
     FLNaam->setFrame(false);
     QFont vet = FLNaam->font();
     vet.setBold(true);
     FLNaam->setFont(vet);
 
-    FPCPaginas = new QTabWidget(this);
-    FPCPaginas->setObjectName(S("PCPaginas"));
+    FPCPaginas = Named<QTabWidget>(S("PCPaginas"), this);
     FPCPaginas->addTab(MaakBeheerdersPagina(), S("Beheerders agenda"));
     FPCPaginas->addTab(MaakPersoneelPagina(), S("Agenda's per personeelslid"));
     FPCPaginas->addTab(MaakLeerlingenPagina(), S("Agenda's per leerling"));
     FPCPaginas->addTab(MaakManuelePagina(), S("Manuele taken uitvoeren"));
     connect(FPCPaginas, &QTabWidget::currentChanged, this, [this] { RunUserAction([this] { PaginaVeranderd(); }); });
 
-    FPOnder = new QWidget(this);
-    FPOnder->setObjectName(S("POnder"));
+    FPOnder = Named<QWidget>(S("POnder"), this);
     auto* onder = new QVBoxLayout(FPOnder);
     onder->setContentsMargins(0, 0, 0, 0);
     auto* zoeken = new QHBoxLayout();
     zoeken->addWidget(new QLabel(S("Zoeken in actieve lijst:"), FPOnder));
-    FEFilter = new QLineEdit(FPOnder);
-    FEFilter->setObjectName(S("EFilter"));
+    FEFilter = Named<QLineEdit>(S("EFilter"), FPOnder);
     FEFilter->setToolTip(S("Gebruik 'ESC' om leeg te maken"));
     FEFilter->installEventFilter(this);
     connect(FEFilter, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { FilterVeranderd(); }); });
     zoeken->addWidget(FEFilter, 1);
     onder->addLayout(zoeken);
-    FPCGrids = new QTabWidget(FPOnder);
-    FPCGrids->setObjectName(S("PCGrids"));
-    FGRRechten = new TQumoDBgrid(FPCGrids);
-    FGRRechten->setObjectName(S("GRRechten"));
+    FPCGrids = Named<QTabWidget>(S("PCGrids"), FPOnder);
+    FGRRechten = Named<TQumoDBgrid>(S("GRRechten"), FPCGrids);
     FGRRechten->SetDataSource(FDSRechten);
-    FGREigenaar = new TQumoDBgrid(FPCGrids);
-    FGREigenaar->setObjectName(S("GREigenaar"));
+    FGREigenaar = Named<TQumoDBgrid>(S("GREigenaar"), FPCGrids);
     FGREigenaar->SetDataSource(FDSEigenaar);
     FPCGrids->addTab(FGRRechten, S("Rechten geven op agenda's"));
     FPCGrids->addTab(FGREigenaar, S("Eigenaar worden van agenda's"));
@@ -256,18 +249,15 @@ QWidget* TBeheerAgendaForm::MaakBeheerdersPagina()
 
     auto* type = new QGroupBox(S("Type beheerder"), pagina);
     auto* typeLayout = new QVBoxLayout(type);
-    FRBBehag = new QRadioButton(S("BEHAG (is eigenaar van agenda's)"), type);
-    FRBBehag->setObjectName(S("RBBehag"));
+    FRBBehag = Named<QRadioButton>(S("RBBehag"), S("BEHAG (is eigenaar van agenda's)"), type);
     FRBBehag->setChecked(true);
-    FRBBehla = new QRadioButton(S("BEHLA (is geen eigenaar van agenda's)"), type);
-    FRBBehla->setObjectName(S("RBBehla"));
+    FRBBehla = Named<QRadioButton>(S("RBBehla"), S("BEHLA (is geen eigenaar van agenda's)"), type);
     typeLayout->addWidget(FRBBehag);
     typeLayout->addWidget(FRBBehla);
     connect(FRBBehag, &QRadioButton::toggled, this, [this] { RunUserAction([this] { OpenBeheerders(); }); });
     form->addRow(type);
 
-    FLUBeheerder = new TQumoLookupEdit(pagina);
-    FLUBeheerder->setObjectName(S("LUBeheerder"));
+    FLUBeheerder = Named<TQumoLookupEdit>(S("LUBeheerder"), pagina);
     FLUBeheerder->SetLookupDataSet(FCDSBeheerders, S("PS_ID"), S("FullName"));
     FLUBeheerder->OnChange = [this] {
         FLGebruiker->setText(FLUBeheerder->GetLookupID() > 0 && FCDSBeheerders->LocateID(FLUBeheerder->GetLookupID(),
@@ -279,12 +269,10 @@ QWidget* TBeheerAgendaForm::MaakBeheerdersPagina()
         UpdateActies();
     };
     form->addRow(S("Selectie beheerder:"), FLUBeheerder);
-    FLGebruiker = new QLabel(pagina);
-    FLGebruiker->setObjectName(S("LGebruiker"));
+    FLGebruiker = Named<QLabel>(S("LGebruiker"), pagina);
     form->addRow(S("Gekoppeld aan gebruiker ID:"), FLGebruiker);
 
-    FCBActie = new QComboBox(pagina);
-    FCBActie->setObjectName(S("CBActie"));
+    FCBActie = Named<QComboBox>(S("CBActie"), pagina);
     FCBActie->addItems({S("Rechten toekennen voor agenda' s schooljaar"), S("Rechten toekennen voor alle agenda' s"),
                         S("Huidige rechten bekijken")});
     FCBActie->setCurrentIndex(-1);
@@ -297,8 +285,7 @@ QWidget* TBeheerAgendaForm::MaakBeheerdersPagina()
     });
     form->addRow(S("Kies een actie:"), FCBActie);
 
-    FLUSchooljaar = new TQumoLookupEdit(pagina);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
+    FLUSchooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), pagina);
     FLUSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     FLUSchooljaar->OnChange = [this] {
         if (!FBezigMetReset)
@@ -317,8 +304,7 @@ QWidget* TBeheerAgendaForm::MaakPersoneelPagina()
 {
     auto* pagina = new QWidget(FPCPaginas);
     auto* form = new QFormLayout(pagina);
-    FLUPersoneel = new TQumoLookupEdit(pagina);
-    FLUPersoneel->setObjectName(S("LUPersoneel"));
+    FLUPersoneel = Named<TQumoLookupEdit>(S("LUPersoneel"), pagina);
     FLUPersoneel->SetLookupDataSet(FCDSPersoneel, S("PS_USER_FK"), S("PS_CODE"));
     FLUPersoneel->OnChange = [this] {
         if (!FBezigMetReset)
@@ -326,8 +312,8 @@ QWidget* TBeheerAgendaForm::MaakPersoneelPagina()
         UpdateActies();
     };
     form->addRow(S("Personeelslid:"), FLUPersoneel);
-    FCBAndereInstellingen = new QCheckBox(S("Structuur agenda rechten van andere instellingen tonen"), pagina);
-    FCBAndereInstellingen->setObjectName(S("CBAndereInstellingen"));
+    FCBAndereInstellingen = Named<QCheckBox>(
+        S("CBAndereInstellingen"), S("Structuur agenda rechten van andere instellingen tonen"), pagina);
     FCBAndereInstellingen->setChecked(true);
     FCBAndereInstellingen->setToolTip(
         S("Vink dit aan als je ook de rechten van structuur agenda' s van andere instellingen wil zien"));
@@ -338,8 +324,7 @@ QWidget* TBeheerAgendaForm::MaakPersoneelPagina()
 
 QComboBox* TBeheerAgendaForm::MaakVakantieKeuze(QWidget* parent, const char* naam)
 {
-    auto* keuze = new QComboBox(parent);
-    keuze->setObjectName(S(naam));
+    auto* keuze = Named<QComboBox>(S(naam), parent);
     keuze->addItems({S("30/06"), S("01/09")});
     keuze->setCurrentIndex(-1);
     connect(keuze, &QComboBox::currentIndexChanged, this, [this] { UpdateActies(); });
@@ -350,8 +335,7 @@ QWidget* TBeheerAgendaForm::MaakLeerlingenPagina()
 {
     auto* pagina = new QWidget(FPCPaginas);
     auto* form = new QFormLayout(pagina);
-    FLULeerling = new TQumoLookupEdit(pagina);
-    FLULeerling->setObjectName(S("LULeerling"));
+    FLULeerling = Named<TQumoLookupEdit>(S("LULeerling"), pagina);
     FLULeerling->SetLookupDataSet(FCDSLeerlingen, S("LL_USER_FK"), S("LL_FullName"));
     FLULeerling->OnChange = [this] {
         if (!FBezigMetReset)
@@ -384,8 +368,7 @@ QWidget* TBeheerAgendaForm::MaakLeerlingenPagina()
 
 QWidget* TBeheerAgendaForm::MaakManuelePagina()
 {
-    auto* pagina = new QTabWidget(FPCPaginas);
-    pagina->setObjectName(S("PCManueel"));
+    auto* pagina = Named<QTabWidget>(S("PCManueel"), FPCPaginas);
 
     auto* algemeen = new QWidget(pagina);
     auto* algemeenLayout = new QVBoxLayout(algemeen);
@@ -394,8 +377,7 @@ QWidget* TBeheerAgendaForm::MaakManuelePagina()
     algemeenLayout->addWidget(FBAanmaak);
     auto* nakijken = new QHBoxLayout();
     FBNakijken = Knop(algemeen, "BNakijken", "Agenda beschrijvingen nakijken voor agenda's van type");
-    FCBNakijkTypes = new QComboBox(algemeen);
-    FCBNakijkTypes->setObjectName(S("CBNakijkTypes"));
+    FCBNakijkTypes = Named<QComboBox>(S("CBNakijkTypes"), algemeen);
     FCBNakijkTypes->addItems(
         {S("Alle onderstaande types"), S("Klas"), S("Klasgroep"), S("Leseenheid"), S("Lokaal"), S("Vakantie")});
     FCBNakijkTypes->setCurrentIndex(-1);

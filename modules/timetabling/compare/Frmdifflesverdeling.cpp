@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -161,8 +162,7 @@ TDiffLesverdelingForm::TDiffLesverdelingForm(QWidget* parent) : TQumoDBForm(pare
     CDSDiffKlassen->AddCalcField(S("DestGroepTypeText"), TFieldType::ftString, 30);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVerschillen"));
+    auto* tools = Named<QToolBar>(S("TBVerschillen"), this);
     AVergelijk = new QAction(S("Vergelijk"), this);
     AVergelijk->setObjectName(S("AVergelijk"));
     connect(AVergelijk, &QAction::triggered, this, Guarded([this] { Vergelijk(); }));
@@ -226,8 +226,7 @@ TDiffLesverdelingForm::TDiffLesverdelingForm(QWidget* parent) : TQumoDBForm(pare
         {CDSWeggehaald, "Weggehaald"}, {CDSNieuwe, "Nieuwe"}, {CDSDiffUren, "Uren verschillen"},
         {CDSDiffKlassen, "Klassen verschillen"}};
     for (const auto& [data, titel] : tabs) {
-        auto* grid = new TQumoDBgrid(PCResultaten);
-        grid->setObjectName(S("G") + data->Name().mid(3));
+        auto* grid = Named<TQumoDBgrid>(S("G") + data->Name().mid(3), PCResultaten);
         grid->SetDataSource(CreateDataSource(data));
         grid->SetReadOnly(true);
         PCResultaten->addTab(grid, S(titel));

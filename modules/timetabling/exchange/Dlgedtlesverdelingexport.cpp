@@ -9,6 +9,7 @@
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Win1252.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -85,8 +86,7 @@ bool LeesVerdeling(const QString& verdeling, QList<Currency>& delen)
 
 QGroupBox* Groep(const char* titel, const char* naam, QWidget* parent)
 {
-    auto* box = new QGroupBox(S(titel), parent);
-    box->setObjectName(S(naam));
+    auto* box = Named<QGroupBox>(S(naam), S(titel), parent);
     return box;
 }
 
@@ -129,8 +129,7 @@ TEDTLesvExpErrorsAndWarnings::TEDTLesvExpErrorsAndWarnings(QWidget* parent, cons
     setWindowTitle(S("EDT lesverdelingexport: lijst EDT-exportfouten"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(S("Er zijn fouten gevonden bij de EDT-export"), this));
-    FLijst = new QListWidget(this);
-    FLijst->setObjectName(S("LBFouten"));
+    FLijst = Named<QListWidget>(S("LBFouten"), this);
     if (!warnings.isEmpty()) {
         FLijst->addItem(S("***WAARSCHUWINGEN***"));
         FLijst->addItems(warnings);
@@ -201,33 +200,28 @@ TEDTLesvExpConfig::TEDTLesvExpConfig(QWidget* parent) : TQumoDlg(parent)
     for (int i = 0; i < 3; ++i) {
         QGroupBox* box = Groep(titels[i], qPrintable(S("GB%1").arg(S(namen[i]))), this);
         auto* boxLayout = new QHBoxLayout(box);
-        FGrids[i] = new TQumoDBgrid(box);
-        FGrids[i]->setObjectName(S("G%1").arg(S(namen[i])));
+        FGrids[i] = Named<TQumoDBgrid>(S("G%1").arg(S(namen[i])), box);
         FGrids[i]->SetDataSource(FData.CreateDataSource(FConfig[i]));
         boxLayout->addWidget(FGrids[i], 1);
         auto* invoer = new QFormLayout;
         if (i < 2) {
-            FInvoer[i].Uren = new QLineEdit(box);
-            FInvoer[i].Uren->setObjectName(S("EAantalUren%1").arg(S(namen[i])));
+            FInvoer[i].Uren = Named<QLineEdit>(S("EAantalUren%1").arg(S(namen[i])), box);
             invoer->addRow(S("Aantal uren (teller)"), FInvoer[i].Uren);
-            FInvoer[i].Verdeling = new QLineEdit(box);
-            FInvoer[i].Verdeling->setObjectName(S("EVerdeling%1").arg(S(namen[i])));
+            FInvoer[i].Verdeling = Named<QLineEdit>(S("EVerdeling%1").arg(S(namen[i])), box);
             FInvoer[i].Verdeling->setToolTip(S("Format: Getal;Getal;Getal;..."));
             FInvoer[i].Verdeling->installEventFilter(this);
             invoer->addRow(S("Verdeling"), FInvoer[i].Verdeling);
         }
         if (i > 0) {
-            FInvoer[i].Vak = new TQumoLookupEdit(box);
-            FInvoer[i].Vak->setObjectName(S("LEVak%1").arg(S(namen[i])));
+            FInvoer[i].Vak = Named<TQumoLookupEdit>(S("LEVak%1").arg(S(namen[i])), box);
             FInvoer[i].Vak->SetLookupDataSet(i == 1 ? CDSVakken : CDSVakkenUitsluiten, S("IV_ID"), S("IV_CODE"));
             invoer->addRow(S("Ingericht vak"), FInvoer[i].Vak);
         }
         auto* knoppen = new QHBoxLayout;
-        auto* toevoegen = new QPushButton(S("Toevoegen"), box);
-        toevoegen->setObjectName(S("BAdd%1").arg(S(namen[i])));
+        auto* toevoegen = Named<QPushButton>(S("BAdd%1").arg(S(namen[i])), S("Toevoegen"), box);
         connect(toevoegen, &QPushButton::clicked, this, Guarded([this, i] { Voegtoe(TConfigType(i)); }));
-        auto* verwijder = new QPushButton(S(i == 0 ? "Verwijder" : "Verwijderen"), box);
-        verwijder->setObjectName(S("BDelete%1").arg(S(namen[i])));
+        auto* verwijder =
+            Named<QPushButton>(S("BDelete%1").arg(S(namen[i])), S(i == 0 ? "Verwijder" : "Verwijderen"), box);
         connect(verwijder, &QPushButton::clicked, this, Guarded([this, i] { Verwijder(TConfigType(i)); }));
         knoppen->addWidget(toevoegen);
         knoppen->addWidget(verwijder);

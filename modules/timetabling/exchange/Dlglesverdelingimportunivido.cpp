@@ -2,6 +2,7 @@
 
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Win1252.h"
 #include "widgets/Qumoform.h"
 
@@ -33,20 +34,17 @@ TLesverdelingImportUnividoDlg::TLesverdelingImportUnividoDlg(TQumoForm* lesverde
     setObjectName(S("TLesverdelingImportUnividoDlg"));
     setWindowTitle(S("Lesverdeling importeren uit Univido"));
     auto* layout = new QVBoxLayout(this);
-    FPages = new QStackedWidget(this);
-    FPages->setObjectName(S("PCImport"));
+    FPages = Named<QStackedWidget>(S("PCImport"), this);
     layout->addWidget(FPages);
 
-    auto* selectie = new QWidget(FPages);
-    selectie->setObjectName(S("TSSelectie"));
+    auto* selectie = Named<QWidget>(S("TSSelectie"), FPages);
     auto* selectieLayout = new QVBoxLayout(selectie);
     selectieLayout->addWidget(new QLabel(S("Selecteer het Univido export bestand...."), selectie));
     auto* bestandRij = new QHBoxLayout;
     EBestand = new QLineEdit(selectie);
     EBestand->setObjectName(S("EBestand"));
     bestandRij->addWidget(EBestand, 1);
-    auto* kies = new QPushButton(S("..."), selectie);
-    kies->setObjectName(S("BKiesBestand"));
+    auto* kies = Named<QPushButton>(S("BKiesBestand"), S("..."), selectie);
     connect(kies, &QPushButton::clicked, this, Guarded([this] { KiesBestand(); }));
     bestandRij->addWidget(kies);
     selectieLayout->addLayout(bestandRij);
@@ -57,11 +55,9 @@ TLesverdelingImportUnividoDlg::TLesverdelingImportUnividoDlg(TQumoForm* lesverde
     selectieLayout->addStretch(1);
     auto* selectieKnoppen = new QHBoxLayout;
     selectieKnoppen->addStretch(1);
-    auto* annuleren = new QPushButton(S("&Annuleren"), selectie);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), selectie);
     connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
-    auto* start = new QPushButton(S("&Start import"), selectie);
-    start->setObjectName(S("bOK"));
+    auto* start = Named<QPushButton>(S("bOK"), S("&Start import"), selectie);
     start->setDefault(true);
     connect(start, &QPushButton::clicked, this, Guarded([this] { bOKClick(); }));
     selectieKnoppen->addWidget(annuleren);
@@ -69,8 +65,7 @@ TLesverdelingImportUnividoDlg::TLesverdelingImportUnividoDlg(TQumoForm* lesverde
     selectieLayout->addLayout(selectieKnoppen);
     FPages->addWidget(selectie);
 
-    auto* fouten = new QWidget(FPages);
-    fouten->setObjectName(S("TSFouten"));
+    auto* fouten = Named<QWidget>(S("TSFouten"), FPages);
     auto* foutenLayout = new QVBoxLayout(fouten);
     LEinde = new QLabel(S("Einde import... lijnen hieronder zijn niet geïmporteerd"), fouten);
     LEinde->setObjectName(S("LEinde"));
@@ -81,8 +76,7 @@ TLesverdelingImportUnividoDlg::TLesverdelingImportUnividoDlg(TQumoForm* lesverde
     foutenLayout->addWidget(MFouten, 1);
     auto* foutenKnoppen = new QHBoxLayout;
     foutenKnoppen->addStretch(1);
-    auto* sluiten = new QPushButton(S("&Sluiten"), fouten);
-    sluiten->setObjectName(S("BSluiten"));
+    auto* sluiten = Named<QPushButton>(S("BSluiten"), S("&Sluiten"), fouten);
     connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
     foutenKnoppen->addWidget(sluiten);
     foutenLayout->addLayout(foutenKnoppen);

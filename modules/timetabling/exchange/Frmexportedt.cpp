@@ -7,6 +7,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Win1252.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -70,11 +71,9 @@ TExportEDTForm::TExportEDTForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QFormLayout(kop);
-    FLEInstelling = new TQumoLookupEdit(kop);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), kop);
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
-    FLInstelling = new QLabel(kop);
-    FLInstelling->setObjectName(S("LInstelling"));
+    FLInstelling = Named<QLabel>(S("LInstelling"), kop);
     FLEInstelling->OnChange = [this] { KeuzeVeranderd(); };
     auto* instelling = new QHBoxLayout();
     instelling->addWidget(FLEInstelling);
@@ -82,11 +81,9 @@ TExportEDTForm::TExportEDTForm(QWidget* parent) : TQumoDBForm(parent)
     auto* instellingLabel = new QLabel(S("&Instelling"), kop);
     instellingLabel->setBuddy(FLEInstelling);
     kopLayout->addRow(instellingLabel, instelling);
-    FLESchooljaar = new TQumoLookupEdit(kop);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), kop);
     FLESchooljaar->SetLookupDataSet(FCDSSelectSJ, S("SJ_ID"), S("SJ_CODE"));
-    FLSchooljaar = new QLabel(kop);
-    FLSchooljaar->setObjectName(S("LSchooljaar"));
+    FLSchooljaar = Named<QLabel>(S("LSchooljaar"), kop);
     FLESchooljaar->OnChange = [this] { KeuzeVeranderd(); };
     auto* schooljaar = new QHBoxLayout();
     schooljaar->addWidget(FLESchooljaar);
@@ -95,8 +92,7 @@ TExportEDTForm::TExportEDTForm(QWidget* parent) : TQumoDBForm(parent)
     schooljaarLabel->setBuddy(FLESchooljaar);
     kopLayout->addRow(schooljaarLabel, schooljaar);
 
-    FPCSelectDS = new QTabWidget(this);
-    FPCSelectDS->setObjectName(S("PCSelectDS"));
+    FPCSelectDS = Named<QTabWidget>(S("PCSelectDS"), this);
     FPCSelectDS->addTab(MaakPagina(elVakken, "DSPSelectIngVakPerISSJ", "IV_ID"), S("Vakken"));
     FPCSelectDS->addTab(MaakPagina(elKlassen, "DSPSelectIngKlasPerISSJ", "KL_ID"), S("Klassen"));
     FPCSelectDS->addTab(MaakPagina(elPersoneel, "DSPSelectIngPersoneelPerISSJ", "PS_ID"), S("Personeel"));
@@ -115,8 +111,7 @@ QWidget* TExportEDTForm::MaakPagina(TLijst lijst, const char* provider, const ch
     TPagina& pagina = FPaginas[lijst];
     pagina.Lijst = lijst;
     const QString naam = LijstNaam(lijst);
-    auto* widget = new QWidget(FPCSelectDS);
-    widget->setObjectName(S("TS%1").arg(naam));
+    auto* widget = Named<QWidget>(S("TS%1").arg(naam), FPCSelectDS);
 
     pagina.CDS = CreateClientDataSet(S(provider), S("CDS%1").arg(naam));
     pagina.CDS->SetIDField(S(sleutel));
@@ -169,8 +164,7 @@ QWidget* TExportEDTForm::MaakPagina(TLijst lijst, const char* provider, const ch
     auto* layout = new QVBoxLayout(widget);
     auto* bestand = new QHBoxLayout();
     bestand->addWidget(new QLabel(S("EDT export tekstbestand"), widget));
-    pagina.Bestand = new QLineEdit(widget);
-    pagina.Bestand->setObjectName(S("EFilename%1").arg(naam));
+    pagina.Bestand = Named<QLineEdit>(S("EFilename%1").arg(naam), widget);
     connect(pagina.Bestand, &QLineEdit::editingFinished, this,
             [this, lijst] { RunUserAction([this, lijst] { BestandVerlaten(lijst); }); });
     bestand->addWidget(pagina.Bestand, 1);
@@ -188,16 +182,14 @@ QWidget* TExportEDTForm::MaakPagina(TLijst lijst, const char* provider, const ch
     bestand->addWidget(kies);
     layout->addLayout(bestand);
 
-    pagina.Grid = new TQumoDBgrid(widget);
-    pagina.Grid->setObjectName(S("GR%1").arg(naam));
+    pagina.Grid = Named<TQumoDBgrid>(S("GR%1").arg(naam), widget);
     pagina.Grid->SetDataSource(pagina.DS);
     pagina.Grid->SetCheckField(S(cTick));
     layout->addWidget(pagina.Grid, 1);
 
     auto* knoppen = new QHBoxLayout();
     const auto knop = [widget, knoppen](const QString& naam, const char* tekst) {
-        auto* button = new QPushButton(S(tekst), widget);
-        button->setObjectName(naam);
+        auto* button = Named<QPushButton>(naam, S(tekst), widget);
         knoppen->addWidget(button);
         return button;
     };
@@ -457,10 +449,8 @@ void TExportEDTForm::BestandVerlaten(TLijst lijst)
 TExportEDTSettingsFrame::TExportEDTSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
 {
     auto* form = new QFormLayout(this);
-    FGelijkeMappen = new QCheckBox(S("&Gelijke mappen"), this);
-    FGelijkeMappen->setObjectName(S("CBGelijkeMappen"));
-    FStandaardMap = new QLineEdit(this);
-    FStandaardMap->setObjectName(S("EStandaardMap"));
+    FGelijkeMappen = Named<QCheckBox>(S("CBGelijkeMappen"), S("&Gelijke mappen"), this);
+    FStandaardMap = Named<QLineEdit>(S("EStandaardMap"), this);
     form->addRow(QString(), FGelijkeMappen);
     form->addRow(S("&Standaardmap"), FStandaardMap);
 }

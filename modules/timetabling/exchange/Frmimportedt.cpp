@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -106,26 +107,22 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QFormLayout(kop);
-    FLEInstelling = new TQumoLookupEdit(kop);
-    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), kop);
     FLEInstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->OnChange = [this] { KeuzeVeranderd(); };
-    FLInstelling = new QLabel(kop);
-    FLInstelling->setObjectName(S("LInstelling"));
+    FLInstelling = Named<QLabel>(S("LInstelling"), kop);
     auto* instelling = new QHBoxLayout();
     instelling->addWidget(FLEInstelling);
     instelling->addWidget(FLInstelling, 1);
     auto* instellingLabel = new QLabel(S("&Instelling"), kop);
     instellingLabel->setBuddy(FLEInstelling);
     kopLayout->addRow(instellingLabel, instelling);
-    FLESchooljaar = new TQumoLookupEdit(kop);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
+    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), kop);
     FLESchooljaar->SetLookupDataSet(FCDSSelectSJ, S("SJ_ID"), S("SJ_CODE"));
     FLESchooljaar->OnChange = [this] { KeuzeVeranderd(); };
     kopLayout->addRow(S("&Schooljaar"), FLESchooljaar);
     auto* bestand = new QHBoxLayout();
-    FEFilename = new QLineEdit(kop);
-    FEFilename->setObjectName(S("EFilenameOpdracht"));
+    FEFilename = Named<QLineEdit>(S("EFilenameOpdracht"), kop);
     connect(FEFilename, &QLineEdit::editingFinished, this, [this] { RunUserAction([this] { BestandVerlaten(); }); });
     bestand->addWidget(FEFilename, 1);
     auto* kies = new QToolButton(kop);
@@ -140,17 +137,14 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
             }));
     bestand->addWidget(kies);
     kopLayout->addRow(S("EDT import tekstbestand"), bestand);
-    FBAction = new QPushButton(S(cOphalen), kop);
-    FBAction->setObjectName(S("BAction"));
+    FBAction = Named<QPushButton>(S("BAction"), S(cOphalen), kop);
     connect(FBAction, &QPushButton::clicked, this, Guarded([this] { ActionClick(); }));
     kopLayout->addRow(FBAction);
 
-    FGRData = new TQumoDBgrid(this);
-    FGRData->setObjectName(S("GRData"));
+    FGRData = Named<TQumoDBgrid>(S("GRData"), this);
     FGRData->SetDataSource(FDSCSV);
     FGRData->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FMErrorLog = new QPlainTextEdit(this);
-    FMErrorLog->setObjectName(S("MErrorLog"));
+    FMErrorLog = Named<QPlainTextEdit>(S("MErrorLog"), this);
     FMErrorLog->setReadOnly(true);
     FMErrorLog->setLineWrapMode(QPlainTextEdit::NoWrap);
 
@@ -598,8 +592,7 @@ int TImportEDTForm::ImportPartitie()
 TImportEDTSettingsFrame::TImportEDTSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
 {
     auto* form = new QFormLayout(this);
-    FStandaardMap = new QLineEdit(this);
-    FStandaardMap->setObjectName(S("EStandaardMap"));
+    FStandaardMap = Named<QLineEdit>(S("EStandaardMap"), this);
     form->addRow(S("&Standaardmap"), FStandaardMap);
 }
 

@@ -8,6 +8,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Qumodlg.h"
@@ -99,8 +100,7 @@ TImportLesverdelingTijdenForm::TImportLesverdelingTijdenForm(QWidget* parent)
     SetMainDataSource(DSAgendaPunten);
 
     // --- controls
-    auto* pakket = new QGroupBox(S("Rooster pakket"), this);
-    pakket->setObjectName(S("GBPakket"));
+    auto* pakket = Named<QGroupBox>(S("GBPakket"), S("Rooster pakket"), this);
     RBEDT = new QRadioButton(S("EDT"), pakket);
     RBEDT->setObjectName(S("RBEDT"));
     RBEDT->setChecked(true);
@@ -113,19 +113,16 @@ TImportLesverdelingTijdenForm::TImportLesverdelingTijdenForm(QWidget* parent)
 
     EBestand = new QLineEdit(this);
     EBestand->setObjectName(S("EBestand"));
-    auto* kies = new QToolButton(this);
-    kies->setObjectName(S("BBestand"));
+    auto* kies = Named<QToolButton>(S("BBestand"), this);
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, Guarded([this] { KiesBestand(); }));
 
     DEVanaf = Basescreens::DateBox(this, S("DEVanaf"));
     DEVanaf->SetDate(QDate::currentDate());
-    auto* wis = new QToolButton(this);
-    wis->setObjectName(S("BWisDatum"));
+    auto* wis = Named<QToolButton>(S("BWisDatum"), this);
     wis->setText(S("Wissen"));
     connect(wis, &QToolButton::clicked, this, Guarded([this] { DEVanaf->SetDate(QDate()); }));
-    auto* vandaag = new QToolButton(this);
-    vandaag->setObjectName(S("BVandaag"));
+    auto* vandaag = Named<QToolButton>(S("BVandaag"), this);
     vandaag->setText(S("Vandaag"));
     connect(vandaag, &QToolButton::clicked, this, Guarded([this] { DEVanaf->SetDate(QDate::currentDate()); }));
 

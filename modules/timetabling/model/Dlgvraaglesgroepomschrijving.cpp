@@ -3,6 +3,7 @@
 #include "model/Lesverdeling.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 
 #include <QFormLayout>
@@ -17,13 +18,11 @@ TVraagLesgroepOmschrijvingDialog::TVraagLesgroepOmschrijvingDialog(QWidget* pare
     setObjectName(S("VraagLesgroepOmschrijvingDialog"));
     setWindowTitle(S("Geef de lesgroep een omschrijving"));
     auto* layout = new QVBoxLayout(this);
-    FDelen = new QListWidget(this);
-    FDelen->setObjectName(S("LLesgroepDelen"));
+    FDelen = Named<QListWidget>(S("LLesgroepDelen"), this);
     FDelen->setSelectionMode(QAbstractItemView::NoSelection);
     layout->addWidget(FDelen, 1);
     auto* form = new QFormLayout;
-    FOmschrijving = new QLineEdit(this);
-    FOmschrijving->setObjectName(S("EOmschrijving"));
+    FOmschrijving = Named<QLineEdit>(S("EOmschrijving"), this);
     FOmschrijving->setMaxLength(50);
     auto* label = new QLabel(S("Omschrijving"), this);
     label->setBuddy(FOmschrijving);

@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -20,8 +21,7 @@ constexpr auto cShippedReports = ":/timetabling/reports";
 TQumoDBEdit* Edit(QWidget* parent, QFormLayout* form, const char* naam, const char* caption, TDataSource* bron,
                   const char* veld)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoDBEdit>(S(naam), parent);
     edit->Bind(bron, S(veld));
     form->addRow(S(caption), edit);
     return edit;
@@ -81,8 +81,7 @@ TKlasPartitiesForm::TKlasPartitiesForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Overzicht"), S("oklaspartities.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBKlasPartities"));
+    auto* tools = Named<QToolBar>(S("TBKlasPartities"), this);
     tools->addActions(RecordActions());
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -94,13 +93,11 @@ TKlasPartitiesForm::TKlasPartitiesForm(QWidget* parent) : TQumoDBForm(parent)
     auto* form = new QFormLayout(paneel);
     Edit(paneel, form, "EDCode", "Code", DSKlasPartities, "KR_CODE");
     Edit(paneel, form, "EDOmschrijving", "Omschrijving", DSKlasPartities, "KR_OMSCHRIJVING");
-    auto* geslacht = new TQumoDBCheckFlags(paneel);
-    geslacht->setObjectName(S("CBGeslacht"));
+    auto* geslacht = Named<TQumoDBCheckFlags>(S("CBGeslacht"), paneel);
     geslacht->setText(S("&Geslacht"));
     geslacht->Bind(DSKlasPartities, S("KR_FLAGS"), 0);
     form->addRow(QString(), geslacht);
-    auto* levensbeschouwing = new TQumoDBCheckFlags(paneel);
-    levensbeschouwing->setObjectName(S("CBLevensbeschouwing"));
+    auto* levensbeschouwing = Named<TQumoDBCheckFlags>(S("CBLevensbeschouwing"), paneel);
     levensbeschouwing->setText(S("&Levensbeschouwing"));
     levensbeschouwing->Bind(DSKlasPartities, S("KR_FLAGS"), 1);
     form->addRow(QString(), levensbeschouwing);
@@ -148,12 +145,10 @@ TKlasPartitieDetailsForm::TKlasPartitieDetailsForm(QWidget* parent) : TQumoDBFor
     AddReportDef(S("Overzicht"), S("fklaspartitie.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDetails"));
+    auto* tools = Named<QToolBar>(S("TBDetails"), this);
     tools->addActions(RecordActions());
     layout->addWidget(tools);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GDetails"));
+    auto* grid = Named<TQumoDBgrid>(S("GDetails"), this);
     grid->SetDataSource(DSDetails);
     layout->addWidget(grid, 1);
     auto* form = new QFormLayout;

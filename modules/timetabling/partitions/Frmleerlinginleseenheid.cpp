@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -23,8 +24,7 @@ constexpr auto cVerwerken = "Ver&werken";
 
 QPushButton* Knop(QWidget* parent, QLayout* layout, const char* naam, const char* caption)
 {
-    auto* knop = new QPushButton(S(caption), parent);
-    knop->setObjectName(S(naam));
+    auto* knop = Named<QPushButton>(S(naam), S(caption), parent);
     layout->addWidget(knop);
     return knop;
 }

@@ -2,6 +2,7 @@
 
 #include "model/Lesverdeling.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Textutils.h"
 
 #include <QLabel>
@@ -18,8 +19,7 @@ THideColumnsDialog::THideColumnsDialog(QWidget* parent) : TQumoDlg(parent)
                               this);
     uitleg->setObjectName(S("Label1"));
     layout->addWidget(uitleg);
-    FKolommen = new QListWidget(this);
-    FKolommen->setObjectName(S("CLBKolommen"));
+    FKolommen = Named<QListWidget>(S("CLBKolommen"), this);
     layout->addWidget(FKolommen);
     AddOkButton();
     AddCancelButton();

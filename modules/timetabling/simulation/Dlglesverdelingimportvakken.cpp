@@ -4,6 +4,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -31,35 +32,30 @@ TLesverdelingImportKlassenForm::TLesverdelingImportKlassenForm(QWidget* parent)
     FSoortUur = FData.AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cSoortUur)));
 
     auto* layout = new QVBoxLayout(this);
-    auto* keuze = new QGroupBox(this);
-    keuze->setObjectName(S("RGKeuze"));
+    auto* keuze = Named<QGroupBox>(S("RGKeuze"), this);
     auto* keuzes = new QVBoxLayout(keuze);
     auto* knoppen = new QButtonGroup(keuze);
-    FRBAlle = new QRadioButton(S("Alle klassen/vakken importeren"), keuze);
-    FRBAlle->setObjectName(S("RBAlle"));
-    FRBGekozen = new QRadioButton(S("Alleen de volgende klassen/vakken importeren"), keuze);
-    FRBGekozen->setObjectName(S("RBGekozen"));
+    FRBAlle = Named<QRadioButton>(S("RBAlle"), S("Alle klassen/vakken importeren"), keuze);
+    FRBGekozen =
+        Named<QRadioButton>(S("RBGekozen"), S("Alleen de volgende klassen/vakken importeren"), keuze);
     knoppen->addButton(FRBAlle);
     knoppen->addButton(FRBGekozen);
     keuzes->addWidget(FRBAlle);
     keuzes->addWidget(FRBGekozen);
     layout->addWidget(keuze);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGKlassen"));
+    FGrid = Named<TQumoDBgrid>(S("DBGKlassen"), this);
     FGrid->SetDataSource(FData.CreateDataSource(FKlassen));
     // The ticked classes are a list of ids: nothing is written to the server.
     FGrid->SetCheckList(FGekozen.get(), S("KL_ID"));
     layout->addWidget(FGrid, 1);
 
-    FCBLeegmaken = new QCheckBox(S("Lesverdeling &leegmaken alvorens te importeren"), this);
-    FCBLeegmaken->setObjectName(S("CBLeegmaken"));
+    FCBLeegmaken =
+        Named<QCheckBox>(S("CBLeegmaken"), S("Lesverdeling &leegmaken alvorens te importeren"), this);
     layout->addWidget(FCBLeegmaken);
     auto* soortUurRij = new QHBoxLayout;
-    FCBSoortUur = new QCheckBox(S("Soort uur instellen op"), this);
-    FCBSoortUur->setObjectName(S("CBSoortUur"));
-    FLESoortUur = new TQumoLookupEdit(this);
-    FLESoortUur->setObjectName(S("LESoortUur"));
+    FCBSoortUur = Named<QCheckBox>(S("CBSoortUur"), S("Soort uur instellen op"), this);
+    FLESoortUur = Named<TQumoLookupEdit>(S("LESoortUur"), this);
     FLESoortUur->SetLookupDataSet(FSoortUur, S("P_ID"), S("P_CODE"));
     FLESoortUur->setEnabled(false);
     soortUurRij->addWidget(FCBSoortUur);

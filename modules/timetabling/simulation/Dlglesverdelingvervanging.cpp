@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 
 #include <QCheckBox>
@@ -19,19 +20,17 @@ TLesVerdelingVervangingDialog::TLesVerdelingVervangingDialog(QWidget* parent)
 {
     setObjectName(S("LesVerdelingVervangingDialog"));
     auto* layout = new QVBoxLayout(this);
-    auto* uitleg = new QLabel(S("Selecteer de leerkracht(en) die de lessen gaan geven"), this);
-    uitleg->setObjectName(S("Label1"));
+    auto* uitleg =
+        Named<QLabel>(S("Label1"), S("Selecteer de leerkracht(en) die de lessen gaan geven"), this);
     layout->addWidget(uitleg);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGPersoneel"));
+    FGrid = Named<TQumoDBgrid>(S("DBGPersoneel"), this);
     // Rows of the dialog's own, so the look-up's fields keep their captions.
     FPersoneel = FData.AdoptClientDataSet(std::make_unique<TQumoClientDataSet>());
     FGrid->SetDataSource(FData.CreateDataSource(FPersoneel));
     // The rows are chosen by ticking them; the cursor never walks.
     FGrid->SetCheckList(FGekozen.get(), S("PS_ID"));
     layout->addWidget(FGrid, 1);
-    FCBTitularis = new QCheckBox(S("Huidige leerkracht is titularis uren"), this);
-    FCBTitularis->setObjectName(S("CBTitularis"));
+    FCBTitularis = Named<QCheckBox>(S("CBTitularis"), S("Huidige leerkracht is titularis uren"), this);
     layout->addWidget(FCBTitularis);
     AddOkButton(S("&OK"), S("BOK"), [this] {
         FLeerkrachten->Clear();

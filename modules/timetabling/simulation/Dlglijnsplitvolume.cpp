@@ -2,6 +2,7 @@
 
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -16,11 +17,9 @@ TLijnSplitsenPerVolumeForm::TLijnSplitsenPerVolumeForm(QWidget* parent) : TQumoD
     setWindowTitle(S("Lijn uitsplitsen per volume"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FOrigineel = new QLabel(this);
-    FOrigineel->setObjectName(S("LOrigineleUren"));
+    FOrigineel = Named<QLabel>(S("LOrigineleUren"), this);
     form->addRow(S("Originele uren"), FOrigineel);
-    FGrid = new QTableWidget(0, 1, this);
-    FGrid->setObjectName(S("SGVolumes"));
+    FGrid = Named<QTableWidget>(S("SGVolumes"), 0, 1, this);
     FGrid->horizontalHeader()->hide();
     FGrid->horizontalHeader()->setStretchLastSection(true);
     form->addRow(S("Uitsplitsen in "), FGrid);

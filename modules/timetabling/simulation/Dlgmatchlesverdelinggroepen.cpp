@@ -6,6 +6,7 @@
 #include "model/Dmlesverdelingsimulatie.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -56,18 +57,15 @@ TOverzettenGroepenDialoog::TOverzettenGroepenDialoog(QWidget* parent) : TQumoFor
     uitleg->setObjectName(S("LUitleg"));
     uitleg->setWordWrap(true);
     layout->addWidget(uitleg);
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCGroepen"));
+    FPages = Named<QTabWidget>(S("PCGroepen"), this);
     for (int i = 0; i < 3; ++i) {
         auto* pagina = new QWidget(FPages);
         auto* paginaLayout = new QVBoxLayout(pagina);
-        FGrids[i] = new TQumoDBgrid(pagina);
-        FGrids[i]->setObjectName(S("DBG") + S(cPaginas[i].Titel));
+        FGrids[i] = Named<TQumoDBgrid>(S("DBG") + S(cPaginas[i].Titel), pagina);
         paginaLayout->addWidget(FGrids[i], 1);
         auto* rij = new QHBoxLayout;
         rij->addWidget(new QLabel(S(cPaginas[i].Label), pagina));
-        FNieuw[i] = new TQumoLookupEdit(pagina);
-        FNieuw[i]->setObjectName(S("LE") + S(cPaginas[i].Titel));
+        FNieuw[i] = Named<TQumoLookupEdit>(S("LE") + S(cPaginas[i].Titel), pagina);
         FNieuw[i]->SetSearchTitle(S(cPaginas[i].Label));
         FLijsten[i] = FData.AdoptClientDataSet(std::make_unique<TQumoClientDataSet>());
         FNieuw[i]->OnChange = [this, i] { NieuweKeuze(i); };
@@ -78,13 +76,11 @@ TOverzettenGroepenDialoog::TOverzettenGroepenDialoog(QWidget* parent) : TQumoFor
     layout->addWidget(FPages, 1);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();
-    auto* start = new QPushButton(S("Start kopieren"), this);
-    start->setObjectName(S("BStart"));
+    auto* start = Named<QPushButton>(S("BStart"), S("Start kopieren"), this);
     start->setDefault(true);
     connect(start, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     knoppen->addWidget(start);
-    auto* sluiten = new QPushButton(S("Sluiten"), this);
-    sluiten->setObjectName(S("BSluiten"));
+    auto* sluiten = Named<QPushButton>(S("BSluiten"), S("Sluiten"), this);
     connect(sluiten, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     knoppen->addWidget(sluiten);
     layout->addLayout(knoppen);

@@ -1,6 +1,7 @@
 #include "Dlgtoegangagenda.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,16 +13,14 @@ namespace {
 
 QRadioButton* Knop(QGroupBox* box, QGridLayout* layout, int row, const char* name, const char* caption)
 {
-    auto* button = new QRadioButton(S(caption), box);
-    button->setObjectName(S(name));
+    auto* button = Named<QRadioButton>(S(name), S(caption), box);
     layout->addWidget(button, row, 0);
     return button;
 }
 
 QSpinBox* Dagen(QGroupBox* box, QGridLayout* layout, const char* name)
 {
-    auto* edit = new QSpinBox(box);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QSpinBox>(S(name), box);
     edit->setRange(1, 366);
     layout->addWidget(edit, 2, 1);
     return edit;

@@ -1,6 +1,7 @@
 #include "Fralesverdelingdetailssettings.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -18,13 +19,11 @@ TLesverdelingDetailsSettingsFrame::TLesverdelingDetailsSettingsFrame(QWidget* pa
 {
     setObjectName(objectName);
     auto* layout = new QVBoxLayout(this);
-    auto* groep = new QGroupBox(S("Selectie leerlinggroepen standaard op niveau"), this);
-    groep->setObjectName(S("RGNiveau"));
+    auto* groep = Named<QGroupBox>(S("RGNiveau"), S("Selectie leerlinggroepen standaard op niveau"), this);
     auto* keuzes = new QVBoxLayout(groep);
     auto* knoppen = new QButtonGroup(groep);
     const auto keuze = [&](const char* tekst, const char* naam) {
-        auto* knop = new QRadioButton(S(tekst), groep);
-        knop->setObjectName(S(naam));
+        auto* knop = Named<QRadioButton>(S(naam), S(tekst), groep);
         knoppen->addButton(knop);
         keuzes->addWidget(knop);
         return knop;

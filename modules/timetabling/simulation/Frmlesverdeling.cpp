@@ -10,6 +10,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -187,8 +188,7 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesverdelingen"));
+    auto* tools = Named<QToolBar>(S("TBLesverdelingen"), this);
     tools->addActions(RecordActions());
     layout->addWidget(tools);
 
@@ -212,8 +212,7 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     EDOmschrijving->Bind(DSLesverdelingen, S("LT_OMSCHRIJVING"));
     form->addRow(S("&Omschrijving"), EDOmschrijving);
     const auto check = [&](const char* name, const char* caption, const char* field) {
-        auto* box = new TQumoDBCheckBox(fiche);
-        box->setObjectName(S(name));
+        auto* box = Named<TQumoDBCheckBox>(S(name), fiche);
         box->setText(S(caption));
         box->SetValueChecked(S("+"));
         box->SetValueUnchecked(S("-"));

@@ -18,6 +18,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Stringlist.h"
 #include "types/Admtypescodes.h"
 #include "types/Dbchecks.h"
@@ -351,8 +352,7 @@ void TLesverdelingBasisForm::MaakOpmerking(QWidget* page)
 TQumoLookupEdit* TLesverdelingBasisForm::FilterLookup(QWidget* parent, const char* naam, TQumoClientDataSet* data,
                                                       const char* id, const char* display, TLVFilterReference* filter)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoLookupEdit>(S(naam), parent);
     edit->SetLookupDataSet(data, S(id), S(display));
     if (filter)
         edit->OnChange = [this, edit, filter] { LookupFilter(edit, filter); };
@@ -1437,8 +1437,7 @@ QString ExtraTekst(double waarde)
 
 QTableWidget* TLesverdelingBasisForm::MaakStatGrid(QWidget* parent, const char* naam)
 {
-    auto* grid = new QTableWidget(parent);
-    grid->setObjectName(S(naam));
+    auto* grid = Named<QTableWidget>(S(naam), parent);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -1576,8 +1575,7 @@ bool TLesverdelingSimulatieBasisForm::DoBeforePrint(const QString& reportName)
 QAction* TLesverdelingSimulatieBasisForm::WerkbalkActie(QToolBar* tools, const char* naam, const char* caption,
                                                         const QIcon& glyph, std::function<void()> handler)
 {
-    auto* a = new QAction(glyph, S(caption), this);
-    a->setObjectName(S(naam));
+    auto* a = Named<QAction>(S(naam), glyph, S(caption), this);
     connect(a, &QAction::triggered, this, Guarded(std::move(handler)));
     tools->addAction(a);
     return a;
@@ -1587,8 +1585,7 @@ void TLesverdelingSimulatieBasisForm::MaakSchermBasis(const QString& werkbalk, c
                                                       const std::function<void(QToolBar* tools)>& acties)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(werkbalk);
+    auto* tools = Named<QToolBar>(werkbalk, this);
     layout->addWidget(tools);
     acties(tools);
     tools->addSeparator();
@@ -1600,12 +1597,10 @@ void TLesverdelingSimulatieBasisForm::MaakSchermBasis(const QString& werkbalk, c
     PTop->hide();
     layout->addWidget(PTop);
 
-    PCLesverdeling = new QTabWidget(this);
-    PCLesverdeling->setObjectName(paginas);
+    PCLesverdeling = Named<QTabWidget>(paginas, this);
     layout->addWidget(PCLesverdeling, 1);
 
-    auto* simulatie = new QSplitter(Qt::Vertical, PCLesverdeling);
-    simulatie->setObjectName(S("TSSimulatie"));
+    auto* simulatie = Named<QSplitter>(S("TSSimulatie"), Qt::Vertical, PCLesverdeling);
     MaakGrid(simulatie);
     PMLijnen = new QMenu(GDetails);
     PMLijnen->setObjectName(S("PMLijnen"));

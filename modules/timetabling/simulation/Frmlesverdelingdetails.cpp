@@ -25,6 +25,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "rtl/Stringlist.h"
 #include "types/Admtypescodes.h"
 #include "types/Dbchecks.h"
@@ -207,8 +208,7 @@ void TLesverdelingSimulatieForm::MaakSchermdelen()
         tools->addAction(ALijsten);
     });
 
-    auto* extra = new QWidget(PCLesverdeling);
-    extra->setObjectName(S("TSExtra"));
+    auto* extra = Named<QWidget>(S("TSExtra"), PCLesverdeling);
     MaakExtra(extra);
     PCLesverdeling->addTab(extra, S("Extra"));
     connect(PCLesverdeling, &QTabWidget::currentChanged, this, [this](int) { UpdateActions(); });
@@ -218,8 +218,7 @@ void TLesverdelingSimulatieForm::MaakFilterPaneel(QWidget* parent)
 {
     auto* layout = new QVBoxLayout(parent);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* tabs = new QTabWidget(parent);
-    tabs->setObjectName(S("PCFilters"));
+    auto* tabs = Named<QTabWidget>(S("PCFilters"), parent);
     layout->addWidget(tabs);
     auto* indeling = new QWidget(tabs);
     auto* indelingLayout = new QFormLayout(indeling);
@@ -228,10 +227,10 @@ void TLesverdelingSimulatieForm::MaakFilterPaneel(QWidget* parent)
     tabs->addTab(indeling, S("Indeling"));
     tabs->addTab(instelling, S("Instelling/Vestiging"));
 
-    const auto lookup = [this](QFormLayout* form, const char* naam, const char* caption, TQumoClientDataSet* data,
-                               const char* id, const char* display, TLVFilterReference* filter) {
-        auto* edit = new TQumoLookupEdit(form->parentWidget());
-        edit->setObjectName(S(naam));
+    const auto lookup = [this](QFormLayout* form, const char* naam, const char* caption,
+                               TQumoClientDataSet* data, const char* id, const char* display,
+                               TLVFilterReference* filter) {
+        auto* edit = Named<TQumoLookupEdit>(S(naam), form->parentWidget());
         edit->SetLookupDataSet(data, S(id), S(display));
         form->addRow(S(caption), edit);
         if (filter)
@@ -474,20 +473,18 @@ void TLesverdelingSimulatieForm::MaakExtra(QWidget* extra)
 {
     auto* extraLayout = new QVBoxLayout(extra);
     const auto uitleg = [](const char* tekst, const char* naam, QWidget* parent) {
-        auto* label = new QLabel(S(tekst), parent);
-        label->setObjectName(S(naam));
+        auto* label = Named<QLabel>(S(naam), S(tekst), parent);
         label->setWordWrap(true);
         return label;
     };
-    const auto knop = [this](const char* caption, const char* naam, QWidget* parent, std::function<void()> actie) {
-        auto* button = new QPushButton(S(caption), parent);
-        button->setObjectName(S(naam));
+    const auto knop = [this](const char* caption, const char* naam, QWidget* parent,
+                             std::function<void()> actie) {
+        auto* button = Named<QPushButton>(S(naam), S(caption), parent);
         connect(button, &QPushButton::clicked, this, Guarded(std::move(actie)));
         return button;
     };
 
-    auto* inhoud = new QGroupBox(S("Inhoud bewerken"), extra);
-    inhoud->setObjectName(S("GBInhoud"));
+    auto* inhoud = Named<QGroupBox>(S("GBInhoud"), S("Inhoud bewerken"), extra);
     auto* inhoudLayout = new QGridLayout(inhoud);
     SBGraad2Noemer = knop("Noemer graad 2 aanpassen", "SBGraad2Noemer", inhoud, [this] { Graad2Noemer(); });
     SBATOOpvullen = knop("ATO opvullen", "SBATOOpvullen", inhoud, [this] { AtoOpvullen(); });
@@ -498,8 +495,7 @@ void TLesverdelingSimulatieForm::MaakExtra(QWidget* extra)
     inhoudLayout->setColumnStretch(1, 1);
     extraLayout->addWidget(inhoud);
 
-    auto* importeren = new QGroupBox(S("Importeren"), extra);
-    importeren->setObjectName(S("GBImporteren"));
+    auto* importeren = Named<QGroupBox>(S("GBImporteren"), S("Importeren"), extra);
     auto* importLayout = new QGridLayout(importeren);
     SBCopy = knop("Uit andere &lesverdeling...", "SBCopy", importeren, [this] { CopyLesverdeling(); });
     SBCopy->setIcon(Basescreens::AdminIcon(abmCopy));
@@ -534,15 +530,13 @@ void TLesverdelingSimulatieForm::MaakExtra(QWidget* extra)
     importLayout->setColumnStretch(2, 1);
     extraLayout->addWidget(importeren);
 
-    auto* configuratie = new QGroupBox(S("Simulatie tabblad configuratie"), extra);
-    configuratie->setObjectName(S("GBConfiguratie"));
+    auto* configuratie = Named<QGroupBox>(S("GBConfiguratie"), S("Simulatie tabblad configuratie"), extra);
     auto* configuratieLayout = new QHBoxLayout(configuratie);
     configuratieLayout->addWidget(knop("&Kolommen verbergen...", "SBHideColumns", configuratie, [this] { KiesKolommen(); }));
     configuratieLayout->addStretch(1);
     extraLayout->addWidget(configuratie);
 
-    auto* exporteren = new QGroupBox(S("Exporteren"), extra);
-    exporteren->setObjectName(S("GBExporteren"));
+    auto* exporteren = Named<QGroupBox>(S("GBExporteren"), S("Exporteren"), extra);
     auto* exportLayout = new QHBoxLayout(exporteren);
     SBEDTLesverdelingExport = knop("      EDT-export               ", "SBEDTLesverdelingExport", exporteren,
                                    [this] { EdtExport(); });
@@ -772,14 +766,12 @@ void TLesverdelingSimulatieForm::MaakEditor(QWidget* page)
     layout->setContentsMargins(2, 2, 2, 2);
     const auto lookup = [](QWidget* parent, const char* naam, TQumoClientDataSet* data, const char* id,
                            const char* display) {
-        auto* edit = new TQumoLookupEdit(parent);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoLookupEdit>(S(naam), parent);
         edit->SetLookupDataSet(data, S(id), S(display));
         return edit;
     };
     const auto tekst = [](QWidget* parent, const char* naam) {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<QLineEdit>(S(naam), parent);
         return edit;
     };
     const auto label = [](QWidget* parent, const char* caption, QWidget* buddy) {
@@ -1678,20 +1670,17 @@ void TLesverdelingSimulatieForm::MaakStatistieken()
         return box;
     };
     const auto label = [](QWidget* parent, const char* naam) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(S(naam));
+        auto* l = Named<QLabel>(S(naam), parent);
         return l;
     };
     const auto filterBox = [this](QWidget* parent, const char* naam) {
-        auto* box = new QCheckBox(S("Statistieken op de gefilterde gegevens"), parent);
-        box->setObjectName(S(naam));
+        auto* box = Named<QCheckBox>(S(naam), S("Statistieken op de gefilterde gegevens"), parent);
         FStatistiekChecks << box;
         return box;
     };
 
     // Per staff member.
-    auto* pers = new QWidget(PCLesverdeling);
-    pers->setObjectName(S("TSStatPers"));
+    auto* pers = Named<QWidget>(S("TSStatPers"), PCLesverdeling);
     auto* persLayout = new QVBoxLayout(pers);
     auto* kop = new QHBoxLayout;
     LPSSummaryPS_OMSCHRIJVING = label(pers, "LPSSummaryPS_OMSCHRIJVING");
@@ -1757,8 +1746,7 @@ void TLesverdelingSimulatieForm::MaakStatistieken()
     PCLesverdeling->addTab(pers, S("Statistieken per Personeel"));
 
     // Per institution.
-    auto* school = new QWidget(PCLesverdeling);
-    school->setObjectName(S("TSStatSchool"));
+    auto* school = Named<QWidget>(S("TSStatSchool"), PCLesverdeling);
     auto* schoolLayout = new QGridLayout(school);
     const auto schoolGrid = [&](int rij, int kolom, const char* caption, const char* naam) {
         auto* box = groep(school, caption);
@@ -1781,9 +1769,9 @@ void TLesverdelingSimulatieForm::MaakStatistieken()
     const auto vakPagina = [&](const char* naam, const char* tab, const char* caption, const char* gridNaam,
                                const char* detailCaption, const char* omschrijvingNaam, const char* urenNaam,
                                const char* detailNaam, const char* boxNaam, QTableWidget*& grid,
-                               QTableWidget*& detail, QLabel*& omschrijving, QLabel*& uren, QCheckBox*& filterbox) {
-        auto* pagina = new QWidget(PCLesverdeling);
-        pagina->setObjectName(S(naam));
+                               QTableWidget*& detail, QLabel*& omschrijving, QLabel*& uren,
+                               QCheckBox*& filterbox) {
+        auto* pagina = Named<QWidget>(S(naam), PCLesverdeling);
         auto* layout = new QGridLayout(pagina);
         auto* lijst = groep(pagina, caption);
         grid = MaakStatGrid(lijst, gridNaam);

@@ -8,6 +8,7 @@
 #include "model/Dmlesverdelingsimulatie.h"
 #include "model/Lesverdeling.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Admtypescodes.h"
 #include "db/Appserver.h"
 #include "widgets/Qumodlg.h"
@@ -164,19 +165,16 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     hoofd->addLayout(midden, 1);
 
     auto maakBoom = [this](const char* naam, const char* kop) {
-        auto* tree = new QTreeWidget(this);
-        tree->setObjectName(S(naam));
+        auto* tree = Named<QTreeWidget>(S(naam), this);
         tree->setHeaderLabels({S("Niveau"), S("Klascode"), S("Code"), S("Omschrijving")});
         tree->setToolTip(S(kop));
         return tree;
     };
     auto* links = new QVBoxLayout;
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCKeuze"));
+    FPages = Named<QTabWidget>(S("PCKeuze"), this);
     // The choice trees show rows of their own, one per node.
     const auto maakKeuze = [this](TKeuzeBoom& boom, const char* naam) {
-        boom.Tree = new TQumoTreeList(this);
-        boom.Tree->setObjectName(S(naam));
+        boom.Tree = Named<TQumoTreeList>(S(naam), this);
         boom.Tree->setToolTip(S("Dubbelklik op de rij om toe te voegen"));
         boom.Data = AdoptClientDataSet(std::make_unique<TQumoClientDataSet>());
         boom.Data->SetName(S(naam) + S("Rijen"));
@@ -190,15 +188,13 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     links->addWidget(FPages, 1);
     auto* filterRij = new QHBoxLayout;
     filterRij->addWidget(new QLabel(S("Filteren op"), this));
-    FFilter = new QLineEdit(this);
-    FFilter->setObjectName(S("EFilter"));
+    FFilter = Named<QLineEdit>(S("EFilter"), this);
     filterRij->addWidget(FFilter, 1);
     links->addLayout(filterRij);
     auto* niveaus = new QHBoxLayout;
     niveaus->addWidget(new QLabel(S("Openen/sluiten tot"), this));
     auto maakKnop = [this, niveaus](const char* naam, const char* tekst, int niveau) {
-        auto* knop = new QPushButton(S(tekst), this);
-        knop->setObjectName(S(naam));
+        auto* knop = Named<QPushButton>(S(naam), S(tekst), this);
         connect(knop, &QPushButton::clicked, this, Guarded([this, niveau] { OpenTotNiveau(niveau); }));
         niveaus->addWidget(knop);
         return knop;
@@ -208,16 +204,15 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     FBKlas = maakKnop("BKlas", "Klas", 2);
     FBKlasgroep = maakKnop("BKlasgroep", "Klasgroep/Leseenheid", 3);
     links->addLayout(niveaus);
-    FCBGeenInstelling = new QCheckBox(S("Instelling en vestigingsplaats niet gebruiken"), this);
-    FCBGeenInstelling->setObjectName(S("CBGeenInstelling"));
+    FCBGeenInstelling =
+        Named<QCheckBox>(S("CBGeenInstelling"), S("Instelling en vestigingsplaats niet gebruiken"), this);
     links->addWidget(FCBGeenInstelling);
     midden->addLayout(links, 3);
 
     auto* knoppen = new QVBoxLayout;
     knoppen->addStretch();
     auto maakActie = [this, knoppen](const char* naam, const char* tip, auto werk) {
-        auto* knop = new QPushButton(this);
-        knop->setObjectName(S(naam));
+        auto* knop = Named<QPushButton>(S(naam), this);
         knop->setToolTip(S(tip));
         connect(knop, &QPushButton::clicked, this, [werk] { Qumodlg::RunAction(werk); });
         knoppen->addWidget(knop);
@@ -247,20 +242,18 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     FSelectie = maakBoom("TLSelectie", "Dubbelklik op de rij om te verwijderen");
     FSelectie->setRootIsDecorated(false);
     rechts->addWidget(FSelectie, 1);
-    FCBAlleVerwijzingen = new QCheckBox(S("Alle bestaande verwijzingen aanpassen."), this);
-    FCBAlleVerwijzingen->setObjectName(S("CBAlleVerwijzingen"));
+    FCBAlleVerwijzingen =
+        Named<QCheckBox>(S("CBAlleVerwijzingen"), S("Alle bestaande verwijzingen aanpassen."), this);
     FCBAlleVerwijzingen->setEnabled(false);
     rechts->addWidget(FCBAlleVerwijzingen);
     midden->addLayout(rechts, 2);
 
     auto* onder = new QHBoxLayout;
     onder->addStretch();
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     onder->addWidget(annuleren);
-    auto* bewaren = new QPushButton(S("&Bewaren"), this);
-    bewaren->setObjectName(S("BBewaren"));
+    auto* bewaren = Named<QPushButton>(S("BBewaren"), S("&Bewaren"), this);
     bewaren->setDefault(true);
     connect(bewaren, &QPushButton::clicked, this, Guarded([this] { Bewaren(); }));
     onder->addWidget(bewaren);

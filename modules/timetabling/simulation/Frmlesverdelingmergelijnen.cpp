@@ -1,6 +1,7 @@
 #include "Frmlesverdelingmergelijnen.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,8 +12,7 @@ namespace {
 
 QLabel* Waarde(QWidget* owner, const char* objectName)
 {
-    auto* label = new QLabel(owner);
-    label->setObjectName(S(objectName));
+    auto* label = Named<QLabel>(S(objectName), owner);
     return label;
 }
 
@@ -27,10 +27,8 @@ TLesurenSamenvoegenForm::TLesurenSamenvoegenForm(QWidget* parent) : TQumoDlg(par
     FLVak = Waarde(this, "LVakWaarde");
     FLGroep1 = Waarde(this, "LGroep1");
     FLGroep2 = Waarde(this, "LGroep2");
-    FCBSoortUur = new QComboBox(this);
-    FCBSoortUur->setObjectName(S("CBSoortUur"));
-    FCBAantalUren = new QComboBox(this);
-    FCBAantalUren->setObjectName(S("CBAantalUren"));
+    FCBSoortUur = Named<QComboBox>(S("CBSoortUur"), this);
+    FCBAantalUren = Named<QComboBox>(S("CBAantalUren"), this);
     grid->addWidget(new QLabel(S("Vak"), this), 0, 0);
     grid->addWidget(FLVak, 0, 1);
     grid->addWidget(new QLabel(S("LL groepen"), this), 1, 0);

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -60,8 +61,7 @@ TLesVerdelingScholenForm::TLesVerdelingScholenForm(QWidget* parent)
     OnCanDelete = [this](TQumoDBForm&) { return !EigenInstelling(); };
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBScholen"));
+    auto* tools = Named<QToolBar>(S("TBScholen"), this);
     tools->addActions(RecordActions());
     layout->addWidget(tools);
     GScholen = new TQumoDBgrid(this);

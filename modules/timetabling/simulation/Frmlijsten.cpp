@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
@@ -76,33 +77,26 @@ TLijstenForm::TLijstenForm(QWidget* parent) : TQumoForm(parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* zoekRij = new QHBoxLayout;
-    FZoekLabel = new QLabel(this);
-    FZoekLabel->setObjectName(S("LZoek"));
-    FZoekTekst = new QLineEdit(this);
-    FZoekTekst->setObjectName(S("EZoek"));
+    FZoekLabel = Named<QLabel>(S("LZoek"), this);
+    FZoekTekst = Named<QLineEdit>(S("EZoek"), this);
     FZoekLabel->setBuddy(FZoekTekst);
-    FModusKnop = new QToolButton(this);
-    FModusKnop->setObjectName(S("BZoekModus"));
+    FModusKnop = Named<QToolButton>(S("BZoekModus"), this);
     FModusKnop->setCheckable(true);
     zoekRij->addWidget(FZoekLabel);
     zoekRij->addWidget(FZoekTekst, 1);
     zoekRij->addWidget(FModusKnop);
     layout->addLayout(zoekRij);
 
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCLijsten"));
+    FPaginas = Named<QTabWidget>(S("PCLijsten"), this);
     layout->addWidget(FPaginas, 1);
 
     TLijst& personeel = MaakLijst(pgPersoneel, S("Personeelsleden"), S("&Personeelslid"), S("PS_CODE"),
                                   S("PS_DESCRIPTION"), CDSPS);
-    auto* toevoegen = new QGroupBox(S("Toevoegen als"), personeel.Pagina);
-    toevoegen->setObjectName(S("RGToevoegenAls"));
+    auto* toevoegen = Named<QGroupBox>(S("RGToevoegenAls"), S("Toevoegen als"), personeel.Pagina);
     auto* keuzes = new QHBoxLayout(toevoegen);
-    FRBPersoneelslid = new QRadioButton(S("Personeelslid"), toevoegen);
-    FRBPersoneelslid->setObjectName(S("RBPersoneelslid"));
+    FRBPersoneelslid = Named<QRadioButton>(S("RBPersoneelslid"), S("Personeelslid"), toevoegen);
     FRBPersoneelslid->setChecked(true);
-    FRBTitularis = new QRadioButton(S("Titularis"), toevoegen);
-    FRBTitularis->setObjectName(S("RBTitularis"));
+    FRBTitularis = Named<QRadioButton>(S("RBTitularis"), S("Titularis"), toevoegen);
     keuzes->addWidget(FRBPersoneelslid);
     keuzes->addWidget(FRBTitularis);
     personeel.Pagina->layout()->addWidget(toevoegen);
@@ -130,11 +124,9 @@ TLijstenForm::TLijst& TLijstenForm::MaakLijst(TPagina pagina, const QString& tit
     data = AdoptClientDataSet(std::make_unique<TQumoClientDataSet>());
     lijst.Data = data;
     lijst.Bron = CreateDataSource(data);
-    lijst.Pagina = new QWidget(FPaginas);
-    lijst.Pagina->setObjectName(S("TS") + QString::number(int(pagina)));
+    lijst.Pagina = Named<QWidget>(S("TS") + QString::number(int(pagina)), FPaginas);
     auto* layout = new QVBoxLayout(lijst.Pagina);
-    lijst.Grid = new TQumoDBgrid(lijst.Pagina);
-    lijst.Grid->setObjectName(S("G") + QString::number(int(pagina)));
+    lijst.Grid = Named<TQumoDBgrid>(S("G") + QString::number(int(pagina)), lijst.Pagina);
     lijst.Grid->SetDataSource(lijst.Bron);
     lijst.Grid->viewport()->installEventFilter(this);
     layout->addWidget(lijst.Grid);

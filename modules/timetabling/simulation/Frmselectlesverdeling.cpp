@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -91,12 +92,10 @@ TSelectLesVerdelingForm::TSelectLesVerdelingForm(QWidget* parent)
 
     auto* knoppen = new QHBoxLayout();
     knoppen->addStretch(1);
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("&OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, Guarded([this] { Ok(); }));
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, Guarded([this] {
         SetModalResult(mrCancel);
     }));

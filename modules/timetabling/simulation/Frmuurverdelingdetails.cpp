@@ -21,6 +21,7 @@
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Drawgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -142,18 +143,15 @@ void TUurverdelingSimulatieForm::MaakSchermdelen()
                                          Basescreens::AdminIcon(abmClearFilter), [this] { FilterLeegmaken(); });
     });
 
-    auto* extra = new QWidget(PCLesverdeling);
-    extra->setObjectName(S("TSExtra"));
+    auto* extra = Named<QWidget>(S("TSExtra"), PCLesverdeling);
     auto* extraLayout = new QVBoxLayout(extra);
-    auto* importeren = new QGroupBox(S("Importeren"), extra);
-    importeren->setObjectName(S("GBImporteren"));
+    auto* importeren = Named<QGroupBox>(S("GBImporteren"), S("Importeren"), extra);
     auto* importLayout = new QVBoxLayout(importeren);
     const std::tuple<const char*, const char*, TAdminBitmapType, std::function<void()>> imports[] = {
         {"SBImportOpdrachten", "&Uit vakken...", abmImport, [this] { CopyFromVakken(); }},
         {"SBCopy", "Uit andere &lesverdeling...", abmCopy, [this] { CopyLesVerdeling(); }}};
     for (const auto& [naam, caption, glyph, actie] : imports) {
-        auto* knop = new QPushButton(Basescreens::AdminIcon(glyph), S(caption), importeren);
-        knop->setObjectName(S(naam));
+        auto* knop = Named<QPushButton>(S(naam), Basescreens::AdminIcon(glyph), S(caption), importeren);
         connect(knop, &QPushButton::clicked, this, Guarded(actie));
         importLayout->addWidget(knop, 0, Qt::AlignLeft);
         FImportKnoppen << knop;
@@ -161,8 +159,7 @@ void TUurverdelingSimulatieForm::MaakSchermdelen()
     extraLayout->addWidget(importeren);
     auto* configuratie = new QGroupBox(S("Simulatie tabblad configuratie"), extra);
     auto* configuratieLayout = new QVBoxLayout(configuratie);
-    auto* kolommen = new QPushButton(S("&Kolommen verbergen..."), configuratie);
-    kolommen->setObjectName(S("BKolommenVerbergen"));
+    auto* kolommen = Named<QPushButton>(S("BKolommenVerbergen"), S("&Kolommen verbergen..."), configuratie);
     connect(kolommen, &QPushButton::clicked, this, Guarded([this] { KiesKolommen(); }));
     configuratieLayout->addWidget(kolommen, 0, Qt::AlignLeft);
     extraLayout->addWidget(configuratie);
@@ -312,9 +309,9 @@ void TUurverdelingSimulatieForm::DoOnGetPrintParams(QStringList& params)
 void TUurverdelingSimulatieForm::MaakEditor(QWidget* page)
 {
     auto* layout = new QGridLayout(page);
-    const auto lookup = [page](const char* naam, TQumoClientDataSet* data, const char* id, const char* display) {
-        auto* edit = new TQumoLookupEdit(page);
-        edit->setObjectName(S(naam));
+    const auto lookup = [page](const char* naam, TQumoClientDataSet* data, const char* id,
+                               const char* display) {
+        auto* edit = Named<TQumoLookupEdit>(S(naam), page);
         edit->SetLookupDataSet(data, S(id), S(display));
         return edit;
     };
@@ -329,8 +326,7 @@ void TUurverdelingSimulatieForm::MaakEditor(QWidget* page)
         return l;
     };
     const auto tekst = [page](const char* naam) {
-        auto* edit = new QLineEdit(page);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<QLineEdit>(S(naam), page);
         return edit;
     };
     EInstelling = lookup("EInstelling", FDM->CDSSelectInstelling(), "IS_ID", "IS_CODE");
@@ -725,8 +721,7 @@ void TUurverdelingSimulatieForm::MaakStatistieken()
         FStatGrids.append({stat, grid});
         return grid;
     };
-    auto* school = new QWidget(PCLesverdeling);
-    school->setObjectName(S("TSStatSchool"));
+    auto* school = Named<QWidget>(S("TSStatSchool"), PCLesverdeling);
     auto* schoolLayout = new QGridLayout(school);
     groep(school, schoolLayout, 0, 0, "Totaal uren per graad", "GStatGraad", FStatGraad.get());
     groep(school, schoolLayout, 0, 1, "Totaal uren per onderwijsvorm", "GStatOndVorm", FStatOndVorm.get());
@@ -740,8 +735,7 @@ void TUurverdelingSimulatieForm::MaakStatistieken()
     FStatistiekChecks << CBPerSchoolFiltered;
     PCLesverdeling->addTab(school, S("Statistieken per school"));
 
-    auto* vak = new QWidget(PCLesverdeling);
-    vak->setObjectName(S("TSStatVak"));
+    auto* vak = Named<QWidget>(S("TSStatVak"), PCLesverdeling);
     auto* vakLayout = new QGridLayout(vak);
     groep(vak, vakLayout, 0, 0, "Uren per ingericht vak", "GStatIngvak", FStatIngVak.get());
     groep(vak, vakLayout, 0, 1, "Uren per officieel vak", "GStatOffVak", FStatOffVak.get());

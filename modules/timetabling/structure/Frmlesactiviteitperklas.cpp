@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -132,8 +133,7 @@ TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBF
 
     // --- controls
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesActiviteiten"));
+    auto* tools = Named<QToolBar>(S("TBLesActiviteiten"), this);
     tools->addActions(RecordActions());
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -100,8 +101,7 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
 
     // --- controls
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesActiviteiten"));
+    auto* tools = Named<QToolBar>(S("TBLesActiviteiten"), this);
     tools->addActions(RecordActions());
     layout->addWidget(tools);
     auto* boven = new QFormLayout();
@@ -110,8 +110,7 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
     LUSchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
     LUSchooljaar->OnChange = [this] { SchooljaarGekozen(); };
     boven->addRow(S("S&chooljaar"), LUSchooljaar);
-    auto* uitLesgroepen = new QPushButton(S("Uit lesgroepen"), this);
-    uitLesgroepen->setObjectName(S("BUitLesgroepen"));
+    auto* uitLesgroepen = Named<QPushButton>(S("BUitLesgroepen"), S("Uit lesgroepen"), this);
     connect(uitLesgroepen, &QPushButton::clicked, this, Guarded([this] { UitLesgroepen(); }));
     boven->addRow(QString(), uitLesgroepen);
     layout->addLayout(boven);
@@ -231,8 +230,7 @@ TLesActPerPersUitLesgroepForm::TLesActPerPersUitLesgroepForm(TLesActiviteitPerPe
     auto* velden = new QFormLayout();
     const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst,
                             const char* sleutel, const char* tonen) {
-        auto* edit = new TQumoLookupEdit(this);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<TQumoLookupEdit>(S(naam), this);
         edit->SetLookupDataSet(lijst, S(sleutel), S(tonen));
         velden->addRow(S(caption), edit);
         return edit;

@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -51,8 +52,7 @@ TQumoLookupEdit* Lookup(QWidget* parent, QFormLayout* form, const char* naam, co
                         TQumoClientDataSet* lijst, const char* sleutel, const char* tonen, TDataSource* bron,
                         const char* veld)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoLookupEdit>(S(naam), parent);
     edit->SetLookupDataSet(lijst, S(sleutel), S(tonen));
     edit->Bind(bron, S(veld));
     form->addRow(S(caption), edit);
@@ -62,8 +62,7 @@ TQumoLookupEdit* Lookup(QWidget* parent, QFormLayout* form, const char* naam, co
 TQumoDBEdit* Edit(QWidget* parent, QFormLayout* form, const char* naam, const char* caption,
                   TDataSource* bron, const char* veld)
 {
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<TQumoDBEdit>(S(naam), parent);
     edit->Bind(bron, S(veld));
     form->addRow(S(caption), edit);
     return edit;
@@ -112,8 +111,7 @@ TLesEenheidForm::TLesEenheidForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Overzicht leseenheden"), S("olei.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesEenheden"));
+    auto* tools = Named<QToolBar>(S("TBLesEenheden"), this);
     tools->addActions(RecordActions());
     ADiddit = tools->addAction(S("Naar Diddit sturen"));
     ADiddit->setObjectName(S("ADiddit"));
@@ -223,8 +221,7 @@ TLesEenheidPerKlasForm::TLesEenheidPerKlasForm(QWidget* parent) : TQumoDBForm(pa
     AddReportDef(S("Overzicht leseenheden per klas"), S("olek.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesEenheden"));
+    auto* tools = Named<QToolBar>(S("TBLesEenheden"), this);
     tools->addActions(RecordActions());
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -67,8 +68,7 @@ TLesEenheidInGroepForm::TLesEenheidInGroepForm(QWidget* parent) : TQumoDBForm(pa
 
     auto* knoppen = new QHBoxLayout();
     const auto knop = [&](const char* naam, const char* caption, std::function<void()> actie) {
-        auto* button = new QPushButton(S(caption), this);
-        button->setObjectName(S(naam));
+        auto* button = Named<QPushButton>(S(naam), S(caption), this);
         connect(button, &QPushButton::clicked, this, Guarded(std::move(actie)));
         knoppen->addWidget(button);
         return button;

@@ -6,6 +6,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -118,8 +119,7 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Overzicht lesgroepen"), S("olgi.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesGroepen"));
+    auto* tools = Named<QToolBar>(S("TBLesGroepen"), this);
     tools->addActions(RecordActions());
     ADiddit = tools->addAction(S("Naar Diddit sturen"));
     ADiddit->setObjectName(S("ADiddit"));
@@ -139,8 +139,7 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     GLesGroepen->SetDataSource(DSLesGroepen);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
-    auto* omschrijving = new TQumoDBEdit(paneel);
-    omschrijving->setObjectName(S("EDOmschrijving"));
+    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), paneel);
     omschrijving->Bind(DSLesGroepen, S("LG_OMSCHRIJVING"));
     form->addRow(S("&Omschrijving"), omschrijving);
     GDetails = new TQumoDBgrid(splitter);

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
@@ -143,8 +144,7 @@ TLesuurForm::TLesuurForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesuren"));
+    auto* tools = Named<QToolBar>(S("TBLesuren"), this);
     ALesuurToevoegen = tools->addAction(S("Lesuur toevoegen"));
     ALesuurToevoegen->setObjectName(S("ALesuurToevoegen"));
     connect(ALesuurToevoegen, &QAction::triggered, this, Guarded([this] { LesuurToevoegen(); }));
@@ -189,8 +189,7 @@ TLesuurForm::TLesuurForm(QWidget* parent) : TQumoDBForm(parent)
     EDAgendaTekst->setObjectName(S("EDAgendaTekst"));
     EDAgendaTekst->setMaxLength(50);
     connect(EDAgendaTekst, &QLineEdit::textEdited, this, [this] { AgendaTekstGewijzigd(); });
-    auto* agendaLabel = new QLabel(S("Agenda tekst"), PRooster);
-    agendaLabel->setObjectName(S("LAgendaTekst"));
+    auto* agendaLabel = Named<QLabel>(S("LAgendaTekst"), S("Agenda tekst"), PRooster);
     agenda->addRow(agendaLabel, EDAgendaTekst);
     rooster->addLayout(agenda);
     rooster->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -117,11 +118,9 @@ TStandaardRoosterForm::TStandaardRoosterForm(QWidget* parent) : TQumoDlg(parent)
     auto* dagen = new QGroupBox(this);
     auto* dagenLayout = new QGridLayout(dagen);
     for (int d = 0; d < 7; ++d) {
-        CBDagen[d] = new QCheckBox(S(cDagen[d]), dagen);
-        CBDagen[d]->setObjectName(S("CB") + S(cDagen[d]));
+        CBDagen[d] = Named<QCheckBox>(S("CB") + S(cDagen[d]), S(cDagen[d]), dagen);
         CBDagen[d]->setChecked(standaard.Dagen.at(d));
-        SEAantal[d] = new QSpinBox(dagen);
-        SEAantal[d]->setObjectName(S("SE") + S(cDagen[d]));
+        SEAantal[d] = Named<QSpinBox>(S("SE") + S(cDagen[d]), dagen);
         SEAantal[d]->setRange(0, 99);
         SEAantal[d]->setValue(standaard.Aantal.at(d));
         connect(CBDagen[d], &QCheckBox::toggled, this, [this] { UpdateControls(); });
@@ -142,8 +141,7 @@ TStandaardRoosterForm::TStandaardRoosterForm(QWidget* parent) : TQumoDlg(parent)
     SELengte->setValue(standaard.Lengte);
     uren->addRow(S("Lengte lesuur"), SELengte);
     const auto tijd = [&](const char* name, const char* caption, const QString& waarde) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(S(name));
+        auto* edit = Named<QLineEdit>(S(name), this);
         edit->setInputMask(S(cTijdMasker));
         edit->setText(waarde);
         uren->addRow(S(caption), edit);

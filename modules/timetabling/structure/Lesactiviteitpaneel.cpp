@@ -2,6 +2,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -12,15 +13,13 @@ namespace Lesactiviteitpaneel {
 
 TQumoDBgrid* Bouw(QSplitter* splitter, TDataSource* bron, const TLijsten& lijsten)
 {
-    auto* grid = new TQumoDBgrid(splitter);
-    grid->setObjectName(S("GLesActiviteiten"));
+    auto* grid = Named<TQumoDBgrid>(S("GLesActiviteiten"), splitter);
     grid->SetDataSource(bron);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
-    const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst, const char* sleutel,
-                            const char* tonen, const char* veld) {
-        auto* edit = new TQumoLookupEdit(paneel);
-        edit->setObjectName(S(naam));
+    const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst,
+                            const char* sleutel, const char* tonen, const char* veld) {
+        auto* edit = Named<TQumoLookupEdit>(S(naam), paneel);
         edit->SetLookupDataSet(lijst, S(sleutel), S(tonen));
         edit->Bind(bron, S(veld));
         form->addRow(S(caption), edit);

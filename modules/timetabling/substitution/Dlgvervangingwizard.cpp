@@ -8,6 +8,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Drawgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -67,19 +68,17 @@ TVervangingWizardDialog::TVervangingWizardDialog(QWidget* parent) : TQumoForm(pa
 void TVervangingWizardDialog::Bouw()
 {
     auto* layout = new QVBoxLayout(this);
-    FPaginas = new QStackedWidget(this);
-    FPaginas->setObjectName(S("PCWizard"));
+    FPaginas = Named<QStackedWidget>(S("PCWizard"), this);
     layout->addWidget(FPaginas);
-    const auto knop = [this](QWidget* parent, const char* naam, const char* caption, std::function<void()> actie) {
-        auto* b = new QPushButton(S(caption), parent);
-        b->setObjectName(S(naam));
+    const auto knop = [this](QWidget* parent, const char* naam, const char* caption,
+                             std::function<void()> actie) {
+        auto* b = Named<QPushButton>(S(naam), S(caption), parent);
         connect(b, &QPushButton::clicked, this, Guarded(std::move(actie)));
         return b;
     };
 
     // Page 1: who and when.
-    auto* pers = new QWidget(FPaginas);
-    pers->setObjectName(S("TSPersoneel"));
+    auto* pers = Named<QWidget>(S("TSPersoneel"), FPaginas);
     auto* persLayout = new QVBoxLayout(pers);
     persLayout->addWidget(new QLabel(S("Kies het te vervangen personeelslid en de data waartussen hij/zij vervangen "
                                        "wordt"),
@@ -111,8 +110,7 @@ void TVervangingWizardDialog::Bouw()
     FPaginas->addWidget(pers);
 
     // Page 2: the substitutes of the lines.
-    auto* verv = new QWidget(FPaginas);
-    verv->setObjectName(S("TSVervangingen"));
+    auto* verv = Named<QWidget>(S("TSVervangingen"), FPaginas);
     auto* vervLayout = new QVBoxLayout(verv);
     LTitel = new QLabel(verv);
     LTitel->setObjectName(S("LTitel"));
@@ -177,16 +175,14 @@ void TVervangingWizardDialog::Bouw()
     FPaginas->addWidget(verv);
 
     // Page 3: execute.
-    auto* uitvoeren = new QWidget(FPaginas);
-    uitvoeren->setObjectName(S("TSUitvoeren"));
+    auto* uitvoeren = Named<QWidget>(S("TSUitvoeren"), FPaginas);
     auto* uitLayout = new QVBoxLayout(uitvoeren);
     CBUurrooster = new QCheckBox(S("Lijnen die volledig vervangen worden door dezelfde persoon in het uurrooster "
                                    "inbrengen"),
                                  uitvoeren);
     CBUurrooster->setObjectName(S("CBUurrooster"));
     uitLayout->addWidget(CBUurrooster);
-    auto* uitleg = new QLabel(S(cUitleg), uitvoeren);
-    uitleg->setObjectName(S("LUitleg"));
+    auto* uitleg = Named<QLabel>(S("LUitleg"), S(cUitleg), uitvoeren);
     uitleg->setWordWrap(true);
     uitLayout->addWidget(uitleg);
     uitLayout->addStretch(1);

@@ -14,6 +14,7 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Dbchecks.h"
 #include "widgets/Drawgrid.h"
 #include "widgets/Lookupedit.h"
@@ -181,13 +182,11 @@ void TLesverdelingOverzichtForm::MaakFilters()
 void TLesverdelingOverzichtForm::MaakSchermdelen()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBOverzicht"));
+    auto* tools = Named<QToolBar>(S("TBOverzicht"), this);
     layout->addWidget(tools);
     const auto actie = [this, tools](const char* naam, const char* caption, const QIcon& icon,
                                      std::function<void()> handler) {
-        auto* a = new QAction(icon, S(caption), this);
-        a->setObjectName(S(naam));
+        auto* a = Named<QAction>(S(naam), icon, S(caption), this);
         connect(a, &QAction::triggered, this, Guarded(std::move(handler)));
         tools->addAction(a);
         return a;
@@ -216,8 +215,7 @@ void TLesverdelingOverzichtForm::MaakSchermdelen()
     PCLesverdeling = new QTabWidget(this);
     PCLesverdeling->setObjectName(S("PCLesverdeling"));
     layout->addWidget(PCLesverdeling, 1);
-    auto* overzicht = new QSplitter(Qt::Vertical, PCLesverdeling);
-    overzicht->setObjectName(S("TSOverzicht"));
+    auto* overzicht = Named<QSplitter>(S("TSOverzicht"), Qt::Vertical, PCLesverdeling);
     MaakGrid(overzicht);
     PMLijnen = new QMenu(GDetails);
     PMLijnen->setObjectName(S("PMLijnen"));
@@ -272,8 +270,7 @@ void TLesverdelingOverzichtForm::MaakDetailPaneel(QWidget* page)
     const auto veld = [&](const char* naam, const char* caption,
                           std::function<QString(const TLesVerdelingDetail&)> tekst) {
         auto* label = new QLabel(S(caption), page);
-        auto* edit = new QLineEdit(page);
-        edit->setObjectName(S(naam));
+        auto* edit = Named<QLineEdit>(S(naam), page);
         edit->setReadOnly(true);
         label->setBuddy(edit);
         grid->addWidget(label, rij, kolom * 2);

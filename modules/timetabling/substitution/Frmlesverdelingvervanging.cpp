@@ -7,6 +7,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -119,8 +120,7 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     DSUurroosterVervanging = CreateDataSource(CDSUurroosterVervanging);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVervangingen"));
+    auto* tools = Named<QToolBar>(S("TBVervangingen"), this);
     tools->addActions(RecordActions());
     tools->addSeparator();
     AWijzigUren = new QAction(S("Wijzig uurrooster"), this);
@@ -136,16 +136,13 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     layout->addWidget(GVervangingen, 1);
 
     auto* form = new QFormLayout;
-    auto* van = new TQumoDBDateEdit(this);
-    van->setObjectName(S("EDVan"));
+    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), this);
     van->Bind(DSLesverdelingVervanging, S("LTV_VAN"));
     form->addRow(S("Van"), van);
-    auto* tot = new TQumoDBDateEdit(this);
-    tot->setObjectName(S("EDTot"));
+    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), this);
     tot->Bind(DSLesverdelingVervanging, S("LTV_TOT"));
     form->addRow(S("Tot"), tot);
-    auto* uren = new TQumoDBEdit(this);
-    uren->setObjectName(S("EDAantalUren"));
+    auto* uren = Named<TQumoDBEdit>(S("EDAantalUren"), this);
     uren->Bind(DSLesverdelingVervanging, S("LTV_UREN"));
     form->addRow(S("Aantal uren"), uren);
     LUPersoneel = new TQumoLookupEdit(this);

@@ -5,6 +5,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QButtonGroup>
@@ -26,8 +27,7 @@ enum { cPaginaActie = 0, cPaginaLesuur = 1, cPaginaMoment = 2 };
 
 QDateEdit* NieuwDatum(QWidget* parent, const char* naam)
 {
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<QDateEdit>(S(naam), parent);
     edit->setDisplayFormat(S("dd/MM/yyyy"));
     edit->setCalendarPopup(true);
     return edit;
@@ -35,8 +35,7 @@ QDateEdit* NieuwDatum(QWidget* parent, const char* naam)
 
 QTimeEdit* NieuwTijd(QWidget* parent, const char* naam)
 {
-    auto* edit = new QTimeEdit(parent);
-    edit->setObjectName(S(naam));
+    auto* edit = Named<QTimeEdit>(S(naam), parent);
     edit->setDisplayFormat(S("HH:mm"));
     return edit;
 }
@@ -49,8 +48,7 @@ TFLesuurWizardDialog::TFLesuurWizardDialog(QWidget* parent) : TQumoDlg(parent)
     setWindowTitle(S("Lesuur wizard"));
     SetPlacement(TDialogPlacement::Owner);
     auto* layout = new QVBoxLayout(this);
-    FPaginas = new QStackedWidget(this);
-    FPaginas->setObjectName(S("PCWizard"));
+    FPaginas = Named<QStackedWidget>(S("PCWizard"), this);
     layout->addWidget(FPaginas, 1);
 
     // 1. what is to be done

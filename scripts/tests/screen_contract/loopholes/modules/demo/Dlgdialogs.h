@@ -20,5 +20,6 @@ class TLokaalForm : public TQumoDBForm
     {
         QDialog dialog(this);
         QMessageBox::warning(this, S("Let op"), S("Tekst"));
+        auto* vraag = Named<QDialog>(S("DLVraag"), this);
     }
 };

@@ -12,4 +12,5 @@ void TDatasetsForm::Open()
     FRows->SetProvName(S("DSPRijen"));
     auto codes = std::make_unique<TQumoClientDataSet>(S("DSPCodes"), nullptr);
     TQumoClientDataSet types(S("DSPTypes"));
+    auto* soorten = Named<TQumoClientDataSet>(S("CDSSoorten"), S("DSPSoorten"), nullptr);
 }
