@@ -8,13 +8,12 @@
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
-#include "widgets/Dbgrid.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -77,10 +76,7 @@ TVWODocument2Form::TVWODocument2Form(QWidget* parent)
     SetStatusFields({S("IMV_AFKORTING")});
     AddReportDef(S(cRapport), S(cRapportBestand), true);
 
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(S("LUInstelling"));
-    FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    FLUInstelling->SetSearchTitle(S("Selecteer een school"));
+    FLUInstelling = NewInstellingKeuze(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLUInstelling->OnChange = [this] { InstellingGewijzigd(); };
     FLUSchooljaar = new TQumoLookupEdit(this);
     FLUSchooljaar->setObjectName(S("LUSchooljaar"));
@@ -102,35 +98,22 @@ TVWODocument2Form::TVWODocument2Form(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGridLayout();
     layout->addLayout(kop);
-    const auto label = [this](const char* tekst, QWidget* buddy) {
-        auto* l = new QLabel(S(tekst), this);
-        l->setBuddy(buddy);
-        return l;
-    };
-    kop->addWidget(label("&Instelling", FLUInstelling), 0, 0);
+    using Buddylabel::Label;
+    kop->addWidget(Label(S("&Instelling"), FLUInstelling, this), 0, 0);
     kop->addWidget(FLUInstelling, 0, 1);
-    kop->addWidget(label("&Schooljaar", FLUSchooljaar), 0, 2);
+    kop->addWidget(Label(S("&Schooljaar"), FLUSchooljaar, this), 0, 2);
     kop->addWidget(FLUSchooljaar, 0, 3);
-    kop->addWidget(label("M&aand", FCBMaand), 1, 0);
+    kop->addWidget(Label(S("M&aand"), FCBMaand, this), 1, 0);
     kop->addWidget(FCBMaand, 1, 1);
     kop->addWidget(FLMaand, 1, 2, 1, 2);
-    kop->addWidget(label("Hoo&fdstructuur", FLUHoofdstructuur), 2, 0);
+    kop->addWidget(Label(S("Hoo&fdstructuur"), FLUHoofdstructuur, this), 2, 0);
     kop->addWidget(FLUHoofdstructuur, 2, 1, 1, 3);
     kop->addWidget(BFetch(), 0, 4);
     kop->addWidget(BClear(), 1, 4);
     kop->setColumnStretch(1, 1);
     kop->setColumnStretch(3, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRDocument"));
-    FGrid->SetDataSource(MainDataSource());
-    layout->addWidget(FGrid, 1);
-
-    auto* onder = new QHBoxLayout();
-    onder->addWidget(Bestandsvak(), 1);
-    onder->addWidget(BSave());
-    layout->addLayout(onder);
-    resize(1000, 600);
+    PlaatsRaster(layout);
     UpdateActions();
 }
 
