@@ -9,7 +9,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -127,12 +127,9 @@ TVWOKlasAanstiplijstForm::TVWOKlasAanstiplijstForm(QWidget* parent) : TQumoDBFor
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGridLayout();
     layout->addLayout(kop);
-    const auto label = [this](const char* tekst, QWidget* buddy) {
-        auto* l = new QLabel(S(tekst), this);
-        l->setBuddy(buddy);
-        return l;
-    };
-    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
+    using Buddylabel::Label;
+    FLUInstelling = new TQumoLookupEdit(this);
+    FLUInstelling->setObjectName(S("LUInstelling"));
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLUInstelling->OnChange = [this] { InstellingGewijzigd(); };
     FCBKlassen = Named<QComboBox>(S("CBKlassen"), this);
@@ -152,20 +149,20 @@ TVWOKlasAanstiplijstForm::TVWOKlasAanstiplijstForm(QWidget* parent) : TQumoDBFor
     FDETot = Basescreens::DateBox(this, S("DETot"));
 
     int r = 0;
-    kop->addWidget(label("&Instelling", FLUInstelling), r, 0);
+    kop->addWidget(Label(S("&Instelling"), FLUInstelling, this), r, 0);
     kop->addWidget(FLUInstelling, r, 1, 1, 3);
-    kop->addWidget(label("&Klassen", FCBKlassen), r, 4);
+    kop->addWidget(Label(S("&Klassen"), FCBKlassen, this), r, 4);
     kop->addWidget(FCBKlassen, r++, 5);
-    kop->addWidget(label("H&oofding", FCBHoofding), r, 0);
+    kop->addWidget(Label(S("H&oofding"), FCBHoofding, this), r, 0);
     kop->addWidget(FCBHoofding, r, 1);
-    kop->addWidget(label("Kolo&mmen", FSEKolommen), r, 2);
+    kop->addWidget(Label(S("Kolo&mmen"), FSEKolommen, this), r, 2);
     kop->addWidget(FSEKolommen, r, 3);
-    kop->addWidget(label("A&ctie", FCBActie), r, 4);
+    kop->addWidget(Label(S("A&ctie"), FCBActie, this), r, 4);
     kop->addWidget(FCBActie, r++, 5);
     kop->addWidget(FCBBeperk, r, 0, 1, 2);
-    kop->addWidget(label("Van", FDEVan), r, 2);
+    kop->addWidget(Label(S("Van"), FDEVan, this), r, 2);
     kop->addWidget(FDEVan, r, 3);
-    kop->addWidget(label("Tot", FDETot), r, 4);
+    kop->addWidget(Label(S("Tot"), FDETot, this), r, 4);
     kop->addWidget(FDETot, r, 5);
     FBHoofd = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     kop->addWidget(FBHoofd, 0, 6);

@@ -14,6 +14,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "rtl/Rtlerrors.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -234,23 +235,19 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
                 BronGekozen();
         });
     });
-    const auto label = [this](const char* tekst, QWidget* buddy) {
-        auto* l = new QLabel(S(tekst), this);
-        l->setBuddy(buddy);
-        return l;
-    };
+    using Buddylabel::Label;
     int r = 0;
-    boven->addWidget(label("Cursisten uit &klas", FLUBron), r, 0);
+    boven->addWidget(Label(S("Cursisten uit &klas"), FLUBron, this), r, 0);
     boven->addWidget(FLUBron, r, 1);
-    boven->addWidget(label("Standaard betalings&wijze", FLUBetaalwijze), r, 2);
+    boven->addWidget(Label(S("Standaard betalings&wijze"), FLUBetaalwijze, this), r, 2);
     boven->addWidget(FLUBetaalwijze, r++, 3);
     boven->addWidget(selecteer, r, 0);
     boven->addWidget(FCMBSelecteer, r, 1);
-    boven->addWidget(label("T&oon", FCMBToon), r, 2);
+    boven->addWidget(Label(S("T&oon"), FCMBToon, this), r, 2);
     boven->addWidget(FCMBToon, r++, 3);
-    boven->addWidget(label("Inschrijving op", FDEInschrijving), r, 0);
+    boven->addWidget(Label(S("Inschrijving op"), FDEInschrijving, this), r, 0);
     boven->addWidget(FDEInschrijving, r, 1);
-    boven->addWidget(label("&Inschrijven in klas", FLUDoel), r, 2);
+    boven->addWidget(Label(S("&Inschrijven in klas"), FLUDoel, this), r, 2);
     boven->addWidget(FLUDoel, r++, 3);
     boven->addWidget(FCBVolgendJaar, r, 1);
     boven->addWidget(FCBAlleKlassen, r++, 3);

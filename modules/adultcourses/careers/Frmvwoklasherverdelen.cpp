@@ -10,6 +10,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -113,16 +114,12 @@ TVWOKlasHerverdelenForm::TVWOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     FLUNaar = Named<TQumoLookupEdit>(S("LUNaarKlas"), this);
     FLUNaar->SetLookupDataSet(FDoelKlassen, S("VWK_ID"), S("VWK_CODE"));
     FLUNaar->OnChange = [this] { NaarGekozen(); };
-    const auto label = [this](const char* tekst, QWidget* buddy) {
-        auto* l = new QLabel(S(tekst), this);
-        l->setBuddy(buddy);
-        return l;
-    };
-    boven->addWidget(label("&Instelling", FLUInstelling), 0, 0);
+    using Buddylabel::Label;
+    boven->addWidget(Label(S("&Instelling"), FLUInstelling, this), 0, 0);
     boven->addWidget(FLUInstelling, 0, 1);
-    boven->addWidget(label("Cursisten uit &Klas", FLUVan), 1, 0);
+    boven->addWidget(Label(S("Cursisten uit &Klas"), FLUVan, this), 1, 0);
     boven->addWidget(FLUVan, 1, 1);
-    boven->addWidget(label("Plaatsen in K&las", FLUNaar), 2, 0);
+    boven->addWidget(Label(S("Plaatsen in K&las"), FLUNaar, this), 2, 0);
     boven->addWidget(FLUNaar, 2, 1);
     layout->addLayout(boven);
     auto* opmerking = new QLabel(S("Indien een cursist reeds participaties had in de oude klas, blijven deze gekoppeld aan "

@@ -12,7 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -131,12 +131,9 @@ TVWOVrijstellingenForm::TVWOVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
 
     auto* detail = new QWidget(this);
     auto* velden = new QGridLayout(detail);
-    const auto label = [detail](const QString& tekst, QWidget* buddy) {
-        auto* l = new QLabel(tekst, detail);
-        l->setBuddy(buddy);
-        return l;
-    };
-    FModuleCode = Named<TQumoDBEdit>(S("EDModule"), detail);
+    using Buddylabel::Label;
+    FModuleCode = new TQumoDBEdit(detail);
+    FModuleCode->setObjectName(S("EDModule"));
     FModuleCode->setReadOnly(true);
     FModuleCode->Bind(FDSVrijstellingen, S("VOM_OMSCHRIJVING"));
     FBModule = Named<QToolButton>(S("BModule"), detail);
@@ -165,27 +162,27 @@ TVWOVrijstellingenForm::TVWOVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
     FDavinci->setText(S("Aan Davinci melden"));
     FDavinci->Bind(FDSVrijstellingen, S("VVS_FLAGS"), 1);
     int r = 0;
-    velden->addWidget(label(S("Module"), FModuleCode), r, 0);
+    velden->addWidget(Label(S("Module"), FModuleCode, detail), r, 0);
     velden->addWidget(FModuleCode, r, 1);
     velden->addWidget(FBModule, r++, 2);
-    velden->addWidget(label(S("Datum vrijstelling"), FDatum), r, 0);
+    velden->addWidget(Label(S("Datum vrijstelling"), FDatum, detail), r, 0);
     velden->addWidget(FDatum, r++, 1);
-    velden->addWidget(label(S("&Reden vrijstelling"), FReden), r, 0);
+    velden->addWidget(Label(S("&Reden vrijstelling"), FReden, detail), r, 0);
     velden->addWidget(FReden, r++, 1);
-    velden->addWidget(label(S("&Vrijstellingsgrond"), FGrond), r, 0);
+    velden->addWidget(Label(S("&Vrijstellingsgrond"), FGrond, detail), r, 0);
     velden->addWidget(FGrond, r++, 1);
-    velden->addWidget(label(S("&Opleidingsvariant"), FOpleidingsVariant), r, 0);
+    velden->addWidget(Label(S("&Opleidingsvariant"), FOpleidingsVariant, detail), r, 0);
     velden->addWidget(FOpleidingsVariant, r++, 1);
-    velden->addWidget(label(S("&Onderwijs&taal"), FTaal), r, 0);
+    velden->addWidget(Label(S("&Onderwijs&taal"), FTaal, detail), r, 0);
     velden->addWidget(FTaal, r++, 1);
-    velden->addWidget(label(S("I&nstelling"), FInstelling), r, 0);
+    velden->addWidget(Label(S("I&nstelling"), FInstelling, detail), r, 0);
     velden->addWidget(FInstelling, r++, 1);
     velden->addWidget(FDossier, r, 1);
     velden->addWidget(FDavinci, r++, 2);
     for (int i = 0; i < 2; ++i) {
         FVrijVeld[i] = Named<TQumoDBEdit>(S("EDVrijVeld%1").arg(i + 1), detail);
         FVrijVeld[i]->Bind(FDSVrijstellingen, S("VVS_VRIJVELD%1").arg(i + 1));
-        FLabelVeld[i] = label(S("Vrij veld %1").arg(i + 1), FVrijVeld[i]);
+        FLabelVeld[i] = Label(S("Vrij veld %1").arg(i + 1), FVrijVeld[i], detail);
         FLabelVeld[i]->setObjectName(S("LBVrijVeld%1").arg(i + 1));
         velden->addWidget(FLabelVeld[i], r, 0);
         velden->addWidget(FVrijVeld[i], r++, 1);
@@ -194,7 +191,7 @@ TVWOVrijstellingenForm::TVWOVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
         FVrijParam[i] = Named<TQumoLookupEdit>(S("LUVrijParam%1").arg(i + 1), detail);
         FVrijParam[i]->SetLookupDataSet(FParams[i], S("P_ID"), S("P_OMSCHRIJVING"));
         FVrijParam[i]->Bind(FDSVrijstellingen, S("VVS_VRIJPARAM%1_FKP").arg(i + 1));
-        FLabelParam[i] = label(S("Vrije parameter %1").arg(i + 1), FVrijParam[i]);
+        FLabelParam[i] = Label(S("Vrije parameter %1").arg(i + 1), FVrijParam[i], detail);
         FLabelParam[i]->setObjectName(S("LBVrijParam%1").arg(i + 1));
         velden->addWidget(FLabelParam[i], r, 0);
         velden->addWidget(FVrijParam[i], r++, 1);

@@ -160,6 +160,18 @@ void TBrowseVWOCursistenForm::Periode(int item, const QDate& werkdatum, bool vol
     }
 }
 
+void TBrowseVWOCursistenForm::SetVerblijfKolommen()
+{
+    SetColumns({{S("LL_NAAM"), S("Naam")},
+                {S("LL_VOORNAAM"), S("Voornaam")},
+                {S("LL_GEBOORTEDATUM"), S("Geboortedatum")},
+                {S("IU_STAMBOEKNUMMER"), S("Stamboeknummer")},
+                {S("IU_DATUMINSCHRIJVING"), S("Datum in")},
+                {S("IU_DATUMUITSCHRIJVING"), S("Datum uit")},
+                {S("LL_RIJKSREGISTERNR"), S("Rijksregisternummer")}});
+    SetFieldsToParams({S("LL_ID"), S("IU_ID")});
+}
+
 void TBrowseVWOCursistenForm::ShowSituatie(bool volgendSchooljaar)
 {
     FVolgendSchooljaar = volgendSchooljaar;

@@ -61,6 +61,10 @@ public:
 protected:
     TBrowseVWOCursistenForm(QWidget* parent, const QString& providerName);
 
+    // The columns of a list of the participants' stays at an institution
+    // (name, first name, birth date, register number, dates in and out,
+    // national number), linked on the participant and the stay.
+    void SetVerblijfKolommen();
     // Shows the period choice with items 0 to 4 (item 4 the next school
     // year when `volgendSchooljaar`).
     void ShowSituatie(bool volgendSchooljaar);

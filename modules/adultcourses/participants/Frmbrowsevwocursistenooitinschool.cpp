@@ -16,14 +16,7 @@ TBrowseVWOCursistenOoitInSchoolForm::TBrowseVWOCursistenOoitInSchoolForm(QWidget
     SetTabCaption(S("VWO: Cursisten ooit ingeschreven in school"));
     SetDefaultBrowserForm(S("TBrowseVWOCursInstellingForm"));
     SetMasterKey(CDSBrowse(), S("SC_ID"));
-    SetColumns({{S("LL_NAAM"), S("Naam")},
-                {S("LL_VOORNAAM"), S("Voornaam")},
-                {S("LL_GEBOORTEDATUM"), S("Geboortedatum")},
-                {S("IU_STAMBOEKNUMMER"), S("Stamboeknummer")},
-                {S("IU_DATUMINSCHRIJVING"), S("Datum in")},
-                {S("IU_DATUMUITSCHRIJVING"), S("Datum uit")},
-                {S("LL_RIJKSREGISTERNR"), S("Rijksregisternummer")}});
-    SetFieldsToParams({S("LL_ID"), S("IU_ID")});
+    SetVerblijfKolommen();
 }
 
 void TBrowseVWOCursistenOoitInSchoolForm::DoOnGetPrintParams(QStringList& params)

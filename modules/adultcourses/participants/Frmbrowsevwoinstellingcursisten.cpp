@@ -17,14 +17,7 @@ TBrowseVWOInstellingCursistenForm::TBrowseVWOInstellingCursistenForm(QWidget* pa
     SetDefaultBrowserForm(S("TBrowseVWOCursInstellingForm"));
     SetMasterKey(CDSBrowse(), S("SC_ID"));
     ShowSituatie(true);
-    SetColumns({{S("LL_NAAM"), S("Naam")},
-                {S("LL_VOORNAAM"), S("Voornaam")},
-                {S("LL_GEBOORTEDATUM"), S("Geboortedatum")},
-                {S("IU_STAMBOEKNUMMER"), S("Stamboeknummer")},
-                {S("IU_DATUMINSCHRIJVING"), S("Datum in")},
-                {S("IU_DATUMUITSCHRIJVING"), S("Datum uit")},
-                {S("LL_RIJKSREGISTERNR"), S("Rijksregisternummer")}});
-    SetFieldsToParams({S("LL_ID"), S("IU_ID")});
+    SetVerblijfKolommen();
     AddReportDef(S("RVA C98"), S("rvac98.arf"));
     AddReportDef(S("Overzicht cursisten met aanvraag educatief verlof"), S("vwocurseduverlof.arf"));
     AddReportDef(S("Overzicht cursisten met aanvraag C98"), S("vwocursc98.arf"));

@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 
@@ -79,34 +80,30 @@ TVWOBetalingForm::TVWOBetalingForm(QWidget* parent) : TQumoDlg(parent)
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     int rij = 0;
-    const auto label = [this](const char* caption, QWidget* buddy) {
-        auto* l = new QLabel(S(caption), this);
-        l->setBuddy(buddy);
-        return l;
-    };
+    using Buddylabel::Label;
     LEOpleiding = new TQumoLookupEdit(this);
     LEOpleiding->setObjectName(S("LEOpleiding"));
-    LOpleiding = label("&Opleiding", LEOpleiding);
+    LOpleiding = Label(S("&Opleiding"), LEOpleiding, this);
     grid->addWidget(LOpleiding, rij, 0);
     grid->addWidget(LEOpleiding, rij++, 1, 1, 3);
     LEWijze = new TQumoLookupEdit(this);
     LEWijze->setObjectName(S("LEWijze"));
-    grid->addWidget(label("Betalings&wijze", LEWijze), rij, 0);
+    grid->addWidget(Label(S("Betalings&wijze"), LEWijze, this), rij, 0);
     grid->addWidget(LEWijze, rij++, 1, 1, 3);
     LEVestiging = new TQumoLookupEdit(this);
     LEVestiging->setObjectName(S("LEVestiging"));
-    grid->addWidget(label("Vestigingsplaats", LEVestiging), rij, 0);
+    grid->addWidget(Label(S("Vestigingsplaats"), LEVestiging, this), rij, 0);
     grid->addWidget(LEVestiging, rij++, 1, 1, 3);
     ENogTeBetalen = new QLineEdit(this);
     ENogTeBetalen->setObjectName(S("ENogTeBetalen"));
     ENogTeBetalen->setReadOnly(true);
-    grid->addWidget(label("&Nog te betalen", ENogTeBetalen), rij, 0);
+    grid->addWidget(Label(S("&Nog te betalen"), ENogTeBetalen, this), rij, 0);
     grid->addWidget(ENogTeBetalen, rij++, 1);
     SEAantal = new QSpinBox(this);
     SEAantal->setObjectName(S("SEAantal"));
     SEAantal->setRange(0, 999);
     SEAantal->setValue(1);
-    grid->addWidget(label("Aantal &cheques", SEAantal), rij, 0);
+    grid->addWidget(Label(S("Aantal &cheques"), SEAantal, this), rij, 0);
     grid->addWidget(SEAantal, rij, 1);
     auto* waarden = new QHBoxLayout;
     RB5 = new QRadioButton(S("&5 €"), this);
@@ -122,11 +119,11 @@ TVWOBetalingForm::TVWOBetalingForm(QWidget* parent) : TQumoDlg(parent)
     ENummer = new QLineEdit(this);
     ENummer->setObjectName(S("ENummer"));
     ENummer->setMaxLength(cNummerLengte);
-    grid->addWidget(label("N&ummer cheque", ENummer), rij, 0);
+    grid->addWidget(Label(S("N&ummer cheque"), ENummer, this), rij, 0);
     grid->addWidget(ENummer, rij++, 1, 1, 3);
     EBedrag = new QLineEdit(this);
     EBedrag->setObjectName(S("EBedrag"));
-    grid->addWidget(label("Bedrag", EBedrag), rij, 0);
+    grid->addWidget(Label(S("Bedrag"), EBedrag, this), rij, 0);
     grid->addWidget(EBedrag, rij++, 1);
     layout->addLayout(grid);
 

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
@@ -124,10 +125,7 @@ TVWOKasVerslagForm::TVWOKasVerslagForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Ontvangen gelden per vestiging"), S("vwoontvangengeldenvp.arf"));
 
     auto* boven = new QGridLayout();
-    FInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
-    FInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FInstelling->OnChange = [this] { UpdateKnoppen(); };
+    FInstelling = Vwoinstellingkeuze::Keuze(this, S("SC_ID"), [this] { UpdateKnoppen(); });
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
     FVanDatum = Named<TQumoDBDateEdit>(S("DEVan"), this);

@@ -4,6 +4,7 @@
 #include "Dlgcodaextragegevens.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
+#include "Vwoinstellingkeuze.h"
 #include "db/Connection.h"
 #include "checks/Bankiban.h"
 #include "checks/Controles.h"
@@ -121,10 +122,7 @@ TVWOTerugbetalingenForm::TVWOTerugbetalingenForm(QWidget* parent) : TQumoDBForm(
 
     // --- controls
     auto* boven = new QGridLayout();
-    FInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
-    FInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FInstelling->OnChange = [this] { UpdateKnoppen(); };
+    FInstelling = Vwoinstellingkeuze::Keuze(this, S("SC_ID"), [this] { UpdateKnoppen(); });
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
     FBegin = Named<TQumoDBDateEdit>(S("DEBegin"), this);

@@ -1,6 +1,7 @@
 #include "Frmvwoverzamelstaatopleidingscheques.h"
 
 #include "Adminprefs.h"
+#include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
@@ -123,10 +124,7 @@ TVWOVerzamelstaatOpleidingschequesForm::TVWOVerzamelstaatOpleidingschequesForm(Q
 
     // --- controls
     auto* boven = new QGridLayout();
-    FInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
-    FInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FInstelling->OnChange = [this] { UpdateKnoppen(); };
+    FInstelling = Vwoinstellingkeuze::Keuze(this, S("SC_ID"), [this] { UpdateKnoppen(); });
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
     FPeriode = Named<QComboBox>(S("CBPeriode"), this);

@@ -1,6 +1,7 @@
 #include "Frmvwodavincinotificaties.h"
 
 #include "Adminprefs.h"
+#include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -96,10 +97,7 @@ TVWODavinciNotificatiesForm::TVWODavinciNotificatiesForm(QWidget* parent) : TQum
 
     auto* layout = new QVBoxLayout(this);
     auto* selectie = new QGridLayout();
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLEInstelling->OnChange = [this] { UpdateKnoppen(); };
+    FLEInstelling = Vwoinstellingkeuze::Keuze(this, S("SC_ID"), [this] { UpdateKnoppen(); });
     selectie->addWidget(new QLabel(S("Instelling"), this), 0, 0);
     selectie->addWidget(FLEInstelling, 0, 1);
     FCBSoort = Named<QComboBox>(S("CBSoort"), this);

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Frmvwodavincisync.h"
+#include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -91,10 +92,7 @@ TVWOKBISynchronisatieForm::TVWOKBISynchronisatieForm(QWidget* parent) : TQumoDBF
     FPSelectie = Named<QWidget>(S("PSelectie"), this);
     auto* selectie = new QGridLayout(FPSelectie);
     selectie->setContentsMargins(0, 0, 0, 0);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), FPSelectie);
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLEInstelling->OnChange = [this] { UpdateKnoppen(); };
+    FLEInstelling = Vwoinstellingkeuze::Keuze(FPSelectie, S("IS_ID"), [this] { UpdateKnoppen(); });
     selectie->addWidget(Label(S("&Instelling"), FLEInstelling), 0, 0);
     selectie->addWidget(FLEInstelling, 0, 1);
     FCBPeriode = Named<QComboBox>(S("CBPeriode"), FPSelectie);

@@ -7,7 +7,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -128,12 +128,9 @@ TVWOAfdrukResultatenForm::TVWOAfdrukResultatenForm(QWidget* parent) : TQumoDBFor
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGridLayout();
     layout->addLayout(kop);
-    const auto label = [this](const char* tekst, QWidget* buddy) {
-        auto* l = new QLabel(S(tekst), this);
-        l->setBuddy(buddy);
-        return l;
-    };
-    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
+    using Buddylabel::Label;
+    FLUInstelling = new TQumoLookupEdit(this);
+    FLUInstelling->setObjectName(S("LUInstelling"));
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLUInstelling->OnChange = [this] { InstellingGewijzigd(); };
     FDEVan = Basescreens::DateBox(this, S("DEVan"));
@@ -159,20 +156,20 @@ TVWOAfdrukResultatenForm::TVWOAfdrukResultatenForm(QWidget* parent) : TQumoDBFor
     FCMBActie->setEnabled(false);
 
     int r = 0;
-    kop->addWidget(label("&Instelling", FLUInstelling), r, 0);
+    kop->addWidget(Label(S("&Instelling"), FLUInstelling, this), r, 0);
     kop->addWidget(FLUInstelling, r, 1);
-    kop->addWidget(label("&Datum van", FDEVan), r, 2);
+    kop->addWidget(Label(S("&Datum van"), FDEVan, this), r, 2);
     kop->addWidget(FDEVan, r, 3);
-    kop->addWidget(label("&tot", FDETot), r, 4);
+    kop->addWidget(Label(S("&tot"), FDETot, this), r, 4);
     kop->addWidget(FDETot, r++, 5);
-    kop->addWidget(label("Ing. opleiding", FLUVariant), r, 0);
+    kop->addWidget(Label(S("Ing. opleiding"), FLUVariant, this), r, 0);
     kop->addWidget(FLUVariant, r, 1, 1, 3);
-    kop->addWidget(label("Klas", FSCKlas), r, 4);
+    kop->addWidget(Label(S("Klas"), FSCKlas, this), r, 4);
     kop->addWidget(FSCKlas, r++, 5);
     kop->addWidget(FCBEnkelVariant, r++, 1, 1, 3);
     kop->addWidget(FCBVerbergNietGeslaagd, r++, 1, 1, 3);
     kop->addWidget(FCBTweedeZit, r, 1, 1, 3);
-    kop->addWidget(label("A&ctie", FCMBActie), r, 4);
+    kop->addWidget(Label(S("A&ctie"), FCMBActie, this), r, 4);
     kop->addWidget(FCMBActie, r, 5);
     FBHoofd = Basescreens::ActionButton(this, FAFetch, S("BOphalen"));
     kop->addWidget(FBHoofd, r, 6);

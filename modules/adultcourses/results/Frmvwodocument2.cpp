@@ -9,13 +9,12 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
-#include "widgets/Dbgrid.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,9 +77,7 @@ TVWODocument2Form::TVWODocument2Form(QWidget* parent)
     SetStatusFields({S("IMV_AFKORTING")});
     AddReportDef(S(cRapport), S(cRapportBestand), true);
 
-    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
-    FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    FLUInstelling->SetSearchTitle(S("Selecteer een school"));
+    FLUInstelling = NewInstellingKeuze(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLUInstelling->OnChange = [this] { InstellingGewijzigd(); };
     FLUSchooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), this);
     FLUSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
@@ -98,34 +95,22 @@ TVWODocument2Form::TVWODocument2Form(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGridLayout();
     layout->addLayout(kop);
-    const auto label = [this](const char* tekst, QWidget* buddy) {
-        auto* l = new QLabel(S(tekst), this);
-        l->setBuddy(buddy);
-        return l;
-    };
-    kop->addWidget(label("&Instelling", FLUInstelling), 0, 0);
+    using Buddylabel::Label;
+    kop->addWidget(Label(S("&Instelling"), FLUInstelling, this), 0, 0);
     kop->addWidget(FLUInstelling, 0, 1);
-    kop->addWidget(label("&Schooljaar", FLUSchooljaar), 0, 2);
+    kop->addWidget(Label(S("&Schooljaar"), FLUSchooljaar, this), 0, 2);
     kop->addWidget(FLUSchooljaar, 0, 3);
-    kop->addWidget(label("M&aand", FCBMaand), 1, 0);
+    kop->addWidget(Label(S("M&aand"), FCBMaand, this), 1, 0);
     kop->addWidget(FCBMaand, 1, 1);
     kop->addWidget(FLMaand, 1, 2, 1, 2);
-    kop->addWidget(label("Hoo&fdstructuur", FLUHoofdstructuur), 2, 0);
+    kop->addWidget(Label(S("Hoo&fdstructuur"), FLUHoofdstructuur, this), 2, 0);
     kop->addWidget(FLUHoofdstructuur, 2, 1, 1, 3);
     kop->addWidget(BFetch(), 0, 4);
     kop->addWidget(BClear(), 1, 4);
     kop->setColumnStretch(1, 1);
     kop->setColumnStretch(3, 1);
 
-    FGrid = Named<TQumoDBgrid>(S("GRDocument"), this);
-    FGrid->SetDataSource(MainDataSource());
-    layout->addWidget(FGrid, 1);
-
-    auto* onder = new QHBoxLayout();
-    onder->addWidget(Bestandsvak(), 1);
-    onder->addWidget(BSave());
-    layout->addLayout(onder);
-    resize(1000, 600);
+    PlaatsRaster(layout);
     UpdateActions();
 }
 

@@ -17,7 +17,6 @@
 
 class QComboBox;
 class QLabel;
-class TQumoDBgrid;
 class TQumoLookupEdit;
 
 class TVWODocument2Form : public TVWODocumentBaseForm
@@ -56,7 +55,6 @@ private:
     QComboBox* FCBMaand = nullptr;
     QLabel* FLMaand = nullptr;
     TQumoLookupEdit* FLUHoofdstructuur = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
 
     int FBeginjaar = -1;
     QDate FSchooljaarVan;

@@ -8,7 +8,7 @@
 #include "files/Xlsx.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
@@ -73,7 +72,7 @@ TVWODocument3BForm::TVWODocument3BForm(QWidget* parent)
                              {"OV_RUBRICERING", "Rubricering"}});
         ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "PS_ID", "IMV_ID", "VOM_CODE",
                        "VOM_OMSCHRIJVING", "AG_CODE", "AG_OMSCHRIJVING", "AG_LEERJAAR", "OO_CODE", "VRC"});
-        FGrid->SetColumnOrder({S("PS_STAMBOEKNUMMERLESGEVER"), S("PS_NAAMLESGEVER"), S("PS_VOORNAAMLESGEVER"),
+        Grid()->SetColumnOrder({S("PS_STAMBOEKNUMMERLESGEVER"), S("PS_NAAMLESGEVER"), S("PS_VOORNAAMLESGEVER"),
                                S("CODEEENHEID"), S("OO_OMSCHRIJVING"), S("EENHEID"), S("VSG_OMSCHRIJVING"),
                                S("VSG_CODE"), S("OV_OMSCHRIJVING"), S("UREN"), S("OV_RUBRICERING")});
         UpdateActions();
@@ -82,9 +81,7 @@ TVWODocument3BForm::TVWODocument3BForm(QWidget* parent)
     SetStatusFields({S("PS_NAAMLESGEVER"), S("PS_VOORNAAMLESGEVER")});
     AddReportDef(S(cRapport), S(cRapportBestand), true);
 
-    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
-    FLUInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
-    FLUInstelling->SetSearchTitle(S("Selecteer een school"));
+    FLUInstelling = NewInstellingKeuze(FInstellingen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     FLUInstelling->OnChange = [this] { SchoolGewijzigd(); };
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
     FDEDatum->SetDate(Adminprefs::WerkDatum().date());
@@ -103,30 +100,17 @@ TVWODocument3BForm::TVWODocument3BForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGridLayout();
     layout->addLayout(kop);
-    const auto label = [this](const char* tekst, QWidget* buddy) {
-        auto* l = new QLabel(S(tekst), this);
-        l->setBuddy(buddy);
-        return l;
-    };
-    kop->addWidget(label("&Instelling", FLUInstelling), 0, 0);
+    using Buddylabel::Label;
+    kop->addWidget(Label(S("&Instelling"), FLUInstelling, this), 0, 0);
     kop->addWidget(FLUInstelling, 0, 1);
-    kop->addWidget(label("D&atum", FDEDatum), 1, 0);
+    kop->addWidget(Label(S("D&atum"), FDEDatum, this), 1, 0);
     kop->addWidget(FDEDatum, 1, 1);
     kop->addWidget(FRGBron, 0, 2, 3, 1);
     kop->addWidget(BFetch(), 0, 3);
     kop->addWidget(BClear(), 1, 3);
     kop->setColumnStretch(1, 1);
 
-    FGrid = Named<TQumoDBgrid>(S("GRDocument"), this);
-    FGrid->SetDataSource(MainDataSource());
-    layout->addWidget(FGrid, 1);
-
-    auto* onder = new QHBoxLayout();
-    onder->addWidget(FCBLayout);
-    onder->addWidget(Bestandsvak(), 1);
-    onder->addWidget(BSave());
-    layout->addLayout(onder);
-    resize(1000, 600);
+    PlaatsRaster(layout, FCBLayout);
     UpdateActions();
 }
 

@@ -19,7 +19,6 @@ class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 class TQumoDBDateEdit;
-class TQumoDBgrid;
 class TQumoLookupEdit;
 
 namespace Vwodocument3b {
@@ -62,6 +61,5 @@ private:
     QGroupBox* FRGBron = nullptr;
     QList<QRadioButton*> FBronnen;
     QCheckBox* FCBLayout = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
     int FInstelling = -1;
 };

@@ -9,7 +9,8 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -63,6 +65,32 @@ void TVWODocumentBaseForm::SetDocument(TQumoClientDataSet* document)
     FDocument->SetReadOnly(true);
     FDocument->AfterClose = [this](TDataSet&) { UpdateActions(); };
     SetMainDataSource(CreateDataSource(FDocument));
+}
+
+TQumoLookupEdit* TVWODocumentBaseForm::NewInstellingKeuze(TDataSet* scholen, const QString& idField,
+                                                          const QString& displayField)
+{
+    auto* keuze = new TQumoLookupEdit(this);
+    keuze->setObjectName(S("LUInstelling"));
+    keuze->SetLookupDataSet(scholen, idField, displayField);
+    keuze->SetSearchTitle(S("Selecteer een school"));
+    return keuze;
+}
+
+void TVWODocumentBaseForm::PlaatsRaster(QVBoxLayout* layout, QWidget* voorBestand)
+{
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GRDocument"));
+    FGrid->SetDataSource(MainDataSource());
+    layout->addWidget(FGrid, 1);
+
+    auto* onder = new QHBoxLayout();
+    if (voorBestand)
+        onder->addWidget(voorBestand);
+    onder->addWidget(Bestandsvak(), 1);
+    onder->addWidget(BSave());
+    layout->addLayout(onder);
+    resize(1000, 600);
 }
 
 QString TVWODocumentBaseForm::Bestand() const

@@ -22,8 +22,12 @@
 class QAction;
 class QLineEdit;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
+class TDataSet;
 class TQumoClientDataSet;
+class TQumoDBgrid;
+class TQumoLookupEdit;
 class TXlsxWorkbook;
 
 class TVWODocumentBaseForm : public TQumoDBForm
@@ -46,6 +50,11 @@ protected:
 
     // The document's rows on the job id, made by the screen.
     void SetDocument(TQumoClientDataSet* document);
+    // The school choice "LUInstelling" over `scholen`.
+    TQumoLookupEdit* NewInstellingKeuze(TDataSet* scholen, const QString& idField, const QString& displayField);
+    // Below the screen's choices: the rows' grid, then the file box and
+    // "Be&waren" (after `voorBestand` when given).
+    void PlaatsRaster(QVBoxLayout* layout, QWidget* voorBestand = nullptr);
     // The job data of a fetch; raises when a choice is missing.
     virtual QVariant JobData() const = 0;
     // Whether the choices allow a fetch.
@@ -74,6 +83,7 @@ protected:
     QToolButton* BFetch() const { return FBFetch; }
     QToolButton* BClear() const { return FBClear; }
     QToolButton* BSave() const { return FBSave; }
+    TQumoDBgrid* Grid() const { return FGrid; }
 
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
@@ -96,5 +106,6 @@ private:
     QToolButton* FBFetch = nullptr;
     QToolButton* FBClear = nullptr;
     QToolButton* FBSave = nullptr;
+    TQumoDBgrid* FGrid = nullptr;
     int FJobID = -1;
 };

@@ -17,6 +17,7 @@
 #include "rtl/Rtlerrors.h"
 #include "types/Admtypescodes.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -199,22 +200,18 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
     auto* layout = new QVBoxLayout(this);
     FBoven = new QVBoxLayout();
     layout->addLayout(FBoven);
-    const auto label = [this](const char* tekst, QWidget* buddy) {
-        auto* l = new QLabel(S(tekst), this);
-        l->setBuddy(buddy);
-        return l;
-    };
+    using Buddylabel::Label;
 
     auto* klasRij = new QHBoxLayout();
     FLUKlas = Named<TQumoLookupEdit>(S("LUKlas"), this);
     FLUKlas->SetLookupDataSet(FKlassen, S("VWK_ID"), S("VWK_CODE"));
     FLUKlas->OnChange = [this] { KlasGewijzigd(); };
-    klasRij->addWidget(label("&Klas", FLUKlas->Editor()));
+    klasRij->addWidget(Label(S("&Klas"), FLUKlas->Editor(), this));
     klasRij->addWidget(FLUKlas, 1);
     FLUModVar = Named<TQumoLookupEdit>(S("LUModVar"), this);
     FLUModVar->SetLookupDataSet(FModVars, S("IMV_ID"), S("VOM_CODE"));
     FLUModVar->OnChange = [this] { ModVarGewijzigd(); };
-    klasRij->addWidget(label("&Ing. mod. var.", FLUModVar->Editor()));
+    klasRij->addWidget(Label(S("&Ing. mod. var."), FLUModVar->Editor(), this));
     klasRij->addWidget(FLUModVar, 1);
     FBoven->addLayout(klasRij);
 
@@ -245,11 +242,11 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
         Named<QCheckBox>(S("CBUitgeschreven"), S("Voortijdig uitgeschreven cursisten ook tonen"), this);
     FCBUitgeschreven->setChecked(true);
     connect(FCBUitgeschreven, &QCheckBox::clicked, this, [this] { RunUserAction([this] { PasFilterToe(); }); });
-    schaalRij->addWidget(label("Schaling", FCBSchaling));
+    schaalRij->addWidget(Label(S("Schaling"), FCBSchaling, this));
     schaalRij->addWidget(FCBSchaling);
-    schaalRij->addWidget(label("Maximum", FEDMaximum));
+    schaalRij->addWidget(Label(S("Maximum"), FEDMaximum, this));
     schaalRij->addWidget(FEDMaximum);
-    schaalRij->addWidget(label("Decimalen", FSEDecimalen));
+    schaalRij->addWidget(Label(S("Decimalen"), FSEDecimalen, this));
     schaalRij->addWidget(FSEDecimalen);
     schaalRij->addWidget(FCBUitgeschreven);
     schaalRij->addStretch(1);

@@ -7,7 +7,7 @@
 #include "pupils/Vwocommon.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
@@ -83,23 +83,18 @@ TVWOIWCursusDetailsForm::TVWOIWCursusDetailsForm(QWidget* parent) : TQumoDlg(par
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     int rij = 0;
-    const auto label = [this](const char* caption, QWidget* buddy) {
-        auto* l = new QLabel(S(caption), this);
-        if (buddy)
-            l->setBuddy(buddy);
-        return l;
-    };
+    using Buddylabel::Label;
     const auto box = [this](const char* name, const char* caption) {
         auto* c = Named<QCheckBox>(S(name), S(caption), this);
         return c;
     };
     LKlas = new QLabel(S("(geen)"), this);
     LKlas->setObjectName(S("LKlas"));
-    grid->addWidget(label("Klas", nullptr), rij, 0);
+    grid->addWidget(Label(S("Klas"), nullptr, this), rij, 0);
     grid->addWidget(LKlas, rij++, 1, 1, 3);
     LCursus = new QLabel(S("(geen)"), this);
     LCursus->setObjectName(S("LCursus"));
-    grid->addWidget(label("Cursus", nullptr), rij, 0);
+    grid->addWidget(Label(S("Cursus"), nullptr, this), rij, 0);
     grid->addWidget(LCursus, rij++, 1, 1, 3);
     CBFinancierbaar = box("CBFinancierbaar", "&Financierbaar");
     grid->addWidget(CBFinancierbaar, rij++, 1);
@@ -117,7 +112,7 @@ TVWOIWCursusDetailsForm::TVWOIWCursusDetailsForm(QWidget* parent) : TQumoDlg(par
     LEToelatingDoor->OnChange = [this] { LToelatingDoor->setText(Lookup(FToelatingen, "P_ID", ToelatingDoor(), "P_OMSCHRIJVING")); };
     LToelatingDoor = new QLabel(this);
     LToelatingDoor->setObjectName(S("LToelatingDoor"));
-    grid->addWidget(label("&Toelating door", LEToelatingDoor), rij, 0);
+    grid->addWidget(Label(S("&Toelating door"), LEToelatingDoor, this), rij, 0);
     grid->addWidget(LEToelatingDoor, rij, 1);
     grid->addWidget(LToelatingDoor, rij++, 2, 1, 2);
     CBCopyToelatingDoor = box("CBCopyToelatingDoor", "Pas 'toelating door' toe op al de in te schrijven modules");
@@ -128,16 +123,16 @@ TVWOIWCursusDetailsForm::TVWOIWCursusDetailsForm(QWidget* parent) : TQumoDlg(par
     EOpmerking = new QLineEdit(this);
     EOpmerking->setObjectName(S("EOpmerking"));
     EOpmerking->setMaxLength(cOpmerkingLengte);
-    grid->addWidget(label("&Score toelatingsproef", EProefResultaat), rij, 0);
+    grid->addWidget(Label(S("&Score toelatingsproef"), EProefResultaat, this), rij, 0);
     grid->addWidget(EProefResultaat, rij, 1);
     auto* opmerking = new QHBoxLayout;
-    opmerking->addWidget(label("Opmer&king", EOpmerking));
+    opmerking->addWidget(Label(S("Opmer&king"), EOpmerking, this));
     opmerking->addWidget(EOpmerking, 1);
     grid->addLayout(opmerking, rij++, 2, 1, 2);
     EMotivatie = new QLineEdit(this);
     EMotivatie->setObjectName(S("EMotivatie"));
     EMotivatie->setMaxLength(cMotivatieLengte);
-    grid->addWidget(label("&Motivatie vrijstelling", EMotivatie), rij, 0);
+    grid->addWidget(Label(S("&Motivatie vrijstelling"), EMotivatie, this), rij, 0);
     grid->addWidget(EMotivatie, rij++, 1, 1, 3);
 
     LEVrijstellingIG = new TQumoLookupEdit(this);
@@ -153,7 +148,7 @@ TVWOIWCursusDetailsForm::TVWOIWCursusDetailsForm(QWidget* parent) : TQumoDlg(par
     NegeerBladertoetsen(LEVrijstellingIG->Editor());
     LVrijstellingIG = new QLabel(this);
     LVrijstellingIG->setObjectName(S("LVrijstellingIG"));
-    grid->addWidget(label("&Vrijstelling inschrijvingsgeld", LEVrijstellingIG), rij, 0);
+    grid->addWidget(Label(S("&Vrijstelling inschrijvingsgeld"), LEVrijstellingIG, this), rij, 0);
     grid->addWidget(LEVrijstellingIG, rij, 1);
     grid->addWidget(LVrijstellingIG, rij++, 2, 1, 2);
 
@@ -161,7 +156,7 @@ TVWOIWCursusDetailsForm::TVWOIWCursusDetailsForm(QWidget* parent) : TQumoDlg(par
     EBetaald3dePartij->setObjectName(S("EBetaald3dePartij"));
     EBetaald3dePartij->setDecimals(2);
     EBetaald3dePartij->setRange(-999999.99, 999999.99);
-    grid->addWidget(label("Betaald 3de &partij", EBetaald3dePartij), rij, 0);
+    grid->addWidget(Label(S("Betaald 3de &partij"), EBetaald3dePartij, this), rij, 0);
     grid->addWidget(EBetaald3dePartij, rij++, 1);
     ERegelingen = new QLineEdit(this);
     ERegelingen->setObjectName(S("ERegelingen"));
@@ -169,7 +164,7 @@ TVWOIWCursusDetailsForm::TVWOIWCursusDetailsForm(QWidget* parent) : TQumoDlg(par
     ARegelingen->setObjectName(S("ARegelingen"));
     auto* regelingen = Named<QToolButton>(S("BRegelingen"), this);
     regelingen->setDefaultAction(ARegelingen);
-    grid->addWidget(label("Re&gelingen 3de betaler", ERegelingen), rij, 0);
+    grid->addWidget(Label(S("Re&gelingen 3de betaler"), ERegelingen, this), rij, 0);
     grid->addWidget(ERegelingen, rij, 1, 1, 2);
     grid->addWidget(regelingen, rij++, 3);
     layout->addLayout(grid);

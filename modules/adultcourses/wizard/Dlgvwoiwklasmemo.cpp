@@ -1,5 +1,6 @@
 #include "Dlgvwoiwklasmemo.h"
 
+#include "Vwoklasmemos.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int cOmschrijvingSize = 80;
 constexpr int cOmschrijvingWidth = 500;
 
 } // namespace
@@ -24,8 +24,7 @@ TVWOIWKlasMemoForm::TVWOIWKlasMemoForm(QWidget* parent)
     setObjectName(S("VWOIWKlasMemoForm"));
     setWindowTitle(S("Klasmemo's"));
     FMemos->SetName(S("CDSVWOIWKlasMemo"));
-    FMemos->FieldDefs().Add(S("VKM_OMSCHRIJVING"), TFieldType::ftString, cOmschrijvingSize);
-    FMemos->FieldDefs().Add(S("VKM_MEMO"), TFieldType::ftMemo);
+    Vwoklasmemos::DefinieerVelden(*FMemos);
     FMemos->AfterScroll = [this](TDataSet&) { ToonMemo(); };
     FSource = FData.CreateDataSource(FMemos);
 
@@ -53,27 +52,15 @@ void TVWOIWKlasMemoForm::SetMemos(const QString& klasCode, const QList<std::pair
 {
     LBKlas->setText(klasCode);
     GRMemos->SetDataSource(nullptr);
-    FMemos->Close();
-    FMemos->CreateDataSet();
-    for (const auto& [omschrijving, memo] : memos) {
-        FMemos->Append();
-        FMemos->FieldByName(S("VKM_OMSCHRIJVING"))->SetAsString(omschrijving);
-        FMemos->FieldByName(S("VKM_MEMO"))->SetAsString(memo);
-        FMemos->Post();
-    }
-    FMemos->SetDisplayLabels({{"VKM_OMSCHRIJVING", "Omschrijving"}});
-    FMemos->HideFields({"VKM_MEMO"});
-    FMemos->FieldByName(S("VKM_OMSCHRIJVING"))->SetReadOnly(true);
+    Vwoklasmemos::Vul(*FMemos, memos);
     FMemos->FieldByName(S("VKM_OMSCHRIJVING"))->SetDisplayPixels(cOmschrijvingWidth);
-    FMemos->First();
     GRMemos->SetDataSource(FSource);
     ToonMemo();
 }
 
 void TVWOIWKlasMemoForm::ToonMemo()
 {
-    MMemo->setPlainText(FMemos->Active() && !FMemos->IsEmpty() ? FMemos->FieldByName(S("VKM_MEMO"))->AsString()
-                                                                : QString());
+    MMemo->setPlainText(Vwoklasmemos::Memo(*FMemos));
 }
 
 void ToonKlasMemos(const QString& klasCode, const QList<std::pair<QString, QString>>& memos, QWidget* parent)

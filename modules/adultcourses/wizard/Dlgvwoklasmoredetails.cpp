@@ -1,5 +1,6 @@
 #include "Dlgvwoklasmoredetails.h"
 
+#include "Vwoklasmemos.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int cOmschrijvingBreedte = 430;
 constexpr int cBedragBreedte = 80;
 constexpr int cKalenderBreedte = 230;
-constexpr int cOmschrijvingSize = 80;
 
 QString Bedrag(Currency bedrag) { return Sysutils::Format(S("%m"), {bedrag}); }
 
@@ -53,8 +53,7 @@ TVWOKlasMoreDetailsForm::TVWOKlasMoreDetailsForm(QWidget* parent) : TQumoDlg(par
     setWindowTitle(S("Meer details"));
     FMemos = FData.AdoptClientDataSet(std::make_unique<TQumoClientDataSet>());
     FMemos->SetName(S("CDSKlasMemoDetails"));
-    FMemos->FieldDefs().Add(S("VKM_OMSCHRIJVING"), TFieldType::ftString, cOmschrijvingSize);
-    FMemos->FieldDefs().Add(S("VKM_MEMO"), TFieldType::ftMemo);
+    Vwoklasmemos::DefinieerVelden(*FMemos);
     FMemos->AfterScroll = [this](TDataSet&) { ToonMemo(); };
     FMemoSource = FData.CreateDataSource(FMemos);
 
@@ -110,26 +109,14 @@ void TVWOKlasMoreDetailsForm::SetKlasKalender(const QString& kalender) { MKalend
 void TVWOKlasMoreDetailsForm::SetMemos(const QList<std::pair<QString, QString>>& memos)
 {
     GRMemos->SetDataSource(nullptr);
-    FMemos->Close();
-    FMemos->CreateDataSet();
-    for (const auto& [omschrijving, memo] : memos) {
-        FMemos->Append();
-        FMemos->FieldByName(S("VKM_OMSCHRIJVING"))->SetAsString(omschrijving);
-        FMemos->FieldByName(S("VKM_MEMO"))->SetAsString(memo);
-        FMemos->Post();
-    }
-    FMemos->SetDisplayLabels({{"VKM_OMSCHRIJVING", "Omschrijving"}});
-    FMemos->HideFields({"VKM_MEMO"});
-    FMemos->FieldByName(S("VKM_OMSCHRIJVING"))->SetReadOnly(true);
-    FMemos->First();
+    Vwoklasmemos::Vul(*FMemos, memos);
     GRMemos->SetDataSource(FMemoSource);
     ToonMemo();
 }
 
 void TVWOKlasMoreDetailsForm::ToonMemo()
 {
-    MMemo->setPlainText(FMemos->Active() && !FMemos->IsEmpty() ? FMemos->FieldByName(S("VKM_MEMO"))->AsString()
-                                                                : QString());
+    MMemo->setPlainText(Vwoklasmemos::Memo(*FMemos));
 }
 
 QTreeWidgetItem* TVWOKlasMoreDetailsForm::Voeg(QTreeWidgetItem* ouder, const QString& tekst)
