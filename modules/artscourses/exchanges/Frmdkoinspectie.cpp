@@ -7,8 +7,6 @@
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -48,6 +46,7 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     : TQumoDBForm(parent), FJobType(jobType), FKolommen(kolommen)
 {
     SetDefaultBrowserForm(S("TDKOBrowseInstellingenForm"));
+    SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
 
     FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("cdsschooljaar"));
     FSchooljaren->SetReadOnly(true);
@@ -255,14 +254,6 @@ void TDKOInspectieForm::Ophalen()
     }
     Qumostatus::PopCursor();
     SetControlsEnabled();
-}
-
-QString TDKOInspectieForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/exchanges/reports")) : fileName;
 }
 
 bool TDKOInspectieForm::CanClose()

@@ -3,8 +3,6 @@
 #include "Dkoaanbodregels.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
 
@@ -65,6 +63,7 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
     SetCaption(S("DKO beheer vervolg adm. groepen"));
     SetTabCaption(S("Vervolg adm. groepen"));
     SetGroup(S("DKO Structuur"));
+    SetShippedReportFolder(S(":/artscourses/structure/reports"));
     AddReportDef(S(cFiche), S("DKOAGVolgtijdelijkheid.arf"), true);
     AddReportDef(S(cLijst), S("DKOAGVolgtijdelijkheid.arf"));
 
@@ -230,12 +229,4 @@ bool TDKOVervolgADMGroepenForm::DoBeforePrint(const QString& reportName)
 QList<TDataSet*> TDKOVervolgADMGroepenForm::ExtraReportDataSets() const
 {
     return {FPrint};
-}
-
-QString TDKOVervolgADMGroepenForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TDKOVakSelectieBaseForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/structure/reports")) : fileName;
 }
