@@ -2,6 +2,7 @@
 
 #include "Dkostudiebewijslijst.h"
 #include "Dkostudiebewijsregels.h"
+#include "Newlookup.h"
 #include "Pickerbasis.h"
 #include "db/Datasetplaats.h"
 #include "db/Db.h"
@@ -51,10 +52,7 @@ TQumoClientDataSet* TDKOStudiebewijsBasisForm::CodeLijst(const char* naam, const
 TQumoLookupEdit* TDKOStudiebewijsBasisForm::NieuweLookup(const char* naam, TDataSet* lijst, const char* id,
                                                          const char* toon)
 {
-    auto* lookup = new TQumoLookupEdit(this);
-    lookup->setObjectName(S(naam));
-    lookup->SetLookupDataSet(lijst, S(id), S(toon));
-    return lookup;
+    return Basescreens::NewLookup(this, naam, lijst, id, toon);
 }
 
 void TDKOStudiebewijsBasisForm::MaakActies(std::function<void()> afdrukken, std::function<void()> leegmaken,
