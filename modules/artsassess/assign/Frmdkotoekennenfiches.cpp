@@ -6,6 +6,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "Newlookup.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
@@ -42,13 +43,6 @@ QLabel* Rij(QFormLayout* form, QWidget* owner, const char* tekst, TQumoLookupEdi
     label->setBuddy(edit->Editor());
     form->addRow(label, edit);
     return label;
-}
-
-TQumoLookupEdit* Lookup(QWidget* owner, const char* naam, TDataSet* lijst, const char* id, const char* tekst)
-{
-    auto* edit = Named<TQumoLookupEdit>(S(naam), owner);
-    edit->SetLookupDataSet(lijst, S(id), S(tekst));
-    return edit;
 }
 
 // The job row of the grid's row has this J_BOOLEAN2.
@@ -129,9 +123,9 @@ TDKOToekennenEvaluatieFichesForm::TDKOToekennenEvaluatieFichesForm(QWidget* pare
     PCSelectie->setTabText(PCSelectie->indexOf(TSResultaat), S("Toekennen"));
     auto* boven = new QWidget(TSResultaat);
     auto* form = new QFormLayout();
-    FModel = Lookup(boven, "LUModel", FModellen, "DEM_ID", "DEM_OMSCHRIJVING");
+    FModel = Basescreens::NewLookup(boven, "LUModel", FModellen, "DEM_ID", "DEM_OMSCHRIJVING");
     FModel->OnChange = [this] { UpdateKnoppen(); };
-    FVak = Lookup(boven, "LUVak", FVakken, "IV_ID", "IV_NAAMGEBRUIKER");
+    FVak = Basescreens::NewLookup(boven, "LUVak", FVakken, "IV_ID", "IV_NAAMGEBRUIKER");
     FVak->OnChange = [this] { ToonModus(); };
     Rij(form, boven, "M&odel", FModel);
     Rij(form, boven, "V&ak", FVak);
@@ -362,7 +356,7 @@ TDKOIngVakModelForm::TDKOIngVakModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* boven = new QWidget(this);
     auto* form = new QFormLayout(boven);
-    FInstelling = Lookup(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Basescreens::NewLookup(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     Rij(form, boven, "&Instelling", FInstelling);
 
@@ -524,9 +518,9 @@ TDKOEvaluatieFicheToekennenPerIVForm::TDKOEvaluatieFicheToekennenPerIVForm(QWidg
 
     auto* boven = new QWidget(this);
     auto* form = new QFormLayout(boven);
-    FInstelling = Lookup(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Basescreens::NewLookup(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { UpdateKnoppen(); };
-    FVak = Lookup(boven, "LUVak", FVakken, "IV_ID", "IV_NAAMGEBRUIKER");
+    FVak = Basescreens::NewLookup(boven, "LUVak", FVakken, "IV_ID", "IV_NAAMGEBRUIKER");
     FVak->OnChange = [this] { VakGewijzigd(); };
     FVak->setEnabled(false);
     Rij(form, boven, "&Instelling", FInstelling);

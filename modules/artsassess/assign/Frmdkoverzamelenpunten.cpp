@@ -4,6 +4,7 @@
 #include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "Newlookup.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
@@ -27,13 +28,6 @@ constexpr auto cGroepenProvider = "DSPDKOSelectIngAdmGroep";
 constexpr auto cKlassenProvider = "DSPBrowseDKOKlassen";
 constexpr auto cLeerkrachtenProvider = "DSPBrowseHuidigPersoneelInDienst";
 constexpr auto cDKOInstellingen = "TDKOBrowseInstellingenForm";
-
-TQumoLookupEdit* Lookup(QWidget* owner, const char* naam, TDataSet* lijst, const char* id, const char* tekst)
-{
-    auto* edit = Named<TQumoLookupEdit>(S(naam), owner);
-    edit->SetLookupDataSet(lijst, S(id), S(tekst));
-    return edit;
-}
 
 // Restores the cursor and the grid's painting, however the loop ends.
 class TRijGuard
@@ -107,7 +101,7 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
 
     auto* boven = new QWidget(this);
     auto* form = new QFormLayout(boven);
-    FInstelling = Lookup(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Basescreens::NewLookup(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     auto* label = new QLabel(S("&Instelling"), boven);
     label->setBuddy(FInstelling->Editor());
@@ -117,11 +111,13 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
     auto* keuzes = new QFormLayout(selectie);
     FRBGroep = Named<QRadioButton>(S("RBAdmGroep"), S("&Adm. groep"), selectie);
     FRBGroep->setChecked(true);
-    FRBKlas = Named<QRadioButton>(S("RBKlas"), S("&Klas"), selectie);
-    FRBLeerkracht = Named<QRadioButton>(S("RBLeerkracht"), S("&Leerkracht"), selectie);
-    FGroep = Lookup(selectie, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING");
-    FKlas = Lookup(selectie, "LUKlas", FKlassen, "KL_ID", "KL_CODE");
-    FLeerkracht = Lookup(selectie, "LULeerkracht", FLeerkrachten, "PS_ID", "PS_NAAM");
+    FRBKlas = new QRadioButton(S("&Klas"), selectie);
+    FRBKlas->setObjectName(S("RBKlas"));
+    FRBLeerkracht = new QRadioButton(S("&Leerkracht"), selectie);
+    FRBLeerkracht->setObjectName(S("RBLeerkracht"));
+    FGroep = Basescreens::NewLookup(selectie, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING");
+    FKlas = Basescreens::NewLookup(selectie, "LUKlas", FKlassen, "KL_ID", "KL_CODE");
+    FLeerkracht = Basescreens::NewLookup(selectie, "LULeerkracht", FLeerkrachten, "PS_ID", "PS_NAAM");
     for (TQumoLookupEdit* edit : {FGroep, FKlas, FLeerkracht})
         edit->OnChange = [this] { UpdateKnoppen(); };
     keuzes->addRow(FRBGroep, FGroep);

@@ -13,7 +13,7 @@ TResultaatItem* TResultaat::AddResultaat(int aVakID, int aCriteriumID, const QSt
                                          bool aIsJury, const QString& aOldEvaluatiePunt,
                                          const QString& aOldEvaluatieText, qint64 aResultaatId)
 {
-    auto item = std::make_unique<TResultaatItem>();
+    TResultaatItem* item = Nieuw();
     item->SetVakID(aVakID);
     item->SetCriteriumID(aCriteriumID);
     item->SetVak(aVak);
@@ -25,8 +25,7 @@ TResultaatItem* TResultaat::AddResultaat(int aVakID, int aCriteriumID, const QSt
     item->SetOldEvaluatiePunt(aOldEvaluatiePunt);
     item->SetOldEvaluatieText(aOldEvaluatieText);
     item->SetResultaatID(aResultaatId);
-    FItems.push_back(std::move(item));
-    return FItems.back().get();
+    return item;
 }
 
 int Domein(const QString& agDomein)

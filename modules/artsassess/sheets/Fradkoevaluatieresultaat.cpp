@@ -85,7 +85,7 @@ TResultaatItem* TResultaat::AddResultaat(int aVakID, int aCriteriumID, const QSt
                                          int aCriteriumType, const QString& aPeriode, int aPeriodeID,
                                          const QString& aGewicht)
 {
-    auto item = std::make_unique<TResultaatItem>();
+    TResultaatItem* item = Nieuw();
     item->SetVakID(aVakID);
     item->SetCriteriumID(aCriteriumID);
     item->SetVak(aVak);
@@ -94,8 +94,7 @@ TResultaatItem* TResultaat::AddResultaat(int aVakID, int aCriteriumID, const QSt
     item->SetPeriode(aPeriode);
     item->SetPeriodeID(aPeriodeID);
     item->SetGewicht(aGewicht);
-    FItems.push_back(std::move(item));
-    return FItems.back().get();
+    return item;
 }
 
 // ------------------------------------------------------------ the frame

@@ -12,6 +12,7 @@
 //     frame->SetMayEdit(true);
 //     frame->Init();
 
+#include "Dkoresultaatitem.h"
 #include "widgets/Screendata.h"
 
 #include <QString>
@@ -35,64 +36,16 @@ class TQumoParamClientDataset;
 class TQumoParamLookupCombo;
 
 // One criterion of one period as the frame shows it.
-class TResultaatItem
+class TResultaatItem : public TDkoResultaatItemBasis<QWidget>
 {
-public:
-    QWidget* Control() const { return FControl; }
-    void SetControl(QWidget* value) { FControl = value; }
-    int VakID() const { return FVakID; }
-    void SetVakID(int value) { FVakID = value; }
-    int CriteriumID() const { return FCriteriumID; }
-    void SetCriteriumID(int value) { FCriteriumID = value; }
-    const QString& Vak() const { return FVak; }
-    void SetVak(const QString& value) { FVak = value; }
-    const QString& Criterium() const { return FCriterium; }
-    void SetCriterium(const QString& value) { FCriterium = value; }
-    int CriteriumType() const { return FCriteriumType; }
-    void SetCriteriumType(int value) { FCriteriumType = value; }
-    const QString& OldEvaluatiePunt() const { return FOldEvaluatiePunt; }
-    void SetOldEvaluatiePunt(const QString& value) { FOldEvaluatiePunt = value; }
-    const QString& OldEvaluatieText() const { return FOldEvaluatieText; }
-    void SetOldEvaluatieText(const QString& value) { FOldEvaluatieText = value; }
-    qint64 ResultaatID() const { return FResultaatID; }
-    void SetResultaatID(qint64 value) { FResultaatID = value; }
-    const QString& Omschrijving() const { return FOmschrijving; }
-    void SetOmschrijving(const QString& value) { FOmschrijving = value; }
-    const QString& Periode() const { return FPeriode; }
-    void SetPeriode(const QString& value) { FPeriode = value; }
-    int PeriodeID() const { return FPeriodeID; }
-    void SetPeriodeID(int value) { FPeriodeID = value; }
-    const QString& Gewicht() const { return FGewicht; }
-    void SetGewicht(const QString& value) { FGewicht = value; }
-
-private:
-    QWidget* FControl = nullptr;
-    int FVakID = -1;
-    int FCriteriumID = -1;
-    QString FVak;
-    QString FCriterium;
-    int FCriteriumType = 0;
-    QString FOldEvaluatiePunt;
-    QString FOldEvaluatieText;
-    qint64 FResultaatID = -1;
-    QString FOmschrijving;
-    QString FPeriode;
-    int FPeriodeID = -1;
-    QString FGewicht;
 };
 
 // The frame's criteria, in the order shown.
-class TResultaat
+class TResultaat : public TDkoResultaatLijst<TResultaatItem>
 {
 public:
     TResultaatItem* AddResultaat(int aVakID, int aCriteriumID, const QString& aVak, const QString& aCriterium,
                                  int aCriteriumType, const QString& aPeriode, int aPeriodeID, const QString& aGewicht);
-    TResultaatItem* GetItem(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
-    int Count() const { return static_cast<int>(FItems.size()); }
-    void Clear() { FItems.clear(); }
-
-private:
-    std::vector<std::unique_ptr<TResultaatItem>> FItems;
 };
 
 class TDKOEvaluatieResultaatFrame : public QWidget

@@ -49,6 +49,21 @@ bool VakPastBijRij(int ivID, const TSelectieRij& rij, const QList<int>& groepVak
     return groepVakken.contains(ivID);
 }
 
+bool PastKenmerken(const TKlas& klas, const TKlasKenmerkFilter& filter)
+{
+    if (!filter.NegeerOptie && !IdFilter(klas.OptieFilterID, filter.OptieID))
+        return false;
+    if (!filter.NegeerLeertraject && !IdFilter(klas.LeertrajectID, filter.LeertrajectID))
+        return false;
+    if (!filter.NegeerStudierichting && !IdFilter(klas.StudierichtingID, filter.StudierichtingID))
+        return false;
+    if (!filter.NegeerSectie && !IdFilter(klas.SectieID, filter.SectieID))
+        return false;
+    return filter.VrijeFilter.isEmpty() || Bevat(klas.Code, filter.VrijeFilter) ||
+           Bevat(klas.Omschrijving, filter.VrijeFilter) || Bevat(klas.IVCode, filter.VrijeFilter) ||
+           Bevat(klas.IVNaam, filter.VrijeFilter);
+}
+
 bool ToonKlas(const TKlas& klas, const TKlasFilter& filter)
 {
     // 1 to 3
@@ -66,19 +81,8 @@ bool ToonKlas(const TKlas& klas, const TKlasFilter& filter)
     // 5
     if (filter.FilterVestigingsplaats >= 0 && klas.VestigingsplaatsID != filter.FilterVestigingsplaats)
         return false;
-    // 6 to 9
-    if (!filter.NegeerOptie && !IdFilter(klas.OptieFilterID, filter.OptieID))
-        return false;
-    if (!filter.NegeerLeertraject && !IdFilter(klas.LeertrajectID, filter.LeertrajectID))
-        return false;
-    if (!filter.NegeerStudierichting && !IdFilter(klas.StudierichtingID, filter.StudierichtingID))
-        return false;
-    if (!filter.NegeerSectie && !IdFilter(klas.SectieID, filter.SectieID))
-        return false;
-    // 10
-    if (!filter.VrijeFilter.isEmpty() && !Bevat(klas.Code, filter.VrijeFilter) &&
-        !Bevat(klas.Omschrijving, filter.VrijeFilter) && !Bevat(klas.IVCode, filter.VrijeFilter) &&
-        !Bevat(klas.IVNaam, filter.VrijeFilter))
+    // 6 to 10
+    if (!PastKenmerken(klas, filter))
         return false;
     // 11: an empty upper limit sets no upper bound.
     if (!filter.NegeerLeeftijd && klas.LeeftijdVan >= 0) {

@@ -43,17 +43,11 @@ struct TSelectieRij
     int DIVGID = -1;
 };
 
-// What the class filter compares a class with.
-struct TKlasFilter
+// What the class filters of the enrolment and of a new course compare a
+// class's option, learning path, study direction, section, texts and ages
+// with.
+struct TKlasKenmerkFilter
 {
-    bool HeeftOptie = false;
-    bool SelectieLeeg = true;
-    // The grade/year mask of the option (GraadLeerjaarMasker).
-    int Masker = -1;
-    TSelectieRij Rij;
-    // The subjects of the row's subject group.
-    QList<int> GroepVakken;
-    int FilterVestigingsplaats = -1;
     bool NegeerOptie = false;
     int OptieID = -1;
     bool NegeerLeertraject = false;
@@ -65,6 +59,22 @@ struct TKlasFilter
     QString VrijeFilter;
     bool NegeerLeeftijd = false;
     int Leeftijd = 0;
+};
+// The class passes the option, learning path, study direction and section
+// not ignored, and holds the free text in its code, description or subject.
+bool PastKenmerken(const TKlas& klas, const TKlasKenmerkFilter& filter);
+
+// What the class filter compares a class with.
+struct TKlasFilter : TKlasKenmerkFilter
+{
+    bool HeeftOptie = false;
+    bool SelectieLeeg = true;
+    // The grade/year mask of the option (GraadLeerjaarMasker).
+    int Masker = -1;
+    TSelectieRij Rij;
+    // The subjects of the row's subject group.
+    QList<int> GroepVakken;
+    int FilterVestigingsplaats = -1;
     bool ToonVolleKlassen = false;
     // The class-group loop: the other classes of the source class's group.
     bool InKlassengroepLoop = false;

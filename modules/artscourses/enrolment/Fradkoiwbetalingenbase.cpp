@@ -15,6 +15,7 @@
 #include "pupils/Dkocommon.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
+#include "Newlookup.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
@@ -57,13 +58,6 @@ QLineEdit* Box(QWidget* parent, const char* naam)
 {
     auto* box = Named<QLineEdit>(S(naam), parent);
     return box;
-}
-
-TQumoLookupEdit* Lookup(QWidget* parent, const char* naam, TDataSet* lijst, const char* id, const char* toon)
-{
-    auto* lookup = Named<TQumoLookupEdit>(S(naam), parent);
-    lookup->SetLookupDataSet(lijst, S(id), S(toon));
-    return lookup;
 }
 
 QString Bedragtekst(Currency bedrag)
@@ -124,7 +118,7 @@ void TDKOBetalingenBase<B>::Bouw()
     CBAndere = new QCheckBox(S("Betaald in andere academie"), inhoud);
     CBAndere->setObjectName(S("CBAndere"));
     QObject::connect(CBAndere, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBAndereClick(); }));
-    ESchool = Lookup(inhoud, "ESchool", CDSSelectSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
+    ESchool = Basescreens::NewLookup(inhoud, "ESchool", CDSSelectSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
     ESchool->setEnabled(false);
     LSchool = new QLabel(inhoud);
     LSchool->setObjectName(S("LSchool"));
@@ -142,10 +136,11 @@ void TDKOBetalingenBase<B>::Bouw()
     layout->addLayout(academie);
 
     auto* keuzes = new QFormLayout;
-    LEReductie = Lookup(inhoud, "LEReductie", CDSreductie, "P_ID", "P_CODE");
+    LEReductie = Basescreens::NewLookup(inhoud, "LEReductie", CDSreductie, "P_ID", "P_CODE");
     LEReductie->OnChange = [this] { LEReductieChange(); };
     keuzes->addRow(S("Recht op &reductie"), LEReductie);
-    LEVestigingsPlaats = Lookup(inhoud, "LEVestigingsPlaats", CDSSelectVestigingsplaats, "VP_ID", "VP_CODE");
+    LEVestigingsPlaats =
+        Basescreens::NewLookup(inhoud, "LEVestigingsPlaats", CDSSelectVestigingsplaats, "VP_ID", "VP_CODE");
     keuzes->addRow(S("Ve&stigingsplaats"), LEVestigingsPlaats);
     layout->addLayout(keuzes);
 

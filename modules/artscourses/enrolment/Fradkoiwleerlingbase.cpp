@@ -15,6 +15,7 @@
 #include "pupils/Mailinschrijving.h"
 #include "types/Dbchecks.h"
 #include "rtl/Datetime.h"
+#include "Newlookup.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
@@ -79,13 +80,6 @@ QCheckBox* Box(QWidget* parent, const char* naam, const char* caption)
 {
     auto* box = Named<QCheckBox>(S(naam), S(caption), parent);
     return box;
-}
-
-TQumoLookupEdit* Lookup(QWidget* parent, const char* naam, TDataSet* lijst, const char* id, const char* toon)
-{
-    auto* lookup = Named<TQumoLookupEdit>(S(naam), parent);
-    lookup->SetLookupDataSet(lijst, S(id), S(toon));
-    return lookup;
 }
 
 int LookupWaarde(const TQumoLookupEdit* lookup)
@@ -212,8 +206,10 @@ void TInsLeerlingBase<B>::Bouw()
     adres->addWidget(new QLabel(S("B&us"), GBContact));
     adres->addWidget(EBus, 1);
     contact->addRow(S("St&raat"), adres);
-    SCAdresPostCode = Lookup(GBContact, "SCAdresPostCode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
-    SCAdresGemeente = Lookup(GBContact, "SCAdresGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
+    SCAdresPostCode =
+        Basescreens::NewLookup(GBContact, "SCAdresPostCode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
+    SCAdresGemeente =
+        Basescreens::NewLookup(GBContact, "SCAdresGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
     auto* gemeente = new QHBoxLayout;
     gemeente->addWidget(SCAdresPostCode, 1);
     gemeente->addWidget(new QLabel(S("Gemeen&te"), GBContact));
@@ -226,7 +222,8 @@ void TInsLeerlingBase<B>::Bouw()
     contact->addRow(S("G&SM"), EGSM);
     contact->addRow(S("Ema&il"), EEmail);
     ENOODTELEFOON = Edit(GBContact, "ENOODTELEFOON");
-    SCNoodtelefoonBij = Lookup(GBContact, "SCNoodtelefoonBij", CDSNOODTELEFOONBIJ, "P_ID", "P_CODE");
+    SCNoodtelefoonBij =
+        Basescreens::NewLookup(GBContact, "SCNoodtelefoonBij", CDSNOODTELEFOONBIJ, "P_ID", "P_CODE");
     LNOODTELEFOONBIJ = new QLabel(GBContact);
     LNOODTELEFOONBIJ->setObjectName(S("LNOODTELEFOONBIJ"));
     auto* nood = new QHBoxLayout;
@@ -239,8 +236,8 @@ void TInsLeerlingBase<B>::Bouw()
     // Andere
     GBAndere = groep("GBAndere", "Andere");
     auto* andere = new QFormLayout(GBAndere);
-    SCGebPostcode = Lookup(GBAndere, "SCGebPostcode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
-    SCGebGemeente = Lookup(GBAndere, "SCGebGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
+    SCGebPostcode = Basescreens::NewLookup(GBAndere, "SCGebPostcode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
+    SCGebGemeente = Basescreens::NewLookup(GBAndere, "SCGebGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
     auto* gebplaats = new QHBoxLayout;
     gebplaats->addWidget(SCGebPostcode, 1);
     auto* gebGemeenteLabel = new QLabel(S("Ge&meente"), GBAndere);
@@ -250,7 +247,8 @@ void TInsLeerlingBase<B>::Bouw()
     auto* gebLabel = new QLabel(S("Gebo&ortegemeente"), GBAndere);
     vet(gebLabel);
     andere->addRow(gebLabel, gebplaats);
-    LENationaliteit = Lookup(GBAndere, "LENationaliteit", FNationaliteiten, "NA_ID", "NA_NISCODE");
+    LENationaliteit =
+        Basescreens::NewLookup(GBAndere, "LENationaliteit", FNationaliteiten, "NA_ID", "NA_NISCODE");
     LNationaliteit = new QLabel(GBAndere);
     LNationaliteit->setObjectName(S("LNationaliteit"));
     auto* nat = new QHBoxLayout;

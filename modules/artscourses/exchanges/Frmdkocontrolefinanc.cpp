@@ -6,8 +6,6 @@
 #include "Dlgverklaringfinancierbaarheid.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -85,6 +83,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
         {"Studiebewijzen", "TDKOLeerlingStudiebewijzenForm"}};
     for (const auto& [name, form] : links)
         AddFormLink(S(name), S(name), S(form), QLatin1String(name) == QLatin1String("Fiche"));
+    SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
     AddReportDef(S("Leerlingen met inschrijving zonder cursus"), S("DKOLLZonderCursus.arf"), true);
 
     FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
@@ -520,14 +519,6 @@ void TDKOControleFinancForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("IS_ID=%1").arg(FISID) << S("SC_ID=%1").arg(FSCID);
     TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-QString TDKOControleFinancForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/exchanges/reports")) : fileName;
 }
 
 bool TDKOControleFinancForm::CanClose()

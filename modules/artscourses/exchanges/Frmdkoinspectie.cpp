@@ -7,8 +7,6 @@
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
@@ -49,6 +47,7 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     : TQumoDBForm(parent), FJobType(jobType), FKolommen(kolommen)
 {
     SetDefaultBrowserForm(S("TDKOBrowseInstellingenForm"));
+    SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
 
     FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("cdsschooljaar"));
     FSchooljaren->SetReadOnly(true);
@@ -252,14 +251,6 @@ void TDKOInspectieForm::Ophalen()
     }
     Qumostatus::PopCursor();
     SetControlsEnabled();
-}
-
-QString TDKOInspectieForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/exchanges/reports")) : fileName;
 }
 
 bool TDKOInspectieForm::CanClose()

@@ -52,7 +52,6 @@ protected:
 
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
-    QString GetReportFileName(const QString& reportName) override;
     bool CanClose() override;
     // The caption of the last year column shown; empty when none is.
     QString LaatsteJaar() const;

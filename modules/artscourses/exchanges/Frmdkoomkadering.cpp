@@ -56,6 +56,7 @@ TDKOOmkaderingForm::TDKOOmkaderingForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S(cBrowser));
     SetSaveOnPrint(true);
+    SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
     AddReportDef(S("Berekening uren-leraar"), S("DKOomkadering.arf"), true);
 
     FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
@@ -295,14 +296,6 @@ void TDKOOmkaderingForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("jobid=%1").arg(FJobid) << S("SJ_ID=%1").arg(FSJID) << S("SC_ID=%1").arg(FSCID);
     TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-QString TDKOOmkaderingForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/exchanges/reports")) : fileName;
 }
 
 bool TDKOOmkaderingForm::CanClose()

@@ -54,7 +54,6 @@ protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
     bool CanClose() override;
 
 private:

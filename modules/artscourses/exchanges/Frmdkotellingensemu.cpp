@@ -4,8 +4,6 @@
 #include "Dkodocumentregels.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
@@ -54,6 +52,7 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
     SetCaption(S("DKO Tellingen SEMU"));
     SetTabCaption(S("Tellingen SEMU"));
     SetGroup(S("DKO Structuur"));
+    SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
     AddReportDef(S("Contractuele aangifte"), S("DKOSEMU.arf"), true);
 
     FMachten = CreateClientDataSet(S(cMachtProvider), S("CDSSelectIM"));
@@ -288,14 +287,6 @@ void TDKOTellingenSEMUForm::DoOnGetPrintParams(QStringList& params)
     params << S("J_JOBID=%1").arg(FJobID) << S("IM_ID=%1").arg(FLEMacht->GetLookupID())
            << S("SJ_ID=%1").arg(volgend);
     TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-QString TDKOTellingenSEMUForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/exchanges/reports")) : fileName;
 }
 
 bool TDKOTellingenSEMUForm::CanClose()

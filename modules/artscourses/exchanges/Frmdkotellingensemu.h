@@ -41,7 +41,6 @@ public:
 protected:
     void InitDataModule() override;
     void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
     bool CanClose() override;
 
 private:

@@ -8,8 +8,6 @@
 #include "Iscolor.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -142,6 +140,7 @@ TDKOBetalingForm::TDKOBetalingForm(QWidget* parent)
     FBetaald->SetMasterdataSource(FDSSaldos, S("DIU_ID"));
     FDSBetaald = CreateDataSource(FBetaald);
 
+    SetShippedReportFolder(S(":/artscourses/payments/reports"));
     AddReportDef(S("Overzicht betaling"), S("dkobetaling.arf"), true);
     SetSaveOnPrint(true);
 
@@ -691,16 +690,6 @@ void TDKOBetalingForm::DoOnGetPrintParams(QStringList& params)
 QList<TDataSet*> TDKOBetalingForm::ExtraReportDataSets() const
 {
     return {FTeBetalen, FBetaald};
-}
-
-// The layout shipped with the module while the report folder has none of
-// that name.
-QString TDKOBetalingForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/payments/reports")) : fileName;
 }
 
 void TDKOBetalingForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)

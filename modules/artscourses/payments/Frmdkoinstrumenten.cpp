@@ -2,8 +2,6 @@
 
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
@@ -132,6 +130,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     FUitgeleendLeerlingen->SetIndexFieldNames(S("LL_NAAMSORT;LL_VOORNAAMSORT;DKI_NAAM"));
     FUitgeleendLeerlingen->AfterOpen = FUitgeleend->AfterOpen;
 
+    SetShippedReportFolder(S(":/artscourses/payments/reports"));
     AddReportDef(S("Overzicht instrumenten"), S("oinstrumenten.arf"), true);
     AddReportDef(S("Overzicht herstellingen geselecteerd instrument"), S("oherstinstrum.arf"));
     AddReportDef(S("Overzicht verhuur geselecteerd instrument"), S("ohuurinstrum.arf"));
@@ -305,14 +304,4 @@ void TDKOInstrumentenForm::DoOnGetPrintParams(QStringList& params)
 QList<TDataSet*> TDKOInstrumentenForm::ExtraReportDataSets() const
 {
     return {FInstrument, FHerstellingen, FHistoriek, FUitgeleend, FUitgeleendLeerlingen};
-}
-
-// The layouts shipped with the module while the report folder has none of
-// that name.
-QString TDKOInstrumentenForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/payments/reports")) : fileName;
 }

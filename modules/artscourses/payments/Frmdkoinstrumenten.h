@@ -29,7 +29,6 @@ public:
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:

@@ -5,8 +5,6 @@
 #include "Dkogekozeninstelling.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
@@ -69,6 +67,7 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
+    SetShippedReportFolder(S(cRapportenMap));
     AddReportDef(S(cDatumNaam), S("dkokasverslag.arf"), true);
     AddReportDef(S(cNaamDatum), S("dkokasverslag.arf"));
     AddReportDef(S(cDetails), S("dkokasverslagdetail.arf"));
@@ -225,11 +224,3 @@ void TDKOKasverslagForm::DoAfterPrint(const QString& reportName)
 }
 
 QList<TDataSet*> TDKOKasverslagForm::ExtraReportDataSets() const { return {FDetails}; }
-
-QString TDKOKasverslagForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cRapportenMap)) : fileName;
-}

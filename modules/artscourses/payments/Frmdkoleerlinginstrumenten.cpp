@@ -3,8 +3,6 @@
 #include "Dkohuurregels.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Currency.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -124,6 +122,7 @@ TDKOLeerlingInstrumentenForm::TDKOLeerlingInstrumentenForm(QWidget* parent) : TQ
     SetMainDataSource(FDSHuur);
     SetMasterKey(FHuur, S("LL_ID"));
 
+    SetShippedReportFolder(S(":/artscourses/payments/reports"));
     AddReportDef(S("Fiche met gegevens huur"), S("fhuurinstrument.arf"), true);
     AddReportDef(S("Overzicht gehuurde instrumenten"), S("ohuurinstrument.arf"));
 
@@ -316,14 +315,4 @@ void TDKOLeerlingInstrumentenForm::DoOnGetPrintParams(QStringList& params)
 QList<TDataSet*> TDKOLeerlingInstrumentenForm::ExtraReportDataSets() const
 {
     return {FHuur};
-}
-
-// The layouts shipped with the module while the report folder has none of
-// that name.
-QString TDKOLeerlingInstrumentenForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/payments/reports")) : fileName;
 }

@@ -5,8 +5,6 @@
 #include "Dkonaamsortering.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
@@ -53,6 +51,7 @@ TDKOTerugTeBetalenForm::TDKOTerugTeBetalenForm(QWidget* parent)
     SetMainDataSource(FDSBedragen);
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
+    SetShippedReportFolder(S(cRapportenMap));
     AddReportDef(S("Terug te betalen"), S("odkoterugtebetalen.arf"), true);
 
     FGrid = Named<TQumoDBgrid>(S("GRBedragen"), this);
@@ -144,12 +143,4 @@ void TDKOTerugTeBetalenForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("J_JOBID=%1").arg(FJob.JobID()) << S("SC_ID=%1").arg(FSCID);
     TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-QString TDKOTerugTeBetalenForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cRapportenMap)) : fileName;
 }

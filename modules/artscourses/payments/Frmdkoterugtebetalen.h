@@ -37,7 +37,6 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;
     void DoAfterPrint(const QString& reportName) override;
-    QString GetReportFileName(const QString& reportName) override;
 
 private:
     void UpdateKnoppen();

@@ -5,8 +5,6 @@
 #include "Dkogekozeninstelling.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
@@ -77,6 +75,7 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
+    SetShippedReportFolder(S(cRapportenMap));
     AddReportDef(S("Verzamelstaat opleidingscheques"), S("ocverzamelstaat.arf"), true);
     AddReportDef(S("Totalen volgens model"), S("ocafgifte.arf"));
 
@@ -242,11 +241,3 @@ void TDKOVerzamelstaatOpleidingschequesForm::DoOnGetPrintParams(QStringList& par
 }
 
 QList<TDataSet*> TDKOVerzamelstaatOpleidingschequesForm::ExtraReportDataSets() const { return {FTotalen}; }
-
-QString TDKOVerzamelstaatOpleidingschequesForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cRapportenMap)) : fileName;
-}

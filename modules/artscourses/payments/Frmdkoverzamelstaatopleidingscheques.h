@@ -40,7 +40,6 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;
-    QString GetReportFileName(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:

@@ -16,17 +16,6 @@ QString DatumTekst(const QDate& datum)
     return datum.toString(S("dd/MM/yyyy"));
 }
 
-bool Bevat(const QString& tekst, const QString& zoek)
-{
-    return tekst.contains(zoek, Qt::CaseInsensitive);
-}
-
-// An empty id of the class passes; else it must be the option's.
-bool IdFilter(int klasID, int optieID)
-{
-    return klasID < 0 || klasID == optieID;
-}
-
 bool Bit(int flags, int bit)
 {
     return (flags >> bit) & 1;
@@ -283,17 +272,7 @@ bool ToonKlas(const Dkoiwklasregels::TKlas& klas, const TNieuweLoopbaanFilter& f
         return false;
     if (!filter.NegeerKlassengroep && klas.KlassengroepID >= 0)
         return false;
-    if (!filter.NegeerOptie && !IdFilter(klas.OptieFilterID, filter.OptieID))
-        return false;
-    if (!filter.NegeerLeertraject && !IdFilter(klas.LeertrajectID, filter.LeertrajectID))
-        return false;
-    if (!filter.NegeerStudierichting && !IdFilter(klas.StudierichtingID, filter.StudierichtingID))
-        return false;
-    if (!filter.NegeerSectie && !IdFilter(klas.SectieID, filter.SectieID))
-        return false;
-    if (!filter.VrijeFilter.isEmpty() && !Bevat(klas.Code, filter.VrijeFilter) &&
-        !Bevat(klas.Omschrijving, filter.VrijeFilter) && !Bevat(klas.IVCode, filter.VrijeFilter) &&
-        !Bevat(klas.IVNaam, filter.VrijeFilter))
+    if (!Dkoiwklasregels::PastKenmerken(klas, filter))
         return false;
     // The age only counts when the class has a lowest age and the pupil's
     // age is known.

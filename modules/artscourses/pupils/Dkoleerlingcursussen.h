@@ -216,23 +216,12 @@ struct TCriterium
 bool VakLijnTest(int ivID, const TCriterium& criterium, const QSet<int>& groepVakken);
 
 // What the class filter compares a class with.
-struct TNieuweLoopbaanFilter
+struct TNieuweLoopbaanFilter : Dkoiwklasregels::TKlasKenmerkFilter
 {
     TCriterium Criterium;
     QSet<int> GroepVakken;
     int Vestigingsplaats = -1;
     bool NegeerKlassengroep = false;
-    bool NegeerOptie = false;
-    int OptieID = -1;
-    bool NegeerLeertraject = false;
-    int LeertrajectID = -1;
-    bool NegeerStudierichting = false;
-    int StudierichtingID = -1;
-    bool NegeerSectie = false;
-    int SectieID = -1;
-    QString VrijeFilter;
-    bool NegeerLeeftijd = false;
-    int Leeftijd = 0;
     bool VolleKlassen = false;
 };
 bool ToonKlas(const Dkoiwklasregels::TKlas& klas, const TNieuweLoopbaanFilter& filter);

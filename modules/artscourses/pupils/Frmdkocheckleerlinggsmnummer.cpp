@@ -3,8 +3,6 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
@@ -61,6 +59,7 @@ TDKOCheckLeerlingGSMNummerForm::TDKOCheckLeerlingGSMNummerForm(QWidget* parent)
     AddFormLink(S("Leerling fiche"), S("Leerling fiche"), S("TDKOLeerlingFicheForm"), true);
     AddFormLink(S("Gezin"), S("Gezin"), S("TDKOLeerlingGezinForm"));
     AddFormLink(S("Extra adressen"), S("Extra adressen"), S("TLeerlingAdresForm"));
+    SetShippedReportFolder(S(":/artscourses/pupils/reports"));
     AddReportDef(S("Afdruk resultaat"), S("llgsmnummercheck.arf"), true);
 
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
@@ -169,14 +168,6 @@ void TDKOCheckLeerlingGSMNummerForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("SC_ID=%1").arg(FSCID) << S("IS_ID=%1").arg(FISID) << S("JobID=%1").arg(FJobID);
     TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-QString TDKOCheckLeerlingGSMNummerForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/pupils/reports")) : fileName;
 }
 
 bool TDKOCheckLeerlingGSMNummerForm::CanClose()

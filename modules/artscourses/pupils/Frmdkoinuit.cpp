@@ -7,8 +7,6 @@
 #include "Iscolor.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -99,6 +97,7 @@ TDKOInuitForm::TDKOInuitForm(QWidget* parent)
     FTeBetalen = CreateClientDataSet(S(cTeBetalenProvider), S("CDSTeBetalen"));
 
     AddFormLink(S("Vrije velden"), S("Vrije velden"), S("TInUitVrijVeldForm"));
+    SetShippedReportFolder(S(":/artscourses/pupils/reports"));
     AddReportDef(S("Overzicht inschrijvingen"), S("odkoinuit.arf"), true);
     AddReportDef(S("Inschrijvingsfiche"), S("DKOinschrijving.arf"));
     AddReportDef(S("Fiscaal attest"), S("DKOFiscaalattest.arf"));
@@ -490,16 +489,6 @@ bool TDKOInuitForm::DoBeforePrint(const QString& reportName)
 QList<TDataSet*> TDKOInuitForm::ExtraReportDataSets() const
 {
     return {FBetalingen, FFiche, FLoopbanen, FTeBetalen};
-}
-
-// The layouts shipped with the module while the report folder has none of
-// that name.
-QString TDKOInuitForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/pupils/reports")) : fileName;
 }
 
 void TDKOInuitForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)

@@ -62,7 +62,6 @@ protected:
     bool ConfirmDelete(TDataSet& dataSet) override;
     void DoOnGetPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;
-    QString GetReportFileName(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;

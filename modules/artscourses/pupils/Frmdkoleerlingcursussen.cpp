@@ -7,8 +7,6 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkocommon.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -184,6 +182,7 @@ TDKOLeerlingCursussenForm::TDKOLeerlingCursussenForm(QWidget* parent)
 
     AddFormLink(S("Inschrijfwizard"), S("Inschrijfwizard"), S("TDKOInschrijfWizardForm"));
     AddFormLink(S("InschrijfwizardND"), S("InschrijfwizardND"), S("TDKOInschrijfWizardNDForm"));
+    SetShippedReportFolder(S(":/artscourses/pupils/reports"));
     AddReportDef(S("Overeenkomsrt 50% leerling"), S("DKOOvereenkomst50.arf"));
     AddReportDef(S("Fiche met historiek cursussen"), S("dkollhistoriek.arf"));
 
@@ -1215,14 +1214,6 @@ void TDKOLeerlingCursussenForm::DoOnGetPrintParams(QStringList& params)
     params << S("IS_ID=%1").arg(instelling) << S("SC_ID=") + FLoopbaan->ParamByName(S("SC_ID"))->Value().toString()
            << S("LL_ID=") + FLoopbaan->ParamByName(S("LL_ID"))->Value().toString();
     TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-QString TDKOLeerlingCursussenForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/pupils/reports")) : fileName;
 }
 
 TSettingsFrameClass TDKOLeerlingCursussenForm::SettingsFrameClass() const

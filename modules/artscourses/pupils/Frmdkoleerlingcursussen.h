@@ -110,7 +110,6 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
-    QString GetReportFileName(const QString& reportName) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 

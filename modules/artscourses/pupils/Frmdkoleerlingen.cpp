@@ -2,8 +2,6 @@
 
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -62,6 +60,9 @@ TDKOLeerlingenForm::TDKOLeerlingenForm(QWidget* parent, const QString& providerN
     SetTabCaption(S("Leerlingen DKO"));
     SetGroup(S("DKO Leerlingen"));
     SetDefaultBrowserForm(S(cInstellingenBrowser));
+    // The layouts shipped with the module while the report folder has none
+    // of that name.
+    SetShippedReportFolder(S(":/artscourses/pupils/reports"));
     CDSBrowse()->SetName(S("CDSLeerlingen"));
     SetColumns({{S("LL_NAAM"), S("Naam")},
                 {S("LL_VOORNAAM"), S("Voornaam")},
@@ -219,16 +220,6 @@ void TDKOLeerlingenForm::DoOnGetPrintParams(QStringList& params)
     if (params.filter(QRegularExpression(S("^KL_ID="), QRegularExpression::CaseInsensitiveOption)).isEmpty())
         params << S("KL_ID=-1");
     TBrowseBasisForm::DoOnGetPrintParams(params);
-}
-
-// The layouts shipped with the module while the report folder has none of
-// that name.
-QString TDKOLeerlingenForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TBrowseBasisForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/pupils/reports")) : fileName;
 }
 
 QString TDKOLeerlingenForm::VorigeSectie(const QString& section)

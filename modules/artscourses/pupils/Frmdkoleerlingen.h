@@ -66,7 +66,6 @@ protected:
     void DoBeforeOpen() override;
     void DoAfterOpen() override;
     void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
     // The section of the lists' last choices ("Vorige", below the screen's
     // own); what an older version kept in a bare "Vorige" moves there.
     static QString VorigeSectie(const QString& section);

@@ -5,8 +5,6 @@
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
@@ -70,6 +68,7 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
     FGroepen = CreateClientDataSet(S(cGroepenProvider), S("CDSAdmGroepen"));
     FOffVakken = CreateClientDataSet(S(cOffVakkenProvider), S("CDSOffVakken"));
 
+    SetShippedReportFolder(S(":/artscourses/pupils/reports"));
     AddReportDef(S("Cursussen andere academie"), S("OCursussenAAcad.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
@@ -256,14 +255,4 @@ void TDKOVakkenInAndereScholenForm::NaPost()
     const QVariant id = FVakken->FieldByName(S("DKB_ID"))->Value();
     FVakken->Reopen();
     FVakken->Locate(S("DKB_ID"), id);
-}
-
-// The layout shipped with the module while the report folder has none of
-// that name.
-QString TDKOVakkenInAndereScholenForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/pupils/reports")) : fileName;
 }

@@ -40,7 +40,6 @@ public:
 protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
-    QString GetReportFileName(const QString& reportName) override;
 
 private:
     void DescribeFields(TDataSet& dataSet);

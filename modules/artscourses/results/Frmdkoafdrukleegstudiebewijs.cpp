@@ -1,19 +1,13 @@
 #include "Frmdkoafdrukleegstudiebewijs.h"
 
-#include "Dkostudiebewijslijst.h"
 #include "Adminprefs.h"
-#include "Dkonaamsortering.h"
 #include "Dkostudiebewijsgroepregels.h"
 #include "Dkostudiebewijsregels.h"
 #include "Pickerbasis.h"
-#include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
-#include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 
@@ -25,8 +19,6 @@
 #include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -38,7 +30,7 @@ constexpr auto cRapport = "studiebewijs";
 
 } // namespace
 
-TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) : TQumoDBForm(parent)
+TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) : TDKOStudiebewijsBasisForm(parent)
 {
     SetCaption(S("DKO afdruk lege studiebewijzen"));
     SetTabCaption(S("Lege studiebewijzen"));
@@ -46,15 +38,7 @@ TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) 
     SetRightsKey(StaticClassName());
     SetDefaultBrowserForm(S(cBrowser));
 
-    FRijen = CreateClientDataSet(S(cRijenProvider), S("CDSStudiebewijzen"));
-    FRijen->SetIDField(S("J_ID"));
-    FRijen->SetAutoCommit(false);
-    FRijen->AfterOpen = [this](TDataSet& dataSet) { RijenGeopend(dataSet); };
-    FRijen->AfterClose = [this](TDataSet&) { UpdateActies(); };
-    FDSRijen = CreateDataSource(FRijen);
-    SetMainDataSource(FDSRijen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    MaakRijen(cRijenProvider, "J_ID");
     FAttesten = CreateClientDataSet(S(cAttestenProvider), S("CDSAttesten"));
     FAttesten->SetReadOnly(true);
     FScholen = CreateClientDataSet(S(cScholenProvider), S("CDSSelectSchool"));
@@ -63,24 +47,14 @@ TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) 
     AddUnlistedReportDef(S(cRapport), S("dkoattest.arf"));
 
     FAVoorbereiden = Basescreens::NewAction(this, S("V&oorbereiden"), S("AVoorbereiden"), [this] { Voorbereiden(); });
-    FAAfdrukken = Basescreens::NewAction(this, S("&Afdrukken"), S("AAfdrukken"), [this] { Afdrukken(); });
-    FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
-    FAAlles = Basescreens::NewAction(this, S("A&lles selecteren"), S("AAllesSelecteren"), [this] {
-        FRijen->SetSelectedField(S("J_BOOLEAN1"), true);
-    });
-    FANiets = Basescreens::NewAction(this, S("&Niets selecteren"), S("ANietsSelecteren"), [this] {
-        FRijen->SetSelectedField(S("J_BOOLEAN1"), false);
-    });
-
-    auto* bar = Named<QToolBar>(S("TBLegeStudiebewijzen"), this);
-    FBHoofd = Basescreens::ActionButton(bar, FAVoorbereiden, S("BVoorbereiden"));
-    bar->addWidget(FBHoofd);
-    bar->addAction(FALeegmaken);
+    MaakActies([this] { Afdrukken(); }, [this] { Leegmaken(); },
+               [this] { FRijen->SetSelectedField(S("J_BOOLEAN1"), true); },
+               [this] { FRijen->SetSelectedField(S("J_BOOLEAN1"), false); });
+    QToolBar* bar = Werkbalk("TBLegeStudiebewijzen", FAVoorbereiden, "BVoorbereiden");
 
     auto* boven = new QWidget(this);
     auto* form = new QFormLayout(boven);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), boven);
-    FLEInstelling->SetLookupDataSet(FScholen, S("SC_ID"), S("IS_CODE"));
+    FLEInstelling = NieuweLookup("LEInstelling", FScholen, "SC_ID", "IS_CODE");
     form->addRow(S("&Instelling"), FLEInstelling);
     auto* graden = new QGroupBox(S("Graden:"), boven);
     auto* gradenRij = new QHBoxLayout(graden);
@@ -100,7 +74,7 @@ TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) 
     form->addRow(FCBLaatsteJaar);
     FLEInstelling->OnChange = [this] { UpdateActies(); };
 
-    FGrid = Dkostudiebewijslijst::Indeling(this, bar, boven, FAAlles, FANiets, FDSRijen);
+    Indeling(bar, boven);
     UpdateActies();
 }
 
@@ -114,7 +88,7 @@ void TDKOAfdrukLeegStudiebewijsForm::DoSetMasterBrowser(TDataSource* master)
     } else {
         FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
     }
-    TQumoDBForm::DoSetMasterBrowser(master);
+    TDKOStudiebewijsBasisForm::DoSetMasterBrowser(master);
     UpdateActies();
 }
 
@@ -204,15 +178,12 @@ void TDKOAfdrukLeegStudiebewijsForm::UpdateActies()
     const bool graad = FCBLagere->isChecked() || FCBMiddelbare->isChecked() || FCBHogere->isChecked() ||
                        FCBSpecialisatie->isChecked();
     FAVoorbereiden->setEnabled(!open && SchoolID() >= 0 && graad);
-    FAAfdrukken->setEnabled(rijen);
-    FALeegmaken->setEnabled(open);
-    FAAlles->setEnabled(rijen);
-    FANiets->setEnabled(rijen);
+    ZetLijstActies(open, rijen);
 }
 
 QString TDKOAfdrukLeegStudiebewijsForm::GetReportFileName(const QString& reportName)
 {
-    QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    QString fileName = TDKOStudiebewijsBasisForm::GetReportFileName(reportName);
     if (reportName == S(cRapport) && FAttesten->Active() && !FAttesten->IsEmpty()) {
         // The form of the type with "_leeg" behind the stored name; a report
         // folder that holds no such file has the blank form under the
@@ -231,5 +202,5 @@ QString TDKOAfdrukLeegStudiebewijsForm::GetReportFileName(const QString& reportN
 void TDKOAfdrukLeegStudiebewijsForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("jobid=%1").arg(FJobID);
-    TQumoDBForm::DoOnGetPrintParams(params);
+    TDKOStudiebewijsBasisForm::DoOnGetPrintParams(params);
 }

@@ -4,22 +4,19 @@
 // would get; the user unticks those who need none, and every type's blank
 // form prints once for the ticked pupils.
 
-#include "widgets/Qumodbform.h"
+#include "Frmdkostudiebewijsbasis.h"
 
-#include <QStringList>
 #include <QVariantList>
 
 class QAction;
 class QCheckBox;
-class QToolButton;
 class TDataSet;
 class TDataSource;
 class TField;
 class TQumoClientDataSet;
-class TQumoDBgrid;
 class TQumoLookupEdit;
 
-class TDKOAfdrukLeegStudiebewijsForm : public TQumoDBForm
+class TDKOAfdrukLeegStudiebewijsForm : public TDKOStudiebewijsBasisForm
 {
     QUMO_FORM_CLASS(TDKOAfdrukLeegStudiebewijsForm)
 public:
@@ -32,8 +29,6 @@ public:
     int JobID() const { return FJobID; }
     const QVariantList& JobWaarden() const { return FJobWaarden; }
     int SchoolID() const;
-    // The report files the last "&Afdrukken" printed.
-    const QStringList& Afgedrukt() const { return FAfgedrukt; }
 
     void Voorbereiden();
     void Afdrukken();
@@ -44,13 +39,10 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
 
-private:
-    void RijenGeopend(TDataSet& dataSet);
-    void UpdateActies();
+    void RijenGeopend(TDataSet& dataSet) override;
+    void UpdateActies() override;
 
-    TQumoClientDataSet* FRijen = nullptr;
-    TDataSource* FDSRijen = nullptr;
-    TQumoClientDataSet* FAttesten = nullptr;
+private:
     TQumoClientDataSet* FScholen = nullptr;
     TField* FSCIDField = nullptr;
 
@@ -60,15 +52,8 @@ private:
     QCheckBox* FCBHogere = nullptr;
     QCheckBox* FCBSpecialisatie = nullptr;
     QCheckBox* FCBLaatsteJaar = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
-    QToolButton* FBHoofd = nullptr;
     QAction* FAVoorbereiden = nullptr;
-    QAction* FAAfdrukken = nullptr;
-    QAction* FALeegmaken = nullptr;
-    QAction* FAAlles = nullptr;
-    QAction* FANiets = nullptr;
 
     int FJobID = -1;
     QVariantList FJobWaarden;
-    QStringList FAfgedrukt;
 };

@@ -6,8 +6,6 @@
 #include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -136,6 +134,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     FDSCriteria = CreateDataSource(FCriteria);
     SetMainDataSource(FDSCriteria);
 
+    SetShippedReportFolder(S(":/artscourses/results/reports"));
     AddReportDef(S("Fiche criterium"), S("dkofcriterium.arf"), true);
     AddReportDef(S(cOverzichtOptie), S("dkoocriteria.arf"));
     AddReportDef(S(cOverzichtDomein), S("dkoacriteria.arf"));
@@ -474,14 +473,6 @@ void TKopieerDKOCriteriaForm::ModusGewijzigd()
         knop->setEnabled(ZelfdeOptie());
     for (QRadioButton* knop : std::as_const(RGAndereOpties))
         knop->setEnabled(!ZelfdeOptie());
-}
-
-QString TDKOCriteriaForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/results/reports")) : fileName;
 }
 
 bool TDKOCriteriaForm::DoBeforePrint(const QString& reportName)

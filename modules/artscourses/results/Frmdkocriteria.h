@@ -48,8 +48,6 @@ public:
 protected:
     void InitDataModule() override;
     void DoOnGetPrintParams(QStringList& params) override;
-    // The layout of the report folder, else the one shipped with the module.
-    QString GetReportFileName(const QString& reportName) override;
     // The overviews read the criteria of the option or the domain first.
     bool DoBeforePrint(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;

@@ -6,8 +6,6 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
@@ -116,6 +114,7 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     FDSVakken = CreateDataSource(FVakken);
     SetMainDataSource(FDSVakken);
 
+    SetShippedReportFolder(S(":/artscourses/results/reports"));
     AddReportDef(S(cRapport), S("dkoprocesverbaal.arf"), true);
     SetSaveOnPrint(true);
 
@@ -408,12 +407,4 @@ TDataSet* TDKOPVForm::ListReportDataSet(const QString& reportName)
 {
     Q_UNUSED(reportName);
     return FVakken;
-}
-
-QString TDKOPVForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/results/reports")) : fileName;
 }

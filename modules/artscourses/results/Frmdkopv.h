@@ -51,8 +51,6 @@ protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    // The layout of the report folder, else the one shipped with the module.
-    QString GetReportFileName(const QString& reportName) override;
     TDataSet* ListReportDataSet(const QString& reportName) override;
 
 private:

@@ -1,19 +1,12 @@
 #include "Frmdkostudiebewijzenafdrukken.h"
 
-#include "Dkostudiebewijslijst.h"
 #include "Adminprefs.h"
-#include "Dkonaamsortering.h"
 #include "Dkostudiebewijsgroepregels.h"
-#include "Dkostudiebewijsregels.h"
 #include "Pickerbasis.h"
-#include "comn/Qumoutils.h"
+#include "db/Datasetplaats.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
-#include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 
@@ -23,11 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QScopeGuard>
 #include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -38,7 +27,6 @@ constexpr auto cVestigingenProvider = "DSPSelectVPPerIS";
 constexpr auto cKlasProvider = "DSPSelectDKOKlas";
 constexpr auto cAttestProvider = "DSPDKOSelectAttest";
 constexpr auto cOptieProvider = "DKOSelectIngOptie";
-constexpr auto cCodesProvider = "ParmDropDown";
 constexpr auto cBrowser = "TDKOBrowseInstellingenForm";
 constexpr auto cRapport = "Afdrukken studiebewijzen";
 
@@ -57,7 +45,8 @@ void StilZetten(TQumoLookupEdit* lookup, qint64 id)
 
 } // namespace
 
-TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent) : TQumoDBForm(parent)
+TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent)
+    : TDKOStudiebewijsBasisForm(parent)
 {
     SetCaption(S("DKO Studiebewijzen afdrukken in groep"));
     SetTabCaption(S("Studiebewijzen afdrukken"));
@@ -65,23 +54,15 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
     SetRightsKey(StaticClassName());
     SetDefaultBrowserForm(S(cBrowser));
 
-    FRijen = CreateClientDataSet(S(cRijenProvider), S("CDSStudiebewijzen"));
-    FRijen->SetIDField(S("DKS_ID"));
+    MaakRijen(cRijenProvider, "DKS_ID");
     // The ticks are the screen's own: nothing goes to the server.
-    FRijen->SetAutoCommit(false);
     FRijen->SetCheckField(S("SELECTED"));
     FRijen->AddCalcField(S("DKS_SCORE100"), TFieldType::ftFloat);
     FRijen->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("DKS_SCORE100"))
             ->SetAsFloat(Dkostudiebewijsgroepregels::Score100(dataSet.FieldByName(S("DKS_PERCENTAGE"))->AsFloat()));
     };
-    FRijen->AfterOpen = [this](TDataSet& dataSet) { RijenGeopend(dataSet); };
-    FRijen->AfterClose = [this](TDataSet&) { UpdateActies(); };
     FRijen->AfterScroll = [this](TDataSet&) { UpdateActies(); };
-    FDSRijen = CreateDataSource(FRijen);
-    SetMainDataSource(FDSRijen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
 
     FScholen = CreateClientDataSet(S(cScholenProvider), S("CDSSelectSchool"));
     FScholen->SetReadOnly(true);
@@ -95,30 +76,18 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
     FAttesten->SetReadOnly(true);
     FOpties = CreateClientDataSet(S(cOptieProvider), S("CDSSelectOptie"));
     FOpties->SetReadOnly(true);
-    const auto code = [this](const char* naam, const char* type) {
-        TQumoClientDataSet* ds = CreateClientDataSet(S(cCodesProvider), S(naam));
-        ds->SetReadOnly(true);
-        ds->ParamByName(S("P_TYPE"))->SetAsString(S(type));
-        return ds;
-    };
-    FLeerjaar = code("CDSSelectLeerjaar", "KGLJ");
-    FSectie = code("CDSSelectSectie", "DKSC");
-    FDomein = code("CDSSelectDomein", "DKDO");
-    FGraad = code("CDSSelectGraad", "DKGR");
+    FLeerjaar = CodeLijst("CDSSelectLeerjaar", "KGLJ");
+    FSectie = CodeLijst("CDSSelectSectie", "DKSC");
+    FDomein = CodeLijst("CDSSelectDomein", "DKDO");
+    FGraad = CodeLijst("CDSSelectGraad", "DKGR");
 
     AddReportDef(S(cRapport), S(StandaardFormulier), true);
     SetSaveOnPrint(true);
 
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
-    FAAfdrukken = Basescreens::NewAction(this, S("&Afdrukken"), S("AAfdrukken"), [this] { Afdrukken(); });
-    FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
-    FAAlles = Basescreens::NewAction(this, S("A&lles selecteren"), S("AAllesSelecteren"), [this] { Selecteren(true); });
-    FANiets = Basescreens::NewAction(this, S("&Niets selecteren"), S("ANietsSelecteren"), [this] { Selecteren(false); });
-
-    auto* bar = Named<QToolBar>(S("TBStudiebewijzen"), this);
-    FBHoofd = Basescreens::ActionButton(bar, FAOphalen, S("BOphalen"));
-    bar->addWidget(FBHoofd);
-    bar->addAction(FALeegmaken);
+    MaakActies([this] { Afdrukken(); }, [this] { Leegmaken(); }, [this] { Selecteren(true); },
+               [this] { Selecteren(false); });
+    QToolBar* bar = Werkbalk("TBStudiebewijzen", FAOphalen, "BOphalen");
 
     auto* boven = new QWidget(this);
     auto* bovenRij = new QHBoxLayout(boven);
@@ -141,18 +110,14 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
     FEDomein = NieuweLookup("EDomein", FDomein, "P_ID", "P_OMSCHRIJVING");
     FESectie = NieuweLookup("ESectie", FSectie, "P_ID", "P_CODE");
     FEGraad = NieuweLookup("EGraad", FGraad, "P_ID", "P_CODE");
-    const QList<std::pair<const char*, TQumoLookupEdit*>> filters = {
-        {"&Leerjaar", FELeerjaar}, {"&Optie", FEOptie},   {"S&tudiebewijs", FEStudiebewijs},
-        {"&Domein", FEDomein},     {"Se&ctie", FESectie}, {"&Graad", FEGraad}};
-    int plaats = 0;
-    for (const auto& [caption, lookup] : filters) {
-        auto* label = new QLabel(S(caption), filter);
-        label->setBuddy(lookup);
-        rooster->addWidget(label, plaats / 3, (plaats % 3) * 2);
-        rooster->addWidget(lookup, plaats / 3, (plaats % 3) * 2 + 1);
-        ++plaats;
-        lookup->OnChange = [this] { PasFilterToe(); };
-    }
+    FilterRooster(filter, rooster,
+                  {{"&Leerjaar", FELeerjaar},
+                   {"&Optie", FEOptie},
+                   {"S&tudiebewijs", FEStudiebewijs},
+                   {"&Domein", FEDomein},
+                   {"Se&ctie", FESectie},
+                   {"&Graad", FEGraad}},
+                  3, [this] { PasFilterToe(); });
     FEDomein->OnChange = [this] { DomeinGekozen(); };
     FCBDefinitief = Named<QCheckBox>(S("CBDefinitief"), S("Definitieve studiebewijzen"), filter);
     FCBDefinitief->setChecked(true);
@@ -164,7 +129,7 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
     bovenRij->addWidget(keuze);
     bovenRij->addWidget(filter, 1);
 
-    FGrid = Dkostudiebewijslijst::Indeling(this, bar, boven, FAAlles, FANiets, FDSRijen);
+    Indeling(bar, boven);
 
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     FLESchooljaar->OnChange = [this] { SchooljaarGekozen(); };
@@ -179,14 +144,6 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
     UpdateActies();
 }
 
-TQumoLookupEdit* TDKOStudiebewijzenAfdrukkenForm::NieuweLookup(const char* naam, TDataSet* lijst, const char* id,
-                                                                const char* toon)
-{
-    auto* lookup = Named<TQumoLookupEdit>(S(naam), this);
-    lookup->SetLookupDataSet(lijst, S(id), S(toon));
-    return lookup;
-}
-
 void TDKOStudiebewijzenAfdrukkenForm::DoSetMasterBrowser(TDataSource* master)
 {
     FMaster.Bind(*this, master);
@@ -196,7 +153,7 @@ void TDKOStudiebewijzenAfdrukkenForm::DoSetMasterBrowser(TDataSource* master)
         Adminprefs::InitInstellingLookup(FLEInstelling, master);
     else
         FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
-    TQumoDBForm::DoSetMasterBrowser(master);
+    TDKOStudiebewijsBasisForm::DoSetMasterBrowser(master);
     UpdateActies();
 }
 
@@ -320,13 +277,7 @@ void TDKOStudiebewijzenAfdrukkenForm::Selecteren(bool aan)
 {
     if (!FRijen->Active() || FRijen->IsEmpty())
         return;
-    FRijen->DisableControls();
-    const TBookmark plaats = FRijen->GetBookmark();
-    const auto herstel = qScopeGuard([this, plaats] {
-        if (FRijen->BookmarkValid(plaats))
-            FRijen->GotoBookmark(plaats);
-        FRijen->EnableControls();
-    });
+    const TDataSetPlaats plaats(FRijen);
     for (FRijen->First(); !FRijen->Eof(); FRijen->Next()) {
         FRijen->Edit();
         FRijen->FieldByName(S("SELECTED"))->SetAsString(aan ? S("+") : S("-"));
@@ -340,30 +291,8 @@ void TDKOStudiebewijzenAfdrukkenForm::Afdrukken()
         return;
     if (FRijen->State() != dsBrowse)
         FRijen->Post();
-    TCursorGuard cursor;
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    TPrintOptionsGuard opties(*manager, true);
-    FAfgedrukt.clear();
-    FAfdrukBezig = true;
-    FRijen->DisableControls();
-    const TBookmark plaats = FRijen->GetBookmark();
-    const auto herstel = qScopeGuard([this, plaats] {
-        FAfdrukBezig = false;
-        if (FRijen->BookmarkValid(plaats))
-            FRijen->GotoBookmark(plaats);
-        FRijen->EnableControls();
-    });
-    for (FRijen->First(); !FRijen->Eof(); FRijen->Next()) {
-        // An unselected row prints nothing.
-        if (FRijen->FieldByName(S("SELECTED"))->AsString() != S("+"))
-            continue;
-        // Every selected certificate straight to the default printer.
-        manager->Options().ShowPrinterSetup = false;
-        manager->Options().PrinterName = manager->GetDefaultPrinterName();
-        FAfgedrukt << GetReportFileName(S(cRapport));
-        Print(S(cRapport));
-    }
+    // Every selected certificate straight to the default printer.
+    AangevinktenAfdrukken(S(cRapport), "SELECTED", false);
 }
 
 void TDKOStudiebewijzenAfdrukkenForm::Leegmaken()
@@ -414,33 +343,22 @@ void TDKOStudiebewijzenAfdrukkenForm::UpdateActies()
     const bool open = FRijen->Active();
     const bool rijen = open && !FRijen->IsEmpty();
     FAOphalen->setEnabled(!rijen && InstellingID() >= 0 && FLESchooljaar->GetLookupID() >= 0);
-    FAAfdrukken->setEnabled(rijen);
-    FALeegmaken->setEnabled(open);
-    FAAlles->setEnabled(rijen);
-    FANiets->setEnabled(rijen);
+    ZetLijstActies(open, rijen);
 }
 
 QString TDKOStudiebewijzenAfdrukkenForm::GetReportFileName(const QString& reportName)
 {
-    QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    QString fileName = TDKOStudiebewijsBasisForm::GetReportFileName(reportName);
     if (reportName == S(cRapport) && FRijen->Active() && !FRijen->IsEmpty()) {
         if (FRijen->FieldByName(S("SELECTED"))->AsString() != S("+"))
             return {};
-        const QVariant type = FRijen->FieldByName(S("DKS_ATTEST_FK"))->Value();
-        const bool gevonden = FAttesten->Active() && !type.isNull() && FAttesten->Locate(S("AT_ID"), type);
-        fileName = Dkostudiebewijsregels::RapportBestand(
-            gevonden ? FAttesten->FieldByName(S("AT_FORMULIER"))->Value() : QVariant(), gevonden, S(StandaardFormulier));
+        fileName = AttestFormulier("DKS_ATTEST_FK", S(StandaardFormulier));
     }
     return fileName;
 }
 
 void TDKOStudiebewijzenAfdrukkenForm::DoOnGetPrintParams(QStringList& params)
 {
-    if (FRijen->Active() && !FRijen->IsEmpty())
-        params << S("GT_ID=%1").arg(FRijen->FieldByName(S("DKS_ID"))->AsString())
-               << S("LL_ID=%1").arg(FRijen->FieldByName(S("LL_ID"))->AsString())
-               << S("IU_ID=%1").arg(FRijen->FieldByName(S("IU_ID"))->AsString());
-    params << S("IS_ID=%1").arg(InstellingID()) << S("SC_ID=%1").arg(SchoolID())
-           << S("SJ_ID=%1").arg(FLESchooljaar->GetLookupID());
-    TQumoDBForm::DoOnGetPrintParams(params);
+    StudiebewijsParams(params, "DKS_ID", InstellingID(), SchoolID(), FLESchooljaar->GetLookupID());
+    TDKOStudiebewijsBasisForm::DoOnGetPrintParams(params);
 }

@@ -4,21 +4,16 @@
 // client, ticked row by row and printed, each on the form of its type.
 
 #include "Dkomasterinstelling.h"
-#include "widgets/Qumodbform.h"
-
-#include <QStringList>
+#include "Frmdkostudiebewijsbasis.h"
 
 class QAction;
 class QCheckBox;
-class QToolButton;
 class TDataSet;
 class TDataSource;
-class TField;
 class TQumoClientDataSet;
-class TQumoDBgrid;
 class TQumoLookupEdit;
 
-class TDKOStudiebewijzenAfdrukkenForm : public TQumoDBForm
+class TDKOStudiebewijzenAfdrukkenForm : public TDKOStudiebewijsBasisForm
 {
     QUMO_FORM_CLASS(TDKOStudiebewijzenAfdrukkenForm)
 public:
@@ -34,8 +29,6 @@ public:
     int InstellingID() const;
     // The row filter of the filter look-ups and the two check boxes.
     QString RijFilter() const;
-    // The report files of the certificates the last "&Afdrukken" printed.
-    const QStringList& Afgedrukt() const { return FAfgedrukt; }
 
     void Ophalen();
     void Afdrukken();
@@ -47,8 +40,10 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
 
+    void RijenGeopend(TDataSet& dataSet) override;
+    void UpdateActies() override;
+
 private:
-    void RijenGeopend(TDataSet& dataSet);
     void InstellingGekozen();
     void SchooljaarGekozen();
     void VestigingGekozen();
@@ -56,16 +51,11 @@ private:
     void VinkGewijzigd(QCheckBox* vink);
     void PasFilterToe();
     void ZetVergrendeld(bool vergrendeld);
-    void UpdateActies();
-    TQumoLookupEdit* NieuweLookup(const char* naam, TDataSet* lijst, const char* id, const char* toon);
 
-    TQumoClientDataSet* FRijen = nullptr;
-    TDataSource* FDSRijen = nullptr;
     TQumoClientDataSet* FScholen = nullptr;
     TQumoClientDataSet* FSchooljaren = nullptr;
     TQumoClientDataSet* FVestigingen = nullptr;
     TQumoClientDataSet* FKlassen = nullptr;
-    TQumoClientDataSet* FAttesten = nullptr;
     TQumoClientDataSet* FOpties = nullptr;
     TQumoClientDataSet* FLeerjaar = nullptr;
     TQumoClientDataSet* FSectie = nullptr;
@@ -85,13 +75,5 @@ private:
     TQumoLookupEdit* FEGraad = nullptr;
     QCheckBox* FCBDefinitief = nullptr;
     QCheckBox* FCBVoorlopig = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
-    QToolButton* FBHoofd = nullptr;
     QAction* FAOphalen = nullptr;
-    QAction* FAAfdrukken = nullptr;
-    QAction* FALeegmaken = nullptr;
-    QAction* FAAlles = nullptr;
-    QAction* FANiets = nullptr;
-    QStringList FAfgedrukt;
-    bool FAfdrukBezig = false;
 };

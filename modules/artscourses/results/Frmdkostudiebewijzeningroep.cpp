@@ -1,16 +1,11 @@
 #include "Frmdkostudiebewijzeningroep.h"
 
-#include "Dkostudiebewijslijst.h"
 #include "Adminprefs.h"
-#include "Dkonaamsortering.h"
 #include "Dkostudiebewijsgroepregels.h"
-#include "Dkostudiebewijsregels.h"
 #include "Pickerbasis.h"
-#include "comn/Qumoutils.h"
+#include "db/Datasetplaats.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
@@ -24,12 +19,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -39,7 +30,6 @@ constexpr auto cSchooljarenProvider = "DSPSelectCurrentSJ";
 constexpr auto cAttestProvider = "DSPDKOSelectAttest";
 constexpr auto cOptieProvider = "DKOSelectIngOptie";
 constexpr auto cKlasProvider = "DSPSelectDKOKlas";
-constexpr auto cCodesProvider = "ParmDropDown";
 constexpr auto cBrowser = "TDKOBrowseInstellingenForm";
 constexpr auto cRapport = "Studiebewijs";
 
@@ -55,7 +45,7 @@ qint64 ID(const TQumoLookupEdit* lookup)
 
 } // namespace
 
-TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : TQumoDBForm(parent)
+TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : TDKOStudiebewijsBasisForm(parent)
 {
     SetCaption(S("DKO Studiebewijzen toekennen in groep"));
     SetTabCaption(S("Studiebewijzen toekennen"));
@@ -63,9 +53,7 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
     SetRightsKey(StaticClassName());
     SetDefaultBrowserForm(S(cBrowser));
 
-    FRijen = CreateClientDataSet(S(cRijenProvider), S("CDSStudiebewijzen"));
-    FRijen->SetIDField(S("J_ID"));
-    FRijen->SetAutoCommit(false);
+    MaakRijen(cRijenProvider, "J_ID");
     FRijen->AddCalcField(S("DKS_SCORE100"), TFieldType::ftFloat);
     FRijen->AddCalcField(S("AG_DKOSectie"), TFieldType::ftString, 80);
     FRijen->AddCalcField(S("AG_DKODomein"), TFieldType::ftString, 80);
@@ -87,16 +75,10 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
         code(FDomein, "AG_DKODOMEIN_FKP", "AG_DKODomein");
         code(FGraad, "AG_DKOGRAAD_FKP", "AG_DKOGraad");
     };
-    FRijen->AfterOpen = [this](TDataSet& dataSet) { RijenGeopend(dataSet); };
     FRijen->AfterScroll = [this](TDataSet&) { RijGewijzigd(); };
     FRijen->AfterPost = [this](TDataSet&) { UpdateActies(); };
-    FRijen->AfterClose = [this](TDataSet&) { UpdateActies(); };
-    FDSRijen = CreateDataSource(FRijen);
-    SetMainDataSource(FDSRijen);
     // The rows are those job 236 proposed: none are added or removed, and an
     // awarded certificate is not touched.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
     OnCanEdit = [this](TQumoDBForm&) {
         return FRijen->Active() && !FRijen->IsEmpty() && !Plus(*FRijen, "J_BOOLEAN2");
     };
@@ -111,17 +93,11 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
     FOpties->SetReadOnly(true);
     FKlassen = CreateClientDataSet(S(cKlasProvider), S("CDSSelectKlas"));
     FKlassen->SetReadOnly(true);
-    const auto code = [this](const char* naam, const char* type) {
-        TQumoClientDataSet* ds = CreateClientDataSet(S(cCodesProvider), S(naam));
-        ds->SetReadOnly(true);
-        ds->ParamByName(S("P_TYPE"))->SetAsString(S(type));
-        return ds;
-    };
-    FLeerjaar = code("CDSSelectLeerjaar", "KGLJ");
-    FSectie = code("CDSSelectSectie", "DKSC");
-    FDomein = code("CDSSelectDomein", "DKDO");
-    FGraad = code("CDSSelectGraad", "DKGR");
-    FStudierichting = code("CDSSelectStudierichting", "DKRI");
+    FLeerjaar = CodeLijst("CDSSelectLeerjaar", "KGLJ");
+    FSectie = CodeLijst("CDSSelectSectie", "DKSC");
+    FDomein = CodeLijst("CDSSelectDomein", "DKDO");
+    FGraad = CodeLijst("CDSSelectGraad", "DKGR");
+    FStudierichting = CodeLijst("CDSSelectStudierichting", "DKRI");
 
     AddFormLink(S("Leerling fiche"), S("Leerling fiche"), S("TDKOLeerlingFicheForm"), true);
     AddFormLink(S("Leerling inschrijvingen"), S("Leerling inschrijvingen"), S("TDKOInuitForm"));
@@ -135,15 +111,9 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
 
     FAVoorbereiden = Basescreens::NewAction(this, S("V&oorbereiden"), S("AVoorbereiden"), [this] { Voorbereiden(); });
     FAUitvoeren = Basescreens::NewAction(this, S("&Uitvoeren"), S("AUitvoeren"), [this] { Uitvoeren(); });
-    FAAfdrukken = Basescreens::NewAction(this, S("&Afdrukken"), S("AAfdrukken"), [this] { Afdrukken(); });
-    FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
-    FAAlles = Basescreens::NewAction(this, S("A&lles selecteren"), S("AAllesSelecteren"), [this] { AllesSelecteren(); });
-    FANiets = Basescreens::NewAction(this, S("&Niets selecteren"), S("ANietsSelecteren"), [this] { NietsSelecteren(); });
-
-    auto* bar = Named<QToolBar>(S("TBStudiebewijzen"), this);
-    FBHoofd = Basescreens::ActionButton(bar, FAVoorbereiden, S("BVoorbereiden"));
-    bar->addWidget(FBHoofd);
-    bar->addAction(FALeegmaken);
+    MaakActies([this] { Afdrukken(); }, [this] { Leegmaken(); }, [this] { AllesSelecteren(); },
+               [this] { NietsSelecteren(); });
+    QToolBar* bar = Werkbalk("TBStudiebewijzen", FAVoorbereiden, "BVoorbereiden");
 
     auto* boven = new QWidget(this);
     auto* bovenRij = new QHBoxLayout(boven);
@@ -174,22 +144,20 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
     FEGraad = NieuweLookup("EGraad", FGraad, "P_ID", "P_CODE");
     FEKlas = NieuweLookup("EKlas", FKlassen, "KL_ID", "KL_CODE");
     FEStudierichting = NieuweLookup("EStudierichting", FStudierichting, "P_ID", "P_CODE");
-    const QList<std::pair<const char*, TQumoLookupEdit*>> filters = {
-        {"&Leerjaar", FELeerjaar}, {"&Optie", FEOptie},   {"&Attest", FEAttest}, {"Domein", FEDomein},
-        {"Sectie", FESectie},      {"&Graad", FEGraad},   {"&Klas", FEKlas},     {"Studierichting", FEStudierichting}};
-    int plaats = 0;
-    for (const auto& [caption, lookup] : filters) {
-        auto* label = new QLabel(S(caption), filter);
-        label->setBuddy(lookup);
-        rooster->addWidget(label, plaats / 4, (plaats % 4) * 2);
-        rooster->addWidget(lookup, plaats / 4, (plaats % 4) * 2 + 1);
-        ++plaats;
-        lookup->OnChange = [this] { PasFilterToe(); };
-    }
+    FilterRooster(filter, rooster,
+                  {{"&Leerjaar", FELeerjaar},
+                   {"&Optie", FEOptie},
+                   {"&Attest", FEAttest},
+                   {"Domein", FEDomein},
+                   {"Sectie", FESectie},
+                   {"&Graad", FEGraad},
+                   {"&Klas", FEKlas},
+                   {"Studierichting", FEStudierichting}},
+                  4, [this] { PasFilterToe(); });
     bovenRij->addWidget(keuze);
     bovenRij->addWidget(filter, 1);
 
-    FGrid = Dkostudiebewijslijst::Indeling(this, bar, boven, FAAlles, FANiets, FDSRijen);
+    Indeling(bar, boven);
 
     connect(FCBVoorlopig, &QCheckBox::toggled, this, [this](bool aan) {
         // Provisional certificates are awarded whatever the results.
@@ -212,14 +180,6 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
     UpdateActies();
 }
 
-TQumoLookupEdit* TDKOStudiebewijzenInGroepForm::NieuweLookup(const char* naam, TDataSet* lijst, const char* id,
-                                                              const char* toon)
-{
-    auto* lookup = Named<TQumoLookupEdit>(S(naam), this);
-    lookup->SetLookupDataSet(lijst, S(id), S(toon));
-    return lookup;
-}
-
 void TDKOStudiebewijzenInGroepForm::DoSetMasterBrowser(TDataSource* master)
 {
     FMaster.Bind(*this, master);
@@ -228,7 +188,7 @@ void TDKOStudiebewijzenInGroepForm::DoSetMasterBrowser(TDataSource* master)
     } else {
         FLESelectIS->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     }
-    TQumoDBForm::DoSetMasterBrowser(master);
+    TDKOStudiebewijsBasisForm::DoSetMasterBrowser(master);
     if (!FSchooljaren->Active())
         FSchooljaren->Open();
     UpdateActies();
@@ -356,30 +316,8 @@ void TDKOStudiebewijzenInGroepForm::Afdrukken()
 {
     if (!FRijen->Active() || FRijen->IsEmpty())
         return;
-    TCursorGuard cursor;
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    TPrintOptionsGuard opties(*manager, true);
     // The printer dialog comes once, for the first certificate.
-    bool eerste = true;
-    FAfgedrukt.clear();
-    FAfdrukBezig = true;
-    FRijen->DisableControls();
-    const TBookmark plaats = FRijen->GetBookmark();
-    const auto herstel = qScopeGuard([this, plaats] {
-        FAfdrukBezig = false;
-        if (FRijen->BookmarkValid(plaats))
-            FRijen->GotoBookmark(plaats);
-        FRijen->EnableControls();
-    });
-    for (FRijen->First(); !FRijen->Eof(); FRijen->Next()) {
-        if (!Plus(*FRijen, "J_BOOLEAN1"))
-            continue;
-        manager->Options().ShowPrinterSetup = eerste;
-        eerste = false;
-        FAfgedrukt << GetReportFileName(S(cRapport));
-        Print(S(cRapport));
-    }
+    AangevinktenAfdrukken(S(cRapport), "J_BOOLEAN1", true);
 }
 
 void TDKOStudiebewijzenInGroepForm::Leegmaken()
@@ -396,7 +334,7 @@ void TDKOStudiebewijzenInGroepForm::Leegmaken()
 
 bool TDKOStudiebewijzenInGroepForm::CanClose()
 {
-    if (!TQumoDBForm::CanClose())
+    if (!TDKOStudiebewijsBasisForm::CanClose())
         return false;
     if (FJobID != -1)
         RunUserAction([this] { CleanJob(JobStudiebewijzenInGroep, FJobID, FJobData); });
@@ -407,13 +345,7 @@ void TDKOStudiebewijzenInGroepForm::AllesSelecteren()
 {
     if (!FRijen->Active() || FRijen->IsEmpty())
         return;
-    FRijen->DisableControls();
-    const TBookmark plaats = FRijen->GetBookmark();
-    const auto herstel = qScopeGuard([this, plaats] {
-        if (FRijen->BookmarkValid(plaats))
-            FRijen->GotoBookmark(plaats);
-        FRijen->EnableControls();
-    });
+    const TDataSetPlaats plaats(FRijen);
     for (FRijen->First(); !FRijen->Eof(); FRijen->Next()) {
         if (Plus(*FRijen, "J_BOOLEAN2"))
             continue;
@@ -479,31 +411,19 @@ void TDKOStudiebewijzenInGroepForm::UpdateActies()
     const bool rijen = open && !FRijen->IsEmpty();
     FAVoorbereiden->setEnabled(!open && InstellingID() >= 0 && FLESchooljaar->GetLookupID() >= 0);
     FAUitvoeren->setEnabled(rijen && !FUitgevoerd);
-    FAAfdrukken->setEnabled(rijen);
-    FALeegmaken->setEnabled(open);
-    FAAlles->setEnabled(rijen);
-    FANiets->setEnabled(rijen);
+    ZetLijstActies(open, rijen);
 }
 
 QString TDKOStudiebewijzenInGroepForm::GetReportFileName(const QString& reportName)
 {
-    QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    if (reportName == S(cRapport) && FRijen->Active() && !FRijen->IsEmpty()) {
-        const QVariant type = FRijen->FieldByName(S("DKS_ATTESTID"))->Value();
-        const bool gevonden = FAttesten->Active() && !type.isNull() && FAttesten->Locate(S("AT_ID"), type);
-        fileName = Dkostudiebewijsregels::RapportBestand(
-            gevonden ? FAttesten->FieldByName(S("AT_FORMULIER"))->Value() : QVariant(), gevonden, S(StandaardFormulier));
-    }
+    QString fileName = TDKOStudiebewijsBasisForm::GetReportFileName(reportName);
+    if (reportName == S(cRapport) && FRijen->Active() && !FRijen->IsEmpty())
+        fileName = AttestFormulier("DKS_ATTESTID", S(StandaardFormulier));
     return fileName;
 }
 
 void TDKOStudiebewijzenInGroepForm::DoOnGetPrintParams(QStringList& params)
 {
-    if (FRijen->Active() && !FRijen->IsEmpty())
-        params << S("GT_ID=%1").arg(FRijen->FieldByName(S("DKS_GTID"))->AsString())
-               << S("LL_ID=%1").arg(FRijen->FieldByName(S("LL_ID"))->AsString())
-               << S("IU_ID=%1").arg(FRijen->FieldByName(S("IU_ID"))->AsString());
-    params << S("IS_ID=%1").arg(InstellingID()) << S("SC_ID=%1").arg(SchoolID())
-           << S("SJ_ID=%1").arg(FLESchooljaar->GetLookupID());
-    TQumoDBForm::DoOnGetPrintParams(params);
+    StudiebewijsParams(params, "DKS_GTID", InstellingID(), SchoolID(), FLESchooljaar->GetLookupID());
+    TDKOStudiebewijsBasisForm::DoOnGetPrintParams(params);
 }

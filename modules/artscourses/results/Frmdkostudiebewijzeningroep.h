@@ -6,24 +6,21 @@
 // certificate on the form of its type.
 
 #include "Dkomasterinstelling.h"
-#include "widgets/Qumodbform.h"
+#include "Frmdkostudiebewijsbasis.h"
 
-#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
 class QAction;
 class QCheckBox;
 class QRadioButton;
-class QToolButton;
 class TDataSet;
 class TDataSource;
-class TField;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 class TQumoLookupEdit;
 
-class TDKOStudiebewijzenInGroepForm : public TQumoDBForm
+class TDKOStudiebewijzenInGroepForm : public TDKOStudiebewijsBasisForm
 {
     QUMO_FORM_CLASS(TDKOStudiebewijzenInGroepForm)
 public:
@@ -41,8 +38,6 @@ public:
     TQumoDBgrid* Grid() const { return FGrid; }
     int JobID() const { return FJobID; }
     const QVariantList& JobWaarden() const { return FJobWaarden; }
-    // The report files of the certificates the last "&Afdrukken" printed.
-    const QStringList& Afgedrukt() const { return FAfgedrukt; }
     int SchoolID() const;
     int InstellingID() const;
     // The row filter of the filter look-ups.
@@ -61,22 +56,19 @@ protected:
     QString GetReportFileName(const QString& reportName) override;
     bool CanClose() override;
 
+    void RijenGeopend(TDataSet& dataSet) override;
+    void UpdateActies() override;
+
 private:
     QVariantList MaakJobWaarden() const;
-    void RijenGeopend(TDataSet& dataSet);
     void RijGewijzigd();
     void ZetVergrendeld(bool vergrendeld);
     void LeegFilters();
     void PasFilterToe();
-    void UpdateActies();
     void SchooljaarGekozen();
-    TQumoLookupEdit* NieuweLookup(const char* naam, TDataSet* lijst, const char* id, const char* toon);
 
-    TQumoClientDataSet* FRijen = nullptr;
-    TDataSource* FDSRijen = nullptr;
     TQumoClientDataSet* FScholen = nullptr;
     TQumoClientDataSet* FSchooljaren = nullptr;
-    TQumoClientDataSet* FAttesten = nullptr;
     TQumoClientDataSet* FOpties = nullptr;
     TQumoClientDataSet* FKlassen = nullptr;
     TQumoClientDataSet* FLeerjaar = nullptr;
@@ -99,19 +91,11 @@ private:
     TQumoLookupEdit* FEGraad = nullptr;
     TQumoLookupEdit* FEKlas = nullptr;
     TQumoLookupEdit* FEStudierichting = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
-    QToolButton* FBHoofd = nullptr;
     QAction* FAVoorbereiden = nullptr;
     QAction* FAUitvoeren = nullptr;
-    QAction* FAAfdrukken = nullptr;
-    QAction* FALeegmaken = nullptr;
-    QAction* FAAlles = nullptr;
-    QAction* FANiets = nullptr;
 
     int FJobID = -1;
     QVariant FJobData;
     QVariantList FJobWaarden;
     bool FUitgevoerd = false;
-    bool FAfdrukBezig = false;
-    QStringList FAfgedrukt;
 };

@@ -3,8 +3,6 @@
 #include "Dkovakkenregels.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
@@ -49,6 +47,7 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
     SetTabCaption(S("DKO Ingerichte vakken"));
     SetGroup(S("DKO Structuur"));
     SetDefaultBrowserForm(S("TDKOStructBrowseInstellingenForm"));
+    SetShippedReportFolder(S(":/artscourses/structure/reports"));
     AddReportDef(S("Overzicht ingerichte vakken"), S("oiv.arf"), true);
 
     TQumoClientDataSet* vakken = CDSSelectie();
@@ -172,12 +171,4 @@ void TDKOIngVakForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("IS_ID=%1").arg(CDSSelectie()->ParamByName(S("IS_ID"))->Value().toString());
     TDKOVakSelectieBaseForm::DoOnGetPrintParams(params);
-}
-
-QString TDKOIngVakForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TDKOVakSelectieBaseForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/structure/reports")) : fileName;
 }

@@ -26,7 +26,6 @@ public:
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
 
 private:
     QTabWidget* FTabs = nullptr;

@@ -5,8 +5,6 @@
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
@@ -64,6 +62,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     SetCaption(S("DKO Overdracht klassen"));
     SetTabCaption(S("Overdracht klassen"));
     SetDefaultBrowserForm(S("TDKOStructBrowseInstellingenForm"));
+    SetShippedReportFolder(S(":/artscourses/structure/reports"));
     AddReportDef(S("Overzicht klassen"), S("OISDKOKlas.arf"), true);
 
     FJarenVan = CreateClientDataSet(S(cSchooljaarProvider), S("CDSVanJaar"));
@@ -294,12 +293,4 @@ void TDKOKlasOverdrachtForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("is_id=%1").arg(FISID) << S("sj_id=%1").arg(FNaarJaar);
     TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-QString TDKOKlasOverdrachtForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/structure/reports")) : fileName;
 }

@@ -41,7 +41,6 @@ protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
 
 private:
     void JaarChange(bool van);

@@ -7,8 +7,6 @@
 #include "db/Qumoclientdataset.h"
 #include "docs/Mgrdocument.h"
 #include "net/Massmailer.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
@@ -85,6 +83,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     SetTabCaption(S("DKO Lesverplaatsingen"));
     SetGroup(S("DKO Personeel"));
     SetDefaultBrowserForm(S("TPersoneelPerInstellingForm"));
+    SetShippedReportFolder(S(":/artscourses/structure/reports"));
     AddReportDef(S("Aanvraagformulier"), S("DKOAanvraagLesverplaatsing.arf"), true);
     AddReportDef(S("Brief"), S("DKOBriefLesverplaatsing.arf"));
 
@@ -675,14 +674,6 @@ void TDKOLesverplaatsingenForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("dlv_id=%1").arg(FMoves->Active() && !FMoves->IsEmpty() ? FMoves->FieldByName(S("DLV_ID"))->AsInteger() : -1);
     TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-QString TDKOLesverplaatsingenForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/structure/reports")) : fileName;
 }
 
 QList<TDataSet*> TDKOLesverplaatsingenForm::ExtraReportDataSets() const

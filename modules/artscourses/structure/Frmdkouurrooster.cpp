@@ -5,6 +5,7 @@
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "Newlookup.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
@@ -49,13 +50,6 @@ QDateEdit* DatumEdit(QWidget* parent, const char* naam)
     edit->setDisplayFormat(S("dd/MM/yyyy"));
     edit->setDate(Adminprefs::WerkDatum().date());
     return edit;
-}
-
-TQumoLookupEdit* Lookup(QWidget* parent, const char* naam, TDataSet* lijst, const char* id, const char* toon)
-{
-    auto* lookup = Named<TQumoLookupEdit>(S(naam), parent);
-    lookup->SetLookupDataSet(lijst, S(id), S(toon));
-    return lookup;
 }
 
 // The value of a field of the look-up's chosen row; null without a choice.
@@ -174,7 +168,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);
-    FLEInstelling = Lookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     velden->addRow(S("&Instelling"), FLEInstelling);
     FEDatum = DatumEdit(keuze, "EDatum");
@@ -185,8 +179,9 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     vestigingRij->setContentsMargins(0, 0, 0, 0);
     FRBAlle = Named<QRadioButton>(S("RBAlleVestigingen"), S("Alle vestigingen"), vestiging);
     FRBAlle->setChecked(true);
-    FRBVestiging = Named<QRadioButton>(S("RBAlleenVestiging"), S("Alleen vestiging"), vestiging);
-    FLEVestiging = Lookup(vestiging, "LEVestiging", FVestigingen, "VP_ID", "VP_NAAM");
+    FRBVestiging = new QRadioButton(S("Alleen vestiging"), vestiging);
+    FRBVestiging->setObjectName(S("RBAlleenVestiging"));
+    FLEVestiging = Basescreens::NewLookup(vestiging, "LEVestiging", FVestigingen, "VP_ID", "VP_NAAM");
     FLEVestiging->setEnabled(false);
     FLEVestiging->OnChange = [this] { UpdateActies(); };
     connect(FRBVestiging, &QRadioButton::toggled, this, [this](bool aan) {
@@ -199,7 +194,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     vestigingRij->addWidget(FRBVestiging);
     vestigingRij->addWidget(FLEVestiging, 1);
     velden->addRow(S("Vestiging"), vestiging);
-    FLELeerkracht = Lookup(keuze, "LELeerkracht", FLeerkrachten.get(), "PS_ID", "PS_NAAM");
+    FLELeerkracht = Basescreens::NewLookup(keuze, "LELeerkracht", FLeerkrachten.get(), "PS_ID", "PS_NAAM");
     FLELeerkracht->setEnabled(false);
     FLELeerkracht->OnChange = [this] { FilterLeerkracht(); };
     velden->addRow(S("Leerkracht"), FLELeerkracht);
@@ -441,14 +436,14 @@ TDKOLesmomentPerLeerkrachtForm::TDKOLesmomentPerLeerkrachtForm(QWidget* parent) 
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);
-    FLEInstelling = Lookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     velden->addRow(S("&Instelling"), FLEInstelling);
     FEDatum = DatumEdit(keuze, "EDatum");
     connect(FEDatum, &QDateEdit::dateChanged, this,
             [this](const QDate&) { RunUserAction([this] { HeropenLeerkrachten(); UpdateActies(); }); });
     velden->addRow(S("&Datum"), FEDatum);
-    FLELeerkracht = Lookup(keuze, "LELeerkracht", FLeerkrachten, "PS_ID", "PS_Omschrijving");
+    FLELeerkracht = Basescreens::NewLookup(keuze, "LELeerkracht", FLeerkrachten, "PS_ID", "PS_Omschrijving");
     FLELeerkracht->OnChange = [this] { UpdateActies(); };
     velden->addRow(S("&Leerkracht"), FLELeerkracht);
 
@@ -686,16 +681,16 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);
-    FLEInstelling = Lookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     velden->addRow(S("&Instelling"), FLEInstelling);
-    FLELeerkracht = Lookup(keuze, "LELeerkracht", FPersoneel, "PS_ID", "PS_OMSCHRIJVING");
+    FLELeerkracht = Basescreens::NewLookup(keuze, "LELeerkracht", FPersoneel, "PS_ID", "PS_OMSCHRIJVING");
     FLELeerkracht->OnChange = [this] { UpdateActies(); };
     velden->addRow(S("&Leerkracht"), FLELeerkracht);
     FEVanaf = DatumEdit(keuze, "EVanaf");
     connect(FEVanaf, &QDateEdit::dateChanged, this, [this](const QDate&) { UpdateActies(); });
     velden->addRow(S("&Vanaf"), FEVanaf);
-    FLENaar = Lookup(keuze, "LENaarLeerkracht", FPersoneel, "PS_ID", "PS_OMSCHRIJVING");
+    FLENaar = Basescreens::NewLookup(keuze, "LENaarLeerkracht", FPersoneel, "PS_ID", "PS_OMSCHRIJVING");
     FLENaar->setEnabled(false);
     FLENaar->OnChange = [this] { UpdateActies(); };
     FLBNaar = Named<QLabel>(S("LBNaarLeerkracht"), S("&Naar leerkracht"), keuze);

@@ -3,8 +3,6 @@
 #include "Dkoaanbodregels.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
@@ -66,6 +64,7 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
     SetCaption(S("DKO beheer vervolg adm. groepen"));
     SetTabCaption(S("Vervolg adm. groepen"));
     SetGroup(S("DKO Structuur"));
+    SetShippedReportFolder(S(":/artscourses/structure/reports"));
     AddReportDef(S(cFiche), S("DKOAGVolgtijdelijkheid.arf"), true);
     AddReportDef(S(cLijst), S("DKOAGVolgtijdelijkheid.arf"));
 
@@ -228,12 +227,4 @@ bool TDKOVervolgADMGroepenForm::DoBeforePrint(const QString& reportName)
 QList<TDataSet*> TDKOVervolgADMGroepenForm::ExtraReportDataSets() const
 {
     return {FPrint};
-}
-
-QString TDKOVervolgADMGroepenForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TDKOVakSelectieBaseForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/structure/reports")) : fileName;
 }

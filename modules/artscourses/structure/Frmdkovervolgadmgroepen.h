@@ -37,7 +37,6 @@ protected:
     void FilterGewijzigd(const QString& tekst) override;
     void DoOnGetPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;
-    QString GetReportFileName(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:

@@ -3,8 +3,6 @@
 #include "Adminprefs.h"
 #include "Dkoaanbodregels.h"
 #include "db/Qumoclientdataset.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
@@ -48,6 +46,7 @@ TIngerichteAdmGroepForm::TIngerichteAdmGroepForm(QWidget* parent)
     SetTabCaption(S("Ingerichte administratieve groepen"));
     SetGroup(S("DKO Structuur"));
     SetDefaultBrowserForm(S("TDKOStructBrowseInstellingenForm"));
+    SetShippedReportFolder(S(":/artscourses/structure/reports"));
     AddReportDef(S(cReport), S("ingadmgroep.arf"), true);
 
     TQumoClientDataSet* groepen = CDSSelectie();
@@ -195,12 +194,4 @@ void TIngerichteAdmGroepForm::DoOnGetPrintParams(QStringList& params)
                                     : CDSSelectie()->ParamByName(S("IS_ID"))->Value();
     params << S("IS_ID=%1").arg(instelling.toString());
     TDKOVakSelectieBaseForm::DoOnGetPrintParams(params);
-}
-
-QString TIngerichteAdmGroepForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TDKOVakSelectieBaseForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/structure/reports")) : fileName;
 }

@@ -30,7 +30,6 @@ public:
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
 
 private:
     void BedragenBijwerken();
