@@ -1,6 +1,7 @@
 #include "discimus/Frmdiscimusstudiebewijzen.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusschooljaren.h"
 #include "Dmqumoadmin.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -205,14 +206,8 @@ void TDiscimusStudiebewijzenForm::InitDataModule()
     FCDSInstellingen->SetDisplayLabels(
         {{"IS_CODE", "Code"}, {"SC_INSTELLINGSNUMMER", "Instellingsnummer"}, {"IS_NAAMGEBRUIKER", "Naam"}});
     FCDSSchooljaren->Open();
-    FCBSchooljaar->clear();
-    int werkjaar = -1;
-    for (FCDSSchooljaren->First(); !FCDSSchooljaren->Eof(); FCDSSchooljaren->Next()) {
-        const int id = FCDSSchooljaren->FieldByName(S("SJ_ID"))->AsInteger();
-        FCBSchooljaar->addItem(FCDSSchooljaren->FieldByName(S("SJ_OMSCHRIJVING"))->AsString(), id);
-        if (id == Adminprefs::WerkJaarID())
-            werkjaar = FCBSchooljaar->count() - 1;
-    }
+    const int werkjaar =
+        Discimusschooljaren::Vul(*FCDSSchooljaren, *FCBSchooljaar, Discimusschooljaren::TJaarWaarde::ID);
     FCBSchooljaar->setCurrentIndex(werkjaar);
 }
 

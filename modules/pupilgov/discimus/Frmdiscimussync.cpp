@@ -1,6 +1,7 @@
 #include "discimus/Frmdiscimussync.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusschooljaren.h"
 #include "Dlgdepartementcalls.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -277,14 +278,8 @@ void TDiscimusSyncBaseForm::InitDataModule()
         {{"IS_CODE", "Code"}, {"SC_INSTELLINGSNUMMER", "Instellingsnummer"}, {"IS_NAAMGEBRUIKER", "Naam"}});
     FCDSSchooljaren->Open();
     FBezig = true;
-    FCBSchooljaar->clear();
-    int werkjaar = -1;
-    for (FCDSSchooljaren->First(); !FCDSSchooljaren->Eof(); FCDSSchooljaren->Next()) {
-        const int id = FCDSSchooljaren->FieldByName(S("SJ_ID"))->AsInteger();
-        FCBSchooljaar->addItem(FCDSSchooljaren->FieldByName(S("SJ_OMSCHRIJVING"))->AsString(), id);
-        if (id == Adminprefs::WerkJaarID())
-            werkjaar = FCBSchooljaar->count() - 1;
-    }
+    const int werkjaar =
+        Discimusschooljaren::Vul(*FCDSSchooljaren, *FCBSchooljaar, Discimusschooljaren::TJaarWaarde::ID);
     FBezig = false;
     FCBSchooljaar->setCurrentIndex(werkjaar);
     KiesSchooljaar();
