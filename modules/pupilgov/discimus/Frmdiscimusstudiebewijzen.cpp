@@ -1,6 +1,7 @@
 #include "discimus/Frmdiscimusstudiebewijzen.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusinstelling.h"
 #include "discimus/Discimusschooljaren.h"
 #include "Dmqumoadmin.h"
 #include "comn/Qumoutils.h"
@@ -202,9 +203,7 @@ TDiscimusStudiebewijzenForm::TDiscimusStudiebewijzenForm(QWidget* parent)
 void TDiscimusStudiebewijzenForm::InitDataModule()
 {
     TQumoDBForm::InitDataModule();
-    FCDSInstellingen->Open();
-    FCDSInstellingen->SetDisplayLabels(
-        {{"IS_CODE", "Code"}, {"SC_INSTELLINGSNUMMER", "Instellingsnummer"}, {"IS_NAAMGEBRUIKER", "Naam"}});
+    Discimusinstelling::OpenInstellingen(*FCDSInstellingen);
     FCDSSchooljaren->Open();
     const int werkjaar =
         Discimusschooljaren::Vul(*FCDSSchooljaren, *FCBSchooljaar, Discimusschooljaren::TJaarWaarde::ID);
@@ -216,9 +215,7 @@ void TDiscimusStudiebewijzenForm::DoSetMasterBrowser(TDataSource* master)
     TQumoDBForm::DoSetMasterBrowser(master);
     if (!master)
         return;
-    TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID"));
-    if (!instelling)
-        Qumoutils::RaiseClientError(S("Kon de instelling niet bepalen"));
+    TDataSource* instelling = Discimusinstelling::VanBrowser(*this, master);
     Adminprefs::InitInstellingLookup(FLEInstelling, instelling);
     // The campuses of the browser's institution; none chosen when they open.
     if (FCDSVestigingen->Active())

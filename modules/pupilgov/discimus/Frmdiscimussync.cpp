@@ -1,6 +1,7 @@
 #include "discimus/Frmdiscimussync.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusinstelling.h"
 #include "discimus/Discimusschooljaren.h"
 #include "Dlgdepartementcalls.h"
 #include "comn/Qumoutils.h"
@@ -273,9 +274,7 @@ void TDiscimusSyncBaseForm::ZetVelden(TQumoClientDataSet* ds, TRijSet set)
 void TDiscimusSyncBaseForm::InitDataModule()
 {
     TQumoDBForm::InitDataModule();
-    FCDSInstellingen->Open();
-    FCDSInstellingen->SetDisplayLabels(
-        {{"IS_CODE", "Code"}, {"SC_INSTELLINGSNUMMER", "Instellingsnummer"}, {"IS_NAAMGEBRUIKER", "Naam"}});
+    Discimusinstelling::OpenInstellingen(*FCDSInstellingen);
     FCDSSchooljaren->Open();
     FBezig = true;
     const int werkjaar =
@@ -290,9 +289,7 @@ void TDiscimusSyncBaseForm::DoSetMasterBrowser(TDataSource* master)
     TQumoDBForm::DoSetMasterBrowser(master);
     if (!master)
         return;
-    TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID"));
-    if (!instelling)
-        Qumoutils::RaiseClientError(S("Kon de instelling niet bepalen"));
+    TDataSource* instelling = Discimusinstelling::VanBrowser(*this, master);
     Adminprefs::InitInstellingLookup(FLEInstelling, instelling);
 }
 
