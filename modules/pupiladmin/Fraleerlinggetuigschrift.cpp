@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dlgstudiebewijsclausulering.h"
 #include "Dlggetuigschriftspecificatie.h"
+#include "Fichevelden.h"
 #include "Dlgllvreemdestudiebewijzen.h"
 #include "Dlggetuigschriftberoepskwalificatie.h"
 #include "Dlggetuigschriftcontext.h"
@@ -37,6 +38,8 @@
 
 namespace {
 
+using Fichevelden::Bit;
+
 constexpr auto cGetuigschriftProvider = "DSPLeerlingGetuigschrift";
 constexpr auto cMailBelanghebbenden = "GetuigschriftMailBelanghebbenden";
 constexpr auto cMailOndertekenaars = "GetuigschriftMailOndertekenaars";
@@ -69,11 +72,6 @@ void ZetBit(TField* field, int bit, bool value)
 {
     const qint64 flags = field->IsNull() ? 0 : field->AsLargeInt();
     field->SetAsLargeInt(value ? (flags | (qint64(1) << bit)) : (flags & ~(qint64(1) << bit)));
-}
-
-bool Bit(const TField* field, int bit)
-{
-    return field && !field->IsNull() && ((field->AsLargeInt() >> bit) & 1) != 0;
 }
 
 class TFocusWatch : public QObject

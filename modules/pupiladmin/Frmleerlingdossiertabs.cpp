@@ -74,19 +74,29 @@ bool InVakantie(const QDate& datum)
 
 } // namespace
 
+TLeerlingDossierTabForm::TLeerlingDossierTabForm(QWidget* parent, const TTab& tab)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S(tab.Caption));
+    SetTabCaption(S(tab.TabCaption));
+    SetDefaultBrowserForm(S("TBrowseLeerlingForm"));
+    SetRightsKey(S(tab.RightsKey));
+    const QString prefix = S(tab.Prefix);
+    FCDS = CreateClientDataSet(S(tab.Provider), S(tab.DataSetName));
+    FCDS->SetIDField(prefix + S("_ID"));
+    FCDS->SetChangedByField(prefix + S("_VERANDERDDOOR"));
+    FCDS->SetChangedOnField(prefix + S("_VERANDERDOP"));
+    FDS = CreateDataSource(FCDS);
+    SetMainDataSource(FDS);
+    SetMasterKey(FCDS, S(tab.MasterKey));
+}
+
 // --- free fields ------------------------------------------------------------------------
 
 TLeerlingVrijveldForm::TLeerlingVrijveldForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TLeerlingDossierTabForm(parent, {"LL Steekkaart Vrije Velden", "Vrije Velden", "TLeerlingVrijveldForm",
+                                       cVrijveldenProvider, "CDSLeerlingVrijvelden", "LL"})
 {
-    SetCaption(S("LL Steekkaart Vrije Velden"));
-    SetTabCaption(S("Vrije Velden"));
-    SetDefaultBrowserForm(S("TBrowseLeerlingForm"));
-    SetRightsKey(S("TLeerlingVrijveldForm"));
-    FCDS = CreateClientDataSet(S(cVrijveldenProvider), S("CDSLeerlingVrijvelden"));
-    FCDS->SetIDField(S("LL_ID"));
-    FCDS->SetChangedByField(S("LL_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("LL_VERANDERDOP"));
     FCDS->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
     FCDS->AfterOpen = [](TDataSet& dataSet) {
         for (int i = 1; i <= 10; ++i)
@@ -95,9 +105,6 @@ TLeerlingVrijveldForm::TLeerlingVrijveldForm(QWidget* parent)
             dataSet.FieldByName(S("LL_VRIJPARAM%1_FKP").arg(i))->SetDisplayLabel(S("Vrije parameter %1").arg(i));
         dataSet.SetDisplayLabels({{"LL_NUMMERPLAAT", "&Kenteken voertuig"}, {"LL_URL", "URL"}});
     };
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("LL_ID"));
     // The pupil always has exactly one row.
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
@@ -231,19 +238,9 @@ constexpr const char* cScoreNamen[] = {
 } // namespace
 
 TLeerlingIQTestForm::TLeerlingIQTestForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TLeerlingDossierTabForm(parent, {"LL Steekkaart IQ tests", "IQ Tests", "TLeerlingIQTestForm",
+                                       cIQProvider, "CDSLeerlingIQ", "LQ"})
 {
-    SetCaption(S("LL Steekkaart IQ tests"));
-    SetTabCaption(S("IQ Tests"));
-    SetDefaultBrowserForm(S("TBrowseLeerlingForm"));
-    SetRightsKey(S("TLeerlingIQTestForm"));
-    FCDS = CreateClientDataSet(S(cIQProvider), S("CDSLeerlingIQ"));
-    FCDS->SetIDField(S("LQ_ID"));
-    FCDS->SetChangedByField(S("LQ_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("LQ_VERANDERDOP"));
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("LL_ID"));
     FCDS->OnNewRecord = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("LQ_LEERLING_FK"))->SetValue(FCDS->ParamByName(S("LL_ID"))->Value());
         if (dataSet.FieldByName(S("LQ_DATUM"))->IsNull())
@@ -351,22 +348,13 @@ void TLeerlingIQTestForm::SetCaptions()
 // --- education at home ---------------------------------------------------------------------
 
 TLeerlingOnderwijsAanHuisForm::TLeerlingOnderwijsAanHuisForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TLeerlingDossierTabForm(parent, {"Leerling onderwijs aan huis", "Onderwijs aan huis",
+                                       "TLeerlingOnderwijsAanHuisForm", cOAHProvider,
+                                       "CDSLeerlingOnderwijsAanhuis", "LOH", "IU_ID"})
 {
-    SetCaption(S("Leerling onderwijs aan huis"));
-    SetTabCaption(S("Onderwijs aan huis"));
-    SetDefaultBrowserForm(S("TBrowseLeerlingForm"));
-    SetRightsKey(S("TLeerlingOnderwijsAanHuisForm"));
-    FCDS = CreateClientDataSet(S(cOAHProvider), S("CDSLeerlingOnderwijsAanhuis"));
-    FCDS->SetIDField(S("LOH_ID"));
-    FCDS->SetChangedByField(S("LOH_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("LOH_VERANDERDOP"));
     FCDS->OnNewRecord = [this](TDataSet& dataSet) { NewRecord(dataSet); };
     FCDS->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
     FCDS->AfterOpen = [this](TDataSet& dataSet) { BindFields(dataSet); };
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("IU_ID"));
     FAdressen = CreateClientDataSet(S(cAdressenProvider), S("CDSAdressen"));
     FAdressen->SetReadOnly(true);
     FSoorten = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("OAHS")));
@@ -514,16 +502,9 @@ void TLeerlingOnderwijsAanHuisForm::BeforePost(TDataSet& dataSet)
 // --- reports ------------------------------------------------------------------------------
 
 TLeerlingVerslagForm::TLeerlingVerslagForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TLeerlingDossierTabForm(parent, {"LL Steekkaart Verslagen", "Verslagen", "TLeerlingVerslagForm",
+                                       cVerslagProvider, "CDSVerslag", "LLV"})
 {
-    SetCaption(S("LL Steekkaart Verslagen"));
-    SetTabCaption(S("Verslagen"));
-    SetDefaultBrowserForm(S("TBrowseLeerlingForm"));
-    SetRightsKey(S("TLeerlingVerslagForm"));
-    FCDS = CreateClientDataSet(S(cVerslagProvider), S("CDSVerslag"));
-    FCDS->SetIDField(S("LLV_ID"));
-    FCDS->SetChangedByField(S("LLV_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("LLV_VERANDERDOP"));
     FCDS->AddCalcField(S("LLV_UITDISCIMUS"), TFieldType::ftBoolean, 0);
     FCDS->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("LLV_UITDISCIMUS"))->SetAsBoolean((dataSet.FieldByName(S("LLV_FLAGS"))->AsInteger() & 1) != 0);
@@ -555,9 +536,6 @@ TLeerlingVerslagForm::TLeerlingVerslagForm(QWidget* parent)
     };
     FCDS->AfterInsert = [this](TDataSet&) { Toestand(); };
     FCDS->AfterPost = [this](TDataSet&) { FiltersUit(); };
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("LL_ID"));
     OnCanEdit = [this](TQumoDBForm&) { return !UitDiscimus(); };
     FCLBs = CreateClientDataSet(S(cCLBProvider), S("CDSCLB"));
     FCLBs->SetReadOnly(true);
