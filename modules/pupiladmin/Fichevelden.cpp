@@ -1,7 +1,11 @@
 #include "Fichevelden.h"
 
+#include "Adminprefs.h"
+#include "Iscolor.h"
+#include "Veldrijen.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -25,4 +29,45 @@ QWidget* Rij(QFormLayout* form, QWidget* parent, const QString& label, QWidget* 
     return editor;
 }
 
+void Zerozu(QWidget* editor)
+{
+    editor->setStyleSheet(S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name()));
+}
+
 } // namespace Fichevelden
+
+TFicheEditors::TFicheEditors(QWidget* owner, TDataSource* bron) : FOwner(owner), FBron(bron) {}
+
+void TFicheEditors::Rij(QFormLayout* form, const char* veld, QWidget* editor) const
+{
+    Veldrijen::Rij(*form, FOwner, FBron, veld, editor);
+}
+
+TQumoDBEdit* TFicheEditors::Edit(QFormLayout* form, const char* veld, const char* naam) const
+{
+    auto* editor = new TQumoDBEdit(FOwner);
+    editor->setObjectName(S(naam));
+    editor->Bind(FBron, S(veld));
+    Rij(form, veld, editor);
+    return editor;
+}
+
+TQumoDBDateEdit* TFicheEditors::Datum(QFormLayout* form, const char* veld, const char* naam) const
+{
+    auto* editor = new TQumoDBDateEdit(FOwner);
+    editor->setObjectName(S(naam));
+    editor->Bind(FBron, S(veld));
+    Rij(form, veld, editor);
+    return editor;
+}
+
+TQumoParamLookupCombo* TFicheEditors::Code(QFormLayout* form, const char* veld, const char* type,
+                                           const char* naam) const
+{
+    auto* combo = new TQumoParamLookupCombo(FOwner);
+    combo->setObjectName(S(naam));
+    combo->SetParamType(S(type));
+    combo->Bind(FBron, S(veld));
+    Rij(form, veld, combo);
+    return combo;
+}
