@@ -1,7 +1,7 @@
 #include "Frmleerlingdossiertabs.h"
 
-#include "Veldrijen.h"
 #include "Adminprefs.h"
+#include "Fichevelden.h"
 #include "Vrijveldcaptions.h"
 #include "checks/Insz.h"
 #include "comn/Qumoutils.h"
@@ -36,28 +36,6 @@ constexpr auto cAdressenProvider = "DSPSelectAdressenExtra";
 constexpr auto cVerslagProvider = "DSPLeerlingVerslag";
 constexpr auto cCLBProvider = "DSPSelectSchoolHoofdstructuur";
 
-// Binds an editor of the given kind with a field label in front.
-template <class T>
-T* Rij(QWidget* owner, QFormLayout* form, TDataSource* source, const char* field, const char* name)
-{
-    auto* editor = new T(owner);
-    editor->setObjectName(S(name));
-    editor->Bind(source, S(field));
-    Veldrijen::Rij(*form, owner, source, field, editor);
-    return editor;
-}
-
-TQumoParamLookupCombo* Code(QWidget* owner, QFormLayout* form, TDataSource* source, const char* field,
-                            const char* type, const char* name)
-{
-    auto* combo = new TQumoParamLookupCombo(owner);
-    combo->setObjectName(S(name));
-    combo->SetParamType(S(type));
-    combo->Bind(source, S(field));
-    Veldrijen::Rij(*form, owner, source, field, combo);
-    return combo;
-}
-
 QToolButton* VernieuwKnop(QWidget* owner, const char* hint)
 {
     auto* knop = new QToolButton(owner);
@@ -89,6 +67,11 @@ TLeerlingDossierTabForm::TLeerlingDossierTabForm(QWidget* parent, const TTab& ta
     FDS = CreateDataSource(FCDS);
     SetMainDataSource(FDS);
     SetMasterKey(FCDS, S(tab.MasterKey));
+}
+
+TFicheEditors TLeerlingDossierTabForm::Velden()
+{
+    return TFicheEditors(this, FDS);
 }
 
 // --- free fields ------------------------------------------------------------------------
@@ -136,8 +119,8 @@ TLeerlingVrijveldForm::TLeerlingVrijveldForm(QWidget* parent)
         label->setObjectName(S("LEPARAM%1").arg(i));
         params->addRow(label, combo);
     }
-    Rij<TQumoDBEdit>(this, params, FDS, "LL_NUMMERPLAAT", "EDNummerplaat");
-    Rij<TQumoDBEdit>(this, params, FDS, "LL_URL", "EDURL");
+    Velden().Edit(params, "LL_NUMMERPLAAT", "EDNummerplaat");
+    Velden().Edit(params, "LL_URL", "EDURL");
     auto* vlaggen = new QGridLayout;
     for (int bit = 1; bit <= 10; ++bit) {
         auto* box = new TQumoDBCheckFlags(this);
@@ -277,13 +260,13 @@ TLeerlingIQTestForm::TLeerlingIQTestForm(QWidget* parent)
     connect(vernieuw, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
     bar->addWidget(vernieuw);
     auto* links = new QFormLayout;
-    Code(this, links, FDS, "LQ_TYPE_FKP", "TPIQ", "LCTypeTest");
+    Velden().Code(links, "LQ_TYPE_FKP", "TPIQ", "LCTypeTest");
     auto* afnemer = new TQumoLookupEdit(this);
     afnemer->setObjectName(S("LEAfnemer"));
     afnemer->SetLookupDataSet(FAfnemers, S("GC_ID"), S("GC_NAAM"));
     afnemer->Bind(FDS, S("LQ_AFNEMER_FK"));
     links->addRow(S("Afnemer"), afnemer);
-    Rij<TQumoDBDateEdit>(this, links, FDS, "LQ_DATUM", "EDDatum");
+    Velden().Datum(links, "LQ_DATUM", "EDDatum");
     for (int i = 1; i <= 3; ++i) {
         auto* editor = new TQumoDBEdit(this);
         editor->setObjectName(S("EDVrijveld%1").arg(i));
@@ -295,7 +278,7 @@ TLeerlingIQTestForm::TLeerlingIQTestForm(QWidget* parent)
     }
     auto* scores = new QFormLayout;
     for (const char* score : cScores)
-        Rij<TQumoDBEdit>(this, scores, FDS, score, score);
+        Velden().Edit(scores, score, score);
     auto* grid = new TQumoDBgrid(this);
     grid->setObjectName(S("GRIQ"));
     grid->SetDataSource(FDS);
@@ -372,17 +355,17 @@ TLeerlingOnderwijsAanHuisForm::TLeerlingOnderwijsAanHuisForm(QWidget* parent)
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
     auto* form = new QFormLayout;
-    Rij<TQumoDBDateEdit>(this, form, FDS, "LOH_VAN", "EDVan");
-    Rij<TQumoDBDateEdit>(this, form, FDS, "LOH_TOT", "EDTot");
-    Rij<TQumoDBEdit>(this, form, FDS, "LOH_UREN", "EDUren");
-    Rij<TQumoDBEdit>(this, form, FDS, "LOH_AFSTAND", "EDAfstand");
-    Code(this, form, FDS, "LOH_VERVOLG_FKP", "OAHV", "LCVervolg");
+    Velden().Datum(form, "LOH_VAN", "EDVan");
+    Velden().Datum(form, "LOH_TOT", "EDTot");
+    Velden().Edit(form, "LOH_UREN", "EDUren");
+    Velden().Edit(form, "LOH_AFSTAND", "EDAfstand");
+    Velden().Code(form, "LOH_VERVOLG_FKP", "OAHV", "LCVervolg");
     auto* soort = new TQumoLookupEdit(this);
     soort->setObjectName(S("LESoort"));
     soort->SetLookupDataSet(FSoorten, S("P_ID"), S("P_OMSCHRIJVING"));
     soort->Bind(FDS, S("LOH_SOORT_FKP"));
     form->addRow(S("Soort"), soort);
-    Code(this, form, FDS, "LOH_VERBLIJFPLAATS_FKP", "OAHP", "LCVerblijfplaats");
+    Velden().Code(form, "LOH_VERBLIJFPLAATS_FKP", "OAHP", "LCVerblijfplaats");
     auto* adres = new TQumoLookupEdit(this);
     adres->setObjectName(S("LEAdres"));
     adres->SetLookupDataSet(FAdressen, S("LA_ID"), S("LA_STRAAT"));
@@ -546,9 +529,9 @@ TLeerlingVerslagForm::TLeerlingVerslagForm(QWidget* parent)
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
     auto* form = new QFormLayout;
-    FDiscimusControls << Rij<TQumoDBEdit>(this, form, FDS, "LLV_IDENTIFICATIE", "EDIdentificatie");
-    FDiscimusControls << Rij<TQumoDBDateEdit>(this, form, FDS, "LLV_GELDIGVAN", "EDGeldigVan");
-    FDiscimusControls << Rij<TQumoDBDateEdit>(this, form, FDS, "LLV_DATUMONDERTEKENING", "EDOndertekening");
+    FDiscimusControls << Velden().Edit(form, "LLV_IDENTIFICATIE", "EDIdentificatie");
+    FDiscimusControls << Velden().Datum(form, "LLV_GELDIGVAN", "EDGeldigVan");
+    FDiscimusControls << Velden().Datum(form, "LLV_DATUMONDERTEKENING", "EDOndertekening");
     const auto lookup = [&](TDataSet* lijst, const char* id, const char* display, const char* field,
                             const char* name, const char* caption) {
         auto* edit = new TQumoLookupEdit(this);
@@ -560,7 +543,7 @@ TLeerlingVerslagForm::TLeerlingVerslagForm(QWidget* parent)
         return edit;
     };
     lookup(FCLBs, "SC_ID", "SC_NAAM", "LLV_CLB_FK", "LECLB", "CLB");
-    auto* typeBO = Code(this, form, FDS, "LLV_TYPEBO_FKP", "TPBO", "LCTypeBO");
+    auto* typeBO = Velden().Code(form, "LLV_TYPEBO_FKP", "TPBO", "LCTypeBO");
     typeBO->SetExcludedCodes({S("00")});
     FDiscimusControls << typeBO;
     TQumoLookupEdit* vorm = lookup(FVormen, "P_ID", "P_OMSCHRIJVING", "LLV_OPLEIDINGSVORM_FKP", "LEOpleidingsvorm",

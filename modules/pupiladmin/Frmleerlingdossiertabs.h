@@ -16,6 +16,7 @@
 
 class QLabel;
 class TDataSource;
+class TFicheEditors;
 class TQumoClientDataSet;
 class TQumoDBCheckFlags;
 class TQumoParamClientDataset;
@@ -39,6 +40,9 @@ protected:
     };
 
     TLeerlingDossierTabForm(QWidget* parent, const TTab& tab);
+
+    // The editors of the tab's record, bound to FDS.
+    TFicheEditors Velden();
 
     TQumoClientDataSet* FCDS = nullptr;
     TDataSource* FDS = nullptr;
