@@ -43,22 +43,24 @@ void TFicheEditors::Rij(QFormLayout* form, const char* veld, QWidget* editor) co
     Veldrijen::Rij(*form, FOwner, FBron, veld, editor);
 }
 
-TQumoDBEdit* TFicheEditors::Edit(QFormLayout* form, const char* veld, const char* naam) const
+template <class T>
+T* TFicheEditors::Veld(QFormLayout* form, const char* veld, const char* naam) const
 {
-    auto* editor = new TQumoDBEdit(FOwner);
+    auto* editor = new T(FOwner);
     editor->setObjectName(S(naam));
     editor->Bind(FBron, S(veld));
     Rij(form, veld, editor);
     return editor;
 }
 
+TQumoDBEdit* TFicheEditors::Edit(QFormLayout* form, const char* veld, const char* naam) const
+{
+    return Veld<TQumoDBEdit>(form, veld, naam);
+}
+
 TQumoDBDateEdit* TFicheEditors::Datum(QFormLayout* form, const char* veld, const char* naam) const
 {
-    auto* editor = new TQumoDBDateEdit(FOwner);
-    editor->setObjectName(S(naam));
-    editor->Bind(FBron, S(veld));
-    Rij(form, veld, editor);
-    return editor;
+    return Veld<TQumoDBDateEdit>(form, veld, naam);
 }
 
 TQumoParamLookupCombo* TFicheEditors::Code(QFormLayout* form, const char* veld, const char* type,

@@ -50,6 +50,10 @@ public:
     TQumoParamLookupCombo* Code(QFormLayout* form, const char* veld, const char* type, const char* naam) const;
 
 private:
+    // An editor of class T with the name, bound to the field, in its row.
+    template <class T>
+    T* Veld(QFormLayout* form, const char* veld, const char* naam) const;
+
     QWidget* FOwner;
     TDataSource* FBron;
 };
