@@ -1,6 +1,7 @@
 #include "Fichevelden.h"
 
 #include "Adminprefs.h"
+#include "Fraleerlinggetuigschrift.h"
 #include "Iscolor.h"
 #include "Veldrijen.h"
 #include "db/Db.h"
@@ -32,6 +33,19 @@ QWidget* Rij(QFormLayout* form, QWidget* parent, const QString& label, QWidget* 
 void Zerozu(QWidget* editor)
 {
     editor->setStyleSheet(S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name()));
+}
+
+TQumoDBComboBox* TypeAanvulling(QWidget* owner, TDataSource* bron)
+{
+    auto* combo = new TQumoDBComboBox(owner);
+    combo->setObjectName(S("CBTypeAanvulling"));
+    QStringList waarden;
+    for (int w : Getuigschriftregels::TypeAanvullingWaarden())
+        waarden << (w == -2 ? QString() : QString::number(w));
+    combo->SetItems(Getuigschriftregels::TypeAanvullingTeksten(), waarden);
+    combo->Bind(bron, S("GT_TYPECLAUSULERING"));
+    combo->setEnabled(false);
+    return combo;
 }
 
 } // namespace Fichevelden

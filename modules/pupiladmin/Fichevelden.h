@@ -14,6 +14,7 @@ class QString;
 class QWidget;
 class TDataSource;
 class TField;
+class TQumoDBComboBox;
 class TQumoDBDateEdit;
 class TQumoDBEdit;
 class TQumoParamLookupCombo;
@@ -33,6 +34,11 @@ QWidget* Rij(QFormLayout* form, QWidget* parent, const QString& label, QWidget* 
 
 // Paints the editor in the colour of the data the department receives.
 void Zerozu(QWidget* editor);
+
+// The certificate's kind of supplement (GT_TYPECLAUSULERING of `bron`) as a
+// disabled combo "CBTypeAanvulling": the kind follows from the supplement
+// the user enters.
+TQumoDBComboBox* TypeAanvulling(QWidget* owner, TDataSource* bron);
 
 } // namespace Fichevelden
 

@@ -367,14 +367,7 @@ TLLGetuigschriftFrame::TLLGetuigschriftFrame(TQumoDBForm* owner, QWidget* parent
     percentage->setObjectName(S("EGT_BEHAALDPERCENTAGE"));
     percentage->Bind(FDSLeerlingGetuigschrift, S("GT_BEHAALDPERCENTAGE"));
     form->addRow(new QLabel(S("&Behaald %"), this), percentage);
-    FCBTypeAanvulling = new TQumoDBComboBox(this);
-    FCBTypeAanvulling->setObjectName(S("CBTypeAanvulling"));
-    QStringList waarden;
-    for (int w : Getuigschriftregels::TypeAanvullingWaarden())
-        waarden << (w == -2 ? QString() : QString::number(w));
-    FCBTypeAanvulling->SetItems(Getuigschriftregels::TypeAanvullingTeksten(), waarden);
-    FCBTypeAanvulling->Bind(FDSLeerlingGetuigschrift, S("GT_TYPECLAUSULERING"));
-    FCBTypeAanvulling->setEnabled(false);
+    FCBTypeAanvulling = Fichevelden::TypeAanvulling(this, FDSLeerlingGetuigschrift);
     form->addRow(new QLabel(S("&Type aanvulling"), this), FCBTypeAanvulling);
     FLClausulering = new QLabel(S("Aanvulling"), this);
     FLClausulering->setObjectName(S("LClausulering"));
