@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dlgstudiebewijsclausulering.h"
 #include "Dlggetuigschriftspecificatie.h"
+#include "Fichevelden.h"
 #include "Dlgllvreemdestudiebewijzen.h"
 #include "Dlggetuigschriftberoepskwalificatie.h"
 #include "Dlggetuigschriftcontext.h"
@@ -38,6 +39,8 @@
 
 namespace {
 
+using Fichevelden::Bit;
+
 constexpr auto cGetuigschriftProvider = "DSPLeerlingGetuigschrift";
 constexpr auto cMailBelanghebbenden = "GetuigschriftMailBelanghebbenden";
 constexpr auto cMailOndertekenaars = "GetuigschriftMailOndertekenaars";
@@ -70,11 +73,6 @@ void ZetBit(TField* field, int bit, bool value)
 {
     const qint64 flags = field->IsNull() ? 0 : field->AsLargeInt();
     field->SetAsLargeInt(value ? (flags | (qint64(1) << bit)) : (flags & ~(qint64(1) << bit)));
-}
-
-bool Bit(const TField* field, int bit)
-{
-    return field && !field->IsNull() && ((field->AsLargeInt() >> bit) & 1) != 0;
 }
 
 class TFocusWatch : public QObject
@@ -362,13 +360,7 @@ TLLGetuigschriftFrame::TLLGetuigschriftFrame(TQumoDBForm* owner, QWidget* parent
     auto* percentage = Named<TQumoDBEdit>(S("EGT_BEHAALDPERCENTAGE"), this);
     percentage->Bind(FDSLeerlingGetuigschrift, S("GT_BEHAALDPERCENTAGE"));
     form->addRow(new QLabel(S("&Behaald %"), this), percentage);
-    FCBTypeAanvulling = Named<TQumoDBComboBox>(S("CBTypeAanvulling"), this);
-    QStringList waarden;
-    for (int w : Getuigschriftregels::TypeAanvullingWaarden())
-        waarden << (w == -2 ? QString() : QString::number(w));
-    FCBTypeAanvulling->SetItems(Getuigschriftregels::TypeAanvullingTeksten(), waarden);
-    FCBTypeAanvulling->Bind(FDSLeerlingGetuigschrift, S("GT_TYPECLAUSULERING"));
-    FCBTypeAanvulling->setEnabled(false);
+    FCBTypeAanvulling = Fichevelden::TypeAanvulling(this, FDSLeerlingGetuigschrift);
     form->addRow(new QLabel(S("&Type aanvulling"), this), FCBTypeAanvulling);
     FLClausulering = Named<QLabel>(S("LClausulering"), S("Aanvulling"), this);
     auto* memos = new QVBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dlgllvreemdestudiebewijzen.h"
+#include "Fichevelden.h"
 #include "Fraleerlinggetuigschrift.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -116,16 +117,12 @@ TLLOverzichtGetuigschriftenFrame::TLLOverzichtGetuigschriftenFrame(TQumoDBForm* 
     reeks->addWidget(FLBeroepscommissie);
     form->addRow(new QLabel(S("&Reeks"), this), reeks);
     form->addRow(new QLabel(S("&Behaald %"), this), Veld(this, FDSLeerlingGetuigschrift, "GT_BEHAALDPERCENTAGE"));
-    auto* type = Named<TQumoDBComboBox>(S("CBTypeAanvulling"), this);
-    QStringList waarden;
-    for (int w : Getuigschriftregels::TypeAanvullingWaarden())
-        waarden << (w == -2 ? QString() : QString::number(w));
-    type->SetItems(Getuigschriftregels::TypeAanvullingTeksten(), waarden);
-    type->Bind(FDSLeerlingGetuigschrift, S("GT_TYPECLAUSULERING"));
-    type->setEnabled(false);
-    form->addRow(new QLabel(S("&Type aanvulling"), this), type);
-    FLClausulering = Named<QLabel>(S("LClausulering"), S("Aanvulling"), this);
-    FMClausulering = Named<QPlainTextEdit>(S("MClausulering"), this);
+    form->addRow(new QLabel(S("&Type aanvulling"), this),
+                 Fichevelden::TypeAanvulling(this, FDSLeerlingGetuigschrift));
+    FLClausulering = new QLabel(S("Aanvulling"), this);
+    FLClausulering->setObjectName(S("LClausulering"));
+    FMClausulering = new QPlainTextEdit(this);
+    FMClausulering->setObjectName(S("MClausulering"));
     FMClausulering->setReadOnly(true);
     form->addRow(FLClausulering, FMClausulering);
     form->addRow(new QLabel(S("Com&mentaar"), this), Veld(this, FDSLeerlingGetuigschrift, "GT_COMMENTAAR"));

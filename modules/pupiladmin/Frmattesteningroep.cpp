@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dlgstudiebewijsondertekenaar.h"
+#include "Gekozenrijen.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "report/Appqumoglue.h"
@@ -52,15 +53,6 @@ const QStringList& AlleAanvulTypes()
         return lijst;
     }();
     return alle;
-}
-
-QList<int> GeselecteerdeRijen(TQumoDBgrid* grid)
-{
-    QList<int> rows;
-    if (grid->selectionModel() != nullptr)
-        for (const QModelIndex& index : grid->selectionModel()->selectedRows())
-            rows << index.row();
-    return rows;
 }
 
 QString KorteDatum(const QDate& date)
@@ -488,7 +480,7 @@ void TAttestInGroepForm::UpdateActions()
         return;
     const bool lijst = CDSLeerlingInKlasMetAttest->Active() && !CDSLeerlingInKlasMetAttest->IsEmpty();
     const bool aanvulling = FCBAanvulling->count() == 0 || FCBAanvulling->currentIndex() >= 0;
-    FAToekennen->setEnabled(lijst && !GeselecteerdeRijen(FGRLeerlingen).isEmpty() && FAttestID >= 0
+    FAToekennen->setEnabled(lijst && !Gekozenrijen::Rijen(FGRLeerlingen).isEmpty() && FAttestID >= 0
                             && FDEDatum->date().isValid() && aanvulling);
     const bool rijen = CDSGroepAttest->Active() && !CDSGroepAttest->IsEmpty();
     FAVerwerken->setEnabled(rijen && !FJobExecuted && CDSGroepAttest->State() == dsBrowse);
@@ -516,14 +508,10 @@ void TAttestInGroepForm::Toekennen()
                                       "tabblad studiebewijzen van de loopbaan."));
     TCursorGuard wacht;
     TQumoClientDataSet* ll = CDSLeerlingInKlasMetAttest;
-    QList<qint64> loopbanen;
-    for (int row : GeselecteerdeRijen(FGRLeerlingen)) {
-        ll->SetRecNo(row + 1);
-        loopbanen << ll->FieldByName(S("LB_ID"))->AsLargeInt();
-    }
+    const QList<qint64> loopbanen = Gekozenrijen::IDs(FGRLeerlingen, *ll, S("LB_ID"));
     TQumoClientDataSet* rij = CDSGroepAttest;
     const auto zet = [rij](const char* veld, const QVariant& waarde) { rij->FieldByName(S(veld))->SetValue(waarde); };
-    for (qint64 loopbaan : std::as_const(loopbanen)) {
+    for (qint64 loopbaan : loopbanen) {
         if (!ll->Locate(S("LB_ID"), loopbaan))
             continue;
         if (FJobID == -1) {

@@ -1,6 +1,7 @@
 #include "Frmgroepenvanleerling.h"
 
 #include "Adminprefs.h"
+#include "Gekozenrijen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
@@ -156,10 +157,7 @@ QAction* TGroepenVanLeerlingForm::Action(const QString& objectName) const
 
 QList<int> TGroepenVanLeerlingForm::GeselecteerdeRijen(TQumoDBgrid* grid) const
 {
-    QList<int> rows;
-    if (grid->selectionModel() != nullptr)
-        for (const QModelIndex& index : grid->selectionModel()->selectedRows())
-            rows << index.row();
+    QList<int> rows = Gekozenrijen::Rijen(grid);
     std::sort(rows.begin(), rows.end());
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "Frminschrijveningroep.h"
 
 #include "Jobrijen.h"
+#include "Gekozenrijen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
@@ -32,15 +33,6 @@ constexpr auto cLeerlingenProvider = "DSPNietIngeschrevenLL";
 constexpr auto cJobProvider = "DSPTempInschrijving";
 constexpr auto cTaalType = "ITRE";
 constexpr auto cZonderInschrijving = "(IU_ID is Null)";
-
-QList<int> GeselecteerdeRijen(TQumoDBgrid* grid)
-{
-    QList<int> rows;
-    if (grid->selectionModel() != nullptr)
-        for (const QModelIndex& index : grid->selectionModel()->selectedRows())
-            rows << index.row();
-    return rows;
-}
 
 } // namespace
 
@@ -243,7 +235,7 @@ void TInschrijvenInGroepForm::UpdateActions()
     const bool lijst = CDSSelectNietIngeschrevenLL->Active() && !CDSSelectNietIngeschrevenLL->IsEmpty();
     // Enrolling needs the institution as well as the language: rows without
     // one cannot be carried out.
-    FAInschrijven->setEnabled(selectie && lijst && !GeselecteerdeRijen(FGRLeerlingen).isEmpty() && FTaal >= 0
+    FAInschrijven->setEnabled(selectie && lijst && !Gekozenrijen::Rijen(FGRLeerlingen).isEmpty() && FTaal >= 0
                               && FInstelling >= 0);
     FAServerJob->setEnabled(CDSTempInschrijving->Active() && !CDSTempInschrijving->IsEmpty() && !FExecuted);
     FASelectAll->setEnabled(selectie && lijst);
@@ -271,14 +263,10 @@ void TInschrijvenInGroepForm::Inschrijven()
         return;
     TCursorGuard wacht;
     TQumoClientDataSet* ll = CDSSelectNietIngeschrevenLL;
-    QList<qint64> leerlingen;
-    for (int row : GeselecteerdeRijen(FGRLeerlingen)) {
-        ll->SetRecNo(row + 1);
-        leerlingen << ll->FieldByName(S("LL_ID"))->AsLargeInt();
-    }
+    const QList<qint64> leerlingen = Gekozenrijen::IDs(FGRLeerlingen, *ll, S("LL_ID"));
     TQumoClientDataSet* rij = CDSTempInschrijving;
     const auto zet = [rij](const char* veld, const QVariant& waarde) { rij->FieldByName(S(veld))->SetValue(waarde); };
-    for (qint64 leerling : std::as_const(leerlingen)) {
+    for (qint64 leerling : leerlingen) {
         if (!ll->Locate(S("LL_ID"), leerling))
             continue;
         if (FJobID == -1) {

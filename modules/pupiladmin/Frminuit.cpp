@@ -7,6 +7,7 @@
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgstudiebewijsondertekenaar.h"
 #include "Dmqumoadmin.h"
+#include "Fichevelden.h"
 #include "Frmdiscimusverwijderwizard.h"
 #include "Frmuitschrijving.h"
 #include "Iscolor.h"
@@ -52,6 +53,10 @@
 
 namespace {
 
+using Fichevelden::Bit;
+using Fichevelden::Datum;
+using Fichevelden::Rij;
+
 constexpr auto cProvider = "DSPLeerlingInUit";
 constexpr auto cInstellingProvider = "DSPSelectInstellingSchool";
 constexpr auto cVorigStamboekProvider = "DSPVorigStamboeknr";
@@ -86,22 +91,6 @@ constexpr int cBitMelden = 16;
 constexpr int cBitIndicator = 17;
 // A queue row of an enrolment (TSyncSourceType sstinuit).
 constexpr int cSourceTypeInuit = 9;
-
-QString Datum(const QDate& date)
-{
-    return date.toString(S("dd/MM/yyyy"));
-}
-
-bool Bit(const TField* field, int bit)
-{
-    return field != nullptr && !field->IsNull() && ((field->AsLargeInt() >> bit) & 1) != 0;
-}
-
-QWidget* Rij(QFormLayout* form, QWidget* parent, const QString& label, QWidget* editor)
-{
-    form->addRow(new QLabel(label, parent), editor);
-    return editor;
-}
 
 // The class name shown when a step fails.
 QString KlasseVan(const std::exception& error)

@@ -1,11 +1,10 @@
 #include "Frmleerlingadres.h"
 
-#include "Veldrijen.h"
 #include "Adminprefs.h"
+#include "Fichevelden.h"
 #include "Dlgupdatebroerzus.h"
 #include "Dmqumoadmin.h"
 #include "Fraselectgemeente.h"
-#include "Iscolor.h"
 #include "checks/Omrekening.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -118,41 +117,24 @@ void TLeerlingAdresForm::BuildControls()
 {
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
-    const auto row = [this](QFormLayout* form, const char* field, QWidget* editor) {
-        Veldrijen::Rij(*form, this, FDSLeerlingAdressen, field, editor);
-    };
-    const auto zerozu = [](QWidget* w) {
-        w->setStyleSheet(S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name()));
-    };
-    const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = Named<TQumoDBEdit>(S(name), this);
-        editor->Bind(FDSLeerlingAdressen, S(field));
-        row(form, field, editor);
-        return editor;
-    };
-    const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
-        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
-        combo->SetParamType(S(type));
-        combo->Bind(FDSLeerlingAdressen, S(field));
-        row(form, field, combo);
-        return combo;
-    };
+    const TFicheEditors velden(this, FDSLeerlingAdressen);
 
     auto* algemeen = new QWidget(this);
     auto* form = new QFormLayout(algemeen);
-    code(form, "LA_TYPEADRES_FKP", "TPAD", "LCTypeAdres");
-    code(form, "LA_AANSPREKING_FKP", "AANS", "LCAanspreking");
-    edit(form, "LA_NAAM", "EDNaam");
-    zerozu(edit(form, "LA_STRAAT", "EDStraat"));
-    zerozu(edit(form, "LA_STRAATNR", "EDStraatNr"));
-    zerozu(edit(form, "LA_STRAATBUS", "EDStraatBus"));
-    FGemeente = Named<TSelectGemeenteFrame>(S("FraGemeente"), this);
+    velden.Code(form, "LA_TYPEADRES_FKP", "TPAD", "LCTypeAdres");
+    velden.Code(form, "LA_AANSPREKING_FKP", "AANS", "LCAanspreking");
+    velden.Edit(form, "LA_NAAM", "EDNaam");
+    Fichevelden::Zerozu(velden.Edit(form, "LA_STRAAT", "EDStraat"));
+    Fichevelden::Zerozu(velden.Edit(form, "LA_STRAATNR", "EDStraatNr"));
+    Fichevelden::Zerozu(velden.Edit(form, "LA_STRAATBUS", "EDStraatBus"));
+    FGemeente = new TSelectGemeenteFrame(this);
+    FGemeente->setObjectName(S("FraGemeente"));
     FGemeente->Bind(FDSLeerlingAdressen, S("LA_GEMEENTE_FK"));
-    zerozu(FGemeente);
+    Fichevelden::Zerozu(FGemeente);
     form->addRow(FGemeente);
-    edit(form, "LA_TELEFOON", "EDTelefoon");
-    edit(form, "LA_GSM", "EDGSM");
-    edit(form, "LA_FAX", "EDFax");
+    velden.Edit(form, "LA_TELEFOON", "EDTelefoon");
+    velden.Edit(form, "LA_GSM", "EDGSM");
+    velden.Edit(form, "LA_FAX", "EDFax");
     auto* mailRij = new QHBoxLayout;
     auto* mail = Named<TQumoDBEdit>(S("EDEmail"), this);
     mail->Bind(FDSLeerlingAdressen, S("LA_EMAIL"));

@@ -1,7 +1,7 @@
 #include "Frmleerlingdossiertabs.h"
 
-#include "Veldrijen.h"
 #include "Adminprefs.h"
+#include "Fichevelden.h"
 #include "Vrijveldcaptions.h"
 #include "checks/Insz.h"
 #include "comn/Qumoutils.h"
@@ -37,26 +37,6 @@ constexpr auto cAdressenProvider = "DSPSelectAdressenExtra";
 constexpr auto cVerslagProvider = "DSPLeerlingVerslag";
 constexpr auto cCLBProvider = "DSPSelectSchoolHoofdstructuur";
 
-// Binds an editor of the given kind with a field label in front.
-template <class T>
-T* Rij(QWidget* owner, QFormLayout* form, TDataSource* source, const char* field, const char* name)
-{
-    auto* editor = Named<T>(S(name), owner);
-    editor->Bind(source, S(field));
-    Veldrijen::Rij(*form, owner, source, field, editor);
-    return editor;
-}
-
-TQumoParamLookupCombo* Code(QWidget* owner, QFormLayout* form, TDataSource* source, const char* field,
-                            const char* type, const char* name)
-{
-    auto* combo = Named<TQumoParamLookupCombo>(S(name), owner);
-    combo->SetParamType(S(type));
-    combo->Bind(source, S(field));
-    Veldrijen::Rij(*form, owner, source, field, combo);
-    return combo;
-}
-
 QToolButton* VernieuwKnop(QWidget* owner, const char* hint)
 {
     auto* knop = Named<QToolButton>(S("BVernieuwBenamingen"), owner);
@@ -72,19 +52,34 @@ bool InVakantie(const QDate& datum)
 
 } // namespace
 
+TLeerlingDossierTabForm::TLeerlingDossierTabForm(QWidget* parent, const TTab& tab)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S(tab.Caption));
+    SetTabCaption(S(tab.TabCaption));
+    SetDefaultBrowserForm(S("TBrowseLeerlingForm"));
+    SetRightsKey(S(tab.RightsKey));
+    const QString prefix = S(tab.Prefix);
+    FCDS = CreateClientDataSet(S(tab.Provider), S(tab.DataSetName));
+    FCDS->SetIDField(prefix + S("_ID"));
+    FCDS->SetChangedByField(prefix + S("_VERANDERDDOOR"));
+    FCDS->SetChangedOnField(prefix + S("_VERANDERDOP"));
+    FDS = CreateDataSource(FCDS);
+    SetMainDataSource(FDS);
+    SetMasterKey(FCDS, S(tab.MasterKey));
+}
+
+TFicheEditors TLeerlingDossierTabForm::Velden()
+{
+    return TFicheEditors(this, FDS);
+}
+
 // --- free fields ------------------------------------------------------------------------
 
 TLeerlingVrijveldForm::TLeerlingVrijveldForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TLeerlingDossierTabForm(parent, {"LL Steekkaart Vrije Velden", "Vrije Velden", "TLeerlingVrijveldForm",
+                                       cVrijveldenProvider, "CDSLeerlingVrijvelden", "LL"})
 {
-    SetCaption(S("LL Steekkaart Vrije Velden"));
-    SetTabCaption(S("Vrije Velden"));
-    SetDefaultBrowserForm(S("TBrowseLeerlingForm"));
-    SetRightsKey(S("TLeerlingVrijveldForm"));
-    FCDS = CreateClientDataSet(S(cVrijveldenProvider), S("CDSLeerlingVrijvelden"));
-    FCDS->SetIDField(S("LL_ID"));
-    FCDS->SetChangedByField(S("LL_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("LL_VERANDERDOP"));
     FCDS->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
     FCDS->AfterOpen = [](TDataSet& dataSet) {
         for (int i = 1; i <= 10; ++i)
@@ -93,9 +88,6 @@ TLeerlingVrijveldForm::TLeerlingVrijveldForm(QWidget* parent)
             dataSet.FieldByName(S("LL_VRIJPARAM%1_FKP").arg(i))->SetDisplayLabel(S("Vrije parameter %1").arg(i));
         dataSet.SetDisplayLabels({{"LL_NUMMERPLAAT", "&Kenteken voertuig"}, {"LL_URL", "URL"}});
     };
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("LL_ID"));
     // The pupil always has exactly one row.
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
@@ -123,8 +115,8 @@ TLeerlingVrijveldForm::TLeerlingVrijveldForm(QWidget* parent)
         auto* label = Named<QLabel>(S("LEPARAM%1").arg(i), S("Vrije parameter %1").arg(i), this);
         params->addRow(label, combo);
     }
-    Rij<TQumoDBEdit>(this, params, FDS, "LL_NUMMERPLAAT", "EDNummerplaat");
-    Rij<TQumoDBEdit>(this, params, FDS, "LL_URL", "EDURL");
+    Velden().Edit(params, "LL_NUMMERPLAAT", "EDNummerplaat");
+    Velden().Edit(params, "LL_URL", "EDURL");
     auto* vlaggen = new QGridLayout;
     for (int bit = 1; bit <= 10; ++bit) {
         auto* box = Named<TQumoDBCheckFlags>(S("CBVLAG%1").arg(bit), this);
@@ -224,19 +216,9 @@ constexpr const char* cScoreNamen[] = {
 } // namespace
 
 TLeerlingIQTestForm::TLeerlingIQTestForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TLeerlingDossierTabForm(parent, {"LL Steekkaart IQ tests", "IQ Tests", "TLeerlingIQTestForm",
+                                       cIQProvider, "CDSLeerlingIQ", "LQ"})
 {
-    SetCaption(S("LL Steekkaart IQ tests"));
-    SetTabCaption(S("IQ Tests"));
-    SetDefaultBrowserForm(S("TBrowseLeerlingForm"));
-    SetRightsKey(S("TLeerlingIQTestForm"));
-    FCDS = CreateClientDataSet(S(cIQProvider), S("CDSLeerlingIQ"));
-    FCDS->SetIDField(S("LQ_ID"));
-    FCDS->SetChangedByField(S("LQ_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("LQ_VERANDERDOP"));
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("LL_ID"));
     FCDS->OnNewRecord = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("LQ_LEERLING_FK"))->SetValue(FCDS->ParamByName(S("LL_ID"))->Value());
         if (dataSet.FieldByName(S("LQ_DATUM"))->IsNull())
@@ -273,12 +255,13 @@ TLeerlingIQTestForm::TLeerlingIQTestForm(QWidget* parent)
     connect(vernieuw, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
     bar->addWidget(vernieuw);
     auto* links = new QFormLayout;
-    Code(this, links, FDS, "LQ_TYPE_FKP", "TPIQ", "LCTypeTest");
-    auto* afnemer = Named<TQumoLookupEdit>(S("LEAfnemer"), this);
+    Velden().Code(links, "LQ_TYPE_FKP", "TPIQ", "LCTypeTest");
+    auto* afnemer = new TQumoLookupEdit(this);
+    afnemer->setObjectName(S("LEAfnemer"));
     afnemer->SetLookupDataSet(FAfnemers, S("GC_ID"), S("GC_NAAM"));
     afnemer->Bind(FDS, S("LQ_AFNEMER_FK"));
     links->addRow(S("Afnemer"), afnemer);
-    Rij<TQumoDBDateEdit>(this, links, FDS, "LQ_DATUM", "EDDatum");
+    Velden().Datum(links, "LQ_DATUM", "EDDatum");
     for (int i = 1; i <= 3; ++i) {
         auto* editor = Named<TQumoDBEdit>(S("EDVrijveld%1").arg(i), this);
         editor->Bind(FDS, S("LQ_VRIJVELD%1").arg(i));
@@ -288,8 +271,9 @@ TLeerlingIQTestForm::TLeerlingIQTestForm(QWidget* parent)
     }
     auto* scores = new QFormLayout;
     for (const char* score : cScores)
-        Rij<TQumoDBEdit>(this, scores, FDS, score, score);
-    auto* grid = Named<TQumoDBgrid>(S("GRIQ"), this);
+        Velden().Edit(scores, score, score);
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("GRIQ"));
     grid->SetDataSource(FDS);
     auto* boven = new QHBoxLayout;
     boven->addLayout(links);
@@ -340,22 +324,13 @@ void TLeerlingIQTestForm::SetCaptions()
 // --- education at home ---------------------------------------------------------------------
 
 TLeerlingOnderwijsAanHuisForm::TLeerlingOnderwijsAanHuisForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TLeerlingDossierTabForm(parent, {"Leerling onderwijs aan huis", "Onderwijs aan huis",
+                                       "TLeerlingOnderwijsAanHuisForm", cOAHProvider,
+                                       "CDSLeerlingOnderwijsAanhuis", "LOH", "IU_ID"})
 {
-    SetCaption(S("Leerling onderwijs aan huis"));
-    SetTabCaption(S("Onderwijs aan huis"));
-    SetDefaultBrowserForm(S("TBrowseLeerlingForm"));
-    SetRightsKey(S("TLeerlingOnderwijsAanHuisForm"));
-    FCDS = CreateClientDataSet(S(cOAHProvider), S("CDSLeerlingOnderwijsAanhuis"));
-    FCDS->SetIDField(S("LOH_ID"));
-    FCDS->SetChangedByField(S("LOH_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("LOH_VERANDERDOP"));
     FCDS->OnNewRecord = [this](TDataSet& dataSet) { NewRecord(dataSet); };
     FCDS->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
     FCDS->AfterOpen = [this](TDataSet& dataSet) { BindFields(dataSet); };
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("IU_ID"));
     FAdressen = CreateClientDataSet(S(cAdressenProvider), S("CDSAdressen"));
     FAdressen->SetReadOnly(true);
     FSoorten = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("OAHS")));
@@ -373,17 +348,19 @@ TLeerlingOnderwijsAanHuisForm::TLeerlingOnderwijsAanHuisForm(QWidget* parent)
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
     auto* form = new QFormLayout;
-    Rij<TQumoDBDateEdit>(this, form, FDS, "LOH_VAN", "EDVan");
-    Rij<TQumoDBDateEdit>(this, form, FDS, "LOH_TOT", "EDTot");
-    Rij<TQumoDBEdit>(this, form, FDS, "LOH_UREN", "EDUren");
-    Rij<TQumoDBEdit>(this, form, FDS, "LOH_AFSTAND", "EDAfstand");
-    Code(this, form, FDS, "LOH_VERVOLG_FKP", "OAHV", "LCVervolg");
-    auto* soort = Named<TQumoLookupEdit>(S("LESoort"), this);
+    Velden().Datum(form, "LOH_VAN", "EDVan");
+    Velden().Datum(form, "LOH_TOT", "EDTot");
+    Velden().Edit(form, "LOH_UREN", "EDUren");
+    Velden().Edit(form, "LOH_AFSTAND", "EDAfstand");
+    Velden().Code(form, "LOH_VERVOLG_FKP", "OAHV", "LCVervolg");
+    auto* soort = new TQumoLookupEdit(this);
+    soort->setObjectName(S("LESoort"));
     soort->SetLookupDataSet(FSoorten, S("P_ID"), S("P_OMSCHRIJVING"));
     soort->Bind(FDS, S("LOH_SOORT_FKP"));
     form->addRow(S("Soort"), soort);
-    Code(this, form, FDS, "LOH_VERBLIJFPLAATS_FKP", "OAHP", "LCVerblijfplaats");
-    auto* adres = Named<TQumoLookupEdit>(S("LEAdres"), this);
+    Velden().Code(form, "LOH_VERBLIJFPLAATS_FKP", "OAHP", "LCVerblijfplaats");
+    auto* adres = new TQumoLookupEdit(this);
+    adres->setObjectName(S("LEAdres"));
     adres->SetLookupDataSet(FAdressen, S("LA_ID"), S("LA_STRAAT"));
     adres->Bind(FDS, S("LOH_ADRES_FK"));
     form->addRow(S("Adres"), adres);
@@ -499,16 +476,9 @@ void TLeerlingOnderwijsAanHuisForm::BeforePost(TDataSet& dataSet)
 // --- reports ------------------------------------------------------------------------------
 
 TLeerlingVerslagForm::TLeerlingVerslagForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TLeerlingDossierTabForm(parent, {"LL Steekkaart Verslagen", "Verslagen", "TLeerlingVerslagForm",
+                                       cVerslagProvider, "CDSVerslag", "LLV"})
 {
-    SetCaption(S("LL Steekkaart Verslagen"));
-    SetTabCaption(S("Verslagen"));
-    SetDefaultBrowserForm(S("TBrowseLeerlingForm"));
-    SetRightsKey(S("TLeerlingVerslagForm"));
-    FCDS = CreateClientDataSet(S(cVerslagProvider), S("CDSVerslag"));
-    FCDS->SetIDField(S("LLV_ID"));
-    FCDS->SetChangedByField(S("LLV_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("LLV_VERANDERDOP"));
     FCDS->AddCalcField(S("LLV_UITDISCIMUS"), TFieldType::ftBoolean, 0);
     FCDS->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("LLV_UITDISCIMUS"))->SetAsBoolean((dataSet.FieldByName(S("LLV_FLAGS"))->AsInteger() & 1) != 0);
@@ -540,9 +510,6 @@ TLeerlingVerslagForm::TLeerlingVerslagForm(QWidget* parent)
     };
     FCDS->AfterInsert = [this](TDataSet&) { Toestand(); };
     FCDS->AfterPost = [this](TDataSet&) { FiltersUit(); };
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("LL_ID"));
     OnCanEdit = [this](TQumoDBForm&) { return !UitDiscimus(); };
     FCLBs = CreateClientDataSet(S(cCLBProvider), S("CDSCLB"));
     FCLBs->SetReadOnly(true);
@@ -553,9 +520,9 @@ TLeerlingVerslagForm::TLeerlingVerslagForm(QWidget* parent)
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
     auto* form = new QFormLayout;
-    FDiscimusControls << Rij<TQumoDBEdit>(this, form, FDS, "LLV_IDENTIFICATIE", "EDIdentificatie");
-    FDiscimusControls << Rij<TQumoDBDateEdit>(this, form, FDS, "LLV_GELDIGVAN", "EDGeldigVan");
-    FDiscimusControls << Rij<TQumoDBDateEdit>(this, form, FDS, "LLV_DATUMONDERTEKENING", "EDOndertekening");
+    FDiscimusControls << Velden().Edit(form, "LLV_IDENTIFICATIE", "EDIdentificatie");
+    FDiscimusControls << Velden().Datum(form, "LLV_GELDIGVAN", "EDGeldigVan");
+    FDiscimusControls << Velden().Datum(form, "LLV_DATUMONDERTEKENING", "EDOndertekening");
     const auto lookup = [&](TDataSet* lijst, const char* id, const char* display, const char* field,
                             const char* name, const char* caption) {
         auto* edit = Named<TQumoLookupEdit>(S(name), this);
@@ -566,7 +533,7 @@ TLeerlingVerslagForm::TLeerlingVerslagForm(QWidget* parent)
         return edit;
     };
     lookup(FCLBs, "SC_ID", "SC_NAAM", "LLV_CLB_FK", "LECLB", "CLB");
-    auto* typeBO = Code(this, form, FDS, "LLV_TYPEBO_FKP", "TPBO", "LCTypeBO");
+    auto* typeBO = Velden().Code(form, "LLV_TYPEBO_FKP", "TPBO", "LCTypeBO");
     typeBO->SetExcludedCodes({S("00")});
     FDiscimusControls << typeBO;
     TQumoLookupEdit* vorm = lookup(FVormen, "P_ID", "P_OMSCHRIJVING", "LLV_OPLEIDINGSVORM_FKP", "LEOpleidingsvorm",

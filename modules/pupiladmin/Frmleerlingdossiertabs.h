@@ -16,11 +16,39 @@
 
 class QLabel;
 class TDataSource;
+class TFicheEditors;
 class TQumoClientDataSet;
 class TQumoDBCheckFlags;
 class TQumoParamClientDataset;
 
-class TLeerlingVrijveldForm : public TQumoDBForm
+// What the four tabs share: the tab's one dataset on its provider, with its
+// id and who changed it when (<Prefix>_ID, <Prefix>_VERANDERDDOOR,
+// <Prefix>_VERANDERDOP), as the screen's main source, following the list's
+// current row by its master key.
+class TLeerlingDossierTabForm : public TQumoDBForm
+{
+protected:
+    struct TTab
+    {
+        const char* Caption;
+        const char* TabCaption;
+        const char* RightsKey;
+        const char* Provider;
+        const char* DataSetName;
+        const char* Prefix;
+        const char* MasterKey = "LL_ID";
+    };
+
+    TLeerlingDossierTabForm(QWidget* parent, const TTab& tab);
+
+    // The editors of the tab's record, bound to FDS.
+    TFicheEditors Velden();
+
+    TQumoClientDataSet* FCDS = nullptr;
+    TDataSource* FDS = nullptr;
+};
+
+class TLeerlingVrijveldForm : public TLeerlingDossierTabForm
 {
     QUMO_FORM_CLASS(TLeerlingVrijveldForm)
 public:
@@ -39,8 +67,6 @@ private:
     void SetCaptions();
     void BeforePost(TDataSet& dataSet);
 
-    TQumoClientDataSet* FCDS = nullptr;
-    TDataSource* FDS = nullptr;
     TQumoParamClientDataset* FVeldCaptions = nullptr;
     TQumoParamClientDataset* FVlagCaptions = nullptr;
     QList<TQumoDBCheckFlags*> FVlaggen;
@@ -55,7 +81,7 @@ public:
     explicit TSearchLeerlingVrijveldForm(QWidget* parent = nullptr);
 };
 
-class TLeerlingIQTestForm : public TQumoDBForm
+class TLeerlingIQTestForm : public TLeerlingDossierTabForm
 {
     QUMO_FORM_CLASS(TLeerlingIQTestForm)
 public:
@@ -72,13 +98,11 @@ protected:
 private:
     void SetCaptions();
 
-    TQumoClientDataSet* FCDS = nullptr;
-    TDataSource* FDS = nullptr;
     TQumoClientDataSet* FAfnemers = nullptr;
     TQumoParamClientDataset* FCaptions = nullptr;
 };
 
-class TLeerlingOnderwijsAanHuisForm : public TQumoDBForm
+class TLeerlingOnderwijsAanHuisForm : public TLeerlingDossierTabForm
 {
     QUMO_FORM_CLASS(TLeerlingOnderwijsAanHuisForm)
 public:
@@ -97,15 +121,13 @@ private:
     void BeforePost(TDataSet& dataSet);
     void VanChanged();
 
-    TQumoClientDataSet* FCDS = nullptr;
-    TDataSource* FDS = nullptr;
     TQumoClientDataSet* FAdressen = nullptr;
     TQumoParamClientDataset* FSoorten = nullptr;
     TQumoParamClientDataset* FVervolg = nullptr;
     TQumoParamClientDataset* FVerblijf = nullptr;
 };
 
-class TLeerlingVerslagForm : public TQumoDBForm
+class TLeerlingVerslagForm : public TLeerlingDossierTabForm
 {
     QUMO_FORM_CLASS(TLeerlingVerslagForm)
 public:
@@ -125,8 +147,6 @@ private:
     void FilterOpleidingsvormen();
     void FiltersUit();
 
-    TQumoClientDataSet* FCDS = nullptr;
-    TDataSource* FDS = nullptr;
     TQumoClientDataSet* FCLBs = nullptr;
     TQumoParamClientDataset* FTypes = nullptr;
     TQumoParamClientDataset* FNiveaus = nullptr;

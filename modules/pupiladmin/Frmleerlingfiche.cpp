@@ -1,7 +1,7 @@
 #include "Frmleerlingfiche.h"
 
-#include "Veldrijen.h"
 #include "Adminprefs.h"
+#include "Fichevelden.h"
 #include "Dlgraadpleegdiscimus.h"
 #include "Dlgraadpleegdiscimusinternaat.h"
 #include "Dlgupdatebroerzus.h"
@@ -10,7 +10,6 @@
 #include "types/Qumoadmindbparams.h"
 #include "Fraselectgemeente.h"
 #include "Frmleerlinginschrijfwizard.h"
-#include "Iscolor.h"
 #include "Leerlingutils.h"
 #include "Mgrfoto.h"
 #include "checks/Insz.h"
@@ -196,29 +195,11 @@ void TLeerlingFicheForm::BuildControls()
     auto* grid = new QGridLayout;
     auto* links = new QFormLayout;
     auto* rechts = new QFormLayout;
-    const auto row = [this](QFormLayout* form, const char* field, QWidget* editor) {
-        Veldrijen::Rij(*form, this, FDSLeerlingFiche, field, editor);
-    };
-    const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = Named<TQumoDBEdit>(S(name), this);
-        editor->Bind(FDSLeerlingFiche, S(field));
-        row(form, field, editor);
-        return editor;
-    };
-    const auto zerozu = [](QWidget* w) {
-        w->setStyleSheet(S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name()));
-    };
-    const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
-        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
-        combo->SetParamType(S(type));
-        combo->Bind(FDSLeerlingFiche, S(field));
-        row(form, field, combo);
-        return combo;
-    };
+    const TFicheEditors velden(this, FDSLeerlingFiche);
 
-    zerozu(edit(links, "LL_NAAM", "EDNaam"));
-    FVoornaam = edit(links, "LL_VOORNAAM", "EDVoornaam");
-    zerozu(FVoornaam);
+    Fichevelden::Zerozu(velden.Edit(links, "LL_NAAM", "EDNaam"));
+    FVoornaam = velden.Edit(links, "LL_VOORNAAM", "EDVoornaam");
+    Fichevelden::Zerozu(FVoornaam);
     FVoornaam->installEventFilter(this);
     connect(FVoornaam, &QLineEdit::editingFinished, this, Guarded([this] {
                 TField* roepnaam = FCDSLeerlingFiche->FindField(S("LL_ROEPNAAM"));
@@ -228,25 +209,28 @@ void TLeerlingFicheForm::BuildControls()
                     FCDSLeerlingFiche->Edit();
                 roepnaam->SetAsString(FCDSLeerlingFiche->FieldByName(S("LL_VOORNAAM"))->AsString());
             }));
-    edit(links, "LL_VOORNAAM2", "EDVoornaam2");
-    edit(links, "LL_ROEPNAAM", "EDRoepnaam");
-    auto* geenVoornaam = Named<TQumoDBCheckFlags>(S("CBGeenVoornaam"), this);
+    velden.Edit(links, "LL_VOORNAAM2", "EDVoornaam2");
+    velden.Edit(links, "LL_ROEPNAAM", "EDRoepnaam");
+    auto* geenVoornaam = new TQumoDBCheckFlags(this);
+    geenVoornaam->setObjectName(S("CBGeenVoornaam"));
     geenVoornaam->setText(S("Geen voornaam of voornaam onbekend"));
     geenVoornaam->Bind(FDSLeerlingFiche, S("LL_FLAGS2"), 4);
     links->addRow(QString(), geenVoornaam);
-    FRijksregisternr = edit(links, "LL_RIJKSREGISTERNR", "EDRijksregisternr");
-    zerozu(FRijksregisternr);
-    edit(links, "LL_BISNUMMER", "EDBisnummer");
-    auto* geboren = Named<TQumoDBDateEdit>(S("EDGeboortedatum"), this);
+    FRijksregisternr = velden.Edit(links, "LL_RIJKSREGISTERNR", "EDRijksregisternr");
+    Fichevelden::Zerozu(FRijksregisternr);
+    velden.Edit(links, "LL_BISNUMMER", "EDBisnummer");
+    auto* geboren = new TQumoDBDateEdit(this);
+    geboren->setObjectName(S("EDGeboortedatum"));
     geboren->Bind(FDSLeerlingFiche, S("LL_GEBOORTEDATUM"));
-    zerozu(geboren);
-    row(links, "LL_GEBOORTEDATUM", geboren);
-    auto* ongekend = Named<TQumoDBCheckBox>(S("CBGeboortedatumOngekend"), this);
+    Fichevelden::Zerozu(geboren);
+    velden.Rij(links, "LL_GEBOORTEDATUM", geboren);
+    auto* ongekend = new TQumoDBCheckBox(this);
+    ongekend->setObjectName(S("CBGeboortedatumOngekend"));
     ongekend->setText(S("Geboortedatum ongekend"));
     ongekend->SetValueChecked(S("+"));
     ongekend->SetValueUnchecked(S("-"));
     ongekend->Bind(FDSLeerlingFiche, S("LL_GEBOORTEDATUMONGEKEND"));
-    zerozu(ongekend);
+    Fichevelden::Zerozu(ongekend);
     links->addRow(QString(), ongekend);
     FGemeente = Named<TSelectGemeenteFrame>(S("FraGeboorteGemeente"), this);
     FGemeente->LGemeente->setText(S("&Geb.Gemeente"));
@@ -255,26 +239,28 @@ void TLeerlingFicheForm::BuildControls()
     auto* land = Named<TQumoDBEdit>(S("EDGeboorteland"), this);
     land->setReadOnly(true);
     land->Bind(FDSLeerlingFiche, S("LL_GEBOORTELAND"));
-    row(links, "LL_GEBOORTELAND", land);
-    auto* geslacht = Named<TQumoDBComboBox>(S("CBGeslacht"), this);
+    velden.Rij(links, "LL_GEBOORTELAND", land);
+    auto* geslacht = new TQumoDBComboBox(this);
+    geslacht->setObjectName(S("CBGeslacht"));
     geslacht->SetItems({S("M"), S("V")});
     geslacht->Bind(FDSLeerlingFiche, S("LL_GESLACHT"));
-    zerozu(geslacht);
-    row(links, "LL_GESLACHT", geslacht);
-    auto* nationaliteit = Named<TQumoLookupEdit>(S("LENationaliteit"), this);
+    Fichevelden::Zerozu(geslacht);
+    velden.Rij(links, "LL_GESLACHT", geslacht);
+    auto* nationaliteit = new TQumoLookupEdit(this);
+    nationaliteit->setObjectName(S("LENationaliteit"));
     FNationaliteiten = CreateClientDataSet(S("DSPSelectNationaliteit"), S("CDSSelectNationaliteit"));
     nationaliteit->SetLookupDataSet(FNationaliteiten, S("NA_ID"), S("NA_OMSCHRIJVING"));
     nationaliteit->Bind(FDSLeerlingFiche, S("LL_NATIONALITEIT_FK"));
-    zerozu(nationaliteit);
-    row(links, "LL_NATIONALITEIT_FK", nationaliteit);
-    edit(links, "LL_OVERLIJDENSDATUM", "EDOverlijdensdatum");
-    edit(links, "LL_VERBLIJFBEGINDATUMAN", "EDVerblijfBegindatumAN");
+    Fichevelden::Zerozu(nationaliteit);
+    velden.Rij(links, "LL_NATIONALITEIT_FK", nationaliteit);
+    velden.Edit(links, "LL_OVERLIJDENSDATUM", "EDOverlijdensdatum");
+    velden.Edit(links, "LL_VERBLIJFBEGINDATUMAN", "EDVerblijfBegindatumAN");
 
-    code(rechts, "LL_MOEDERTAAL_FKP", "MOET", "LCMoedertaal");
-    code(rechts, "LL_THUISTAAL_FKP", "MOET", "LCThuistaal");
-    edit(rechts, "LL_NOODTELEFOON", "EDNoodtelefoon");
-    code(rechts, "LL_NOODTELEFOONBIJ_FKP", "PLAA", "LCNoodtelefoonBij");
-    edit(rechts, "LL_GSM", "EDGsm");
+    velden.Code(rechts, "LL_MOEDERTAAL_FKP", "MOET", "LCMoedertaal");
+    velden.Code(rechts, "LL_THUISTAAL_FKP", "MOET", "LCThuistaal");
+    velden.Edit(rechts, "LL_NOODTELEFOON", "EDNoodtelefoon");
+    velden.Code(rechts, "LL_NOODTELEFOONBIJ_FKP", "PLAA", "LCNoodtelefoonBij");
+    velden.Edit(rechts, "LL_GSM", "EDGsm");
     const auto mail = [&](const char* field, const char* name, const char* action) {
         auto* box = new QWidget(this);
         auto* boxLayout = new QHBoxLayout(box);
@@ -292,7 +278,7 @@ void TLeerlingFicheForm::BuildControls()
         button->setDefaultAction(send);
         boxLayout->addWidget(editor, 1);
         boxLayout->addWidget(button);
-        row(rechts, field, box);
+        velden.Rij(rechts, field, box);
     };
     mail("LL_EMAIL", "EDEmail", "AMail");
     mail("LL_EMAILPRIVE", "EDEmailPrive", "AMailPrive");
@@ -313,15 +299,15 @@ void TLeerlingFicheForm::BuildControls()
     FBurgerlijkeStaat = Named<QWidget>(S("PBurgerlijkeStaat"), this);
     auto* burg = new QFormLayout(FBurgerlijkeStaat);
     burg->setContentsMargins(0, 0, 0, 0);
-    code(burg, "LL_BURGERLIJKESTAAT_FKP", "BURG", "LCBurgerlijkeStaat");
-    edit(burg, "LL_PARTNERNAAM", "EDPartnerNaam");
-    edit(burg, "LL_PARTNERVOORNAAM", "EDPartnerVoornaam");
+    velden.Code(burg, "LL_BURGERLIJKESTAAT_FKP", "BURG", "LCBurgerlijkeStaat");
+    velden.Edit(burg, "LL_PARTNERNAAM", "EDPartnerNaam");
+    velden.Edit(burg, "LL_PARTNERVOORNAAM", "EDPartnerVoornaam");
     // Origin and philosophy of life, hidden when the database says so.
     FHerkomstLVBS = Named<QWidget>(S("PHerkomstLVBS"), this);
     auto* herkomst = new QFormLayout(FHerkomstLVBS);
     herkomst->setContentsMargins(0, 0, 0, 0);
-    code(herkomst, "LL_HERKOMST_FKP", "ETNH", "LCHerkomst");
-    code(herkomst, "LL_LEVENSBESCHOUWING_FKP", "LVBS", "LCLevensbeschouwing");
+    velden.Code(herkomst, "LL_HERKOMST_FKP", "ETNH", "LCHerkomst");
+    velden.Code(herkomst, "LL_LEVENSBESCHOUWING_FKP", "LVBS", "LCLevensbeschouwing");
 
     FFoto = Named<QLabel>(S("IMFoto"), this);
     FFoto->setFixedSize(150, 190);

@@ -1,7 +1,7 @@
 #include "Frmleerlinggezin.h"
 
-#include "Veldrijen.h"
 #include "Adminprefs.h"
+#include "Fichevelden.h"
 #include "Dlgselectbic.h"
 #include "Dlgupdatebroerzus.h"
 #include "Dmqumoadmin.h"
@@ -161,28 +161,13 @@ void TLeerlingGezinForm::BuildControls()
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
 
-    const auto row = [this](QFormLayout* form, const char* field, QWidget* editor) {
-        Veldrijen::Rij(*form, this, FDSLeerlingGezin, field, editor);
-    };
-    const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = Named<TQumoDBEdit>(S(name), this);
-        editor->Bind(FDSLeerlingGezin, S(field));
-        row(form, field, editor);
-        return editor;
-    };
-    const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
-        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
-        combo->SetParamType(S(type));
-        combo->Bind(FDSLeerlingGezin, S(field));
-        row(form, field, combo);
-        return combo;
-    };
+    const TFicheEditors velden(this, FDSLeerlingGezin);
     const auto nationaliteit = [&](QFormLayout* form, const char* field, const char* name) {
-        row(form, field, NationaliteitLookup(field, name));
+        velden.Rij(form, field, NationaliteitLookup(field, name));
     };
     const auto adres = [&](QFormLayout* form, const char* field, const char* name) {
         TQumoLookupEdit* lookup = AdresLookup(field, name);
-        row(form, field, lookup);
+        velden.Rij(form, field, lookup);
         return lookup;
     };
     const auto check = [&](QFormLayout* form, const char* field, const char* caption, const char* name) {
@@ -214,18 +199,18 @@ void TLeerlingGezinForm::BuildControls()
         auto* form = new QFormLayout(group);
         const QString w = S(wie).toUpper();
         const auto f = [&w](const char* pattern) { return S(pattern).arg(w).toUtf8(); };
-        edit(form, f("LL_%1NAAM").constData(), (S("ED") + S(wie) + S("Naam")).toUtf8().constData());
-        edit(form, f("LL_%1VOORNAAM").constData(), (S("ED") + S(wie) + S("Voornaam")).toUtf8().constData());
-        edit(form, (S("LL_RIJKSREGISTERNR") + w).toUtf8().constData(), (S("ED") + S(wie) + S("RR")).toUtf8().constData());
+        velden.Edit(form, f("LL_%1NAAM").constData(), (S("ED") + S(wie) + S("Naam")).toUtf8().constData());
+        velden.Edit(form, f("LL_%1VOORNAAM").constData(), (S("ED") + S(wie) + S("Voornaam")).toUtf8().constData());
+        velden.Edit(form, (S("LL_RIJKSREGISTERNR") + w).toUtf8().constData(), (S("ED") + S(wie) + S("RR")).toUtf8().constData());
         nationaliteit(form, f("LL_%1NATIONALITEIT_FK").constData(), (S("LE") + S(wie) + S("Nationaliteit")).toUtf8().constData());
-        code(form, f("LL_%1BURGERLIJKESTAAT_FKP").constData(), "BURG", (S("LC") + S(wie) + S("BurgerlijkeStaat")).toUtf8().constData());
-        code(form, f("LL_%1BEROEP_FKP").constData(), "BRPO", (S("LC") + S(wie) + S("Beroep")).toUtf8().constData());
+        velden.Code(form, f("LL_%1BURGERLIJKESTAAT_FKP").constData(), "BURG", (S("LC") + S(wie) + S("BurgerlijkeStaat")).toUtf8().constData());
+        velden.Code(form, f("LL_%1BEROEP_FKP").constData(), "BRPO", (S("LC") + S(wie) + S("Beroep")).toUtf8().constData());
         if (w == QLatin1String("MOEDER"))
-            code(form, "LL_MOEDEROPLEIDING_FKP", "OPLM", "LCMoederOpleiding");
-        code(form, w == QLatin1String("VADER") ? "LL_OUDER1RELATIE_FKP" : "LL_OUDER2RELATIE_FKP", "LLOR",
+            velden.Code(form, "LL_MOEDEROPLEIDING_FKP", "OPLM", "LCMoederOpleiding");
+        velden.Code(form, w == QLatin1String("VADER") ? "LL_OUDER1RELATIE_FKP" : "LL_OUDER2RELATIE_FKP", "LLOR",
              (S("LC") + S(wie) + S("Relatie")).toUtf8().constData());
-        edit(form, f("LL_%1GSM").constData(), (S("ED") + S(wie) + S("GSM")).toUtf8().constData());
-        QLineEdit* mail = edit(form, f("LL_%1EMAIL").constData(), (S("ED") + S(wie) + S("Email")).toUtf8().constData());
+        velden.Edit(form, f("LL_%1GSM").constData(), (S("ED") + S(wie) + S("GSM")).toUtf8().constData());
+        QLineEdit* mail = velden.Edit(form, f("LL_%1EMAIL").constData(), (S("ED") + S(wie) + S("Email")).toUtf8().constData());
         trimmed(mail);
         adres(form, f("LL_%1ADRES_FK").constData(), (S("LE") + S(wie) + S("Adres")).toUtf8().constData())
             ->SetRecordForm(S("TLeerlingAdresForm"));
@@ -256,9 +241,9 @@ void TLeerlingGezinForm::BuildControls()
     grid->SetDataSource(FDSBroerZus);
     broerZusLayout->addWidget(grid);
     auto* aantallen = new QFormLayout;
-    edit(aantallen, "LL_AANTALKINDEREN", "EDAantalKinderen");
-    edit(aantallen, "LL_AANTALOUDERE", "EDAantalOudere");
-    edit(aantallen, "LL_AANTALJONGERE", "EDAantalJongere");
+    velden.Edit(aantallen, "LL_AANTALKINDEREN", "EDAantalKinderen");
+    velden.Edit(aantallen, "LL_AANTALOUDERE", "EDAantalOudere");
+    velden.Edit(aantallen, "LL_AANTALJONGERE", "EDAantalJongere");
     broerZusLayout->addLayout(aantallen);
 
     // Other: family flags, bank, guardian, payer.
@@ -269,12 +254,13 @@ void TLeerlingGezinForm::BuildControls()
     check(links, "LL_KINDPERSONEELSLID", "Kind van personeelslid", "CBKindPersoneelslid");
     check(links, "LL_PARTICIPATIERAAD", "Participatieraad", "CBParticipatieraad");
     check(links, "LL_VERVANGINGSINKOMEN", "Vervangingsinkomen", "CBVervangingsinkomen");
-    code(links, "LL_OUDERVERENIGING_FKP", "OUVE", "LCOudervereniging");
-    code(links, "LL_REKENINGHOUDER_FKP", "RKHO", "LCRekeninghouder");
-    FBankrekening = edit(links, "LL_BANKREKENING", "EDBankrekening");
+    velden.Code(links, "LL_OUDERVERENIGING_FKP", "OUVE", "LCOudervereniging");
+    velden.Code(links, "LL_REKENINGHOUDER_FKP", "RKHO", "LCRekeninghouder");
+    FBankrekening = velden.Edit(links, "LL_BANKREKENING", "EDBankrekening");
     FBankrekening->installEventFilter(this);
-    FBIC = edit(links, "LL_BANKREKENINGBIC", "EDBIC");
-    FIbanButton = Named<QToolButton>(S("BIban"), this);
+    FBIC = velden.Edit(links, "LL_BANKREKENINGBIC", "EDBIC");
+    FIbanButton = new QToolButton(this);
+    FIbanButton->setObjectName(S("BIban"));
     FIbanButton->setToolTip(S("Belgisch rekeningnummer omzetten naar IBAN"));
     FIbanButton->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmFlashYellow))));
     connect(FIbanButton, &QToolButton::clicked, this, Guarded([this] { BBANToIBAN(); }));
@@ -294,18 +280,18 @@ void TLeerlingGezinForm::BuildControls()
 
     auto* voogd = new QGroupBox(S("Voogd"), this);
     auto* voogdForm = new QFormLayout(voogd);
-    edit(voogdForm, "LL_VOOGDNAAM", "EDVoogdNaam");
-    edit(voogdForm, "LL_VOOGDVOORNAAM", "EDVoogdVoornaam");
-    edit(voogdForm, "LL_RIJKSREGISTERNRVOOGD", "EDVoogdRR");
-    edit(voogdForm, "LL_VOOGDGSM", "EDVoogdGSM");
-    trimmed(edit(voogdForm, "LL_VOOGDEMAIL", "EDVoogdEmail"));
+    velden.Edit(voogdForm, "LL_VOOGDNAAM", "EDVoogdNaam");
+    velden.Edit(voogdForm, "LL_VOOGDVOORNAAM", "EDVoogdVoornaam");
+    velden.Edit(voogdForm, "LL_RIJKSREGISTERNRVOOGD", "EDVoogdRR");
+    velden.Edit(voogdForm, "LL_VOOGDGSM", "EDVoogdGSM");
+    trimmed(velden.Edit(voogdForm, "LL_VOOGDEMAIL", "EDVoogdEmail"));
     adres(voogdForm, "LL_VOOGDADRES_FK", "LEVoogdAdres")->SetRecordForm(S("TLeerlingGezinForm"));
     flag(voogdForm, "LL_FLAGS", 27, "Email ontvanger", "CBVoogdEmail");
     flag(voogdForm, "LL_FLAGS2", 3, "SMS ontvanger", "CBVoogdSMS");
 
     auto* lastendrager = new QGroupBox(S("Fiscaal attest kinderopvang - lastendrager"), this);
     auto* lastForm = new QFormLayout(lastendrager);
-    code(lastForm, "LL_LASTENDRAGERTYPE_FKP", "LDTP", "LCLastendragerType");
+    velden.Code(lastForm, "LL_LASTENDRAGERTYPE_FKP", "LDTP", "LCLastendragerType");
     const auto payerEdit = [&](const char* caption, const char* name) {
         auto* editor = Named<TQumoDBEdit>(S(name), this);
         lastForm->addRow(S(caption), editor);

@@ -1,6 +1,7 @@
 #include "Frmleerlinginklas.h"
 
 #include "Jobrijen.h"
+#include "Gekozenrijen.h"
 #include "Adminprefs.h"
 #include "Fraselectklasgroep.h"
 #include "Pickerbasis.h"
@@ -31,15 +32,6 @@
 namespace {
 
 constexpr auto cJobProvider = "DSPTempInKlas";
-
-QList<int> GeselecteerdeRijen(TQumoDBgrid* grid)
-{
-    QList<int> rows;
-    if (grid->selectionModel() != nullptr)
-        for (const QModelIndex& index : grid->selectionModel()->selectedRows())
-            rows << index.row();
-    return rows;
-}
 
 } // namespace
 
@@ -239,7 +231,7 @@ void TKlasplaatsingBasisForm::UpdateActions()
         return;
     const bool details = FPages->currentWidget() == FTSDetails;
     const bool beschikbaar = CDSSelectLeerlingInJaar->Active() && !CDSSelectLeerlingInJaar->IsEmpty();
-    FAVerzamelen->setEnabled(details && DoelGekozen() && beschikbaar && !GeselecteerdeRijen(FGRBeschikbaar).isEmpty());
+    FAVerzamelen->setEnabled(details && DoelGekozen() && beschikbaar && !Gekozenrijen::Rijen(FGRBeschikbaar).isEmpty());
     FAServerJob->setEnabled(CDSTempInKlas->Active() && !CDSTempInKlas->IsEmpty() && !FExecuted);
 }
 
@@ -263,14 +255,10 @@ void TKlasplaatsingBasisForm::OpenJobTable()
 void TKlasplaatsingBasisForm::Verzamelen()
 {
     TCursorGuard wacht;
-    QList<qint64> leerlingen;
-    for (int row : GeselecteerdeRijen(FGRBeschikbaar)) {
-        CDSSelectLeerlingInJaar->SetRecNo(row + 1);
-        leerlingen << CDSSelectLeerlingInJaar->FieldByName(S("IU_ID"))->AsLargeInt();
-    }
+    const QList<qint64> leerlingen = Gekozenrijen::IDs(FGRBeschikbaar, *CDSSelectLeerlingInJaar, S("IU_ID"));
     VoorVerzamelen();
     try {
-        for (qint64 inschrijving : std::as_const(leerlingen)) {
+        for (qint64 inschrijving : leerlingen) {
             if (!CDSSelectLeerlingInJaar->Locate(S("IU_ID"), inschrijving))
                 continue;
             if (FJobID == -1) {

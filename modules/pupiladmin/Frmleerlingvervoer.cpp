@@ -1,6 +1,6 @@
 #include "Frmleerlingvervoer.h"
 
-#include "Veldrijen.h"
+#include "Fichevelden.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -134,75 +134,58 @@ void TLeerlingVervoerForm::BuildControls()
 {
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
-    const auto row = [this](QFormLayout* form, const char* field, QWidget* editor) {
-        Veldrijen::Rij(*form, this, FDSLeerlingVervoer, field, editor);
-    };
-    const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = Named<TQumoDBEdit>(S(name), this);
-        editor->Bind(FDSLeerlingVervoer, S(field));
-        row(form, field, editor);
-        return editor;
-    };
-    const auto date = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = Named<TQumoDBDateEdit>(S(name), this);
-        editor->Bind(FDSLeerlingVervoer, S(field));
-        row(form, field, editor);
-    };
-    const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
-        auto* combo = Named<TQumoParamLookupCombo>(S(name), this);
-        combo->SetParamType(S(type));
-        combo->Bind(FDSLeerlingVervoer, S(field));
-        row(form, field, combo);
-    };
+    const TFicheEditors velden(this, FDSLeerlingVervoer);
     const auto plaats = [&](QFormLayout* form, const char* field, const char* name) {
         auto* lookup = Named<TQumoLookupEdit>(S(name), this);
         lookup->SetLookupDataSet(FCDSAdressen, S("LA_ID"), S("omschrijving"));
         lookup->Bind(FDSLeerlingVervoer, S(field));
         lookup->SetRecordForm(S("TLeerlingAdresForm"));
-        row(form, field, lookup);
+        velden.Rij(form, field, lookup);
     };
 
     auto* links = new QFormLayout;
-    date(links, "VR_VAN", "EDVan");
-    date(links, "VR_TOT", "EDTot");
-    auto* actief = Named<TQumoDBCheckBox>(S("CBActief"), this);
+    velden.Datum(links, "VR_VAN", "EDVan");
+    velden.Datum(links, "VR_TOT", "EDTot");
+    auto* actief = new TQumoDBCheckBox(this);
+    actief->setObjectName(S("CBActief"));
     actief->setText(S("Actief"));
     actief->SetValueChecked(S("+"));
     actief->SetValueUnchecked(S("-"));
     actief->Bind(FDSLeerlingVervoer, S("VR_ACTIEF"));
     links->addRow(QString(), actief);
-    code(links, "VR_SOORTVERVOER_FKP", "STVV", "LCSoortVervoer");
-    code(links, "VR_RECHTHEBBEND_FKP", "RVRV", "LCRechthebbend");
-    code(links, "VR_TERUGBETALING_FKP", "TGBT", "LCTerugbetaling");
-    code(links, "VR_TYPEVOERTUIG_FKP", "VERV", "LCTypeVoertuig");
-    edit(links, "VR_BEDRAG", "EDBedrag");
-    edit(links, "VR_AANTALKM", "EDAantalKm");
-    date(links, "VR_ABONNEMENTGELDIGVAN", "EDAbonnementVan");
-    date(links, "VR_ABONNEMENTGELDIGTOT", "EDAbonnementTot");
-    edit(links, "VR_ABONNEMENTNUMMER", "EDAbonnementNummer");
-    code(links, "VR_ABONNEMENTTYPE_FKP", "VRAB", "LCAbonnementType");
-    edit(links, "VR_VOLGNNUMMER", "EDVolgnummer");
-    auto* busrit = Named<TQumoLookupEdit>(S("LEBusrit"), this);
+    velden.Code(links, "VR_SOORTVERVOER_FKP", "STVV", "LCSoortVervoer");
+    velden.Code(links, "VR_RECHTHEBBEND_FKP", "RVRV", "LCRechthebbend");
+    velden.Code(links, "VR_TERUGBETALING_FKP", "TGBT", "LCTerugbetaling");
+    velden.Code(links, "VR_TYPEVOERTUIG_FKP", "VERV", "LCTypeVoertuig");
+    velden.Edit(links, "VR_BEDRAG", "EDBedrag");
+    velden.Edit(links, "VR_AANTALKM", "EDAantalKm");
+    velden.Datum(links, "VR_ABONNEMENTGELDIGVAN", "EDAbonnementVan");
+    velden.Datum(links, "VR_ABONNEMENTGELDIGTOT", "EDAbonnementTot");
+    velden.Edit(links, "VR_ABONNEMENTNUMMER", "EDAbonnementNummer");
+    velden.Code(links, "VR_ABONNEMENTTYPE_FKP", "VRAB", "LCAbonnementType");
+    velden.Edit(links, "VR_VOLGNNUMMER", "EDVolgnummer");
+    auto* busrit = new TQumoLookupEdit(this);
+    busrit->setObjectName(S("LEBusrit"));
     busrit->SetLookupDataSet(FCDSBusrit, S("BR_ID"), S("BR_CODE"));
     busrit->Bind(FDSLeerlingVervoer, S("VR_BUSRIT_FK"));
-    row(links, "VR_BUSRIT_FK", busrit);
+    velden.Rij(links, "VR_BUSRIT_FK", busrit);
 
     auto* rechts = new QFormLayout;
     plaats(rechts, "VR_OPSTAPPLAATS_FK", "LEOpstapplaats");
     plaats(rechts, "VR_AFSTAPPLAATS_FK", "LEAfstapplaats");
     plaats(rechts, "VR_AFSTAPPLAATSAFWEZIG_FK", "LEAfstapplaatsAfwezig");
-    edit(rechts, "VR_OPSTAPUUR", "EDOpstapuur");
-    edit(rechts, "VR_AFSTAPUUR", "EDAfstapuur");
-    FGelijk = Named<QCheckBox>(S("CBAfstapuurGelijk"),
-                               S("Afstapuur maandag = Afstapuur dinsdag, donderdag en vrijdag"), this);
+    velden.Edit(rechts, "VR_OPSTAPUUR", "EDOpstapuur");
+    velden.Edit(rechts, "VR_AFSTAPUUR", "EDAfstapuur");
+    FGelijk = new QCheckBox(S("Afstapuur maandag = Afstapuur dinsdag, donderdag en vrijdag"), this);
+    FGelijk->setObjectName(S("CBAfstapuurGelijk"));
     connect(FGelijk, &QCheckBox::clicked, this, [this](bool checked) {
         RunUserAction([this, checked] { GelijkClick(checked); });
     });
     rechts->addRow(QString(), FGelijk);
-    FDinsdag = edit(rechts, "VR_AFSTAPUURDINSDAG", "EDAfstapuurDinsdag");
-    edit(rechts, "VR_AFSTAPUURWOENSDAG", "EDAfstapuurWoensdag");
-    FDonderdag = edit(rechts, "VR_AFSTAPUURDONDERDAG", "EDAfstapuurDonderdag");
-    FVrijdag = edit(rechts, "VR_AFSTAPUURVRIJDAG", "EDAfstapuurVrijdag");
+    FDinsdag = velden.Edit(rechts, "VR_AFSTAPUURDINSDAG", "EDAfstapuurDinsdag");
+    velden.Edit(rechts, "VR_AFSTAPUURWOENSDAG", "EDAfstapuurWoensdag");
+    FDonderdag = velden.Edit(rechts, "VR_AFSTAPUURDONDERDAG", "EDAfstapuurDonderdag");
+    FVrijdag = velden.Edit(rechts, "VR_AFSTAPUURVRIJDAG", "EDAfstapuurVrijdag");
     for (const auto& [bit, caption, name] : {std::tuple{1, "Mag alleen afstappen", "CBAlleenAfstappen"},
                                              std::tuple{2, "Mag alleen in woning", "CBAlleenInWoning"},
                                              std::tuple{3, "Heeft sleutel", "CBHeeftSleutel"}}) {

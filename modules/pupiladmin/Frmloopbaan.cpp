@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dlgraadpleegdiscimus.h"
 #include "Dmmakewebservicecall.h"
+#include "Fichevelden.h"
 #include "Dmqumoadmin.h"
 #include "Frmloopbaannieuw.h"
 #include "Iscolor.h"
@@ -44,6 +45,10 @@
 
 namespace {
 
+using Fichevelden::Bit;
+using Fichevelden::Datum;
+using Fichevelden::Rij;
+
 constexpr auto cProvider = "DSPLoopbaan";
 constexpr auto cStudiebewijzenVersturen = "LL Discimus Studiebewijzen versturen";
 constexpr auto cDatumFout = "De loopbaandata moeten binnen het schooljaar vallen waartoe de \r\ningevulde klasgroep of het "
@@ -58,16 +63,6 @@ constexpr int cBitAfsprakenkader = 1;
 constexpr int cBitTrekkend = 10;
 constexpr int cBitZorgthuis = 11;
 
-QString Datum(const QDate& date)
-{
-    return date.toString(S("dd/MM/yyyy"));
-}
-
-bool Bit(const TField* field, int bit)
-{
-    return field != nullptr && !field->IsNull() && ((field->AsLargeInt() >> bit) & 1) != 0;
-}
-
 qint64 Id(const TField* field)
 {
     return field == nullptr || field->IsNull() ? -1 : field->AsLargeInt();
@@ -76,12 +71,6 @@ qint64 Id(const TField* field)
 QVariant IdOfNull(const QVariant& value)
 {
     return value.isNull() || value.toLongLong() <= 0 ? QVariant() : value;
-}
-
-QWidget* Rij(QFormLayout* form, QWidget* parent, const QString& label, QWidget* editor)
-{
-    form->addRow(new QLabel(label, parent), editor);
-    return editor;
 }
 
 } // namespace

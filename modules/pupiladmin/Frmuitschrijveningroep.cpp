@@ -1,6 +1,7 @@
 #include "Frmuitschrijveningroep.h"
 
 #include "Jobrijen.h"
+#include "Gekozenrijen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
@@ -35,15 +36,6 @@ constexpr auto cGeenLoopbaanProvider = "DSPSelectNietMeerIngeschrevenLeerlingen"
 constexpr auto cJobProvider = "DSPTempUitschrijving";
 // The Discimus call that fetches the later school careers of a pupil.
 constexpr int cOphalenSchoolloopbanen = 16;
-
-QList<int> GeselecteerdeRijen(TQumoDBgrid* grid)
-{
-    QList<int> rows;
-    if (grid->selectionModel() != nullptr)
-        for (const QModelIndex& index : grid->selectionModel()->selectedRows())
-            rows << index.row();
-    return rows;
-}
 
 TQumoDBgrid* KeuzeGrid(QWidget* parent, const char* name, TDataSource* source)
 {
@@ -437,7 +429,7 @@ void TUitschrijvenInGroepForm::UpdateActions()
     TQumoDBgrid* grid = ActiefGrid();
     TQumoClientDataSet* lijst = ActieveLijst();
     const bool lijstGevuld = lijst != nullptr && lijst->Active() && !lijst->IsEmpty();
-    FAUitschrijven->setEnabled(grid != nullptr && lijstGevuld && !GeselecteerdeRijen(grid).isEmpty());
+    FAUitschrijven->setEnabled(grid != nullptr && lijstGevuld && !Gekozenrijen::Rijen(grid).isEmpty());
     const bool rijen = CDSTempUitschrijving->Active() && !CDSTempUitschrijving->IsEmpty();
     FAServerJob->setEnabled(rijen && !FExecuted && (ActieveTab() == -1 || ActieveTab() == FJobTab));
     FASelectAll->setEnabled(lijstGevuld);
@@ -490,12 +482,8 @@ void TUitschrijvenInGroepForm::Voorbereiden()
     }
     TCursorGuard wacht;
     School(-1);
-    QList<qint64> inschrijvingen;
-    for (int row : GeselecteerdeRijen(grid)) {
-        lijst->SetRecNo(row + 1);
-        inschrijvingen << lijst->FieldByName(S("IU_ID"))->AsLargeInt();
-    }
-    for (qint64 inschrijving : std::as_const(inschrijvingen)) {
+    const QList<qint64> inschrijvingen = Gekozenrijen::IDs(grid, *lijst, S("IU_ID"));
+    for (qint64 inschrijving : inschrijvingen) {
         if (!lijst->Locate(S("IU_ID"), inschrijving))
             continue;
         if (FJobID == -1) {

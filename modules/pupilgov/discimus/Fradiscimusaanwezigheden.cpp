@@ -1,6 +1,7 @@
 #include "discimus/Fradiscimusaanwezigheden.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusschooljaren.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -182,14 +183,8 @@ void TDiscimusRaadpleegTotalenAanwezighedenFrame::DoInitDataModule(TDMQumo&)
 {
     FCDSSchooljaren->Open();
     FBezig = true;
-    FCBSchooljaar->clear();
-    int werkjaar = -1;
-    for (FCDSSchooljaren->First(); !FCDSSchooljaren->Eof(); FCDSSchooljaren->Next()) {
-        const int code = FCDSSchooljaren->FieldByName(S("SJ_CODE"))->AsString().left(4).toInt();
-        FCBSchooljaar->addItem(FCDSSchooljaren->FieldByName(S("SJ_OMSCHRIJVING"))->AsString(), code);
-        if (code == Adminprefs::WerkJaar())
-            werkjaar = FCBSchooljaar->count() - 1;
-    }
+    const int werkjaar =
+        Discimusschooljaren::Vul(*FCDSSchooljaren, *FCBSchooljaar, Discimusschooljaren::TJaarWaarde::Jaar);
     FBezig = false;
     FCBSchooljaar->setCurrentIndex(werkjaar);
     if (werkjaar < 0)

@@ -1,6 +1,7 @@
 #include "discimus/Fradiscimusantwoorden.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusschooljaren.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -40,16 +41,7 @@ TQumoForm* HostOf(QWidget* frame)
 void VulSchooljaren(TQumoClientDataSet* ds, QComboBox* box)
 {
     ds->Open();
-    box->clear();
-    int werkjaar = -1;
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        const int code = ds->FieldByName(S("SJ_CODE"))->AsString().left(4).toInt();
-        box->addItem(ds->FieldByName(S("SJ_OMSCHRIJVING"))->AsString(), code);
-        box->setItemData(box->count() - 1, ds->FieldByName(S("SJ_ID"))->AsInteger(), Qt::UserRole + 1);
-        if (code == Adminprefs::WerkJaar())
-            werkjaar = box->count() - 1;
-    }
-    box->setCurrentIndex(werkjaar);
+    box->setCurrentIndex(Discimusschooljaren::Vul(*ds, *box, Discimusschooljaren::TJaarWaarde::Jaar));
 }
 
 int KeuzeJaar(const QComboBox* box)

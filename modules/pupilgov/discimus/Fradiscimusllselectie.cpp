@@ -1,6 +1,7 @@
 #include "discimus/Fradiscimusllselectie.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusschooljaren.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -131,14 +132,8 @@ void TDiscimusLLSelectieParamsFrame::DoInitDataModule(TDMQumo&)
 {
     FCDSSchooljaren->Open();
     FBezig = true;
-    FCBSchooljaar->clear();
-    int werkjaar = -1;
-    for (FCDSSchooljaren->First(); !FCDSSchooljaren->Eof(); FCDSSchooljaren->Next()) {
-        const int code = FCDSSchooljaren->FieldByName(S("SJ_CODE"))->AsInteger();
-        FCBSchooljaar->addItem(FCDSSchooljaren->FieldByName(S("SJ_OMSCHRIJVING"))->AsString(), code);
-        if (code == Adminprefs::WerkJaar())
-            werkjaar = FCBSchooljaar->count() - 1;
-    }
+    const int werkjaar =
+        Discimusschooljaren::Vul(*FCDSSchooljaren, *FCBSchooljaar, Discimusschooljaren::TJaarWaarde::Code);
     FBezig = false;
     FJobID = 0;
     FVanaf = false;

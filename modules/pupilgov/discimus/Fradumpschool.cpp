@@ -1,6 +1,7 @@
 #include "discimus/Fradumpschool.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusschooljaren.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -59,14 +60,8 @@ void TDumpSchoolParamsFrame::DoInitDataModule(TDMQumo&)
 {
     FCDSSchooljaren->Open();
     FBezig = true;
-    FCBSchooljaar->clear();
-    int werkjaar = -1;
-    for (FCDSSchooljaren->First(); !FCDSSchooljaren->Eof(); FCDSSchooljaren->Next()) {
-        const int code = FCDSSchooljaren->FieldByName(S("SJ_CODE"))->AsInteger();
-        FCBSchooljaar->addItem(FCDSSchooljaren->FieldByName(S("SJ_OMSCHRIJVING"))->AsString(), code);
-        if (code == Adminprefs::WerkJaar())
-            werkjaar = FCBSchooljaar->count() - 1;
-    }
+    const int werkjaar =
+        Discimusschooljaren::Vul(*FCDSSchooljaren, *FCBSchooljaar, Discimusschooljaren::TJaarWaarde::Code);
     FBezig = false;
     FCBSchooljaar->setCurrentIndex(werkjaar);
     KiesSchooljaar();

@@ -1,6 +1,7 @@
 #include "discimus/Frmdiscimusjobwizard.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusinstelling.h"
 #include "Mgrdiscimusjobs.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -86,10 +87,7 @@ TDiscimusJobWizardForm::TDiscimusJobWizardForm(QWidget* parent)
 void TDiscimusJobWizardForm::InitDataModule()
 {
     TQumoDBForm::InitDataModule();
-    FCDSSelectInstelling->Open();
-    FCDSSelectInstelling->SetDisplayLabels({{"IS_CODE", "Code"},
-                                            {"SC_INSTELLINGSNUMMER", "Instellingsnummer"},
-                                            {"IS_NAAMGEBRUIKER", "Naam"}});
+    Discimusinstelling::OpenInstellingen(*FCDSSelectInstelling);
 }
 
 void TDiscimusJobWizardForm::DoSetMasterBrowser(TDataSource* master)
@@ -97,9 +95,7 @@ void TDiscimusJobWizardForm::DoSetMasterBrowser(TDataSource* master)
     TQumoDBForm::DoSetMasterBrowser(master);
     if (!master)
         return;
-    TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID"));
-    if (!instelling)
-        Qumoutils::RaiseClientError(S("Kon de instelling niet bepalen"));
+    TDataSource* instelling = Discimusinstelling::VanBrowser(*this, master);
     if (!FindDataSourceWithField(master, S("SC_ID")))
         Qumoutils::RaiseClientError(S("Kon de school niet bepalen"));
     if (!FCDSSelectInstelling->Active())

@@ -1,6 +1,8 @@
 #include "discimus/Frmdiscimusstudiebewijzen.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusinstelling.h"
+#include "discimus/Discimusschooljaren.h"
 #include "Dmqumoadmin.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -190,18 +192,10 @@ TDiscimusStudiebewijzenForm::TDiscimusStudiebewijzenForm(QWidget* parent)
 void TDiscimusStudiebewijzenForm::InitDataModule()
 {
     TQumoDBForm::InitDataModule();
-    FCDSInstellingen->Open();
-    FCDSInstellingen->SetDisplayLabels(
-        {{"IS_CODE", "Code"}, {"SC_INSTELLINGSNUMMER", "Instellingsnummer"}, {"IS_NAAMGEBRUIKER", "Naam"}});
+    Discimusinstelling::OpenInstellingen(*FCDSInstellingen);
     FCDSSchooljaren->Open();
-    FCBSchooljaar->clear();
-    int werkjaar = -1;
-    for (FCDSSchooljaren->First(); !FCDSSchooljaren->Eof(); FCDSSchooljaren->Next()) {
-        const int id = FCDSSchooljaren->FieldByName(S("SJ_ID"))->AsInteger();
-        FCBSchooljaar->addItem(FCDSSchooljaren->FieldByName(S("SJ_OMSCHRIJVING"))->AsString(), id);
-        if (id == Adminprefs::WerkJaarID())
-            werkjaar = FCBSchooljaar->count() - 1;
-    }
+    const int werkjaar =
+        Discimusschooljaren::Vul(*FCDSSchooljaren, *FCBSchooljaar, Discimusschooljaren::TJaarWaarde::ID);
     FCBSchooljaar->setCurrentIndex(werkjaar);
 }
 
@@ -210,9 +204,7 @@ void TDiscimusStudiebewijzenForm::DoSetMasterBrowser(TDataSource* master)
     TQumoDBForm::DoSetMasterBrowser(master);
     if (!master)
         return;
-    TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID"));
-    if (!instelling)
-        Qumoutils::RaiseClientError(S("Kon de instelling niet bepalen"));
+    TDataSource* instelling = Discimusinstelling::VanBrowser(*this, master);
     Adminprefs::InitInstellingLookup(FLEInstelling, instelling);
     // The campuses of the browser's institution; none chosen when they open.
     if (FCDSVestigingen->Active())

@@ -1,6 +1,8 @@
 #include "discimus/Frmdiscimussync.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusinstelling.h"
+#include "discimus/Discimusschooljaren.h"
 #include "Dlgdepartementcalls.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -261,19 +263,11 @@ void TDiscimusSyncBaseForm::ZetVelden(TQumoClientDataSet* ds, TRijSet set)
 void TDiscimusSyncBaseForm::InitDataModule()
 {
     TQumoDBForm::InitDataModule();
-    FCDSInstellingen->Open();
-    FCDSInstellingen->SetDisplayLabels(
-        {{"IS_CODE", "Code"}, {"SC_INSTELLINGSNUMMER", "Instellingsnummer"}, {"IS_NAAMGEBRUIKER", "Naam"}});
+    Discimusinstelling::OpenInstellingen(*FCDSInstellingen);
     FCDSSchooljaren->Open();
     FBezig = true;
-    FCBSchooljaar->clear();
-    int werkjaar = -1;
-    for (FCDSSchooljaren->First(); !FCDSSchooljaren->Eof(); FCDSSchooljaren->Next()) {
-        const int id = FCDSSchooljaren->FieldByName(S("SJ_ID"))->AsInteger();
-        FCBSchooljaar->addItem(FCDSSchooljaren->FieldByName(S("SJ_OMSCHRIJVING"))->AsString(), id);
-        if (id == Adminprefs::WerkJaarID())
-            werkjaar = FCBSchooljaar->count() - 1;
-    }
+    const int werkjaar =
+        Discimusschooljaren::Vul(*FCDSSchooljaren, *FCBSchooljaar, Discimusschooljaren::TJaarWaarde::ID);
     FBezig = false;
     FCBSchooljaar->setCurrentIndex(werkjaar);
     KiesSchooljaar();
@@ -284,9 +278,7 @@ void TDiscimusSyncBaseForm::DoSetMasterBrowser(TDataSource* master)
     TQumoDBForm::DoSetMasterBrowser(master);
     if (!master)
         return;
-    TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID"));
-    if (!instelling)
-        Qumoutils::RaiseClientError(S("Kon de instelling niet bepalen"));
+    TDataSource* instelling = Discimusinstelling::VanBrowser(*this, master);
     Adminprefs::InitInstellingLookup(FLEInstelling, instelling);
 }
 

@@ -1,6 +1,7 @@
 #include "Frmdiscimusweigeringen.h"
 
 #include "Adminprefs.h"
+#include "Codetabellen.h"
 #include "Dlgweigeringnieuweleerling.h"
 #include "Dlgweigeringwijzigadres.h"
 #include "Dlgdepartementcalls.h"
@@ -114,17 +115,11 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     };
     FCDSOpties = CreateClientDataSet(S(cOptiesProvider), S("CDSOpties"));
     FCDSOpties->SetReadOnly(true);
-    const auto code = [this](const char* type) {
-        auto* ds = CreateClientDataSet(S("ParmDropDown"), S("CDS") + S(type));
-        ds->SetReadOnly(true);
-        ds->ParamByName(S("P_TYPE"))->SetValue(S(type));
-        return ds;
-    };
-    FCDSHoof = code("HOOF");
-    FCDSRedenen = code("WEIG");
-    FCDSCaso = code("CASO");
-    FCDSWaso = code("WASO");
-    FCDSTpbo = code("TPBO");
+    FCDSHoof = Codetabellen::Codes(*this, "HOOF");
+    FCDSRedenen = Codetabellen::Codes(*this, "WEIG");
+    FCDSCaso = Codetabellen::Codes(*this, "CASO");
+    FCDSWaso = Codetabellen::Codes(*this, "WASO");
+    FCDSTpbo = Codetabellen::Codes(*this, "TPBO");
 
     // The notice prints the current refusal.
     FCDSMededeling = CreateClientDataSet(S("DSPDiscimusWeigeringMededeling"), S("CDSMededeling"));

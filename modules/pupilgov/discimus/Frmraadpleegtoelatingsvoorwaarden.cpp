@@ -1,8 +1,8 @@
 #include "discimus/Frmraadpleegtoelatingsvoorwaarden.h"
 
 #include "Adminprefs.h"
+#include "discimus/Discimusinstelling.h"
 #include "Pickerbasis.h"
-#include "comn/Qumoutils.h"
 #include "db/Booleanfields.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -112,9 +112,7 @@ void TRaadpleegToelatingsVoorwaardenBasis::DoSetMasterBrowser(TDataSource* maste
     if (!master)
         return;
     FJobID = -1;
-    TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID"));
-    if (!instelling)
-        Qumoutils::RaiseClientError(S("Kon de instelling niet bepalen"));
+    TDataSource* instelling = Discimusinstelling::VanBrowser(*this, master);
     Adminprefs::InitInstellingLookup(FLEInstelling, instelling);
     if (!CDSSchooljaren->Active())
         CDSSchooljaren->Open();

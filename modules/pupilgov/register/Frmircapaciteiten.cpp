@@ -7,6 +7,7 @@
 #include "Irtypes.h"
 
 #include "Adminprefs.h"
+#include "Codetabellen.h"
 #include "comn/Qumoutils.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -185,16 +186,10 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSCombinaties->SetReadOnly(true);
     FCDSCombinatieLeden = CreateClientDataSet(S("DSPIRBrowseAGCombinatieDetails"), S("CDSCombinatieLeden"));
     FCDSCombinatieLeden->SetReadOnly(true);
-    const auto code = [this](const char* type) {
-        auto* ds = CreateClientDataSet(S("ParmDropDown"), S("CDS") + S(type));
-        ds->SetReadOnly(true);
-        ds->ParamByName(S("P_TYPE"))->SetValue(S(type));
-        return ds;
-    };
-    FCDSHoof = code("HOOF");
-    FCDSLeerjaar = code("KGLJ");
-    FCDSTPBO = code("TPBO");
-    FCDSKGOV = code("KGOV");
+    FCDSHoof = Codetabellen::Codes(*this, "HOOF");
+    FCDSLeerjaar = Codetabellen::Codes(*this, "KGLJ");
+    FCDSTPBO = Codetabellen::Codes(*this, "TPBO");
+    FCDSKGOV = Codetabellen::Codes(*this, "KGOV");
     FCDSSchooljarenMetCap = CreateClientDataSet(S("DSPIRSchooljarenMetCap"), S("CDSSchooljarenMetCap"));
     FCDSSchooljarenMetCap->SetReadOnly(true);
     FCDSKopieBron = CreateClientDataSet(S(cCapaciteitenProvider), S("CDSKopieBron"));
