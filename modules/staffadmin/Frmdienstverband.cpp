@@ -4,6 +4,7 @@
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -80,9 +81,7 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FDienstVerband = CreateClientDataSet(S(cDienstVerbandProvider), S("CDSDienstVerband"));
-    FDienstVerband->SetIDField(S("DV_ID"));
-    FDienstVerband->SetChangedByField(S("DV_VERANDERDDOOR"));
-    FDienstVerband->SetChangedOnField(S("DV_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDienstVerband, "DV_");
     FSource = CreateDataSource(FDienstVerband);
     SetMainDataSource(FSource);
     SetMasterKey(FDienstVerband, S("PS_ID"));

@@ -1,6 +1,7 @@
 #include "Frmdienstverbandmemo.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -30,9 +31,7 @@ TDienstverbandMemoForm::TDienstverbandMemoForm(QWidget* parent, int typeRecord, 
     SetGroup(S("Dienstverband"));
     SetDefaultBrowserForm(S("TDienstVerbandForm"));
     FMemo = CreateClientDataSet(S(cMemoProvider), S("CDSDienstverbandMemo"));
-    FMemo->SetIDField(S("DVM_ID"));
-    FMemo->SetChangedByField(S("DVM_VERANDERDDOOR"));
-    FMemo->SetChangedOnField(S("DVM_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FMemo, "DVM_");
     FSource = CreateDataSource(FMemo);
     SetMainDataSource(FSource);
     SetMasterKey(FMemo, S("DV_ID"));

@@ -4,6 +4,7 @@
 #include "Fraselectgemeente.h"
 #include "Frmpersonamelding.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "Rllink.h"
 #include "checks/Omrekening.h"
 #include "comn/Contactvalidation.h"
@@ -58,9 +59,7 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     // them off for the previous screen only).
     OfferRL5() = OfferRL6() = true;
     FAdressen = CreateClientDataSet(S(cAdresProvider), S("CDSPersoneelAdressen"));
-    FAdressen->SetIDField(S("PA_ID"));
-    FAdressen->SetChangedByField(S("PA_VERANDERDDOOR"));
-    FAdressen->SetChangedOnField(S("PA_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FAdressen, "PA_");
     FAdresSource = CreateDataSource(FAdressen);
     SetMainDataSource(FAdresSource);
     SetMasterKey(FAdressen, S("PS_ID"));

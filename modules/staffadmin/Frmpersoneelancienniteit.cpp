@@ -1,6 +1,7 @@
 #include "Frmpersoneelancienniteit.h"
 
 #include "Frmancienniteitparams.h"
+#include "Recordkeys.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -329,9 +330,7 @@ TPersoneelAncienniteitForm::~TPersoneelAncienniteitForm()
 void TPersoneelAncienniteitForm::MaakDatasets()
 {
     FDienst = CreateClientDataSet(S("DSPDienstAncienniteit"), S("CDSDienstAncienniteit"));
-    FDienst->SetIDField(S("PS_ID"));
-    FDienst->SetChangedByField(S("PS_VERANDERDDOOR"));
-    FDienst->SetChangedOnField(S("PS_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDienst, "PS_");
     FDSDienst = CreateDataSource(FDienst);
     SetMainDataSource(FDSDienst);
     SetMasterKey(FDienst, S("PS_ID"));

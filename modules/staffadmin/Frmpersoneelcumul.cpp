@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Fraselectgemeente.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "Rllink.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
@@ -46,9 +47,7 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FCumul = CreateClientDataSet(S(cCumulProvider), S("CDSPersoneelCumul"));
-    FCumul->SetIDField(S("PC_ID"));
-    FCumul->SetChangedByField(S("PC_VERANDERDDOOR"));
-    FCumul->SetChangedOnField(S("PC_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FCumul, "PC_");
     FSource = CreateDataSource(FCumul);
     SetMainDataSource(FSource);
     SetMasterKey(FCumul, S("PS_ID"));

@@ -1,6 +1,7 @@
 #include "Frmpersoneeldiploma.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -36,9 +37,7 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FDiploma = CreateClientDataSet(S(cDiplomaProvider), S("CDSPersoneelDiploma"));
-    FDiploma->SetIDField(S("DP_ID"));
-    FDiploma->SetChangedByField(S("DP_VERANDERDDOOR"));
-    FDiploma->SetChangedOnField(S("DP_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDiploma, "DP_");
     FSource = CreateDataSource(FDiploma);
     SetMainDataSource(FSource);
     SetMasterKey(FDiploma, S("PS_ID"));

@@ -5,6 +5,7 @@
 #include "Frmdaterange.h"
 #include "Frmdoverlengen.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "Rllink.h"
 #include "rtl/Literal.h"
 
@@ -133,9 +134,7 @@ TPersoneelDOForm::TPersoneelDOForm(QWidget* parent) : TQumoDBForm(parent)
     FHoof = Pstabs::ParamList(*this, S("HOOF"));
 
     FDO = CreateClientDataSet(S(cDOProvider), S("CDSDienstOnderbrekingen"));
-    FDO->SetIDField(S("DO_ID"));
-    FDO->SetChangedByField(S("DO_VERANDERDDOOR"));
-    FDO->SetChangedOnField(S("DO_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDO, "DO_");
     for (const auto& [name, type, size] : {std::tuple{"DO_CODE", TFieldType::ftString, 10},
                                            std::tuple{"DO_TYPE", TFieldType::ftString, 10},
                                            std::tuple{"DO_OMSCHRIJVING", TFieldType::ftString, 200},
@@ -191,9 +190,7 @@ TPersoneelDOForm::TPersoneelDOForm(QWidget* parent) : TQumoDBForm(parent)
     };
 
     FOpdrachtBijDO = CreateClientDataSet(S(cOpdrachtBijDOProvider), S("CDSOpdrachtBijDO"));
-    FOpdrachtBijDO->SetIDField(S("OD_ID"));
-    FOpdrachtBijDO->SetChangedByField(S("OD_VERANDERDDOOR"));
-    FOpdrachtBijDO->SetChangedOnField(S("OD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FOpdrachtBijDO, "OD_");
     FOpdrachtBijDO->AddCalcField(S("OD_DESCRIPTION"), TFieldType::ftString, 120);
     FOpdrachtBijDO->OnCalcFields = [this](TDataSet& dataSet) {
         QString text;

@@ -5,6 +5,7 @@
 #include "Frapersoneelfiscaal.h"
 #include "Frmpersonamelding.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "Rllink.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -62,18 +63,14 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FPartner = CreateClientDataSet(S(cPartnerProvider), S("CDSPersoneelPartner"));
-    FPartner->SetIDField(S("PS_ID"));
-    FPartner->SetChangedByField(S("PS_VERANDERDDOOR"));
-    FPartner->SetChangedOnField(S("PS_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FPartner, "PS_");
     FPartnerSource = CreateDataSource(FPartner);
     SetMainDataSource(FPartnerSource);
     SetMasterKey(FPartner, S("PS_ID"));
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
     FGezin = CreateClientDataSet(S(cGezinProvider), S("CDSPersoneelGezin"));
-    FGezin->SetIDField(S("PG_ID"));
-    FGezin->SetChangedByField(S("PG_VERANDERDDOOR"));
-    FGezin->SetChangedOnField(S("PG_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FGezin, "PG_");
     FGezinSource = CreateDataSource(FGezin);
     SetMasterKey(FGezin, S("PS_ID"));
     FVerwantschap = Pstabs::ParamList(*this, S("PGVS"));

@@ -1,6 +1,7 @@
 #include "Frmpersoneelmemo.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -22,9 +23,7 @@ TPersoneelMemoForm::TPersoneelMemoForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Memo"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FMemo = CreateClientDataSet(S(cMemoProvider), S("CDSPersoneelMemo"));
-    FMemo->SetIDField(S("PM_ID"));
-    FMemo->SetChangedByField(S("PM_VERANDERDDOOR"));
-    FMemo->SetChangedOnField(S("PM_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FMemo, "PM_");
     FSource = CreateDataSource(FMemo);
     SetMainDataSource(FSource);
     SetMasterKey(FMemo, S("PS_ID"));

@@ -6,6 +6,7 @@
 #include "Frmlesverdelingtoopdracht.h"
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -196,9 +197,7 @@ TPersoneelOpdrachtenForm::TPersoneelOpdrachtenForm(QWidget* parent) : TQumoDBFor
     FHSID.fill(-1);
 
     FSource = CreateClientDataSet(S(cOpdrachtenProvider), S("CDSSourceData"));
-    FSource->SetIDField(S("OP_ID"));
-    FSource->SetChangedByField(S("OP_VERANDERDDOOR"));
-    FSource->SetChangedOnField(S("OP_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FSource, "OP_");
     SetMasterKey(FSource, S("PS_ID"));
     FSource->AfterOpen = [this](TDataSet&) { SourceAfterOpen(); };
     CreateWorkingCopy();
@@ -302,9 +301,7 @@ void TPersoneelOpdrachtenForm::CreateWorkingCopy()
         FOpdrachten->Params().CreateParam(TFieldType::ftUnknown, S(name));
     FOpdrachten->ParamByName(S("IS_ID"))->SetValue(-1);
     FOpdrachten->ParamByName(S("IsFilter"))->SetValue(0);
-    FOpdrachten->SetIDField(S("OP_ID"));
-    FOpdrachten->SetChangedByField(S("OP_VERANDERDDOOR"));
-    FOpdrachten->SetChangedOnField(S("OP_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FOpdrachten, "OP_");
     FOpdrachten->AddCalcField(S("OP_UITUV"), TFieldType::ftBoolean);
     FOpdrachten->AddCalcField(S("OP_BetalingStart"), TFieldType::ftDate);
     FOpdrachten->AddCalcField(S("OP_BetalingEind"), TFieldType::ftDate);
@@ -751,9 +748,7 @@ void TPersoneelOpdrachtenForm::FillWorkingCopy()
         FOpdrachten->SetChangedOnField(QString());
         FOpdrachten->DisableControls();
         const auto restore = qScopeGuard([this] {
-            FOpdrachten->SetIDField(S("OP_ID"));
-            FOpdrachten->SetChangedByField(S("OP_VERANDERDDOOR"));
-            FOpdrachten->SetChangedOnField(S("OP_VERANDERDOP"));
+            Recordkeys::SetKeyAndStamp(FOpdrachten, "OP_");
             FOpdrachten->EnableControls();
         });
         for (int i = 0; i < FOpdrachten->FieldCount(); ++i) {

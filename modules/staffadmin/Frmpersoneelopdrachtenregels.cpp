@@ -11,6 +11,7 @@
 #include "Frmpersoneelopdrachten.h"
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -180,9 +181,7 @@ void TPersoneelOpdrachtenForm::CreateRuleDatasets()
         ds.FieldByName(S("DO_DESCRIPTION"))->SetAsString(Dmperschecks::GetDODescription(ds).left(120));
     };
     FDOPerOpdracht = CreateClientDataSet(S("DSPDOBijOpdracht"), S("CDSDOPerOpdracht"));
-    FDOPerOpdracht->SetIDField(S("OD_ID"));
-    FDOPerOpdracht->SetChangedByField(S("OD_VERANDERDDOOR"));
-    FDOPerOpdracht->SetChangedOnField(S("OD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDOPerOpdracht, "OD_");
     FDOPerOpdracht->AddCalcField(S("OD_DESCRIPTION"), TFieldType::ftString, 120);
     FDOPerOpdracht->OnCalcFields = [this](TDataSet& ds) {
         QString text;

@@ -1,6 +1,7 @@
 #include "Frmpersoneelvrijveld.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -27,9 +28,7 @@ TPersoneelVrijveldForm::TPersoneelVrijveldForm(QWidget* parent) : TQumoDBForm(pa
     SetTabCaption(S("Vrije Velden"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FVrijvelden = CreateClientDataSet(S(cVrijveldenProvider), S("CDSPersoneelVrijvelden"));
-    FVrijvelden->SetIDField(S("PS_ID"));
-    FVrijvelden->SetChangedByField(S("PS_VERANDERDDOOR"));
-    FVrijvelden->SetChangedOnField(S("PS_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FVrijvelden, "PS_");
     FSource = CreateDataSource(FVrijvelden);
     SetMainDataSource(FSource);
     SetMasterKey(FVrijvelden, S("PS_ID"));

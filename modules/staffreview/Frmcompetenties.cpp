@@ -1,6 +1,7 @@
 #include "Frmcompetenties.h"
 
 #include "Competentieregels.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -38,9 +39,7 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
     SetTabCaption(S("Competenties"));
     SetGroup(S("Personeel"));
     FCompetenties = CreateClientDataSet(S("DSPCompetenties"), S("CDSCompetenties"));
-    FCompetenties->SetIDField(S("CP_ID"));
-    FCompetenties->SetChangedByField(S("CP_VERANDERDDOOR"));
-    FCompetenties->SetChangedOnField(S("CP_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FCompetenties, "CP_");
     FCompetenties->SetIndexFieldNames(S("CP_VOLGORDE"));
     FCompetenties->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"CP_CLUSTER", "Cluster"},
@@ -61,9 +60,7 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
     auto* bron = CreateDataSource(FCompetenties);
     SetMainDataSource(bron);
     FIndicatoren = CreateClientDataSet(S("DSPCompetentieIndicatoren"), S("CDSIndicatoren"));
-    FIndicatoren->SetIDField(S("CPD_ID"));
-    FIndicatoren->SetChangedByField(S("CPD_VERANDERDDOOR"));
-    FIndicatoren->SetChangedOnField(S("CPD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FIndicatoren, "CPD_");
     FIndicatoren->SetIndexFieldNames(S("CPD_VOLGORDE"));
     FIndicatoren->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"CPD_VOLGORDE", "Volgorde"}, {"CPD_OMSCHRIJVING", "Omschrijving"}});

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Functietoewijzingregels.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -163,9 +164,7 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
 
     FPicker = new TSelectFunctieFrame(*this, this);
     FFuncties = CreateClientDataSet(S(cDienstverbandFuncties), S("CDSFuncties"));
-    FFuncties->SetIDField(S("DU_ID"));
-    FFuncties->SetChangedByField(S("DU_VERANDERDDOOR"));
-    FFuncties->SetChangedOnField(S("DU_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FFuncties, "DU_");
     FFuncties->AddCalcField(S("DU_FUNCTIE"), TFieldType::ftString, 120);
     FFuncties->AddCalcField(S("DU_FUNTIECODE"), TFieldType::ftString, 10);
     FFuncties->OnCalcFields = [this](TDataSet& dataSet) {
@@ -419,9 +418,7 @@ TPersoneelFunctieInGroep::TPersoneelFunctieInGroep(QWidget* parent)
             dataSet.FieldByName(S(name))->SetVisible(true);
     };
     FHouders = CreateClientDataSet(S(cHouders), S("CDSHouders"));
-    FHouders->SetIDField(S("DU_ID"));
-    FHouders->SetChangedByField(S("DU_VERANDERDDOOR"));
-    FHouders->SetChangedOnField(S("DU_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FHouders, "DU_");
     FHouders->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"PS_STAMBOEKNUMMER", "Stamboeknummer"},
                                   {"PS_NAAM", "Naam"},

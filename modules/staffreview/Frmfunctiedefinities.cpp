@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Functiedefinitieregels.h"
+#include "Recordkeys.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -97,9 +98,7 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
     SetGroup(S("Personeel"));
 
     FDefinities = CreateClientDataSet(S(cDefinitieProvider), S("CDSDefinities"));
-    FDefinities->SetIDField(S("FB_ID"));
-    FDefinities->SetChangedByField(S("FB_VERANDERDDOOR"));
-    FDefinities->SetChangedOnField(S("FB_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDefinities, "FB_");
     FDefinities->ParamByName(S("FunctieType"))->SetAsInteger(cFunctieType);
     FDefinities->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"FB_CODE", "Code"}, {"FB_TITEL", "Titel"}, {"FB_VAN", "Geldig van"}, {"FB_TOT", "tot"}});
@@ -401,9 +400,7 @@ TFunctieDefinitieDetailsForm::TFunctieDefinitieDetailsForm(QWidget* parent) : TQ
     SetDefaultBrowserForm(TFunctieDefinitiesForm::StaticClassName());
 
     FDetails = CreateClientDataSet(S(cDetailsProvider), S("CDSDetails"));
-    FDetails->SetIDField(S("FBD_ID"));
-    FDetails->SetChangedByField(S("FBD_VERANDERDDOOR"));
-    FDetails->SetChangedOnField(S("FBD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDetails, "FBD_");
     FDetails->AddCalcField(S("FBD_AARD"), TFieldType::ftString, 50);
     FDetails->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("FBD_AARD"))->SetAsString(

@@ -1,6 +1,7 @@
 #include "Frmpersoneelfunctiepersonalisatie.h"
 
 #include "Personalisatieregels.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -89,9 +90,7 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     FDefinitieLijnen->SetReadOnly(true);
 
     FLijnen = CreateClientDataSet(S(cLijnenProvider), S("CDSLijnen"));
-    FLijnen->SetIDField(S("DUD_ID"));
-    FLijnen->SetChangedByField(S("DUD_VERANDERDDOOR"));
-    FLijnen->SetChangedOnField(S("DUD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FLijnen, "DUD_");
     FLijnen->AddCalcField(S("DUD_TYPERECORDTEKST"), TFieldType::ftString, 30);
     FLijnen->AddCalcField(S("DUD_OMSCHRIJVINGKORT"), TFieldType::ftString, 255);
     FLijnen->AddCalcField(S("DUD_NVT"), TFieldType::ftBoolean);

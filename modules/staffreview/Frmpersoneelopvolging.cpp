@@ -6,6 +6,7 @@
 #include "Frmfunctiebeschrijvingevaluatie.h"
 #include "Frmpersoneelvragenlijst.h"
 #include "Opvolgingregels.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -144,9 +145,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     FIndicatoren = CreateClientDataSet(S(cIndicatorenProvider), S("CDSIndicatoren"));
     FIndicatoren->SetReadOnly(true);
     FCompetentieEvaluaties = CreateClientDataSet(S(cCompetentieEvaluatieProvider), S("CDSCompetentieEvaluaties"));
-    FCompetentieEvaluaties->SetIDField(S("CEV_ID"));
-    FCompetentieEvaluaties->SetChangedByField(S("CEV_VERANDERDDOOR"));
-    FCompetentieEvaluaties->SetChangedOnField(S("CEV_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FCompetentieEvaluaties, "CEV_");
     FRapporten = CreateClientDataSet(S(cRapportenProvider), S("CDSRapporten"));
     FRapporten->SetReadOnly(true);
     FPersoonData = CreateClientDataSet(S(cPersoonDataProvider), S("CDSPersoonData"));
@@ -195,9 +194,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     FDSCompetentieGrid = CreateDataSource(FCompetentieGrid);
 
     FTesten = CreateClientDataSet(S(cTestenProvider), S("CDSTesten"));
-    FTesten->SetIDField(S("PET_ID"));
-    FTesten->SetChangedByField(S("PET_VERANDERDDOOR"));
-    FTesten->SetChangedOnField(S("PET_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FTesten, "PET_");
     FTesten->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"PET_AFGELEGDOP", "Afgelegd op"}, {"PET_TESTDEFINITIE", "Vragenlijst"}});
         dataSet.HideFields({"PET_ID", "PET_EVALUATIEDEFINITIE_FK", "PET_PERSOON_FK", "PET_PERSOONTYPE",
@@ -227,9 +224,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
             dataSet.FieldByName(S("inordepers"))->SetAsString((flags & 4) != 0 ? S("+") : S("-"));
         };
     }
-    FGesprekken->SetIDField(S("EV_ID"));
-    FGesprekken->SetChangedByField(S("EV_VERANDERDDOOR"));
-    FGesprekken->SetChangedOnField(S("EV_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FGesprekken, "EV_");
     FGesprekken->BeforeOpen = [this](TDataSet&) { GesprekkenBeforeOpen(); };
     FGesprekken->AfterOpen = [this](TDataSet&) { GesprekkenAfterOpen(); };
     FGesprekken->AfterClose = [this](TDataSet&) { GesprekkenAfterClose(); };

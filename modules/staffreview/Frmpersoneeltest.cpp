@@ -3,6 +3,7 @@
 #include "Evaluatieregels.h"
 #include "Frmpersoneelvragenlijst.h"
 #include "Pickerbasis.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -82,9 +83,7 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     SetDefaultBrowserForm(S("TPSEvaluatieOverzichtIMForm"));
 
     FDefinities = CreateClientDataSet(S(cDefinitiesProvider), S("CDSDefinities"));
-    FDefinities->SetIDField(S("VD_ID"));
-    FDefinities->SetChangedByField(S("VD_VERANDERDDOOR"));
-    FDefinities->SetChangedOnField(S("VD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDefinities, "VD_");
     FDefinities->AddCalcField(S("VD_TypeTekst"), TFieldType::ftString, 30);
     FDefinities->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("VD_TypeTekst"))->SetAsString(Evaluatieregels::TypeTekst(dataSet.FieldByName(S("VD_TYPE"))->Value()));
@@ -134,9 +133,7 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("IM_ID"), S("VD_ID")});
 
     FRubrieken = CreateClientDataSet(S(cRubriekProvider), S("CDSRubrieken"));
-    FRubrieken->SetIDField(S("VDD_ID"));
-    FRubrieken->SetChangedByField(S("VDD_VERANDERDDOOR"));
-    FRubrieken->SetChangedOnField(S("VDD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FRubrieken, "VDD_");
     FRubrieken->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"VDD_CRITERIUM", "Criterium"}, {"VDD_CODE", "Code"}, {"VDD_OMSCHRIJVING", "Omschrijving"}});
         for (int i = 0; i < dataSet.FieldCount(); ++i)

@@ -7,6 +7,7 @@
 #include "Fraselectlvsrollen.h"
 #include "Framijnleerlingopties.h"
 #include "Pickerbasis.h"
+#include "Recordkeys.h"
 #include "Rolvelden.h"
 #include "Volgrollen.h"
 #include "comn/Qumoutils.h"
@@ -79,9 +80,7 @@ void TMijnGroepenFrame::InitFrame()
 {
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     CDSMijnGroepen = FOwner->CreateClientDataSet(S(cLijstProvider), S("CDSMijnGroepen"));
-    CDSMijnGroepen->SetIDField(S("FA_ID"));
-    CDSMijnGroepen->SetChangedByField(S("FA_VERANDERDDOOR"));
-    CDSMijnGroepen->SetChangedOnField(S("FA_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSMijnGroepen, "FA_");
     CDSMijnGroepen->SetAutoCommit(false);
     Rolvelden::Voegtoe(*CDSMijnGroepen);
     CDSMijnGroepen->BeforeOpen = [this](TDataSet&) {

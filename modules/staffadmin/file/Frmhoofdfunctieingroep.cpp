@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -39,9 +40,7 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     FInstellingen->SetReadOnly(true);
 
     FHoofdFunctie = CreateClientDataSet(S(cHoofdfunctieProvider), S("CDSHoofdFunctie"));
-    FHoofdFunctie->SetIDField(S("DV_ID"));
-    FHoofdFunctie->SetChangedByField(S("DV_VERANDERDDOOR"));
-    FHoofdFunctie->SetChangedOnField(S("DV_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FHoofdFunctie, "DV_");
     FHoofdFunctie->SetCheckField(S(cSelectField));
     FHoofdFunctie->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DV_SELECTED", "?"},

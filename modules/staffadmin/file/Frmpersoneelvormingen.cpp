@@ -1,6 +1,7 @@
 #include "file/Frmpersoneelvormingen.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -66,9 +67,7 @@ TPersoneelVormingenForm::TPersoneelVormingenForm(QWidget* parent) : TQumoDBForm(
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
 
     FVormingen = CreateClientDataSet(S(cVormingenProvider), S("CDSPersoneelVormingen"));
-    FVormingen->SetIDField(S("VTO_ID"));
-    FVormingen->SetChangedByField(S("VTO_VERANDERDDOOR"));
-    FVormingen->SetChangedOnField(S("VTO_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FVormingen, "VTO_");
     FVormingen->AddCalcField(S("VTO_Heledag"), TFieldType::ftInteger);
     FVormingen->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("VTO_Heledag"))->SetAsInteger(HasBit(dataSet, "VTO_FLAGS", cBitHeleDag) ? 1 : 0);
@@ -92,9 +91,7 @@ TPersoneelVormingenForm::TPersoneelVormingenForm(QWidget* parent) : TQumoDBForm(
     SetMasterKey(FDienstverbanden, S("PS_ID"));
 
     FDetails = CreateClientDataSet(S(cDetailsProvider), S("CDSPersoneelVormDetail"));
-    FDetails->SetIDField(S("VTD_ID"));
-    FDetails->SetChangedByField(S("VTD_VERANDERDDOOR"));
-    FDetails->SetChangedOnField(S("VTD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDetails, "VTD_");
     FDetails->AddCalcField(S("VTD_DESC_DV"), TFieldType::ftString, 200);
     // The contract: its dates, institution number and institution, while
     // both lists are there and the contract is among the member's.

@@ -1,6 +1,7 @@
 #include "Frmtaddconcordanties.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "rtl/Literal.h"
 
 #include "comn/Idlist.h"
@@ -73,9 +74,7 @@ TPersoneelTADDBeoordelingForm::TPersoneelTADDBeoordelingForm(QWidget* parent) : 
     FBeoordelingen->SetReadOnly(true);
 
     FBeoordeling = CreateClientDataSet(S(cBeoordelingProvider), S("CDSPersoneelBeoordelingADD"));
-    FBeoordeling->SetIDField(S("BAD_ID"));
-    FBeoordeling->SetChangedByField(S("BAD_VERANDERDDOOR"));
-    FBeoordeling->SetChangedOnField(S("BAD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FBeoordeling, "BAD_");
     for (const auto& [naam, grootte] : {std::pair{"BAD_Vak", 100}, std::pair{"BAD_Ambt", 150},
                                         std::pair{"BAD_Beoordeling", 80}, std::pair{"BAD_Ambtcode", 10},
                                         std::pair{"BADSCHOOL", 125}, std::pair{"BADIS_CODE", 5}})
@@ -204,9 +203,7 @@ TIndividueleConcordantiesForm::TIndividueleConcordantiesForm(QWidget* parent) : 
     FDiplomas->SetReadOnly(true);
 
     FIndConcordantie = CreateClientDataSet(S(cIndConcordantieProvider), S("CDSIndConcordantie"));
-    FIndConcordantie->SetIDField(S("OVI_ID"));
-    FIndConcordantie->SetChangedByField(S("OVI_VERANDERDDOOR"));
-    FIndConcordantie->SetChangedOnField(S("OVI_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FIndConcordantie, "OVI_");
     const struct
     {
         const char* Naam;

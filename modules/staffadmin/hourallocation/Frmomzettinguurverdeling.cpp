@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Frajsonviewer.h"
 #include "Pickerbasis.h"
+#include "Recordkeys.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -74,9 +75,7 @@ TPSOmzettingUurverdelingToOpdracht::TPSOmzettingUurverdelingToOpdracht(QWidget* 
     FSchooljaren->SetReadOnly(true);
 
     FFicheSJ = CreateClientDataSet(S(cFicheProvider), S("CDSFicheSJ"));
-    FFicheSJ->SetIDField(S("UF_ID"));
-    FFicheSJ->SetChangedByField(S("UF_VERANDERDDOOR"));
-    FFicheSJ->SetChangedOnField(S("UF_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FFicheSJ, "UF_");
     FFicheSJ->SetAutoCommit(false);
     FFicheSJ->SetCheckField(S(cSelectField));
     FFicheSJ->AddCalcField(S("UF_GOEDGEKEURD"), TFieldType::ftString, 1);

@@ -1,6 +1,7 @@
 #include "Frmpersoneeluurverdelingdo.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
@@ -60,9 +61,7 @@ TPersoneelUurverdelingDOForm::TPersoneelUurverdelingDOForm(QWidget* parent) : TQ
     };
 
     FDOS = CreateClientDataSet(S(cDOSProvider), S("CDSDOSimulatie"));
-    FDOS->SetIDField(S("DOS_ID"));
-    FDOS->SetChangedByField(S("DOS_VERANDERDDOOR"));
-    FDOS->SetChangedOnField(S("DOS_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDOS, "DOS_");
     FDOS->AddCalcField(S("DOS_OMSCHRIJVING"), TFieldType::ftString, 450);
     FDOS->AddCalcField(S("DOS_CODE"), TFieldType::ftString, 20);
     FDOS->AddCalcField(S("DOS_TYPE"), TFieldType::ftString, 10);
@@ -127,9 +126,7 @@ TPersoneelUurverdelingDOForm::TPersoneelUurverdelingDOForm(QWidget* parent) : TQ
     };
 
     FUD = CreateClientDataSet(S(cUDProvider), S("CDSUurverdelingBijDO"));
-    FUD->SetIDField(S("UD_ID"));
-    FUD->SetChangedByField(S("UD_VERANDERDDOOR"));
-    FUD->SetChangedOnField(S("UD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FUD, "UD_");
     FUD->AddLookupField(S("UD_DESCRIPTION"), TFieldType::ftString, 450, S("UD_UURVERDELING_FK"), FSelectUV, S("UV_ID"),
                         S("UV_DESCRIPTION"));
     FUD->BeforeOpen = [this](TDataSet&) {

@@ -1,6 +1,7 @@
 #include "Frmuurverdelingfiche.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -40,9 +41,7 @@ TUurverdelingFicheForm::TUurverdelingFicheForm(QWidget* parent) : TQumoDBForm(pa
     FSchooljaren->SetReadOnly(true);
 
     FFiche = CreateClientDataSet(S(cFicheProvider), S("CDSUurverdelingFiche"));
-    FFiche->SetIDField(S("UF_ID"));
-    FFiche->SetChangedByField(S("UF_VERANDERDDOOR"));
-    FFiche->SetChangedOnField(S("UF_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FFiche, "UF_");
     FFiche->AddLookupField(S("Schooljaar"), TFieldType::ftString, 5, S("UF_SCHOOLJAAR_FK"), FSchooljaren, S("SJ_ID"),
                            S("SJ_CODE"));
     FFiche->BeforeOpen = [this](TDataSet&) {

@@ -1,5 +1,6 @@
 #include "pay/Frmpersoneelbezoldiging.h"
 
+#include "Recordkeys.h"
 #include "pay/Dlgvermeldingwijzigen.h"
 #include "rtl/Literal.h"
 
@@ -151,9 +152,7 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     SetGroup(S("Alle personeelsleden"));
 
     FList = CreateClientDataSet(S(perSchool ? cPerSchoolProvider : cAlleScholenProvider), S("CDSBezoldiging"));
-    FList->SetIDField(S("PB_ID"));
-    FList->SetChangedByField(S("PB_VERANDERDDOOR"));
-    FList->SetChangedOnField(S("PB_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FList, "PB_");
     FDSList = CreateDataSource(FList);
     SetMainDataSource(FDSList);
     SetMasterKey(FList, S(perSchool ? "DV_ID" : "PS_ID"));

@@ -2,6 +2,7 @@
 
 #include "Docdetailrules.h"
 #include "Frmdocoverzicht.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -82,9 +83,7 @@ TAL3Form::TAL3Form(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(CDSDocument, S("DC_ID"));
 
     CDSAL3 = CreateClientDataSet(S(cAL3Provider), S("CDSAL3"));
-    CDSAL3->SetIDField(S("AL3_ID"));
-    CDSAL3->SetChangedByField(S("AL3_VERANDERDDOOR"));
-    CDSAL3->SetChangedOnField(S("AL3_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSAL3, "AL3_");
     CDSAL3->AfterOpen = [this](TDataSet& dataSet) { AL3Opened(dataSet); };
     CDSAL3->AfterClose = [this](TDataSet&) { UpdateKnoppen(); };
     CDSAL3->BeforePost = [this](TDataSet& dataSet) { AL3BeforePost(dataSet); };
@@ -106,9 +105,7 @@ TAL3Form::TAL3Form(QWidget* parent) : TQumoDBForm(parent)
     DSPersoneel = CreateDataSource(CDSPersoneel);
 
     CDSDetail = CreateClientDataSet(S(cDetailProvider), S("CDSDetail"));
-    CDSDetail->SetIDField(S("AL3D_ID"));
-    CDSDetail->SetChangedByField(S("AL3D_VERANDERDDOOR"));
-    CDSDetail->SetChangedOnField(S("AL3D_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSDetail, "AL3D_");
     CDSDetail->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"AL3D_UREN", "&Uren"}, {"AL3D_ADMTOESTAND", "Adm. toestand"},
                                   {"AL3D_GRAAD", "Graad"}, {"AL3D_ONDERWIJSVORM", "Onderwijsvorm"},

@@ -239,11 +239,6 @@ TField* TDocDetailsForm::HeaderField(const char* name) const
     return CDSHoofding->Active() ? CDSHoofding->FindField(S(name)) : nullptr;
 }
 
-void TDocDetailsForm::AddSignParams(QStringList& params) const
-{
-    params << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
-}
-
 QWidget* TDocDetailsForm::AddFieldEditor(QGridLayout* grid, int row, int column, const QString& field,
                                          const QString& caption, bool date)
 {
@@ -496,11 +491,6 @@ void TDocDetailsC4Form::DoOnGetPrintParams(QStringList& params)
 QString TDocDetailsC4Form::SignType(const QString& reportName) const
 {
     return reportName == QLatin1String(cRVAC4Rapport) ? S(cRVAC4Rapport) : QString();
-}
-
-QString TDocDetailsC4Form::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
 }
 
 QString TDocDetailsC4Form::DocumentName(const QString& reportDefinition)

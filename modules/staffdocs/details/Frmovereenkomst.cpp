@@ -434,11 +434,6 @@ QString TOvereenkomstForm::SignType(const QString& reportName) const
     return QString();
 }
 
-QString TOvereenkomstForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
-}
-
 QString TOvereenkomstForm::DocumentName(const QString& reportDefinition)
 {
     const QString type = SignTypeOrRaise(reportDefinition);

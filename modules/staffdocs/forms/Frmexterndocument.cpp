@@ -1,6 +1,7 @@
 #include "Frmexterndocument.h"
 
 #include "Adminprefs.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -65,9 +66,7 @@ TPSExternDocumentForm::TPSExternDocumentForm(QWidget* parent) : TQumoDBForm(pare
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     CDSExtern = CreateClientDataSet(S(cExternProvider), S("CDSExtern"));
-    CDSExtern->SetIDField(S("EP_ID"));
-    CDSExtern->SetChangedByField(S("EP_VERANDERDDOOR"));
-    CDSExtern->SetChangedOnField(S("EP_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSExtern, "EP_");
     CDSExtern->ParamByName(S("IS_ID"))->SetValue(-1);
     CDSExtern->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"EP_DATUM", "Datum"},

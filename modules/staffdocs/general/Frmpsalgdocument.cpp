@@ -1,6 +1,7 @@
 #include "Frmpsalgdocument.h"
 
 #include "Frmdocoverzicht.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -68,9 +69,7 @@ TPSAlgDocumentForm::TPSAlgDocumentForm(QWidget* parent, const QList<TVeld>& veld
     SetCaption(S("PS: Personeel Algemeen document"));
     SetGroup(S("Personeel documenten"));
     CDSDocument = CreateClientDataSet(S(cAlgDocumentProvider), S("CDSDocument"));
-    CDSDocument->SetIDField(S("PO_ID"));
-    CDSDocument->SetChangedByField(S("PO_VERANDERDDOOR"));
-    CDSDocument->SetChangedOnField(S("PO_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSDocument, "PO_");
     CDSDocument->AfterOpen = [this](TDataSet&) { Decode(); };
     CDSDocument->AfterRefresh = [this](TDataSet&) { Decode(); };
     // Without its document the screen has nothing to show.

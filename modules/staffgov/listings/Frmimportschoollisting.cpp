@@ -1,6 +1,7 @@
 #include "Frmimportschoollisting.h"
 
 #include "Adminprefs.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -97,14 +98,10 @@ TImportSchoolListingForm::TImportSchoolListingForm(QWidget* parent) : TQumoDBFor
         ds.SetDisplayLabels({{"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}});
     };
     FCDSSchoolListingFiche = CreateClientDataSet(S(cSchoolListingFiche), S("CDSSchoolListingFiche"));
-    FCDSSchoolListingFiche->SetIDField(S("SL_ID"));
-    FCDSSchoolListingFiche->SetChangedByField(S("SL_VERANDERDDOOR"));
-    FCDSSchoolListingFiche->SetChangedOnField(S("SL_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FCDSSchoolListingFiche, "SL_");
     FCDSSchoolListingFiche->SetConfirmDelete(false);
     FCDSSalarisOverzichtFiche = CreateClientDataSet(S(cSalarisOverzichtFiche), S("CDSSalarisOverzichtFiche"));
-    FCDSSalarisOverzichtFiche->SetIDField(S("SO_ID"));
-    FCDSSalarisOverzichtFiche->SetChangedByField(S("SO_VERANDERDDOOR"));
-    FCDSSalarisOverzichtFiche->SetChangedOnField(S("SO_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FCDSSalarisOverzichtFiche, "SO_");
     FCDSSalarisOverzichtFiche->SetConfirmDelete(false);
     FCDSDetails = CreateClientDataSet(S(cDetails), S("CDSSchoolListingDetails"));
     FCDSDetails->SetIDField(S("SLD_ID"));

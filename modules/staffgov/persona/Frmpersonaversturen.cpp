@@ -745,8 +745,8 @@ void TPersonaVersturenMeldingenBaseForm::DoOnGetPrintParams(QStringList& params)
         pemID = FieldInt(FCDSVerzondenMeldingen, "PEM_ID");
     else if (FCDSMeldingen->Active() && !FCDSMeldingen->IsEmpty())
         pemID = FieldInt(FCDSMeldingen, "PEM_ID");
-    params << S("PEM_ID=%1").arg(pemID) << S("DSD_ID=%1").arg(FCurrentDSDID)
-           << S("DAT_ID=%1").arg(FDocSignTemplateID);
+    params << S("PEM_ID=%1").arg(pemID);
+    AddSignParams(params);
 }
 
 QString TPersonaVersturenMeldingenBaseForm::GetReportFileName(const QString& reportName)
@@ -804,11 +804,6 @@ void TPersonaVersturenMeldingenBaseForm::GetReportDataFile(const QString& dataNa
 }
 
 // --- signing answers
-
-QString TPersonaVersturenMeldingenBaseForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
-}
 
 QString TPersonaVersturenMeldingenBaseForm::PackageName(const QString&)
 {

@@ -638,11 +638,6 @@ QString TAanstellingsDocVersturenForm::GetLogNaamVoornaam()
     return Text(FCDS, "PS_NAAM") + S(" ") + Text(FCDS, "PS_VOORNAAM");
 }
 
-QString TAanstellingsDocVersturenForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
-}
-
 QString TAanstellingsDocVersturenForm::DocumentName(const QString&)
 {
     return S("Aanstellingsdocument-%1-%2.pdf").arg(Text(FCDS, "SC_INSTELLINGSNUMMER"), Text(FCDS, "PS_STAMBOEKNUMMER"));
@@ -716,8 +711,8 @@ void TAanstellingsDocVersturenForm::DoOnGetPrintParams(QStringList& params)
     const int isID = FSchoolGroup ? (row ? FCDS->FieldByName(S("IS_ID"))->AsInteger() : -1) : FISID;
     params << S("ps_id=%1").arg(row ? FCDS->FieldByName(S("J_INTEGER2"))->AsInteger() : -1)
            << S("is_id=%1").arg(isID) << S("vandatum=%1").arg(FVan.toString(S("dd/MM/yyyy")))
-           << S("totdatum=%1").arg(FTot.toString(S("dd/MM/yyyy"))) << S("DSD_ID=%1").arg(FCurrentDSDID)
-           << S("DAT_ID=%1").arg(FDocSignTemplateID);
+           << S("totdatum=%1").arg(FTot.toString(S("dd/MM/yyyy")));
+    AddSignParams(params);
 }
 
 QString TAanstellingsDocVersturenForm::GetReportFileName(const QString& reportName)

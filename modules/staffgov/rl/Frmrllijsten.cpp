@@ -5,6 +5,7 @@
 #include "Frmdaterange.h"
 #include "Frmrlwizard.h"
 #include "Iscolor.h"
+#include "Recordkeys.h"
 #include "Schoolfilteritem.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -58,9 +59,7 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
     FCustomEindDatum = Admtypes::EndOfZerozu;
 
     FRL = CreateClientDataSet(S(def.Provider), S("CDSRL"));
-    FRL->SetIDField(S("RL_ID"));
-    FRL->SetChangedByField(S("RL_VERANDERDDOOR"));
-    FRL->SetChangedOnField(S("RL_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FRL, "RL_");
     FRL->SetIndexFieldNames(S("RL_DATUMGELDIGHEID"));
     FRL->AddCalcField(S("DigiSign"), TFieldType::ftBoolean);
     FRL->OnCalcFields = [](TDataSet& dataSet) {
@@ -372,7 +371,7 @@ void TRLLijstForm::DoOnGetPrintParams(QStringList& params)
                    << S("PS_ID=%1").arg(FRL->FieldByName(S("RL_PERSONEEL_FK"))->AsInteger());
     }
     params << S("%1=%2").arg(S(FDef.Param)).arg(ParamValue());
-    params << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
+    AddSignParams(params);
 }
 
 QString TRLLijstForm::GetReportFileName(const QString& reportName)
@@ -475,11 +474,6 @@ QList<TDataSet*> TRLLijstForm::ExtraReportDataSets() const
 }
 
 // --- signing
-
-QString TRLLijstForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
-}
 
 QString TRLLijstForm::PackageName(const QString&)
 {

@@ -5,6 +5,7 @@
 #include "Dmqumoadmin.h"
 #include "Dlgrlpreview.h"
 #include "Frarlwizardsettings.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -135,9 +136,7 @@ TRLWizardForm::TRLWizardForm(QWidget* parent) : TQumoDBForm(parent)
     FDOBijOpdracht = CreateClientDataSet(S("DSPDOBijOpdracht"), S("CDSDOBijOpdracht"));
     FShowRL = CreateClientDataSet(S("DSPShowRL"), S("CDSShowRL"));
     FRLDetail = CreateClientDataSet(S("DSPRLDetail"), S("CDSRLDetail"));
-    FShowRL->SetIDField(S("RL_ID"));
-    FShowRL->SetChangedByField(S("RL_VERANDERDDOOR"));
-    FShowRL->SetChangedOnField(S("RL_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FShowRL, "RL_");
     FShowRL->AfterOpen = [](TDataSet& ds) {
         // What the print without a layout of its type lists.
         const QStringList shown{S("RL_TYPE"), S("DC_OMSCHRIJVING"), S("RL_DATUMGELDIGHEID"), S("RL_GEBEURTENISCODE"),
@@ -1162,8 +1161,8 @@ void TRLWizardForm::Create()
 void TRLWizardForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
-    params << S("RL_ID=%1").arg(FRLID) << S("PS_ID=%1").arg(FPSID) << S("IS_ID=%1").arg(FISID)
-           << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
+    params << S("RL_ID=%1").arg(FRLID) << S("PS_ID=%1").arg(FPSID) << S("IS_ID=%1").arg(FISID);
+    AddSignParams(params);
 }
 
 // Each type prints its own layout: the report folder's, else the one the
@@ -1206,11 +1205,6 @@ TDataSet* TRLWizardForm::ListReportDataSet(const QString& reportName)
         return FShowRL;
     }
     return TQumoDBForm::ListReportDataSet(reportName);
-}
-
-QString TRLWizardForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
 }
 
 QString TRLWizardForm::PackageName(const QString&)

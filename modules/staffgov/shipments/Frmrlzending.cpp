@@ -523,8 +523,8 @@ void TRLZendingForm::DoOnGetPrintParams(QStringList& params)
     };
     params << S("Referentie=%1").arg(FLReferentie->text()) << S("IS_ID=%1").arg(FISID)
            << S("PS_ID=%1").arg(value("PS_ID")) << S("RL_ID=%1").arg(value("RL_ID"))
-           << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID)
-           << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
+           << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID);
+    AddSignParams(params);
 }
 
 // --- the copy for the community education network

@@ -385,11 +385,6 @@ QString TRLZendingBasisForm::GetLogNaamVoornaam()
     return FieldText(FCDSZendingRL, "J_TEXT2") + S(" ") + FieldText(FCDSZendingRL, "J_TEXT1");
 }
 
-QString TRLZendingBasisForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
-}
-
 QString TRLZendingBasisForm::DocumentName(const QString&)
 {
     return TQumoDocsignUtils::RLDocumentName(FieldText(FCDSZendingRL, "J_INTEGER4"),

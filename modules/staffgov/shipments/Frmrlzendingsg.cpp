@@ -641,8 +641,8 @@ void TRLZendingPerSGForm::DoOnGetPrintParams(QStringList& params)
     };
     params << S("IS_ID=%1").arg(FISID) << S("Referentie=%1").arg(ListValue(FRefList, FISID))
            << S("PS_ID=%1").arg(value("PS_ID")) << S("RL_ID=%1").arg(value("RL_ID"))
-           << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID)
-           << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
+           << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID);
+    AddSignParams(params);
 }
 
 // --- reset, ticks, closing
