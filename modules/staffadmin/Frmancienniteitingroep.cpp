@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -44,9 +45,7 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
     FSelectSG = CreateClientDataSet(S(cSGProvider), S("CDSSelectSG"));
     FSelectSG->SetReadOnly(true);
     SetMainDataSource(CreateDataSource(FSelectSG));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     // The ticks are the screen's own: the list is never applied.
     FSelectPS = CreateClientDataSet(S(cPSProvider), S("CDSSelectPS"));

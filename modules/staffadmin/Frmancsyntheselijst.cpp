@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -115,9 +116,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     TDataSource* synth = CreateDataSource(FSynth);
     synth->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(synth);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FSelectSG = CreateClientDataSet(S(cSGProvider), S("CDSSelectSG"));
     FSelectSG->SetReadOnly(true);

@@ -1,6 +1,7 @@
 #include "Frmlesverdelingtoopdracht.h"
 
 #include "Iscolor.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -97,9 +98,7 @@ TLesVerdelingNaarOpdrachtForm::TLesVerdelingNaarOpdrachtForm(QWidget* parent) : 
             dataSet.FieldByName(S(hidden))->SetVisible(false);
     };
     // Only shows.
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FTop = new QWidget(this);
     FTop->setObjectName(S("PTop"));

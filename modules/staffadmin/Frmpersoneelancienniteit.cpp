@@ -2,6 +2,7 @@
 
 #include "Frmancienniteitparams.h"
 #include "Recordkeys.h"
+#include "Screenrights.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -244,8 +245,7 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
                       V{"datum", "AP_GELDIGOP", "Geldig op"},
                       V{"ancom", "AP_OVERGANGSMAATREGEL_FKP", "Overgangs maatregel"}});
     // The staff record is edited here, never made or removed.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     FDSDienst->OnStateChange = [this](TDataSource&) {
         FACalc->setEnabled(FDienst->Active() && !FDienst->IsEmpty());
     };

@@ -7,6 +7,7 @@
 #include "Pstabs.h"
 #include "Recordkeys.h"
 #include "Rllink.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -67,8 +68,7 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     FPartnerSource = CreateDataSource(FPartner);
     SetMainDataSource(FPartnerSource);
     SetMasterKey(FPartner, S("PS_ID"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     FGezin = CreateClientDataSet(S(cGezinProvider), S("CDSPersoneelGezin"));
     Recordkeys::SetKeyAndStamp(FGezin, "PG_");
     FGezinSource = CreateDataSource(FGezin);

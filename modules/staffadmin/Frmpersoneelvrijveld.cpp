@@ -2,6 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -33,8 +34,7 @@ TPersoneelVrijveldForm::TPersoneelVrijveldForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(FSource);
     SetMasterKey(FVrijvelden, S("PS_ID"));
     // One row per staff member: the list adds and removes them.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     FVeldCaptions = Pstabs::ParamList(*this, S("PSVVC"));
     FVlagCaptions = Pstabs::ParamList(*this, S("PSFVC"));
     FVrijvelden->AfterOpen = [](TDataSet& dataSet) {

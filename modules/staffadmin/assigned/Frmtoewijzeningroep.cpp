@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Framijnleerlingopties.h"
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -82,8 +83,7 @@ TToewijzenInGroepForm::TToewijzenInGroepForm(QWidget* parent, int jobType, bool 
     FDSPersoneel = CreateDataSource(CDSPersoneel);
     FDSPersoneel->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(FDSPersoneel);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     CDSLesverdeling = CreateClientDataSet(S(cLesverdelingProvider), S("CDSLesverdeling"));
     CDSLesverdeling->SetReadOnly(true);
 

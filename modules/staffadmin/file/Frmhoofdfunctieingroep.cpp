@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Recordkeys.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -33,8 +34,7 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     SetCaption(S("PS Hoofdfunctie koppelen in groep"));
     SetTabCaption(S("Toekennen hoofdfunctie aan personeelsleden"));
     SetGroup(S("Personeel"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);

@@ -1,6 +1,7 @@
 #include "Frmpersoneelkastdocumenten.h"
 
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -37,9 +38,7 @@ TPersoneelKastDocumentenForm::TPersoneelKastDocumentenForm(QWidget* parent)
     SetCaption(S("PS Kastdocumenten"));
     SetTabCaption(S("Kastdocumenten"));
     SetGroup(S("Personeel"));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FDocumenten = CreateClientDataSet(S(cDocumentenProvider), S("CDSDocumenten"));
     FDocumenten->SetIDField(S("D_ID"));

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pstabs.h"
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -53,9 +54,7 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
     SetFieldsToParams({S("PS_ID")});
     AddFormLink(S(cFicheLink), S(cFicheLink), S("TPersoneelVormingenForm"), true);
     // Only what the list shows: nothing of it is changed here.
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSchooljaren"));
     FSchooljaren->SetReadOnly(true);

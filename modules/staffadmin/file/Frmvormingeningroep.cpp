@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Pstabs.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -70,8 +71,7 @@ TVormingenInGroepForm::TVormingenInGroepForm(QWidget* parent) : TQumoDBForm(pare
     source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(source);
     // Rows are the job's: never added or removed here.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);

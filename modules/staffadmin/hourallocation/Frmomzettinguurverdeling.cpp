@@ -4,6 +4,7 @@
 #include "Frajsonviewer.h"
 #include "Pickerbasis.h"
 #include "Recordkeys.h"
+#include "Screenrights.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -68,8 +69,7 @@ TPSOmzettingUurverdelingToOpdracht::TPSOmzettingUurverdelingToOpdracht(QWidget* 
     SetCaption(S("PS Omzetting Uurverdeling naar Opdracht"));
     SetTabCaption(S("Omzetting uurverdeling"));
     SetGroup(S("Personeel"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSchooljaren"));
     FSchooljaren->SetReadOnly(true);

@@ -1,6 +1,7 @@
 #include "pay/Frmgroepjob.h"
 
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
@@ -27,8 +28,7 @@ TDataSource* TGroepJobForm::MaakJobLijst(const QString& provider, const QString&
     TDataSource* source = CreateDataSource(FJob);
     source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     return source;
 }
 

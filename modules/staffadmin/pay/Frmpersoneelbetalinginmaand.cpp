@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -568,8 +569,7 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     FBetalingenSource = CreateDataSource(FBetalingen);
     SetMainDataSource(FBetalingenSource);
     SetMasterKey(FBetalingen, S("PS_ID"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FVergelijk = CreateClientDataSet(S(cProvider), S("CDSPersoneelBetalingVoorMaand"));
     FVergelijk->SetReadOnly(true);

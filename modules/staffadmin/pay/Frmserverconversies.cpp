@@ -1,5 +1,6 @@
 #include "Frmserverconversies.h"
 
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -58,9 +59,7 @@ TConvertServerBaseForm::TConvertServerBaseForm(QWidget* parent, int jobType, con
     : TQumoDBForm(parent), FJobType(jobType)
 {
     SetGroup(S("Extra"));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FErrors = CreateClientDataSet(S(cErrorsProvider), S("CDSErrors"));
     FErrors->SetReadOnly(true);

@@ -1,6 +1,7 @@
 #include "policy/Frmaanvangsbegeleiding.h"
 
 #include "Adminprefs.h"
+#include "Screenrights.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
@@ -71,9 +72,7 @@ TAanvangsbegeleidingForm::TAanvangsbegeleidingForm(QWidget* parent) : TQumoDBFor
     };
     TDataSource* source = CreateDataSource(FLijst);
     SetMainDataSource(source);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     const std::pair<const char*, const char*> links[] = {
         {"Fiche", "TPersoneelFicheForm"},          {"Dienstverband", "TDienstVerbandForm"},
         {"Opdrachten", "TPersoneelOpdrachtenForm"}, {"Dienstonderbrekingen", "TPersoneelDOForm"},

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
@@ -298,9 +299,7 @@ TBeleidsInformatieBasis::TBeleidsInformatieBasis(const TConfig& config, QWidget*
         FPrintReport = reportName.isEmpty() ? DefaultReportName() : reportName;
         return true;
     };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     // Selection panel.
     auto* selectie = new QWidget(this);

@@ -1,6 +1,7 @@
 #include "policy/Frminterimseindecontract.h"
 
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -70,9 +71,7 @@ TInterimsEindeContractForm::TInterimsEindeContractForm(QWidget* parent) : TQumoD
     };
     TDataSource* source = CreateDataSource(FInterims);
     SetMainDataSource(source);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     // The staff file's screens, where they are built into the program.
     const std::pair<const char*, const char*> links[] = {
         {"Fiche", "TPersoneelFicheForm"},          {"Dienstverband", "TDienstVerbandForm"},

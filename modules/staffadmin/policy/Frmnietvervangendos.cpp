@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -98,9 +99,7 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     TDataSource* dsData = CreateDataSource(FData);
     TDataSource* dsData2 = CreateDataSource(FData2);
     SetMainDataSource(dsData);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     if (FormManager().FindFormDef(S("TPersoneelDOForm")))
         AddFormLink(S("Dienstonderbrekingen"), S("Dienstonderbrekingen"), S("TPersoneelDOForm"), true);
 

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "policy/Frmaanvangsbegeleiding.h"
@@ -78,9 +79,7 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     TDataSource* dsInstellingen = CreateDataSource(FInstellingen);
     TDataSource* dsOpdrachten = CreateDataSource(FOpdrachten);
     SetMainDataSource(dsInstellingen);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -93,9 +94,7 @@ void TBeleidsInformatieBOSESparamForm::Build()
     TDataSource* dsSES = CreateDataSource(FSES);
     TDataSource* dsDetail = CreateDataSource(FDetail);
     SetMainDataSource(dsSES);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));

@@ -7,6 +7,7 @@
 #include "Iscolor.h"
 #include "Recordkeys.h"
 #include "Schoolfilteritem.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -73,9 +74,7 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
     // The list itself changes nothing; the details screen it opens keeps
     // the user's rights (a document is deleted there).
     FRL->SetReadOnly(true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     const struct
     {
