@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -73,9 +74,7 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
 
     auto* keuze = new QWidget(this);
     keuze->setObjectName(S("PKeuze"));
-    FLESG = new TQumoLookupEdit(keuze);
-    FLESG->setObjectName(S("LEScholengemeenschap"));
-    FLESG->SetLookupDataSet(FSelectSG, S("SG_ID"), S("SG_NUMMER"));
+    FLESG = Screencontrols::Lookup(keuze, "LEScholengemeenschap", FSelectSG, "SG_ID", "SG_NUMMER");
     FLESG->SetSearchTitle(S("Selecteer een scholengemeenschap"));
     FLESG->OnChange = [this] { Qumodlg::RunAction([this] { SGChanged(); }); };
     auto* sgLabel = new QLabel(S("&Scholengemeenschap"), keuze);
@@ -97,9 +96,7 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
     rij->addWidget(FDEDatum);
     rij->addWidget(FCBPartitie);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRPersoneel"));
-    FGrid->SetDataSource(FDSSelectPS);
+    FGrid = Screencontrols::Grid(this, "GRPersoneel", FDSSelectPS);
     FGrid->SetCheckField(S(cSelectField));
 
     FPBVoortgang = new QProgressBar(this);

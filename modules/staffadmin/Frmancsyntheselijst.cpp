@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -129,9 +130,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
 
     auto* keuze = new QWidget(this);
     keuze->setObjectName(S("PKeuze"));
-    FLESG = new TQumoLookupEdit(keuze);
-    FLESG->setObjectName(S("LEScholengemeenschap"));
-    FLESG->SetLookupDataSet(FSelectSG, S("SG_ID"), S("SG_NUMMER"));
+    FLESG = Screencontrols::Lookup(keuze, "LEScholengemeenschap", FSelectSG, "SG_ID", "SG_NUMMER");
     FLESG->SetSearchTitle(S("Selecteer een scholengemeenschap"));
     FLESG->OnChange = [this] { Qumodlg::RunAction([this] { SGChanged(); }); };
     auto* sgLabel = new QLabel(S("&Scholengemeenschap"), keuze);
@@ -167,9 +166,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
         FVolVast = on;
         Qumodlg::RunAction([this] { ApplyFilter(); });
     });
-    FLEAmbt = new TQumoLookupEdit(keuze);
-    FLEAmbt->setObjectName(S("LEAmbt"));
-    FLEAmbt->SetLookupDataSet(FSelectAmbt, S("AM_ID"), S("AM_CODE"));
+    FLEAmbt = Screencontrols::Lookup(keuze, "LEAmbt", FSelectAmbt, "AM_ID", "AM_CODE");
     FLEAmbt->SetSearchTitle(S("Selecteer een ambt"));
     FLEAmbt->OnChange = [this] { Qumodlg::RunAction([this] { AmbtChanged(); }); };
     auto* ambtLabel = new QLabel(S("Nog geen vaste benoeming of TADD voor"), keuze);
@@ -185,9 +182,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     keuzeLayout->addLayout(sgRij);
     keuzeLayout->addLayout(filterRij);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRSynthese"));
-    FGrid->SetDataSource(synth);
+    FGrid = Screencontrols::Grid(this, "GRSynthese", synth);
     FGrid->SetCheckBoxColumn(S("AS_REAFFVRIJVOLDOENDE"));
 
     auto* layout = new QVBoxLayout(this);

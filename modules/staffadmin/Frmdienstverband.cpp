@@ -5,6 +5,7 @@
 #include "Iscolor.h"
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -156,9 +157,7 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     tools->setObjectName(S("TBDienstVerband"));
     tools->addActions(RecordActions());
     FTools = tools;
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDienstVerband"));
-    grid->SetDataSource(FSource);
+    auto* grid = Screencontrols::Grid(this, "GRDienstVerband", FSource);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The list's own column order, whatever the order of the fields.
     connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] {
@@ -174,22 +173,16 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     rows.Date("DV_VAN", "EDVan");
     rows.Date("DV_TOT", "EDTot");
     rows.Date("DV_DATUMVASTEBENOEMING", "EDVasteBenoeming");
-    auto* school = new TQumoLookupEdit(details);
-    school->setObjectName(S("LUSchool"));
-    school->SetLookupDataSet(FInstellingen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    auto* school = Screencontrols::Lookup(details, "LUSchool", FInstellingen, "SC_ID", "SC_INSTELLINGSNUMMER");
     school->Bind(FSource, S("DV_SCHOOL_FK"));
     rows.Add("DV_SCHOOL_FK", school);
-    auto* ambt = new TQumoLookupEdit(details);
-    ambt->setObjectName(S("LUHoofdambt"));
-    ambt->SetLookupDataSet(FAmbten, S("AM_ID"), S("AM_OMSCHRIJVING"));
+    auto* ambt = Screencontrols::Lookup(details, "LUHoofdambt", FAmbten, "AM_ID", "AM_OMSCHRIJVING");
     ambt->Bind(FSource, S("DV_HOOFDAMBT_FK"));
     rows.Add("DV_HOOFDAMBT_FK", ambt);
     rows.Check("DV_HOOFDINSTELLING", "CBHoofdinstelling", S("Hoofd&instelling"));
     rows.Check("DV_ACTIEF", "CBActief", S("A&ctief"));
     rows.Param("DV_HOOFDFUNCTIE_FKP", "LUHoofdfunctie", "DVHF");
-    auto* standplaats = new TQumoLookupEdit(details);
-    standplaats->setObjectName(S("LUStandplaats"));
-    standplaats->SetLookupDataSet(FStandplaatsen, S("VP_ID"), S("VP_NAAM"));
+    auto* standplaats = Screencontrols::Lookup(details, "LUStandplaats", FStandplaatsen, "VP_ID", "VP_NAAM");
     standplaats->Bind(FSource, S("DV_STANDPLAATS_FK"));
     rows.Add("DV_STANDPLAATS_FK", standplaats);
     rows.Param("DV_ONTSLAGCODE_FKP", "LUOntslagcode", "ONTS");

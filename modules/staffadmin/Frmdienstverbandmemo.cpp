@@ -2,6 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -65,9 +66,7 @@ TDienstverbandMemoForm::TDienstverbandMemoForm(QWidget* parent, int typeRecord, 
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBMemo"));
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRMemo"));
-    grid->SetDataSource(FSource);
+    auto* grid = Screencontrols::Grid(this, "GRMemo", FSource);
     auto* detail = new QWidget(this);
     detail->setObjectName(S("PNRecord"));
     Pstabs::TFieldRows rows(detail, FSource);

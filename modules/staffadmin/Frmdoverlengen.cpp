@@ -1,6 +1,7 @@
 #include "Frmdoverlengen.h"
 
 #include "Adminprefs.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -143,9 +144,7 @@ TDOVerlengenBaseForm::TDOVerlengenBaseForm(QWidget* parent) : TQumoDBForm(parent
     FRLsAanmaken->setObjectName(S("CBRLsAanmaken"));
     FRLPanel = new QWidget(this);
     FRLPanel->setObjectName(S("PRL"));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRVerlengen"));
-    FGrid->SetDataSource(FDSRows);
+    FGrid = Screencontrols::Grid(this, "GRVerlengen", FDSRows);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FBUitvoeren = new QPushButton(S("&Voorbereiden"), this);
     FBUitvoeren->setObjectName(S("BUitvoeren"));
@@ -542,9 +541,7 @@ TDOVerlengenAlleInstellingenForm::TDOVerlengenAlleInstellingenForm(QWidget* pare
     top->addRow(S("&Geldigheidsdatum"), FGeldigheid);
     FRLsAanmaken->setText(S("RL's aanmaken"));
     FRLsAanmaken->setVisible(false);
-    auto* instellingen = new TQumoDBgrid(FRLPanel);
-    instellingen->setObjectName(S("GRInstellingen"));
-    instellingen->SetDataSource(FDSInstellingen);
+    auto* instellingen = Screencontrols::Grid(FRLPanel, "GRInstellingen", FDSInstellingen);
     instellingen->SetCheckField(S("J_BOOLEAN1"));
     auto* rl = new QFormLayout;
     FLUHoofdstructuur = NewLookup(FRLPanel, "LUHoofdstructuur", FHoofdstructuren, "P_ID", "P_CODE");

@@ -6,6 +6,7 @@
 #include "Pstabs.h"
 #include "Recordkeys.h"
 #include "Rllink.h"
+#include "Screencontrols.h"
 #include "checks/Omrekening.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -100,9 +101,7 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     FAMelding->setToolTip(S("Zerozu melding aanmaken"));
     connect(FAMelding, &QAction::triggered, this, Guarded([this] { AMeldingExecute(); }));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAdressen"));
-    grid->SetDataSource(FAdresSource);
+    auto* grid = Screencontrols::Grid(this, "GRAdressen", FAdresSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FAdresSource);
     rows.Param("PA_TYPEADRES_FKP", "LUTypeAdres", "TPAD");

@@ -5,6 +5,7 @@
 #include "Pstabs.h"
 #include "Recordkeys.h"
 #include "Rllink.h"
+#include "Screencontrols.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -103,9 +104,7 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
     FAMelding->setObjectName(S("AMelding"));
     FAMelding->setToolTip(S("Zerozu melding aanmaken"));
     connect(FAMelding, &QAction::triggered, this, Guarded([this] { AMeldingExecute(); }));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRCumul"));
-    grid->SetDataSource(FSource);
+    auto* grid = Screencontrols::Grid(this, "GRCumul", FSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FSource);
     rows.Date("PC_VAN", "EDVan");

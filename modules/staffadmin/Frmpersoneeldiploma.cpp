@@ -2,6 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -76,9 +77,7 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBDiploma"));
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDiploma"));
-    grid->SetDataSource(FSource);
+    auto* grid = Screencontrols::Grid(this, "GRDiploma", FSource);
     FDetail = new QWidget(this);
     FDetail->setObjectName(S("TSDetail"));
     Pstabs::TFieldRows rows(FDetail, FSource);
@@ -90,14 +89,10 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     rows.Param("DP_NIVEAU_FKP", "LUNiveau", "DPNI");
     rows.Date("DP_PERIODE", "EDPeriode");
     rows.Edit("DP_OPMERKING", "EDOpmerking");
-    auto* school = new TQumoLookupEdit(FDetail);
-    school->setObjectName(S("LUSchool"));
-    school->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
+    auto* school = Screencontrols::Lookup(FDetail, "LUSchool", FScholen, "SC_ID", "SC_NAAM");
     school->Bind(FSource, S("DP_SCHOOL_FK"));
     rows.Add("DP_SCHOOL_FK", school);
-    auto* bewijs = new TQumoLookupEdit(FDetail);
-    bewijs->setObjectName(S("LUBekwaamheidsBewijs"));
-    bewijs->SetLookupDataSet(FBewijzen, S("BB_ID"), S("BB_OMSCHRIJVING"));
+    auto* bewijs = Screencontrols::Lookup(FDetail, "LUBekwaamheidsBewijs", FBewijzen, "BB_ID", "BB_OMSCHRIJVING");
     bewijs->Bind(FSource, S("DP_BEKWAAMHEIDSBEWIJS_FK"));
     rows.Add("DP_BEKWAAMHEIDSBEWIJS_FK", bewijs);
     rows.Edit("DP_DIPLOMABONIFICATIE", "EDDiplomabonificatie");

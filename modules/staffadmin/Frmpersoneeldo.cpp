@@ -7,6 +7,7 @@
 #include "Pstabs.h"
 #include "Recordkeys.h"
 #include "Rllink.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -346,9 +347,7 @@ void TPersoneelDOForm::BuildLayout()
     FADagen->setObjectName(S("ADagen"));
     connect(FADagen, &QAction::triggered, this, Guarded([this] { ADagenExecute(); }));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDienstOnderbrekingen"));
-    grid->SetDataSource(FDSDO);
+    auto* grid = Screencontrols::Grid(this, "GRDienstOnderbrekingen", FDSDO);
 
     FPages = new QTabWidget(this);
     FPages->setObjectName(S("PCDienstOnderbreking"));
@@ -378,9 +377,7 @@ void TPersoneelDOForm::BuildLayout()
     auto* vervangers = new QWidget(FPages);
     vervangers->setObjectName(S("TSVervangers"));
     auto* vervangersLayout = new QVBoxLayout(vervangers);
-    auto* vervangersGrid = new TQumoDBgrid(vervangers);
-    vervangersGrid->setObjectName(S("GRVervangers"));
-    vervangersGrid->SetDataSource(FDSVervangers);
+    auto* vervangersGrid = Screencontrols::Grid(vervangers, "GRVervangers", FDSVervangers);
     vervangersGrid->OnDblClick = Guarded([this] {
         if (FVervangers->Active() && !FVervangers->IsEmpty())
             OpenFormLink(S("Opdrachten vervanger"));
@@ -513,15 +510,11 @@ QWidget* TPersoneelDOForm::BuildOpdrachtenPage()
         FLinkActions << action;
     }
     layout->addWidget(tools);
-    auto* grid = new TQumoDBgrid(page);
-    grid->setObjectName(S("GROpdrachtBijDO"));
-    grid->SetDataSource(FDSOpdrachtBijDO);
+    auto* grid = Screencontrols::Grid(page, "GROpdrachtBijDO", FDSOpdrachtBijDO);
     layout->addWidget(grid, 1);
     auto* detail = new QWidget(page);
     Pstabs::TFieldRows rows(detail, FDSOpdrachtBijDO);
-    auto* opdracht = new TQumoLookupEdit(detail);
-    opdracht->setObjectName(S("LUOpdracht"));
-    opdracht->SetLookupDataSet(FSelectOpdracht, S("OP_ID"), S("OP_DESCRIPTION"));
+    auto* opdracht = Screencontrols::Lookup(detail, "LUOpdracht", FSelectOpdracht, "OP_ID", "OP_DESCRIPTION");
     opdracht->Bind(FDSOpdrachtBijDO, S("OD_OPDRACHT_FK"));
     rows.Add("OD_OPDRACHT_FK", opdracht);
     rows.Edit("OD_UREN", "EDODUren");

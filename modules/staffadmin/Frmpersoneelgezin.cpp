@@ -7,6 +7,7 @@
 #include "Pstabs.h"
 #include "Recordkeys.h"
 #include "Rllink.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -170,9 +171,7 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     QAction* weg = kindTools->addAction(S("Verwijderen"));
     weg->setObjectName(S("AVerwijderKind"));
     connect(weg, &QAction::triggered, this, Guarded([this] { VerwijderKind(); }));
-    auto* kindGrid = new TQumoDBgrid(kinderen);
-    kindGrid->setObjectName(S("GRKinderen"));
-    kindGrid->SetDataSource(FGezinSource);
+    auto* kindGrid = Screencontrols::Grid(kinderen, "GRKinderen", FGezinSource);
     auto* kindDetail = new QWidget(kinderen);
     Pstabs::TFieldRows kind(kindDetail, FGezinSource);
     kind.Edit("PG_VOORNAAM", "EDKindVoornaam");

@@ -2,6 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -49,9 +50,7 @@ TPersoneelMemoForm::TPersoneelMemoForm(QWidget* parent) : TQumoDBForm(parent)
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBMemo"));
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRMemo"));
-    grid->SetDataSource(FSource);
+    auto* grid = Screencontrols::Grid(this, "GRMemo", FSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FSource);
     rows.Param("PM_TYPE_FKP", "LUType", "PSMM");

@@ -7,6 +7,7 @@
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -447,9 +448,7 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     tools->setObjectName(S("TBOpdrachten"));
     tools->addActions(RecordActions());
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GROpdrachten"));
-    FGrid->SetDataSource(FDSOpdrachten);
+    FGrid = Screencontrols::Grid(this, "GROpdrachten", FDSOpdrachten);
     FGrid->SetReadOnly(true);
     for (const char* flag :
          {"OP_TAO", "OP_INRL", "OP_INPERS", "OP_INDIENSTATTEST", "OP_INOVEREENKOMST", "OP_PLAGEOPDRACHT"})
@@ -463,9 +462,7 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     auto* opdracht = new QWidget(FPages);
     opdracht->setObjectName(S("TSOpdracht"));
     Pstabs::TFieldRows rows(opdracht, FDSOpdrachten);
-    auto* dienstverband = new TQumoLookupEdit(opdracht);
-    dienstverband->setObjectName(S("LEDienstVerband"));
-    dienstverband->SetLookupDataSet(FLookupDienstVerband, S("DV_ID"), S("SC_NAAM"));
+    auto* dienstverband = Screencontrols::Lookup(opdracht, "LEDienstVerband", FLookupDienstVerband, "DV_ID", "SC_NAAM");
     dienstverband->Bind(FDSOpdrachten, S("OP_DIENSTVERBAND_FK"));
     rows.Add("OP_DIENSTVERBAND_FK", dienstverband);
     rows.Date("OP_BEGINDATUM", "EDBeginDatum");
@@ -474,19 +471,13 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     rows.Edit("OP_VOLLEDIGEUREN", "EDVolledigeUren");
     rows.Param("OP_ADMTOESTAND_FKP", "LUAdmToestand", "ADTS");
     rows.Param("OP_HOOFDSTRUCTUUR_FKP", "LUHoofdstructuur", "HOOF");
-    auto* ambt = new TQumoLookupEdit(opdracht);
-    ambt->setObjectName(S("LEAmbt"));
-    ambt->SetLookupDataSet(FAmbt, S("AM_ID"), S("AM_OMSCHRIJVING"));
+    auto* ambt = Screencontrols::Lookup(opdracht, "LEAmbt", FAmbt, "AM_ID", "AM_OMSCHRIJVING");
     ambt->Bind(FDSOpdrachten, S("OP_AMBT_FK"));
     rows.Add("OP_AMBT_FK", ambt);
-    auto* vak = new TQumoLookupEdit(opdracht);
-    vak->setObjectName(S("LEVak"));
-    vak->SetLookupDataSet(FVak, S("OV_ID"), S("OV_OMSCHRIJVING"));
+    auto* vak = Screencontrols::Lookup(opdracht, "LEVak", FVak, "OV_ID", "OV_OMSCHRIJVING");
     vak->Bind(FDSOpdrachten, S("OP_VAK_FK"));
     rows.Add("OP_VAK_FK", vak);
-    auto* gelijkstelVak = new TQumoLookupEdit(opdracht);
-    gelijkstelVak->setObjectName(S("LEGelijkstelVak"));
-    gelijkstelVak->SetLookupDataSet(FVak, S("OV_ID"), S("OV_OMSCHRIJVING"));
+    auto* gelijkstelVak = Screencontrols::Lookup(opdracht, "LEGelijkstelVak", FVak, "OV_ID", "OV_OMSCHRIJVING");
     gelijkstelVak->Bind(FDSOpdrachten, S("OP_GELIJKSTELVAK_FK"));
     rows.Add("OP_GELIJKSTELVAK_FK", gelijkstelVak);
     rows.Param("OP_GRAAD_FKP", "LUGraad", "KGGR");
@@ -546,9 +537,7 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     }
     xrows.Flag("OP_FLAGS", "CBBijbetrekking", cBitBijbetrekking, S("Bi&jbetrekking"))->setVisible(false);
     xrows.Flag("OP_FLAGS", "CBVoorlopigModulair", cBitVoorlopigModulair, S("Voorlopig modulair"));
-    auto* barema = new TQumoLookupEdit(extra);
-    barema->setObjectName(S("LEBarema"));
-    barema->SetLookupDataSet(FSelectBarema, S("BA_ID"), S("BA_CODE"));
+    auto* barema = Screencontrols::Lookup(extra, "LEBarema", FSelectBarema, "BA_ID", "BA_CODE");
     barema->Bind(FDSOpdrachten, S("OP_BAREMA_FK"));
     xrows.Add("OP_BAREMA_FK", barema);
     xrows.Date("OP_GOEDKEURINGIM", "EDGoedkeuringIM");

@@ -12,6 +12,7 @@
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -1341,16 +1342,12 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
         connect(action, &QAction::triggered, this, Guarded(a.Run));
     }
     layout->addWidget(tools);
-    auto* grid = new TQumoDBgrid(onderbrekingen);
-    grid->setObjectName(S("GRDOPerOpdracht"));
-    grid->SetDataSource(FDSDOPerOpdracht);
+    auto* grid = Screencontrols::Grid(onderbrekingen, "GRDOPerOpdracht", FDSDOPerOpdracht);
     grid->SetReadOnly(true);
     layout->addWidget(grid, 1);
     auto* detail = new QWidget(onderbrekingen);
     Pstabs::TFieldRows drows(detail, FDSDOPerOpdracht);
-    auto* keuze = new TQumoLookupEdit(detail);
-    keuze->setObjectName(S("LEOpdrachtDO"));
-    keuze->SetLookupDataSet(FSelectOpdrachtDO, S("DO_ID"), S("DO_DESCRIPTION"));
+    auto* keuze = Screencontrols::Lookup(detail, "LEOpdrachtDO", FSelectOpdrachtDO, "DO_ID", "DO_DESCRIPTION");
     keuze->Bind(FDSDOPerOpdracht, S("OD_DIENSTONDERBREKING_FK"));
     drows.Add("OD_DIENSTONDERBREKING_FK", keuze);
     drows.Edit("OD_UREN", "EDODUren");

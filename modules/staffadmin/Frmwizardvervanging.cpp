@@ -1,5 +1,6 @@
 #include "Frmwizardvervanging.h"
 
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -165,9 +166,7 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
     FBSelecteer = new QPushButton(S("Deselecteer alle opdrachten"), keuze);
     FBSelecteer->setObjectName(S("BSelecteer"));
     connect(FBSelecteer, &QPushButton::clicked, this, Guarded([this] { SelecteerAlle(); }));
-    auto* grid = new TQumoDBgrid(keuze);
-    grid->setObjectName(S("GROpdrachten"));
-    grid->SetDataSource(dsRows);
+    auto* grid = Screencontrols::Grid(keuze, "GROpdrachten", dsRows);
     auto* layout = new QVBoxLayout(keuze);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
@@ -184,9 +183,7 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
     auto* details = new QWidget(FPages);
     details->setObjectName(S("TSDetails"));
     auto* dlayout = new QVBoxLayout(details);
-    auto* dgrid = new TQumoDBgrid(details);
-    dgrid->setObjectName(S("GRVervangers"));
-    dgrid->SetDataSource(dsVervangers);
+    auto* dgrid = Screencontrols::Grid(details, "GRVervangers", dsVervangers);
     dlayout->addWidget(dgrid);
     FPages->addTab(details, S("Details opdrachten bij dienstonderbreking"));
     connect(FPages, &QTabWidget::currentChanged, this, [this](int index) { RunUserAction([this, index] { PageChanged(index); }); });

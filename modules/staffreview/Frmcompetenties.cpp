@@ -2,6 +2,7 @@
 
 #include "Competentieregels.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -90,9 +91,7 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
         volg(dataSet);
     };
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGCompetenties"));
-    grid->SetDataSource(bron);
+    auto* grid = Screencontrols::Grid(this, "DBGCompetenties", bron);
     grid->SetReadOnly(true);
 
     FPages = new QTabWidget(this);
@@ -127,9 +126,7 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
     FPages->addTab(fiche, S("Fiche"));
     auto* page = new QWidget(FPages);
     auto* pageLayout = new QVBoxLayout(page);
-    auto* indicatorGrid = new TQumoDBgrid(page);
-    indicatorGrid->setObjectName(S("DBGIndicatoren"));
-    indicatorGrid->SetDataSource(indicatoren);
+    auto* indicatorGrid = Screencontrols::Grid(page, "DBGIndicatoren", indicatoren);
     indicatorGrid->SetReadOnly(false);
     indicatorGrid->SetEditColumn(S("CPD_VOLGORDE"));
     indicatorGrid->SetEditColumn(S("CPD_OMSCHRIJVING"));
@@ -243,9 +240,7 @@ TSelectCompetentieFrame::TSelectCompetentieFrame(TQumoForm& form, QWidget* paren
     };
     FLijst->SetFiltered(true);
     FDSLijst = form.CreateDataSource(FLijst);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGSelectCompetenties"));
-    FGrid->SetDataSource(FDSLijst);
+    FGrid = Screencontrols::Grid(this, "DBGSelectCompetenties", FDSLijst);
     FGrid->SetReadOnly(true);
     FCluster = new TQumoParamLookupCombo(this);
     FCluster->setObjectName(S("CBCluster"));
@@ -318,9 +313,7 @@ TCompetentieKeuzeForm::TCompetentieKeuzeForm(QWidget* parent, const QString& pro
             selection.Post();
     };
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGRijen"));
-    FGrid->SetDataSource(FBron);
+    FGrid = Screencontrols::Grid(this, "DBGRijen", FBron);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FPicker->DBGCompetenties()->OnDblClick = Guarded([this] { Toevoegen(); });

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Functietoewijzingregels.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -109,9 +110,7 @@ TSelectFunctieFrame::TSelectFunctieFrame(TQumoForm& form, QWidget* parent) : QWi
     FFuncties->SetFiltered(true);
     FDSFuncties = form.CreateDataSource(FFuncties);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGSelectFuncties"));
-    FGrid->SetDataSource(FDSFuncties);
+    FGrid = Screencontrols::Grid(this, "DBGSelectFuncties", FDSFuncties);
     FGrid->SetReadOnly(true);
     FOmschrijving = new QLineEdit(this);
     FOmschrijving->setObjectName(S("EDOmschrijving"));
@@ -213,9 +212,7 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
     AddReportDef(S(cLeeg), S(cLeegFile), true);
     AddReportDef(S(cPersoonlijk), S(cPersoonlijkFile));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGFuncties"));
-    FGrid->SetDataSource(bron);
+    FGrid = Screencontrols::Grid(this, "DBGFuncties", bron);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FPicker->DBGFuncties()->OnDblClick = Guarded([this] { Toevoegen(); });
@@ -465,9 +462,7 @@ TPersoneelFunctieInGroep::TPersoneelFunctieInGroep(QWidget* parent)
     FInstelling = new TQumoLookupEdit(this);
     FInstelling->setObjectName(S("LUInstelling"));
     FInstelling->OnChange = [this] { InstellingGekozen(); };
-    FFunctie = new TQumoLookupEdit(this);
-    FFunctie->setObjectName(S("LUFunctie"));
-    FFunctie->SetLookupDataSet(FFuncties, S("FB_ID"), S("FB_TITEL"));
+    FFunctie = Screencontrols::Lookup(this, "LUFunctie", FFuncties, "FB_ID", "FB_TITEL");
     FFunctie->OnChange = [this] { UpdateControls(); };
     auto* niveaus = new QHBoxLayout;
     for (const Functietoewijzingregels::TNiveauBox& box : Functietoewijzingregels::NiveauBoxen()) {
@@ -486,16 +481,12 @@ TPersoneelFunctieInGroep::TPersoneelFunctieInGroep(QWidget* parent)
     FLeegmaken->setObjectName(S("BLeegmaken"));
     connect(FLeegmaken, &QPushButton::clicked, this, Guarded([this] { LeegmakenClick(); }));
 
-    FGridPersoneel = new TQumoDBgrid(this);
-    FGridPersoneel->setObjectName(S("DBGPersoneel"));
-    FGridPersoneel->SetDataSource(personeel);
+    FGridPersoneel = Screencontrols::Grid(this, "DBGPersoneel", personeel);
     FGridPersoneel->OnDblClick = Guarded([this] {
         if (FManager->GetAllowSelectCurrent())
             FManager->SelectCurrent();
     });
-    FGridHouders = new TQumoDBgrid(this);
-    FGridHouders->setObjectName(S("DBGHouders"));
-    FGridHouders->SetDataSource(houders);
+    FGridHouders = Screencontrols::Grid(this, "DBGHouders", houders);
     FGridHouders->OnDblClick = Guarded([this] {
         if (FManager->GetAllowUnSelectCurrent())
             FManager->UnSelectCurrent();

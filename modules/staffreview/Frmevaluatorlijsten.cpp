@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Frmpersoneelvragenlijst.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -125,9 +126,7 @@ TTeEvaluerenPersonenBasisForm::TTeEvaluerenPersonenBasisForm(QWidget* parent, co
 
     auto* paneel = new QWidget(this);
     auto* layout = new QHBoxLayout(paneel);
-    FInstelling = new TQumoLookupEdit(paneel);
-    FInstelling->setObjectName(S("LUInstelling"));
-    FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Screencontrols::Lookup(paneel, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { KiesInstelling(FInstelling->GetLookupID()); };
     auto* label = new QLabel(S("&Instelling"), paneel);
     label->setBuddy(FInstelling);
@@ -316,9 +315,7 @@ TMijnEvaluatieGesprekkenForm::TMijnEvaluatieGesprekkenForm(QWidget* parent) : TQ
     AddReportDef(S(cOverzichtMijn), S("omijnevals.arf"), true);
     AddReportDef(S(cVragenlijst), QString());
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGGesprekken"));
-    grid->SetDataSource(gesprekken);
+    auto* grid = Screencontrols::Grid(this, "DBGGesprekken", gesprekken);
     grid->SetReadOnly(true);
     FTabs = new QTabWidget(this);
     FTabs->setObjectName(S("PCGesprekken"));

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Functiedefinitieregels.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -172,9 +173,7 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
     FFilterButton->setMenu(FFilterMenu);
     tools->addWidget(FFilterButton);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GDefinities"));
-    grid->SetDataSource(FDSDefinities);
+    auto* grid = Screencontrols::Grid(this, "GDefinities", FDSDefinities);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenFormLink(S("Details")); });
 
@@ -439,9 +438,7 @@ TFunctieDefinitieDetailsForm::TFunctieDefinitieDetailsForm(QWidget* parent) : TQ
     AddReportDef(S(cFiche), S(cFicheFile), true);
 
     auto* tools = CreateRecordToolBar(S("TBDetails"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GDetails"));
-    grid->SetDataSource(source);
+    auto* grid = Screencontrols::Grid(this, "GDetails", source);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);

@@ -4,6 +4,7 @@
 #include "Dmqumoadmin.h"
 #include "Evaluatieregels.h"
 #include "Opvolgingregels.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -119,9 +120,7 @@ TOpvolgingPerPeriodeBasisForm::TOpvolgingPerPeriodeBasisForm(QWidget* parent, co
     connect(FVan, &QDateEdit::dateChanged, this, [this] { RunUserAction([this] { SelectieGewijzigd(); }); });
     connect(FTot, &QDateEdit::dateChanged, this, [this] { RunUserAction([this] { SelectieGewijzigd(); }); });
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGGesprekken"));
-    grid->SetDataSource(FBron);
+    auto* grid = Screencontrols::Grid(this, "DBGGesprekken", FBron);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 

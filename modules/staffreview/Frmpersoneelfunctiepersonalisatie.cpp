@@ -2,6 +2,7 @@
 
 #include "Personalisatieregels.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -184,9 +185,7 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     FFunctie->setObjectName(S("LFunctie"));
     FPersoon = new QLabel(S(cOnbekend), this);
     FPersoon->setObjectName(S("LPersoon"));
-    FSectie = new TQumoLookupEdit(this);
-    FSectie->setObjectName(S("LUSectie"));
-    FSectie->SetLookupDataSet(FSecties, S("P_ID"), S("P_OMSCHRIJVING"));
+    FSectie = Screencontrols::Lookup(this, "LUSectie", FSecties, "P_ID", "P_OMSCHRIJVING");
     FSectie->OnChange = [this] { SectieGekozen(); };
 
     FFilterKnop = new QToolButton(this);
@@ -213,9 +212,7 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     tools->addAction(FOvernemen);
     tools->addAction(FOverzicht);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGLijnen"));
-    grid->SetDataSource(FDSLijnen);
+    auto* grid = Screencontrols::Grid(this, "DBGLijnen", FDSLijnen);
     grid->SetReadOnly(true);
 
     FDetail = new QWidget(this);
@@ -521,9 +518,7 @@ TCopieerPersFunctiePersonalisatieDialog::TCopieerPersFunctiePersonalisatieDialog
     : TQumoDlg(parent)
 {
     setWindowTitle(S("Overnemen personeel functie personalisatie"));
-    FLookup = new TQumoLookupEdit(this);
-    FLookup->setObjectName(S("LUPersoneelslid"));
-    FLookup->SetLookupDataSet(collegas, S("DU_ID"), S("PS_FullInfo"));
+    FLookup = Screencontrols::Lookup(this, "LUPersoneelslid", collegas, "DU_ID", "PS_FullInfo");
     FLookup->SetLookupID(-1);
     auto* form = new QFormLayout;
     auto* label = new QLabel(S("Van &personeelslid:"), this);

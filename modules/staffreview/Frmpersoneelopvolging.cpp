@@ -7,6 +7,7 @@
 #include "Frmpersoneelvragenlijst.h"
 #include "Opvolgingregels.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -294,9 +295,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     connect(FMail, &QAction::triggered, this, Guarded([this] { SendInvitationEmail(); }));
 
     // --- the list
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGGesprekken"));
-    grid->SetDataSource(FDSGesprekken);
+    auto* grid = Screencontrols::Grid(this, "DBGGesprekken", FDSGesprekken);
     grid->SetReadOnly(true);
 
     FTabs = new QTabWidget(this);
@@ -356,9 +355,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         periodeTot->Bind(FDSGesprekken, S("EV_PERIODETOT"));
         rijMet("t&ot", periodeTot, 2);
         ++rij;
-        auto* functie = new TQumoLookupEdit(pagina);
-        functie->setObjectName(S("LUFunctie"));
-        functie->SetLookupDataSet(FFuncties, S("DU_ID"), S("FB_TITEL"));
+        auto* functie = Screencontrols::Lookup(pagina, "LUFunctie", FFuncties, "DU_ID", "FB_TITEL");
         functie->Bind(FDSGesprekken, S("EV_FUNCTIE_FK"));
         rijMet("&Functie", functie);
         auto* onderwerp = new TQumoDBEdit(pagina);
@@ -367,22 +364,16 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         onderwerp->Bind(FDSGesprekken, S("EV_ONDERWERP"));
         rijMet("O&nderwerp", onderwerp, 2);
         ++rij;
-        auto* evaluator1 = new TQumoLookupEdit(pagina);
-        evaluator1->setObjectName(S("LUEvaluator1"));
-        evaluator1->SetLookupDataSet(FEvaluatoren, S("PS_ID"), S("PS_NAAM"));
+        auto* evaluator1 = Screencontrols::Lookup(pagina, "LUEvaluator1", FEvaluatoren, "PS_ID", "PS_NAAM");
         evaluator1->Bind(FDSGesprekken, S("EV_EVALUATOR1_FK"));
         FEvaluatorLookups[0] = evaluator1;
         rijMet("Evaluator &1", evaluator1);
-        auto* evaluator2 = new TQumoLookupEdit(pagina);
-        evaluator2->setObjectName(S("LUEvaluator2"));
-        evaluator2->SetLookupDataSet(FEvaluatoren, S("PS_ID"), S("PS_NAAM"));
+        auto* evaluator2 = Screencontrols::Lookup(pagina, "LUEvaluator2", FEvaluatoren, "PS_ID", "PS_NAAM");
         evaluator2->Bind(FDSGesprekken, S("EV_EVALUATOR2_FK"));
         FEvaluatorLookups[1] = evaluator2;
         rijMet("Evaluator &2", evaluator2, 2);
         ++rij;
-        auto* volgt = new TQumoLookupEdit(pagina);
-        volgt->setObjectName(S("LUVolgtOp"));
-        volgt->SetLookupDataSet(FVorigeGesprekken, S("EV_ID"), S("EV_DATUMGEPLAND"));
+        auto* volgt = Screencontrols::Lookup(pagina, "LUVolgtOp", FVorigeGesprekken, "EV_ID", "EV_DATUMGEPLAND");
         volgt->Bind(FDSGesprekken, S("EV_FUNCTIONERINGSGESPREK_FK"));
         rijMet("&Volgt op", volgt);
         auto* weigering = new TQumoDBDateEdit(pagina);
@@ -471,15 +462,11 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         knoppen->addWidget(FTestKnop);
         knoppen->addStretch(1);
         layout->addLayout(knoppen);
-        auto* testen = new TQumoDBgrid(pagina);
-        testen->setObjectName(S("DBGTesten"));
-        testen->SetDataSource(FDSTesten);
+        auto* testen = Screencontrols::Grid(pagina, "DBGTesten", FDSTesten);
         testen->SetReadOnly(true);
         layout->addWidget(testen, 1);
         auto* detail = new QFormLayout;
-        auto* definitie = new TQumoLookupEdit(pagina);
-        definitie->setObjectName(S("LUDefinitie"));
-        definitie->SetLookupDataSet(FDefinities, S("VD_ID"), S("VD_OMSCHRIJVING"));
+        auto* definitie = Screencontrols::Lookup(pagina, "LUDefinitie", FDefinities, "VD_ID", "VD_OMSCHRIJVING");
         definitie->Bind(FDSTesten, S("PET_EVALUATIEDEFINITIE_FK"));
         detail->addRow(Titel(pagina, "&Vragenlijst", definitie), definitie);
         auto* afgelegd = new TQumoDBDateEdit(pagina);
@@ -492,9 +479,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     {
         QWidget* pagina = FPaginas[tsCompetenties];
         auto* layout = new QVBoxLayout(pagina);
-        auto* competenties = new TQumoDBgrid(pagina);
-        competenties->setObjectName(S("DBGCompetenties"));
-        competenties->SetDataSource(FDSCompetentieGrid);
+        auto* competenties = Screencontrols::Grid(pagina, "DBGCompetenties", FDSCompetentieGrid);
         competenties->SetReadOnly(true);
         auto* info = new QWidget(pagina);
         auto* infoLayout = new QFormLayout(info);
@@ -1419,9 +1404,7 @@ TPersoneelOpvolgingSettingsFrame::TPersoneelOpvolgingSettingsFrame(QWidget* pare
     }
     FInstellingen = FData.CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
-    FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Screencontrols::Lookup(this, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     layout->addWidget(FInstelling);
     layout->addStretch(1);
     UpdateInstelling();

@@ -4,6 +4,7 @@
 #include "Frmpersoneelvragenlijst.h"
 #include "Pickerbasis.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -159,9 +160,7 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanDelete = [this](TQumoDBForm&) { return OpFiche(); };
 
     auto* tools = CreateRecordToolBar(S("TBDefinities"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GDefinities"));
-    grid->SetDataSource(FDSDefinities);
+    auto* grid = Screencontrols::Grid(this, "GDefinities", FDSDefinities);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
@@ -248,9 +247,7 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* rubrieken = new QWidget(FTabs);
     auto* rubriekLayout = new QVBoxLayout(rubrieken);
-    auto* rubriekGrid = new TQumoDBgrid(rubrieken);
-    rubriekGrid->setObjectName(S("GRubrieken"));
-    rubriekGrid->SetDataSource(FDSRubrieken);
+    auto* rubriekGrid = Screencontrols::Grid(rubrieken, "GRubrieken", FDSRubrieken);
     rubriekGrid->SetReadOnly(true);
     rubriekLayout->addWidget(rubriekGrid, 1);
     auto* rubriekFiche = new QFormLayout;

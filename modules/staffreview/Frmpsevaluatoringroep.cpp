@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -125,9 +126,7 @@ TPSEvaluatorInGroepForm::TPSEvaluatorInGroepForm(QWidget* parent, int scope) : T
             ScopeGekozen(*lijst);
         UpdateControls();
     };
-    FEvaluator = new TQumoLookupEdit(this);
-    FEvaluator->setObjectName(S("LUEvaluator"));
-    FEvaluator->SetLookupDataSet(FKandidaten, S("PS_ID"), S("PS_NaamVolledig"));
+    FEvaluator = Screencontrols::Lookup(this, "LUEvaluator", FKandidaten, "PS_ID", "PS_NaamVolledig");
     FEvaluator->setEnabled(false);
     FEvaluator->OnChange = [this] { UpdateControls(); };
     FTweede = new QCheckBox(S("&2e evaluator?"), this);
@@ -160,9 +159,7 @@ TPSEvaluatorInGroepForm::TPSEvaluatorInGroepForm(QWidget* parent, int scope) : T
                     FRijen->RefreshFilter();
             }));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRijen"));
-    FGrid->SetDataSource(rijen);
+    FGrid = Screencontrols::Grid(this, "GRijen", rijen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
 
     auto* keuze = new QFormLayout;

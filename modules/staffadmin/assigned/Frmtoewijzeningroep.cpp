@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Framijnleerlingopties.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -111,9 +112,7 @@ TToewijzenInGroepForm::TToewijzenInGroepForm(QWidget* parent, int jobType, bool 
             dataSet.SetDisplayLabels({{"SJ_CODE", "Code"}, {"SJ_OMSCHRIJVING", "Omschrijving"}});
             ZetWerkjaar();
         };
-        LESchooljaar = new TQumoLookupEdit(this);
-        LESchooljaar->setObjectName(S("LESchooljaar"));
-        LESchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+        LESchooljaar = Screencontrols::Lookup(this, "LESchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
         LESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarGekozen(); }); };
         auto* jaarLabel = new QLabel(S("Schooljaar"), this);
         jaarLabel->setBuddy(LESchooljaar);
@@ -154,9 +153,7 @@ TToewijzenInGroepForm::TToewijzenInGroepForm(QWidget* parent, int jobType, bool 
     FProgress->setObjectName(S("PBVoortgang"));
     FProgress->hide();
 
-    FGRPersoneel = new TQumoDBgrid(this);
-    FGRPersoneel->setObjectName(S("GRPersoneel"));
-    FGRPersoneel->SetDataSource(FDSPersoneel);
+    FGRPersoneel = Screencontrols::Grid(this, "GRPersoneel", FDSPersoneel);
     FGRPersoneel->SetReadOnly(true);
     FGRPersoneel->SetCheckList(&FSelected, S("DV_ID"));
 

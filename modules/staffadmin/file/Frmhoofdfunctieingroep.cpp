@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -68,9 +69,7 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
 
     auto* top = new QWidget(this);
     top->setObjectName(S("PTop"));
-    FLEInstelling = new TQumoLookupEdit(top);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Screencontrols::Lookup(top, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateActions(); };
     auto* isLabel = new QLabel(S("&Instelling"), top);
@@ -109,9 +108,7 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     rij->addWidget(FCBLeegmaken);
     rij->addWidget(FBOphalen);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRHoofdfunctie"));
-    FGrid->SetDataSource(FDSHoofdFunctie);
+    FGrid = Screencontrols::Grid(this, "GRHoofdfunctie", FDSHoofdFunctie);
     FGrid->SetCheckField(S(cSelectField));
 
     FBInstellen = new QPushButton(S("Hoofdfunctie instellen"), this);

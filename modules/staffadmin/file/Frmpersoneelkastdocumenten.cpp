@@ -1,6 +1,7 @@
 #include "Frmpersoneelkastdocumenten.h"
 
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -93,9 +94,7 @@ TPersoneelKastDocumentenForm::TPersoneelKastDocumentenForm(QWidget* parent)
     FPBUpdown->setValue(0);
     tools->addWidget(FPBUpdown);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDocumenten"));
-    grid->SetDataSource(FDSDocumenten);
+    auto* grid = Screencontrols::Grid(this, "GRDocumenten", FDSDocumenten);
     grid->OnDblClick = Guarded([this] { FAOpenen->trigger(); });
 
     auto* details = new QWidget(this);

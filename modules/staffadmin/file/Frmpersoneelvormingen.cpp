@@ -2,6 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -241,9 +242,7 @@ TPersoneelVormingenForm::~TPersoneelVormingenForm() = default;
 
 void TPersoneelVormingenForm::BuildFiche(QWidget* page)
 {
-    FGRVormingen = new TQumoDBgrid(page);
-    FGRVormingen->setObjectName(S("GRVormingen"));
-    FGRVormingen->SetDataSource(FDSVormingen);
+    FGRVormingen = Screencontrols::Grid(page, "GRVormingen", FDSVormingen);
     auto* editors = new QWidget(page);
     Pstabs::TFieldRows rows(editors, FDSVormingen);
     auto* datums = new QWidget(editors);
@@ -307,15 +306,11 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
 
 void TPersoneelVormingenForm::BuildDetails(QWidget* page)
 {
-    FGRDetails = new TQumoDBgrid(page);
-    FGRDetails->setObjectName(S("GRDetails"));
-    FGRDetails->SetDataSource(FDSDetails);
+    FGRDetails = Screencontrols::Grid(page, "GRDetails", FDSDetails);
     FGRDetails->SetCheckBoxColumn(S("VTD_INLESOPDRACHT"));
     auto* editors = new QWidget(page);
     Pstabs::TFieldRows rows(editors, FDSDetails);
-    auto* dienstverband = new TQumoLookupEdit(editors);
-    dienstverband->setObjectName(S("LEDienstverband"));
-    dienstverband->SetLookupDataSet(FDienstverbanden, S("DV_ID"), S("IS_NAAMGEBRUIKER"));
+    auto* dienstverband = Screencontrols::Lookup(editors, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_NAAMGEBRUIKER");
     dienstverband->SetSearchTitle(S("Selecteer een dienstverband"));
     dienstverband->Bind(FDSDetails, S("VTD_DIENSTVERBAND_FK"));
     rows.Add("VTD_DIENSTVERBAND_FK", dienstverband);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pstabs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -73,9 +74,7 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
 
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));
-    FLESchooljaar = new TQumoLookupEdit(selectie);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(selectie, FInstellingen, [this] { InstellingChanged(); });
@@ -89,9 +88,7 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
     FBOphalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     form->addRow(QString(), FBOphalen);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GROverzicht"));
-    grid->SetDataSource(source);
+    auto* grid = Screencontrols::Grid(this, "GROverzicht", source);
     grid->OnDblClick = Guarded([this] {
         if (FOverzicht->Active() && !FOverzicht->IsEmpty())
             OpenDefaultFormLink();

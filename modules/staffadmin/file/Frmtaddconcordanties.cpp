@@ -2,6 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 
 #include "comn/Idlist.h"
@@ -122,9 +123,7 @@ TPersoneelTADDBeoordelingForm::TPersoneelTADDBeoordelingForm(QWidget* parent) : 
     fiche->setObjectName(S("PBeoordeling"));
     Pstabs::TFieldRows rows(fiche, FDSBeoordeling);
     rows.Date("BAD_GELDIGOP", "EGeldigOp");
-    auto* ambt = new TQumoLookupEdit(fiche);
-    ambt->setObjectName(S("LEAmbt"));
-    ambt->SetLookupDataSet(FAmbt, S("AM_ID"), S("AM_CODE"));
+    auto* ambt = Screencontrols::Lookup(fiche, "LEAmbt", FAmbt, "AM_ID", "AM_CODE");
     ambt->SetSearchTitle(S("Selecteer een ambt"));
     ambt->Bind(FDSBeoordeling, S("BAD_AMBT_FK"));
     rows.Add("BAD_AMBT_FK", ambt);
@@ -134,9 +133,7 @@ TPersoneelTADDBeoordelingForm::TPersoneelTADDBeoordelingForm(QWidget* parent) : 
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBBeoordeling"));
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRBeoordeling"));
-    grid->SetDataSource(FDSBeoordeling);
+    auto* grid = Screencontrols::Grid(this, "GRBeoordeling", FDSBeoordeling);
     grid->SetColumnOrder({S("BADIS_CODE"), S("BAD_GELDIGOP"), S("BAD_Beoordeling"), S("BAD_Ambt"), S("BADSCHOOL")});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
@@ -255,16 +252,12 @@ TIndividueleConcordantiesForm::TIndividueleConcordantiesForm(QWidget* parent) : 
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBConcordanties"));
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRConcordanties"));
-    grid->SetDataSource(FDSIndConcordantie);
+    auto* grid = Screencontrols::Grid(this, "GRConcordanties", FDSIndConcordantie);
 
     auto* details = new QGroupBox(S(" Details "), this);
     details->setObjectName(S("GBDetails"));
     Pstabs::TFieldRows rows(details, FDSIndConcordantie);
-    auto* oudVak = new TQumoLookupEdit(details);
-    oudVak->setObjectName(S("LEOudVak"));
-    oudVak->SetLookupDataSet(FConcordanties, S("OVC_ID"), S("OVC_OUDVAKCODE"));
+    auto* oudVak = Screencontrols::Lookup(details, "LEOudVak", FConcordanties, "OVC_ID", "OVC_OUDVAKCODE");
     oudVak->SetSearchTitle(S("Selecteer een concordantie"));
     oudVak->Bind(FDSIndConcordantie, S("OVI_CONCORDANTIE_FK"));
     rows.Add("OVI_CONCORDANTIE_FK", oudVak);

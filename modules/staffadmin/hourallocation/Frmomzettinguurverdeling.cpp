@@ -4,6 +4,7 @@
 #include "Frajsonviewer.h"
 #include "Pickerbasis.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -167,9 +168,7 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     FTSSelectie->setObjectName(S("TSSelectieFiche"));
     auto* top = new QHBoxLayout();
     auto* sjLabel = new QLabel(S("Schooljaar"), FTSSelectie);
-    FLESchooljaar = new TQumoLookupEdit(FTSSelectie);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FLESchooljaar = Screencontrols::Lookup(FTSSelectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar..."));
     FLESchooljaar->OnChange = Guarded([this] { SchooljaarChanged(); });
     sjLabel->setBuddy(FLESchooljaar);
@@ -179,9 +178,7 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     top->addWidget(FLESchooljaar, 1);
     top->addWidget(FBOphalen);
 
-    FGRFiches = new TQumoDBgrid(FTSSelectie);
-    FGRFiches->setObjectName(S("GRFiches"));
-    FGRFiches->SetDataSource(FDSFicheSJ);
+    FGRFiches = Screencontrols::Grid(FTSSelectie, "GRFiches", FDSFicheSJ);
     FGRFiches->SetCheckField(S(cSelectField));
 
     auto* controle = new QWidget(FTSSelectie);
@@ -223,9 +220,7 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     FTSAanmaken = new QWidget(FPages);
     FTSAanmaken->setObjectName(S("TSAanmaken"));
     auto* titel = Titel(S("Aanmaken opdrachten"), FTSAanmaken, "LAanmaken");
-    FGRGGFiches = new TQumoDBgrid(FTSAanmaken);
-    FGRGGFiches->setObjectName(S("GRGGFiches"));
-    FGRGGFiches->SetDataSource(FDSGGFiches);
+    FGRGGFiches = Screencontrols::Grid(FTSAanmaken, "GRGGFiches", FDSGGFiches);
     auto* resultaten = new QWidget(FTSAanmaken);
     auto* resultatenLayout = new QVBoxLayout(resultaten);
     resultatenLayout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
@@ -197,25 +198,19 @@ void TPersoneelUurverdelingDOForm::BuildLayout()
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBDOSimulatie"));
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRDOSimulatie"));
-    grid->SetDataSource(FDSDOS);
+    auto* grid = Screencontrols::Grid(this, "GRDOSimulatie", FDSDOS);
 
     FPages = new QTabWidget(this);
     FPages->setObjectName(S("PCDOSimulatie"));
     auto* dos = new QWidget(FPages);
     dos->setObjectName(S("TSDienstonderbreking"));
     Pstabs::TFieldRows rows(dos, FDSDOS);
-    auto* code = new TQumoLookupEdit(dos);
-    code->setObjectName(S("LUCode"));
-    code->SetLookupDataSet(FCodes, S("P_ID"), S("P_CODE"));
+    auto* code = Screencontrols::Lookup(dos, "LUCode", FCodes, "P_ID", "P_CODE");
     code->Bind(FDSDOS, S("DOS_CODE_FKP"));
     rows.Add("DOS_CODE_FKP", code);
     rows.Date("DOS_BEGINDATUM", "EDBegindatum");
     rows.Date("DOS_EINDDATUM", "EDEinddatum");
-    auto* fiche = new TQumoLookupEdit(dos);
-    fiche->setObjectName(S("LUFiche"));
-    fiche->SetLookupDataSet(FFiches, S("UF_ID"), S("UF_CODE"));
+    auto* fiche = Screencontrols::Lookup(dos, "LUFiche", FFiches, "UF_ID", "UF_CODE");
     fiche->Bind(FDSDOS, S("DOS_FICHE_FK"));
     rows.Add("DOS_FICHE_FK", fiche);
     rows.Memo("DOS_OPMERKING", "MEOpmerking");
@@ -224,15 +219,11 @@ void TPersoneelUurverdelingDOForm::BuildLayout()
     auto* uv = new QWidget(FPages);
     uv->setObjectName(S("TSUurverdelingen"));
     auto* uvLayout = new QVBoxLayout(uv);
-    auto* uvGrid = new TQumoDBgrid(uv);
-    uvGrid->setObjectName(S("GRUurverdelingBijDO"));
-    uvGrid->SetDataSource(FDSUD);
+    auto* uvGrid = Screencontrols::Grid(uv, "GRUurverdelingBijDO", FDSUD);
     uvLayout->addWidget(uvGrid, 1);
     auto* uvDetail = new QWidget(uv);
     Pstabs::TFieldRows uvRows(uvDetail, FDSUD);
-    auto* lijn = new TQumoLookupEdit(uvDetail);
-    lijn->setObjectName(S("LUUurverdeling"));
-    lijn->SetLookupDataSet(FSelectUV, S("UV_ID"), S("UV_DESCRIPTION"));
+    auto* lijn = Screencontrols::Lookup(uvDetail, "LUUurverdeling", FSelectUV, "UV_ID", "UV_DESCRIPTION");
     lijn->Bind(FDSUD, S("UD_UURVERDELING_FK"));
     uvRows.Add("UD_UURVERDELING_FK", lijn);
     uvRows.Edit("UD_UREN", "EDUren");

@@ -4,6 +4,7 @@
 #include "Frmpersoneeluurverdelingdo.h"
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -418,9 +419,7 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildLinesPage()
             [this](int index) { RunUserAction([this, index] { SoortChanging(index); }); });
     layout->addWidget(FSoortTabs);
 
-    auto* grid = new TQumoDBgrid(page);
-    grid->setObjectName(S("GRUurverdeling"));
-    grid->SetDataSource(FDSLines);
+    auto* grid = Screencontrols::Grid(page, "GRUurverdeling", FDSLines);
     layout->addWidget(grid, 1);
 
     auto* details = new QWidget(page);

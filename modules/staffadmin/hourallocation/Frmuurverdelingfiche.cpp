@@ -2,6 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -82,9 +83,7 @@ void TUurverdelingFicheForm::BuildLayout()
     tools->setObjectName(S("TBUurverdelingFiche"));
     tools->addActions(RecordActions());
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRUurverdelingFiche"));
-    grid->SetDataSource(FDSFiche);
+    auto* grid = Screencontrols::Grid(this, "GRUurverdelingFiche", FDSFiche);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
     auto* details = new QWidget(this);
@@ -92,9 +91,7 @@ void TUurverdelingFicheForm::BuildLayout()
     Pstabs::TFieldRows rows(details, FDSFiche);
     rows.Edit("UF_CODE", "EDCode");
     rows.Edit("UF_OMSCHRIJVING", "EDOmschrijving");
-    auto* schooljaar = new TQumoLookupEdit(details);
-    schooljaar->setObjectName(S("LUSchooljaar"));
-    schooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    auto* schooljaar = Screencontrols::Lookup(details, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     schooljaar->SetSearchTitle(S("Selecteer een schooljaar..."));
     schooljaar->Bind(FDSFiche, S("UF_SCHOOLJAAR_FK"));
     rows.Add("UF_SCHOOLJAAR_FK", schooljaar);

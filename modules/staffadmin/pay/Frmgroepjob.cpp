@@ -1,6 +1,7 @@
 #include "pay/Frmgroepjob.h"
 
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -52,9 +53,7 @@ void TGroepJobForm::MaakKnoppen(QVBoxLayout* layout)
 
 void TGroepJobForm::MaakRaster(QWidget* top, TDataSource* source)
 {
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRJob"));
-    FGrid->SetDataSource(source);
+    FGrid = Screencontrols::Grid(this, "GRJob", source);
     FGrid->SetCheckField(S(CheckField));
 
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -618,9 +619,7 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     FETotalen->setReadOnly(true);
     periode->addWidget(FETotalen, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRBetalingen"));
-    FGrid->SetDataSource(FBetalingenSource);
+    FGrid = Screencontrols::Grid(this, "GRBetalingen", FBetalingenSource);
 
     // --- the pages of the school listing
     FPages = new QTabWidget(this);

@@ -1,6 +1,7 @@
 #include "pay/Frmpersoneelbezoldiging.h"
 
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "pay/Dlgvermeldingwijzigen.h"
 #include "rtl/Literal.h"
 
@@ -215,9 +216,7 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRBezoldiging"));
-    FGrid->SetDataSource(FDSList);
+    FGrid = Screencontrols::Grid(this, "GRBezoldiging", FDSList);
 
     // --- detail panel
     FPDetails = new QWidget(this);
@@ -593,9 +592,7 @@ TPersoneelBezoldigingPerSchoolForm::TPersoneelBezoldigingPerSchoolForm(QWidget* 
     roah->addWidget(flag("Fiets", "CBFiets", cBitFiets));
     roah->addWidget(flag("Openbaar vervoer", "CBOpenbaarVervoer", cBitOpenbaarVervoer));
     roah->addWidget(new QLabel(S("Leerling"), FPROAH));
-    auto* leerling = new TQumoLookupEdit(FPROAH);
-    leerling->setObjectName(S("LELeerling"));
-    leerling->SetLookupDataSet(FLeerlingen, S("LL_ID"), S("LL_NAAM"));
+    auto* leerling = Screencontrols::Lookup(FPROAH, "LELeerling", FLeerlingen, "LL_ID", "LL_NAAM");
     leerling->SetSearchTitle(S("Selecteer een leerling"));
     leerling->Bind(FDSList, S("PB_LEERLING_FK"));
     roah->addWidget(leerling, 1);
@@ -835,9 +832,7 @@ TPersoneelBezoldigingAlleScholenForm::TPersoneelBezoldigingAlleScholenForm(QWidg
     auto* rij = new QWidget(FPDetails);
     auto* rijLayout = new QHBoxLayout(rij);
     rijLayout->setContentsMargins(0, 0, 0, 0);
-    auto* dienstverband = new TQumoLookupEdit(rij);
-    dienstverband->setObjectName(S("LEDienstverband"));
-    dienstverband->SetLookupDataSet(FDienstverbanden, S("DV_ID"), S("IS_CODE"));
+    auto* dienstverband = Screencontrols::Lookup(rij, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_CODE");
     dienstverband->SetSearchTitle(S("Selecteer dienstverband"));
     dienstverband->Bind(FDSList, S("PB_DIENSTVERBAND_FK"));
     auto* naam = new QLabel(rij);

@@ -1,5 +1,6 @@
 #include "Frmserverconversies.h"
 
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -143,9 +144,7 @@ TConvertBBANToIBANForm::TConvertBBANToIBANForm(QWidget* parent)
 {
     SetCaption(S("Extra BBAN omzetten naar IBAN"));
     SetTabCaption(S("Omzetting BBAN naar IBAN"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRErrors"));
-    grid->SetDataSource(FDSErrors);
+    auto* grid = Screencontrols::Grid(this, "GRErrors", FDSErrors);
     auto* boxes = new QHBoxLayout();
     boxes->addWidget(FCBPersoneel);
     boxes->addWidget(FCBLeerlingen);

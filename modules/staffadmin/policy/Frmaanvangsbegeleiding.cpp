@@ -1,6 +1,7 @@
 #include "policy/Frmaanvangsbegeleiding.h"
 
 #include "Adminprefs.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
@@ -95,14 +96,10 @@ TAanvangsbegeleidingForm::TAanvangsbegeleidingForm(QWidget* parent) : TQumoDBFor
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));
     auto* form = new QFormLayout(selectie);
-    FSG = new TQumoLookupEdit(selectie);
-    FSG->setObjectName(S("LEScholengemeenschap"));
-    FSG->SetLookupDataSet(nullptr, S("SG_ID"), S("SG_NUMMER"));
+    FSG = Screencontrols::Lookup(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
     FSG->OnChange = [this] { UpdateActions(); };
     form->addRow(S("&Scholengemeenschap"), FSG);
-    FSchooljaar = new TQumoLookupEdit(selectie);
-    FSchooljaar->setObjectName(S("LESchooljaar"));
-    FSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FSchooljaar = Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FSchooljaar->OnChange = [this] { UpdateActions(); };
     form->addRow(S("Schooljaar"), FSchooljaar);
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -129,9 +126,7 @@ TAanvangsbegeleidingForm::TAanvangsbegeleidingForm(QWidget* parent) : TQumoDBFor
     QObject::connect(FVandaag, &QCheckBox::clicked, this, [this] { RunUserAction([this] { ApplyPeriod(); }); });
     form->addRow(QString(), FVandaag);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAanvangsbegeleiding"));
-    grid->SetDataSource(source);
+    auto* grid = Screencontrols::Grid(this, "GRAanvangsbegeleiding", source);
     grid->SetSearchField(S("PS_NAAM"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(selectie);

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -370,9 +371,7 @@ TBeleidsInformatieBasis::TBeleidsInformatieBasis(const TConfig& config, QWidget*
         TQumoDBgrid* opdrachten = nullptr;
         TQumoDBgrid* totalen = nullptr;
         if (tab.VTE) {
-            auto* grid = new TQumoDBgrid(page);
-            grid->setObjectName(S("GRVTE"));
-            grid->SetDataSource(FDSVTE);
+            auto* grid = Screencontrols::Grid(page, "GRVTE", FDSVTE);
             layout->addWidget(grid);
         } else if (!tab.Hidden) {
             auto* split = new QSplitter(Qt::Vertical, page);

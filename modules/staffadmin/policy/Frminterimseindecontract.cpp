@@ -1,6 +1,7 @@
 #include "policy/Frminterimseindecontract.h"
 
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -90,9 +91,7 @@ TInterimsEindeContractForm::TInterimsEindeContractForm(QWidget* parent) : TQumoD
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));
     auto* form = new QFormLayout(selectie);
-    FSG = new TQumoLookupEdit(selectie);
-    FSG->setObjectName(S("LEScholengemeenschap"));
-    FSG->SetLookupDataSet(nullptr, S("SG_ID"), S("SG_NUMMER"));
+    FSG = Screencontrols::Lookup(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
     FSG->OnChange = [this] { UpdateActions(); };
     form->addRow(S("&Scholengemeenschap"), FSG);
     FStart = new TQumoDBDateEdit(selectie);
@@ -110,9 +109,7 @@ TInterimsEindeContractForm::TInterimsEindeContractForm(QWidget* parent) : TQumoD
     FAOphalen->setToolTip(S("Interims ophalen"));
     form->addRow(QString(), Basescreens::ActionButton(this, FAOphalen, S("BOphalen")));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRInterims"));
-    grid->SetDataSource(source);
+    auto* grid = Screencontrols::Grid(this, "GRInterims", source);
     grid->SetSearchField(S("PS_NAAM"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(selectie);

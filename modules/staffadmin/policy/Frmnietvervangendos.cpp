@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -106,9 +107,7 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));
     auto* form = new QFormLayout(selectie);
-    FLEInstelling = new TQumoLookupEdit(selectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
+    FLEInstelling = Screencontrols::Lookup(selectie, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
     auto* nummer = new QLabel(selectie);
     nummer->setObjectName(S("LInstellingsnummer"));
     auto* naam = new QLabel(selectie);
@@ -132,9 +131,7 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     instRow->addWidget(nummer);
     instRow->addWidget(naam, 1);
     form->addRow(S("&Instelling"), instRow);
-    FLESchooljaar = new TQumoLookupEdit(selectie);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FLESchooljaar = Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     form->addRow(S("&Schooljaar"), FLESchooljaar);
     FAOphalen = Basescreens::NewAction(this, S("Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -144,9 +141,7 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     auto* boven = new QSplitter(Qt::Horizontal, split);
     auto* pDOs = new QGroupBox(S("Dienstonderbrekingen"), boven);
     auto* doLayout = new QVBoxLayout(pDOs);
-    FGridDOs = new TQumoDBgrid(pDOs);
-    FGridDOs->setObjectName(S("GRDienstonderbrekingen"));
-    FGridDOs->SetDataSource(dsData);
+    FGridDOs = Screencontrols::Grid(pDOs, "GRDienstonderbrekingen", dsData);
     doLayout->addWidget(FGridDOs);
     auto* pMemo = new QGroupBox(S("Niet-vervangen dagen/periodes"), boven);
     auto* memoLayout = new QVBoxLayout(pMemo);
@@ -157,9 +152,7 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     memoLayout->addWidget(FMemo);
     auto* pUren = new QGroupBox(S("Gedeeltelijke vervangingen"), split);
     auto* urenLayout = new QVBoxLayout(pUren);
-    FGridUren = new TQumoDBgrid(pUren);
-    FGridUren->setObjectName(S("GRGedeeltelijkeVervangingen"));
-    FGridUren->SetDataSource(dsData2);
+    FGridUren = Screencontrols::Grid(pUren, "GRGedeeltelijkeVervangingen", dsData2);
     urenLayout->addWidget(FGridUren);
     // Moving the mouse over a list or the memo gives it the focus.
     for (QWidget* widget : {static_cast<QWidget*>(FGridDOs), static_cast<QWidget*>(FGridUren),

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -84,9 +85,7 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));
     auto* form = new QFormLayout(selectie);
-    FLESG = new TQumoLookupEdit(selectie);
-    FLESG->setObjectName(S("LEScholengemeenschap"));
-    FLESG->SetLookupDataSet(nullptr, S("SG_ID"), S("SG_NUMMER"));
+    FLESG = Screencontrols::Lookup(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
     FLESG->OnChange = [this] { RunUserAction([this] { SGChanged(); }); };
     FSGNaam = new QLabel(selectie);
     FSGNaam->setObjectName(S("LSGNaam"));
@@ -94,9 +93,7 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     sgRow->addWidget(FLESG);
     sgRow->addWidget(FSGNaam, 1);
     form->addRow(S("&Scholengemeenschap"), sgRow);
-    FLESchooljaar = new TQumoLookupEdit(selectie);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     form->addRow(S("Schooljaar"), FLESchooljaar);
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -111,9 +108,7 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     FPInstellingen = new QGroupBox(S("Overzicht scholengemeenschap"), boven);
     FPInstellingen->setObjectName(S("PInstellingen"));
     auto* instLayout = new QVBoxLayout(FPInstellingen);
-    auto* gridInstellingen = new TQumoDBgrid(FPInstellingen);
-    gridInstellingen->setObjectName(S("GRInstellingen"));
-    gridInstellingen->SetDataSource(dsInstellingen);
+    auto* gridInstellingen = Screencontrols::Grid(FPInstellingen, "GRInstellingen", dsInstellingen);
     instLayout->addWidget(gridInstellingen);
     bovenLayout->addWidget(FPInstellingen, 1);
     FPTotaal = new QGroupBox(S("Totaal scholengemeenschap"), boven);
@@ -132,9 +127,7 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     FPOpdrachten = new QGroupBox(S("Overzicht instelling"), split);
     FPOpdrachten->setObjectName(S("POpdrachten"));
     auto* opLayout = new QVBoxLayout(FPOpdrachten);
-    auto* gridOpdrachten = new TQumoDBgrid(FPOpdrachten);
-    gridOpdrachten->setObjectName(S("GROpdrachten"));
-    gridOpdrachten->SetDataSource(dsOpdrachten);
+    auto* gridOpdrachten = Screencontrols::Grid(FPOpdrachten, "GROpdrachten", dsOpdrachten);
     opLayout->addWidget(gridOpdrachten);
 
     auto* layout = new QVBoxLayout(this);

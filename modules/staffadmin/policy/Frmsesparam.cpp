@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -99,9 +100,7 @@ void TBeleidsInformatieBOSESparamForm::Build()
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));
     auto* form = new QFormLayout(selectie);
-    FLEInstelling = new TQumoLookupEdit(selectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Screencontrols::Lookup(selectie, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
     auto* naam = new QLabel(selectie);
     naam->setObjectName(S("LInstellingNaam"));
     FLEInstelling->OnChange = [this, naam] {
@@ -138,9 +137,7 @@ void TBeleidsInformatieBOSESparamForm::Build()
     form->addRow(QString(), knoppen);
 
     auto* split = new QSplitter(Qt::Vertical, this);
-    auto* gridSES = new TQumoDBgrid(split);
-    gridSES->setObjectName(S("GRSES"));
-    gridSES->SetDataSource(dsSES);
+    auto* gridSES = Screencontrols::Grid(split, "GRSES", dsSES);
     FTabs = new QTabWidget(split);
     FTabs->setObjectName(S("PCLeerlingen"));
     for (int i = 0; i < cTabCount; ++i) {

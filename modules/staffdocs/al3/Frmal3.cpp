@@ -3,6 +3,7 @@
 #include "Docdetailrules.h"
 #include "Frmdocoverzicht.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -239,14 +240,10 @@ QWidget* TAL3Form::BuildDetails()
 {
     auto* page = new QWidget(this);
     auto* layout = new QHBoxLayout(page);
-    DBGPersoneel = new TQumoDBgrid(page);
-    DBGPersoneel->setObjectName(S("DBGPersoneel"));
-    DBGPersoneel->SetDataSource(DSPersoneel);
+    DBGPersoneel = Screencontrols::Grid(page, "DBGPersoneel", DSPersoneel);
     layout->addWidget(DBGPersoneel, 1);
     auto* rechts = new QVBoxLayout;
-    DBGDetail = new TQumoDBgrid(page);
-    DBGDetail->setObjectName(S("DBGDetail"));
-    DBGDetail->SetDataSource(DSDetail);
+    DBGDetail = Screencontrols::Grid(page, "DBGDetail", DSDetail);
     rechts->addWidget(DBGDetail, 1);
     auto* velden = new QFormLayout;
     velden->addRow(S("&Uren"), Editor(page, DSDetail, S("AL3D_UREN")));
@@ -330,9 +327,7 @@ QWidget* TAL3Form::BuildAfdruk()
     BAfdrukSamenstellen->setObjectName(S("BAfdrukSamenstellen"));
     connect(BAfdrukSamenstellen, &QPushButton::clicked, this, Guarded([this] { BAfdrukSamenstellenClick(); }));
     layout->addWidget(BAfdrukSamenstellen, 0, Qt::AlignLeft);
-    DBGPrint = new TQumoDBgrid(page);
-    DBGPrint->setObjectName(S("DBGPrint"));
-    DBGPrint->SetDataSource(DSPrint);
+    DBGPrint = Screencontrols::Grid(page, "DBGPrint", DSPrint);
     layout->addWidget(DBGPrint, 1);
     return page;
 }

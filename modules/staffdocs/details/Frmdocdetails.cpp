@@ -2,6 +2,7 @@
 
 #include "Docdetailrules.h"
 #include "Docsignutils.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "widgets/Lookupedit.h"
 #include "db/Db.h"
@@ -399,9 +400,7 @@ TDocDetailsC4Form::TDocDetailsC4Form(QWidget* parent) : TDocDetailsForm(parent)
                  !ds.FieldByName(S("IC_PERSONEEL_FK"))->IsNull();
     };
     CDSOndertekenaars->SetFiltered(true);
-    LUOndertekenaar = new TQumoLookupEdit(box);
-    LUOndertekenaar->setObjectName(S("LUOndertekenaar"));
-    LUOndertekenaar->SetLookupDataSet(CDSOndertekenaars, S("IC_PERSONEEL_FK"), S("IC_NAAM"));
+    LUOndertekenaar = Screencontrols::Lookup(box, "LUOndertekenaar", CDSOndertekenaars, "IC_PERSONEEL_FK", "IC_NAAM");
     LUOndertekenaar->Bind(MemberSource(), S("RV4_HANDTEKENINGVAN_FK"));
     grid->addWidget(new QLabel(S("Ondertekenaar"), box), 0, 2);
     grid->addWidget(LUOndertekenaar, 0, 3);

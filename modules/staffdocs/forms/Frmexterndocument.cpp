@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -111,9 +112,7 @@ TPSExternDocumentForm::TPSExternDocumentForm(QWidget* parent) : TQumoDBForm(pare
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBExtern"));
     tools->addActions(RecordActions());
-    DBGExtern = new TQumoDBgrid(this);
-    DBGExtern->setObjectName(S("DBGExtern"));
-    DBGExtern->SetDataSource(DSExtern);
+    DBGExtern = Screencontrols::Grid(this, "DBGExtern", DSExtern);
     auto* detail = new QFormLayout;
     auto* datum = new TQumoDBDateEdit(this);
     datum->setObjectName(S("EDDatum"));
@@ -132,9 +131,7 @@ TPSExternDocumentForm::TPSExternDocumentForm(QWidget* parent) : TQumoDBForm(pare
     locatie->setObjectName(S("EDLocatie"));
     locatie->Bind(DSExtern, S("EP_URI"));
     detail->addRow(S("Locatie"), locatie);
-    LUDienstverband = new TQumoLookupEdit(this);
-    LUDienstverband->setObjectName(S("LUDienstverband"));
-    LUDienstverband->SetLookupDataSet(CDSDienstverband, S("IS_ID"), S("School"));
+    LUDienstverband = Screencontrols::Lookup(this, "LUDienstverband", CDSDienstverband, "IS_ID", "School");
     LBDienstverband = new QLabel(S("Dienstverband"), this);
     LBDienstverband->setBuddy(LUDienstverband);
     detail->addRow(LBDienstverband, LUDienstverband);

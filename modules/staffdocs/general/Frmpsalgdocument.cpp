@@ -2,6 +2,7 @@
 
 #include "Frmdocoverzicht.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -394,9 +395,7 @@ TAanvraagZorgkredietForm::TAanvraagZorgkredietForm(QWidget* parent)
     }
     edit(werkgeverLayout, "Vestigingsnummer", "Vestigingsnummer");
     edit(werkgeverLayout, "Ondernemingsnummer", "Ondernemingsnummer");
-    LUContact = new TQumoLookupEdit(this);
-    LUContact->setObjectName(S("LUContact"));
-    LUContact->SetLookupDataSet(CDSContact, S("IC_ID"), S("IC_NAAM"));
+    LUContact = Screencontrols::Lookup(this, "LUContact", CDSContact, "IC_ID", "IC_NAAM");
     LUContact->OnChange = [this] { ContactChanged(); };
     werkgeverLayout->addRow(S("Contactpersoon"), LUContact);
     edit(werkgeverLayout, "CPOmschrijving", "Functie");

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -143,9 +144,7 @@ TImportSchoolListingForm::TImportSchoolListingForm(QWidget* parent) : TQumoDBFor
     FEOpmerking = new QLineEdit(this);
     FEOpmerking->setObjectName(S("EOpmerking"));
     FEOpmerking->setMaxLength(80);
-    FLETypeBetaling = new TQumoLookupEdit(this);
-    FLETypeBetaling->setObjectName(S("LETypeBetaling"));
-    FLETypeBetaling->SetLookupDataSet(FCDSTypes, S("P_ID"), S("P_CODE"));
+    FLETypeBetaling = Screencontrols::Lookup(this, "LETypeBetaling", FCDSTypes, "P_ID", "P_CODE");
     FLETypeBetaling->SetSearchTitle(S("Type betaling"));
     FLETypeBetaling->SetRecordForm(S("TParamsForm"));
     auto* typeOmschrijving = new QLabel(this);

@@ -1,6 +1,7 @@
 #include "Frmschoollisting.h"
 
 #include "Adminprefs.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -89,9 +90,7 @@ void TBrowseSchoolListingForm::BuildLayout()
     FDESinds->setObjectName(S("DESinds"));
     auto* sinds = new QLabel(S("&Sinds"), this);
     sinds->setBuddy(FDESinds);
-    FLETypeListing = new TQumoLookupEdit(this);
-    FLETypeListing->setObjectName(S("LETypeListing"));
-    FLETypeListing->SetLookupDataSet(FCDSTypes, S("P_ID"), S("P_CODE"));
+    FLETypeListing = Screencontrols::Lookup(this, "LETypeListing", FCDSTypes, "P_ID", "P_CODE");
     FLETypeListing->SetSearchTitle(S("Listingen van type"));
     auto* type = new QLabel(S("Listingen van type"), this);
     type->setBuddy(FLETypeListing->Editor());

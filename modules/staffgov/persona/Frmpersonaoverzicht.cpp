@@ -4,6 +4,7 @@
 #include "Adminprefs.h"
 #include "Frapersonameldingviewer.h"
 #include "Frmpersonaversturen.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -319,12 +320,8 @@ void TPersonaOverzichtMeldingenBaseForm::BuildLayout()
     FPCOverzicht->setObjectName(S("PCOverzicht"));
     FViews = new QStackedWidget(FPCOverzicht);
     FViews->setObjectName(S("TSOverzicht"));
-    FViewSelection = new TQumoDBgrid(FViews);
-    FViewSelection->setObjectName(S("ViewSelection"));
-    FViewSelection->SetDataSource(FDSMeldingen);
-    FViewResend = new TQumoDBgrid(FViews);
-    FViewResend->setObjectName(S("ViewResend"));
-    FViewResend->SetDataSource(FDSCommFout);
+    FViewSelection = Screencontrols::Grid(FViews, "ViewSelection", FDSMeldingen);
+    FViewResend = Screencontrols::Grid(FViews, "ViewResend", FDSCommFout);
     FViewResend->SetCheckField(S("J_BOOLEAN1"));
     FViewResend->SetReadOnly(false);
     FViews->addWidget(FViewSelection);

@@ -4,6 +4,7 @@
 #include "Adminprefs.h"
 #include "Frapersonameldingviewer.h"
 #include "Frapersonaversturensettings.h"
+#include "Screencontrols.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -249,9 +250,7 @@ void TPersonaVersturenMeldingenBaseForm::BuildLayout()
 
     FPCMeldingen = new QTabWidget(this);
     FPCMeldingen->setObjectName(S("PCMeldingen"));
-    FGMeldingen = new TQumoDBgrid(FPCMeldingen);
-    FGMeldingen->setObjectName(S("GMeldingen"));
-    FGMeldingen->SetDataSource(FDSMeldingen);
+    FGMeldingen = Screencontrols::Grid(FPCMeldingen, "GMeldingen", FDSMeldingen);
     FGMeldingen->SetCheckField(S("J_BOOLEAN1"));
     FGMeldingen->SetReadOnly(false);
     FGMeldingen->SetOnGetRowColor([this](const TGridRow& r) {

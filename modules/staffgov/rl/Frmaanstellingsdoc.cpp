@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Dmqumoadmin.h"
+#include "Screencontrols.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -239,9 +240,7 @@ void TAanstellingsDocVersturenForm::BuildLayout()
     actieLabel->setBuddy(FCBActie);
     form->addRow(actieLabel, actieRow);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRAanstellingsDoc"));
-    FGrid->SetDataSource(FDS);
+    FGrid = Screencontrols::Grid(this, "GRAanstellingsDoc", FDS);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });

@@ -1,6 +1,7 @@
 #include "Frmdomeldenalle.h"
 
 #include "Adminprefs.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
@@ -91,9 +92,7 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     // --- top
     FLPersoneel = new QLabel(this);
     FLPersoneel->setObjectName(S("LPersoneel"));
-    FLEDo = new TQumoLookupEdit(this);
-    FLEDo->setObjectName(S("LEDo"));
-    FLEDo->SetLookupDataSet(FCDSDo, S("DO_ID"), S("DO_DESCRIPTION"));
+    FLEDo = Screencontrols::Lookup(this, "LEDo", FCDSDo, "DO_ID", "DO_DESCRIPTION");
     FLEDo->OnChange = [this] { ChooseDO(); };
     FCBAnnulatie = new QCheckBox(S("Ann&ulatie melden"), this);
     FCBAnnulatie->setObjectName(S("CBAnnulatie"));
@@ -146,15 +145,9 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     FGrid->SetReadOnly(false);
 
     // --- bottom
-    FLEHoofdStructuur = new TQumoLookupEdit(this);
-    FLEHoofdStructuur->setObjectName(S("LEHoofdStructuur"));
-    FLEHoofdStructuur->SetLookupDataSet(FCDSHoofdStructuur, S("P_ID"), S("P_CODE"));
-    FLEContact = new TQumoLookupEdit(this);
-    FLEContact->setObjectName(S("LEContactPersoon"));
-    FLEContact->SetLookupDataSet(FCDSContactPersoon, S("IC_ID"), S("IC_OMSCHRIJVING"));
-    FLEHandtekening = new TQumoLookupEdit(this);
-    FLEHandtekening->setObjectName(S("LEHandtekeningVan"));
-    FLEHandtekening->SetLookupDataSet(FCDSHandtekeningVan, S("IC_ID"), S("IC_OMSCHRIJVING"));
+    FLEHoofdStructuur = Screencontrols::Lookup(this, "LEHoofdStructuur", FCDSHoofdStructuur, "P_ID", "P_CODE");
+    FLEContact = Screencontrols::Lookup(this, "LEContactPersoon", FCDSContactPersoon, "IC_ID", "IC_OMSCHRIJVING");
+    FLEHandtekening = Screencontrols::Lookup(this, "LEHandtekeningVan", FCDSHandtekeningVan, "IC_ID", "IC_OMSCHRIJVING");
     FLEHoofdStructuur->OnChange = [this] {
         if (FLoadingRow || !FCDSJobData->Active() || FCDSJobData->IsEmpty())
             return;

@@ -7,6 +7,7 @@
 #include "Iscolor.h"
 #include "Recordkeys.h"
 #include "Schoolfilteritem.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -185,9 +186,7 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
     top->addWidget(FFilterButton);
     layout->addLayout(top);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRRL"));
-    FGrid->SetDataSource(FDSRL);
+    FGrid = Screencontrols::Grid(this, "GRRL", FDSRL);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     layout->addWidget(FGrid, 1);
 

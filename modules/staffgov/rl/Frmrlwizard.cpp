@@ -6,6 +6,7 @@
 #include "Dlgrlpreview.h"
 #include "Frarlwizardsettings.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -261,9 +262,7 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
         FRBNieuweDO->setChecked(true);
         connect(FRBAanvullingDO, &QRadioButton::toggled, this, Guarded([this] { ReloadDO(); UpdateCreate(); }));
         layout->addWidget(new QLabel(S("Dienstonderbeking:"), page));
-        FLEDO = new TQumoLookupEdit(page);
-        FLEDO->setObjectName(S("LEDienstonderbreking"));
-        FLEDO->SetLookupDataSet(FSelectDO, S("DO_ID"), S("DO_DESCRIPTION"));
+        FLEDO = Screencontrols::Lookup(page, "LEDienstonderbreking", FSelectDO, "DO_ID", "DO_DESCRIPTION");
         FLEDO->OnChange = [this] { DOChanged(); };
         layout->addWidget(FLEDO);
         FLBDO = new QLabel(page);
@@ -273,9 +272,7 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
     }
     case 4:
         layout->addWidget(new QLabel(S("&Ontslagcode"), page));
-        FLEOntslagCode = new TQumoLookupEdit(page);
-        FLEOntslagCode->setObjectName(S("LEOntslagCode"));
-        FLEOntslagCode->SetLookupDataSet(FOntslagCode, S("P_ID"), S("P_CODE"));
+        FLEOntslagCode = Screencontrols::Lookup(page, "LEOntslagCode", FOntslagCode, "P_ID", "P_CODE");
         FLEOntslagCode->OnChange = [this] {
             FOntSlagID = int(FLEOntslagCode->GetLookupID());
             UpdateCreate();

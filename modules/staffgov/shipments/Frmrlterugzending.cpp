@@ -1,6 +1,7 @@
 #include "Frmrlterugzending.h"
 
 #include "Adminprefs.h"
+#include "Screencontrols.h"
 #include "Terugzending.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -262,9 +263,7 @@ void TRLTerugzendingBase::BuildLayout()
     FTSTerugzendingen = new QWidget(FPages);
     FTSTerugzendingen->setObjectName(S("TSTerugzendingen"));
     auto* lijst = new QVBoxLayout(FTSTerugzendingen);
-    FGBestanden = new TQumoDBgrid(FTSTerugzendingen);
-    FGBestanden->setObjectName(S("GBestanden"));
-    FGBestanden->SetDataSource(FDSBestanden);
+    FGBestanden = Screencontrols::Grid(FTSTerugzendingen, "GBestanden", FDSBestanden);
     FGBestanden->SetCheckField(S("Selected"));
     FGBestanden->SetReadOnly(false);
     lijst->addWidget(FGBestanden, 1);
@@ -284,18 +283,14 @@ void TRLTerugzendingBase::BuildLayout()
     FTSVerwerkt = new QWidget(FPages);
     FTSVerwerkt->setObjectName(S("TSVerwerkt"));
     auto* verwerkt = new QVBoxLayout(FTSVerwerkt);
-    FGVerwerkt = new TQumoDBgrid(FTSVerwerkt);
-    FGVerwerkt->setObjectName(S("GVerwerkt"));
-    FGVerwerkt->SetDataSource(FDSResult);
+    FGVerwerkt = Screencontrols::Grid(FTSVerwerkt, "GVerwerkt", FDSResult);
     verwerkt->addWidget(FGVerwerkt);
     FPages->addTab(FTSVerwerkt, S("Verwerkt"));
 
     FTSNietVerwerkt = new QWidget(FPages);
     FTSNietVerwerkt->setObjectName(S("TSNietVerwerkt"));
     auto* niet = new QVBoxLayout(FTSNietVerwerkt);
-    FGNietVerwerkt = new TQumoDBgrid(FTSNietVerwerkt);
-    FGNietVerwerkt->setObjectName(S("GNietVerwerkt"));
-    FGNietVerwerkt->SetDataSource(FDSNietVerwerkt);
+    FGNietVerwerkt = Screencontrols::Grid(FTSNietVerwerkt, "GNietVerwerkt", FDSNietVerwerkt);
     niet->addWidget(FGNietVerwerkt);
     FPages->addTab(FTSNietVerwerkt, S("Niet Verwerkt"));
 

@@ -6,6 +6,7 @@
 #include "Docsignutils.h"
 #include "Frarlzendingsettings.h"
 #include "Rlzendingregels.h"
+#include "Screencontrols.h"
 #include "Zerozurl.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -103,9 +104,7 @@ TRLZendingForm::~TRLZendingForm()
 
 void TRLZendingForm::BouwKeuze(QWidget* top, QFormLayout* form)
 {
-    FLEInstelling = new TQumoLookupEdit(top);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Screencontrols::Lookup(top, "LEInstelling", FCDSSelectInstelling, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLInstelling = new QLabel(top);
     FLInstelling->setObjectName(S("LInstelling"));

@@ -4,6 +4,7 @@
 #include "Docsignutils.h"
 #include "Frarlzendingsettings.h"
 #include "Rlzendingregels.h"
+#include "Screencontrols.h"
 #include "Zerozurl.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -188,9 +189,7 @@ void TRLZendingBasisForm::BuildLayout(int breedte)
     buttonRow->addStretch(1);
     form->addRow(QString(), buttonRow);
 
-    FGZendingRL = new TQumoDBgrid(this);
-    FGZendingRL->setObjectName(S("GZendingRL"));
-    FGZendingRL->SetDataSource(FDSZendingRL);
+    FGZendingRL = Screencontrols::Grid(this, "GZendingRL", FDSZendingRL);
     FGZendingRL->SetCheckField(S("J_BOOLEAN1"));
     FGZendingRL->SetReadOnly(false);
     for (const char* field : {"J_BOOLEAN2", "J_BOOLEAN3", "J_BOOLEAN4", "J_BOOLEAN5"})

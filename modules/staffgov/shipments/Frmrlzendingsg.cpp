@@ -6,6 +6,7 @@
 #include "Frarlzendingsettings.h"
 #include "Frmrlzending.h"
 #include "Rlzendingregels.h"
+#include "Screencontrols.h"
 #include "Zerozurl.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -160,9 +161,7 @@ TRLZendingPerSGForm::~TRLZendingPerSGForm()
 
 void TRLZendingPerSGForm::BouwKeuze(QWidget* top, QFormLayout* form)
 {
-    FLEScholengemeenschap = new TQumoLookupEdit(top);
-    FLEScholengemeenschap->setObjectName(S("LEScholengemeenschap"));
-    FLEScholengemeenschap->SetLookupDataSet(FCDSSG, S("SG_ID"), S("SG_NUMMER"));
+    FLEScholengemeenschap = Screencontrols::Lookup(top, "LEScholengemeenschap", FCDSSG, "SG_ID", "SG_NUMMER");
     FLEScholengemeenschap->SetSearchTitle(S("Scholengemeenschap"));
     FLScholengemeenschap = new QLabel(top);
     FLScholengemeenschap->setObjectName(S("LScholengemeenschap"));

@@ -1,0 +1,37 @@
+#pragma once
+// Controls of a screen made in one step: the parent, the object name that
+// tests and the user's saved layout know the control by, and what it shows.
+//
+//     auto* grid = Screencontrols::Grid(this, "GRPersoneel", source);
+//     FLEInstelling = Screencontrols::Lookup(selectie, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
+
+#include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+
+class TDataSet;
+class TDataSource;
+
+namespace Screencontrols {
+
+// A data grid showing the rows of `source`.
+inline TQumoDBgrid* Grid(QWidget* parent, const char* objectName, TDataSource* source)
+{
+    auto* grid = new TQumoDBgrid(parent);
+    grid->setObjectName(S(objectName));
+    grid->SetDataSource(source);
+    return grid;
+}
+
+// A look-up on the rows of `dataSet` (none yet: null), choosing `idField`
+// and showing `displayField`.
+inline TQumoLookupEdit* Lookup(QWidget* parent, const char* objectName, TDataSet* dataSet, const char* idField,
+                               const char* displayField)
+{
+    auto* lookup = new TQumoLookupEdit(parent);
+    lookup->setObjectName(S(objectName));
+    lookup->SetLookupDataSet(dataSet, S(idField), S(displayField));
+    return lookup;
+}
+
+} // namespace Screencontrols
