@@ -4,6 +4,7 @@
 //
 //     auto* grid = Screencontrols::Grid(this, "GRPersoneel", source);
 //     FLEInstelling = Screencontrols::Lookup(selectie, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
+//     auto* van = Screencontrols::Bound<TQumoDBDateEdit>(page, "DEVan", FSource, "DO_VAN");
 
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
@@ -32,6 +33,16 @@ inline TQumoLookupEdit* Lookup(QWidget* parent, const char* objectName, TDataSet
     lookup->setObjectName(S(objectName));
     lookup->SetLookupDataSet(dataSet, S(idField), S(displayField));
     return lookup;
+}
+
+// A data-aware control of type TControl bound to `field` of `source`.
+template <class TControl>
+TControl* Bound(QWidget* parent, const char* objectName, TDataSource* source, const char* field)
+{
+    auto* control = new TControl(parent);
+    control->setObjectName(S(objectName));
+    control->Bind(source, S(field));
+    return control;
 }
 
 } // namespace Screencontrols

@@ -2,6 +2,7 @@
 
 #include "Frmancienniteitparams.h"
 #include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "Screenrights.h"
 #include "rtl/Literal.h"
 
@@ -191,12 +192,8 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
     FTSPartitie->setObjectName(S("TSPartitie"));
     {
         auto* bonus = new QFormLayout();
-        auto* edBonus = new TQumoDBEdit(FTSPartitie);
-        edBonus->setObjectName(S("EDBonus"));
-        edBonus->Bind(FDSDienst, S("PS_ANCBONUS"));
-        auto* edMalus = new TQumoDBEdit(FTSPartitie);
-        edMalus->setObjectName(S("EDMalus"));
-        edMalus->Bind(FDSDienst, S("PS_ANCMALUS"));
+        auto* edBonus = Screencontrols::Bound<TQumoDBEdit>(FTSPartitie, "EDBonus", FDSDienst, "PS_ANCBONUS");
+        auto* edMalus = Screencontrols::Bound<TQumoDBEdit>(FTSPartitie, "EDMalus", FDSDienst, "PS_ANCMALUS");
         bonus->addRow(S("Ancienniteit &bonus"), edBonus);
         bonus->addRow(S("Ancienniteit &malus"), edMalus);
         static_cast<QVBoxLayout*>(FTSPartitie->layout())->addLayout(bonus);

@@ -433,9 +433,7 @@ QWidget* TPersoneelDOForm::BuildDOPage()
         const auto lift = qScopeGuard([this] { FCodes->ClearFilterDates(); });
         return code->RunDialog(id);
     };
-    auto* omschrijving = new TQumoDBEdit(codeRow);
-    omschrijving->setObjectName(S("LOmschrijving"));
-    omschrijving->Bind(FDSDO, S("DO_OMSCHRIJVING"));
+    auto* omschrijving = Screencontrols::Bound<TQumoDBEdit>(codeRow, "LOmschrijving", FDSDO, "DO_OMSCHRIJVING");
     omschrijving->setFrame(false);
     codeLayout->addWidget(code);
     codeLayout->addWidget(omschrijving, 1);
@@ -468,9 +466,7 @@ QWidget* TPersoneelDOForm::BuildDOPage()
     typeLayout->setContentsMargins(0, 0, 0, 0);
     FRLTypeLabel = new QLabel(S("Zenden met RL"), typeRow);
     FRLTypeLabel->setObjectName(S("LRLType"));
-    auto* type = new TQumoDBEdit(typeRow);
-    type->setObjectName(S("EDType"));
-    type->Bind(FDSDO, S("DO_TYPE"));
+    auto* type = Screencontrols::Bound<TQumoDBEdit>(typeRow, "EDType", FDSDO, "DO_TYPE");
     type->setReadOnly(true);
     FRLTypeEdit = type;
     typeLayout->addWidget(FRLTypeLabel);

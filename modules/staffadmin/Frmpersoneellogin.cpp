@@ -1,6 +1,7 @@
 #include "Frmpersoneellogin.h"
 
 #include "Dmqumoadmin.h"
+#include "Screencontrols.h"
 #include "types/Qumoadmindbparams.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumodbparams.h"
@@ -142,9 +143,7 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
     FVerificatie->setObjectName(S("EVerificatie"));
     FVerificatie->setEchoMode(QLineEdit::Password);
     fiche->addRow(S("Verificatie"), FVerificatie);
-    auto* geldig = new TQumoDBDateEdit(this);
-    geldig->setObjectName(S("DEGeldigTot"));
-    geldig->Bind(FDSLogin, S("U_GELDIGTOT"));
+    auto* geldig = Screencontrols::Bound<TQumoDBDateEdit>(this, "DEGeldigTot", FDSLogin, "U_GELDIGTOT");
     fiche->addRow(S("&Gebruiker geldig tot"), geldig);
     auto* email = edit("EEmail", "U_EMAIL", "E-mail");
     auto* kan = new TQumoDBCheckBox(this);
@@ -154,9 +153,7 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
     kan->SetValueUnchecked(S("-"));
     kan->Bind(FDSLogin, S("U_KANVERANDERPASW"));
     fiche->addRow(QString(), kan);
-    auto* pwGeldig = new TQumoDBDateEdit(this);
-    pwGeldig->setObjectName(S("DEPwGeldigTot"));
-    pwGeldig->Bind(FDSLogin, S("U_PWGELDIGTOT"));
+    auto* pwGeldig = Screencontrols::Bound<TQumoDBDateEdit>(this, "DEPwGeldigTot", FDSLogin, "U_PWGELDIGTOT");
     fiche->addRow(S("&Wachtwoord geldig tot"), pwGeldig);
     auto* verplicht = new TQumoDBCheckFlags(this);
     verplicht->setObjectName(S("CBChangePW"));
@@ -168,9 +165,7 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
     web->setText(S("Login op web personeel toestaan zonder actief dienstverband"));
     web->Bind(FDSLogin, S("U_APPFLAGS"), cBitWebZonderDienstverband);
     fiche->addRow(QString(), web);
-    auto* pogingen = new TQumoDBEdit(this);
-    pogingen->setObjectName(S("EAttempts"));
-    pogingen->Bind(FDSLogin, S("U_ATTEMPTS"));
+    auto* pogingen = Screencontrols::Bound<TQumoDBEdit>(this, "EAttempts", FDSLogin, "U_ATTEMPTS");
     pogingen->setReadOnly(true);
     fiche->addRow(S("# foute login pogingen"), pogingen);
     // The e-mail is the user name while that holds an at sign.

@@ -114,9 +114,7 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
     form->addRow(S("C&ode"), edit("EDCode", "CP_CODE", 10));
     form->addRow(S("N&aam"), edit("EDNaam", "CP_NAAM", 50));
     form->addRow(S("V&olgorde"), edit("EDVolgorde", "CP_VOLGORDE", 0));
-    auto* definitie = new TQumoDBMemo(fiche);
-    definitie->setObjectName(S("MDefinitie"));
-    definitie->Bind(bron, S("CP_DEFINITIE"));
+    auto* definitie = Screencontrols::Bound<TQumoDBMemo>(fiche, "MDefinitie", bron, "CP_DEFINITIE");
     form->addRow(S("De&finitie"), definitie);
     auto* technisch = new TQumoDBCheckFlags(fiche);
     technisch->setObjectName(S("CBTechnisch"));

@@ -228,17 +228,11 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
     FPages->setObjectName(S("PCDetail"));
     auto* detail = new QWidget(FPages);
     auto* form = new QFormLayout(detail);
-    auto* van = new TQumoDBDateEdit(detail);
-    van->setObjectName(S("EDVan"));
-    van->Bind(bron, S("DU_VAN"));
+    auto* van = Screencontrols::Bound<TQumoDBDateEdit>(detail, "EDVan", bron, "DU_VAN");
     form->addRow(S("Van"), van);
-    auto* tot = new TQumoDBDateEdit(detail);
-    tot->setObjectName(S("EDTot"));
-    tot->Bind(bron, S("DU_TOT"));
+    auto* tot = Screencontrols::Bound<TQumoDBDateEdit>(detail, "EDTot", bron, "DU_TOT");
     form->addRow(S("Tot"), tot);
-    auto* opmerking = new TQumoDBMemo(detail);
-    opmerking->setObjectName(S("MOpmerking"));
-    opmerking->Bind(bron, S("DU_OPMERKING"));
+    auto* opmerking = Screencontrols::Bound<TQumoDBMemo>(detail, "MOpmerking", bron, "DU_OPMERKING");
     form->addRow(S("Opmerkingen"), opmerking);
     FPages->addTab(detail, S("Detail"));
     // The free flags and the category and place of work are carried, not

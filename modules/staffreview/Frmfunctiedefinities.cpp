@@ -183,13 +183,9 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
     auto* form = new QFormLayout(page);
     AddRow(form, page, "Co&de", Edit(page, "EDCode", FDSDefinities, "FB_CODE", 10));
     AddRow(form, page, "&Titel", Edit(page, "EDTitel", FDSDefinities, "FB_TITEL", 80));
-    auto* van = new TQumoDBDateEdit(page);
-    van->setObjectName(S("EDVan"));
-    van->Bind(FDSDefinities, S("FB_VAN"));
+    auto* van = Screencontrols::Bound<TQumoDBDateEdit>(page, "EDVan", FDSDefinities, "FB_VAN");
     AddRow(form, page, "Geldig v&an", van);
-    auto* tot = new TQumoDBDateEdit(page);
-    tot->setObjectName(S("EDTot"));
-    tot->Bind(FDSDefinities, S("FB_TOT"));
+    auto* tot = Screencontrols::Bound<TQumoDBDateEdit>(page, "EDTot", FDSDefinities, "FB_TOT");
     AddRow(form, page, "t&ot", tot);
     auto* niveaus = new QGridLayout;
     int kolom = 0;
@@ -449,9 +445,7 @@ TFunctieDefinitieDetailsForm::TFunctieDefinitieDetailsForm(QWidget* parent) : TQ
     sectie->Bind(source, S("FBD_SECTIETYPE_FKP"));
     AddRow(form, panel, "&Sectie", sectie);
     AddRow(form, panel, "Code", Edit(panel, "EDCode", source, "FBD_CODE", 10));
-    auto* omschrijving = new TQumoDBMemo(panel);
-    omschrijving->setObjectName(S("MOmschrijving"));
-    omschrijving->Bind(source, S("FBD_OMSCHRIJVING"));
+    auto* omschrijving = Screencontrols::Bound<TQumoDBMemo>(panel, "MOmschrijving", source, "FBD_OMSCHRIJVING");
     AddRow(form, panel, "Omschrijving", omschrijving);
     auto* aard = new TQumoDBComboBox(panel);
     aard->setObjectName(S("CBAard"));

@@ -217,13 +217,9 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
 
     FDetail = new QWidget(this);
     auto* detail = new QFormLayout(FDetail);
-    auto* omschrijving = new TQumoDBMemo(FDetail);
-    omschrijving->setObjectName(S("MOmschrijving"));
-    omschrijving->Bind(FDSLijnen, S("DUD_OMSCHRIJVING"));
+    auto* omschrijving = Screencontrols::Bound<TQumoDBMemo>(FDetail, "MOmschrijving", FDSLijnen, "DUD_OMSCHRIJVING");
     detail->addRow(S("O&mschrijving"), omschrijving);
-    auto* volgorde = new TQumoDBEdit(FDetail);
-    volgorde->setObjectName(S("EDVolgorde"));
-    volgorde->Bind(FDSLijnen, S("DUD_VOLGORDE"));
+    auto* volgorde = Screencontrols::Bound<TQumoDBEdit>(FDetail, "EDVolgorde", FDSLijnen, "DUD_VOLGORDE");
     detail->addRow(S("V&olgorde"), volgorde);
     auto* code = new TQumoDBEdit(FDetail);
     code->setObjectName(S("EDCode"));

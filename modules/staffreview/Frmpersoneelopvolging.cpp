@@ -317,9 +317,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
             form->addWidget(Titel(pagina, titel, editor), rij, kolom);
             form->addWidget(editor, rij, kolom + 1);
         };
-        auto* gepland = new TQumoDBDateEdit(pagina);
-        gepland->setObjectName(S("DEGepland"));
-        gepland->Bind(FDSGesprekken, S("EV_DATUMGEPLAND"));
+        auto* gepland = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEGepland", FDSGesprekken, "EV_DATUMGEPLAND");
         rijMet("&Geplande datum", gepland);
         auto* van = new TQumoDBEdit(pagina);
         van->setObjectName(S("EDVanUur"));
@@ -336,9 +334,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         uren->addWidget(tot);
         form->addLayout(uren, rij, 3);
         ++rij;
-        auto* werkelijk = new TQumoDBDateEdit(pagina);
-        werkelijk->setObjectName(S("DEWerkelijk"));
-        werkelijk->Bind(FDSGesprekken, S("EV_DATUMWERKELIJK"));
+        auto* werkelijk = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEWerkelijk", FDSGesprekken, "EV_DATUMWERKELIJK");
         rijMet("Wer&kelijke datum", werkelijk);
         auto* type = new TQumoParamLookupCombo(pagina);
         type->setObjectName(S("LUType"));
@@ -346,13 +342,9 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         type->Bind(FDSGesprekken, S("EV_TYPEGESPREK_FKP"));
         rijMet("T&ype gesprek", type, 2);
         ++rij;
-        auto* periodeVan = new TQumoDBDateEdit(pagina);
-        periodeVan->setObjectName(S("DEPeriodeVan"));
-        periodeVan->Bind(FDSGesprekken, S("EV_PERIODEVAN"));
+        auto* periodeVan = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEPeriodeVan", FDSGesprekken, "EV_PERIODEVAN");
         rijMet("&Periode van", periodeVan);
-        auto* periodeTot = new TQumoDBDateEdit(pagina);
-        periodeTot->setObjectName(S("DEPeriodeTot"));
-        periodeTot->Bind(FDSGesprekken, S("EV_PERIODETOT"));
+        auto* periodeTot = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEPeriodeTot", FDSGesprekken, "EV_PERIODETOT");
         rijMet("t&ot", periodeTot, 2);
         ++rij;
         auto* functie = Screencontrols::Lookup(pagina, "LUFunctie", FFuncties, "DU_ID", "FB_TITEL");
@@ -376,9 +368,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         auto* volgt = Screencontrols::Lookup(pagina, "LUVolgtOp", FVorigeGesprekken, "EV_ID", "EV_DATUMGEPLAND");
         volgt->Bind(FDSGesprekken, S("EV_FUNCTIONERINGSGESPREK_FK"));
         rijMet("&Volgt op", volgt);
-        auto* weigering = new TQumoDBDateEdit(pagina);
-        weigering->setObjectName(S("DEWeigering"));
-        weigering->Bind(FDSGesprekken, S("EV_DATUMWEIGERING"));
+        auto* weigering = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEWeigering", FDSGesprekken, "EV_DATUMWEIGERING");
         rijMet("Datum &weigering", weigering, 2);
         ++rij;
         auto* uitstel = new TQumoDBEdit(pagina);
@@ -386,9 +376,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         uitstel->setMaxLength(80);
         uitstel->Bind(FDSGesprekken, S("EV_REDENUITSTEL"));
         rijMet("Re&den uitstel", uitstel);
-        auto* eind = new TQumoDBEdit(pagina);
-        eind->setObjectName(S("EDEindbeoordeling"));
-        eind->Bind(FDSGesprekken, S("EV_EINDBEOORDELING"));
+        auto* eind = Screencontrols::Bound<TQumoDBEdit>(pagina, "EDEindbeoordeling", FDSGesprekken, "EV_EINDBEOORDELING");
         rijMet("E&indbeoordeling", eind, 2);
         ++rij;
         auto* resultaat = new TQumoParamLookupCombo(pagina);
@@ -408,9 +396,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         acties->setMenu(menu);
         form->addWidget(acties, rij, 3, Qt::AlignRight);
         ++rij;
-        auto* opmerking = new TQumoDBMemo(pagina);
-        opmerking->setObjectName(S("MOpmerking"));
-        opmerking->Bind(FDSGesprekken, S("EV_OPMERKING"));
+        auto* opmerking = Screencontrols::Bound<TQumoDBMemo>(pagina, "MOpmerking", FDSGesprekken, "EV_OPMERKING");
         form->addWidget(Titel(pagina, "Op&merking", opmerking), rij, 0, Qt::AlignTop);
         form->addWidget(opmerking, rij, 1, 1, 3);
         form->setRowStretch(rij, 1);
@@ -469,9 +455,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         auto* definitie = Screencontrols::Lookup(pagina, "LUDefinitie", FDefinities, "VD_ID", "VD_OMSCHRIJVING");
         definitie->Bind(FDSTesten, S("PET_EVALUATIEDEFINITIE_FK"));
         detail->addRow(Titel(pagina, "&Vragenlijst", definitie), definitie);
-        auto* afgelegd = new TQumoDBDateEdit(pagina);
-        afgelegd->setObjectName(S("DEAfgelegd"));
-        afgelegd->Bind(FDSTesten, S("PET_AFGELEGDOP"));
+        auto* afgelegd = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEAfgelegd", FDSTesten, "PET_AFGELEGDOP");
         detail->addRow(Titel(pagina, "&Afgelegd op", afgelegd), afgelegd);
         layout->addLayout(detail);
     }
@@ -514,12 +498,8 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
                 }));
         niveauRij->addWidget(bewaar);
         evaluatieLayout->addLayout(niveauRij);
-        auto* beoordeling = new TQumoDBMemo(evaluatie);
-        beoordeling->setObjectName(S("MBeoordeling"));
-        beoordeling->Bind(FDSCompetentieGrid, S("CEV_BEOORDELING"));
-        auto* aandacht = new TQumoDBMemo(evaluatie);
-        aandacht->setObjectName(S("MAandachtspunten"));
-        aandacht->Bind(FDSCompetentieGrid, S("CEV_AANDACHTSPUNTEN"));
+        auto* beoordeling = Screencontrols::Bound<TQumoDBMemo>(evaluatie, "MBeoordeling", FDSCompetentieGrid, "CEV_BEOORDELING");
+        auto* aandacht = Screencontrols::Bound<TQumoDBMemo>(evaluatie, "MAandachtspunten", FDSCompetentieGrid, "CEV_AANDACHTSPUNTEN");
         FSplitters[3] = new QSplitter(Qt::Vertical, evaluatie);
         FSplitters[3]->setObjectName(S("Splitter4"));
         auto* b = new QWidget(FSplitters[3]);
@@ -559,12 +539,8 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     {
         QWidget* pagina = FPaginas[tsVerslag];
         auto* layout = new QVBoxLayout(pagina);
-        FExtra1 = new TQumoDBMemo(pagina);
-        FExtra1->setObjectName(S("MExtra1"));
-        FExtra1->Bind(FDSGesprekken, S("EV_EXTRA1"));
-        FExtra2 = new TQumoDBMemo(pagina);
-        FExtra2->setObjectName(S("MExtra2"));
-        FExtra2->Bind(FDSGesprekken, S("EV_EXTRA2"));
+        FExtra1 = Screencontrols::Bound<TQumoDBMemo>(pagina, "MExtra1", FDSGesprekken, "EV_EXTRA1");
+        FExtra2 = Screencontrols::Bound<TQumoDBMemo>(pagina, "MExtra2", FDSGesprekken, "EV_EXTRA2");
         FLabelExtra1 = Titel(pagina, "", FExtra1);
         FLabelExtra1->setObjectName(S("LExtra1"));
         FLabelExtra2 = Titel(pagina, "", FExtra2);

@@ -179,15 +179,11 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     auto* typeLabel = new QLabel(S("T&ype"), fiche);
     typeLabel->setBuddy(type);
     layout->addRow(typeLabel, type);
-    auto* van = new TQumoDBDateEdit(fiche);
-    van->setObjectName(S("EDVan"));
-    van->Bind(FDSDefinities, S("VD_VAN"));
+    auto* van = Screencontrols::Bound<TQumoDBDateEdit>(fiche, "EDVan", FDSDefinities, "VD_VAN");
     auto* vanLabel = new QLabel(S("V&an"), fiche);
     vanLabel->setBuddy(van);
     layout->addRow(vanLabel, van);
-    auto* tot = new TQumoDBDateEdit(fiche);
-    tot->setObjectName(S("EDTot"));
-    tot->Bind(FDSDefinities, S("VD_TOT"));
+    auto* tot = Screencontrols::Bound<TQumoDBDateEdit>(fiche, "EDTot", FDSDefinities, "VD_TOT");
     auto* totLabel = new QLabel(S("&Tot"), fiche);
     totLabel->setBuddy(tot);
     layout->addRow(totLabel, tot);
@@ -253,9 +249,7 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     auto* rubriekFiche = new QFormLayout;
     AddEdit(rubriekFiche, rubrieken, "EDCriterium", FDSRubrieken, "VDD_CRITERIUM", "&Criterium", 0);
     AddEdit(rubriekFiche, rubrieken, "EDRubriekCode", FDSRubrieken, "VDD_CODE", "C&ode", 10);
-    auto* omschrijving = new TQumoDBMemo(rubrieken);
-    omschrijving->setObjectName(S("MRubriekOmschrijving"));
-    omschrijving->Bind(FDSRubrieken, S("VDD_OMSCHRIJVING"));
+    auto* omschrijving = Screencontrols::Bound<TQumoDBMemo>(rubrieken, "MRubriekOmschrijving", FDSRubrieken, "VDD_OMSCHRIJVING");
     auto* omschrijvingLabel = new QLabel(S("Om&schrijving"), rubrieken);
     omschrijvingLabel->setBuddy(omschrijving);
     rubriekFiche->addRow(omschrijvingLabel, omschrijving);

@@ -248,12 +248,8 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     auto* datums = new QWidget(editors);
     auto* datumsLayout = new QHBoxLayout(datums);
     datumsLayout->setContentsMargins(0, 0, 0, 0);
-    FEDVan = new TQumoDBDateEdit(datums);
-    FEDVan->setObjectName(S("EDVan"));
-    FEDVan->Bind(FDSVormingen, S("VTO_VAN"));
-    FEDTot = new TQumoDBDateEdit(datums);
-    FEDTot->setObjectName(S("EDTot"));
-    FEDTot->Bind(FDSVormingen, S("VTO_TOT"));
+    FEDVan = Screencontrols::Bound<TQumoDBDateEdit>(datums, "EDVan", FDSVormingen, "VTO_VAN");
+    FEDTot = Screencontrols::Bound<TQumoDBDateEdit>(datums, "EDTot", FDSVormingen, "VTO_TOT");
     auto* van = new QLabel(S("&Van"), datums);
     van->setBuddy(FEDVan);
     auto* tot = new QLabel(S("&Tot"), datums);
@@ -265,9 +261,7 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     datumsLayout->addStretch(1);
     rows.Layout()->addRow(datums);
     // The field is "Aantal volumes"; the form calls them sessions.
-    FEDAantal = new TQumoDBEdit(editors);
-    FEDAantal->setObjectName(S("EDAantalVolumes"));
-    FEDAantal->Bind(FDSVormingen, S("VTO_AANTALVOLUMES"));
+    FEDAantal = Screencontrols::Bound<TQumoDBEdit>(editors, "EDAantalVolumes", FDSVormingen, "VTO_AANTALVOLUMES");
     rows.Layout()->addRow(S("Aantal sessies"), FEDAantal);
     FCBDuur = new QComboBox(editors);
     FCBDuur->setObjectName(S("CBDuurSessie"));
@@ -289,9 +283,7 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     FCBPersGedeeltelijk->setObjectName(S("CBPersGedeeltelijk"));
     FCBPersGedeeltelijk->setText(S("Gedeeltelijk"));
     FCBPersGedeeltelijk->Bind(FDSVormingen, S("VTO_FLAGS"), cBitGedeeltelijk);
-    FEDBedragPersoneel = new TQumoDBEdit(betaalt);
-    FEDBedragPersoneel->setObjectName(S("EDBedragPersoneel"));
-    FEDBedragPersoneel->Bind(FDSVormingen, S("VTO_BEDRAGPERSONEEL"));
+    FEDBedragPersoneel = Screencontrols::Bound<TQumoDBEdit>(betaalt, "EDBedragPersoneel", FDSVormingen, "VTO_BEDRAGPERSONEEL");
     betaaltLayout->addWidget(FCBPersBetaalt);
     betaaltLayout->addWidget(FCBPersGedeeltelijk);
     betaaltLayout->addWidget(new QLabel(S("Bedrag"), betaalt));
@@ -328,9 +320,7 @@ void TPersoneelVormingenForm::BuildDetails(QWidget* page)
     FCBSchoolGedeeltelijk->setObjectName(S("CBSchoolGedeeltelijk"));
     FCBSchoolGedeeltelijk->setText(S("Gedeeltelijk"));
     FCBSchoolGedeeltelijk->Bind(FDSDetails, S("VTD_FLAGS"), cBitGedeeltelijk);
-    FEDBedragSchool = new TQumoDBEdit(school);
-    FEDBedragSchool->setObjectName(S("EDBedragSchool"));
-    FEDBedragSchool->Bind(FDSDetails, S("VTD_BEDRAGSCHOOL"));
+    FEDBedragSchool = Screencontrols::Bound<TQumoDBEdit>(school, "EDBedragSchool", FDSDetails, "VTD_BEDRAGSCHOOL");
     schoolLayout->addWidget(FCBSchoolBetaalt);
     schoolLayout->addWidget(FCBSchoolGedeeltelijk);
     schoolLayout->addWidget(new QLabel(S("Bedrag"), school));

@@ -730,9 +730,7 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
 
     QWidget* notities = pagina("TSNotities");
     auto* nLayout = new QVBoxLayout(notities);
-    auto* memo = new TQumoDBMemo(notities);
-    memo->setObjectName(S("MOPMERKING"));
-    memo->Bind(FNotitieSource, S("SLE_OPMERKING"));
+    auto* memo = Screencontrols::Bound<TQumoDBMemo>(notities, "MOPMERKING", FNotitieSource, "SLE_OPMERKING");
     auto* lMemo = new QLabel(S("Opmerking"), notities);
     nLayout->addWidget(lMemo);
     nLayout->addWidget(memo, 1);

@@ -145,9 +145,7 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     doLayout->addWidget(FGridDOs);
     auto* pMemo = new QGroupBox(S("Niet-vervangen dagen/periodes"), boven);
     auto* memoLayout = new QVBoxLayout(pMemo);
-    FMemo = new TQumoDBMemo(pMemo);
-    FMemo->setObjectName(S("MEPeriodes"));
-    FMemo->Bind(dsData, S("J_MEMO"));
+    FMemo = Screencontrols::Bound<TQumoDBMemo>(pMemo, "MEPeriodes", dsData, "J_MEMO");
     FMemo->setReadOnly(true);
     memoLayout->addWidget(FMemo);
     auto* pUren = new QGroupBox(S("Gedeeltelijke vervangingen"), split);

@@ -199,9 +199,7 @@ QWidget* TAL3Form::BuildFormulier()
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* kop = new QFormLayout;
-    auto* datum = new TQumoDBDateEdit(page);
-    datum->setObjectName(S("AL3_DATUM"));
-    datum->Bind(DSAL3, S("AL3_DATUM"));
+    auto* datum = Screencontrols::Bound<TQumoDBDateEdit>(page, "AL3_DATUM", DSAL3, "AL3_DATUM");
     kop->addRow(S("&Datum"), datum);
     kop->addRow(S("Dire&cteur"), Editor(page, DSAL3, S("AL3_DIRECTEUR")));
     kop->addRow(S("&Vertegenwoordiger"), Editor(page, DSAL3, S("AL3_VERTEGENWOORDIGER")));

@@ -199,9 +199,7 @@ void TRLZendingBasisForm::BuildLayout(int breedte)
     FPNFouten->setObjectName(S("PNFouten"));
     auto* fouten = new QVBoxLayout(FPNFouten);
     auto* foutenCaption = new QLabel(S("&Fouten"), FPNFouten);
-    FMFouten = new TQumoDBMemo(FPNFouten);
-    FMFouten->setObjectName(S("MFouten"));
-    FMFouten->Bind(FDSZendingRL, S("J_MEMO"));
+    FMFouten = Screencontrols::Bound<TQumoDBMemo>(FPNFouten, "MFouten", FDSZendingRL, "J_MEMO");
     FMFouten->setReadOnly(true);
     foutenCaption->setBuddy(FMFouten);
     FBNextError = new QPushButton(FANextError->text(), FPNFouten);
