@@ -153,9 +153,7 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S("Memo"), S("Memo"), S("TDienstverbandMemoForm"));
     AddFormLink(S("Taken"), S("Taken"), S("TDienstverbandTakenForm"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDienstVerband"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBDienstVerband"));
     FTools = tools;
     auto* grid = Screencontrols::Grid(this, "GRDienstVerband", FSource);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

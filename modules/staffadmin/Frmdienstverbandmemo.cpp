@@ -63,9 +63,7 @@ TDienstverbandMemoForm::TDienstverbandMemoForm(QWidget* parent, int typeRecord, 
     };
     FMemo->AfterInsert = [this](TDataSet& dataSet) { NewRecord(dataSet); };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBMemo"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBMemo"));
     auto* grid = Screencontrols::Grid(this, "GRMemo", FSource);
     auto* detail = new QWidget(this);
     detail->setObjectName(S("PNRecord"));

@@ -92,9 +92,7 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     FAdressen->BeforeDelete = [this](TDataSet&) { BeforeDelete(); };
     FAdressen->AddAppliedNotification([this](TQumoClientDataSet&) { Committed(); });
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBAdres"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBAdres"));
     tools->addSeparator();
     FAMelding = tools->addAction(S("Melding"));
     FAMelding->setObjectName(S("AMelding"));

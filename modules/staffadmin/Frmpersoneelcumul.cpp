@@ -96,9 +96,7 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
     };
     FCumul->BeforeClose = [this](TDataSet&) { BeforeClose(); };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBCumul"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBCumul"));
     tools->addSeparator();
     FAMelding = tools->addAction(S("Melding"));
     FAMelding->setObjectName(S("AMelding"));

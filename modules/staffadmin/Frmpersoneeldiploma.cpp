@@ -74,9 +74,7 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     FDiploma->BeforeInsert = [this](TDataSet& dataSet) { FAantal = dataSet.Active() ? dataSet.RecordCount() : 0; };
     FDiploma->AfterInsert = [this](TDataSet& dataSet) { AfterInsert(dataSet); };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDiploma"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBDiploma"));
     auto* grid = Screencontrols::Grid(this, "GRDiploma", FSource);
     FDetail = new QWidget(this);
     FDetail->setObjectName(S("TSDetail"));

@@ -331,9 +331,7 @@ void TPersoneelDOForm::BuildLayout()
             }));
     topLayout->addWidget(captions);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDienstOnderbrekingen"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBDienstOnderbrekingen"));
     tools->addSeparator();
     FAVerlengen = tools->addAction(glyph(abmVerlengen), S("&Verlengen"));
     FAVerlengen->setObjectName(S("AVerlengen"));

@@ -308,9 +308,7 @@ TSettingsFrameClass TPersoneelFicheForm::SettingsFrameClass() const
 
 void TPersoneelFicheForm::BuildControls()
 {
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBFiche"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBFiche"));
     tools->addSeparator();
     const struct
     {

@@ -123,9 +123,7 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     FGezin->AfterPost = [this](TDataSet&) { OfferRL(); };
     FGezin->AddAppliedNotification([this](TQumoClientDataSet&) { Committed(); });
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBGezin"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBGezin"));
     tools->addSeparator();
     FAMelding = tools->addAction(S("Melding"));
     FAMelding->setObjectName(S("AMelding"));

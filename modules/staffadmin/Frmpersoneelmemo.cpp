@@ -47,9 +47,7 @@ TPersoneelMemoForm::TPersoneelMemoForm(QWidget* parent) : TQumoDBForm(parent)
             dataSet.FieldByName(S("PM_DATUM"))->SetAsDate(QDate::currentDate());
     };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBMemo"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBMemo"));
     auto* grid = Screencontrols::Grid(this, "GRMemo", FSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FSource);

@@ -444,9 +444,7 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     lesverdeling->setDefaultAction(FAFromLesVerdeling);
     topLayout->addWidget(lesverdeling);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBOpdrachten"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBOpdrachten"));
 
     FGrid = Screencontrols::Grid(this, "GROpdrachten", FDSOpdrachten);
     FGrid->SetReadOnly(true);

@@ -50,9 +50,7 @@ TPersoneelVrijveldForm::TPersoneelVrijveldForm(QWidget* parent) : TQumoDBForm(pa
         dataSet.FieldByName(S("PS_URL"))->SetDisplayLabel(S("URL"));
     };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVrijvelden"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBVrijvelden"));
 
     auto* extra = new QGroupBox(S("Extra gegevens"), this);
     extra->setObjectName(S("GBExtraGegevens"));

@@ -208,9 +208,7 @@ TPersoneelVormingenForm::TPersoneelVormingenForm(QWidget* parent) : TQumoDBForm(
             DetailFlagsChanged();
     };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVormingen"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBVormingen"));
     FLNaam = new QLabel(this);
     FLNaam->setObjectName(S("LNaam"));
     QFont font = FLNaam->font();

@@ -130,9 +130,7 @@ TPersoneelTADDBeoordelingForm::TPersoneelTADDBeoordelingForm(QWidget* parent) : 
     rows.Param("BAD_BEOORDELING_FKP", "LCBeoordeling", "BADD")->SetExcludedCodes({S("NVT"), S("X")});
     FicheLayout()->insertWidget(1, fiche);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBBeoordeling"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBBeoordeling"));
     auto* grid = Screencontrols::Grid(this, "GRBeoordeling", FDSBeoordeling);
     grid->SetColumnOrder({S("BADIS_CODE"), S("BAD_GELDIGOP"), S("BAD_Beoordeling"), S("BAD_Ambt"), S("BADSCHOOL")});
     auto* layout = new QVBoxLayout(this);
@@ -249,9 +247,7 @@ TIndividueleConcordantiesForm::TIndividueleConcordantiesForm(QWidget* parent) : 
     SetMainDataSource(FDSIndConcordantie);
     SetMasterKey(FIndConcordantie, S("PS_ID"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBConcordanties"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBConcordanties"));
     auto* grid = Screencontrols::Grid(this, "GRConcordanties", FDSIndConcordantie);
 
     auto* details = new QGroupBox(S(" Details "), this);

@@ -195,9 +195,7 @@ void TPersoneelUurverdelingDOForm::BuildLayout()
     FTitel->setFont(bold);
     FPersoneel = new QLabel(this);
     FPersoneel->setObjectName(S("LPersoneel"));
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDOSimulatie"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBDOSimulatie"));
     auto* grid = Screencontrols::Grid(this, "GRDOSimulatie", FDSDOS);
 
     FPages = new QTabWidget(this);

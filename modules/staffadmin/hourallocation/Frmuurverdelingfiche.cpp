@@ -79,9 +79,7 @@ TUurverdelingFicheForm::TUurverdelingFicheForm(QWidget* parent) : TQumoDBForm(pa
 
 void TUurverdelingFicheForm::BuildLayout()
 {
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBUurverdelingFiche"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBUurverdelingFiche"));
 
     auto* grid = Screencontrols::Grid(this, "GRUurverdelingFiche", FDSFiche);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });

@@ -109,9 +109,7 @@ TPSExternDocumentForm::TPSExternDocumentForm(QWidget* parent) : TQumoDBForm(pare
                 .simplified());
     };
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBExtern"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBExtern"));
     DBGExtern = Screencontrols::Grid(this, "DBGExtern", DSExtern);
     auto* detail = new QFormLayout;
     auto* datum = Screencontrols::Bound<TQumoDBDateEdit>(this, "EDDatum", DSExtern, "EP_DATUM");
