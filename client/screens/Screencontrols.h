@@ -7,6 +7,7 @@
 //     auto* van = Screencontrols::Bound<TQumoDBDateEdit>(page, "DEVan", FSource, "DO_VAN");
 
 #include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -26,8 +27,8 @@ inline TQumoDBgrid* Grid(QWidget* parent, const char* objectName, TDataSource* s
 
 // A look-up on the rows of `dataSet` (none yet: null), choosing `idField`
 // and showing `displayField`.
-inline TQumoLookupEdit* Lookup(QWidget* parent, const char* objectName, TDataSet* dataSet, const char* idField,
-                               const char* displayField)
+inline TQumoLookupEdit* Lookup(QWidget* parent, const char* objectName, TDataSet* dataSet,
+                               const char* idField, const char* displayField)
 {
     auto* lookup = new TQumoLookupEdit(parent);
     lookup->setObjectName(S(objectName));
@@ -43,6 +44,29 @@ TControl* Bound(QWidget* parent, const char* objectName, TDataSource* source, co
     control->setObjectName(S(objectName));
     control->Bind(source, S(field));
     return control;
+}
+
+// A code-table choice of `paramType` bound to `field` of `source`.
+inline TQumoParamLookupCombo* Param(QWidget* parent, const char* objectName, const char* paramType,
+                                    TDataSource* source, const char* field)
+{
+    auto* combo = new TQumoParamLookupCombo(parent);
+    combo->setObjectName(S(objectName));
+    combo->SetParamType(S(paramType));
+    combo->Bind(source, S(field));
+    return combo;
+}
+
+// A check box with `caption` on bit `bit` of the integer `field` of
+// `source`.
+inline TQumoDBCheckFlags* Flag(QWidget* parent, const char* objectName, const QString& caption,
+                               TDataSource* source, const char* field, int bit)
+{
+    auto* flag = new TQumoDBCheckFlags(parent);
+    flag->setObjectName(S(objectName));
+    flag->setText(caption);
+    flag->Bind(source, S(field), bit);
+    return flag;
 }
 
 } // namespace Screencontrols

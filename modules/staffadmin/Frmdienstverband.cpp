@@ -171,7 +171,8 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     rows.Date("DV_VAN", "EDVan");
     rows.Date("DV_TOT", "EDTot");
     rows.Date("DV_DATUMVASTEBENOEMING", "EDVasteBenoeming");
-    auto* school = Screencontrols::Lookup(details, "LUSchool", FInstellingen, "SC_ID", "SC_INSTELLINGSNUMMER");
+    auto* school =
+        Screencontrols::Lookup(details, "LUSchool", FInstellingen, "SC_ID", "SC_INSTELLINGSNUMMER");
     school->Bind(FSource, S("DV_SCHOOL_FK"));
     rows.Add("DV_SCHOOL_FK", school);
     auto* ambt = Screencontrols::Lookup(details, "LUHoofdambt", FAmbten, "AM_ID", "AM_OMSCHRIJVING");

@@ -90,7 +90,8 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     auto* school = Screencontrols::Lookup(FDetail, "LUSchool", FScholen, "SC_ID", "SC_NAAM");
     school->Bind(FSource, S("DP_SCHOOL_FK"));
     rows.Add("DP_SCHOOL_FK", school);
-    auto* bewijs = Screencontrols::Lookup(FDetail, "LUBekwaamheidsBewijs", FBewijzen, "BB_ID", "BB_OMSCHRIJVING");
+    auto* bewijs =
+        Screencontrols::Lookup(FDetail, "LUBekwaamheidsBewijs", FBewijzen, "BB_ID", "BB_OMSCHRIJVING");
     bewijs->Bind(FSource, S("DP_BEKWAAMHEIDSBEWIJS_FK"));
     rows.Add("DP_BEKWAAMHEIDSBEWIJS_FK", bewijs);
     rows.Edit("DP_DIPLOMABONIFICATIE", "EDDiplomabonificatie");

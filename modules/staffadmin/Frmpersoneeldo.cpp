@@ -431,7 +431,8 @@ QWidget* TPersoneelDOForm::BuildDOPage()
         const auto lift = qScopeGuard([this] { FCodes->ClearFilterDates(); });
         return code->RunDialog(id);
     };
-    auto* omschrijving = Screencontrols::Bound<TQumoDBEdit>(codeRow, "LOmschrijving", FDSDO, "DO_OMSCHRIJVING");
+    auto* omschrijving =
+        Screencontrols::Bound<TQumoDBEdit>(codeRow, "LOmschrijving", FDSDO, "DO_OMSCHRIJVING");
     omschrijving->setFrame(false);
     codeLayout->addWidget(code);
     codeLayout->addWidget(omschrijving, 1);

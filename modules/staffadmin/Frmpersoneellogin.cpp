@@ -155,15 +155,13 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
     fiche->addRow(QString(), kan);
     auto* pwGeldig = Screencontrols::Bound<TQumoDBDateEdit>(this, "DEPwGeldigTot", FDSLogin, "U_PWGELDIGTOT");
     fiche->addRow(S("&Wachtwoord geldig tot"), pwGeldig);
-    auto* verplicht = new TQumoDBCheckFlags(this);
-    verplicht->setObjectName(S("CBChangePW"));
-    verplicht->setText(S("Wachtwoord verplicht aanpassen bij eerstvolgende login"));
-    verplicht->Bind(FDSLogin, S("U_APPFLAGS"), cBitWachtwoordAanpassen);
+    auto* verplicht =
+        Screencontrols::Flag(this, "CBChangePW", S("Wachtwoord verplicht aanpassen bij eerstvolgende login"),
+                             FDSLogin, "U_APPFLAGS", cBitWachtwoordAanpassen);
     fiche->addRow(QString(), verplicht);
-    auto* web = new TQumoDBCheckFlags(this);
-    web->setObjectName(S("CBWebZonderDV"));
-    web->setText(S("Login op web personeel toestaan zonder actief dienstverband"));
-    web->Bind(FDSLogin, S("U_APPFLAGS"), cBitWebZonderDienstverband);
+    auto* web = Screencontrols::Flag(this, "CBWebZonderDV",
+                                     S("Login op web personeel toestaan zonder actief dienstverband"),
+                                     FDSLogin, "U_APPFLAGS", cBitWebZonderDienstverband);
     fiche->addRow(QString(), web);
     auto* pogingen = Screencontrols::Bound<TQumoDBEdit>(this, "EAttempts", FDSLogin, "U_ATTEMPTS");
     pogingen->setReadOnly(true);

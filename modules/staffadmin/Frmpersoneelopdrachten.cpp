@@ -460,7 +460,8 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     auto* opdracht = new QWidget(FPages);
     opdracht->setObjectName(S("TSOpdracht"));
     Pstabs::TFieldRows rows(opdracht, FDSOpdrachten);
-    auto* dienstverband = Screencontrols::Lookup(opdracht, "LEDienstVerband", FLookupDienstVerband, "DV_ID", "SC_NAAM");
+    auto* dienstverband =
+        Screencontrols::Lookup(opdracht, "LEDienstVerband", FLookupDienstVerband, "DV_ID", "SC_NAAM");
     dienstverband->Bind(FDSOpdrachten, S("OP_DIENSTVERBAND_FK"));
     rows.Add("OP_DIENSTVERBAND_FK", dienstverband);
     rows.Date("OP_BEGINDATUM", "EDBeginDatum");
@@ -475,7 +476,8 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     auto* vak = Screencontrols::Lookup(opdracht, "LEVak", FVak, "OV_ID", "OV_OMSCHRIJVING");
     vak->Bind(FDSOpdrachten, S("OP_VAK_FK"));
     rows.Add("OP_VAK_FK", vak);
-    auto* gelijkstelVak = Screencontrols::Lookup(opdracht, "LEGelijkstelVak", FVak, "OV_ID", "OV_OMSCHRIJVING");
+    auto* gelijkstelVak =
+        Screencontrols::Lookup(opdracht, "LEGelijkstelVak", FVak, "OV_ID", "OV_OMSCHRIJVING");
     gelijkstelVak->Bind(FDSOpdrachten, S("OP_GELIJKSTELVAK_FK"));
     rows.Add("OP_GELIJKSTELVAK_FK", gelijkstelVak);
     rows.Param("OP_GRAAD_FKP", "LUGraad", "KGGR");

@@ -1347,7 +1347,8 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
     layout->addWidget(grid, 1);
     auto* detail = new QWidget(onderbrekingen);
     Pstabs::TFieldRows drows(detail, FDSDOPerOpdracht);
-    auto* keuze = Screencontrols::Lookup(detail, "LEOpdrachtDO", FSelectOpdrachtDO, "DO_ID", "DO_DESCRIPTION");
+    auto* keuze =
+        Screencontrols::Lookup(detail, "LEOpdrachtDO", FSelectOpdrachtDO, "DO_ID", "DO_DESCRIPTION");
     keuze->Bind(FDSDOPerOpdracht, S("OD_DIENSTONDERBREKING_FK"));
     drows.Add("OD_DIENSTONDERBREKING_FK", keuze);
     drows.Edit("OD_UREN", "EDODUren");

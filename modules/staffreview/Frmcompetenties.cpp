@@ -98,10 +98,7 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
     FPages->setObjectName(S("PCCompetentie"));
     auto* fiche = new QWidget(FPages);
     auto* form = new QFormLayout(fiche);
-    auto* cluster = new TQumoParamLookupCombo(fiche);
-    cluster->setObjectName(S("CBCluster"));
-    cluster->SetParamType(S("CPCL"));
-    cluster->Bind(bron, S("CP_CLUSTER_FKP"));
+    auto* cluster = Screencontrols::Param(fiche, "CBCluster", "CPCL", bron, "CP_CLUSTER_FKP");
     form->addRow(S("&Cluster"), cluster);
     const auto edit = [&](const char* name, const char* field, int lengte) {
         auto* e = new TQumoDBEdit(fiche);
@@ -116,10 +113,8 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
     form->addRow(S("V&olgorde"), edit("EDVolgorde", "CP_VOLGORDE", 0));
     auto* definitie = Screencontrols::Bound<TQumoDBMemo>(fiche, "MDefinitie", bron, "CP_DEFINITIE");
     form->addRow(S("De&finitie"), definitie);
-    auto* technisch = new TQumoDBCheckFlags(fiche);
-    technisch->setObjectName(S("CBTechnisch"));
-    technisch->setText(S("&Technische competentie"));
-    technisch->Bind(bron, S("CP_FLAGS"), 0);
+    auto* technisch =
+        Screencontrols::Flag(fiche, "CBTechnisch", S("&Technische competentie"), bron, "CP_FLAGS", 0);
     form->addRow(QString(), technisch);
     FPages->addTab(fiche, S("Fiche"));
     auto* page = new QWidget(FPages);

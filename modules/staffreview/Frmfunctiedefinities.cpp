@@ -439,13 +439,11 @@ TFunctieDefinitieDetailsForm::TFunctieDefinitieDetailsForm(QWidget* parent) : TQ
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
     AddRow(form, panel, "&Volgorde", Edit(panel, "EDVolgorde", source, "FBD_SECTIENIVEAU"));
-    auto* sectie = new TQumoParamLookupCombo(panel);
-    sectie->setObjectName(S("CBSectie"));
-    sectie->SetParamType(S("FBTS"));
-    sectie->Bind(source, S("FBD_SECTIETYPE_FKP"));
+    auto* sectie = Screencontrols::Param(panel, "CBSectie", "FBTS", source, "FBD_SECTIETYPE_FKP");
     AddRow(form, panel, "&Sectie", sectie);
     AddRow(form, panel, "Code", Edit(panel, "EDCode", source, "FBD_CODE", 10));
-    auto* omschrijving = Screencontrols::Bound<TQumoDBMemo>(panel, "MOmschrijving", source, "FBD_OMSCHRIJVING");
+    auto* omschrijving =
+        Screencontrols::Bound<TQumoDBMemo>(panel, "MOmschrijving", source, "FBD_OMSCHRIJVING");
     AddRow(form, panel, "Omschrijving", omschrijving);
     auto* aard = new TQumoDBComboBox(panel);
     aard->setObjectName(S("CBAard"));

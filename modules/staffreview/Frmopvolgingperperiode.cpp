@@ -154,10 +154,7 @@ TOpvolgingPerPeriodeBasisForm::TOpvolgingPerPeriodeBasisForm(QWidget* parent, co
     eind->setReadOnly(true);
     eind->Bind(FBron, S("EV_EINDBEOORDELING"));
     resultaatLayout->addRow(S("E&indbeoordeling"), eind);
-    auto* uitslag = new TQumoParamLookupCombo(resultaat);
-    uitslag->setObjectName(S("LUResultaat"));
-    uitslag->SetParamType(S("PERES"));
-    uitslag->Bind(FBron, S("EV_RESULTAAT_FKP"));
+    auto* uitslag = Screencontrols::Param(resultaat, "LUResultaat", "PERES", FBron, "EV_RESULTAAT_FKP");
     uitslag->setEnabled(false);
     resultaatLayout->addRow(S("&Resultaat"), uitslag);
     auto* opmerking = new TQumoDBMemo(resultaat);

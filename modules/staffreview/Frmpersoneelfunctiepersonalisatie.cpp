@@ -217,7 +217,8 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
 
     FDetail = new QWidget(this);
     auto* detail = new QFormLayout(FDetail);
-    auto* omschrijving = Screencontrols::Bound<TQumoDBMemo>(FDetail, "MOmschrijving", FDSLijnen, "DUD_OMSCHRIJVING");
+    auto* omschrijving =
+        Screencontrols::Bound<TQumoDBMemo>(FDetail, "MOmschrijving", FDSLijnen, "DUD_OMSCHRIJVING");
     detail->addRow(S("O&mschrijving"), omschrijving);
     auto* volgorde = Screencontrols::Bound<TQumoDBEdit>(FDetail, "EDVolgorde", FDSLijnen, "DUD_VOLGORDE");
     detail->addRow(S("V&olgorde"), volgorde);
@@ -230,14 +231,9 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     aard->setObjectName(S("CBAard"));
     aard->Bind(FDSLijnen, S("DUD_TYPERECORD"));
     detail->addRow(S("Aard"), aard);
-    FNVT = new TQumoDBCheckFlags(FDetail);
-    FNVT->setObjectName(S("CBNietVanToepassing"));
-    FNVT->setText(S("N&iet van toepassing"));
-    FNVT->Bind(FDSLijnen, S("DUD_FLAGS"), 0);
-    FEvalueer = new TQumoDBCheckFlags(FDetail);
-    FEvalueer->setObjectName(S("CBEvalueer"));
-    FEvalueer->setText(S("Eva&lueer"));
-    FEvalueer->Bind(FDSLijnen, S("DUD_FLAGS"), 1);
+    FNVT = Screencontrols::Flag(FDetail, "CBNietVanToepassing", S("N&iet van toepassing"), FDSLijnen,
+                                "DUD_FLAGS", 0);
+    FEvalueer = Screencontrols::Flag(FDetail, "CBEvalueer", S("Eva&lueer"), FDSLijnen, "DUD_FLAGS", 1);
     auto* vlaggen = new QHBoxLayout;
     vlaggen->addWidget(FNVT);
     vlaggen->addWidget(FEvalueer);

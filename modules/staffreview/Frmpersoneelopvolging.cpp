@@ -317,7 +317,8 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
             form->addWidget(Titel(pagina, titel, editor), rij, kolom);
             form->addWidget(editor, rij, kolom + 1);
         };
-        auto* gepland = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEGepland", FDSGesprekken, "EV_DATUMGEPLAND");
+        auto* gepland =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEGepland", FDSGesprekken, "EV_DATUMGEPLAND");
         rijMet("&Geplande datum", gepland);
         auto* van = new TQumoDBEdit(pagina);
         van->setObjectName(S("EDVanUur"));
@@ -334,17 +335,17 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         uren->addWidget(tot);
         form->addLayout(uren, rij, 3);
         ++rij;
-        auto* werkelijk = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEWerkelijk", FDSGesprekken, "EV_DATUMWERKELIJK");
+        auto* werkelijk =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEWerkelijk", FDSGesprekken, "EV_DATUMWERKELIJK");
         rijMet("Wer&kelijke datum", werkelijk);
-        auto* type = new TQumoParamLookupCombo(pagina);
-        type->setObjectName(S("LUType"));
-        type->SetParamType(S("TPGPE"));
-        type->Bind(FDSGesprekken, S("EV_TYPEGESPREK_FKP"));
+        auto* type = Screencontrols::Param(pagina, "LUType", "TPGPE", FDSGesprekken, "EV_TYPEGESPREK_FKP");
         rijMet("T&ype gesprek", type, 2);
         ++rij;
-        auto* periodeVan = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEPeriodeVan", FDSGesprekken, "EV_PERIODEVAN");
+        auto* periodeVan =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEPeriodeVan", FDSGesprekken, "EV_PERIODEVAN");
         rijMet("&Periode van", periodeVan);
-        auto* periodeTot = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEPeriodeTot", FDSGesprekken, "EV_PERIODETOT");
+        auto* periodeTot =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEPeriodeTot", FDSGesprekken, "EV_PERIODETOT");
         rijMet("t&ot", periodeTot, 2);
         ++rij;
         auto* functie = Screencontrols::Lookup(pagina, "LUFunctie", FFuncties, "DU_ID", "FB_TITEL");
@@ -365,10 +366,12 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         FEvaluatorLookups[1] = evaluator2;
         rijMet("Evaluator &2", evaluator2, 2);
         ++rij;
-        auto* volgt = Screencontrols::Lookup(pagina, "LUVolgtOp", FVorigeGesprekken, "EV_ID", "EV_DATUMGEPLAND");
+        auto* volgt =
+            Screencontrols::Lookup(pagina, "LUVolgtOp", FVorigeGesprekken, "EV_ID", "EV_DATUMGEPLAND");
         volgt->Bind(FDSGesprekken, S("EV_FUNCTIONERINGSGESPREK_FK"));
         rijMet("&Volgt op", volgt);
-        auto* weigering = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEWeigering", FDSGesprekken, "EV_DATUMWEIGERING");
+        auto* weigering =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEWeigering", FDSGesprekken, "EV_DATUMWEIGERING");
         rijMet("Datum &weigering", weigering, 2);
         ++rij;
         auto* uitstel = new TQumoDBEdit(pagina);
@@ -376,13 +379,12 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         uitstel->setMaxLength(80);
         uitstel->Bind(FDSGesprekken, S("EV_REDENUITSTEL"));
         rijMet("Re&den uitstel", uitstel);
-        auto* eind = Screencontrols::Bound<TQumoDBEdit>(pagina, "EDEindbeoordeling", FDSGesprekken, "EV_EINDBEOORDELING");
+        auto* eind = Screencontrols::Bound<TQumoDBEdit>(pagina, "EDEindbeoordeling", FDSGesprekken,
+                                                        "EV_EINDBEOORDELING");
         rijMet("E&indbeoordeling", eind, 2);
         ++rij;
-        auto* resultaat = new TQumoParamLookupCombo(pagina);
-        resultaat->setObjectName(S("LUResultaat"));
-        resultaat->SetParamType(S("PERES"));
-        resultaat->Bind(FDSGesprekken, S("EV_RESULTAAT_FKP"));
+        auto* resultaat =
+            Screencontrols::Param(pagina, "LUResultaat", "PERES", FDSGesprekken, "EV_RESULTAAT_FKP");
         rijMet("&Resultaat", resultaat);
         auto* acties = new QToolButton(pagina);
         acties->setObjectName(S("BActies"));
@@ -396,7 +398,8 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         acties->setMenu(menu);
         form->addWidget(acties, rij, 3, Qt::AlignRight);
         ++rij;
-        auto* opmerking = Screencontrols::Bound<TQumoDBMemo>(pagina, "MOpmerking", FDSGesprekken, "EV_OPMERKING");
+        auto* opmerking =
+            Screencontrols::Bound<TQumoDBMemo>(pagina, "MOpmerking", FDSGesprekken, "EV_OPMERKING");
         form->addWidget(Titel(pagina, "Op&merking", opmerking), rij, 0, Qt::AlignTop);
         form->addWidget(opmerking, rij, 1, 1, 3);
         form->setRowStretch(rij, 1);
@@ -452,10 +455,12 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         testen->SetReadOnly(true);
         layout->addWidget(testen, 1);
         auto* detail = new QFormLayout;
-        auto* definitie = Screencontrols::Lookup(pagina, "LUDefinitie", FDefinities, "VD_ID", "VD_OMSCHRIJVING");
+        auto* definitie =
+            Screencontrols::Lookup(pagina, "LUDefinitie", FDefinities, "VD_ID", "VD_OMSCHRIJVING");
         definitie->Bind(FDSTesten, S("PET_EVALUATIEDEFINITIE_FK"));
         detail->addRow(Titel(pagina, "&Vragenlijst", definitie), definitie);
-        auto* afgelegd = Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEAfgelegd", FDSTesten, "PET_AFGELEGDOP");
+        auto* afgelegd =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEAfgelegd", FDSTesten, "PET_AFGELEGDOP");
         detail->addRow(Titel(pagina, "&Afgelegd op", afgelegd), afgelegd);
         layout->addLayout(detail);
     }
@@ -483,10 +488,8 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         FCompetentieTabs->setObjectName(S("PCCompetentie"));
         auto* evaluatie = new QWidget(FCompetentieTabs);
         auto* evaluatieLayout = new QVBoxLayout(evaluatie);
-        auto* niveau = new TQumoParamLookupCombo(evaluatie);
-        niveau->setObjectName(S("LUBehaaldNiveau"));
-        niveau->SetParamType(S("CPVN"));
-        niveau->Bind(FDSCompetentieGrid, S("CEV_BEHAALDNIVEAU_FKP"));
+        auto* niveau = Screencontrols::Param(evaluatie, "LUBehaaldNiveau", "CPVN", FDSCompetentieGrid,
+                                             "CEV_BEHAALDNIVEAU_FKP");
         auto* niveauRij = new QHBoxLayout;
         niveauRij->addWidget(Titel(evaluatie, "Behaald &niveau:", niveau));
         niveauRij->addWidget(niveau, 1);
@@ -498,8 +501,10 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
                 }));
         niveauRij->addWidget(bewaar);
         evaluatieLayout->addLayout(niveauRij);
-        auto* beoordeling = Screencontrols::Bound<TQumoDBMemo>(evaluatie, "MBeoordeling", FDSCompetentieGrid, "CEV_BEOORDELING");
-        auto* aandacht = Screencontrols::Bound<TQumoDBMemo>(evaluatie, "MAandachtspunten", FDSCompetentieGrid, "CEV_AANDACHTSPUNTEN");
+        auto* beoordeling = Screencontrols::Bound<TQumoDBMemo>(evaluatie, "MBeoordeling", FDSCompetentieGrid,
+                                                               "CEV_BEOORDELING");
+        auto* aandacht = Screencontrols::Bound<TQumoDBMemo>(evaluatie, "MAandachtspunten", FDSCompetentieGrid,
+                                                            "CEV_AANDACHTSPUNTEN");
         FSplitters[3] = new QSplitter(Qt::Vertical, evaluatie);
         FSplitters[3]->setObjectName(S("Splitter4"));
         auto* b = new QWidget(FSplitters[3]);

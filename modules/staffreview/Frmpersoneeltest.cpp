@@ -249,7 +249,8 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     auto* rubriekFiche = new QFormLayout;
     AddEdit(rubriekFiche, rubrieken, "EDCriterium", FDSRubrieken, "VDD_CRITERIUM", "&Criterium", 0);
     AddEdit(rubriekFiche, rubrieken, "EDRubriekCode", FDSRubrieken, "VDD_CODE", "C&ode", 10);
-    auto* omschrijving = Screencontrols::Bound<TQumoDBMemo>(rubrieken, "MRubriekOmschrijving", FDSRubrieken, "VDD_OMSCHRIJVING");
+    auto* omschrijving = Screencontrols::Bound<TQumoDBMemo>(rubrieken, "MRubriekOmschrijving", FDSRubrieken,
+                                                            "VDD_OMSCHRIJVING");
     auto* omschrijvingLabel = new QLabel(S("Om&schrijving"), rubrieken);
     omschrijvingLabel->setBuddy(omschrijving);
     rubriekFiche->addRow(omschrijvingLabel, omschrijving);

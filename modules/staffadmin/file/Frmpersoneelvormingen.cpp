@@ -259,7 +259,8 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     datumsLayout->addStretch(1);
     rows.Layout()->addRow(datums);
     // The field is "Aantal volumes"; the form calls them sessions.
-    FEDAantal = Screencontrols::Bound<TQumoDBEdit>(editors, "EDAantalVolumes", FDSVormingen, "VTO_AANTALVOLUMES");
+    FEDAantal =
+        Screencontrols::Bound<TQumoDBEdit>(editors, "EDAantalVolumes", FDSVormingen, "VTO_AANTALVOLUMES");
     rows.Layout()->addRow(S("Aantal sessies"), FEDAantal);
     FCBDuur = new QComboBox(editors);
     FCBDuur->setObjectName(S("CBDuurSessie"));
@@ -273,15 +274,12 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     auto* betaalt = new QWidget(editors);
     auto* betaaltLayout = new QHBoxLayout(betaalt);
     betaaltLayout->setContentsMargins(0, 0, 0, 0);
-    FCBPersBetaalt = new TQumoDBCheckFlags(betaalt);
-    FCBPersBetaalt->setObjectName(S("CBPersBetaalt"));
-    FCBPersBetaalt->setText(S("Ja"));
-    FCBPersBetaalt->Bind(FDSVormingen, S("VTO_FLAGS"), cBitBetaalt);
-    FCBPersGedeeltelijk = new TQumoDBCheckFlags(betaalt);
-    FCBPersGedeeltelijk->setObjectName(S("CBPersGedeeltelijk"));
-    FCBPersGedeeltelijk->setText(S("Gedeeltelijk"));
-    FCBPersGedeeltelijk->Bind(FDSVormingen, S("VTO_FLAGS"), cBitGedeeltelijk);
-    FEDBedragPersoneel = Screencontrols::Bound<TQumoDBEdit>(betaalt, "EDBedragPersoneel", FDSVormingen, "VTO_BEDRAGPERSONEEL");
+    FCBPersBetaalt =
+        Screencontrols::Flag(betaalt, "CBPersBetaalt", S("Ja"), FDSVormingen, "VTO_FLAGS", cBitBetaalt);
+    FCBPersGedeeltelijk = Screencontrols::Flag(betaalt, "CBPersGedeeltelijk", S("Gedeeltelijk"), FDSVormingen,
+                                               "VTO_FLAGS", cBitGedeeltelijk);
+    FEDBedragPersoneel =
+        Screencontrols::Bound<TQumoDBEdit>(betaalt, "EDBedragPersoneel", FDSVormingen, "VTO_BEDRAGPERSONEEL");
     betaaltLayout->addWidget(FCBPersBetaalt);
     betaaltLayout->addWidget(FCBPersGedeeltelijk);
     betaaltLayout->addWidget(new QLabel(S("Bedrag"), betaalt));
@@ -300,7 +298,8 @@ void TPersoneelVormingenForm::BuildDetails(QWidget* page)
     FGRDetails->SetCheckBoxColumn(S("VTD_INLESOPDRACHT"));
     auto* editors = new QWidget(page);
     Pstabs::TFieldRows rows(editors, FDSDetails);
-    auto* dienstverband = Screencontrols::Lookup(editors, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_NAAMGEBRUIKER");
+    auto* dienstverband =
+        Screencontrols::Lookup(editors, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_NAAMGEBRUIKER");
     dienstverband->SetSearchTitle(S("Selecteer een dienstverband"));
     dienstverband->Bind(FDSDetails, S("VTD_DIENSTVERBAND_FK"));
     rows.Add("VTD_DIENSTVERBAND_FK", dienstverband);
@@ -310,15 +309,12 @@ void TPersoneelVormingenForm::BuildDetails(QWidget* page)
     auto* school = new QWidget(editors);
     auto* schoolLayout = new QHBoxLayout(school);
     schoolLayout->setContentsMargins(0, 0, 0, 0);
-    FCBSchoolBetaalt = new TQumoDBCheckFlags(school);
-    FCBSchoolBetaalt->setObjectName(S("CBSchoolBetaalt"));
-    FCBSchoolBetaalt->setText(S("Ja"));
-    FCBSchoolBetaalt->Bind(FDSDetails, S("VTD_FLAGS"), cBitBetaalt);
-    FCBSchoolGedeeltelijk = new TQumoDBCheckFlags(school);
-    FCBSchoolGedeeltelijk->setObjectName(S("CBSchoolGedeeltelijk"));
-    FCBSchoolGedeeltelijk->setText(S("Gedeeltelijk"));
-    FCBSchoolGedeeltelijk->Bind(FDSDetails, S("VTD_FLAGS"), cBitGedeeltelijk);
-    FEDBedragSchool = Screencontrols::Bound<TQumoDBEdit>(school, "EDBedragSchool", FDSDetails, "VTD_BEDRAGSCHOOL");
+    FCBSchoolBetaalt =
+        Screencontrols::Flag(school, "CBSchoolBetaalt", S("Ja"), FDSDetails, "VTD_FLAGS", cBitBetaalt);
+    FCBSchoolGedeeltelijk = Screencontrols::Flag(school, "CBSchoolGedeeltelijk", S("Gedeeltelijk"),
+                                                 FDSDetails, "VTD_FLAGS", cBitGedeeltelijk);
+    FEDBedragSchool =
+        Screencontrols::Bound<TQumoDBEdit>(school, "EDBedragSchool", FDSDetails, "VTD_BEDRAGSCHOOL");
     schoolLayout->addWidget(FCBSchoolBetaalt);
     schoolLayout->addWidget(FCBSchoolGedeeltelijk);
     schoolLayout->addWidget(new QLabel(S("Bedrag"), school));
@@ -328,14 +324,11 @@ void TPersoneelVormingenForm::BuildDetails(QWidget* page)
     auto* vervanging = new QWidget(editors);
     auto* vervangingLayout = new QHBoxLayout(vervanging);
     vervangingLayout->setContentsMargins(0, 0, 0, 0);
-    FCBVervanging = new TQumoDBCheckFlags(vervanging);
-    FCBVervanging->setObjectName(S("CBVervanging"));
-    FCBVervanging->setText(S("Ja"));
-    FCBVervanging->Bind(FDSDetails, S("VTD_FLAGS"), cBitVervangen);
-    FCBVervangingGedeeltelijk = new TQumoDBCheckFlags(vervanging);
-    FCBVervangingGedeeltelijk->setObjectName(S("CBVervangingGedeeltelijk"));
-    FCBVervangingGedeeltelijk->setText(S("Gedeeltelijk"));
-    FCBVervangingGedeeltelijk->Bind(FDSDetails, S("VTD_FLAGS"), cBitDeelsVervangen);
+    FCBVervanging =
+        Screencontrols::Flag(vervanging, "CBVervanging", S("Ja"), FDSDetails, "VTD_FLAGS", cBitVervangen);
+    FCBVervangingGedeeltelijk =
+        Screencontrols::Flag(vervanging, "CBVervangingGedeeltelijk", S("Gedeeltelijk"), FDSDetails,
+                             "VTD_FLAGS", cBitDeelsVervangen);
     vervangingLayout->addWidget(FCBVervanging);
     vervangingLayout->addWidget(FCBVervangingGedeeltelijk);
     vervangingLayout->addStretch(1);

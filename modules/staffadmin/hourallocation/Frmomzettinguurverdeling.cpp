@@ -168,7 +168,8 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     FTSSelectie->setObjectName(S("TSSelectieFiche"));
     auto* top = new QHBoxLayout();
     auto* sjLabel = new QLabel(S("Schooljaar"), FTSSelectie);
-    FLESchooljaar = Screencontrols::Lookup(FTSSelectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
+    FLESchooljaar =
+        Screencontrols::Lookup(FTSSelectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar..."));
     FLESchooljaar->OnChange = Guarded([this] { SchooljaarChanged(); });
     sjLabel->setBuddy(FLESchooljaar);

@@ -734,14 +734,10 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     auto* lMemo = new QLabel(S("Opmerking"), notities);
     nLayout->addWidget(lMemo);
     nLayout->addWidget(memo, 1);
-    auto* vlag0 = new TQumoDBCheckFlags(notities);
-    vlag0->setObjectName(S("CBFlag0"));
-    vlag0->setText(S("Nagekeken"));
-    vlag0->Bind(FBetalingenSource, S("SLD_FLAGS"), 0);
-    auto* vlag1 = new TQumoDBCheckFlags(notities);
-    vlag1->setObjectName(S("CBFlag1"));
-    vlag1->setText(S("Extra informatie nodig"));
-    vlag1->Bind(FBetalingenSource, S("SLD_FLAGS"), 1);
+    auto* vlag0 =
+        Screencontrols::Flag(notities, "CBFlag0", S("Nagekeken"), FBetalingenSource, "SLD_FLAGS", 0);
+    auto* vlag1 = Screencontrols::Flag(notities, "CBFlag1", S("Extra informatie nodig"), FBetalingenSource,
+                                       "SLD_FLAGS", 1);
     nLayout->addWidget(vlag0);
     nLayout->addWidget(vlag1);
     FANieuweNotitie = Basescreens::NewAction(this, S("&Nieuwe notitie"), S("ANieuweNotitie"), [this] { NieuweNotitie(); });

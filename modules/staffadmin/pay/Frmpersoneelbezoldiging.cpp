@@ -250,10 +250,8 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     details->addRow(S("V&an"), datum(FPDetails, "PB_VAN", "EDVan"));
     details->addRow(S("&Tot"), datum(FPDetails, "PB_TOT", "EDTot"));
     details->addRow(S("Op&merking"), edit(FPDetails, "PB_OPMERKING", "EDOpmerking"));
-    auto* service = new TQumoDBCheckFlags(FPDetails);
-    service->setObjectName(S("CBIngaveViaService"));
-    service->setText(S("Ingave  via service"));
-    service->Bind(FDSList, S("PB_FLAGS"), cBitService);
+    auto* service = Screencontrols::Flag(FPDetails, "CBIngaveViaService", S("Ingave  via service"), FDSList,
+                                         "PB_FLAGS", cBitService);
     service->setEnabled(false);
     FCBService = service;
     details->addRow(service);
@@ -262,10 +260,7 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     FPKEAW = new QWidget(this);
     FPKEAW->setObjectName(S("PKEAW"));
     auto* keaw = new QFormLayout(FPKEAW);
-    auto* vermelding = new TQumoParamLookupCombo(FPKEAW);
-    vermelding->setObjectName(S("CBVermelding"));
-    vermelding->SetParamType(S("KEAW"));
-    vermelding->Bind(FDSList, S("PB_VERMELDING_FKP"));
+    auto* vermelding = Screencontrols::Param(FPKEAW, "CBVermelding", "KEAW", FDSList, "PB_VERMELDING_FKP");
     keaw->addRow(S("Vermelding"), vermelding);
 
     // --- the expense layout from 2022
@@ -832,7 +827,8 @@ TPersoneelBezoldigingAlleScholenForm::TPersoneelBezoldigingAlleScholenForm(QWidg
     auto* rij = new QWidget(FPDetails);
     auto* rijLayout = new QHBoxLayout(rij);
     rijLayout->setContentsMargins(0, 0, 0, 0);
-    auto* dienstverband = Screencontrols::Lookup(rij, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_CODE");
+    auto* dienstverband =
+        Screencontrols::Lookup(rij, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_CODE");
     dienstverband->SetSearchTitle(S("Selecteer dienstverband"));
     dienstverband->Bind(FDSList, S("PB_DIENSTVERBAND_FK"));
     auto* naam = new QLabel(rij);

@@ -400,7 +400,8 @@ TDocDetailsC4Form::TDocDetailsC4Form(QWidget* parent) : TDocDetailsForm(parent)
                  !ds.FieldByName(S("IC_PERSONEEL_FK"))->IsNull();
     };
     CDSOndertekenaars->SetFiltered(true);
-    LUOndertekenaar = Screencontrols::Lookup(box, "LUOndertekenaar", CDSOndertekenaars, "IC_PERSONEEL_FK", "IC_NAAM");
+    LUOndertekenaar =
+        Screencontrols::Lookup(box, "LUOndertekenaar", CDSOndertekenaars, "IC_PERSONEEL_FK", "IC_NAAM");
     LUOndertekenaar->Bind(MemberSource(), S("RV4_HANDTEKENINGVAN_FK"));
     grid->addWidget(new QLabel(S("Ondertekenaar"), box), 0, 2);
     grid->addWidget(LUOndertekenaar, 0, 3);

@@ -114,12 +114,10 @@ TPSExternDocumentForm::TPSExternDocumentForm(QWidget* parent) : TQumoDBForm(pare
     auto* detail = new QFormLayout;
     auto* datum = Screencontrols::Bound<TQumoDBDateEdit>(this, "EDDatum", DSExtern, "EP_DATUM");
     detail->addRow(S("Datum"), datum);
-    auto* categorie = new TQumoParamLookupCombo(this);
-    categorie->setObjectName(S("LUCategorie"));
-    categorie->SetParamType(S("PXCA"));
-    categorie->Bind(DSExtern, S("EP_CATEGORIE_FKP"));
+    auto* categorie = Screencontrols::Param(this, "LUCategorie", "PXCA", DSExtern, "EP_CATEGORIE_FKP");
     detail->addRow(S("Categorie"), categorie);
-    auto* omschrijving = Screencontrols::Bound<TQumoDBEdit>(this, "EDOmschrijving", DSExtern, "EP_OMSCHRIJVING");
+    auto* omschrijving =
+        Screencontrols::Bound<TQumoDBEdit>(this, "EDOmschrijving", DSExtern, "EP_OMSCHRIJVING");
     detail->addRow(S("Omschrijving"), omschrijving);
     auto* locatie = Screencontrols::Bound<TQumoDBEdit>(this, "EDLocatie", DSExtern, "EP_URI");
     detail->addRow(S("Locatie"), locatie);

@@ -145,9 +145,12 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     FGrid->SetReadOnly(false);
 
     // --- bottom
-    FLEHoofdStructuur = Screencontrols::Lookup(this, "LEHoofdStructuur", FCDSHoofdStructuur, "P_ID", "P_CODE");
-    FLEContact = Screencontrols::Lookup(this, "LEContactPersoon", FCDSContactPersoon, "IC_ID", "IC_OMSCHRIJVING");
-    FLEHandtekening = Screencontrols::Lookup(this, "LEHandtekeningVan", FCDSHandtekeningVan, "IC_ID", "IC_OMSCHRIJVING");
+    FLEHoofdStructuur =
+        Screencontrols::Lookup(this, "LEHoofdStructuur", FCDSHoofdStructuur, "P_ID", "P_CODE");
+    FLEContact =
+        Screencontrols::Lookup(this, "LEContactPersoon", FCDSContactPersoon, "IC_ID", "IC_OMSCHRIJVING");
+    FLEHandtekening =
+        Screencontrols::Lookup(this, "LEHandtekeningVan", FCDSHandtekeningVan, "IC_ID", "IC_OMSCHRIJVING");
     FLEHoofdStructuur->OnChange = [this] {
         if (FLoadingRow || !FCDSJobData->Active() || FCDSJobData->IsEmpty())
             return;
