@@ -1,5 +1,6 @@
 #include "Dlgnewhandtekening.h"
 
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -25,9 +26,7 @@ TNewHandtekeningForm::TNewHandtekeningForm(QWidget* parent) : TQumoDBForm(parent
     SetCaption(S("Handtekening toevoegen"));
     SetRightsKey(S("TPersoneelFicheForm"));
     FHandtekening = CreateClientDataSet(S("DSPPersoneelHandtekening"), S("CDSPersoneelHandtekening"));
-    FHandtekening->SetIDField(S("PS_ID"));
-    FHandtekening->SetChangedByField(S("PS_VERANDERDDOOR"));
-    FHandtekening->SetChangedOnField(S("PS_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FHandtekening, "PS_");
 
     auto* uitleg = new QLabel(S("Kies een afbeelding (max. grootte 50 kb) van een handtekening."), this);
     FBestand = Named<QLineEdit>(S("EDBestand"), this);

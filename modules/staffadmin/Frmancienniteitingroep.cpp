@@ -3,6 +3,8 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -45,9 +47,7 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
     FSelectSG = CreateClientDataSet(S(cSGProvider), S("CDSSelectSG"));
     FSelectSG->SetReadOnly(true);
     SetMainDataSource(CreateDataSource(FSelectSG));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     // The ticks are the screen's own: the list is never applied.
     FSelectPS = CreateClientDataSet(S(cPSProvider), S("CDSSelectPS"));
@@ -73,9 +73,9 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
     FDSSelectPS = CreateDataSource(FSelectPS);
     FDSSelectPS->OnStateChange = [this](TDataSource&) { UpdateActions(); };
 
-    auto* keuze = Named<QWidget>(S("PKeuze"), this);
-    FLESG = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), keuze);
-    FLESG->SetLookupDataSet(FSelectSG, S("SG_ID"), S("SG_NUMMER"));
+    auto* keuze = new QWidget(this);
+    keuze->setObjectName(S("PKeuze"));
+    FLESG = Screencontrols::Lookup(keuze, "LEScholengemeenschap", FSelectSG, "SG_ID", "SG_NUMMER");
     FLESG->SetSearchTitle(S("Selecteer een scholengemeenschap"));
     FLESG->OnChange = [this] { Qumodlg::RunAction([this] { SGChanged(); }); };
     auto* sgLabel = new QLabel(S("&Scholengemeenschap"), keuze);
@@ -95,8 +95,7 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
     rij->addWidget(FDEDatum);
     rij->addWidget(FCBPartitie);
 
-    FGrid = Named<TQumoDBgrid>(S("GRPersoneel"), this);
-    FGrid->SetDataSource(FDSSelectPS);
+    FGrid = Screencontrols::Grid(this, "GRPersoneel", FDSSelectPS);
     FGrid->SetCheckField(S(cSelectField));
 
     FPBVoortgang = Named<QProgressBar>(S("PBVoortgang"), this);

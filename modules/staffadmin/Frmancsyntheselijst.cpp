@@ -2,6 +2,8 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -116,9 +118,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     TDataSource* synth = CreateDataSource(FSynth);
     synth->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(synth);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FSelectSG = CreateClientDataSet(S(cSGProvider), S("CDSSelectSG"));
     FSelectSG->SetReadOnly(true);
@@ -129,9 +129,9 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     FNietVastbenoemd = CreateClientDataSet(S(cNietVastProvider), S("CDSNietVastbenoemd"));
     FNietVastbenoemd->SetReadOnly(true);
 
-    auto* keuze = Named<QWidget>(S("PKeuze"), this);
-    FLESG = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), keuze);
-    FLESG->SetLookupDataSet(FSelectSG, S("SG_ID"), S("SG_NUMMER"));
+    auto* keuze = new QWidget(this);
+    keuze->setObjectName(S("PKeuze"));
+    FLESG = Screencontrols::Lookup(keuze, "LEScholengemeenschap", FSelectSG, "SG_ID", "SG_NUMMER");
     FLESG->SetSearchTitle(S("Selecteer een scholengemeenschap"));
     FLESG->OnChange = [this] { Qumodlg::RunAction([this] { SGChanged(); }); };
     auto* sgLabel = new QLabel(S("&Scholengemeenschap"), keuze);
@@ -163,8 +163,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
         FVolVast = on;
         Qumodlg::RunAction([this] { ApplyFilter(); });
     });
-    FLEAmbt = Named<TQumoLookupEdit>(S("LEAmbt"), keuze);
-    FLEAmbt->SetLookupDataSet(FSelectAmbt, S("AM_ID"), S("AM_CODE"));
+    FLEAmbt = Screencontrols::Lookup(keuze, "LEAmbt", FSelectAmbt, "AM_ID", "AM_CODE");
     FLEAmbt->SetSearchTitle(S("Selecteer een ambt"));
     FLEAmbt->OnChange = [this] { Qumodlg::RunAction([this] { AmbtChanged(); }); };
     auto* ambtLabel = new QLabel(S("Nog geen vaste benoeming of TADD voor"), keuze);
@@ -180,8 +179,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     keuzeLayout->addLayout(sgRij);
     keuzeLayout->addLayout(filterRij);
 
-    FGrid = Named<TQumoDBgrid>(S("GRSynthese"), this);
-    FGrid->SetDataSource(synth);
+    FGrid = Screencontrols::Grid(this, "GRSynthese", synth);
     FGrid->SetCheckBoxColumn(S("AS_REAFFVRIJVOLDOENDE"));
 
     auto* layout = new QVBoxLayout(this);

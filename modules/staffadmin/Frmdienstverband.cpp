@@ -4,6 +4,8 @@
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -81,9 +83,7 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FDienstVerband = CreateClientDataSet(S(cDienstVerbandProvider), S("CDSDienstVerband"));
-    FDienstVerband->SetIDField(S("DV_ID"));
-    FDienstVerband->SetChangedByField(S("DV_VERANDERDDOOR"));
-    FDienstVerband->SetChangedOnField(S("DV_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDienstVerband, "DV_");
     FSource = CreateDataSource(FDienstVerband);
     SetMainDataSource(FSource);
     SetMasterKey(FDienstVerband, S("PS_ID"));
@@ -154,11 +154,9 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S("Memo"), S("Memo"), S("TDienstverbandMemoForm"));
     AddFormLink(S("Taken"), S("Taken"), S("TDienstverbandTakenForm"));
 
-    auto* tools = Named<QToolBar>(S("TBDienstVerband"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBDienstVerband"));
     FTools = tools;
-    auto* grid = Named<TQumoDBgrid>(S("GRDienstVerband"), this);
-    grid->SetDataSource(FSource);
+    auto* grid = Screencontrols::Grid(this, "GRDienstVerband", FSource);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The list's own column order, whatever the order of the fields.
     connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] {
@@ -172,19 +170,17 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     rows.Date("DV_VAN", "EDVan");
     rows.Date("DV_TOT", "EDTot");
     rows.Date("DV_DATUMVASTEBENOEMING", "EDVasteBenoeming");
-    auto* school = Named<TQumoLookupEdit>(S("LUSchool"), details);
-    school->SetLookupDataSet(FInstellingen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    auto* school =
+        Screencontrols::Lookup(details, "LUSchool", FInstellingen, "SC_ID", "SC_INSTELLINGSNUMMER");
     school->Bind(FSource, S("DV_SCHOOL_FK"));
     rows.Add("DV_SCHOOL_FK", school);
-    auto* ambt = Named<TQumoLookupEdit>(S("LUHoofdambt"), details);
-    ambt->SetLookupDataSet(FAmbten, S("AM_ID"), S("AM_OMSCHRIJVING"));
+    auto* ambt = Screencontrols::Lookup(details, "LUHoofdambt", FAmbten, "AM_ID", "AM_OMSCHRIJVING");
     ambt->Bind(FSource, S("DV_HOOFDAMBT_FK"));
     rows.Add("DV_HOOFDAMBT_FK", ambt);
     rows.Check("DV_HOOFDINSTELLING", "CBHoofdinstelling", S("Hoofd&instelling"));
     rows.Check("DV_ACTIEF", "CBActief", S("A&ctief"));
     rows.Param("DV_HOOFDFUNCTIE_FKP", "LUHoofdfunctie", "DVHF");
-    auto* standplaats = Named<TQumoLookupEdit>(S("LUStandplaats"), details);
-    standplaats->SetLookupDataSet(FStandplaatsen, S("VP_ID"), S("VP_NAAM"));
+    auto* standplaats = Screencontrols::Lookup(details, "LUStandplaats", FStandplaatsen, "VP_ID", "VP_NAAM");
     standplaats->Bind(FSource, S("DV_STANDPLAATS_FK"));
     rows.Add("DV_STANDPLAATS_FK", standplaats);
     rows.Param("DV_ONTSLAGCODE_FKP", "LUOntslagcode", "ONTS");

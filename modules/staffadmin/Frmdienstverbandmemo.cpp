@@ -1,6 +1,8 @@
 #include "Frmdienstverbandmemo.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -31,9 +33,7 @@ TDienstverbandMemoForm::TDienstverbandMemoForm(QWidget* parent, int typeRecord, 
     SetGroup(S("Dienstverband"));
     SetDefaultBrowserForm(S("TDienstVerbandForm"));
     FMemo = CreateClientDataSet(S(cMemoProvider), S("CDSDienstverbandMemo"));
-    FMemo->SetIDField(S("DVM_ID"));
-    FMemo->SetChangedByField(S("DVM_VERANDERDDOOR"));
-    FMemo->SetChangedOnField(S("DVM_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FMemo, "DVM_");
     FSource = CreateDataSource(FMemo);
     SetMainDataSource(FSource);
     SetMasterKey(FMemo, S("DV_ID"));
@@ -64,11 +64,10 @@ TDienstverbandMemoForm::TDienstverbandMemoForm(QWidget* parent, int typeRecord, 
     };
     FMemo->AfterInsert = [this](TDataSet& dataSet) { NewRecord(dataSet); };
 
-    auto* tools = Named<QToolBar>(S("TBMemo"), this);
-    tools->addActions(RecordActions());
-    auto* grid = Named<TQumoDBgrid>(S("GRMemo"), this);
-    grid->SetDataSource(FSource);
-    auto* detail = Named<QWidget>(S("PNRecord"), this);
+    auto* tools = CreateRecordToolBar(S("TBMemo"));
+    auto* grid = Screencontrols::Grid(this, "GRMemo", FSource);
+    auto* detail = new QWidget(this);
+    detail->setObjectName(S("PNRecord"));
     Pstabs::TFieldRows rows(detail, FSource);
     rows.Param("DVM_TYPE_FKP", "LUType", typeList);
     rows.Edit("DVM_OMSCHRIJVING", "EDOmschrijving");

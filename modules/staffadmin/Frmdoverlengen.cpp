@@ -1,6 +1,7 @@
 #include "Frmdoverlengen.h"
 
 #include "Adminprefs.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -133,13 +134,17 @@ TDOVerlengenBaseForm::TDOVerlengenBaseForm(QWidget* parent) : TQumoDBForm(parent
     FDSRows = CreateDataSource(FRows);
     SetMainDataSource(FDSRows);
 
-    FVorigeEinddatum = Named<QLabel>(S("LVorigeEinddatum"), this);
-    FEinddatum = Named<TQumoDBDateEdit>(S("EDEinddatum"), this);
-    FGeldigheid = Named<TQumoDBDateEdit>(S("EDGeldigheidsdatum"), this);
-    FRLsAanmaken = Named<QCheckBox>(S("CBRLsAanmaken"), this);
-    FRLPanel = Named<QWidget>(S("PRL"), this);
-    FGrid = Named<TQumoDBgrid>(S("GRVerlengen"), this);
-    FGrid->SetDataSource(FDSRows);
+    FVorigeEinddatum = new QLabel(this);
+    FVorigeEinddatum->setObjectName(S("LVorigeEinddatum"));
+    FEinddatum = new TQumoDBDateEdit(this);
+    FEinddatum->setObjectName(S("EDEinddatum"));
+    FGeldigheid = new TQumoDBDateEdit(this);
+    FGeldigheid->setObjectName(S("EDGeldigheidsdatum"));
+    FRLsAanmaken = new QCheckBox(this);
+    FRLsAanmaken->setObjectName(S("CBRLsAanmaken"));
+    FRLPanel = new QWidget(this);
+    FRLPanel->setObjectName(S("PRL"));
+    FGrid = Screencontrols::Grid(this, "GRVerlengen", FDSRows);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FBUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("&Voorbereiden"), this);
     FBAnnuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
@@ -533,8 +538,7 @@ TDOVerlengenAlleInstellingenForm::TDOVerlengenAlleInstellingenForm(QWidget* pare
     top->addRow(S("&Geldigheidsdatum"), FGeldigheid);
     FRLsAanmaken->setText(S("RL's aanmaken"));
     FRLsAanmaken->setVisible(false);
-    auto* instellingen = Named<TQumoDBgrid>(S("GRInstellingen"), FRLPanel);
-    instellingen->SetDataSource(FDSInstellingen);
+    auto* instellingen = Screencontrols::Grid(FRLPanel, "GRInstellingen", FDSInstellingen);
     instellingen->SetCheckField(S("J_BOOLEAN1"));
     auto* rl = new QFormLayout;
     FLUHoofdstructuur = NewLookup(FRLPanel, "LUHoofdstructuur", FHoofdstructuren, "P_ID", "P_CODE");

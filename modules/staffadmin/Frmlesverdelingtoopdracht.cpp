@@ -1,6 +1,7 @@
 #include "Frmlesverdelingtoopdracht.h"
 
 #include "Iscolor.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -98,9 +99,7 @@ TLesVerdelingNaarOpdrachtForm::TLesVerdelingNaarOpdrachtForm(QWidget* parent) : 
             dataSet.FieldByName(S(hidden))->SetVisible(false);
     };
     // Only shows.
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FTop = Named<QWidget>(S("PTop"), this);
     auto* top = new QHBoxLayout(FTop);

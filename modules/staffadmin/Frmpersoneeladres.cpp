@@ -4,7 +4,9 @@
 #include "Fraselectgemeente.h"
 #include "Frmpersonamelding.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "Rllink.h"
+#include "Screencontrols.h"
 #include "checks/Omrekening.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -59,9 +61,7 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     // them off for the previous screen only).
     OfferRL5() = OfferRL6() = true;
     FAdressen = CreateClientDataSet(S(cAdresProvider), S("CDSPersoneelAdressen"));
-    FAdressen->SetIDField(S("PA_ID"));
-    FAdressen->SetChangedByField(S("PA_VERANDERDDOOR"));
-    FAdressen->SetChangedOnField(S("PA_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FAdressen, "PA_");
     FAdresSource = CreateDataSource(FAdressen);
     SetMainDataSource(FAdresSource);
     SetMasterKey(FAdressen, S("PS_ID"));
@@ -93,16 +93,14 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     FAdressen->BeforeDelete = [this](TDataSet&) { BeforeDelete(); };
     FAdressen->AddAppliedNotification([this](TQumoClientDataSet&) { Committed(); });
 
-    auto* tools = Named<QToolBar>(S("TBAdres"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBAdres"));
     tools->addSeparator();
     FAMelding = tools->addAction(S("Melding"));
     FAMelding->setObjectName(S("AMelding"));
     FAMelding->setToolTip(S("Zerozu melding aanmaken"));
     connect(FAMelding, &QAction::triggered, this, Guarded([this] { AMeldingExecute(); }));
 
-    auto* grid = Named<TQumoDBgrid>(S("GRAdressen"), this);
-    grid->SetDataSource(FAdresSource);
+    auto* grid = Screencontrols::Grid(this, "GRAdressen", FAdresSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FAdresSource);
     rows.Param("PA_TYPEADRES_FKP", "LUTypeAdres", "TPAD");

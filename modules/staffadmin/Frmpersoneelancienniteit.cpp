@@ -1,6 +1,9 @@
 #include "Frmpersoneelancienniteit.h"
 
 #include "Frmancienniteitparams.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -185,10 +188,8 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
     FTSPartitie->setObjectName(S("TSPartitie"));
     {
         auto* bonus = new QFormLayout();
-        auto* edBonus = Named<TQumoDBEdit>(S("EDBonus"), FTSPartitie);
-        edBonus->Bind(FDSDienst, S("PS_ANCBONUS"));
-        auto* edMalus = Named<TQumoDBEdit>(S("EDMalus"), FTSPartitie);
-        edMalus->Bind(FDSDienst, S("PS_ANCMALUS"));
+        auto* edBonus = Screencontrols::Bound<TQumoDBEdit>(FTSPartitie, "EDBonus", FDSDienst, "PS_ANCBONUS");
+        auto* edMalus = Screencontrols::Bound<TQumoDBEdit>(FTSPartitie, "EDMalus", FDSDienst, "PS_ANCMALUS");
         bonus->addRow(S("Ancienniteit &bonus"), edBonus);
         bonus->addRow(S("Ancienniteit &malus"), edMalus);
         static_cast<QVBoxLayout*>(FTSPartitie->layout())->addLayout(bonus);
@@ -236,8 +237,7 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
                       V{"datum", "AP_GELDIGOP", "Geldig op"},
                       V{"ancom", "AP_OVERGANGSMAATREGEL_FKP", "Overgangs maatregel"}});
     // The staff record is edited here, never made or removed.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     FDSDienst->OnStateChange = [this](TDataSource&) {
         FACalc->setEnabled(FDienst->Active() && !FDienst->IsEmpty());
     };
@@ -320,9 +320,7 @@ TPersoneelAncienniteitForm::~TPersoneelAncienniteitForm()
 void TPersoneelAncienniteitForm::MaakDatasets()
 {
     FDienst = CreateClientDataSet(S("DSPDienstAncienniteit"), S("CDSDienstAncienniteit"));
-    FDienst->SetIDField(S("PS_ID"));
-    FDienst->SetChangedByField(S("PS_VERANDERDDOOR"));
-    FDienst->SetChangedOnField(S("PS_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDienst, "PS_");
     FDSDienst = CreateDataSource(FDienst);
     SetMainDataSource(FDSDienst);
     SetMasterKey(FDienst, S("PS_ID"));

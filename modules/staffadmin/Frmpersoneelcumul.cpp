@@ -3,7 +3,9 @@
 #include "Adminprefs.h"
 #include "Fraselectgemeente.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "Rllink.h"
+#include "Screencontrols.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -47,9 +49,7 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FCumul = CreateClientDataSet(S(cCumulProvider), S("CDSPersoneelCumul"));
-    FCumul->SetIDField(S("PC_ID"));
-    FCumul->SetChangedByField(S("PC_VERANDERDDOOR"));
-    FCumul->SetChangedOnField(S("PC_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FCumul, "PC_");
     FSource = CreateDataSource(FCumul);
     SetMainDataSource(FSource);
     SetMasterKey(FCumul, S("PS_ID"));
@@ -97,15 +97,13 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
     };
     FCumul->BeforeClose = [this](TDataSet&) { BeforeClose(); };
 
-    auto* tools = Named<QToolBar>(S("TBCumul"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBCumul"));
     tools->addSeparator();
     FAMelding = tools->addAction(S("Melding"));
     FAMelding->setObjectName(S("AMelding"));
     FAMelding->setToolTip(S("Zerozu melding aanmaken"));
     connect(FAMelding, &QAction::triggered, this, Guarded([this] { AMeldingExecute(); }));
-    auto* grid = Named<TQumoDBgrid>(S("GRCumul"), this);
-    grid->SetDataSource(FSource);
+    auto* grid = Screencontrols::Grid(this, "GRCumul", FSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FSource);
     rows.Date("PC_VAN", "EDVan");

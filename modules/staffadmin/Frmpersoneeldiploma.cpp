@@ -1,6 +1,8 @@
 #include "Frmpersoneeldiploma.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -37,9 +39,7 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FDiploma = CreateClientDataSet(S(cDiplomaProvider), S("CDSPersoneelDiploma"));
-    FDiploma->SetIDField(S("DP_ID"));
-    FDiploma->SetChangedByField(S("DP_VERANDERDDOOR"));
-    FDiploma->SetChangedOnField(S("DP_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDiploma, "DP_");
     FSource = CreateDataSource(FDiploma);
     SetMainDataSource(FSource);
     SetMasterKey(FDiploma, S("PS_ID"));
@@ -75,11 +75,10 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     FDiploma->BeforeInsert = [this](TDataSet& dataSet) { FAantal = dataSet.Active() ? dataSet.RecordCount() : 0; };
     FDiploma->AfterInsert = [this](TDataSet& dataSet) { AfterInsert(dataSet); };
 
-    auto* tools = Named<QToolBar>(S("TBDiploma"), this);
-    tools->addActions(RecordActions());
-    auto* grid = Named<TQumoDBgrid>(S("GRDiploma"), this);
-    grid->SetDataSource(FSource);
-    FDetail = Named<QWidget>(S("TSDetail"), this);
+    auto* tools = CreateRecordToolBar(S("TBDiploma"));
+    auto* grid = Screencontrols::Grid(this, "GRDiploma", FSource);
+    FDetail = new QWidget(this);
+    FDetail->setObjectName(S("TSDetail"));
     Pstabs::TFieldRows rows(FDetail, FSource);
     rows.Edit("DP_VOLGORDE", "EDVolgorde");
     rows.Edit("DP_GETUIGSCHRIFT", "EDGetuigschrift");
@@ -89,12 +88,11 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     rows.Param("DP_NIVEAU_FKP", "LUNiveau", "DPNI");
     rows.Date("DP_PERIODE", "EDPeriode");
     rows.Edit("DP_OPMERKING", "EDOpmerking");
-    auto* school = Named<TQumoLookupEdit>(S("LUSchool"), FDetail);
-    school->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
+    auto* school = Screencontrols::Lookup(FDetail, "LUSchool", FScholen, "SC_ID", "SC_NAAM");
     school->Bind(FSource, S("DP_SCHOOL_FK"));
     rows.Add("DP_SCHOOL_FK", school);
-    auto* bewijs = Named<TQumoLookupEdit>(S("LUBekwaamheidsBewijs"), FDetail);
-    bewijs->SetLookupDataSet(FBewijzen, S("BB_ID"), S("BB_OMSCHRIJVING"));
+    auto* bewijs =
+        Screencontrols::Lookup(FDetail, "LUBekwaamheidsBewijs", FBewijzen, "BB_ID", "BB_OMSCHRIJVING");
     bewijs->Bind(FSource, S("DP_BEKWAAMHEIDSBEWIJS_FK"));
     rows.Add("DP_BEKWAAMHEIDSBEWIJS_FK", bewijs);
     rows.Edit("DP_DIPLOMABONIFICATIE", "EDDiplomabonificatie");

@@ -5,7 +5,9 @@
 #include "Frmdaterange.h"
 #include "Frmdoverlengen.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "Rllink.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -134,9 +136,7 @@ TPersoneelDOForm::TPersoneelDOForm(QWidget* parent) : TQumoDBForm(parent)
     FHoof = Pstabs::ParamList(*this, S("HOOF"));
 
     FDO = CreateClientDataSet(S(cDOProvider), S("CDSDienstOnderbrekingen"));
-    FDO->SetIDField(S("DO_ID"));
-    FDO->SetChangedByField(S("DO_VERANDERDDOOR"));
-    FDO->SetChangedOnField(S("DO_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDO, "DO_");
     for (const auto& [name, type, size] : {std::tuple{"DO_CODE", TFieldType::ftString, 10},
                                            std::tuple{"DO_TYPE", TFieldType::ftString, 10},
                                            std::tuple{"DO_OMSCHRIJVING", TFieldType::ftString, 200},
@@ -192,9 +192,7 @@ TPersoneelDOForm::TPersoneelDOForm(QWidget* parent) : TQumoDBForm(parent)
     };
 
     FOpdrachtBijDO = CreateClientDataSet(S(cOpdrachtBijDOProvider), S("CDSOpdrachtBijDO"));
-    FOpdrachtBijDO->SetIDField(S("OD_ID"));
-    FOpdrachtBijDO->SetChangedByField(S("OD_VERANDERDDOOR"));
-    FOpdrachtBijDO->SetChangedOnField(S("OD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FOpdrachtBijDO, "OD_");
     FOpdrachtBijDO->AddCalcField(S("OD_DESCRIPTION"), TFieldType::ftString, 120);
     FOpdrachtBijDO->OnCalcFields = [this](TDataSet& dataSet) {
         QString text;
@@ -330,8 +328,7 @@ void TPersoneelDOForm::BuildLayout()
             }));
     topLayout->addWidget(captions);
 
-    auto* tools = Named<QToolBar>(S("TBDienstOnderbrekingen"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBDienstOnderbrekingen"));
     tools->addSeparator();
     FAVerlengen = tools->addAction(glyph(abmVerlengen), S("&Verlengen"));
     FAVerlengen->setObjectName(S("AVerlengen"));
@@ -345,8 +342,7 @@ void TPersoneelDOForm::BuildLayout()
     FADagen->setObjectName(S("ADagen"));
     connect(FADagen, &QAction::triggered, this, Guarded([this] { ADagenExecute(); }));
 
-    auto* grid = Named<TQumoDBgrid>(S("GRDienstOnderbrekingen"), this);
-    grid->SetDataSource(FDSDO);
+    auto* grid = Screencontrols::Grid(this, "GRDienstOnderbrekingen", FDSDO);
 
     FPages = Named<QTabWidget>(S("PCDienstOnderbreking"), this);
     FPages->addTab(BuildDOPage(), S("&Dienstonderbreking"));
@@ -371,8 +367,7 @@ void TPersoneelDOForm::BuildLayout()
 
     auto* vervangers = Named<QWidget>(S("TSVervangers"), FPages);
     auto* vervangersLayout = new QVBoxLayout(vervangers);
-    auto* vervangersGrid = Named<TQumoDBgrid>(S("GRVervangers"), vervangers);
-    vervangersGrid->SetDataSource(FDSVervangers);
+    auto* vervangersGrid = Screencontrols::Grid(vervangers, "GRVervangers", FDSVervangers);
     vervangersGrid->OnDblClick = Guarded([this] {
         if (FVervangers->Active() && !FVervangers->IsEmpty())
             OpenFormLink(S("Opdrachten vervanger"));
@@ -425,8 +420,8 @@ QWidget* TPersoneelDOForm::BuildDOPage()
         const auto lift = qScopeGuard([this] { FCodes->ClearFilterDates(); });
         return code->RunDialog(id);
     };
-    auto* omschrijving = Named<TQumoDBEdit>(S("LOmschrijving"), codeRow);
-    omschrijving->Bind(FDSDO, S("DO_OMSCHRIJVING"));
+    auto* omschrijving =
+        Screencontrols::Bound<TQumoDBEdit>(codeRow, "LOmschrijving", FDSDO, "DO_OMSCHRIJVING");
     omschrijving->setFrame(false);
     codeLayout->addWidget(code);
     codeLayout->addWidget(omschrijving, 1);
@@ -456,9 +451,9 @@ QWidget* TPersoneelDOForm::BuildDOPage()
     auto* typeRow = new QWidget(page);
     auto* typeLayout = new QHBoxLayout(typeRow);
     typeLayout->setContentsMargins(0, 0, 0, 0);
-    FRLTypeLabel = Named<QLabel>(S("LRLType"), S("Zenden met RL"), typeRow);
-    auto* type = Named<TQumoDBEdit>(S("EDType"), typeRow);
-    type->Bind(FDSDO, S("DO_TYPE"));
+    FRLTypeLabel = new QLabel(S("Zenden met RL"), typeRow);
+    FRLTypeLabel->setObjectName(S("LRLType"));
+    auto* type = Screencontrols::Bound<TQumoDBEdit>(typeRow, "EDType", FDSDO, "DO_TYPE");
     type->setReadOnly(true);
     FRLTypeEdit = type;
     typeLayout->addWidget(FRLTypeLabel);
@@ -496,13 +491,11 @@ QWidget* TPersoneelDOForm::BuildOpdrachtenPage()
         FLinkActions << action;
     }
     layout->addWidget(tools);
-    auto* grid = Named<TQumoDBgrid>(S("GROpdrachtBijDO"), page);
-    grid->SetDataSource(FDSOpdrachtBijDO);
+    auto* grid = Screencontrols::Grid(page, "GROpdrachtBijDO", FDSOpdrachtBijDO);
     layout->addWidget(grid, 1);
     auto* detail = new QWidget(page);
     Pstabs::TFieldRows rows(detail, FDSOpdrachtBijDO);
-    auto* opdracht = Named<TQumoLookupEdit>(S("LUOpdracht"), detail);
-    opdracht->SetLookupDataSet(FSelectOpdracht, S("OP_ID"), S("OP_DESCRIPTION"));
+    auto* opdracht = Screencontrols::Lookup(detail, "LUOpdracht", FSelectOpdracht, "OP_ID", "OP_DESCRIPTION");
     opdracht->Bind(FDSOpdrachtBijDO, S("OD_OPDRACHT_FK"));
     rows.Add("OD_OPDRACHT_FK", opdracht);
     rows.Edit("OD_UREN", "EDODUren");

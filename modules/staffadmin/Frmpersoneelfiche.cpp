@@ -10,6 +10,7 @@
 #include "Iscolor.h"
 #include "Mgrfoto.h"
 #include "Psnummers.h"
+#include "Recordkeys.h"
 #include "Rllink.h"
 #include "checks/Bankiban.h"
 #include "checks/Insz.h"
@@ -135,9 +136,7 @@ TPersoneelFicheForm::TPersoneelFicheForm(QWidget* parent) : TQumoDBForm(parent)
         setting.Value() = true;
 
     FFiche = CreateClientDataSet(S(cFicheProvider), S("CDSPersoneelFiche"));
-    FFiche->SetIDField(S("PS_ID"));
-    FFiche->SetChangedByField(S("PS_VERANDERDDOOR"));
-    FFiche->SetChangedOnField(S("PS_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FFiche, "PS_");
     FFiche->AddCalcField(S("GeslachtOmschrijving"), TFieldType::ftString, 25);
     FFiche->AddCalcField(S("HeeftHandtekening"), TFieldType::ftBoolean);
     FFiche->OnCalcFields = [](TDataSet& dataSet) {
@@ -161,9 +160,7 @@ TPersoneelFicheForm::TPersoneelFicheForm(QWidget* parent) : TQumoDBForm(parent)
     SetSaveOnPrint(true);
 
     FAdres = CreateClientDataSet(S(cAdresProvider), S("CDSAdres"));
-    FAdres->SetIDField(S("PA_ID"));
-    FAdres->SetChangedByField(S("PA_VERANDERDDOOR"));
-    FAdres->SetChangedOnField(S("PA_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FAdres, "PA_");
     FAdresSource = CreateDataSource(FAdres);
 
     FFreeStamboek = CreateClientDataSet(S(cFreeStamboekProvider), S("CDSFreeStamboek"));
@@ -312,8 +309,7 @@ TSettingsFrameClass TPersoneelFicheForm::SettingsFrameClass() const
 
 void TPersoneelFicheForm::BuildControls()
 {
-    auto* tools = Named<QToolBar>(S("TBFiche"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBFiche"));
     tools->addSeparator();
     const struct
     {

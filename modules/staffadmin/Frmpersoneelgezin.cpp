@@ -5,7 +5,10 @@
 #include "Frapersoneelfiscaal.h"
 #include "Frmpersonamelding.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
 #include "Rllink.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -63,18 +66,13 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FPartner = CreateClientDataSet(S(cPartnerProvider), S("CDSPersoneelPartner"));
-    FPartner->SetIDField(S("PS_ID"));
-    FPartner->SetChangedByField(S("PS_VERANDERDDOOR"));
-    FPartner->SetChangedOnField(S("PS_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FPartner, "PS_");
     FPartnerSource = CreateDataSource(FPartner);
     SetMainDataSource(FPartnerSource);
     SetMasterKey(FPartner, S("PS_ID"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     FGezin = CreateClientDataSet(S(cGezinProvider), S("CDSPersoneelGezin"));
-    FGezin->SetIDField(S("PG_ID"));
-    FGezin->SetChangedByField(S("PG_VERANDERDDOOR"));
-    FGezin->SetChangedOnField(S("PG_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FGezin, "PG_");
     FGezinSource = CreateDataSource(FGezin);
     SetMasterKey(FGezin, S("PS_ID"));
     FVerwantschap = Pstabs::ParamList(*this, S("PGVS"));
@@ -126,8 +124,7 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     FGezin->AfterPost = [this](TDataSet&) { OfferRL(); };
     FGezin->AddAppliedNotification([this](TQumoClientDataSet&) { Committed(); });
 
-    auto* tools = Named<QToolBar>(S("TBGezin"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBGezin"));
     tools->addSeparator();
     FAMelding = tools->addAction(S("Melding"));
     FAMelding->setObjectName(S("AMelding"));
@@ -168,8 +165,7 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     QAction* weg = kindTools->addAction(S("Verwijderen"));
     weg->setObjectName(S("AVerwijderKind"));
     connect(weg, &QAction::triggered, this, Guarded([this] { VerwijderKind(); }));
-    auto* kindGrid = Named<TQumoDBgrid>(S("GRKinderen"), kinderen);
-    kindGrid->SetDataSource(FGezinSource);
+    auto* kindGrid = Screencontrols::Grid(kinderen, "GRKinderen", FGezinSource);
     auto* kindDetail = new QWidget(kinderen);
     Pstabs::TFieldRows kind(kindDetail, FGezinSource);
     kind.Edit("PG_VOORNAAM", "EDKindVoornaam");

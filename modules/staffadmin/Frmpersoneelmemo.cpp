@@ -1,6 +1,8 @@
 #include "Frmpersoneelmemo.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -23,9 +25,7 @@ TPersoneelMemoForm::TPersoneelMemoForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Memo"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FMemo = CreateClientDataSet(S(cMemoProvider), S("CDSPersoneelMemo"));
-    FMemo->SetIDField(S("PM_ID"));
-    FMemo->SetChangedByField(S("PM_VERANDERDDOOR"));
-    FMemo->SetChangedOnField(S("PM_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FMemo, "PM_");
     FSource = CreateDataSource(FMemo);
     SetMainDataSource(FSource);
     SetMasterKey(FMemo, S("PS_ID"));
@@ -48,10 +48,8 @@ TPersoneelMemoForm::TPersoneelMemoForm(QWidget* parent) : TQumoDBForm(parent)
             dataSet.FieldByName(S("PM_DATUM"))->SetAsDate(QDate::currentDate());
     };
 
-    auto* tools = Named<QToolBar>(S("TBMemo"), this);
-    tools->addActions(RecordActions());
-    auto* grid = Named<TQumoDBgrid>(S("GRMemo"), this);
-    grid->SetDataSource(FSource);
+    auto* tools = CreateRecordToolBar(S("TBMemo"));
+    auto* grid = Screencontrols::Grid(this, "GRMemo", FSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FSource);
     rows.Param("PM_TYPE_FKP", "LUType", "PSMM");

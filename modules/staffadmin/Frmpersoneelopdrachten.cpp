@@ -6,6 +6,8 @@
 #include "Frmlesverdelingtoopdracht.h"
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -197,9 +199,7 @@ TPersoneelOpdrachtenForm::TPersoneelOpdrachtenForm(QWidget* parent) : TQumoDBFor
     FHSID.fill(-1);
 
     FSource = CreateClientDataSet(S(cOpdrachtenProvider), S("CDSSourceData"));
-    FSource->SetIDField(S("OP_ID"));
-    FSource->SetChangedByField(S("OP_VERANDERDDOOR"));
-    FSource->SetChangedOnField(S("OP_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FSource, "OP_");
     SetMasterKey(FSource, S("PS_ID"));
     FSource->AfterOpen = [this](TDataSet&) { SourceAfterOpen(); };
     CreateWorkingCopy();
@@ -303,9 +303,7 @@ void TPersoneelOpdrachtenForm::CreateWorkingCopy()
         FOpdrachten->Params().CreateParam(TFieldType::ftUnknown, S(name));
     FOpdrachten->ParamByName(S("IS_ID"))->SetValue(-1);
     FOpdrachten->ParamByName(S("IsFilter"))->SetValue(0);
-    FOpdrachten->SetIDField(S("OP_ID"));
-    FOpdrachten->SetChangedByField(S("OP_VERANDERDDOOR"));
-    FOpdrachten->SetChangedOnField(S("OP_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FOpdrachten, "OP_");
     FOpdrachten->AddCalcField(S("OP_UITUV"), TFieldType::ftBoolean);
     FOpdrachten->AddCalcField(S("OP_BetalingStart"), TFieldType::ftDate);
     FOpdrachten->AddCalcField(S("OP_BetalingEind"), TFieldType::ftDate);
@@ -440,11 +438,9 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     lesverdeling->setDefaultAction(FAFromLesVerdeling);
     topLayout->addWidget(lesverdeling);
 
-    auto* tools = Named<QToolBar>(S("TBOpdrachten"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBOpdrachten"));
 
-    FGrid = Named<TQumoDBgrid>(S("GROpdrachten"), this);
-    FGrid->SetDataSource(FDSOpdrachten);
+    FGrid = Screencontrols::Grid(this, "GROpdrachten", FDSOpdrachten);
     FGrid->SetReadOnly(true);
     for (const char* flag :
          {"OP_TAO", "OP_INRL", "OP_INPERS", "OP_INDIENSTATTEST", "OP_INOVEREENKOMST", "OP_PLAGEOPDRACHT"})
@@ -456,8 +452,8 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     FPages = Named<QTabWidget>(S("PCOpdracht"), this);
     auto* opdracht = Named<QWidget>(S("TSOpdracht"), FPages);
     Pstabs::TFieldRows rows(opdracht, FDSOpdrachten);
-    auto* dienstverband = Named<TQumoLookupEdit>(S("LEDienstVerband"), opdracht);
-    dienstverband->SetLookupDataSet(FLookupDienstVerband, S("DV_ID"), S("SC_NAAM"));
+    auto* dienstverband =
+        Screencontrols::Lookup(opdracht, "LEDienstVerband", FLookupDienstVerband, "DV_ID", "SC_NAAM");
     dienstverband->Bind(FDSOpdrachten, S("OP_DIENSTVERBAND_FK"));
     rows.Add("OP_DIENSTVERBAND_FK", dienstverband);
     rows.Date("OP_BEGINDATUM", "EDBeginDatum");
@@ -466,16 +462,14 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     rows.Edit("OP_VOLLEDIGEUREN", "EDVolledigeUren");
     rows.Param("OP_ADMTOESTAND_FKP", "LUAdmToestand", "ADTS");
     rows.Param("OP_HOOFDSTRUCTUUR_FKP", "LUHoofdstructuur", "HOOF");
-    auto* ambt = Named<TQumoLookupEdit>(S("LEAmbt"), opdracht);
-    ambt->SetLookupDataSet(FAmbt, S("AM_ID"), S("AM_OMSCHRIJVING"));
+    auto* ambt = Screencontrols::Lookup(opdracht, "LEAmbt", FAmbt, "AM_ID", "AM_OMSCHRIJVING");
     ambt->Bind(FDSOpdrachten, S("OP_AMBT_FK"));
     rows.Add("OP_AMBT_FK", ambt);
-    auto* vak = Named<TQumoLookupEdit>(S("LEVak"), opdracht);
-    vak->SetLookupDataSet(FVak, S("OV_ID"), S("OV_OMSCHRIJVING"));
+    auto* vak = Screencontrols::Lookup(opdracht, "LEVak", FVak, "OV_ID", "OV_OMSCHRIJVING");
     vak->Bind(FDSOpdrachten, S("OP_VAK_FK"));
     rows.Add("OP_VAK_FK", vak);
-    auto* gelijkstelVak = Named<TQumoLookupEdit>(S("LEGelijkstelVak"), opdracht);
-    gelijkstelVak->SetLookupDataSet(FVak, S("OV_ID"), S("OV_OMSCHRIJVING"));
+    auto* gelijkstelVak =
+        Screencontrols::Lookup(opdracht, "LEGelijkstelVak", FVak, "OV_ID", "OV_OMSCHRIJVING");
     gelijkstelVak->Bind(FDSOpdrachten, S("OP_GELIJKSTELVAK_FK"));
     rows.Add("OP_GELIJKSTELVAK_FK", gelijkstelVak);
     rows.Param("OP_GRAAD_FKP", "LUGraad", "KGGR");
@@ -529,8 +523,7 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     }
     xrows.Flag("OP_FLAGS", "CBBijbetrekking", cBitBijbetrekking, S("Bi&jbetrekking"))->setVisible(false);
     xrows.Flag("OP_FLAGS", "CBVoorlopigModulair", cBitVoorlopigModulair, S("Voorlopig modulair"));
-    auto* barema = Named<TQumoLookupEdit>(S("LEBarema"), extra);
-    barema->SetLookupDataSet(FSelectBarema, S("BA_ID"), S("BA_CODE"));
+    auto* barema = Screencontrols::Lookup(extra, "LEBarema", FSelectBarema, "BA_ID", "BA_CODE");
     barema->Bind(FDSOpdrachten, S("OP_BAREMA_FK"));
     xrows.Add("OP_BAREMA_FK", barema);
     xrows.Date("OP_GOEDKEURINGIM", "EDGoedkeuringIM");
@@ -724,9 +717,7 @@ void TPersoneelOpdrachtenForm::FillWorkingCopy()
         FOpdrachten->SetChangedOnField(QString());
         FOpdrachten->DisableControls();
         const auto restore = qScopeGuard([this] {
-            FOpdrachten->SetIDField(S("OP_ID"));
-            FOpdrachten->SetChangedByField(S("OP_VERANDERDDOOR"));
-            FOpdrachten->SetChangedOnField(S("OP_VERANDERDOP"));
+            Recordkeys::SetKeyAndStamp(FOpdrachten, "OP_");
             FOpdrachten->EnableControls();
         });
         for (int i = 0; i < FOpdrachten->FieldCount(); ++i) {

@@ -11,6 +11,8 @@
 #include "Frmpersoneelopdrachten.h"
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -181,9 +183,7 @@ void TPersoneelOpdrachtenForm::CreateRuleDatasets()
         ds.FieldByName(S("DO_DESCRIPTION"))->SetAsString(Dmperschecks::GetDODescription(ds).left(120));
     };
     FDOPerOpdracht = CreateClientDataSet(S("DSPDOBijOpdracht"), S("CDSDOPerOpdracht"));
-    FDOPerOpdracht->SetIDField(S("OD_ID"));
-    FDOPerOpdracht->SetChangedByField(S("OD_VERANDERDDOOR"));
-    FDOPerOpdracht->SetChangedOnField(S("OD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDOPerOpdracht, "OD_");
     FDOPerOpdracht->AddCalcField(S("OD_DESCRIPTION"), TFieldType::ftString, 120);
     FDOPerOpdracht->OnCalcFields = [this](TDataSet& ds) {
         QString text;
@@ -1341,14 +1341,13 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
         connect(action, &QAction::triggered, this, Guarded(a.Run));
     }
     layout->addWidget(tools);
-    auto* grid = Named<TQumoDBgrid>(S("GRDOPerOpdracht"), onderbrekingen);
-    grid->SetDataSource(FDSDOPerOpdracht);
+    auto* grid = Screencontrols::Grid(onderbrekingen, "GRDOPerOpdracht", FDSDOPerOpdracht);
     grid->SetReadOnly(true);
     layout->addWidget(grid, 1);
     auto* detail = new QWidget(onderbrekingen);
     Pstabs::TFieldRows drows(detail, FDSDOPerOpdracht);
-    auto* keuze = Named<TQumoLookupEdit>(S("LEOpdrachtDO"), detail);
-    keuze->SetLookupDataSet(FSelectOpdrachtDO, S("DO_ID"), S("DO_DESCRIPTION"));
+    auto* keuze =
+        Screencontrols::Lookup(detail, "LEOpdrachtDO", FSelectOpdrachtDO, "DO_ID", "DO_DESCRIPTION");
     keuze->Bind(FDSDOPerOpdracht, S("OD_DIENSTONDERBREKING_FK"));
     drows.Add("OD_DIENSTONDERBREKING_FK", keuze);
     drows.Edit("OD_UREN", "EDODUren");

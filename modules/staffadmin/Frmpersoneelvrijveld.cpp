@@ -1,6 +1,8 @@
 #include "Frmpersoneelvrijveld.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -28,15 +30,12 @@ TPersoneelVrijveldForm::TPersoneelVrijveldForm(QWidget* parent) : TQumoDBForm(pa
     SetTabCaption(S("Vrije Velden"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     FVrijvelden = CreateClientDataSet(S(cVrijveldenProvider), S("CDSPersoneelVrijvelden"));
-    FVrijvelden->SetIDField(S("PS_ID"));
-    FVrijvelden->SetChangedByField(S("PS_VERANDERDDOOR"));
-    FVrijvelden->SetChangedOnField(S("PS_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FVrijvelden, "PS_");
     FSource = CreateDataSource(FVrijvelden);
     SetMainDataSource(FSource);
     SetMasterKey(FVrijvelden, S("PS_ID"));
     // One row per staff member: the list adds and removes them.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     FVeldCaptions = Pstabs::ParamList(*this, S("PSVVC"));
     FVlagCaptions = Pstabs::ParamList(*this, S("PSFVC"));
     FVrijvelden->AfterOpen = [](TDataSet& dataSet) {
@@ -52,8 +51,7 @@ TPersoneelVrijveldForm::TPersoneelVrijveldForm(QWidget* parent) : TQumoDBForm(pa
         dataSet.FieldByName(S("PS_URL"))->SetDisplayLabel(S("URL"));
     };
 
-    auto* tools = Named<QToolBar>(S("TBVrijvelden"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBVrijvelden"));
 
     auto* extra = Named<QGroupBox>(S("GBExtraGegevens"), S("Extra gegevens"), this);
     Pstabs::TFieldRows car(extra, FSource);

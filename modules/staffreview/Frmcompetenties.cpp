@@ -1,6 +1,8 @@
 #include "Frmcompetenties.h"
 
 #include "Competentieregels.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -39,9 +41,7 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
     SetTabCaption(S("Competenties"));
     SetGroup(S("Personeel"));
     FCompetenties = CreateClientDataSet(S("DSPCompetenties"), S("CDSCompetenties"));
-    FCompetenties->SetIDField(S("CP_ID"));
-    FCompetenties->SetChangedByField(S("CP_VERANDERDDOOR"));
-    FCompetenties->SetChangedOnField(S("CP_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FCompetenties, "CP_");
     FCompetenties->SetIndexFieldNames(S("CP_VOLGORDE"));
     FCompetenties->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"CP_CLUSTER", "Cluster"},
@@ -62,9 +62,7 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
     auto* bron = CreateDataSource(FCompetenties);
     SetMainDataSource(bron);
     FIndicatoren = CreateClientDataSet(S("DSPCompetentieIndicatoren"), S("CDSIndicatoren"));
-    FIndicatoren->SetIDField(S("CPD_ID"));
-    FIndicatoren->SetChangedByField(S("CPD_VERANDERDDOOR"));
-    FIndicatoren->SetChangedOnField(S("CPD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FIndicatoren, "CPD_");
     FIndicatoren->SetIndexFieldNames(S("CPD_VOLGORDE"));
     FIndicatoren->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"CPD_VOLGORDE", "Volgorde"}, {"CPD_OMSCHRIJVING", "Omschrijving"}});
@@ -94,16 +92,13 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
         volg(dataSet);
     };
 
-    auto* grid = Named<TQumoDBgrid>(S("DBGCompetenties"), this);
-    grid->SetDataSource(bron);
+    auto* grid = Screencontrols::Grid(this, "DBGCompetenties", bron);
     grid->SetReadOnly(true);
 
     FPages = Named<QTabWidget>(S("PCCompetentie"), this);
     auto* fiche = new QWidget(FPages);
     auto* form = new QFormLayout(fiche);
-    auto* cluster = Named<TQumoParamLookupCombo>(S("CBCluster"), fiche);
-    cluster->SetParamType(S("CPCL"));
-    cluster->Bind(bron, S("CP_CLUSTER_FKP"));
+    auto* cluster = Screencontrols::Param(fiche, "CBCluster", "CPCL", bron, "CP_CLUSTER_FKP");
     form->addRow(S("&Cluster"), cluster);
     const auto edit = [&](const char* name, const char* field, int lengte) {
         auto* e = Named<TQumoDBEdit>(S(name), fiche);
@@ -115,18 +110,15 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
     form->addRow(S("C&ode"), edit("EDCode", "CP_CODE", 10));
     form->addRow(S("N&aam"), edit("EDNaam", "CP_NAAM", 50));
     form->addRow(S("V&olgorde"), edit("EDVolgorde", "CP_VOLGORDE", 0));
-    auto* definitie = Named<TQumoDBMemo>(S("MDefinitie"), fiche);
-    definitie->Bind(bron, S("CP_DEFINITIE"));
+    auto* definitie = Screencontrols::Bound<TQumoDBMemo>(fiche, "MDefinitie", bron, "CP_DEFINITIE");
     form->addRow(S("De&finitie"), definitie);
-    auto* technisch = Named<TQumoDBCheckFlags>(S("CBTechnisch"), fiche);
-    technisch->setText(S("&Technische competentie"));
-    technisch->Bind(bron, S("CP_FLAGS"), 0);
+    auto* technisch =
+        Screencontrols::Flag(fiche, "CBTechnisch", S("&Technische competentie"), bron, "CP_FLAGS", 0);
     form->addRow(QString(), technisch);
     FPages->addTab(fiche, S("Fiche"));
     auto* page = new QWidget(FPages);
     auto* pageLayout = new QVBoxLayout(page);
-    auto* indicatorGrid = Named<TQumoDBgrid>(S("DBGIndicatoren"), page);
-    indicatorGrid->SetDataSource(indicatoren);
+    auto* indicatorGrid = Screencontrols::Grid(page, "DBGIndicatoren", indicatoren);
     indicatorGrid->SetReadOnly(false);
     indicatorGrid->SetEditColumn(S("CPD_VOLGORDE"));
     indicatorGrid->SetEditColumn(S("CPD_OMSCHRIJVING"));
@@ -235,8 +227,7 @@ TSelectCompetentieFrame::TSelectCompetentieFrame(TQumoForm& form, QWidget* paren
     };
     FLijst->SetFiltered(true);
     FDSLijst = form.CreateDataSource(FLijst);
-    FGrid = Named<TQumoDBgrid>(S("DBGSelectCompetenties"), this);
-    FGrid->SetDataSource(FDSLijst);
+    FGrid = Screencontrols::Grid(this, "DBGSelectCompetenties", FDSLijst);
     FGrid->SetReadOnly(true);
     FCluster = Named<TQumoParamLookupCombo>(S("CBCluster"), this);
     FCluster->SetParamType(S("CPCL"));
@@ -307,8 +298,7 @@ TCompetentieKeuzeForm::TCompetentieKeuzeForm(QWidget* parent, const QString& pro
             selection.Post();
     };
 
-    FGrid = Named<TQumoDBgrid>(S("DBGRijen"), this);
-    FGrid->SetDataSource(FBron);
+    FGrid = Screencontrols::Grid(this, "DBGRijen", FBron);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FPicker->DBGCompetenties()->OnDblClick = Guarded([this] { Toevoegen(); });

@@ -2,6 +2,8 @@
 
 #include "Adminprefs.h"
 #include "Functietoewijzingregels.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -108,8 +110,7 @@ TSelectFunctieFrame::TSelectFunctieFrame(TQumoForm& form, QWidget* parent) : QWi
     FFuncties->SetFiltered(true);
     FDSFuncties = form.CreateDataSource(FFuncties);
 
-    FGrid = Named<TQumoDBgrid>(S("DBGSelectFuncties"), this);
-    FGrid->SetDataSource(FDSFuncties);
+    FGrid = Screencontrols::Grid(this, "DBGSelectFuncties", FDSFuncties);
     FGrid->SetReadOnly(true);
     FOmschrijving = Named<QLineEdit>(S("EDOmschrijving"), this);
     connect(FOmschrijving, &QLineEdit::textChanged, this, [this] { Filter(); });
@@ -160,9 +161,7 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
 
     FPicker = new TSelectFunctieFrame(*this, this);
     FFuncties = CreateClientDataSet(S(cDienstverbandFuncties), S("CDSFuncties"));
-    FFuncties->SetIDField(S("DU_ID"));
-    FFuncties->SetChangedByField(S("DU_VERANDERDDOOR"));
-    FFuncties->SetChangedOnField(S("DU_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FFuncties, "DU_");
     FFuncties->AddCalcField(S("DU_FUNCTIE"), TFieldType::ftString, 120);
     FFuncties->AddCalcField(S("DU_FUNTIECODE"), TFieldType::ftString, 10);
     FFuncties->OnCalcFields = [this](TDataSet& dataSet) {
@@ -211,8 +210,7 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
     AddReportDef(S(cLeeg), S(cLeegFile), true);
     AddReportDef(S(cPersoonlijk), S(cPersoonlijkFile));
 
-    FGrid = Named<TQumoDBgrid>(S("DBGFuncties"), this);
-    FGrid->SetDataSource(bron);
+    FGrid = Screencontrols::Grid(this, "DBGFuncties", bron);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FPicker->DBGFuncties()->OnDblClick = Guarded([this] { Toevoegen(); });
@@ -227,14 +225,11 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
     FPages = Named<QTabWidget>(S("PCDetail"), this);
     auto* detail = new QWidget(FPages);
     auto* form = new QFormLayout(detail);
-    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), detail);
-    van->Bind(bron, S("DU_VAN"));
+    auto* van = Screencontrols::Bound<TQumoDBDateEdit>(detail, "EDVan", bron, "DU_VAN");
     form->addRow(S("Van"), van);
-    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), detail);
-    tot->Bind(bron, S("DU_TOT"));
+    auto* tot = Screencontrols::Bound<TQumoDBDateEdit>(detail, "EDTot", bron, "DU_TOT");
     form->addRow(S("Tot"), tot);
-    auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), detail);
-    opmerking->Bind(bron, S("DU_OPMERKING"));
+    auto* opmerking = Screencontrols::Bound<TQumoDBMemo>(detail, "MOpmerking", bron, "DU_OPMERKING");
     form->addRow(S("Opmerkingen"), opmerking);
     FPages->addTab(detail, S("Detail"));
     // The free flags and the category and place of work are carried, not
@@ -409,9 +404,7 @@ TPersoneelFunctieInGroep::TPersoneelFunctieInGroep(QWidget* parent)
             dataSet.FieldByName(S(name))->SetVisible(true);
     };
     FHouders = CreateClientDataSet(S(cHouders), S("CDSHouders"));
-    FHouders->SetIDField(S("DU_ID"));
-    FHouders->SetChangedByField(S("DU_VERANDERDDOOR"));
-    FHouders->SetChangedOnField(S("DU_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FHouders, "DU_");
     FHouders->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"PS_STAMBOEKNUMMER", "Stamboeknummer"},
                                   {"PS_NAAM", "Naam"},
@@ -457,8 +450,7 @@ TPersoneelFunctieInGroep::TPersoneelFunctieInGroep(QWidget* parent)
 
     FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->OnChange = [this] { InstellingGekozen(); };
-    FFunctie = Named<TQumoLookupEdit>(S("LUFunctie"), this);
-    FFunctie->SetLookupDataSet(FFuncties, S("FB_ID"), S("FB_TITEL"));
+    FFunctie = Screencontrols::Lookup(this, "LUFunctie", FFuncties, "FB_ID", "FB_TITEL");
     FFunctie->OnChange = [this] { UpdateControls(); };
     auto* niveaus = new QHBoxLayout;
     for (const Functietoewijzingregels::TNiveauBox& box : Functietoewijzingregels::NiveauBoxen()) {
@@ -474,14 +466,12 @@ TPersoneelFunctieInGroep::TPersoneelFunctieInGroep(QWidget* parent)
     FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     connect(FLeegmaken, &QPushButton::clicked, this, Guarded([this] { LeegmakenClick(); }));
 
-    FGridPersoneel = Named<TQumoDBgrid>(S("DBGPersoneel"), this);
-    FGridPersoneel->SetDataSource(personeel);
+    FGridPersoneel = Screencontrols::Grid(this, "DBGPersoneel", personeel);
     FGridPersoneel->OnDblClick = Guarded([this] {
         if (FManager->GetAllowSelectCurrent())
             FManager->SelectCurrent();
     });
-    FGridHouders = Named<TQumoDBgrid>(S("DBGHouders"), this);
-    FGridHouders->SetDataSource(houders);
+    FGridHouders = Screencontrols::Grid(this, "DBGHouders", houders);
     FGridHouders->OnDblClick = Guarded([this] {
         if (FManager->GetAllowUnSelectCurrent())
             FManager->UnSelectCurrent();

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Frmpersoneelvragenlijst.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -126,8 +127,7 @@ TTeEvaluerenPersonenBasisForm::TTeEvaluerenPersonenBasisForm(QWidget* parent, co
 
     auto* paneel = new QWidget(this);
     auto* layout = new QHBoxLayout(paneel);
-    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), paneel);
-    FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Screencontrols::Lookup(paneel, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { KiesInstelling(FInstelling->GetLookupID()); };
     auto* label = new QLabel(S("&Instelling"), paneel);
     label->setBuddy(FInstelling);
@@ -314,8 +314,7 @@ TMijnEvaluatieGesprekkenForm::TMijnEvaluatieGesprekkenForm(QWidget* parent) : TQ
     AddReportDef(S(cOverzichtMijn), S("omijnevals.arf"), true);
     AddReportDef(S(cVragenlijst), QString());
 
-    auto* grid = Named<TQumoDBgrid>(S("DBGGesprekken"), this);
-    grid->SetDataSource(gesprekken);
+    auto* grid = Screencontrols::Grid(this, "DBGGesprekken", gesprekken);
     grid->SetReadOnly(true);
     FTabs = Named<QTabWidget>(S("PCGesprekken"), this);
     const char* titels[] = {"Gesprekken", "Vragenlijsten", "Documenten"};

@@ -1,5 +1,6 @@
 #include "Frmfunctiebeschrijvingevaluatie.h"
 
+#include "Recordkeys.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
@@ -86,9 +87,7 @@ TFunctieBeschrijvingEvaluatieForm::TFunctieBeschrijvingEvaluatieForm(QWidget* pa
     FVragen = CreateClientDataSet(S(cVragenProvider), S("CDSVragen"));
     FVragen->SetReadOnly(true);
     FEvaluaties = CreateClientDataSet(S(cEvaluatiesProvider), S("CDSEvaluaties"));
-    FEvaluaties->SetIDField(S("FBE_ID"));
-    FEvaluaties->SetChangedByField(S("FBE_VERANDERDDOOR"));
-    FEvaluaties->SetChangedOnField(S("FBE_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FEvaluaties, "FBE_");
     FEvaluaties->SetAutoCommit(false);
     FResultaat = CreateClientDataSet(S(cResultaatProvider), S("CDSResultaat"));
     FResultaat->SetReadOnly(true);

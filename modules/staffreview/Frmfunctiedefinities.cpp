@@ -2,6 +2,8 @@
 
 #include "Adminprefs.h"
 #include "Functiedefinitieregels.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -97,9 +99,7 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
     SetGroup(S("Personeel"));
 
     FDefinities = CreateClientDataSet(S(cDefinitieProvider), S("CDSDefinities"));
-    FDefinities->SetIDField(S("FB_ID"));
-    FDefinities->SetChangedByField(S("FB_VERANDERDDOOR"));
-    FDefinities->SetChangedOnField(S("FB_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDefinities, "FB_");
     FDefinities->ParamByName(S("FunctieType"))->SetAsInteger(cFunctieType);
     FDefinities->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"FB_CODE", "Code"}, {"FB_TITEL", "Titel"}, {"FB_VAN", "Geldig van"}, {"FB_TOT", "tot"}});
@@ -169,8 +169,7 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
     FFilterButton->setMenu(FFilterMenu);
     tools->addWidget(FFilterButton);
 
-    auto* grid = Named<TQumoDBgrid>(S("GDefinities"), this);
-    grid->SetDataSource(FDSDefinities);
+    auto* grid = Screencontrols::Grid(this, "GDefinities", FDSDefinities);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenFormLink(S("Details")); });
 
@@ -179,11 +178,9 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
     auto* form = new QFormLayout(page);
     AddRow(form, page, "Co&de", Edit(page, "EDCode", FDSDefinities, "FB_CODE", 10));
     AddRow(form, page, "&Titel", Edit(page, "EDTitel", FDSDefinities, "FB_TITEL", 80));
-    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), page);
-    van->Bind(FDSDefinities, S("FB_VAN"));
+    auto* van = Screencontrols::Bound<TQumoDBDateEdit>(page, "EDVan", FDSDefinities, "FB_VAN");
     AddRow(form, page, "Geldig v&an", van);
-    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), page);
-    tot->Bind(FDSDefinities, S("FB_TOT"));
+    auto* tot = Screencontrols::Bound<TQumoDBDateEdit>(page, "EDTot", FDSDefinities, "FB_TOT");
     AddRow(form, page, "t&ot", tot);
     auto* niveaus = new QGridLayout;
     int kolom = 0;
@@ -390,9 +387,7 @@ TFunctieDefinitieDetailsForm::TFunctieDefinitieDetailsForm(QWidget* parent) : TQ
     SetDefaultBrowserForm(TFunctieDefinitiesForm::StaticClassName());
 
     FDetails = CreateClientDataSet(S(cDetailsProvider), S("CDSDetails"));
-    FDetails->SetIDField(S("FBD_ID"));
-    FDetails->SetChangedByField(S("FBD_VERANDERDDOOR"));
-    FDetails->SetChangedOnField(S("FBD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDetails, "FBD_");
     FDetails->AddCalcField(S("FBD_AARD"), TFieldType::ftString, 50);
     FDetails->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("FBD_AARD"))->SetAsString(
@@ -431,19 +426,16 @@ TFunctieDefinitieDetailsForm::TFunctieDefinitieDetailsForm(QWidget* parent) : TQ
     AddReportDef(S(cFiche), S(cFicheFile), true);
 
     auto* tools = CreateRecordToolBar(S("TBDetails"));
-    auto* grid = Named<TQumoDBgrid>(S("GDetails"), this);
-    grid->SetDataSource(source);
+    auto* grid = Screencontrols::Grid(this, "GDetails", source);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
     AddRow(form, panel, "&Volgorde", Edit(panel, "EDVolgorde", source, "FBD_SECTIENIVEAU"));
-    auto* sectie = Named<TQumoParamLookupCombo>(S("CBSectie"), panel);
-    sectie->SetParamType(S("FBTS"));
-    sectie->Bind(source, S("FBD_SECTIETYPE_FKP"));
+    auto* sectie = Screencontrols::Param(panel, "CBSectie", "FBTS", source, "FBD_SECTIETYPE_FKP");
     AddRow(form, panel, "&Sectie", sectie);
     AddRow(form, panel, "Code", Edit(panel, "EDCode", source, "FBD_CODE", 10));
-    auto* omschrijving = Named<TQumoDBMemo>(S("MOmschrijving"), panel);
-    omschrijving->Bind(source, S("FBD_OMSCHRIJVING"));
+    auto* omschrijving =
+        Screencontrols::Bound<TQumoDBMemo>(panel, "MOmschrijving", source, "FBD_OMSCHRIJVING");
     AddRow(form, panel, "Omschrijving", omschrijving);
     auto* aard = Named<TQumoDBComboBox>(S("CBAard"), panel);
     QStringList aarden, waarden;

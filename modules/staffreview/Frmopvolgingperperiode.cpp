@@ -4,6 +4,7 @@
 #include "Dmqumoadmin.h"
 #include "Evaluatieregels.h"
 #include "Opvolgingregels.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -118,8 +119,7 @@ TOpvolgingPerPeriodeBasisForm::TOpvolgingPerPeriodeBasisForm(QWidget* parent, co
     connect(FVan, &QDateEdit::dateChanged, this, [this] { RunUserAction([this] { SelectieGewijzigd(); }); });
     connect(FTot, &QDateEdit::dateChanged, this, [this] { RunUserAction([this] { SelectieGewijzigd(); }); });
 
-    auto* grid = Named<TQumoDBgrid>(S("DBGGesprekken"), this);
-    grid->SetDataSource(FBron);
+    auto* grid = Screencontrols::Grid(this, "DBGGesprekken", FBron);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
@@ -150,9 +150,7 @@ TOpvolgingPerPeriodeBasisForm::TOpvolgingPerPeriodeBasisForm(QWidget* parent, co
     eind->setReadOnly(true);
     eind->Bind(FBron, S("EV_EINDBEOORDELING"));
     resultaatLayout->addRow(S("E&indbeoordeling"), eind);
-    auto* uitslag = Named<TQumoParamLookupCombo>(S("LUResultaat"), resultaat);
-    uitslag->SetParamType(S("PERES"));
-    uitslag->Bind(FBron, S("EV_RESULTAAT_FKP"));
+    auto* uitslag = Screencontrols::Param(resultaat, "LUResultaat", "PERES", FBron, "EV_RESULTAAT_FKP");
     uitslag->setEnabled(false);
     resultaatLayout->addRow(S("&Resultaat"), uitslag);
     auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), resultaat);

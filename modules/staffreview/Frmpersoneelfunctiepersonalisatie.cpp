@@ -1,6 +1,8 @@
 #include "Frmpersoneelfunctiepersonalisatie.h"
 
 #include "Personalisatieregels.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -90,9 +92,7 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     FDefinitieLijnen->SetReadOnly(true);
 
     FLijnen = CreateClientDataSet(S(cLijnenProvider), S("CDSLijnen"));
-    FLijnen->SetIDField(S("DUD_ID"));
-    FLijnen->SetChangedByField(S("DUD_VERANDERDDOOR"));
-    FLijnen->SetChangedOnField(S("DUD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FLijnen, "DUD_");
     FLijnen->AddCalcField(S("DUD_TYPERECORDTEKST"), TFieldType::ftString, 30);
     FLijnen->AddCalcField(S("DUD_OMSCHRIJVINGKORT"), TFieldType::ftString, 255);
     FLijnen->AddCalcField(S("DUD_NVT"), TFieldType::ftBoolean);
@@ -182,10 +182,11 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     AddReportDef(S(cPersoonlijk), S("ppers.arf"));
 
     // --- the top panel
-    FFunctie = Named<QLabel>(S("LFunctie"), this);
-    FPersoon = Named<QLabel>(S("LPersoon"), S(cOnbekend), this);
-    FSectie = Named<TQumoLookupEdit>(S("LUSectie"), this);
-    FSectie->SetLookupDataSet(FSecties, S("P_ID"), S("P_OMSCHRIJVING"));
+    FFunctie = new QLabel(this);
+    FFunctie->setObjectName(S("LFunctie"));
+    FPersoon = new QLabel(S(cOnbekend), this);
+    FPersoon->setObjectName(S("LPersoon"));
+    FSectie = Screencontrols::Lookup(this, "LUSectie", FSecties, "P_ID", "P_OMSCHRIJVING");
     FSectie->OnChange = [this] { SectieGekozen(); };
 
     FFilterKnop = Named<QToolButton>(S("BFilter"), this);
@@ -208,17 +209,15 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     tools->addAction(FOvernemen);
     tools->addAction(FOverzicht);
 
-    auto* grid = Named<TQumoDBgrid>(S("DBGLijnen"), this);
-    grid->SetDataSource(FDSLijnen);
+    auto* grid = Screencontrols::Grid(this, "DBGLijnen", FDSLijnen);
     grid->SetReadOnly(true);
 
     FDetail = new QWidget(this);
     auto* detail = new QFormLayout(FDetail);
-    auto* omschrijving = Named<TQumoDBMemo>(S("MOmschrijving"), FDetail);
-    omschrijving->Bind(FDSLijnen, S("DUD_OMSCHRIJVING"));
+    auto* omschrijving =
+        Screencontrols::Bound<TQumoDBMemo>(FDetail, "MOmschrijving", FDSLijnen, "DUD_OMSCHRIJVING");
     detail->addRow(S("O&mschrijving"), omschrijving);
-    auto* volgorde = Named<TQumoDBEdit>(S("EDVolgorde"), FDetail);
-    volgorde->Bind(FDSLijnen, S("DUD_VOLGORDE"));
+    auto* volgorde = Screencontrols::Bound<TQumoDBEdit>(FDetail, "EDVolgorde", FDSLijnen, "DUD_VOLGORDE");
     detail->addRow(S("V&olgorde"), volgorde);
     auto* code = Named<TQumoDBEdit>(S("EDCode"), FDetail);
     code->setMaxLength(10);
@@ -227,12 +226,9 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     auto* aard = Named<TQumoDBComboBox>(S("CBAard"), FDetail);
     aard->Bind(FDSLijnen, S("DUD_TYPERECORD"));
     detail->addRow(S("Aard"), aard);
-    FNVT = Named<TQumoDBCheckFlags>(S("CBNietVanToepassing"), FDetail);
-    FNVT->setText(S("N&iet van toepassing"));
-    FNVT->Bind(FDSLijnen, S("DUD_FLAGS"), 0);
-    FEvalueer = Named<TQumoDBCheckFlags>(S("CBEvalueer"), FDetail);
-    FEvalueer->setText(S("Eva&lueer"));
-    FEvalueer->Bind(FDSLijnen, S("DUD_FLAGS"), 1);
+    FNVT = Screencontrols::Flag(FDetail, "CBNietVanToepassing", S("N&iet van toepassing"), FDSLijnen,
+                                "DUD_FLAGS", 0);
+    FEvalueer = Screencontrols::Flag(FDetail, "CBEvalueer", S("Eva&lueer"), FDSLijnen, "DUD_FLAGS", 1);
     auto* vlaggen = new QHBoxLayout;
     vlaggen->addWidget(FNVT);
     vlaggen->addWidget(FEvalueer);
@@ -508,8 +504,7 @@ TCopieerPersFunctiePersonalisatieDialog::TCopieerPersFunctiePersonalisatieDialog
     : TQumoDlg(parent)
 {
     setWindowTitle(S("Overnemen personeel functie personalisatie"));
-    FLookup = Named<TQumoLookupEdit>(S("LUPersoneelslid"), this);
-    FLookup->SetLookupDataSet(collegas, S("DU_ID"), S("PS_FullInfo"));
+    FLookup = Screencontrols::Lookup(this, "LUPersoneelslid", collegas, "DU_ID", "PS_FullInfo");
     FLookup->SetLookupID(-1);
     auto* form = new QFormLayout;
     auto* label = new QLabel(S("Van &personeelslid:"), this);

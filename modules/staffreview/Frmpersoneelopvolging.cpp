@@ -6,6 +6,8 @@
 #include "Frmfunctiebeschrijvingevaluatie.h"
 #include "Frmpersoneelvragenlijst.h"
 #include "Opvolgingregels.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -145,9 +147,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     FIndicatoren = CreateClientDataSet(S(cIndicatorenProvider), S("CDSIndicatoren"));
     FIndicatoren->SetReadOnly(true);
     FCompetentieEvaluaties = CreateClientDataSet(S(cCompetentieEvaluatieProvider), S("CDSCompetentieEvaluaties"));
-    FCompetentieEvaluaties->SetIDField(S("CEV_ID"));
-    FCompetentieEvaluaties->SetChangedByField(S("CEV_VERANDERDDOOR"));
-    FCompetentieEvaluaties->SetChangedOnField(S("CEV_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FCompetentieEvaluaties, "CEV_");
     FRapporten = CreateClientDataSet(S(cRapportenProvider), S("CDSRapporten"));
     FRapporten->SetReadOnly(true);
     FPersoonData = CreateClientDataSet(S(cPersoonDataProvider), S("CDSPersoonData"));
@@ -196,9 +196,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     FDSCompetentieGrid = CreateDataSource(FCompetentieGrid);
 
     FTesten = CreateClientDataSet(S(cTestenProvider), S("CDSTesten"));
-    FTesten->SetIDField(S("PET_ID"));
-    FTesten->SetChangedByField(S("PET_VERANDERDDOOR"));
-    FTesten->SetChangedOnField(S("PET_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FTesten, "PET_");
     FTesten->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"PET_AFGELEGDOP", "Afgelegd op"}, {"PET_TESTDEFINITIE", "Vragenlijst"}});
         dataSet.HideFields({"PET_ID", "PET_EVALUATIEDEFINITIE_FK", "PET_PERSOON_FK", "PET_PERSOONTYPE",
@@ -228,9 +226,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
             dataSet.FieldByName(S("inordepers"))->SetAsString((flags & 4) != 0 ? S("+") : S("-"));
         };
     }
-    FGesprekken->SetIDField(S("EV_ID"));
-    FGesprekken->SetChangedByField(S("EV_VERANDERDDOOR"));
-    FGesprekken->SetChangedOnField(S("EV_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FGesprekken, "EV_");
     FGesprekken->BeforeOpen = [this](TDataSet&) { GesprekkenBeforeOpen(); };
     FGesprekken->AfterOpen = [this](TDataSet&) { GesprekkenAfterOpen(); };
     FGesprekken->AfterClose = [this](TDataSet&) { GesprekkenAfterClose(); };
@@ -296,8 +292,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     connect(FMail, &QAction::triggered, this, Guarded([this] { SendInvitationEmail(); }));
 
     // --- the list
-    auto* grid = Named<TQumoDBgrid>(S("DBGGesprekken"), this);
-    grid->SetDataSource(FDSGesprekken);
+    auto* grid = Screencontrols::Grid(this, "DBGGesprekken", FDSGesprekken);
     grid->SetReadOnly(true);
 
     FTabs = Named<QTabWidget>(S("PCOpvolging"), this);
@@ -317,8 +312,8 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
             form->addWidget(Titel(pagina, titel, editor), rij, kolom);
             form->addWidget(editor, rij, kolom + 1);
         };
-        auto* gepland = Named<TQumoDBDateEdit>(S("DEGepland"), pagina);
-        gepland->Bind(FDSGesprekken, S("EV_DATUMGEPLAND"));
+        auto* gepland =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEGepland", FDSGesprekken, "EV_DATUMGEPLAND");
         rijMet("&Geplande datum", gepland);
         auto* van = Named<TQumoDBEdit>(S("EDVanUur"), pagina);
         van->setInputMask(S("90:00;_"));
@@ -333,23 +328,20 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         uren->addWidget(tot);
         form->addLayout(uren, rij, 3);
         ++rij;
-        auto* werkelijk = Named<TQumoDBDateEdit>(S("DEWerkelijk"), pagina);
-        werkelijk->Bind(FDSGesprekken, S("EV_DATUMWERKELIJK"));
+        auto* werkelijk =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEWerkelijk", FDSGesprekken, "EV_DATUMWERKELIJK");
         rijMet("Wer&kelijke datum", werkelijk);
-        auto* type = Named<TQumoParamLookupCombo>(S("LUType"), pagina);
-        type->SetParamType(S("TPGPE"));
-        type->Bind(FDSGesprekken, S("EV_TYPEGESPREK_FKP"));
+        auto* type = Screencontrols::Param(pagina, "LUType", "TPGPE", FDSGesprekken, "EV_TYPEGESPREK_FKP");
         rijMet("T&ype gesprek", type, 2);
         ++rij;
-        auto* periodeVan = Named<TQumoDBDateEdit>(S("DEPeriodeVan"), pagina);
-        periodeVan->Bind(FDSGesprekken, S("EV_PERIODEVAN"));
+        auto* periodeVan =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEPeriodeVan", FDSGesprekken, "EV_PERIODEVAN");
         rijMet("&Periode van", periodeVan);
-        auto* periodeTot = Named<TQumoDBDateEdit>(S("DEPeriodeTot"), pagina);
-        periodeTot->Bind(FDSGesprekken, S("EV_PERIODETOT"));
+        auto* periodeTot =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEPeriodeTot", FDSGesprekken, "EV_PERIODETOT");
         rijMet("t&ot", periodeTot, 2);
         ++rij;
-        auto* functie = Named<TQumoLookupEdit>(S("LUFunctie"), pagina);
-        functie->SetLookupDataSet(FFuncties, S("DU_ID"), S("FB_TITEL"));
+        auto* functie = Screencontrols::Lookup(pagina, "LUFunctie", FFuncties, "DU_ID", "FB_TITEL");
         functie->Bind(FDSGesprekken, S("EV_FUNCTIE_FK"));
         rijMet("&Functie", functie);
         auto* onderwerp = Named<TQumoDBEdit>(S("EDOnderwerp"), pagina);
@@ -357,36 +349,33 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         onderwerp->Bind(FDSGesprekken, S("EV_ONDERWERP"));
         rijMet("O&nderwerp", onderwerp, 2);
         ++rij;
-        auto* evaluator1 = Named<TQumoLookupEdit>(S("LUEvaluator1"), pagina);
-        evaluator1->SetLookupDataSet(FEvaluatoren, S("PS_ID"), S("PS_NAAM"));
+        auto* evaluator1 = Screencontrols::Lookup(pagina, "LUEvaluator1", FEvaluatoren, "PS_ID", "PS_NAAM");
         evaluator1->Bind(FDSGesprekken, S("EV_EVALUATOR1_FK"));
         FEvaluatorLookups[0] = evaluator1;
         rijMet("Evaluator &1", evaluator1);
-        auto* evaluator2 = Named<TQumoLookupEdit>(S("LUEvaluator2"), pagina);
-        evaluator2->SetLookupDataSet(FEvaluatoren, S("PS_ID"), S("PS_NAAM"));
+        auto* evaluator2 = Screencontrols::Lookup(pagina, "LUEvaluator2", FEvaluatoren, "PS_ID", "PS_NAAM");
         evaluator2->Bind(FDSGesprekken, S("EV_EVALUATOR2_FK"));
         FEvaluatorLookups[1] = evaluator2;
         rijMet("Evaluator &2", evaluator2, 2);
         ++rij;
-        auto* volgt = Named<TQumoLookupEdit>(S("LUVolgtOp"), pagina);
-        volgt->SetLookupDataSet(FVorigeGesprekken, S("EV_ID"), S("EV_DATUMGEPLAND"));
+        auto* volgt =
+            Screencontrols::Lookup(pagina, "LUVolgtOp", FVorigeGesprekken, "EV_ID", "EV_DATUMGEPLAND");
         volgt->Bind(FDSGesprekken, S("EV_FUNCTIONERINGSGESPREK_FK"));
         rijMet("&Volgt op", volgt);
-        auto* weigering = Named<TQumoDBDateEdit>(S("DEWeigering"), pagina);
-        weigering->Bind(FDSGesprekken, S("EV_DATUMWEIGERING"));
+        auto* weigering =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEWeigering", FDSGesprekken, "EV_DATUMWEIGERING");
         rijMet("Datum &weigering", weigering, 2);
         ++rij;
         auto* uitstel = Named<TQumoDBEdit>(S("EDRedenUitstel"), pagina);
         uitstel->setMaxLength(80);
         uitstel->Bind(FDSGesprekken, S("EV_REDENUITSTEL"));
         rijMet("Re&den uitstel", uitstel);
-        auto* eind = Named<TQumoDBEdit>(S("EDEindbeoordeling"), pagina);
-        eind->Bind(FDSGesprekken, S("EV_EINDBEOORDELING"));
+        auto* eind = Screencontrols::Bound<TQumoDBEdit>(pagina, "EDEindbeoordeling", FDSGesprekken,
+                                                        "EV_EINDBEOORDELING");
         rijMet("E&indbeoordeling", eind, 2);
         ++rij;
-        auto* resultaat = Named<TQumoParamLookupCombo>(S("LUResultaat"), pagina);
-        resultaat->SetParamType(S("PERES"));
-        resultaat->Bind(FDSGesprekken, S("EV_RESULTAAT_FKP"));
+        auto* resultaat =
+            Screencontrols::Param(pagina, "LUResultaat", "PERES", FDSGesprekken, "EV_RESULTAAT_FKP");
         rijMet("&Resultaat", resultaat);
         auto* acties = Named<QToolButton>(S("BActies"), pagina);
         acties->setText(S("Acties..."));
@@ -398,8 +387,8 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         acties->setMenu(menu);
         form->addWidget(acties, rij, 3, Qt::AlignRight);
         ++rij;
-        auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), pagina);
-        opmerking->Bind(FDSGesprekken, S("EV_OPMERKING"));
+        auto* opmerking =
+            Screencontrols::Bound<TQumoDBMemo>(pagina, "MOpmerking", FDSGesprekken, "EV_OPMERKING");
         form->addWidget(Titel(pagina, "Op&merking", opmerking), rij, 0, Qt::AlignTop);
         form->addWidget(opmerking, rij, 1, 1, 3);
         form->setRowStretch(rij, 1);
@@ -447,17 +436,16 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         knoppen->addWidget(FTestKnop);
         knoppen->addStretch(1);
         layout->addLayout(knoppen);
-        auto* testen = Named<TQumoDBgrid>(S("DBGTesten"), pagina);
-        testen->SetDataSource(FDSTesten);
+        auto* testen = Screencontrols::Grid(pagina, "DBGTesten", FDSTesten);
         testen->SetReadOnly(true);
         layout->addWidget(testen, 1);
         auto* detail = new QFormLayout;
-        auto* definitie = Named<TQumoLookupEdit>(S("LUDefinitie"), pagina);
-        definitie->SetLookupDataSet(FDefinities, S("VD_ID"), S("VD_OMSCHRIJVING"));
+        auto* definitie =
+            Screencontrols::Lookup(pagina, "LUDefinitie", FDefinities, "VD_ID", "VD_OMSCHRIJVING");
         definitie->Bind(FDSTesten, S("PET_EVALUATIEDEFINITIE_FK"));
         detail->addRow(Titel(pagina, "&Vragenlijst", definitie), definitie);
-        auto* afgelegd = Named<TQumoDBDateEdit>(S("DEAfgelegd"), pagina);
-        afgelegd->Bind(FDSTesten, S("PET_AFGELEGDOP"));
+        auto* afgelegd =
+            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEAfgelegd", FDSTesten, "PET_AFGELEGDOP");
         detail->addRow(Titel(pagina, "&Afgelegd op", afgelegd), afgelegd);
         layout->addLayout(detail);
     }
@@ -465,8 +453,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     {
         QWidget* pagina = FPaginas[tsCompetenties];
         auto* layout = new QVBoxLayout(pagina);
-        auto* competenties = Named<TQumoDBgrid>(S("DBGCompetenties"), pagina);
-        competenties->SetDataSource(FDSCompetentieGrid);
+        auto* competenties = Screencontrols::Grid(pagina, "DBGCompetenties", FDSCompetentieGrid);
         competenties->SetReadOnly(true);
         auto* info = new QWidget(pagina);
         auto* infoLayout = new QFormLayout(info);
@@ -483,9 +470,8 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         FCompetentieTabs = Named<QTabWidget>(S("PCCompetentie"), pagina);
         auto* evaluatie = new QWidget(FCompetentieTabs);
         auto* evaluatieLayout = new QVBoxLayout(evaluatie);
-        auto* niveau = Named<TQumoParamLookupCombo>(S("LUBehaaldNiveau"), evaluatie);
-        niveau->SetParamType(S("CPVN"));
-        niveau->Bind(FDSCompetentieGrid, S("CEV_BEHAALDNIVEAU_FKP"));
+        auto* niveau = Screencontrols::Param(evaluatie, "LUBehaaldNiveau", "CPVN", FDSCompetentieGrid,
+                                             "CEV_BEHAALDNIVEAU_FKP");
         auto* niveauRij = new QHBoxLayout;
         niveauRij->addWidget(Titel(evaluatie, "Behaald &niveau:", niveau));
         niveauRij->addWidget(niveau, 1);
@@ -496,11 +482,12 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
                 }));
         niveauRij->addWidget(bewaar);
         evaluatieLayout->addLayout(niveauRij);
-        auto* beoordeling = Named<TQumoDBMemo>(S("MBeoordeling"), evaluatie);
-        beoordeling->Bind(FDSCompetentieGrid, S("CEV_BEOORDELING"));
-        auto* aandacht = Named<TQumoDBMemo>(S("MAandachtspunten"), evaluatie);
-        aandacht->Bind(FDSCompetentieGrid, S("CEV_AANDACHTSPUNTEN"));
-        FSplitters[3] = Named<QSplitter>(S("Splitter4"), Qt::Vertical, evaluatie);
+        auto* beoordeling = Screencontrols::Bound<TQumoDBMemo>(evaluatie, "MBeoordeling", FDSCompetentieGrid,
+                                                               "CEV_BEOORDELING");
+        auto* aandacht = Screencontrols::Bound<TQumoDBMemo>(evaluatie, "MAandachtspunten", FDSCompetentieGrid,
+                                                            "CEV_AANDACHTSPUNTEN");
+        FSplitters[3] = new QSplitter(Qt::Vertical, evaluatie);
+        FSplitters[3]->setObjectName(S("Splitter4"));
         auto* b = new QWidget(FSplitters[3]);
         auto* bl = new QVBoxLayout(b);
         bl->addWidget(Titel(b, "Beoordeling:", beoordeling));
@@ -535,10 +522,8 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     {
         QWidget* pagina = FPaginas[tsVerslag];
         auto* layout = new QVBoxLayout(pagina);
-        FExtra1 = Named<TQumoDBMemo>(S("MExtra1"), pagina);
-        FExtra1->Bind(FDSGesprekken, S("EV_EXTRA1"));
-        FExtra2 = Named<TQumoDBMemo>(S("MExtra2"), pagina);
-        FExtra2->Bind(FDSGesprekken, S("EV_EXTRA2"));
+        FExtra1 = Screencontrols::Bound<TQumoDBMemo>(pagina, "MExtra1", FDSGesprekken, "EV_EXTRA1");
+        FExtra2 = Screencontrols::Bound<TQumoDBMemo>(pagina, "MExtra2", FDSGesprekken, "EV_EXTRA2");
         FLabelExtra1 = Titel(pagina, "", FExtra1);
         FLabelExtra1->setObjectName(S("LExtra1"));
         FLabelExtra2 = Titel(pagina, "", FExtra2);
@@ -1376,8 +1361,7 @@ TPersoneelOpvolgingSettingsFrame::TPersoneelOpvolgingSettingsFrame(QWidget* pare
     }
     FInstellingen = FData.CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
-    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
-    FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Screencontrols::Lookup(this, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     layout->addWidget(FInstelling);
     layout->addStretch(1);
     UpdateInstelling();

@@ -3,6 +3,8 @@
 #include "Evaluatieregels.h"
 #include "Frmpersoneelvragenlijst.h"
 #include "Pickerbasis.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -82,9 +84,7 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     SetDefaultBrowserForm(S("TPSEvaluatieOverzichtIMForm"));
 
     FDefinities = CreateClientDataSet(S(cDefinitiesProvider), S("CDSDefinities"));
-    FDefinities->SetIDField(S("VD_ID"));
-    FDefinities->SetChangedByField(S("VD_VERANDERDDOOR"));
-    FDefinities->SetChangedOnField(S("VD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDefinities, "VD_");
     FDefinities->AddCalcField(S("VD_TypeTekst"), TFieldType::ftString, 30);
     FDefinities->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("VD_TypeTekst"))->SetAsString(Evaluatieregels::TypeTekst(dataSet.FieldByName(S("VD_TYPE"))->Value()));
@@ -134,9 +134,7 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("IM_ID"), S("VD_ID")});
 
     FRubrieken = CreateClientDataSet(S(cRubriekProvider), S("CDSRubrieken"));
-    FRubrieken->SetIDField(S("VDD_ID"));
-    FRubrieken->SetChangedByField(S("VDD_VERANDERDDOOR"));
-    FRubrieken->SetChangedOnField(S("VDD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FRubrieken, "VDD_");
     FRubrieken->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"VDD_CRITERIUM", "Criterium"}, {"VDD_CODE", "Code"}, {"VDD_OMSCHRIJVING", "Omschrijving"}});
         for (int i = 0; i < dataSet.FieldCount(); ++i)
@@ -162,8 +160,7 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanDelete = [this](TQumoDBForm&) { return OpFiche(); };
 
     auto* tools = CreateRecordToolBar(S("TBDefinities"));
-    auto* grid = Named<TQumoDBgrid>(S("GDefinities"), this);
-    grid->SetDataSource(FDSDefinities);
+    auto* grid = Screencontrols::Grid(this, "GDefinities", FDSDefinities);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
@@ -180,13 +177,11 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     auto* typeLabel = new QLabel(S("T&ype"), fiche);
     typeLabel->setBuddy(type);
     layout->addRow(typeLabel, type);
-    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), fiche);
-    van->Bind(FDSDefinities, S("VD_VAN"));
+    auto* van = Screencontrols::Bound<TQumoDBDateEdit>(fiche, "EDVan", FDSDefinities, "VD_VAN");
     auto* vanLabel = new QLabel(S("V&an"), fiche);
     vanLabel->setBuddy(van);
     layout->addRow(vanLabel, van);
-    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), fiche);
-    tot->Bind(FDSDefinities, S("VD_TOT"));
+    auto* tot = Screencontrols::Bound<TQumoDBDateEdit>(fiche, "EDTot", FDSDefinities, "VD_TOT");
     auto* totLabel = new QLabel(S("&Tot"), fiche);
     totLabel->setBuddy(tot);
     layout->addRow(totLabel, tot);
@@ -241,15 +236,14 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* rubrieken = new QWidget(FTabs);
     auto* rubriekLayout = new QVBoxLayout(rubrieken);
-    auto* rubriekGrid = Named<TQumoDBgrid>(S("GRubrieken"), rubrieken);
-    rubriekGrid->SetDataSource(FDSRubrieken);
+    auto* rubriekGrid = Screencontrols::Grid(rubrieken, "GRubrieken", FDSRubrieken);
     rubriekGrid->SetReadOnly(true);
     rubriekLayout->addWidget(rubriekGrid, 1);
     auto* rubriekFiche = new QFormLayout;
     AddEdit(rubriekFiche, rubrieken, "EDCriterium", FDSRubrieken, "VDD_CRITERIUM", "&Criterium", 0);
     AddEdit(rubriekFiche, rubrieken, "EDRubriekCode", FDSRubrieken, "VDD_CODE", "C&ode", 10);
-    auto* omschrijving = Named<TQumoDBMemo>(S("MRubriekOmschrijving"), rubrieken);
-    omschrijving->Bind(FDSRubrieken, S("VDD_OMSCHRIJVING"));
+    auto* omschrijving = Screencontrols::Bound<TQumoDBMemo>(rubrieken, "MRubriekOmschrijving", FDSRubrieken,
+                                                            "VDD_OMSCHRIJVING");
     auto* omschrijvingLabel = new QLabel(S("Om&schrijving"), rubrieken);
     omschrijvingLabel->setBuddy(omschrijving);
     rubriekFiche->addRow(omschrijvingLabel, omschrijving);

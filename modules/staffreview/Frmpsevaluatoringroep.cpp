@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -125,8 +126,7 @@ TPSEvaluatorInGroepForm::TPSEvaluatorInGroepForm(QWidget* parent, int scope) : T
             ScopeGekozen(*lijst);
         UpdateControls();
     };
-    FEvaluator = Named<TQumoLookupEdit>(S("LUEvaluator"), this);
-    FEvaluator->SetLookupDataSet(FKandidaten, S("PS_ID"), S("PS_NaamVolledig"));
+    FEvaluator = Screencontrols::Lookup(this, "LUEvaluator", FKandidaten, "PS_ID", "PS_NaamVolledig");
     FEvaluator->setEnabled(false);
     FEvaluator->OnChange = [this] { UpdateControls(); };
     FTweede = Named<QCheckBox>(S("CB2eEvaluator"), S("&2e evaluator?"), this);
@@ -152,8 +152,7 @@ TPSEvaluatorInGroepForm::TPSEvaluatorInGroepForm(QWidget* parent, int scope) : T
                     FRijen->RefreshFilter();
             }));
 
-    FGrid = Named<TQumoDBgrid>(S("GRijen"), this);
-    FGrid->SetDataSource(rijen);
+    FGrid = Screencontrols::Grid(this, "GRijen", rijen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
 
     auto* keuze = new QFormLayout;

@@ -1,6 +1,7 @@
 #include "Framijnleerlingopties.h"
 
 #include "Adminprefs.h"
+#include "Recordkeys.h"
 #include "types/Dbchecks.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -48,9 +49,7 @@ TMyLeerlingOptionsFrame::TMyLeerlingOptionsFrame(QWidget* parent)
     CDSSelectRollen = FData.CreateClientDataSet(S(cRollenProvider));
     CDSTypeMemo = FData.CreateClientDataSet(S(cMemoTypeProvider));
     setObjectName(S("FOptions"));
-    CDSRolMap->SetIDField(S("IE_ID"));
-    CDSRolMap->SetChangedByField(S("IE_VERANDERDDOOR"));
-    CDSRolMap->SetChangedOnField(S("IE_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSRolMap, "IE_");
     CDSTypeKlasCP->SetIndexFieldNames(S("P_CODE"));
 
     FTitel = Named<QLabel>(S("LBTitel"), S("De lijst 'Mijn leerlingen' wordt bijgewerkt als volgt:"), this);

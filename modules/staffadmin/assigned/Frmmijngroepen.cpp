@@ -7,7 +7,9 @@
 #include "Fraselectlvsrollen.h"
 #include "Framijnleerlingopties.h"
 #include "Pickerbasis.h"
+#include "Recordkeys.h"
 #include "Rolvelden.h"
+#include "Screencontrols.h"
 #include "Volgrollen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -80,9 +82,7 @@ void TMijnGroepenFrame::InitFrame()
 {
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     CDSMijnGroepen = FOwner->CreateClientDataSet(S(cLijstProvider), S("CDSMijnGroepen"));
-    CDSMijnGroepen->SetIDField(S("FA_ID"));
-    CDSMijnGroepen->SetChangedByField(S("FA_VERANDERDDOOR"));
-    CDSMijnGroepen->SetChangedOnField(S("FA_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSMijnGroepen, "FA_");
     CDSMijnGroepen->SetAutoCommit(false);
     Rolvelden::Voegtoe(*CDSMijnGroepen);
     CDSMijnGroepen->BeforeOpen = [this](TDataSet&) {
@@ -545,8 +545,7 @@ TMijnGroepenAlleScholenForm::TMijnGroepenAlleScholenForm(QWidget* parent) : TMij
     SetCaption(S("Pers Toegewezen groepen alle scholen"));
     CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     CDSInstellingen->SetReadOnly(true);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FLEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Screencontrols::Lookup(this, "LEInstelling", CDSInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
     auto* label = new QLabel(S("&Instelling"), this);
     label->setBuddy(FLEInstelling);

@@ -6,6 +6,7 @@
 #include "Dmqumoadmin.h"
 #include "Fraselectlvsrollen.h"
 #include "Framijnleerlingopties.h"
+#include "Recordkeys.h"
 #include "pupils/Mijnleerlingen.h"
 #include "Rolvelden.h"
 #include "Volgrollen.h"
@@ -87,9 +88,7 @@ TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TMijnlijstForm(paren
     FDSLLPerInstelling->OnStateChange = [this](TDataSource&) { UpdateActions(); };
 
     CDSMijnLeerlingen = CreateClientDataSet(S(cLijstProvider), S("CDSMijnLeerlingen"));
-    CDSMijnLeerlingen->SetIDField(S("FA_ID"));
-    CDSMijnLeerlingen->SetChangedByField(S("FA_VERANDERDDOOR"));
-    CDSMijnLeerlingen->SetChangedOnField(S("FA_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSMijnLeerlingen, "FA_");
     CDSMijnLeerlingen->SetAutoCommit(false);
     CDSMijnLeerlingen->SetIndexFieldNames(S("KL_CODE;KG_CODE;LL_NAAM;LL_VOORNAAM"));
     Rolvelden::Voegtoe(*CDSMijnLeerlingen);

@@ -3,6 +3,8 @@
 #include "Adminprefs.h"
 #include "Framijnleerlingopties.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -83,8 +85,7 @@ TToewijzenInGroepForm::TToewijzenInGroepForm(QWidget* parent, int jobType, bool 
     FDSPersoneel = CreateDataSource(CDSPersoneel);
     FDSPersoneel->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(FDSPersoneel);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     CDSLesverdeling = CreateClientDataSet(S(cLesverdelingProvider), S("CDSLesverdeling"));
     CDSLesverdeling->SetReadOnly(true);
 
@@ -112,9 +113,7 @@ TToewijzenInGroepForm::TToewijzenInGroepForm(QWidget* parent, int jobType, bool 
             dataSet.SetDisplayLabels({{"SJ_CODE", "Code"}, {"SJ_OMSCHRIJVING", "Omschrijving"}});
             ZetWerkjaar();
         };
-        LESchooljaar = new TQumoLookupEdit(this);
-        LESchooljaar->setObjectName(S("LESchooljaar"));
-        LESchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+        LESchooljaar = Screencontrols::Lookup(this, "LESchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
         LESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarGekozen(); }); };
         auto* jaarLabel = new QLabel(S("Schooljaar"), this);
         jaarLabel->setBuddy(LESchooljaar);
@@ -153,8 +152,7 @@ TToewijzenInGroepForm::TToewijzenInGroepForm(QWidget* parent, int jobType, bool 
     FProgress = Named<QProgressBar>(S("PBVoortgang"), this);
     FProgress->hide();
 
-    FGRPersoneel = Named<TQumoDBgrid>(S("GRPersoneel"), this);
-    FGRPersoneel->SetDataSource(FDSPersoneel);
+    FGRPersoneel = Screencontrols::Grid(this, "GRPersoneel", FDSPersoneel);
     FGRPersoneel->SetReadOnly(true);
     FGRPersoneel->SetCheckList(&FSelected, S("DV_ID"));
 

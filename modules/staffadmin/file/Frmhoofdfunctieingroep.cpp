@@ -2,6 +2,9 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -33,16 +36,13 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     SetCaption(S("PS Hoofdfunctie koppelen in groep"));
     SetTabCaption(S("Toekennen hoofdfunctie aan personeelsleden"));
     SetGroup(S("Personeel"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
 
     FHoofdFunctie = CreateClientDataSet(S(cHoofdfunctieProvider), S("CDSHoofdFunctie"));
-    FHoofdFunctie->SetIDField(S("DV_ID"));
-    FHoofdFunctie->SetChangedByField(S("DV_VERANDERDDOOR"));
-    FHoofdFunctie->SetChangedOnField(S("DV_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FHoofdFunctie, "DV_");
     FHoofdFunctie->SetCheckField(S(cSelectField));
     FHoofdFunctie->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DV_SELECTED", "?"},
@@ -68,9 +68,9 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     AddFormLink(S("Opdrachten"), S("Opdrachten"), S("TPersoneelOpdrachtenForm"));
     AddFormLink(S("Dienstonderbrekingen"), S("Dienstonderbrekingen"), S("TPersoneelDOForm"));
 
-    auto* top = Named<QWidget>(S("PTop"), this);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), top);
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    auto* top = new QWidget(this);
+    top->setObjectName(S("PTop"));
+    FLEInstelling = Screencontrols::Lookup(top, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateActions(); };
     auto* isLabel = new QLabel(S("&Instelling"), top);
@@ -107,8 +107,7 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     rij->addWidget(FCBLeegmaken);
     rij->addWidget(FBOphalen);
 
-    FGrid = Named<TQumoDBgrid>(S("GRHoofdfunctie"), this);
-    FGrid->SetDataSource(FDSHoofdFunctie);
+    FGrid = Screencontrols::Grid(this, "GRHoofdfunctie", FDSHoofdFunctie);
     FGrid->SetCheckField(S(cSelectField));
 
     FBInstellen = Named<QPushButton>(S("BHoofdfunctieInstellen"), S("Hoofdfunctie instellen"), this);

@@ -1,6 +1,8 @@
 #include "Frmpersoneelkastdocumenten.h"
 
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -38,9 +40,7 @@ TPersoneelKastDocumentenForm::TPersoneelKastDocumentenForm(QWidget* parent)
     SetCaption(S("PS Kastdocumenten"));
     SetTabCaption(S("Kastdocumenten"));
     SetGroup(S("Personeel"));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FDocumenten = CreateClientDataSet(S(cDocumentenProvider), S("CDSDocumenten"));
     FDocumenten->SetIDField(S("D_ID"));
@@ -93,8 +93,7 @@ TPersoneelKastDocumentenForm::TPersoneelKastDocumentenForm(QWidget* parent)
     FPBUpdown->setValue(0);
     tools->addWidget(FPBUpdown);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRDocumenten"), this);
-    grid->SetDataSource(FDSDocumenten);
+    auto* grid = Screencontrols::Grid(this, "GRDocumenten", FDSDocumenten);
     grid->OnDblClick = Guarded([this] { FAOpenen->trigger(); });
 
     auto* details = Named<QWidget>(S("PDetails"), this);

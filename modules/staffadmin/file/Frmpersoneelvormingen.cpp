@@ -1,6 +1,8 @@
 #include "file/Frmpersoneelvormingen.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -67,9 +69,7 @@ TPersoneelVormingenForm::TPersoneelVormingenForm(QWidget* parent) : TQumoDBForm(
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
 
     FVormingen = CreateClientDataSet(S(cVormingenProvider), S("CDSPersoneelVormingen"));
-    FVormingen->SetIDField(S("VTO_ID"));
-    FVormingen->SetChangedByField(S("VTO_VERANDERDDOOR"));
-    FVormingen->SetChangedOnField(S("VTO_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FVormingen, "VTO_");
     FVormingen->AddCalcField(S("VTO_Heledag"), TFieldType::ftInteger);
     FVormingen->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("VTO_Heledag"))->SetAsInteger(HasBit(dataSet, "VTO_FLAGS", cBitHeleDag) ? 1 : 0);
@@ -93,9 +93,7 @@ TPersoneelVormingenForm::TPersoneelVormingenForm(QWidget* parent) : TQumoDBForm(
     SetMasterKey(FDienstverbanden, S("PS_ID"));
 
     FDetails = CreateClientDataSet(S(cDetailsProvider), S("CDSPersoneelVormDetail"));
-    FDetails->SetIDField(S("VTD_ID"));
-    FDetails->SetChangedByField(S("VTD_VERANDERDDOOR"));
-    FDetails->SetChangedOnField(S("VTD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDetails, "VTD_");
     FDetails->AddCalcField(S("VTD_DESC_DV"), TFieldType::ftString, 200);
     // The contract: its dates, institution number and institution, while
     // both lists are there and the contract is among the member's.
@@ -211,9 +209,9 @@ TPersoneelVormingenForm::TPersoneelVormingenForm(QWidget* parent) : TQumoDBForm(
             DetailFlagsChanged();
     };
 
-    auto* tools = Named<QToolBar>(S("TBVormingen"), this);
-    tools->addActions(RecordActions());
-    FLNaam = Named<QLabel>(S("LNaam"), this);
+    auto* tools = CreateRecordToolBar(S("TBVormingen"));
+    FLNaam = new QLabel(this);
+    FLNaam->setObjectName(S("LNaam"));
     QFont font = FLNaam->font();
     font.setBold(true);
     FLNaam->setFont(font);
@@ -240,17 +238,14 @@ TPersoneelVormingenForm::~TPersoneelVormingenForm() = default;
 
 void TPersoneelVormingenForm::BuildFiche(QWidget* page)
 {
-    FGRVormingen = Named<TQumoDBgrid>(S("GRVormingen"), page);
-    FGRVormingen->SetDataSource(FDSVormingen);
+    FGRVormingen = Screencontrols::Grid(page, "GRVormingen", FDSVormingen);
     auto* editors = new QWidget(page);
     Pstabs::TFieldRows rows(editors, FDSVormingen);
     auto* datums = new QWidget(editors);
     auto* datumsLayout = new QHBoxLayout(datums);
     datumsLayout->setContentsMargins(0, 0, 0, 0);
-    FEDVan = Named<TQumoDBDateEdit>(S("EDVan"), datums);
-    FEDVan->Bind(FDSVormingen, S("VTO_VAN"));
-    FEDTot = Named<TQumoDBDateEdit>(S("EDTot"), datums);
-    FEDTot->Bind(FDSVormingen, S("VTO_TOT"));
+    FEDVan = Screencontrols::Bound<TQumoDBDateEdit>(datums, "EDVan", FDSVormingen, "VTO_VAN");
+    FEDTot = Screencontrols::Bound<TQumoDBDateEdit>(datums, "EDTot", FDSVormingen, "VTO_TOT");
     auto* van = new QLabel(S("&Van"), datums);
     van->setBuddy(FEDVan);
     auto* tot = new QLabel(S("&Tot"), datums);
@@ -262,8 +257,8 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     datumsLayout->addStretch(1);
     rows.Layout()->addRow(datums);
     // The field is "Aantal volumes"; the form calls them sessions.
-    FEDAantal = Named<TQumoDBEdit>(S("EDAantalVolumes"), editors);
-    FEDAantal->Bind(FDSVormingen, S("VTO_AANTALVOLUMES"));
+    FEDAantal =
+        Screencontrols::Bound<TQumoDBEdit>(editors, "EDAantalVolumes", FDSVormingen, "VTO_AANTALVOLUMES");
     rows.Layout()->addRow(S("Aantal sessies"), FEDAantal);
     FCBDuur = Named<QComboBox>(S("CBDuurSessie"), editors);
     FCBDuur->addItems({S("halve dag"), S("hele dag")});
@@ -276,14 +271,12 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     auto* betaalt = new QWidget(editors);
     auto* betaaltLayout = new QHBoxLayout(betaalt);
     betaaltLayout->setContentsMargins(0, 0, 0, 0);
-    FCBPersBetaalt = Named<TQumoDBCheckFlags>(S("CBPersBetaalt"), betaalt);
-    FCBPersBetaalt->setText(S("Ja"));
-    FCBPersBetaalt->Bind(FDSVormingen, S("VTO_FLAGS"), cBitBetaalt);
-    FCBPersGedeeltelijk = Named<TQumoDBCheckFlags>(S("CBPersGedeeltelijk"), betaalt);
-    FCBPersGedeeltelijk->setText(S("Gedeeltelijk"));
-    FCBPersGedeeltelijk->Bind(FDSVormingen, S("VTO_FLAGS"), cBitGedeeltelijk);
-    FEDBedragPersoneel = Named<TQumoDBEdit>(S("EDBedragPersoneel"), betaalt);
-    FEDBedragPersoneel->Bind(FDSVormingen, S("VTO_BEDRAGPERSONEEL"));
+    FCBPersBetaalt =
+        Screencontrols::Flag(betaalt, "CBPersBetaalt", S("Ja"), FDSVormingen, "VTO_FLAGS", cBitBetaalt);
+    FCBPersGedeeltelijk = Screencontrols::Flag(betaalt, "CBPersGedeeltelijk", S("Gedeeltelijk"), FDSVormingen,
+                                               "VTO_FLAGS", cBitGedeeltelijk);
+    FEDBedragPersoneel =
+        Screencontrols::Bound<TQumoDBEdit>(betaalt, "EDBedragPersoneel", FDSVormingen, "VTO_BEDRAGPERSONEEL");
     betaaltLayout->addWidget(FCBPersBetaalt);
     betaaltLayout->addWidget(FCBPersGedeeltelijk);
     betaaltLayout->addWidget(new QLabel(S("Bedrag"), betaalt));
@@ -298,13 +291,12 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
 
 void TPersoneelVormingenForm::BuildDetails(QWidget* page)
 {
-    FGRDetails = Named<TQumoDBgrid>(S("GRDetails"), page);
-    FGRDetails->SetDataSource(FDSDetails);
+    FGRDetails = Screencontrols::Grid(page, "GRDetails", FDSDetails);
     FGRDetails->SetCheckBoxColumn(S("VTD_INLESOPDRACHT"));
     auto* editors = new QWidget(page);
     Pstabs::TFieldRows rows(editors, FDSDetails);
-    auto* dienstverband = Named<TQumoLookupEdit>(S("LEDienstverband"), editors);
-    dienstverband->SetLookupDataSet(FDienstverbanden, S("DV_ID"), S("IS_NAAMGEBRUIKER"));
+    auto* dienstverband =
+        Screencontrols::Lookup(editors, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_NAAMGEBRUIKER");
     dienstverband->SetSearchTitle(S("Selecteer een dienstverband"));
     dienstverband->Bind(FDSDetails, S("VTD_DIENSTVERBAND_FK"));
     rows.Add("VTD_DIENSTVERBAND_FK", dienstverband);
@@ -314,14 +306,12 @@ void TPersoneelVormingenForm::BuildDetails(QWidget* page)
     auto* school = new QWidget(editors);
     auto* schoolLayout = new QHBoxLayout(school);
     schoolLayout->setContentsMargins(0, 0, 0, 0);
-    FCBSchoolBetaalt = Named<TQumoDBCheckFlags>(S("CBSchoolBetaalt"), school);
-    FCBSchoolBetaalt->setText(S("Ja"));
-    FCBSchoolBetaalt->Bind(FDSDetails, S("VTD_FLAGS"), cBitBetaalt);
-    FCBSchoolGedeeltelijk = Named<TQumoDBCheckFlags>(S("CBSchoolGedeeltelijk"), school);
-    FCBSchoolGedeeltelijk->setText(S("Gedeeltelijk"));
-    FCBSchoolGedeeltelijk->Bind(FDSDetails, S("VTD_FLAGS"), cBitGedeeltelijk);
-    FEDBedragSchool = Named<TQumoDBEdit>(S("EDBedragSchool"), school);
-    FEDBedragSchool->Bind(FDSDetails, S("VTD_BEDRAGSCHOOL"));
+    FCBSchoolBetaalt =
+        Screencontrols::Flag(school, "CBSchoolBetaalt", S("Ja"), FDSDetails, "VTD_FLAGS", cBitBetaalt);
+    FCBSchoolGedeeltelijk = Screencontrols::Flag(school, "CBSchoolGedeeltelijk", S("Gedeeltelijk"),
+                                                 FDSDetails, "VTD_FLAGS", cBitGedeeltelijk);
+    FEDBedragSchool =
+        Screencontrols::Bound<TQumoDBEdit>(school, "EDBedragSchool", FDSDetails, "VTD_BEDRAGSCHOOL");
     schoolLayout->addWidget(FCBSchoolBetaalt);
     schoolLayout->addWidget(FCBSchoolGedeeltelijk);
     schoolLayout->addWidget(new QLabel(S("Bedrag"), school));
@@ -331,12 +321,11 @@ void TPersoneelVormingenForm::BuildDetails(QWidget* page)
     auto* vervanging = new QWidget(editors);
     auto* vervangingLayout = new QHBoxLayout(vervanging);
     vervangingLayout->setContentsMargins(0, 0, 0, 0);
-    FCBVervanging = Named<TQumoDBCheckFlags>(S("CBVervanging"), vervanging);
-    FCBVervanging->setText(S("Ja"));
-    FCBVervanging->Bind(FDSDetails, S("VTD_FLAGS"), cBitVervangen);
-    FCBVervangingGedeeltelijk = Named<TQumoDBCheckFlags>(S("CBVervangingGedeeltelijk"), vervanging);
-    FCBVervangingGedeeltelijk->setText(S("Gedeeltelijk"));
-    FCBVervangingGedeeltelijk->Bind(FDSDetails, S("VTD_FLAGS"), cBitDeelsVervangen);
+    FCBVervanging =
+        Screencontrols::Flag(vervanging, "CBVervanging", S("Ja"), FDSDetails, "VTD_FLAGS", cBitVervangen);
+    FCBVervangingGedeeltelijk =
+        Screencontrols::Flag(vervanging, "CBVervangingGedeeltelijk", S("Gedeeltelijk"), FDSDetails,
+                             "VTD_FLAGS", cBitDeelsVervangen);
     vervangingLayout->addWidget(FCBVervanging);
     vervangingLayout->addWidget(FCBVervangingGedeeltelijk);
     vervangingLayout->addStretch(1);

@@ -3,6 +3,8 @@
 #include "Adminprefs.h"
 #include "Pstabs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -54,9 +56,7 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
     SetFieldsToParams({S("PS_ID")});
     AddFormLink(S(cFicheLink), S(cFicheLink), S("TPersoneelVormingenForm"), true);
     // Only what the list shows: nothing of it is changed here.
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSchooljaren"));
     FSchooljaren->SetReadOnly(true);
@@ -73,9 +73,9 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
 
-    auto* selectie = Named<QWidget>(S("PSelectie"), this);
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), selectie);
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    auto* selectie = new QWidget(this);
+    selectie->setObjectName(S("PSelectie"));
+    FLESchooljaar = Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(selectie, FInstellingen, [this] { InstellingChanged(); });
@@ -89,8 +89,7 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
     FBOphalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     form->addRow(QString(), FBOphalen);
 
-    auto* grid = Named<TQumoDBgrid>(S("GROverzicht"), this);
-    grid->SetDataSource(source);
+    auto* grid = Screencontrols::Grid(this, "GROverzicht", source);
     grid->OnDblClick = Guarded([this] {
         if (FOverzicht->Active() && !FOverzicht->IsEmpty())
             OpenDefaultFormLink();

@@ -1,6 +1,8 @@
 #include "Frmtaddconcordanties.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -74,9 +76,7 @@ TPersoneelTADDBeoordelingForm::TPersoneelTADDBeoordelingForm(QWidget* parent) : 
     FBeoordelingen->SetReadOnly(true);
 
     FBeoordeling = CreateClientDataSet(S(cBeoordelingProvider), S("CDSPersoneelBeoordelingADD"));
-    FBeoordeling->SetIDField(S("BAD_ID"));
-    FBeoordeling->SetChangedByField(S("BAD_VERANDERDDOOR"));
-    FBeoordeling->SetChangedOnField(S("BAD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FBeoordeling, "BAD_");
     for (const auto& [naam, grootte] : {std::pair{"BAD_Vak", 100}, std::pair{"BAD_Ambt", 150},
                                         std::pair{"BAD_Beoordeling", 80}, std::pair{"BAD_Ambtcode", 10},
                                         std::pair{"BADSCHOOL", 125}, std::pair{"BADIS_CODE", 5}})
@@ -123,18 +123,15 @@ TPersoneelTADDBeoordelingForm::TPersoneelTADDBeoordelingForm(QWidget* parent) : 
     auto* fiche = Named<QWidget>(S("PBeoordeling"), TSFiche());
     Pstabs::TFieldRows rows(fiche, FDSBeoordeling);
     rows.Date("BAD_GELDIGOP", "EGeldigOp");
-    auto* ambt = Named<TQumoLookupEdit>(S("LEAmbt"), fiche);
-    ambt->SetLookupDataSet(FAmbt, S("AM_ID"), S("AM_CODE"));
+    auto* ambt = Screencontrols::Lookup(fiche, "LEAmbt", FAmbt, "AM_ID", "AM_CODE");
     ambt->SetSearchTitle(S("Selecteer een ambt"));
     ambt->Bind(FDSBeoordeling, S("BAD_AMBT_FK"));
     rows.Add("BAD_AMBT_FK", ambt);
     rows.Param("BAD_BEOORDELING_FKP", "LCBeoordeling", "BADD")->SetExcludedCodes({S("NVT"), S("X")});
     FicheLayout()->insertWidget(1, fiche);
 
-    auto* tools = Named<QToolBar>(S("TBBeoordeling"), this);
-    tools->addActions(RecordActions());
-    auto* grid = Named<TQumoDBgrid>(S("GRBeoordeling"), this);
-    grid->SetDataSource(FDSBeoordeling);
+    auto* tools = CreateRecordToolBar(S("TBBeoordeling"));
+    auto* grid = Screencontrols::Grid(this, "GRBeoordeling", FDSBeoordeling);
     grid->SetColumnOrder({S("BADIS_CODE"), S("BAD_GELDIGOP"), S("BAD_Beoordeling"), S("BAD_Ambt"), S("BADSCHOOL")});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
@@ -201,9 +198,7 @@ TIndividueleConcordantiesForm::TIndividueleConcordantiesForm(QWidget* parent) : 
     FDiplomas->SetReadOnly(true);
 
     FIndConcordantie = CreateClientDataSet(S(cIndConcordantieProvider), S("CDSIndConcordantie"));
-    FIndConcordantie->SetIDField(S("OVI_ID"));
-    FIndConcordantie->SetChangedByField(S("OVI_VERANDERDDOOR"));
-    FIndConcordantie->SetChangedOnField(S("OVI_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FIndConcordantie, "OVI_");
     const struct
     {
         const char* Naam;
@@ -252,15 +247,12 @@ TIndividueleConcordantiesForm::TIndividueleConcordantiesForm(QWidget* parent) : 
     SetMainDataSource(FDSIndConcordantie);
     SetMasterKey(FIndConcordantie, S("PS_ID"));
 
-    auto* tools = Named<QToolBar>(S("TBConcordanties"), this);
-    tools->addActions(RecordActions());
-    auto* grid = Named<TQumoDBgrid>(S("GRConcordanties"), this);
-    grid->SetDataSource(FDSIndConcordantie);
+    auto* tools = CreateRecordToolBar(S("TBConcordanties"));
+    auto* grid = Screencontrols::Grid(this, "GRConcordanties", FDSIndConcordantie);
 
     auto* details = Named<QGroupBox>(S("GBDetails"), S(" Details "), this);
     Pstabs::TFieldRows rows(details, FDSIndConcordantie);
-    auto* oudVak = Named<TQumoLookupEdit>(S("LEOudVak"), details);
-    oudVak->SetLookupDataSet(FConcordanties, S("OVC_ID"), S("OVC_OUDVAKCODE"));
+    auto* oudVak = Screencontrols::Lookup(details, "LEOudVak", FConcordanties, "OVC_ID", "OVC_OUDVAKCODE");
     oudVak->SetSearchTitle(S("Selecteer een concordantie"));
     oudVak->Bind(FDSIndConcordantie, S("OVI_CONCORDANTIE_FK"));
     rows.Add("OVI_CONCORDANTIE_FK", oudVak);

@@ -3,6 +3,8 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Pstabs.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -71,8 +73,7 @@ TVormingenInGroepForm::TVormingenInGroepForm(QWidget* parent) : TQumoDBForm(pare
     source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(source);
     // Rows are the job's: never added or removed here.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
@@ -89,8 +90,7 @@ TVormingenInGroepForm::TVormingenInGroepForm(QWidget* parent) : TQumoDBForm(pare
     instelling->addLayout(FKeuze->Row(), 1);
     instelling->addWidget(FBOphalen);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRPersoneel"), this);
-    grid->SetDataSource(source);
+    auto* grid = Screencontrols::Grid(this, "GRPersoneel", source);
     grid->SetCheckField(S(cCheckField));
     FAAlles = Basescreens::NewAction(this, S("Selectie Alles"), S("ASelectieAlles"), [this] { SelecteerAlles(true); });
     FANiets = Basescreens::NewAction(this, S("Selectie niets"), S("ASelectieNiets"), [this] { SelecteerAlles(false); });

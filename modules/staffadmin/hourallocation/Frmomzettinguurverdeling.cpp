@@ -3,6 +3,9 @@
 #include "Adminprefs.h"
 #include "Frajsonviewer.h"
 #include "Pickerbasis.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -66,16 +69,13 @@ TPSOmzettingUurverdelingToOpdracht::TPSOmzettingUurverdelingToOpdracht(QWidget* 
     SetCaption(S("PS Omzetting Uurverdeling naar Opdracht"));
     SetTabCaption(S("Omzetting uurverdeling"));
     SetGroup(S("Personeel"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSchooljaren"));
     FSchooljaren->SetReadOnly(true);
 
     FFicheSJ = CreateClientDataSet(S(cFicheProvider), S("CDSFicheSJ"));
-    FFicheSJ->SetIDField(S("UF_ID"));
-    FFicheSJ->SetChangedByField(S("UF_VERANDERDDOOR"));
-    FFicheSJ->SetChangedOnField(S("UF_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FFicheSJ, "UF_");
     FFicheSJ->SetAutoCommit(false);
     FFicheSJ->SetCheckField(S(cSelectField));
     FFicheSJ->AddCalcField(S("UF_GOEDGEKEURD"), TFieldType::ftString, 1);
@@ -165,8 +165,8 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     FTSSelectie = Named<QWidget>(S("TSSelectieFiche"), FPages);
     auto* top = new QHBoxLayout();
     auto* sjLabel = new QLabel(S("Schooljaar"), FTSSelectie);
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), FTSSelectie);
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FLESchooljaar =
+        Screencontrols::Lookup(FTSSelectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar..."));
     FLESchooljaar->OnChange = Guarded([this] { SchooljaarChanged(); });
     sjLabel->setBuddy(FLESchooljaar);
@@ -176,8 +176,7 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     top->addWidget(FLESchooljaar, 1);
     top->addWidget(FBOphalen);
 
-    FGRFiches = Named<TQumoDBgrid>(S("GRFiches"), FTSSelectie);
-    FGRFiches->SetDataSource(FDSFicheSJ);
+    FGRFiches = Screencontrols::Grid(FTSSelectie, "GRFiches", FDSFicheSJ);
     FGRFiches->SetCheckField(S(cSelectField));
 
     auto* controle = new QWidget(FTSSelectie);
@@ -217,8 +216,7 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     // --- the creation page (its tab stays hidden)
     FTSAanmaken = Named<QWidget>(S("TSAanmaken"), FPages);
     auto* titel = Titel(S("Aanmaken opdrachten"), FTSAanmaken, "LAanmaken");
-    FGRGGFiches = Named<TQumoDBgrid>(S("GRGGFiches"), FTSAanmaken);
-    FGRGGFiches->SetDataSource(FDSGGFiches);
+    FGRGGFiches = Screencontrols::Grid(FTSAanmaken, "GRGGFiches", FDSGGFiches);
     auto* resultaten = new QWidget(FTSAanmaken);
     auto* resultatenLayout = new QVBoxLayout(resultaten);
     resultatenLayout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,8 @@
 #include "Frmpersoneeluurverdelingdo.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -61,9 +63,7 @@ TPersoneelUurverdelingDOForm::TPersoneelUurverdelingDOForm(QWidget* parent) : TQ
     };
 
     FDOS = CreateClientDataSet(S(cDOSProvider), S("CDSDOSimulatie"));
-    FDOS->SetIDField(S("DOS_ID"));
-    FDOS->SetChangedByField(S("DOS_VERANDERDDOOR"));
-    FDOS->SetChangedOnField(S("DOS_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FDOS, "DOS_");
     FDOS->AddCalcField(S("DOS_OMSCHRIJVING"), TFieldType::ftString, 450);
     FDOS->AddCalcField(S("DOS_CODE"), TFieldType::ftString, 20);
     FDOS->AddCalcField(S("DOS_TYPE"), TFieldType::ftString, 10);
@@ -128,9 +128,7 @@ TPersoneelUurverdelingDOForm::TPersoneelUurverdelingDOForm(QWidget* parent) : TQ
     };
 
     FUD = CreateClientDataSet(S(cUDProvider), S("CDSUurverdelingBijDO"));
-    FUD->SetIDField(S("UD_ID"));
-    FUD->SetChangedByField(S("UD_VERANDERDDOOR"));
-    FUD->SetChangedOnField(S("UD_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FUD, "UD_");
     FUD->AddLookupField(S("UD_DESCRIPTION"), TFieldType::ftString, 450, S("UD_UURVERDELING_FK"), FSelectUV, S("UV_ID"),
                         S("UV_DESCRIPTION"));
     FUD->BeforeOpen = [this](TDataSet&) {
@@ -195,23 +193,20 @@ void TPersoneelUurverdelingDOForm::BuildLayout()
     QFont bold = FTitel->font();
     bold.setBold(true);
     FTitel->setFont(bold);
-    FPersoneel = Named<QLabel>(S("LPersoneel"), this);
-    auto* tools = Named<QToolBar>(S("TBDOSimulatie"), this);
-    tools->addActions(RecordActions());
-    auto* grid = Named<TQumoDBgrid>(S("GRDOSimulatie"), this);
-    grid->SetDataSource(FDSDOS);
+    FPersoneel = new QLabel(this);
+    FPersoneel->setObjectName(S("LPersoneel"));
+    auto* tools = CreateRecordToolBar(S("TBDOSimulatie"));
+    auto* grid = Screencontrols::Grid(this, "GRDOSimulatie", FDSDOS);
 
     FPages = Named<QTabWidget>(S("PCDOSimulatie"), this);
     auto* dos = Named<QWidget>(S("TSDienstonderbreking"), FPages);
     Pstabs::TFieldRows rows(dos, FDSDOS);
-    auto* code = Named<TQumoLookupEdit>(S("LUCode"), dos);
-    code->SetLookupDataSet(FCodes, S("P_ID"), S("P_CODE"));
+    auto* code = Screencontrols::Lookup(dos, "LUCode", FCodes, "P_ID", "P_CODE");
     code->Bind(FDSDOS, S("DOS_CODE_FKP"));
     rows.Add("DOS_CODE_FKP", code);
     rows.Date("DOS_BEGINDATUM", "EDBegindatum");
     rows.Date("DOS_EINDDATUM", "EDEinddatum");
-    auto* fiche = Named<TQumoLookupEdit>(S("LUFiche"), dos);
-    fiche->SetLookupDataSet(FFiches, S("UF_ID"), S("UF_CODE"));
+    auto* fiche = Screencontrols::Lookup(dos, "LUFiche", FFiches, "UF_ID", "UF_CODE");
     fiche->Bind(FDSDOS, S("DOS_FICHE_FK"));
     rows.Add("DOS_FICHE_FK", fiche);
     rows.Memo("DOS_OPMERKING", "MEOpmerking");
@@ -219,13 +214,11 @@ void TPersoneelUurverdelingDOForm::BuildLayout()
 
     auto* uv = Named<QWidget>(S("TSUurverdelingen"), FPages);
     auto* uvLayout = new QVBoxLayout(uv);
-    auto* uvGrid = Named<TQumoDBgrid>(S("GRUurverdelingBijDO"), uv);
-    uvGrid->SetDataSource(FDSUD);
+    auto* uvGrid = Screencontrols::Grid(uv, "GRUurverdelingBijDO", FDSUD);
     uvLayout->addWidget(uvGrid, 1);
     auto* uvDetail = new QWidget(uv);
     Pstabs::TFieldRows uvRows(uvDetail, FDSUD);
-    auto* lijn = Named<TQumoLookupEdit>(S("LUUurverdeling"), uvDetail);
-    lijn->SetLookupDataSet(FSelectUV, S("UV_ID"), S("UV_DESCRIPTION"));
+    auto* lijn = Screencontrols::Lookup(uvDetail, "LUUurverdeling", FSelectUV, "UV_ID", "UV_DESCRIPTION");
     lijn->Bind(FDSUD, S("UD_UURVERDELING_FK"));
     uvRows.Add("UD_UURVERDELING_FK", lijn);
     uvRows.Edit("UD_UREN", "EDUren");

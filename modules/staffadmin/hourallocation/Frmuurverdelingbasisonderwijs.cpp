@@ -3,6 +3,8 @@
 #include "Dlgcontrolefiche.h"
 #include "Frmpersoneeluurverdelingdo.h"
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -244,9 +246,7 @@ TUurverdelingBasisonderwijsForm::TUurverdelingBasisonderwijsForm(QWidget* parent
     };
 
     FLines = CreateClientDataSet(S(cLinesProvider), S("CDSUurverdeling"));
-    FLines->SetIDField(S("UV_ID"));
-    FLines->SetChangedByField(S("UV_VERANDERDDOOR"));
-    FLines->SetChangedOnField(S("UV_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FLines, "UV_");
     FLines->AddLookupField(S("Ambt"), TFieldType::ftString, 80, S("UV_AMBT_FK"), FAmbt, S("AM_ID"), S("AM_OMSCHRIJVING"));
     FLines->AddLookupField(S("AmbtCode"), TFieldType::ftString, 8, S("UV_AMBT_FK"), FAmbt, S("AM_ID"), S("AM_CODE"));
     FLines->AddLookupField(S("ATO"), TFieldType::ftString, 20, S("UV_ADMTOESTAND_FKP"), FAdmtoestand, S("P_ID"),
@@ -365,9 +365,7 @@ TUurverdelingBasisonderwijsForm::TUurverdelingBasisonderwijsForm(QWidget* parent
         };
     }
     FOpmerking = CreateClientDataSet(S(cOpmerkingProvider), S("CDSOpmerking"));
-    FOpmerking->SetIDField(S("UF_ID"));
-    FOpmerking->SetChangedByField(S("UF_VERANDERDDOOR"));
-    FOpmerking->SetChangedOnField(S("UF_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FOpmerking, "UF_");
     FOpmerking->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"UF_OPMERKING0", "Opmerking"}, {"UF_OPMERKING1", "Opmerking"}, {"UF_OPMERKING2", "Opmerking"}});
     };
@@ -418,8 +416,7 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildLinesPage()
             [this](int index) { RunUserAction([this, index] { SoortChanging(index); }); });
     layout->addWidget(FSoortTabs);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRUurverdeling"), page);
-    grid->SetDataSource(FDSLines);
+    auto* grid = Screencontrols::Grid(page, "GRUurverdeling", FDSLines);
     layout->addWidget(grid, 1);
 
     auto* details = Named<QWidget>(S("PDetails"), page);

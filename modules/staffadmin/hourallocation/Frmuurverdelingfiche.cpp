@@ -1,6 +1,8 @@
 #include "Frmuurverdelingfiche.h"
 
 #include "Pstabs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -41,9 +43,7 @@ TUurverdelingFicheForm::TUurverdelingFicheForm(QWidget* parent) : TQumoDBForm(pa
     FSchooljaren->SetReadOnly(true);
 
     FFiche = CreateClientDataSet(S(cFicheProvider), S("CDSUurverdelingFiche"));
-    FFiche->SetIDField(S("UF_ID"));
-    FFiche->SetChangedByField(S("UF_VERANDERDDOOR"));
-    FFiche->SetChangedOnField(S("UF_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FFiche, "UF_");
     FFiche->AddLookupField(S("Schooljaar"), TFieldType::ftString, 5, S("UF_SCHOOLJAAR_FK"), FSchooljaren, S("SJ_ID"),
                            S("SJ_CODE"));
     FFiche->BeforeOpen = [this](TDataSet&) {
@@ -80,19 +80,16 @@ TUurverdelingFicheForm::TUurverdelingFicheForm(QWidget* parent) : TQumoDBForm(pa
 
 void TUurverdelingFicheForm::BuildLayout()
 {
-    auto* tools = Named<QToolBar>(S("TBUurverdelingFiche"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBUurverdelingFiche"));
 
-    auto* grid = Named<TQumoDBgrid>(S("GRUurverdelingFiche"), this);
-    grid->SetDataSource(FDSFiche);
+    auto* grid = Screencontrols::Grid(this, "GRUurverdelingFiche", FDSFiche);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
     auto* details = Named<QWidget>(S("PDetails"), this);
     Pstabs::TFieldRows rows(details, FDSFiche);
     rows.Edit("UF_CODE", "EDCode");
     rows.Edit("UF_OMSCHRIJVING", "EDOmschrijving");
-    auto* schooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), details);
-    schooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    auto* schooljaar = Screencontrols::Lookup(details, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     schooljaar->SetSearchTitle(S("Selecteer een schooljaar..."));
     schooljaar->Bind(FDSFiche, S("UF_SCHOOLJAAR_FK"));
     rows.Add("UF_SCHOOLJAAR_FK", schooljaar);

@@ -1,6 +1,8 @@
 #include "pay/Frmgroepjob.h"
 
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
@@ -28,8 +30,7 @@ TDataSource* TGroepJobForm::MaakJobLijst(const QString& provider, const QString&
     TDataSource* source = CreateDataSource(FJob);
     source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     return source;
 }
 
@@ -53,8 +54,7 @@ void TGroepJobForm::MaakKnoppen(QVBoxLayout* layout)
 
 void TGroepJobForm::MaakRaster(QWidget* top, TDataSource* source)
 {
-    FGrid = Named<TQumoDBgrid>(S("GRJob"), this);
-    FGrid->SetDataSource(source);
+    FGrid = Screencontrols::Grid(this, "GRJob", source);
     FGrid->SetCheckField(S(CheckField));
 
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,8 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -564,8 +566,7 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     FBetalingenSource = CreateDataSource(FBetalingen);
     SetMainDataSource(FBetalingenSource);
     SetMasterKey(FBetalingen, S("PS_ID"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FVergelijk = CreateClientDataSet(S(cProvider), S("CDSPersoneelBetalingVoorMaand"));
     FVergelijk->SetReadOnly(true);
@@ -612,8 +613,7 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     FETotalen->setReadOnly(true);
     periode->addWidget(FETotalen, 1);
 
-    FGrid = Named<TQumoDBgrid>(S("GRBetalingen"), this);
-    FGrid->SetDataSource(FBetalingenSource);
+    FGrid = Screencontrols::Grid(this, "GRBetalingen", FBetalingenSource);
 
     // --- the pages of the school listing
     FPages = Named<QTabWidget>(S("PCDetails"), this);
@@ -720,17 +720,14 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
 
     QWidget* notities = pagina("TSNotities");
     auto* nLayout = new QVBoxLayout(notities);
-    auto* memo = Named<TQumoDBMemo>(S("MOPMERKING"), notities);
-    memo->Bind(FNotitieSource, S("SLE_OPMERKING"));
+    auto* memo = Screencontrols::Bound<TQumoDBMemo>(notities, "MOPMERKING", FNotitieSource, "SLE_OPMERKING");
     auto* lMemo = new QLabel(S("Opmerking"), notities);
     nLayout->addWidget(lMemo);
     nLayout->addWidget(memo, 1);
-    auto* vlag0 = Named<TQumoDBCheckFlags>(S("CBFlag0"), notities);
-    vlag0->setText(S("Nagekeken"));
-    vlag0->Bind(FBetalingenSource, S("SLD_FLAGS"), 0);
-    auto* vlag1 = Named<TQumoDBCheckFlags>(S("CBFlag1"), notities);
-    vlag1->setText(S("Extra informatie nodig"));
-    vlag1->Bind(FBetalingenSource, S("SLD_FLAGS"), 1);
+    auto* vlag0 =
+        Screencontrols::Flag(notities, "CBFlag0", S("Nagekeken"), FBetalingenSource, "SLD_FLAGS", 0);
+    auto* vlag1 = Screencontrols::Flag(notities, "CBFlag1", S("Extra informatie nodig"), FBetalingenSource,
+                                       "SLD_FLAGS", 1);
     nLayout->addWidget(vlag0);
     nLayout->addWidget(vlag1);
     FANieuweNotitie = Basescreens::NewAction(this, S("&Nieuwe notitie"), S("ANieuweNotitie"), [this] { NieuweNotitie(); });

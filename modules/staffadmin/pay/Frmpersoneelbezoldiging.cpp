@@ -1,5 +1,7 @@
 #include "pay/Frmpersoneelbezoldiging.h"
 
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "pay/Dlgvermeldingwijzigen.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -152,9 +154,7 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     SetGroup(S("Alle personeelsleden"));
 
     FList = CreateClientDataSet(S(perSchool ? cPerSchoolProvider : cAlleScholenProvider), S("CDSBezoldiging"));
-    FList->SetIDField(S("PB_ID"));
-    FList->SetChangedByField(S("PB_VERANDERDDOOR"));
-    FList->SetChangedOnField(S("PB_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FList, "PB_");
     FDSList = CreateDataSource(FList);
     SetMainDataSource(FDSList);
     SetMasterKey(FList, S(perSchool ? "DV_ID" : "PS_ID"));
@@ -212,8 +212,7 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
 
-    FGrid = Named<TQumoDBgrid>(S("GRBezoldiging"), this);
-    FGrid->SetDataSource(FDSList);
+    FGrid = Screencontrols::Grid(this, "GRBezoldiging", FDSList);
 
     // --- detail panel
     FPDetails = Named<QWidget>(S("PDetails"), this);
@@ -244,9 +243,8 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     details->addRow(S("V&an"), datum(FPDetails, "PB_VAN", "EDVan"));
     details->addRow(S("&Tot"), datum(FPDetails, "PB_TOT", "EDTot"));
     details->addRow(S("Op&merking"), edit(FPDetails, "PB_OPMERKING", "EDOpmerking"));
-    auto* service = Named<TQumoDBCheckFlags>(S("CBIngaveViaService"), FPDetails);
-    service->setText(S("Ingave  via service"));
-    service->Bind(FDSList, S("PB_FLAGS"), cBitService);
+    auto* service = Screencontrols::Flag(FPDetails, "CBIngaveViaService", S("Ingave  via service"), FDSList,
+                                         "PB_FLAGS", cBitService);
     service->setEnabled(false);
     FCBService = service;
     details->addRow(service);
@@ -254,9 +252,7 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     // --- the older expense layout: the mention
     FPKEAW = Named<QWidget>(S("PKEAW"), this);
     auto* keaw = new QFormLayout(FPKEAW);
-    auto* vermelding = Named<TQumoParamLookupCombo>(S("CBVermelding"), FPKEAW);
-    vermelding->SetParamType(S("KEAW"));
-    vermelding->Bind(FDSList, S("PB_VERMELDING_FKP"));
+    auto* vermelding = Screencontrols::Param(FPKEAW, "CBVermelding", "KEAW", FDSList, "PB_VERMELDING_FKP");
     keaw->addRow(S("Vermelding"), vermelding);
 
     // --- the expense layout from 2022
@@ -580,8 +576,7 @@ TPersoneelBezoldigingPerSchoolForm::TPersoneelBezoldigingPerSchoolForm(QWidget* 
     roah->addWidget(flag("Fiets", "CBFiets", cBitFiets));
     roah->addWidget(flag("Openbaar vervoer", "CBOpenbaarVervoer", cBitOpenbaarVervoer));
     roah->addWidget(new QLabel(S("Leerling"), FPROAH));
-    auto* leerling = Named<TQumoLookupEdit>(S("LELeerling"), FPROAH);
-    leerling->SetLookupDataSet(FLeerlingen, S("LL_ID"), S("LL_NAAM"));
+    auto* leerling = Screencontrols::Lookup(FPROAH, "LELeerling", FLeerlingen, "LL_ID", "LL_NAAM");
     leerling->SetSearchTitle(S("Selecteer een leerling"));
     leerling->Bind(FDSList, S("PB_LEERLING_FK"));
     roah->addWidget(leerling, 1);
@@ -821,8 +816,8 @@ TPersoneelBezoldigingAlleScholenForm::TPersoneelBezoldigingAlleScholenForm(QWidg
     auto* rij = new QWidget(FPDetails);
     auto* rijLayout = new QHBoxLayout(rij);
     rijLayout->setContentsMargins(0, 0, 0, 0);
-    auto* dienstverband = Named<TQumoLookupEdit>(S("LEDienstverband"), rij);
-    dienstverband->SetLookupDataSet(FDienstverbanden, S("DV_ID"), S("IS_CODE"));
+    auto* dienstverband =
+        Screencontrols::Lookup(rij, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_CODE");
     dienstverband->SetSearchTitle(S("Selecteer dienstverband"));
     dienstverband->Bind(FDSList, S("PB_DIENSTVERBAND_FK"));
     auto* naam = Named<QLabel>(S("LDienstverbandNaam"), rij);

@@ -1,5 +1,7 @@
 #include "Frmserverconversies.h"
 
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -59,9 +61,7 @@ TConvertServerBaseForm::TConvertServerBaseForm(QWidget* parent, int jobType, con
     : TQumoDBForm(parent), FJobType(jobType)
 {
     SetGroup(S("Extra"));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FErrors = CreateClientDataSet(S(cErrorsProvider), S("CDSErrors"));
     FErrors->SetReadOnly(true);
@@ -142,8 +142,7 @@ TConvertBBANToIBANForm::TConvertBBANToIBANForm(QWidget* parent)
 {
     SetCaption(S("Extra BBAN omzetten naar IBAN"));
     SetTabCaption(S("Omzetting BBAN naar IBAN"));
-    auto* grid = Named<TQumoDBgrid>(S("GRErrors"), this);
-    grid->SetDataSource(FDSErrors);
+    auto* grid = Screencontrols::Grid(this, "GRErrors", FDSErrors);
     auto* boxes = new QHBoxLayout();
     boxes->addWidget(FCBPersoneel);
     boxes->addWidget(FCBLeerlingen);

@@ -1,6 +1,8 @@
 #include "policy/Frmaanvangsbegeleiding.h"
 
 #include "Adminprefs.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
@@ -72,9 +74,7 @@ TAanvangsbegeleidingForm::TAanvangsbegeleidingForm(QWidget* parent) : TQumoDBFor
     };
     TDataSource* source = CreateDataSource(FLijst);
     SetMainDataSource(source);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     const std::pair<const char*, const char*> links[] = {
         {"Fiche", "TPersoneelFicheForm"},          {"Dienstverband", "TDienstVerbandForm"},
         {"Opdrachten", "TPersoneelOpdrachtenForm"}, {"Dienstonderbrekingen", "TPersoneelDOForm"},
@@ -96,12 +96,10 @@ TAanvangsbegeleidingForm::TAanvangsbegeleidingForm(QWidget* parent) : TQumoDBFor
 
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FSG = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), selectie);
-    FSG->SetLookupDataSet(nullptr, S("SG_ID"), S("SG_NUMMER"));
+    FSG = Screencontrols::Lookup(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
     FSG->OnChange = [this] { UpdateActions(); };
     form->addRow(S("&Scholengemeenschap"), FSG);
-    FSchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), selectie);
-    FSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FSchooljaar = Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FSchooljaar->OnChange = [this] { UpdateActions(); };
     form->addRow(S("Schooljaar"), FSchooljaar);
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -125,8 +123,7 @@ TAanvangsbegeleidingForm::TAanvangsbegeleidingForm(QWidget* parent) : TQumoDBFor
     QObject::connect(FVandaag, &QCheckBox::clicked, this, [this] { RunUserAction([this] { ApplyPeriod(); }); });
     form->addRow(QString(), FVandaag);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRAanvangsbegeleiding"), this);
-    grid->SetDataSource(source);
+    auto* grid = Screencontrols::Grid(this, "GRAanvangsbegeleiding", source);
     grid->SetSearchField(S("PS_NAAM"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(selectie);

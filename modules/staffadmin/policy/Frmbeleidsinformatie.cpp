@@ -2,6 +2,8 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
@@ -299,9 +301,7 @@ TBeleidsInformatieBasis::TBeleidsInformatieBasis(const TConfig& config, QWidget*
         FPrintReport = reportName.isEmpty() ? DefaultReportName() : reportName;
         return true;
     };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     // Selection panel.
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
@@ -365,8 +365,7 @@ TBeleidsInformatieBasis::TBeleidsInformatieBasis(const TConfig& config, QWidget*
         TQumoDBgrid* opdrachten = nullptr;
         TQumoDBgrid* totalen = nullptr;
         if (tab.VTE) {
-            auto* grid = Named<TQumoDBgrid>(S("GRVTE"), page);
-            grid->SetDataSource(FDSVTE);
+            auto* grid = Screencontrols::Grid(page, "GRVTE", FDSVTE);
             layout->addWidget(grid);
         } else if (!tab.Hidden) {
             auto* split = new QSplitter(Qt::Vertical, page);

@@ -1,6 +1,8 @@
 #include "policy/Frminterimseindecontract.h"
 
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -71,9 +73,7 @@ TInterimsEindeContractForm::TInterimsEindeContractForm(QWidget* parent) : TQumoD
     };
     TDataSource* source = CreateDataSource(FInterims);
     SetMainDataSource(source);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     // The staff file's screens, where they are built into the program.
     const std::pair<const char*, const char*> links[] = {
         {"Fiche", "TPersoneelFicheForm"},          {"Dienstverband", "TDienstVerbandForm"},
@@ -91,8 +91,7 @@ TInterimsEindeContractForm::TInterimsEindeContractForm(QWidget* parent) : TQumoD
 
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FSG = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), selectie);
-    FSG->SetLookupDataSet(nullptr, S("SG_ID"), S("SG_NUMMER"));
+    FSG = Screencontrols::Lookup(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
     FSG->OnChange = [this] { UpdateActions(); };
     form->addRow(S("&Scholengemeenschap"), FSG);
     FStart = Named<TQumoDBDateEdit>(S("EDStart"), selectie);
@@ -108,8 +107,7 @@ TInterimsEindeContractForm::TInterimsEindeContractForm(QWidget* parent) : TQumoD
     FAOphalen->setToolTip(S("Interims ophalen"));
     form->addRow(QString(), Basescreens::ActionButton(this, FAOphalen, S("BOphalen")));
 
-    auto* grid = Named<TQumoDBgrid>(S("GRInterims"), this);
-    grid->SetDataSource(source);
+    auto* grid = Screencontrols::Grid(this, "GRInterims", source);
     grid->SetSearchField(S("PS_NAAM"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(selectie);

@@ -2,6 +2,8 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -99,18 +101,17 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     TDataSource* dsData = CreateDataSource(FData);
     TDataSource* dsData2 = CreateDataSource(FData2);
     SetMainDataSource(dsData);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     if (FormManager().FindFormDef(S("TPersoneelDOForm")))
         AddFormLink(S("Dienstonderbrekingen"), S("Dienstonderbrekingen"), S("TPersoneelDOForm"), true);
 
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), selectie);
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
-    auto* nummer = Named<QLabel>(S("LInstellingsnummer"), selectie);
-    auto* naam = Named<QLabel>(S("LInstellingNaam"), selectie);
+    FLEInstelling = Screencontrols::Lookup(selectie, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
+    auto* nummer = new QLabel(selectie);
+    nummer->setObjectName(S("LInstellingsnummer"));
+    auto* naam = new QLabel(selectie);
+    naam->setObjectName(S("LInstellingNaam"));
     FLEInstelling->OnChange = [this, nummer, naam] {
         RunUserAction([this, nummer, naam] {
             TDataSet* list = FLEInstelling->LookupDataSet();
@@ -130,8 +131,8 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     instRow->addWidget(nummer);
     instRow->addWidget(naam, 1);
     form->addRow(S("&Instelling"), instRow);
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), selectie);
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FLESchooljaar =
+        Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     form->addRow(S("&Schooljaar"), FLESchooljaar);
     FAOphalen = Basescreens::NewAction(this, S("Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -141,19 +142,16 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     auto* boven = new QSplitter(Qt::Horizontal, split);
     auto* pDOs = new QGroupBox(S("Dienstonderbrekingen"), boven);
     auto* doLayout = new QVBoxLayout(pDOs);
-    FGridDOs = Named<TQumoDBgrid>(S("GRDienstonderbrekingen"), pDOs);
-    FGridDOs->SetDataSource(dsData);
+    FGridDOs = Screencontrols::Grid(pDOs, "GRDienstonderbrekingen", dsData);
     doLayout->addWidget(FGridDOs);
     auto* pMemo = new QGroupBox(S("Niet-vervangen dagen/periodes"), boven);
     auto* memoLayout = new QVBoxLayout(pMemo);
-    FMemo = Named<TQumoDBMemo>(S("MEPeriodes"), pMemo);
-    FMemo->Bind(dsData, S("J_MEMO"));
+    FMemo = Screencontrols::Bound<TQumoDBMemo>(pMemo, "MEPeriodes", dsData, "J_MEMO");
     FMemo->setReadOnly(true);
     memoLayout->addWidget(FMemo);
     auto* pUren = new QGroupBox(S("Gedeeltelijke vervangingen"), split);
     auto* urenLayout = new QVBoxLayout(pUren);
-    FGridUren = Named<TQumoDBgrid>(S("GRGedeeltelijkeVervangingen"), pUren);
-    FGridUren->SetDataSource(dsData2);
+    FGridUren = Screencontrols::Grid(pUren, "GRGedeeltelijkeVervangingen", dsData2);
     urenLayout->addWidget(FGridUren);
     // Moving the mouse over a list or the memo gives it the focus.
     for (QWidget* widget : {static_cast<QWidget*>(FGridDOs), static_cast<QWidget*>(FGridUren),

@@ -2,6 +2,8 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "policy/Frmaanvangsbegeleiding.h"
@@ -79,22 +81,18 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     TDataSource* dsInstellingen = CreateDataSource(FInstellingen);
     TDataSource* dsOpdrachten = CreateDataSource(FOpdrachten);
     SetMainDataSource(dsInstellingen);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FLESG = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), selectie);
-    FLESG->SetLookupDataSet(nullptr, S("SG_ID"), S("SG_NUMMER"));
+    FLESG = Screencontrols::Lookup(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
     FLESG->OnChange = [this] { RunUserAction([this] { SGChanged(); }); };
     FSGNaam = Named<QLabel>(S("LSGNaam"), selectie);
     auto* sgRow = new QHBoxLayout;
     sgRow->addWidget(FLESG);
     sgRow->addWidget(FSGNaam, 1);
     form->addRow(S("&Scholengemeenschap"), sgRow);
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), selectie);
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     form->addRow(S("Schooljaar"), FLESchooljaar);
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -108,8 +106,7 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     bovenLayout->setContentsMargins(0, 0, 0, 0);
     FPInstellingen = Named<QGroupBox>(S("PInstellingen"), S("Overzicht scholengemeenschap"), boven);
     auto* instLayout = new QVBoxLayout(FPInstellingen);
-    auto* gridInstellingen = Named<TQumoDBgrid>(S("GRInstellingen"), FPInstellingen);
-    gridInstellingen->SetDataSource(dsInstellingen);
+    auto* gridInstellingen = Screencontrols::Grid(FPInstellingen, "GRInstellingen", dsInstellingen);
     instLayout->addWidget(gridInstellingen);
     bovenLayout->addWidget(FPInstellingen, 1);
     FPTotaal = Named<QGroupBox>(S("PTotaal"), S("Totaal scholengemeenschap"), boven);
@@ -123,8 +120,7 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     bovenLayout->addWidget(FPTotaal);
     FPOpdrachten = Named<QGroupBox>(S("POpdrachten"), S("Overzicht instelling"), split);
     auto* opLayout = new QVBoxLayout(FPOpdrachten);
-    auto* gridOpdrachten = Named<TQumoDBgrid>(S("GROpdrachten"), FPOpdrachten);
-    gridOpdrachten->SetDataSource(dsOpdrachten);
+    auto* gridOpdrachten = Screencontrols::Grid(FPOpdrachten, "GROpdrachten", dsOpdrachten);
     opLayout->addWidget(gridOpdrachten);
 
     auto* layout = new QVBoxLayout(this);

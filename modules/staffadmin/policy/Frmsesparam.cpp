@@ -2,6 +2,8 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -94,15 +96,13 @@ void TBeleidsInformatieBOSESparamForm::Build()
     TDataSource* dsSES = CreateDataSource(FSES);
     TDataSource* dsDetail = CreateDataSource(FDetail);
     SetMainDataSource(dsSES);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), selectie);
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    auto* naam = Named<QLabel>(S("LInstellingNaam"), selectie);
+    FLEInstelling = Screencontrols::Lookup(selectie, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
+    auto* naam = new QLabel(selectie);
+    naam->setObjectName(S("LInstellingNaam"));
     FLEInstelling->OnChange = [this, naam] {
         RunUserAction([this, naam] {
             TDataSet* list = FLEInstelling->LookupDataSet();
@@ -136,9 +136,9 @@ void TBeleidsInformatieBOSESparamForm::Build()
     form->addRow(QString(), knoppen);
 
     auto* split = new QSplitter(Qt::Vertical, this);
-    auto* gridSES = Named<TQumoDBgrid>(S("GRSES"), split);
-    gridSES->SetDataSource(dsSES);
-    FTabs = Named<QTabWidget>(S("PCLeerlingen"), split);
+    auto* gridSES = Screencontrols::Grid(split, "GRSES", dsSES);
+    FTabs = new QTabWidget(split);
+    FTabs->setObjectName(S("PCLeerlingen"));
     for (int i = 0; i < cTabCount; ++i) {
         auto* page = Named<QWidget>(S("TS%1").arg(i), FTabs);
         auto* pageLayout = new QVBoxLayout(page);

@@ -2,6 +2,8 @@
 
 #include "Docdetailrules.h"
 #include "Frmdocoverzicht.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -82,9 +84,7 @@ TAL3Form::TAL3Form(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(CDSDocument, S("DC_ID"));
 
     CDSAL3 = CreateClientDataSet(S(cAL3Provider), S("CDSAL3"));
-    CDSAL3->SetIDField(S("AL3_ID"));
-    CDSAL3->SetChangedByField(S("AL3_VERANDERDDOOR"));
-    CDSAL3->SetChangedOnField(S("AL3_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSAL3, "AL3_");
     CDSAL3->AfterOpen = [this](TDataSet& dataSet) { AL3Opened(dataSet); };
     CDSAL3->AfterClose = [this](TDataSet&) { UpdateKnoppen(); };
     CDSAL3->BeforePost = [this](TDataSet& dataSet) { AL3BeforePost(dataSet); };
@@ -106,9 +106,7 @@ TAL3Form::TAL3Form(QWidget* parent) : TQumoDBForm(parent)
     DSPersoneel = CreateDataSource(CDSPersoneel);
 
     CDSDetail = CreateClientDataSet(S(cDetailProvider), S("CDSDetail"));
-    CDSDetail->SetIDField(S("AL3D_ID"));
-    CDSDetail->SetChangedByField(S("AL3D_VERANDERDDOOR"));
-    CDSDetail->SetChangedOnField(S("AL3D_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSDetail, "AL3D_");
     CDSDetail->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"AL3D_UREN", "&Uren"}, {"AL3D_ADMTOESTAND", "Adm. toestand"},
                                   {"AL3D_GRAAD", "Graad"}, {"AL3D_ONDERWIJSVORM", "Onderwijsvorm"},
@@ -201,8 +199,7 @@ QWidget* TAL3Form::BuildFormulier()
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* kop = new QFormLayout;
-    auto* datum = Named<TQumoDBDateEdit>(S("AL3_DATUM"), page);
-    datum->Bind(DSAL3, S("AL3_DATUM"));
+    auto* datum = Screencontrols::Bound<TQumoDBDateEdit>(page, "AL3_DATUM", DSAL3, "AL3_DATUM");
     kop->addRow(S("&Datum"), datum);
     kop->addRow(S("Dire&cteur"), Editor(page, DSAL3, S("AL3_DIRECTEUR")));
     kop->addRow(S("&Vertegenwoordiger"), Editor(page, DSAL3, S("AL3_VERTEGENWOORDIGER")));
@@ -241,14 +238,10 @@ QWidget* TAL3Form::BuildDetails()
 {
     auto* page = new QWidget(this);
     auto* layout = new QHBoxLayout(page);
-    DBGPersoneel = new TQumoDBgrid(page);
-    DBGPersoneel->setObjectName(S("DBGPersoneel"));
-    DBGPersoneel->SetDataSource(DSPersoneel);
+    DBGPersoneel = Screencontrols::Grid(page, "DBGPersoneel", DSPersoneel);
     layout->addWidget(DBGPersoneel, 1);
     auto* rechts = new QVBoxLayout;
-    DBGDetail = new TQumoDBgrid(page);
-    DBGDetail->setObjectName(S("DBGDetail"));
-    DBGDetail->SetDataSource(DSDetail);
+    DBGDetail = Screencontrols::Grid(page, "DBGDetail", DSDetail);
     rechts->addWidget(DBGDetail, 1);
     auto* velden = new QFormLayout;
     velden->addRow(S("&Uren"), Editor(page, DSDetail, S("AL3D_UREN")));
@@ -330,9 +323,7 @@ QWidget* TAL3Form::BuildAfdruk()
     BAfdrukSamenstellen->setObjectName(S("BAfdrukSamenstellen"));
     connect(BAfdrukSamenstellen, &QPushButton::clicked, this, Guarded([this] { BAfdrukSamenstellenClick(); }));
     layout->addWidget(BAfdrukSamenstellen, 0, Qt::AlignLeft);
-    DBGPrint = new TQumoDBgrid(page);
-    DBGPrint->setObjectName(S("DBGPrint"));
-    DBGPrint->SetDataSource(DSPrint);
+    DBGPrint = Screencontrols::Grid(page, "DBGPrint", DSPrint);
     layout->addWidget(DBGPrint, 1);
     return page;
 }

@@ -4,6 +4,7 @@
 #include "Dlgbelcotax.h"
 #include "Frmdocoverzicht.h"
 #include "Onkostbetaalopdracht.h"
+#include "Screencontrols.h"
 #include "net/Massmailer.h"
 #include "widgets/Qumostatus.h"
 #include "widgets/Screenmailer.h"
@@ -186,9 +187,7 @@ TOnkostenVergoedingBaseForm::TOnkostenVergoedingBaseForm(QWidget* parent, const 
         AEnableFiches28110->setVisible(false);
     }
 
-    DBGRijen = new TQumoDBgrid(this);
-    DBGRijen->setObjectName(S("DBGRijen"));
-    DBGRijen->SetDataSource(DSRijen);
+    DBGRijen = Screencontrols::Grid(this, "DBGRijen", DSRijen);
     PBProgress = new QProgressBar(this);
     PBProgress->setObjectName(S("PBProgress"));
     PBProgress->hide();

@@ -2,6 +2,7 @@
 
 #include "Docdetailrules.h"
 #include "Docsignutils.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "widgets/Lookupedit.h"
 #include "db/Db.h"
@@ -236,11 +237,6 @@ TField* TDocDetailsForm::HeaderField(const char* name) const
     return CDSHoofding->Active() ? CDSHoofding->FindField(S(name)) : nullptr;
 }
 
-void TDocDetailsForm::AddSignParams(QStringList& params) const
-{
-    params << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
-}
-
 QWidget* TDocDetailsForm::AddFieldEditor(QGridLayout* grid, int row, int column, const QString& field,
                                          const QString& caption, bool date)
 {
@@ -401,9 +397,8 @@ TDocDetailsC4Form::TDocDetailsC4Form(QWidget* parent) : TDocDetailsForm(parent)
                  !ds.FieldByName(S("IC_PERSONEEL_FK"))->IsNull();
     };
     CDSOndertekenaars->SetFiltered(true);
-    LUOndertekenaar = new TQumoLookupEdit(box);
-    LUOndertekenaar->setObjectName(S("LUOndertekenaar"));
-    LUOndertekenaar->SetLookupDataSet(CDSOndertekenaars, S("IC_PERSONEEL_FK"), S("IC_NAAM"));
+    LUOndertekenaar =
+        Screencontrols::Lookup(box, "LUOndertekenaar", CDSOndertekenaars, "IC_PERSONEEL_FK", "IC_NAAM");
     LUOndertekenaar->Bind(MemberSource(), S("RV4_HANDTEKENINGVAN_FK"));
     grid->addWidget(new QLabel(S("Ondertekenaar"), box), 0, 2);
     grid->addWidget(LUOndertekenaar, 0, 3);
@@ -492,11 +487,6 @@ void TDocDetailsC4Form::DoOnGetPrintParams(QStringList& params)
 QString TDocDetailsC4Form::SignType(const QString& reportName) const
 {
     return reportName == QLatin1String(cRVAC4Rapport) ? S(cRVAC4Rapport) : QString();
-}
-
-QString TDocDetailsC4Form::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
 }
 
 QString TDocDetailsC4Form::DocumentName(const QString& reportDefinition)

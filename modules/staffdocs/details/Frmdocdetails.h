@@ -24,7 +24,7 @@
 // in minutes per week and edited as hours and minutes.
 
 #include "Docdetailrules.h"
-#include "Qumodocsign.h"
+#include "Psdocsignparent.h"
 #include "widgets/Qumodbform.h"
 
 #include <QString>
@@ -127,10 +127,6 @@ protected:
     QString HeaderPackageName();
     // The header's field (the institution or community "ID").
     TField* HeaderField(const char* name) const;
-    // DSD_ID and DAT_ID, kept for every print.
-    int FCurrentDSDID = -1;
-    int FDocSignTemplateID = -1;
-    void AddSignParams(QStringList& params) const;
 
 private:
     bool FHoofdingWeg = false;
@@ -182,7 +178,7 @@ protected:
     void MemberOpened() override;
 };
 
-class TDocDetailsC4Form : public TDocDetailsForm, public IQumoDocSignParent
+class TDocDetailsC4Form : public TDocDetailsForm, public TPsDocSignParent
 {
     QUMO_FORM_CLASS(TDocDetailsC4Form)
 public:
@@ -205,15 +201,11 @@ public:
     TQumoLookupEdit* LUOndertekenaar = nullptr;
 
     // IQumoDocSignParent
-    QString GetDialogClass() override;
     QString PackageName(const QString& reportDefinition) override;
     QString DocumentName(const QString& reportDefinition) override;
     int GetPersoonID() override;
     int GetDocumentSourceType() override;
     int GetDocumentSourceId() override;
-    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
-    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
-    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
     TField* GetInstellingIDField() override;
     int GetStafPsID() override;
     bool HasSigningDocs() const override { return true; }

@@ -2,6 +2,7 @@
 
 #include "Docdetailrules.h"
 #include "Docsignutils.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -215,23 +216,20 @@ TOvereenkomstForm::TOvereenkomstForm(QWidget* parent) : TDocDetailsForm(parent)
         Code(grid, 2, 1, DSOKD, "OKD_GRAAD_FKP", "Graad", "KGGR");
         Code(grid, 3, 0, DSOKD, "OKD_LEERJAARINGRAAD_FKP", "Leerjaar in graad", "KGLG");
         Code(grid, 3, 1, DSOKD, "OKD_CYCLUS_FKP", "Cyclus", "KGCY");
-        LUTitularis = new TQumoLookupEdit(velden);
-        LUTitularis->setObjectName(S("LUTitularis"));
-        LUTitularis->SetLookupDataSet(CDSTitularissen, S("PS_ID"), S("PS_OMSCHRIJVING"));
+        LUTitularis =
+            Screencontrols::Lookup(velden, "LUTitularis", CDSTitularissen, "PS_ID", "PS_OMSCHRIJVING");
         LUTitularis->Bind(DSOKD, S("OKD_TITULARIS_FK"));
         grid->addWidget(new QLabel(S("&Titularis"), velden), 4, 0);
         grid->addWidget(LUTitularis, 4, 1);
         // The reason of absence is chosen from its code table; its text is kept.
-        LURedenAfwezig = new TQumoLookupEdit(velden);
-        LURedenAfwezig->setObjectName(S("LURedenAfwezig"));
-        LURedenAfwezig->SetLookupDataSet(CDSRedenen, S("P_ID"), S("P_OMSCHRIJVING"));
+        LURedenAfwezig =
+            Screencontrols::Lookup(velden, "LURedenAfwezig", CDSRedenen, "P_ID", "P_OMSCHRIJVING");
         LURedenAfwezig->OnChange = [this] { RedenGekozen(); };
         grid->addWidget(new QLabel(S("Reden a&fwezig"), velden), 4, 2);
         grid->addWidget(LURedenAfwezig, 4, 3);
         Editor<TQumoDBEdit>(grid, 5, 1, DSOKD, "OKD_REDENAFWEZIG", "");
-        LUInstelling = new TQumoLookupEdit(velden);
-        LUInstelling->setObjectName(S("LUInstelling"));
-        LUInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+        LUInstelling =
+            Screencontrols::Lookup(velden, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
         LUInstelling->Bind(DSOKD, S("OKD_INSTELLING_FK"));
         LBInstelling = new QLabel(S("Instelling"), velden);
         grid->addWidget(LBInstelling, 6, 0);
@@ -254,8 +252,8 @@ TOvereenkomstForm::TOvereenkomstForm(QWidget* parent) : TDocDetailsForm(parent)
         Keuze(grid, 1, 0, DSOKD, "OKD_AMBT_FK", "&Ambtscode", CDSAmbten, "AM_ID", "AM_OMSCHRIJVING")
             ->setObjectName(S("LUAmbtVL"));
         Editor<TQumoDBEdit>(grid, 2, 0, DSOKD, "OKD_VOLUME", "V&olume (uren)", &LBVolume);
-        auto* titularis = Named<TQumoLookupEdit>(S("LUTitularisVL"), TSDetailsVL);
-        titularis->SetLookupDataSet(CDSTitularissen, S("PS_ID"), S("PS_OMSCHRIJVING"));
+        auto* titularis =
+            Screencontrols::Lookup(TSDetailsVL, "LUTitularisVL", CDSTitularissen, "PS_ID", "PS_OMSCHRIJVING");
         titularis->Bind(DSOKD, S("OKD_TITULARIS_FK"));
         grid->addWidget(new QLabel(S("&Titularis"), TSDetailsVL), 3, 0);
         grid->addWidget(titularis, 3, 1);
@@ -426,11 +424,6 @@ QString TOvereenkomstForm::SignType(const QString& reportName) const
     if (reportName == QLatin1String(cAddendum))
         return S(cSignAddendum);
     return QString();
-}
-
-QString TOvereenkomstForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
 }
 
 QString TOvereenkomstForm::DocumentName(const QString& reportDefinition)

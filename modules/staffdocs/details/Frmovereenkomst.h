@@ -22,7 +22,7 @@ class QTabBar;
 class QTabWidget;
 class TQumoParamClientDataset;
 
-class TOvereenkomstForm : public TDocDetailsForm, public IQumoDocSignParent
+class TOvereenkomstForm : public TDocDetailsForm, public TPsDocSignParent
 {
     QUMO_FORM_CLASS(TOvereenkomstForm)
 public:
@@ -73,15 +73,11 @@ public:
     bool KanOpdrachtToevoegen() const;
 
     // IQumoDocSignParent
-    QString GetDialogClass() override;
     QString PackageName(const QString& reportDefinition) override;
     QString DocumentName(const QString& reportDefinition) override;
     int GetPersoonID() override;
     int GetDocumentSourceType() override;
     int GetDocumentSourceId() override;
-    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
-    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
-    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
     TField* GetInstellingIDField() override;
     int GetStafPsID() override;
     bool HasSigningDocs() const override { return true; }

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Frmdocoverzicht.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -50,9 +51,7 @@ TBuSOForm::TBuSOForm(QWidget* parent) : TQumoDBForm(parent)
     EDDatum = new TQumoDBDateEdit(this);
     EDDatum->setObjectName(S("EDDatum"));
     top->addRow(S("Datum geldigheid"), EDDatum);
-    LUInstelling = new TQumoLookupEdit(this);
-    LUInstelling->setObjectName(S("LUInstelling"));
-    LUInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    LUInstelling = Screencontrols::Lookup(this, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     top->addRow(S("&Instelling"), LUInstelling);
     CBType = new QComboBox(this);
     CBType->setObjectName(S("CBType"));
@@ -62,9 +61,7 @@ TBuSOForm::TBuSOForm(QWidget* parent) : TQumoDBForm(parent)
     BAanmaken = new QPushButton(S("&Aanmaken"), this);
     BAanmaken->setObjectName(S("BAanmaken"));
     connect(BAanmaken, &QPushButton::clicked, this, Guarded([this] { BAanmakenClick(); }));
-    DBGRijen = new TQumoDBgrid(this);
-    DBGRijen->setObjectName(S("DBGRijen"));
-    DBGRijen->SetDataSource(FSource);
+    DBGRijen = Screencontrols::Grid(this, "DBGRijen", FSource);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

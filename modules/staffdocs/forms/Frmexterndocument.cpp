@@ -1,6 +1,8 @@
 #include "Frmexterndocument.h"
 
 #include "Adminprefs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -66,9 +68,7 @@ TPSExternDocumentForm::TPSExternDocumentForm(QWidget* parent) : TQumoDBForm(pare
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
     CDSExtern = CreateClientDataSet(S(cExternProvider), S("CDSExtern"));
-    CDSExtern->SetIDField(S("EP_ID"));
-    CDSExtern->SetChangedByField(S("EP_VERANDERDDOOR"));
-    CDSExtern->SetChangedOnField(S("EP_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSExtern, "EP_");
     CDSExtern->ParamByName(S("IS_ID"))->SetValue(-1);
     CDSExtern->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"EP_DATUM", "Datum"},
@@ -110,28 +110,19 @@ TPSExternDocumentForm::TPSExternDocumentForm(QWidget* parent) : TQumoDBForm(pare
                 .simplified());
     };
 
-    auto* tools = Named<QToolBar>(S("TBExtern"), this);
-    tools->addActions(RecordActions());
-    DBGExtern = new TQumoDBgrid(this);
-    DBGExtern->setObjectName(S("DBGExtern"));
-    DBGExtern->SetDataSource(DSExtern);
+    auto* tools = CreateRecordToolBar(S("TBExtern"));
+    DBGExtern = Screencontrols::Grid(this, "DBGExtern", DSExtern);
     auto* detail = new QFormLayout;
-    auto* datum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
-    datum->Bind(DSExtern, S("EP_DATUM"));
+    auto* datum = Screencontrols::Bound<TQumoDBDateEdit>(this, "EDDatum", DSExtern, "EP_DATUM");
     detail->addRow(S("Datum"), datum);
-    auto* categorie = Named<TQumoParamLookupCombo>(S("LUCategorie"), this);
-    categorie->SetParamType(S("PXCA"));
-    categorie->Bind(DSExtern, S("EP_CATEGORIE_FKP"));
+    auto* categorie = Screencontrols::Param(this, "LUCategorie", "PXCA", DSExtern, "EP_CATEGORIE_FKP");
     detail->addRow(S("Categorie"), categorie);
-    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), this);
-    omschrijving->Bind(DSExtern, S("EP_OMSCHRIJVING"));
+    auto* omschrijving =
+        Screencontrols::Bound<TQumoDBEdit>(this, "EDOmschrijving", DSExtern, "EP_OMSCHRIJVING");
     detail->addRow(S("Omschrijving"), omschrijving);
-    auto* locatie = Named<TQumoDBEdit>(S("EDLocatie"), this);
-    locatie->Bind(DSExtern, S("EP_URI"));
+    auto* locatie = Screencontrols::Bound<TQumoDBEdit>(this, "EDLocatie", DSExtern, "EP_URI");
     detail->addRow(S("Locatie"), locatie);
-    LUDienstverband = new TQumoLookupEdit(this);
-    LUDienstverband->setObjectName(S("LUDienstverband"));
-    LUDienstverband->SetLookupDataSet(CDSDienstverband, S("IS_ID"), S("School"));
+    LUDienstverband = Screencontrols::Lookup(this, "LUDienstverband", CDSDienstverband, "IS_ID", "School");
     LBDienstverband = new QLabel(S("Dienstverband"), this);
     LBDienstverband->setBuddy(LUDienstverband);
     detail->addRow(LBDienstverband, LUDienstverband);

@@ -1,6 +1,8 @@
 #include "Frmpsalgdocument.h"
 
 #include "Frmdocoverzicht.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -69,9 +71,7 @@ TPSAlgDocumentForm::TPSAlgDocumentForm(QWidget* parent, const QList<TVeld>& veld
     SetCaption(S("PS: Personeel Algemeen document"));
     SetGroup(S("Personeel documenten"));
     CDSDocument = CreateClientDataSet(S(cAlgDocumentProvider), S("CDSDocument"));
-    CDSDocument->SetIDField(S("PO_ID"));
-    CDSDocument->SetChangedByField(S("PO_VERANDERDDOOR"));
-    CDSDocument->SetChangedOnField(S("PO_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(CDSDocument, "PO_");
     CDSDocument->AfterOpen = [this](TDataSet&) { Decode(); };
     CDSDocument->AfterRefresh = [this](TDataSet&) { Decode(); };
     // Without its document the screen has nothing to show.
@@ -391,9 +391,7 @@ TAanvraagZorgkredietForm::TAanvraagZorgkredietForm(QWidget* parent)
     }
     edit(werkgeverLayout, "Vestigingsnummer", "Vestigingsnummer");
     edit(werkgeverLayout, "Ondernemingsnummer", "Ondernemingsnummer");
-    LUContact = new TQumoLookupEdit(this);
-    LUContact->setObjectName(S("LUContact"));
-    LUContact->SetLookupDataSet(CDSContact, S("IC_ID"), S("IC_NAAM"));
+    LUContact = Screencontrols::Lookup(this, "LUContact", CDSContact, "IC_ID", "IC_NAAM");
     LUContact->OnChange = [this] { ContactChanged(); };
     werkgeverLayout->addRow(S("Contactpersoon"), LUContact);
     edit(werkgeverLayout, "CPOmschrijving", "Functie");

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Psdocforms.h"
 #include "Psdocwizard.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -169,9 +170,7 @@ TDocumentWizardForm::TDocumentWizardForm(QWidget* parent, const TVariant& varian
     LBron = new QLabel(S(FVariant.BronLabel), this);
     LBron->setBuddy(LUInstelling);
     top->addRow(LBron, LUInstelling);
-    LUPersoneel = new TQumoLookupEdit(this);
-    LUPersoneel->setObjectName(S("LUPersoneel"));
-    LUPersoneel->SetLookupDataSet(CDSPersoneel, S("PS_ID"), S("PS_NAAM"));
+    LUPersoneel = Screencontrols::Lookup(this, "LUPersoneel", CDSPersoneel, "PS_ID", "PS_NAAM");
     LUPersoneel->OnChange = [this] { PersoneelChanged(); };
     top->addRow(S("Personeelslid"), LUPersoneel);
 

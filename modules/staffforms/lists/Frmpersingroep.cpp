@@ -4,6 +4,7 @@
 #include "Frmperslijsten.h"
 #include "Perslijsten.h"
 #include "Perswizard.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -49,16 +50,12 @@ TPersInGroepForm::TPersInGroepForm(QWidget* parent, int job) : TQumoDBForm(paren
     CDSInstellingen->SetReadOnly(true);
 
     auto* top = new QFormLayout;
-    LUInstelling = new TQumoLookupEdit(this);
-    LUInstelling->setObjectName(S("LUInstelling"));
-    LUInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    LUInstelling = Screencontrols::Lookup(this, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     LUInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
     auto* lInstelling = new QLabel(S("&Instelling"), this);
     lInstelling->setBuddy(LUInstelling);
     top->addRow(lInstelling, LUInstelling);
-    LUGemandateerde = new TQumoLookupEdit(this);
-    LUGemandateerde->setObjectName(S("LUGemandateerde"));
-    LUGemandateerde->SetLookupDataSet(CDSGemandateerde, S("IC_ID"), S("IC_NAAM"));
+    LUGemandateerde = Screencontrols::Lookup(this, "LUGemandateerde", CDSGemandateerde, "IC_ID", "IC_NAAM");
     LUGemandateerde->setEnabled(false);
     LUGemandateerde->OnChange = [this] { iCP_ID = LUGemandateerde->GetLookupID(); };
     auto* lGemandateerde = new QLabel(S("&Gemandateerde"), this);
@@ -66,9 +63,7 @@ TPersInGroepForm::TPersInGroepForm(QWidget* parent, int job) : TQumoDBForm(paren
     top->addRow(lGemandateerde, LUGemandateerde);
     FSelectie = top;
 
-    GRKandidaten = new TQumoDBgrid(this);
-    GRKandidaten->setObjectName(S("GRKandidaten"));
-    GRKandidaten->SetDataSource(DSKandidaten);
+    GRKandidaten = Screencontrols::Grid(this, "GRKandidaten", DSKandidaten);
     GRKandidaten->SetCheckField(S("PS_SELECTED"));
 
     BAlles = new QPushButton(S("Selecteer &alles"), this);
@@ -387,9 +382,7 @@ void TPers05InGroepForm::BouwSelectie(QFormLayout* layout)
     auto* lDatum = new QLabel(S("Da&tum"), this);
     lDatum->setBuddy(EDDatum);
     layout->addRow(lDatum, EDDatum);
-    LUHoofdstructuur = new TQumoLookupEdit(this);
-    LUHoofdstructuur->setObjectName(S("LUHoofdstructuur"));
-    LUHoofdstructuur->SetLookupDataSet(CDSHoofdstructuur, S("P_ID"), S("P_CODE"));
+    LUHoofdstructuur = Screencontrols::Lookup(this, "LUHoofdstructuur", CDSHoofdstructuur, "P_ID", "P_CODE");
     LUHoofdstructuur->OnChange = [this] { HoofdstructuurChanged(); };
     auto* lHoofd = new QLabel(S("&Hoofdstructuur"), this);
     lHoofd->setBuddy(LUHoofdstructuur);

@@ -1,6 +1,8 @@
 #include "Frmimportschoollisting.h"
 
 #include "Adminprefs.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -98,14 +100,10 @@ TImportSchoolListingForm::TImportSchoolListingForm(QWidget* parent) : TQumoDBFor
         ds.SetDisplayLabels({{"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}});
     };
     FCDSSchoolListingFiche = CreateClientDataSet(S(cSchoolListingFiche), S("CDSSchoolListingFiche"));
-    FCDSSchoolListingFiche->SetIDField(S("SL_ID"));
-    FCDSSchoolListingFiche->SetChangedByField(S("SL_VERANDERDDOOR"));
-    FCDSSchoolListingFiche->SetChangedOnField(S("SL_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FCDSSchoolListingFiche, "SL_");
     FCDSSchoolListingFiche->SetConfirmDelete(false);
     FCDSSalarisOverzichtFiche = CreateClientDataSet(S(cSalarisOverzichtFiche), S("CDSSalarisOverzichtFiche"));
-    FCDSSalarisOverzichtFiche->SetIDField(S("SO_ID"));
-    FCDSSalarisOverzichtFiche->SetChangedByField(S("SO_VERANDERDDOOR"));
-    FCDSSalarisOverzichtFiche->SetChangedOnField(S("SO_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FCDSSalarisOverzichtFiche, "SO_");
     FCDSSalarisOverzichtFiche->SetConfirmDelete(false);
     FCDSDetails = CreateClientDataSet(S(cDetails), S("CDSSchoolListingDetails"));
     FCDSDetails->SetIDField(S("SLD_ID"));
@@ -142,8 +140,7 @@ TImportSchoolListingForm::TImportSchoolListingForm(QWidget* parent) : TQumoDBFor
     FEMaand->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d{0,2}")), FEMaand));
     FEOpmerking = Named<QLineEdit>(S("EOpmerking"), this);
     FEOpmerking->setMaxLength(80);
-    FLETypeBetaling = Named<TQumoLookupEdit>(S("LETypeBetaling"), this);
-    FLETypeBetaling->SetLookupDataSet(FCDSTypes, S("P_ID"), S("P_CODE"));
+    FLETypeBetaling = Screencontrols::Lookup(this, "LETypeBetaling", FCDSTypes, "P_ID", "P_CODE");
     FLETypeBetaling->SetSearchTitle(S("Type betaling"));
     FLETypeBetaling->SetRecordForm(S("TParamsForm"));
     auto* typeOmschrijving = Named<QLabel>(S("LBTypeBetaling"), this);

@@ -1,6 +1,7 @@
 #include "Frmschoollisting.h"
 
 #include "Adminprefs.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -89,8 +90,7 @@ void TBrowseSchoolListingForm::BuildLayout()
     FDESinds = Named<TQumoDBDateEdit>(S("DESinds"), this);
     auto* sinds = new QLabel(S("&Sinds"), this);
     sinds->setBuddy(FDESinds);
-    FLETypeListing = Named<TQumoLookupEdit>(S("LETypeListing"), this);
-    FLETypeListing->SetLookupDataSet(FCDSTypes, S("P_ID"), S("P_CODE"));
+    FLETypeListing = Screencontrols::Lookup(this, "LETypeListing", FCDSTypes, "P_ID", "P_CODE");
     FLETypeListing->SetSearchTitle(S("Listingen van type"));
     auto* type = new QLabel(S("Listingen van type"), this);
     type->setBuddy(FLETypeListing->Editor());

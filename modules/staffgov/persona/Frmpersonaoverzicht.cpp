@@ -4,6 +4,7 @@
 #include "Adminprefs.h"
 #include "Frapersonameldingviewer.h"
 #include "Frmpersonaversturen.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -299,12 +300,12 @@ void TPersonaOverzichtMeldingenBaseForm::BuildLayout()
     grid->addLayout(buttons, 6, 0, 1, 4);
     ShowResendButtons(false);
 
-    FPCOverzicht = Named<QTabWidget>(S("PCOverzicht"), this);
-    FViews = Named<QStackedWidget>(S("TSOverzicht"), FPCOverzicht);
-    FViewSelection = Named<TQumoDBgrid>(S("ViewSelection"), FViews);
-    FViewSelection->SetDataSource(FDSMeldingen);
-    FViewResend = Named<TQumoDBgrid>(S("ViewResend"), FViews);
-    FViewResend->SetDataSource(FDSCommFout);
+    FPCOverzicht = new QTabWidget(this);
+    FPCOverzicht->setObjectName(S("PCOverzicht"));
+    FViews = new QStackedWidget(FPCOverzicht);
+    FViews->setObjectName(S("TSOverzicht"));
+    FViewSelection = Screencontrols::Grid(FViews, "ViewSelection", FDSMeldingen);
+    FViewResend = Screencontrols::Grid(FViews, "ViewResend", FDSCommFout);
     FViewResend->SetCheckField(S("J_BOOLEAN1"));
     FViewResend->SetReadOnly(false);
     FViews->addWidget(FViewSelection);

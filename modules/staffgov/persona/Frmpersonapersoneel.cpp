@@ -919,8 +919,8 @@ void TPersonaPersoneelForm::DoOnGetPrintParams(QStringList& params)
     TQumoClientDataSet* log = FfraLog->CDSMeldingen();
     if (!log || !log->Active() || log->IsEmpty())
         Qumoutils::RaiseClientError(S("Geem melding geslecteerd"));
-    params << S("PEM_ID=%1").arg(log->FieldByName(S("PEM_ID"))->AsInteger()) << S("DSD_ID=%1").arg(FCurrentDSDID)
-           << S("DAT_ID=%1").arg(FDocSignTemplateID);
+    params << S("PEM_ID=%1").arg(log->FieldByName(S("PEM_ID"))->AsInteger());
+    AddSignParams(params);
 }
 
 int TPersonaPersoneelForm::LogType() const
@@ -1005,8 +1005,6 @@ int LogInt(TPersonaLogFrame* log, const char* name)
 }
 
 } // namespace
-
-QString TPersonaPersoneelForm::GetDialogClass() { return S("TDocSignPsSingleDlg"); }
 
 QString TPersonaPersoneelForm::PackageName(const QString&)
 {

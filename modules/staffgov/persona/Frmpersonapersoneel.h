@@ -14,7 +14,7 @@
 // Opened as a detail screen on a data source that gives "PS_ID" (the
 // "Persona" link of the staff lists).
 
-#include "Qumodocsign.h"
+#include "Psdocsignparent.h"
 #include "persona/PersonaTypes.h"
 #include "widgets/Qumodbform.h"
 
@@ -31,7 +31,7 @@ class TPersoneelFiscaalFrame;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 
-class TPersonaPersoneelForm : public TQumoDBForm, public IQumoDocSignParent
+class TPersonaPersoneelForm : public TQumoDBForm, public TPsDocSignParent
 {
     QUMO_FORM_CLASS(TPersonaPersoneelForm)
 public:
@@ -60,15 +60,11 @@ public:
     void NotifyEvent(TQumoNotifyEvent& event) override;
 
     // --- signing: all about the log's current notification
-    QString GetDialogClass() override;
     QString PackageName(const QString& reportDefinition) override;
     QString DocumentName(const QString& reportDefinition) override;
     int GetPersoonID() override;
     int GetDocumentSourceType() override;
     int GetDocumentSourceId() override;
-    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
-    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
-    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
     TField* GetInstellingIDField() override;
     int GetStafPsID() override;
     // The fiche prints only a notification that is made (POST or PUT), or
@@ -114,8 +110,6 @@ private:
     bool FForceDetailrefresh = false;
     int FFilterVoordeelID = -1;
     QString FReportCDSFileName;
-    int FCurrentDSDID = -1;
-    int FDocSignTemplateID = -1;
     int FVoordelenOpenCount = 0;
     bool FShown = false;
 

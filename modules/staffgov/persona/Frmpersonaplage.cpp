@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Frmpersonamelding.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -116,8 +117,7 @@ void TPersonaPlageMeldingInGroepForm::BuildLayout()
     buttons->addStretch(1);
     form->addRow(QString(), buttons);
 
-    FGJobData = Named<TQumoDBgrid>(S("GJobData"), this);
-    FGJobData->SetDataSource(FDSJobData);
+    FGJobData = Screencontrols::Grid(this, "GJobData", FDSJobData);
     FGJobData->SetReadOnly(false);
     FGJobData->SetEditColumn(S("J_INTEGER2"));
 

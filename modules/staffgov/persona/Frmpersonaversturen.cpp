@@ -4,6 +4,7 @@
 #include "Adminprefs.h"
 #include "Frapersonameldingviewer.h"
 #include "Frapersonaversturensettings.h"
+#include "Screencontrols.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -243,9 +244,9 @@ void TPersonaVersturenMeldingenBaseForm::BuildLayout()
     topLayout->addWidget(FPBSending);
     topLayout->addWidget(FLPlage);
 
-    FPCMeldingen = Named<QTabWidget>(S("PCMeldingen"), this);
-    FGMeldingen = Named<TQumoDBgrid>(S("GMeldingen"), FPCMeldingen);
-    FGMeldingen->SetDataSource(FDSMeldingen);
+    FPCMeldingen = new QTabWidget(this);
+    FPCMeldingen->setObjectName(S("PCMeldingen"));
+    FGMeldingen = Screencontrols::Grid(FPCMeldingen, "GMeldingen", FDSMeldingen);
     FGMeldingen->SetCheckField(S("J_BOOLEAN1"));
     FGMeldingen->SetReadOnly(false);
     FGMeldingen->SetOnGetRowColor([this](const TGridRow& r) {
@@ -734,8 +735,8 @@ void TPersonaVersturenMeldingenBaseForm::DoOnGetPrintParams(QStringList& params)
         pemID = FieldInt(FCDSVerzondenMeldingen, "PEM_ID");
     else if (FCDSMeldingen->Active() && !FCDSMeldingen->IsEmpty())
         pemID = FieldInt(FCDSMeldingen, "PEM_ID");
-    params << S("PEM_ID=%1").arg(pemID) << S("DSD_ID=%1").arg(FCurrentDSDID)
-           << S("DAT_ID=%1").arg(FDocSignTemplateID);
+    params << S("PEM_ID=%1").arg(pemID);
+    AddSignParams(params);
 }
 
 QString TPersonaVersturenMeldingenBaseForm::GetReportFileName(const QString& reportName)
@@ -793,11 +794,6 @@ void TPersonaVersturenMeldingenBaseForm::GetReportDataFile(const QString& dataNa
 }
 
 // --- signing answers
-
-QString TPersonaVersturenMeldingenBaseForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
-}
 
 QString TPersonaVersturenMeldingenBaseForm::PackageName(const QString&)
 {

@@ -15,8 +15,8 @@
 //
 // The base holds the behaviour; the four level screens fix the level.
 
-#include "Qumodocsign.h"
 #include "Personaniveau.h"
+#include "Psdocsignparent.h"
 #include "persona/PersonaJobdata.h"
 #include "widgets/Qumodbform.h"
 
@@ -47,7 +47,7 @@ struct TPersonaVerzendNiveau : TPersonaNiveau
     QString SettingsProvider;
 };
 
-class TPersonaVersturenMeldingenBaseForm : public TQumoDBForm, public IQumoDocSignParent
+class TPersonaVersturenMeldingenBaseForm : public TQumoDBForm, public TPsDocSignParent
 {
     QUMO_FORM_CLASS(TPersonaVersturenMeldingenBaseForm)
 public:
@@ -86,15 +86,11 @@ public:
     const QList<int>& PrintedCopies() const { return FPrintedCopies; }
 
     // --- signing
-    QString GetDialogClass() override;
     QString PackageName(const QString& reportDefinition) override;
     QString DocumentName(const QString& reportDefinition) override;
     int GetPersoonID() override;
     int GetDocumentSourceType() override;
     int GetDocumentSourceId() override;
-    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
-    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
-    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
     TField* GetInstellingIDField() override;
     int GetStafPsID() override;
     bool GetDoProcessRecord();
@@ -153,8 +149,6 @@ private:
     bool FNeedMailLoop = false;
     bool FNeedDocSignLoop = false;
     QString FReportCDSFileName;
-    int FCurrentDSDID = -1;
-    int FDocSignTemplateID = -1;
     bool FSignLoop = false;
     bool FSPD = false;
     int FCopies = 1;

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Dmqumoadmin.h"
+#include "Screencontrols.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -231,8 +232,7 @@ void TAanstellingsDocVersturenForm::BuildLayout()
     actieLabel->setBuddy(FCBActie);
     form->addRow(actieLabel, actieRow);
 
-    FGrid = Named<TQumoDBgrid>(S("GRAanstellingsDoc"), this);
-    FGrid->SetDataSource(FDS);
+    FGrid = Screencontrols::Grid(this, "GRAanstellingsDoc", FDS);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
@@ -628,11 +628,6 @@ QString TAanstellingsDocVersturenForm::GetLogNaamVoornaam()
     return Text(FCDS, "PS_NAAM") + S(" ") + Text(FCDS, "PS_VOORNAAM");
 }
 
-QString TAanstellingsDocVersturenForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
-}
-
 QString TAanstellingsDocVersturenForm::DocumentName(const QString&)
 {
     return S("Aanstellingsdocument-%1-%2.pdf").arg(Text(FCDS, "SC_INSTELLINGSNUMMER"), Text(FCDS, "PS_STAMBOEKNUMMER"));
@@ -706,8 +701,8 @@ void TAanstellingsDocVersturenForm::DoOnGetPrintParams(QStringList& params)
     const int isID = FSchoolGroup ? (row ? FCDS->FieldByName(S("IS_ID"))->AsInteger() : -1) : FISID;
     params << S("ps_id=%1").arg(row ? FCDS->FieldByName(S("J_INTEGER2"))->AsInteger() : -1)
            << S("is_id=%1").arg(isID) << S("vandatum=%1").arg(FVan.toString(S("dd/MM/yyyy")))
-           << S("totdatum=%1").arg(FTot.toString(S("dd/MM/yyyy"))) << S("DSD_ID=%1").arg(FCurrentDSDID)
-           << S("DAT_ID=%1").arg(FDocSignTemplateID);
+           << S("totdatum=%1").arg(FTot.toString(S("dd/MM/yyyy")));
+    AddSignParams(params);
 }
 
 QString TAanstellingsDocVersturenForm::GetReportFileName(const QString& reportName)

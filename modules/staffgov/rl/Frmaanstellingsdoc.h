@@ -11,7 +11,7 @@
 //     "Versturen"     mail run or signing run          (stays prepared)
 //     "Leegmaken"     job cleaned, rows closed          (-> empty)
 
-#include "Qumodocsign.h"
+#include "Psdocsignparent.h"
 #include "widgets/Qumodbform.h"
 
 #include <QDate>
@@ -36,7 +36,7 @@ class TQumoDBgrid;
 class TQumoLookupEdit;
 class TQumoMassMailer;
 
-class TAanstellingsDocVersturenForm : public TQumoDBForm, public IQumoDocSignParent
+class TAanstellingsDocVersturenForm : public TQumoDBForm, public TPsDocSignParent
 {
 public:
     static constexpr int JobAanstellingsDoc = 459;
@@ -67,15 +67,11 @@ public:
     bool GetDoProcessRecord();
     QString GetEmailAdres();
     QString GetLogNaamVoornaam();
-    QString GetDialogClass() override;
     QString PackageName(const QString& reportDefinition) override;
     QString DocumentName(const QString& reportDefinition) override;
     int GetPersoonID() override;
     int GetDocumentSourceType() override;
     int GetDocumentSourceId() override;
-    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
-    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
-    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
     TField* GetInstellingIDField() override;
     int GetStafPsID() override;
 
@@ -114,8 +110,6 @@ private:
     bool FAllowDigitalSigning = false;
     bool FSignLoop = false;
     bool FMailing = false;
-    int FCurrentDSDID = -1;
-    int FDocSignTemplateID = -1;
     int FFormOptions = 0;
     std::unique_ptr<TKasten> FKasten;
     TKast* FKast = nullptr;

@@ -1,6 +1,7 @@
 #include "Frmdomeldenalle.h"
 
 #include "Adminprefs.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
@@ -90,9 +91,9 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     SetMainDataSource(CreateDataSource(FCDSJobData));
 
     // --- top
-    FLPersoneel = Named<QLabel>(S("LPersoneel"), this);
-    FLEDo = Named<TQumoLookupEdit>(S("LEDo"), this);
-    FLEDo->SetLookupDataSet(FCDSDo, S("DO_ID"), S("DO_DESCRIPTION"));
+    FLPersoneel = new QLabel(this);
+    FLPersoneel->setObjectName(S("LPersoneel"));
+    FLEDo = Screencontrols::Lookup(this, "LEDo", FCDSDo, "DO_ID", "DO_DESCRIPTION");
     FLEDo->OnChange = [this] { ChooseDO(); };
     FCBAnnulatie = Named<QCheckBox>(S("CBAnnulatie"), S("Ann&ulatie melden"), this);
     FDEGeldig = Named<TQumoDBDateEdit>(S("DEGeldigheidsdatum"), this);
@@ -138,12 +139,12 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     FGrid->SetReadOnly(false);
 
     // --- bottom
-    FLEHoofdStructuur = Named<TQumoLookupEdit>(S("LEHoofdStructuur"), this);
-    FLEHoofdStructuur->SetLookupDataSet(FCDSHoofdStructuur, S("P_ID"), S("P_CODE"));
-    FLEContact = Named<TQumoLookupEdit>(S("LEContactPersoon"), this);
-    FLEContact->SetLookupDataSet(FCDSContactPersoon, S("IC_ID"), S("IC_OMSCHRIJVING"));
-    FLEHandtekening = Named<TQumoLookupEdit>(S("LEHandtekeningVan"), this);
-    FLEHandtekening->SetLookupDataSet(FCDSHandtekeningVan, S("IC_ID"), S("IC_OMSCHRIJVING"));
+    FLEHoofdStructuur =
+        Screencontrols::Lookup(this, "LEHoofdStructuur", FCDSHoofdStructuur, "P_ID", "P_CODE");
+    FLEContact =
+        Screencontrols::Lookup(this, "LEContactPersoon", FCDSContactPersoon, "IC_ID", "IC_OMSCHRIJVING");
+    FLEHandtekening =
+        Screencontrols::Lookup(this, "LEHandtekeningVan", FCDSHandtekeningVan, "IC_ID", "IC_OMSCHRIJVING");
     FLEHoofdStructuur->OnChange = [this] {
         if (FLoadingRow || !FCDSJobData->Active() || FCDSJobData->IsEmpty())
             return;

@@ -2,6 +2,7 @@
 
 #include "Docsignutils.h"
 #include "Frmrlfoutdetails.h"
+#include "Recordkeys.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
@@ -66,9 +67,7 @@ TRLDetailsForm::TRLDetailsForm(QWidget* parent) : TQumoDBForm(parent)
     SetRightsKey(S("TRLPerPersoneelForm"));
 
     FShowRL = CreateClientDataSet(S(cShowRLProvider), S("CDSShowRL"));
-    FShowRL->SetIDField(S("RL_ID"));
-    FShowRL->SetChangedByField(S("RL_VERANDERDDOOR"));
-    FShowRL->SetChangedOnField(S("RL_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FShowRL, "RL_");
     for (const char* name : {"IS_OMSCHRIJVING", "RL_STATUSOMSCHRIJVING", "CP_OMSCHRIJVING", "RL_HANDTEKENING",
                              "RL_OMSCHRIJVING", "PS_DESCRIPTION"})
         FShowRL->AddCalcField(S(name), TFieldType::ftString, 200);
@@ -762,7 +761,7 @@ void TRLDetailsForm::DoOnGetPrintParams(QStringList& params)
         params << S("PS_ID=%1").arg(FShowRL->FieldByName(S("RL_PERSONEEL_FK"))->AsInteger())
                << S("RL_ID=%1").arg(FShowRL->FieldByName(S("RL_ID"))->AsInteger())
                << S("IS_ID=%1").arg(FShowRL->FieldByName(S("IS_ID"))->AsInteger());
-    params << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
+    AddSignParams(params);
 }
 
 QString TRLDetailsForm::GetReportFileName(const QString& reportName)
@@ -796,11 +795,6 @@ QList<TDataSet*> TRLDetailsForm::ExtraReportDataSets() const
 }
 
 // --- signing
-
-QString TRLDetailsForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
-}
 
 QString TRLDetailsForm::PackageName(const QString&)
 {

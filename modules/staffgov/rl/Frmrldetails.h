@@ -6,7 +6,7 @@
 // print and its signing. The lists open it on RL_ID.
 
 #include "Frmrlfoutdetails.h"
-#include "Qumodocsign.h"
+#include "Psdocsignparent.h"
 #include "widgets/Qumodbform.h"
 
 #include <QHash>
@@ -18,7 +18,7 @@ class QStackedWidget;
 class TDataSet;
 class TQumoClientDataSet;
 
-class TRLDetailsForm : public TQumoDBForm, public IQumoDocSignParent
+class TRLDetailsForm : public TQumoDBForm, public TPsDocSignParent
 {
     QUMO_FORM_CLASS(TRLDetailsForm)
 public:
@@ -38,15 +38,11 @@ public:
     bool MagVerwijderen() const;
 
     // --- digital signing (the document)
-    QString GetDialogClass() override;
     QString PackageName(const QString& reportDefinition) override;
     QString DocumentName(const QString& reportDefinition) override;
     int GetPersoonID() override;
     int GetDocumentSourceType() override;
     int GetDocumentSourceId() override;
-    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
-    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
-    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
     TField* GetInstellingIDField() override;
     int GetStafPsID() override;
 
@@ -101,6 +97,4 @@ private:
     QWidget* FTenLasteOud = nullptr;
     QWidget* FTenLasteNieuw = nullptr;
     bool FAnnulatieGemaakt = false;
-    int FCurrentDSDID = -1;
-    int FDocSignTemplateID = -1;
 };

@@ -5,7 +5,10 @@
 #include "Frmdaterange.h"
 #include "Frmrlwizard.h"
 #include "Iscolor.h"
+#include "Recordkeys.h"
 #include "Schoolfilteritem.h"
+#include "Screencontrols.h"
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -59,9 +62,7 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
     FCustomEindDatum = Admtypes::EndOfZerozu;
 
     FRL = CreateClientDataSet(S(def.Provider), S("CDSRL"));
-    FRL->SetIDField(S("RL_ID"));
-    FRL->SetChangedByField(S("RL_VERANDERDDOOR"));
-    FRL->SetChangedOnField(S("RL_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FRL, "RL_");
     FRL->SetIndexFieldNames(S("RL_DATUMGELDIGHEID"));
     FRL->AddCalcField(S("DigiSign"), TFieldType::ftBoolean);
     FRL->OnCalcFields = [](TDataSet& dataSet) {
@@ -75,9 +76,7 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
     // The list itself changes nothing; the details screen it opens keeps
     // the user's rights (a document is deleted there).
     FRL->SetReadOnly(true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     const struct
     {
@@ -185,8 +184,7 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
     top->addWidget(FFilterButton);
     layout->addLayout(top);
 
-    FGrid = Named<TQumoDBgrid>(S("GRRL"), this);
-    FGrid->SetDataSource(FDSRL);
+    FGrid = Screencontrols::Grid(this, "GRRL", FDSRL);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     layout->addWidget(FGrid, 1);
 
@@ -369,7 +367,7 @@ void TRLLijstForm::DoOnGetPrintParams(QStringList& params)
                    << S("PS_ID=%1").arg(FRL->FieldByName(S("RL_PERSONEEL_FK"))->AsInteger());
     }
     params << S("%1=%2").arg(S(FDef.Param)).arg(ParamValue());
-    params << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
+    AddSignParams(params);
 }
 
 QString TRLLijstForm::GetReportFileName(const QString& reportName)
@@ -472,11 +470,6 @@ QList<TDataSet*> TRLLijstForm::ExtraReportDataSets() const
 }
 
 // --- signing
-
-QString TRLLijstForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
-}
 
 QString TRLLijstForm::PackageName(const QString&)
 {

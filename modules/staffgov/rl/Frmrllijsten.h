@@ -6,7 +6,7 @@
 // status, the links "Details" and "Nieuwe RL", the prints and the signing
 // of the current row. The staff list adds the school filter.
 
-#include "Qumodocsign.h"
+#include "Psdocsignparent.h"
 #include "types/Admtypes.h"
 #include "widgets/Qumodbform.h"
 
@@ -23,7 +23,7 @@ class TQumoClientDataSet;
 class TQumoDBgrid;
 class TRLWizardForm;
 
-class TRLLijstForm : public TQumoDBForm, public IQumoDocSignParent
+class TRLLijstForm : public TQumoDBForm, public TPsDocSignParent
 {
 public:
     // The period's begin and end as the list filters on them.
@@ -42,15 +42,11 @@ public:
     QMenu* FilterMenu() const { return FFilterMenu; }
 
     // --- digital signing (the current row)
-    QString GetDialogClass() override;
     QString PackageName(const QString& reportDefinition) override;
     QString DocumentName(const QString& reportDefinition) override;
     int GetPersoonID() override;
     int GetDocumentSourceType() override;
     int GetDocumentSourceId() override;
-    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
-    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
-    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
     TField* GetInstellingIDField() override;
     int GetStafPsID() override;
 
@@ -97,8 +93,6 @@ protected:
     QDate FEindDatum;
     QDate FCustomBeginDatum;
     QDate FCustomEindDatum;
-    int FCurrentDSDID = -1;
-    int FDocSignTemplateID = -1;
 
     TQumoClientDataSet* FRL = nullptr;
     TDataSource* FDSRL = nullptr;

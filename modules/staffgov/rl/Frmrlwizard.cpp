@@ -5,6 +5,8 @@
 #include "Dmqumoadmin.h"
 #include "Dlgrlpreview.h"
 #include "Frarlwizardsettings.h"
+#include "Recordkeys.h"
+#include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -136,9 +138,7 @@ TRLWizardForm::TRLWizardForm(QWidget* parent) : TQumoDBForm(parent)
     FDOBijOpdracht = CreateClientDataSet(S("DSPDOBijOpdracht"), S("CDSDOBijOpdracht"));
     FShowRL = CreateClientDataSet(S("DSPShowRL"), S("CDSShowRL"));
     FRLDetail = CreateClientDataSet(S("DSPRLDetail"), S("CDSRLDetail"));
-    FShowRL->SetIDField(S("RL_ID"));
-    FShowRL->SetChangedByField(S("RL_VERANDERDDOOR"));
-    FShowRL->SetChangedOnField(S("RL_VERANDERDOP"));
+    Recordkeys::SetKeyAndStamp(FShowRL, "RL_");
     FShowRL->AfterOpen = [](TDataSet& ds) {
         // What the print without a layout of its type lists.
         const QStringList shown{S("RL_TYPE"), S("DC_OMSCHRIJVING"), S("RL_DATUMGELDIGHEID"), S("RL_GEBEURTENISCODE"),
@@ -251,8 +251,7 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
         FRBNieuweDO->setChecked(true);
         connect(FRBAanvullingDO, &QRadioButton::toggled, this, Guarded([this] { ReloadDO(); UpdateCreate(); }));
         layout->addWidget(new QLabel(S("Dienstonderbeking:"), page));
-        FLEDO = Named<TQumoLookupEdit>(S("LEDienstonderbreking"), page);
-        FLEDO->SetLookupDataSet(FSelectDO, S("DO_ID"), S("DO_DESCRIPTION"));
+        FLEDO = Screencontrols::Lookup(page, "LEDienstonderbreking", FSelectDO, "DO_ID", "DO_DESCRIPTION");
         FLEDO->OnChange = [this] { DOChanged(); };
         layout->addWidget(FLEDO);
         FLBDO = Named<QLabel>(S("LBDienstonderbreking"), page);
@@ -261,8 +260,7 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
     }
     case 4:
         layout->addWidget(new QLabel(S("&Ontslagcode"), page));
-        FLEOntslagCode = Named<TQumoLookupEdit>(S("LEOntslagCode"), page);
-        FLEOntslagCode->SetLookupDataSet(FOntslagCode, S("P_ID"), S("P_CODE"));
+        FLEOntslagCode = Screencontrols::Lookup(page, "LEOntslagCode", FOntslagCode, "P_ID", "P_CODE");
         FLEOntslagCode->OnChange = [this] {
             FOntSlagID = int(FLEOntslagCode->GetLookupID());
             UpdateCreate();
@@ -1144,8 +1142,8 @@ void TRLWizardForm::Create()
 void TRLWizardForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
-    params << S("RL_ID=%1").arg(FRLID) << S("PS_ID=%1").arg(FPSID) << S("IS_ID=%1").arg(FISID)
-           << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
+    params << S("RL_ID=%1").arg(FRLID) << S("PS_ID=%1").arg(FPSID) << S("IS_ID=%1").arg(FISID);
+    AddSignParams(params);
 }
 
 // Each type prints its own layout: the report folder's, else the one the
@@ -1188,11 +1186,6 @@ TDataSet* TRLWizardForm::ListReportDataSet(const QString& reportName)
         return FShowRL;
     }
     return TQumoDBForm::ListReportDataSet(reportName);
-}
-
-QString TRLWizardForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
 }
 
 QString TRLWizardForm::PackageName(const QString&)

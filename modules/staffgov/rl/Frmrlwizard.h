@@ -11,7 +11,7 @@
 //     form->setProperty("TypeRL", 2);
 //     form->setProperty("PSID", psID);
 
-#include "Qumodocsign.h"
+#include "Psdocsignparent.h"
 #include "widgets/Qumodbform.h"
 
 #include <QDate>
@@ -34,7 +34,7 @@ class TQumoDBDateEdit;
 class TQumoLookupEdit;
 class TQumoParamClientDataset;
 
-class TRLWizardForm : public TQumoDBForm, public IQumoDocSignParent
+class TRLWizardForm : public TQumoDBForm, public TPsDocSignParent
 {
     QUMO_FORM_CLASS(TRLWizardForm)
 
@@ -108,15 +108,11 @@ public:
     QVariantList BuildJobData(int rlID) const;
 
     // --- digital signing (the new RL opened in CDSShowRL)
-    QString GetDialogClass() override;
     QString PackageName(const QString& reportDefinition) override;
     QString DocumentName(const QString& reportDefinition) override;
     int GetPersoonID() override;
     int GetDocumentSourceType() override;
     int GetDocumentSourceId() override { return FRLID; }
-    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
-    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
-    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
     TField* GetInstellingIDField() override;
     int GetStafPsID() override { return FVIPSID; }
 
@@ -194,8 +190,6 @@ private:
     bool FPAC = false;
     bool FSAC = false;
     bool FDP = false;
-    int FCurrentDSDID = -1;
-    int FDocSignTemplateID = -1;
     bool FignoreDateChange = false;
     bool FLoading = false;
     bool FOpened = false;

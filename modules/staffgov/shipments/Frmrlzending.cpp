@@ -6,6 +6,7 @@
 #include "Docsignutils.h"
 #include "Frarlzendingsettings.h"
 #include "Rlzendingregels.h"
+#include "Screencontrols.h"
 #include "Zerozurl.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -104,8 +105,7 @@ TRLZendingForm::~TRLZendingForm()
 
 void TRLZendingForm::BouwKeuze(QWidget* top, QFormLayout* form)
 {
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), top);
-    FLEInstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Screencontrols::Lookup(top, "LEInstelling", FCDSSelectInstelling, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLInstelling = Named<QLabel>(S("LInstelling"), top);
     auto* instellingRow = new QHBoxLayout;
@@ -517,8 +517,8 @@ void TRLZendingForm::DoOnGetPrintParams(QStringList& params)
     };
     params << S("Referentie=%1").arg(FLReferentie->text()) << S("IS_ID=%1").arg(FISID)
            << S("PS_ID=%1").arg(value("PS_ID")) << S("RL_ID=%1").arg(value("RL_ID"))
-           << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID)
-           << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
+           << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID);
+    AddSignParams(params);
 }
 
 // --- the copy for the community education network

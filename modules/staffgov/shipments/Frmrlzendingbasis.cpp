@@ -4,6 +4,7 @@
 #include "Docsignutils.h"
 #include "Frarlzendingsettings.h"
 #include "Rlzendingregels.h"
+#include "Screencontrols.h"
 #include "Zerozurl.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -183,8 +184,7 @@ void TRLZendingBasisForm::BuildLayout(int breedte)
     buttonRow->addStretch(1);
     form->addRow(QString(), buttonRow);
 
-    FGZendingRL = Named<TQumoDBgrid>(S("GZendingRL"), this);
-    FGZendingRL->SetDataSource(FDSZendingRL);
+    FGZendingRL = Screencontrols::Grid(this, "GZendingRL", FDSZendingRL);
     FGZendingRL->SetCheckField(S("J_BOOLEAN1"));
     FGZendingRL->SetReadOnly(false);
     for (const char* field : {"J_BOOLEAN2", "J_BOOLEAN3", "J_BOOLEAN4", "J_BOOLEAN5"})
@@ -193,8 +193,7 @@ void TRLZendingBasisForm::BuildLayout(int breedte)
     FPNFouten = Named<QWidget>(S("PNFouten"), this);
     auto* fouten = new QVBoxLayout(FPNFouten);
     auto* foutenCaption = new QLabel(S("&Fouten"), FPNFouten);
-    FMFouten = Named<TQumoDBMemo>(S("MFouten"), FPNFouten);
-    FMFouten->Bind(FDSZendingRL, S("J_MEMO"));
+    FMFouten = Screencontrols::Bound<TQumoDBMemo>(FPNFouten, "MFouten", FDSZendingRL, "J_MEMO");
     FMFouten->setReadOnly(true);
     foutenCaption->setBuddy(FMFouten);
     FBNextError = Named<QPushButton>(S("BNextError"), FANextError->text(), FPNFouten);
@@ -373,11 +372,6 @@ QString TRLZendingBasisForm::GetEmailAdres()
 QString TRLZendingBasisForm::GetLogNaamVoornaam()
 {
     return FieldText(FCDSZendingRL, "J_TEXT2") + S(" ") + FieldText(FCDSZendingRL, "J_TEXT1");
-}
-
-QString TRLZendingBasisForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
 }
 
 QString TRLZendingBasisForm::DocumentName(const QString&)

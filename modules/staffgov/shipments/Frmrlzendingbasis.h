@@ -7,7 +7,7 @@
 // their layouts, the prints that follow a shipment, and closing, which
 // clears the shipment first (refused while mails go out).
 
-#include "Qumodocsign.h"
+#include "Psdocsignparent.h"
 #include "widgets/Qumodbform.h"
 
 #include <QString>
@@ -39,7 +39,7 @@ QString FieldText(TDataSet* dataSet, const char* field);
 bool Ticked(TDataSet* dataSet, const char* field);
 } // namespace Rlzendingbasis
 
-class TRLZendingBasisForm : public TQumoDBForm, public IQumoDocSignParent
+class TRLZendingBasisForm : public TQumoDBForm, public TPsDocSignParent
 {
 public:
     static constexpr int JobZending = 66;
@@ -75,14 +75,10 @@ public:
     const QString& ReferentieNr() const { return FReferentieNr; }
 
     // --- digital signing of the current row's RL
-    QString GetDialogClass() override;
     QString DocumentName(const QString& reportDefinition) override;
     int GetPersoonID() override;
     int GetDocumentSourceType() override;
     int GetDocumentSourceId() override;
-    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
-    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
-    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
     int GetStafPsID() override;
     // What the signing and mailing loops ask of each row: whether it takes
     // part (ticked, a valid e-mail address and marked for signing), its
@@ -178,8 +174,6 @@ protected:
     bool FSignLoop = false;
     bool FMailing = false;
     bool FPrintReplaced = false;
-    int FCurrentDSDID = -1;
-    int FDocSignTemplateID = -1;
 
     int FISID = -1;
     QString FInstellingsNR;

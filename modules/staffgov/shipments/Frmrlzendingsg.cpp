@@ -6,6 +6,7 @@
 #include "Frarlzendingsettings.h"
 #include "Frmrlzending.h"
 #include "Rlzendingregels.h"
+#include "Screencontrols.h"
 #include "Zerozurl.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -161,8 +162,7 @@ TRLZendingPerSGForm::~TRLZendingPerSGForm()
 
 void TRLZendingPerSGForm::BouwKeuze(QWidget* top, QFormLayout* form)
 {
-    FLEScholengemeenschap = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), top);
-    FLEScholengemeenschap->SetLookupDataSet(FCDSSG, S("SG_ID"), S("SG_NUMMER"));
+    FLEScholengemeenschap = Screencontrols::Lookup(top, "LEScholengemeenschap", FCDSSG, "SG_ID", "SG_NUMMER");
     FLEScholengemeenschap->SetSearchTitle(S("Scholengemeenschap"));
     FLScholengemeenschap = Named<QLabel>(S("LScholengemeenschap"), top);
     auto* sgRow = new QHBoxLayout;
@@ -640,8 +640,8 @@ void TRLZendingPerSGForm::DoOnGetPrintParams(QStringList& params)
     };
     params << S("IS_ID=%1").arg(FISID) << S("Referentie=%1").arg(ListValue(FRefList, FISID))
            << S("PS_ID=%1").arg(value("PS_ID")) << S("RL_ID=%1").arg(value("RL_ID"))
-           << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID)
-           << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
+           << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID);
+    AddSignParams(params);
 }
 
 // --- reset, ticks, closing
