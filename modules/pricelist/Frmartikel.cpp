@@ -1,5 +1,6 @@
 #include "Frmartikel.h"
 
+#include "Ficheoverzicht.h"
 #include "Dmqumoadmin.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -93,19 +94,8 @@ ToRubriekSCForm::ToRubriekSCForm(QWidget* parent)
         dataSet.HideFields({"AG_ID", "AG_MAINGROUP_FK", "GROEPOMSCHRIJVING"});
     };
     SetHoofdGroepDataSet(CDSRubrieken, S("AG_CODE;Groepomschrijving"));
-    auto* source = CreateDataSource(CDSRubrieken);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfRubriekSCForm::StaticClassName(), true);
-
-    GRRubrieken = new TQumoDBgrid(this);
-    GRRubrieken->setObjectName(S("GRRubrieken"));
-    GRRubrieken->SetDataSource(source);
-    GRRubrieken->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBRubrieken")));
-    layout->addWidget(GRRubrieken, 1);
+    GRRubrieken = Ficheoverzicht::Bouw(*this, CDSRubrieken, TfRubriekSCForm::StaticClassName(),
+                                       S("TBRubrieken"), S("GRRubrieken"));
 }
 
 void ToRubriekSCForm::InitDataModule()
@@ -192,24 +182,13 @@ ToArtikelSCForm::ToArtikelSCForm(QWidget* parent)
         dataSet.HideFields({"AR_ID", "AR_ARTICLEGROUP_FK"});
     };
     SetHoofdGroepDataSet(CDSArtikelen, S("AR_CODE;Benaming"));
-    auto* source = CreateDataSource(CDSArtikelen);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfArtikelForm::StaticClassName(), true);
+    GRArtikelen = Ficheoverzicht::Bouw(*this, CDSArtikelen, TfArtikelForm::StaticClassName(),
+                                       S("TBArtikelen"), S("GRArtikelen"));
     AddFormLink(S("Doelgroepen"), S("&Doelgroepen"), S(cDoelgroepenForm));
     AddFormLink(S("Leveringen"), S("&Leveringen"), S("ToSumYearSCv3Form"));
     AddFormLink(S("Facturen"), S("F&acturen"), S("ToSumYearSCv5Form"));
     AddFormLink(S("Creditnota's"), S("&Creditnota's"), S("ToSumYearSCv6Form"));
     AddReportDef(S("Overzicht artikelen"), S("Overzicht_Artikelen.arf"), true);
-
-    GRArtikelen = new TQumoDBgrid(this);
-    GRArtikelen->setObjectName(S("GRArtikelen"));
-    GRArtikelen->SetDataSource(source);
-    GRArtikelen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBArtikelen")));
-    layout->addWidget(GRArtikelen, 1);
 }
 
 void ToArtikelSCForm::InitDataModule()

@@ -1,5 +1,6 @@
 #include "Frmbetaalvoorwaarde.h"
 
+#include "Ficheoverzicht.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -71,19 +72,8 @@ ToTermPaymentSCForm::ToTermPaymentSCForm(QWidget* parent)
         SetVoorwaardeLabels(dataSet);
         dataSet.SetGridCaptions({{"TO_DISCOUNTDAYS", "Kortingsdagen"}, {"TO_PERCENT", "Kortingspercentage"}});
     };
-    auto* source = CreateDataSource(CDSVoorwaarden);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfTermPaymentSCForm::StaticClassName(), true);
-
-    GRVoorwaarden = new TQumoDBgrid(this);
-    GRVoorwaarden->setObjectName(S("GRVoorwaarden"));
-    GRVoorwaarden->SetDataSource(source);
-    GRVoorwaarden->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBVoorwaarden")));
-    layout->addWidget(GRVoorwaarden, 1);
+    GRVoorwaarden = Ficheoverzicht::Bouw(*this, CDSVoorwaarden, TfTermPaymentSCForm::StaticClassName(),
+                                         S("TBVoorwaarden"), S("GRVoorwaarden"));
 }
 
 void ToTermPaymentSCForm::InitDataModule()

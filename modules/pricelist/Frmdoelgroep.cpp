@@ -1,5 +1,6 @@
 #include "Frmdoelgroep.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -88,23 +89,12 @@ ToDoelgroepForm::ToDoelgroepForm(QWidget* parent, const TDoelgroepSoort& soort)
     CDSDoelgroepen->ParamByName(S("ALLE"))->SetValue(S("0"));
     CDSDoelgroepen->AfterOpen = [](TDataSet& dataSet) { SetDoelgroepenLabels(dataSet); };
     SetHoofdGroepDataSet(CDSDoelgroepen, S("GR_CODE;GR_Description"));
-    auto* source = CreateDataSource(CDSDoelgroepen);
-    SetMainDataSource(source);
     // Groups are made and changed in the fiche.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), S(soort.FicheClass), true);
+    GRDoelgroepen = Ficheoverzicht::Bouw(*this, CDSDoelgroepen, S(soort.FicheClass), S("TBDoelgroepen"),
+                                         S("GRDoelgroepen"));
     AddFormLink(S(soort.LedenLink), S(soort.LedenLink), S(soort.LedenClass));
     if (*soort.ToewijzingLink)
         AddFormLink(S(soort.ToewijzingLink), S(soort.ToewijzingLink), S(soort.ToewijzingClass));
-
-    GRDoelgroepen = new TQumoDBgrid(this);
-    GRDoelgroepen->setObjectName(S("GRDoelgroepen"));
-    GRDoelgroepen->SetDataSource(source);
-    GRDoelgroepen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBDoelgroepen")));
-    layout->addWidget(GRDoelgroepen, 1);
 }
 
 void ToDoelgroepForm::InitDataModule()

@@ -1,5 +1,6 @@
 #include "Frmhoofdgroep.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Pricelistconst.h"
@@ -63,24 +64,10 @@ ToHoofdGroepSCForm::ToHoofdGroepSCForm(QWidget* parent)
     CDSHoofdgroepen->SetIDField(S("MG_ID"));
     CDSHoofdgroepen->AfterOpen = [](TDataSet& dataSet) { SetHoofdgroepLabels(dataSet); };
     CDSHoofdgroepen->BeforeDelete = [](TDataSet& dataSet) { Frmhoofdgroep::CheckDelete(dataSet); };
-    auto* source = CreateDataSource(CDSHoofdgroepen);
-    SetMainDataSource(source);
     // New groups and their changes go through the fiche.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    GRHoofdgroepen = Ficheoverzicht::Bouw(*this, CDSHoofdgroepen, TfHoofdGroepFormSC::StaticClassName(),
+                                          S("TBHoofdgroepen"), S("GRHoofdgroepen"));
     OnCanDelete = [this](TQumoDBForm&) { return NotGroupZero(CDSHoofdgroepen); };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfHoofdGroepFormSC::StaticClassName(), true);
-
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBHoofdgroepen"));
-    tools->addActions(RecordActions());
-    GRHoofdgroepen = new TQumoDBgrid(this);
-    GRHoofdgroepen->setObjectName(S("GRHoofdgroepen"));
-    GRHoofdgroepen->SetDataSource(source);
-    GRHoofdgroepen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
-    layout->addWidget(GRHoofdgroepen, 1);
 }
 
 void ToHoofdGroepSCForm::InitDataModule()

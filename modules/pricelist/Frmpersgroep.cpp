@@ -1,5 +1,6 @@
 #include "Frmpersgroep.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Pricelistconst.h"
@@ -44,24 +45,10 @@ ToPersGroepForm::ToPersGroepForm(QWidget* parent)
     CDSPersGroepen = CreateClientDataSet(S(cPersGroepenProvider), S("CDSPersGroepen"));
     CDSPersGroepen->SetIDField(S("PP_ID"));
     CDSPersGroepen->AfterOpen = [](TDataSet& dataSet) { SetGroepLabels(dataSet); };
-    auto* source = CreateDataSource(CDSPersGroepen);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfPersGroepForm::StaticClassName(), true);
+    GRPersGroepen = Ficheoverzicht::Bouw(*this, CDSPersGroepen, TfPersGroepForm::StaticClassName(),
+                                         S("TBPersGroepen"), S("GRPersGroepen"));
     AddFormLink(S("Personeel"), S("&Personeel"), TfPersGroepLidForm::StaticClassName());
     AddFormLink(S("Toewijzing personeel"), S("&Toewijzing personeel"), TPrsToGrpForm::StaticClassName());
-
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBPersGroepen"));
-    tools->addActions(RecordActions());
-    GRPersGroepen = new TQumoDBgrid(this);
-    GRPersGroepen->setObjectName(S("GRPersGroepen"));
-    GRPersGroepen->SetDataSource(source);
-    GRPersGroepen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
-    layout->addWidget(GRPersGroepen, 1);
 }
 
 void ToPersGroepForm::InitDataModule()

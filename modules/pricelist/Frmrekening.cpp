@@ -1,5 +1,6 @@
 #include "Frmrekening.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -87,29 +88,15 @@ ToRekeningForm::ToRekeningForm(QWidget* parent)
         dataSet.HideFields({"CD_ID"});
         dataSet.FieldByName(S("CD_DATE"))->SetDisplayFormat(S("dd/mm/yyyy"));
     };
-    auto* source = CreateDataSource(CDSRekeningen);
-    SetMainDataSource(source);
     // Periods are made and changed in the fiche.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfRekeningForm::StaticClassName(), true);
+    GRRekeningen = Ficheoverzicht::Bouw(*this, CDSRekeningen, TfRekeningForm::StaticClassName(),
+                                        S("TBRekeningen"), S("GRRekeningen"));
     AddFormLink(S(cLinkVastgRecht), S(cLinkVastgRecht), S(cVastgRechtForm));
     // The established rights are not listed from here.
     FindFormLink(S(cLinkVastgRecht))->Available = false;
     AddReportDef(S(cRapportIntern), S("VastgesteldRechtIntern.arf"));
     AddReportDef(S(cRapportTegenb), S("VastgesteldRechtTegenb.arf"));
     AddReportDef(S(cRapportBetaald), S("BetaaldInRekeningperiode.arf"), true);
-
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBRekeningen"));
-    tools->addActions(RecordActions());
-    GRRekeningen = new TQumoDBgrid(this);
-    GRRekeningen->setObjectName(S("GRRekeningen"));
-    GRRekeningen->SetDataSource(source);
-    GRRekeningen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
-    layout->addWidget(GRRekeningen, 1);
 }
 
 void ToRekeningForm::InitDataModule()

@@ -1,5 +1,6 @@
 #include "Frmtekst.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -47,19 +48,8 @@ ToTextInvoiceForm::ToTextInvoiceForm(QWidget* parent)
                                   {"MG_DESCRIPTION", "Omschrijving hoofdgroep"}});
     };
     SetHoofdGroepDataSet(CDSTeksten, S("TX_CODE;TX_Description"));
-    auto* source = CreateDataSource(CDSTeksten);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfTextInvoiceForm::StaticClassName(), true);
-
-    GRTeksten = new TQumoDBgrid(this);
-    GRTeksten->setObjectName(S("GRTeksten"));
-    GRTeksten->SetDataSource(source);
-    GRTeksten->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBTeksten")));
-    layout->addWidget(GRTeksten, 1);
+    GRTeksten = Ficheoverzicht::Bouw(*this, CDSTeksten, TfTextInvoiceForm::StaticClassName(), S("TBTeksten"),
+                                     S("GRTeksten"));
 }
 
 void ToTextInvoiceForm::InitDataModule()

@@ -1,0 +1,31 @@
+#pragma once
+// An overview whose rows are made and changed in their fiche, as the
+// billing master data lists them (rubrics, articles, texts, target groups,
+// payment terms, ...):
+//
+//     CDSTeksten = CreateClientDataSet(S("DSPTexts"), S("CDSTeksten"));
+//     ...
+//     GRTeksten = Ficheoverzicht::Bouw(*this, CDSTeksten, TfTextInvoiceForm::StaticClassName(),
+//                                      S("TBTeksten"), S("GRTeksten"));
+//
+// The dataset's rows become the screen's main data; the list itself
+// neither inserts nor edits; the first link "Fiche" (the default link)
+// opens the fiche, also on a double click on the grid; the record tool bar
+// stands above the grid in the screen's layout (form.layout()). Links and
+// reports the screen adds afterwards come after "Fiche".
+
+#include "basescreens_export.h"
+
+#include <QString>
+
+class TQumoClientDataSet;
+class TQumoDBForm;
+class TQumoDBgrid;
+
+namespace Ficheoverzicht {
+
+BASESCREENS_EXPORT TQumoDBgrid* Bouw(TQumoDBForm& form, TQumoClientDataSet* dataSet,
+                                     const QString& ficheClass, const QString& toolBarName,
+                                     const QString& gridName);
+
+} // namespace Ficheoverzicht
