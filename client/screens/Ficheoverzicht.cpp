@@ -10,21 +10,41 @@
 
 namespace Ficheoverzicht {
 
-TQumoDBgrid* Bouw(TQumoDBForm& form, TQumoClientDataSet* dataSet, const QString& ficheClass,
-                  const QString& toolBarName, const QString& gridName)
+namespace {
+
+// The grid of the screen's main data that opens the default link on a
+// double click.
+TQumoDBgrid* Grid(TQumoDBForm& form, TQumoClientDataSet* dataSet, const QString& gridName)
 {
     auto* source = form.CreateDataSource(dataSet);
     form.SetMainDataSource(source);
     form.OnCanInsert = [](TQumoDBForm&) { return false; };
     form.OnCanEdit = [](TQumoDBForm&) { return false; };
-    form.AddFormLink(S("Fiche"), S("&Fiche"), ficheClass, true);
-
     auto* grid = new TQumoDBgrid(&form);
     grid->setObjectName(gridName);
     grid->SetDataSource(source);
     grid->OnDblClick = TQumoDBForm::Guarded([&form] { form.OpenDefaultFormLink(); });
+    return grid;
+}
+
+} // namespace
+
+TQumoDBgrid* Bouw(TQumoDBForm& form, TQumoClientDataSet* dataSet, const QString& ficheClass,
+                  const QString& toolBarName, const QString& gridName)
+{
+    TQumoDBgrid* grid = Grid(form, dataSet, gridName);
+    form.AddFormLink(S("Fiche"), S("&Fiche"), ficheClass, true);
     auto* layout = new QVBoxLayout(&form);
     layout->addWidget(form.CreateRecordToolBar(toolBarName));
+    layout->addWidget(grid, 1);
+    return grid;
+}
+
+TQumoDBgrid* Lijst(TQumoDBForm& form, TQumoClientDataSet* dataSet, const QString& gridName)
+{
+    TQumoDBgrid* grid = Grid(form, dataSet, gridName);
+    form.OnCanDelete = [](TQumoDBForm&) { return false; };
+    auto* layout = new QVBoxLayout(&form);
     layout->addWidget(grid, 1);
     return grid;
 }

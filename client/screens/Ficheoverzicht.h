@@ -1,7 +1,7 @@
 #pragma once
-// An overview whose rows are made and changed in their fiche, as the
-// billing master data lists them (rubrics, articles, texts, target groups,
-// payment terms, ...):
+// The lists of the billing screens. An overview whose rows are made and
+// changed in their fiche, as the master data lists them (rubrics, articles,
+// texts, target groups, payment terms, ...):
 //
 //     CDSTeksten = CreateClientDataSet(S("DSPTexts"), S("CDSTeksten"));
 //     ...
@@ -13,6 +13,15 @@
 // opens the fiche, also on a double click on the grid; the record tool bar
 // stands above the grid in the screen's layout (form.layout()). Links and
 // reports the screen adds afterwards come after "Fiche".
+//
+// A list that only shows its rows (periods, documents, books):
+//
+//     GRPeriodes = Ficheoverzicht::Lijst(*this, CDSPeriodes, S("GRPeriodes"));
+//     AddFormLink(S("Documenten"), S("&Documenten"), S("ToDFinForm"), true);
+//
+// The dataset's rows become the screen's main data; the list neither
+// inserts, edits nor deletes; a double click on the grid, the only widget
+// of the screen's layout, opens the default link the screen names.
 
 #include "basescreens_export.h"
 
@@ -27,5 +36,7 @@ namespace Ficheoverzicht {
 BASESCREENS_EXPORT TQumoDBgrid* Bouw(TQumoDBForm& form, TQumoClientDataSet* dataSet,
                                      const QString& ficheClass, const QString& toolBarName,
                                      const QString& gridName);
+BASESCREENS_EXPORT TQumoDBgrid* Lijst(TQumoDBForm& form, TQumoClientDataSet* dataSet,
+                                      const QString& gridName);
 
 } // namespace Ficheoverzicht

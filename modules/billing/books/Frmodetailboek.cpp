@@ -1,13 +1,12 @@
 #include "books/Frmodetailboek.h"
 
+#include "Ficheoverzicht.h"
 #include "Frmfdetailboek.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "widgets/Dbgrid.h"
 
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -53,18 +52,7 @@ ToDetailboekForm::ToDetailboekForm(QWidget* parent, const QString& provider, con
         }
     };
     SetHoofdGroepDataSet(CDSDetailboeken, S("DB_CODE;DB_DESCRIPTION"));
-    auto* source = CreateDataSource(CDSDetailboeken);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-
-    GRDetailboeken = new TQumoDBgrid(this);
-    GRDetailboeken->setObjectName(S("GRDetailboeken"));
-    GRDetailboeken->SetDataSource(source);
-    GRDetailboeken->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GRDetailboeken, 1);
+    GRDetailboeken = Ficheoverzicht::Lijst(*this, CDSDetailboeken, S("GRDetailboeken"));
 }
 
 QString ToDetailboekForm::DossierValue(const char* field)

@@ -1,5 +1,6 @@
 #include "payments/Frmfin.h"
 
+#include "Ficheoverzicht.h"
 #include "documents/Documentperiode.h"
 #include "Veldrijen.h"
 #include "books/Boekafsluiting.h"
@@ -157,26 +158,15 @@ ToDPer9Form::ToDPer9Form(QWidget* parent)
         dataSet.HideFields({"PD_DETAILBOOK_FK", "DB_CODE", "DB_DESCRIPTION"});
         NaarLaatste(dataSet);
     };
-    auto* source = CreateDataSource(CDSPeriodes);
-    SetMainDataSource(source);
+    GRPeriodes = Ficheoverzicht::Lijst(*this, CDSPeriodes, S("GRPeriodes"));
     SetMasterKey(CDSPeriodes, S("DB_ID"));
     SetStatusFields({S("DB_CODE"), S("DB_DESCRIPTION"), S("PD_YEAR"), S("PD_MONTH")});
     CDSRapport = CreateClientDataSet(S(cLijnenProvider), S("CDSRapport"));
     CDSRapport->SetReadOnly(true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
     AddFormLink(S(cLinkDocumenten), S("&Documenten"), S("ToDFinForm"), true);
     PeriodeRapporten(*this, false);
     // "Vastgestelde rechten" (Vastgesteldrechtbetaling.arf) is switched off
     // for this screen: it is not offered.
-
-    GRPeriodes = new TQumoDBgrid(this);
-    GRPeriodes->setObjectName(S("GRPeriodes"));
-    GRPeriodes->SetDataSource(source);
-    GRPeriodes->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GRPeriodes, 1);
 }
 
 void ToDPer9Form::ZetDetailboekWaarden(const TDetailboekDoorgave& waarden)
@@ -260,24 +250,13 @@ ToDFinForm::ToDFinForm(QWidget* parent)
         dataSet.HideFields({"PD_ID", "PD_YEAR", "PD_MONTH", "DB_CODE", "DB_DESCRIPTION", "DB_IDBESTAAND"});
         NaarLaatste(dataSet);
     };
-    auto* source = CreateDataSource(CDSDocumenten);
-    SetMainDataSource(source);
+    GRDocumenten = Ficheoverzicht::Lijst(*this, CDSDocumenten, S("GRDocumenten"));
     SetMasterKey(CDSDocumenten, S("PD_DETAILBOOK_FK;PD_YEAR;PD_MONTH"));
     SetStatusFields({S("DB_CODE"), S("PD_YEAR"), S("PD_MONTH"), S("PD_DOCUMENT")});
     CDSRapport = CreateClientDataSet(S(cLijnenProvider), S("CDSRapport"));
     CDSRapport->SetReadOnly(true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
     AddFormLink(S(cLinkFiche), S("&Fiche"), S("TfDFinForm"), true);
     PeriodeRapporten(*this, true);
-
-    GRDocumenten = new TQumoDBgrid(this);
-    GRDocumenten->setObjectName(S("GRDocumenten"));
-    GRDocumenten->SetDataSource(source);
-    GRDocumenten->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GRDocumenten, 1);
 }
 
 void ToDFinForm::ZetDocumentWaarden(const TDocumentDoorgave& waarden)
