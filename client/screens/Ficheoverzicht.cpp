@@ -49,4 +49,20 @@ TQumoDBgrid* Lijst(TQumoDBForm& form, TQumoClientDataSet* dataSet, const QString
     return grid;
 }
 
+TDataSource* FicheBron(TQumoDBForm& form, TQumoClientDataSet* dataSet, const QString& keyField)
+{
+    auto* source = form.CreateDataSource(dataSet);
+    form.SetMainDataSource(source);
+    form.SetMasterKey(dataSet, keyField);
+    return source;
+}
+
+void FicheLayout(TQumoDBForm& form, const QString& toolBarName, QLayout* fields)
+{
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(form.CreateRecordToolBar(toolBarName));
+    layout->addLayout(fields);
+    layout->addStretch(1);
+}
+
 } // namespace Ficheoverzicht

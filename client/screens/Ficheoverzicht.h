@@ -22,11 +22,23 @@
 // The dataset's rows become the screen's main data; the list neither
 // inserts, edits nor deletes; a double click on the grid, the only widget
 // of the screen's layout, opens the default link the screen names.
+//
+// The fiche of one row of such a list:
+//
+//     auto* source = Ficheoverzicht::FicheBron(*this, CDSTekst, S("TX_ID"));
+//     ... the editors of its fields in `form`, bound to `source` ...
+//     Ficheoverzicht::FicheLayout(*this, S("TBTekst"), form);
+//
+// FicheBron makes the dataset's rows the screen's main data, keyed to the
+// list's current row (SetMasterKey), and returns their source; FicheLayout
+// puts the record tool bar above the fields, the room below them empty.
 
 #include "basescreens_export.h"
 
 #include <QString>
 
+class QLayout;
+class TDataSource;
 class TQumoClientDataSet;
 class TQumoDBForm;
 class TQumoDBgrid;
@@ -36,6 +48,9 @@ namespace Ficheoverzicht {
 BASESCREENS_EXPORT TQumoDBgrid* Bouw(TQumoDBForm& form, TQumoClientDataSet* dataSet,
                                      const QString& ficheClass, const QString& toolBarName,
                                      const QString& gridName);
+BASESCREENS_EXPORT TDataSource* FicheBron(TQumoDBForm& form, TQumoClientDataSet* dataSet,
+                                          const QString& keyField);
+BASESCREENS_EXPORT void FicheLayout(TQumoDBForm& form, const QString& toolBarName, QLayout* fields);
 BASESCREENS_EXPORT TQumoDBgrid* Lijst(TQumoDBForm& form, TQumoClientDataSet* dataSet,
                                       const QString& gridName);
 

@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -132,9 +130,7 @@ TfRubriekSCForm::TfRubriekSCForm(QWidget* parent)
         if (dataSet.FieldByName(S("AG_DESCRIPTION"))->AsString().trimmed().isEmpty())
             Qumoutils::RaiseClientError(S("De benaming van de rubriek is verplicht."));
     };
-    auto* source = CreateDataSource(CDSRubriek);
-    SetMainDataSource(source);
-    SetMasterKey(CDSRubriek, S("AG_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSRubriek, S("AG_ID"));
 
     auto* form = new QFormLayout;
     AddEdit(this, form, source, "AG_CODE", "EDCode");
@@ -149,10 +145,7 @@ TfRubriekSCForm::TfRubriekSCForm(QWidget* parent)
     AddEdit(this, form, source, "AG_BUDGETHOUDER", "EDBudgethouder", &FAnalytisch);
     AddEdit(this, form, source, "AG_INVESTERINGSENVELOPPE", "EDInvesteringsenveloppe", &FAnalytisch);
     AddEdit(this, form, source, "AG_KOSTENPLAATS", "EDKostenplaats", &FAnalytisch);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBRubriek")));
-    layout->addLayout(form);
-    layout->addStretch(1);
+    Ficheoverzicht::FicheLayout(*this, S("TBRubriek"), form);
 }
 
 void TfRubriekSCForm::InitDataModule()
@@ -247,9 +240,7 @@ TfArtikelForm::TfArtikelForm(QWidget* parent)
         if (dataSet.FieldByName(S("AR_ARTICLEGROUP_FK"))->IsNull())
             Qumoutils::RaiseClientError(S("Kies de rubriek van het artikel."));
     };
-    auto* source = CreateDataSource(CDSArtikel);
-    SetMainDataSource(source);
-    SetMasterKey(CDSArtikel, S("AR_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSArtikel, S("AR_ID"));
 
     auto* form = new QFormLayout;
     AddEdit(this, form, source, "AR_CODE", "EDCode");
@@ -305,10 +296,7 @@ TfArtikelForm::TfArtikelForm(QWidget* parent)
     auto* memoLabel = new TQumoFieldLabel(this);
     memoLabel->Bind(source, S("AR_MEMO"));
     form->addRow(memoLabel, memo);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBArtikel")));
-    layout->addLayout(form);
-    layout->addStretch(1);
+    Ficheoverzicht::FicheLayout(*this, S("TBArtikel"), form);
 }
 
 void TfArtikelForm::InitDataModule()

@@ -10,8 +10,6 @@
 #include "widgets/Dbgrid.h"
 
 #include <QFormLayout>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -115,9 +113,7 @@ TfTermPaymentSCForm::TfTermPaymentSCForm(QWidget* parent)
         if (dataSet.FieldByName(S("TO_TYPETERM_FKP"))->IsNull())
             Qumoutils::RaiseClientError(S("Kies het type termijn van de betalingsvoorwaarde."));
     };
-    auto* source = CreateDataSource(CDSVoorwaarde);
-    SetMainDataSource(source);
-    SetMasterKey(CDSVoorwaarde, S("TO_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSVoorwaarde, S("TO_ID"));
 
     auto* form = new QFormLayout;
     const auto addEdit = [this, source, form](const char* field, const char* name) {
@@ -156,10 +152,7 @@ TfTermPaymentSCForm::TfTermPaymentSCForm(QWidget* parent)
     domiciliatie->setText(S("Via domiciliatie"));
     domiciliatie->Bind(source, S("TO_DOMICIL"));
     form->addRow(QString(), domiciliatie);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBVoorwaarde")));
-    layout->addLayout(form);
-    layout->addStretch(1);
+    Ficheoverzicht::FicheLayout(*this, S("TBVoorwaarde"), form);
 }
 
 void TfTermPaymentSCForm::InitDataModule()

@@ -127,16 +127,11 @@ TfDoelgroepForm::TfDoelgroepForm(QWidget* parent, int kind, const QString& naam)
         if (dataSet.FieldByName(S("GR_CODE"))->AsString().trimmed().isEmpty())
             Qumoutils::RaiseClientError(S("De code van de doelgroep is verplicht."));
     };
-    auto* source = CreateDataSource(CDSDoelgroep);
-    SetMainDataSource(source);
-    SetMasterKey(CDSDoelgroep, S("GR_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSDoelgroep, S("GR_ID"));
 
     auto* form = new QFormLayout;
     Veldrijen::Edits(*form, this, source, {{"GR_CODE", "EDCode"}, {"GR_DESCRIPTION", "EDOmschrijving"}});
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBDoelgroep")));
-    layout->addLayout(form);
-    layout->addStretch(1);
+    Ficheoverzicht::FicheLayout(*this, S("TBDoelgroep"), form);
 }
 
 TfDoelgroep1SCForm::TfDoelgroep1SCForm(QWidget* parent) : TfDoelgroepForm(parent, 1, S(DoelgroepenLeerlingen)) {}
@@ -177,9 +172,7 @@ TDoelgroepKoppelForm::TDoelgroepKoppelForm(QWidget* parent, const TKoppeling& ko
         if (dataSet.FieldByName(keuze)->IsNull())
             Qumoutils::RaiseClientError(S("Kies een %1.").arg(label.toLower()));
     };
-    auto* source = CreateDataSource(CDSLeden);
-    SetMainDataSource(source);
-    SetMasterKey(CDSLeden, S(koppeling.MasterVeld));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSLeden, S(koppeling.MasterVeld));
 
     GRLeden = new TQumoDBgrid(this);
     GRLeden->setObjectName(S(koppeling.GridNaam));
@@ -299,9 +292,7 @@ TDoelgroepKlassenForm::TDoelgroepKlassenForm(QWidget* parent, const QString& cap
             dataSet.SetDisplayLabels({{"KL_OMSCHRIJVING", "Omschrijving"}});
         dataSet.HideFields({"GRI_ID"});
     };
-    auto* source = CreateDataSource(CDSKlassen);
-    SetMainDataSource(source);
-    SetMasterKey(CDSKlassen, S("GR_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSKlassen, S("GR_ID"));
     GRKlassen = new TQumoDBgrid(this);
     GRKlassen->setObjectName(S("GRKlassen"));
     GRKlassen->SetDataSource(source);

@@ -94,9 +94,7 @@ TfHoofdGroepFormSC::TfHoofdGroepFormSC(QWidget* parent)
             Qumoutils::RaiseClientError(S("De code van de hoofdgroep is verplicht."));
     };
     CDSHoofdgroep->BeforeDelete = [](TDataSet& dataSet) { Frmhoofdgroep::CheckDelete(dataSet); };
-    auto* source = CreateDataSource(CDSHoofdgroep);
-    SetMainDataSource(source);
-    SetMasterKey(CDSHoofdgroep, S("MG_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSHoofdgroep, S("MG_ID"));
     OnCanDelete = [this](TQumoDBForm&) { return NotGroupZero(CDSHoofdgroep); };
 
     CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));

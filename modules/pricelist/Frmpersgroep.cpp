@@ -70,9 +70,7 @@ TfPersGroepForm::TfPersGroepForm(QWidget* parent)
         if (dataSet.FieldByName(S("PP_CODE"))->AsString().trimmed().isEmpty())
             Qumoutils::RaiseClientError(S("De code van de personeelsgroep is verplicht."));
     };
-    auto* source = CreateDataSource(CDSPersGroep);
-    SetMainDataSource(source);
-    SetMasterKey(CDSPersGroep, S("PP_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSPersGroep, S("PP_ID"));
 
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBPersGroep"));
@@ -110,9 +108,7 @@ TfPersGroepLidForm::TfPersGroepLidForm(QWidget* parent)
         if (dataSet.FieldByName(S("PGL_PERSONEEL_FK"))->IsNull())
             Qumoutils::RaiseClientError(S("Kies een personeelslid."));
     };
-    auto* source = CreateDataSource(CDSLeden);
-    SetMainDataSource(source);
-    SetMasterKey(CDSLeden, S("PP_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSLeden, S("PP_ID"));
 
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBLeden"));

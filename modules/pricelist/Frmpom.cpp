@@ -146,9 +146,7 @@ TfPomSenderForm::TfPomSenderForm(QWidget* parent)
         UpdateBijwerken();
     };
     CDSSharedKey = CreateClientDataSet(S(cSharedKeyProvider), S("CDSSharedKey"));
-    auto* source = CreateDataSource(CDSPomSender);
-    SetMainDataSource(source);
-    SetMasterKey(CDSPomSender, S("POM_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSPomSender, S("POM_ID"));
 
     auto* form = new QFormLayout;
     const struct

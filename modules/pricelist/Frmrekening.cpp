@@ -198,9 +198,7 @@ TfRekeningForm::TfRekeningForm(QWidget* parent)
         if (dataSet.FieldByName(S("AC_DESCRIPTION"))->AsString().trimmed().isEmpty())
             Qumoutils::RaiseClientError(S("De omschrijving van de rekeningperiode is verplicht."));
     };
-    auto* source = CreateDataSource(CDSRekening);
-    SetMainDataSource(source);
-    SetMasterKey(CDSRekening, S("AC_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSRekening, S("AC_ID"));
 
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBRekening"));

@@ -81,9 +81,7 @@ TfTextInvoiceForm::TfTextInvoiceForm(QWidget* parent)
         if (dataSet.FieldByName(S("TX_TYPETEXT_FKP"))->IsNull())
             Qumoutils::RaiseClientError(S("Kies het type tekst."));
     };
-    auto* source = CreateDataSource(CDSTekst);
-    SetMainDataSource(source);
-    SetMasterKey(CDSTekst, S("TX_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSTekst, S("TX_ID"));
     AddFormLink(S("Detail"), S("&Detail"), TfTextInvoiceDetailForm::StaticClassName(), true);
 
     auto* form = new QFormLayout;
@@ -93,10 +91,7 @@ TfTextInvoiceForm::TfTextInvoiceForm(QWidget* parent)
     CBTypeTekst->SetParamType(S(cTypeTekst));
     CBTypeTekst->Bind(source, S("TX_TYPETEXT_FKP"));
     Veldrijen::Rij(*form, this, source, "TX_TYPETEXT_FKP", CBTypeTekst);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBTekst")));
-    layout->addLayout(form);
-    layout->addStretch(1);
+    Ficheoverzicht::FicheLayout(*this, S("TBTekst"), form);
 }
 
 // --- its lines
@@ -128,9 +123,7 @@ TfTextInvoiceDetailForm::TfTextInvoiceDetailForm(QWidget* parent)
         if (dataSet.FieldByName(S("TID_SERIAL"))->IsNull())
             Qumoutils::RaiseClientError(S("De volgorde van de lijn is verplicht."));
     };
-    auto* source = CreateDataSource(CDSLijnen);
-    SetMainDataSource(source);
-    SetMasterKey(CDSLijnen, S("TX_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSLijnen, S("TX_ID"));
 
     GRLijnen = new TQumoDBgrid(this);
     GRLijnen->setObjectName(S("GRLijnen"));

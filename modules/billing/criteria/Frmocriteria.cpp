@@ -68,9 +68,7 @@ TfCriteriaForm::TfCriteriaForm(QWidget* parent)
             ->SetValue(MasterBrowserSource() ? Hoofdgroepbasis::MasterMainGroupID(*this) : 0);
         dataSet.FieldByName(S("CI_TYPE"))->SetValue(1);
     };
-    auto* source = CreateDataSource(CDSCriteria);
-    SetMainDataSource(source);
-    SetMasterKey(CDSCriteria, S("CI_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSCriteria, S("CI_ID"));
     AddFormLink(S("Detail"), S("&Detail"), TfCriteriaDetailForm::StaticClassName(), true);
 
     auto* tools = new QToolBar(this);

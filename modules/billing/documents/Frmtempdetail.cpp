@@ -79,9 +79,7 @@ TfTempDetailForm::TfTempDetailForm(QWidget* parent, const QString& caption, cons
     SetRightsKey(S(cRechten));
     CDSTempDetail = CreateClientDataSet(S(cFicheProvider), S("CDSTempDetail"));
     CDSTempDetail->AfterOpen = [](TDataSet& dataSet) { Titels(dataSet); };
-    auto* source = CreateDataSource(CDSTempDetail);
-    SetMainDataSource(source);
-    SetMasterKey(CDSTempDetail, S("CDDI_COMMDOCUMENT_FK"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSTempDetail, S("CDDI_COMMDOCUMENT_FK"));
     // Only the removal of the batch.
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanEdit = [](TQumoDBForm&) { return false; };

@@ -358,9 +358,7 @@ TfDFinForm::TfDFinForm(QWidget* parent)
             Qumoutils::RaiseClientError(S(cVergrendeld));
     };
     CDSDocument->AfterPost = [this](TDataSet& dataSet) { NaBewaren(dataSet); };
-    auto* source = CreateDataSource(CDSDocument);
-    SetMainDataSource(source);
-    SetMasterKey(CDSDocument, S("PD_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSDocument, S("PD_ID"));
     OnCanEdit = [this](TQumoDBForm&) { return !Afgesloten(); };
     OnCanDelete = [this](TQumoDBForm&) { return !Afgesloten(); };
     AddFormLink(S(cLinkDetail), S("&Detail"), S("TfDFinDetForm"), true);
@@ -684,9 +682,7 @@ TfDFinDetForm::TfDFinDetForm(QWidget* parent)
         if (dataSet.FieldByName(S("PDD_LOCALAMOUNT"))->IsNull())
             dataSet.FieldByName(S("PDD_LOCALAMOUNT"))->SetValue(0);
     };
-    auto* source = CreateDataSource(CDSLijnen);
-    SetMainDataSource(source);
-    SetMasterKey(CDSLijnen, S("PD_ID=PD_ID;PD_ID2=PD_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSLijnen, S("PD_ID=PD_ID;PD_ID2=PD_ID"));
     OnCanInsert = [this](TQumoDBForm&) { return !FAfgesloten; };
     OnCanEdit = [this](TQumoDBForm&) { return !FAfgesloten; };
     OnCanDelete = [this](TQumoDBForm&) { return !FAfgesloten; };
@@ -1186,9 +1182,7 @@ ToPaymDetailForm::ToPaymDetailForm(QWidget* parent)
         dataSet.HideFields({"PDD_ID"});
         dataSet.FieldByName(S("PDD_LOCALAMOUNT"))->SetDisplayFormat(S(cBedragFormaat));
     };
-    auto* source = CreateDataSource(CDSBetalingen);
-    SetMainDataSource(source);
-    SetMasterKey(CDSBetalingen, S("CD_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSBetalingen, S("CD_ID"));
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
