@@ -1,5 +1,7 @@
 #include "payments/Frmfin.h"
 
+#include "payments/Identificatieselectie.h"
+
 #include "Ficheoverzicht.h"
 #include "documents/Documentperiode.h"
 #include "Veldrijen.h"
@@ -829,46 +831,17 @@ void TfDFinDetForm::showEvent(QShowEvent* event)
 
 void TfDFinDetForm::OpenIdentificaties()
 {
-    const QDate werkdatum = Adminprefs::WerkDatum().date();
-    CDSIdentificaties->Close();
-    const auto zet = [this](const char* name, const QVariant& value) {
-        CDSIdentificaties->ParamByName(S(name))->SetValue(value);
+    Identificatieselectie::TKeuze keuze;
+    keuze.Doelgroepen = FDoelgroepIdentificaties;
+    keuze.Snelingave = FSnelingave;
+    keuze.Doelgroep = [this](const char* veld) {
+        const QString waarde = BoekWaarde(veld);
+        return QVariant(waarde.isEmpty() ? -1 : waarde.toInt());
     };
-    const char* doelgroepen[] = {"DB_TARGETGROUPI_FK", "DB_TARGETGROUPA_FK", "DB_TARGETGROUP3_FK", "DB_TARGETGROUP4_FK",
-                                 "DB_TARGETGROUP5_FK"};
-    if (FDoelgroepIdentificaties) {
-        CDSIdentificaties->SetProvName(FSnelingave ? S("DSPAIdenDoc11") : S("DSPAIdenDoc9"));
-        for (const char* name : doelgroepen) {
-            const QString waarde = BoekWaarde(name);
-            zet(name, waarde.isEmpty() ? -1 : waarde.toInt());
-        }
-        for (const char* name : {"KL_SCHOOLJAAR_FK", "KL_SCHOOLJAAR_FK2", "KL_SCHOOLJAAR_FK3", "KL_SCHOOLJAAR_FK5"})
-            zet(name, -1);
-        zet("WERKDATUM1", QDate::currentDate());
-        zet("WERKDATUM2", QDate::currentDate());
-    } else {
-        CDSIdentificaties->SetProvName(FSnelingave ? S("DSPAIdenDoc12") : S("DSPAIdenDoc10"));
-        for (const char* name : doelgroepen)
-            zet(name, -1);
-        for (const char* name : {"KL_SCHOOLJAAR_FK", "KL_SCHOOLJAAR_FK3", "KL_SCHOOLJAAR_FK5"})
-            zet(name, FSchooljaar);
-        zet("KL_SCHOOLJAAR_FK2", -1);
-        const int schooljaar = Omrekening::ZoekSchooljaar(werkdatum);
-        zet("WERKDATUM1", QDate(schooljaar, 6, 30));
-        zet("WERKDATUM2", QDate(schooljaar, 9, 1));
-    }
-    CDSIdentificaties->Open();
-    CDSIdentificaties->SetDisplayLabels({{"ID_NAME", "Naam"},
-                                         {"ID_FIRSTNAME", "Voornaam"},
-                                         {"ID_CODE", "Code"},
-                                         {"IG_CODE", "Klasgroep"},
-                                         {"LL_MOEDERNAAM", "Moeder"},
-                                         {"LB_VAN", "Vanaf"},
-                                         {"LB_TOT", "Tot"}});
-    CDSIdentificaties->HideFields({"ID_ID", "TYPEIDEN"});
-    for (const char* adres : {"AD_STREET", "AD_NR", "AD_BOX", "TW_POSTNR", "TW_MUNICIPALITY"})
-        CDSIdentificaties->FieldByName(S(adres))->SetVisible(!FSnelingave);
-    CDSIdentificaties->SetFiltered(CBWerkdatum->isChecked());
+    keuze.Schooljaar = FSchooljaar;
+    keuze.Werkdatum = Adminprefs::WerkDatum().date();
+    keuze.Gefilterd = CBWerkdatum->isChecked();
+    Identificatieselectie::Open(*CDSIdentificaties, keuze);
 }
 
 void TfDFinDetForm::NieuweLijn(TDataSet& dataSet)
