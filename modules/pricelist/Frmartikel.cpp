@@ -1,5 +1,6 @@
 #include "Frmartikel.h"
 
+#include "Ficheoverzicht.h"
 #include "Dmqumoadmin.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -18,8 +19,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -93,19 +92,8 @@ ToRubriekSCForm::ToRubriekSCForm(QWidget* parent)
         dataSet.HideFields({"AG_ID", "AG_MAINGROUP_FK", "GROEPOMSCHRIJVING"});
     };
     SetHoofdGroepDataSet(CDSRubrieken, S("AG_CODE;Groepomschrijving"));
-    auto* source = CreateDataSource(CDSRubrieken);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfRubriekSCForm::StaticClassName(), true);
-
-    GRRubrieken = new TQumoDBgrid(this);
-    GRRubrieken->setObjectName(S("GRRubrieken"));
-    GRRubrieken->SetDataSource(source);
-    GRRubrieken->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBRubrieken")));
-    layout->addWidget(GRRubrieken, 1);
+    GRRubrieken = Ficheoverzicht::Bouw(*this, CDSRubrieken, TfRubriekSCForm::StaticClassName(),
+                                       S("TBRubrieken"), S("GRRubrieken"));
 }
 
 void ToRubriekSCForm::InitDataModule()
@@ -142,9 +130,7 @@ TfRubriekSCForm::TfRubriekSCForm(QWidget* parent)
         if (dataSet.FieldByName(S("AG_DESCRIPTION"))->AsString().trimmed().isEmpty())
             Qumoutils::RaiseClientError(S("De benaming van de rubriek is verplicht."));
     };
-    auto* source = CreateDataSource(CDSRubriek);
-    SetMainDataSource(source);
-    SetMasterKey(CDSRubriek, S("AG_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSRubriek, S("AG_ID"));
 
     auto* form = new QFormLayout;
     AddEdit(this, form, source, "AG_CODE", "EDCode");
@@ -159,10 +145,7 @@ TfRubriekSCForm::TfRubriekSCForm(QWidget* parent)
     AddEdit(this, form, source, "AG_BUDGETHOUDER", "EDBudgethouder", &FAnalytisch);
     AddEdit(this, form, source, "AG_INVESTERINGSENVELOPPE", "EDInvesteringsenveloppe", &FAnalytisch);
     AddEdit(this, form, source, "AG_KOSTENPLAATS", "EDKostenplaats", &FAnalytisch);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBRubriek")));
-    layout->addLayout(form);
-    layout->addStretch(1);
+    Ficheoverzicht::FicheLayout(*this, S("TBRubriek"), form);
 }
 
 void TfRubriekSCForm::InitDataModule()
@@ -192,24 +175,13 @@ ToArtikelSCForm::ToArtikelSCForm(QWidget* parent)
         dataSet.HideFields({"AR_ID", "AR_ARTICLEGROUP_FK"});
     };
     SetHoofdGroepDataSet(CDSArtikelen, S("AR_CODE;Benaming"));
-    auto* source = CreateDataSource(CDSArtikelen);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfArtikelForm::StaticClassName(), true);
+    GRArtikelen = Ficheoverzicht::Bouw(*this, CDSArtikelen, TfArtikelForm::StaticClassName(),
+                                       S("TBArtikelen"), S("GRArtikelen"));
     AddFormLink(S("Doelgroepen"), S("&Doelgroepen"), S(cDoelgroepenForm));
     AddFormLink(S("Leveringen"), S("&Leveringen"), S("ToSumYearSCv3Form"));
     AddFormLink(S("Facturen"), S("F&acturen"), S("ToSumYearSCv5Form"));
     AddFormLink(S("Creditnota's"), S("&Creditnota's"), S("ToSumYearSCv6Form"));
     AddReportDef(S("Overzicht artikelen"), S("Overzicht_Artikelen.arf"), true);
-
-    GRArtikelen = new TQumoDBgrid(this);
-    GRArtikelen->setObjectName(S("GRArtikelen"));
-    GRArtikelen->SetDataSource(source);
-    GRArtikelen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBArtikelen")));
-    layout->addWidget(GRArtikelen, 1);
 }
 
 void ToArtikelSCForm::InitDataModule()
@@ -268,9 +240,7 @@ TfArtikelForm::TfArtikelForm(QWidget* parent)
         if (dataSet.FieldByName(S("AR_ARTICLEGROUP_FK"))->IsNull())
             Qumoutils::RaiseClientError(S("Kies de rubriek van het artikel."));
     };
-    auto* source = CreateDataSource(CDSArtikel);
-    SetMainDataSource(source);
-    SetMasterKey(CDSArtikel, S("AR_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSArtikel, S("AR_ID"));
 
     auto* form = new QFormLayout;
     AddEdit(this, form, source, "AR_CODE", "EDCode");
@@ -322,10 +292,7 @@ TfArtikelForm::TfArtikelForm(QWidget* parent)
     auto* memoLabel = new TQumoFieldLabel(this);
     memoLabel->Bind(source, S("AR_MEMO"));
     form->addRow(memoLabel, memo);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBArtikel")));
-    layout->addLayout(form);
-    layout->addStretch(1);
+    Ficheoverzicht::FicheLayout(*this, S("TBArtikel"), form);
 }
 
 void TfArtikelForm::InitDataModule()

@@ -1,5 +1,6 @@
 #include "Frmartikelverkoop.h"
 
+#include "Ficheoverzicht.h"
 #include "Pricelistconst.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -94,9 +95,7 @@ TArtikelVerkoopForm::TArtikelVerkoopForm(QWidget* parent, const TVerkoopSoort& s
         CDSVerkoop->AfterOpen = [](TDataSet& dataSet) { SetLijnLabels(dataSet); };
     } else
         CDSVerkoop->AfterOpen = [](TDataSet& dataSet) { SetTotaalLabels(dataSet); };
-    auto* source = CreateDataSource(CDSVerkoop);
-    SetMainDataSource(source);
-    SetMasterKey(CDSVerkoop, S(masterKey));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSVerkoop, S(masterKey));
 
     auto* tools = Named<QToolBar>(S("TBVerkoop"), this);
     tools->addActions(RecordActions());

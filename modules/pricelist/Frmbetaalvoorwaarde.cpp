@@ -1,5 +1,6 @@
 #include "Frmbetaalvoorwaarde.h"
 
+#include "Ficheoverzicht.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -10,8 +11,6 @@
 #include "widgets/Dbgrid.h"
 
 #include <QFormLayout>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -72,19 +71,8 @@ ToTermPaymentSCForm::ToTermPaymentSCForm(QWidget* parent)
         SetVoorwaardeLabels(dataSet);
         dataSet.SetGridCaptions({{"TO_DISCOUNTDAYS", "Kortingsdagen"}, {"TO_PERCENT", "Kortingspercentage"}});
     };
-    auto* source = CreateDataSource(CDSVoorwaarden);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfTermPaymentSCForm::StaticClassName(), true);
-
-    GRVoorwaarden = new TQumoDBgrid(this);
-    GRVoorwaarden->setObjectName(S("GRVoorwaarden"));
-    GRVoorwaarden->SetDataSource(source);
-    GRVoorwaarden->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBVoorwaarden")));
-    layout->addWidget(GRVoorwaarden, 1);
+    GRVoorwaarden = Ficheoverzicht::Bouw(*this, CDSVoorwaarden, TfTermPaymentSCForm::StaticClassName(),
+                                         S("TBVoorwaarden"), S("GRVoorwaarden"));
 }
 
 void ToTermPaymentSCForm::InitDataModule()
@@ -126,9 +114,7 @@ TfTermPaymentSCForm::TfTermPaymentSCForm(QWidget* parent)
         if (dataSet.FieldByName(S("TO_TYPETERM_FKP"))->IsNull())
             Qumoutils::RaiseClientError(S("Kies het type termijn van de betalingsvoorwaarde."));
     };
-    auto* source = CreateDataSource(CDSVoorwaarde);
-    SetMainDataSource(source);
-    SetMasterKey(CDSVoorwaarde, S("TO_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSVoorwaarde, S("TO_ID"));
 
     auto* form = new QFormLayout;
     const auto addEdit = [this, source, form](const char* field, const char* name) {
@@ -163,10 +149,7 @@ TfTermPaymentSCForm::TfTermPaymentSCForm(QWidget* parent)
     domiciliatie->setText(S("Via domiciliatie"));
     domiciliatie->Bind(source, S("TO_DOMICIL"));
     form->addRow(QString(), domiciliatie);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBVoorwaarde")));
-    layout->addLayout(form);
-    layout->addStretch(1);
+    Ficheoverzicht::FicheLayout(*this, S("TBVoorwaarde"), form);
 }
 
 void TfTermPaymentSCForm::InitDataModule()

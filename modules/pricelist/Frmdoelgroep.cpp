@@ -1,5 +1,6 @@
 #include "Frmdoelgroep.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -88,23 +89,12 @@ ToDoelgroepForm::ToDoelgroepForm(QWidget* parent, const TDoelgroepSoort& soort)
     CDSDoelgroepen->ParamByName(S("ALLE"))->SetValue(S("0"));
     CDSDoelgroepen->AfterOpen = [](TDataSet& dataSet) { SetDoelgroepenLabels(dataSet); };
     SetHoofdGroepDataSet(CDSDoelgroepen, S("GR_CODE;GR_Description"));
-    auto* source = CreateDataSource(CDSDoelgroepen);
-    SetMainDataSource(source);
     // Groups are made and changed in the fiche.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), S(soort.FicheClass), true);
+    GRDoelgroepen = Ficheoverzicht::Bouw(*this, CDSDoelgroepen, S(soort.FicheClass), S("TBDoelgroepen"),
+                                         S("GRDoelgroepen"));
     AddFormLink(S(soort.LedenLink), S(soort.LedenLink), S(soort.LedenClass));
     if (*soort.ToewijzingLink)
         AddFormLink(S(soort.ToewijzingLink), S(soort.ToewijzingLink), S(soort.ToewijzingClass));
-
-    GRDoelgroepen = new TQumoDBgrid(this);
-    GRDoelgroepen->setObjectName(S("GRDoelgroepen"));
-    GRDoelgroepen->SetDataSource(source);
-    GRDoelgroepen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBDoelgroepen")));
-    layout->addWidget(GRDoelgroepen, 1);
 }
 
 void ToDoelgroepForm::InitDataModule()
@@ -137,16 +127,11 @@ TfDoelgroepForm::TfDoelgroepForm(QWidget* parent, int kind, const QString& naam)
         if (dataSet.FieldByName(S("GR_CODE"))->AsString().trimmed().isEmpty())
             Qumoutils::RaiseClientError(S("De code van de doelgroep is verplicht."));
     };
-    auto* source = CreateDataSource(CDSDoelgroep);
-    SetMainDataSource(source);
-    SetMasterKey(CDSDoelgroep, S("GR_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSDoelgroep, S("GR_ID"));
 
     auto* form = new QFormLayout;
     Veldrijen::Edits(*form, this, source, {{"GR_CODE", "EDCode"}, {"GR_DESCRIPTION", "EDOmschrijving"}});
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBDoelgroep")));
-    layout->addLayout(form);
-    layout->addStretch(1);
+    Ficheoverzicht::FicheLayout(*this, S("TBDoelgroep"), form);
 }
 
 TfDoelgroep1SCForm::TfDoelgroep1SCForm(QWidget* parent) : TfDoelgroepForm(parent, 1, S(DoelgroepenLeerlingen)) {}
@@ -156,65 +141,82 @@ TfDoelgroep5SCForm::TfDoelgroep5SCForm(QWidget* parent) : TfDoelgroepForm(parent
 TfDoelgroep6SCForm::TfDoelgroep6SCForm(QWidget* parent) : TfDoelgroepForm(parent, 6, S(DoelgroepenVWO)) {}
 TfDoelgroep7SCForm::TfDoelgroep7SCForm(QWidget* parent) : TfDoelgroepForm(parent, 7, S(DoelgroepenDKO)) {}
 
+// --- linked rows
+
+TDoelgroepKoppelForm::TDoelgroepKoppelForm(QWidget* parent, const TKoppeling& koppeling)
+    : TQumoDBForm(parent)
+    , FKeuzeID(S(koppeling.KeuzeID))
+    , FKopieVelden(koppeling.Velden)
+{
+    SetCaption(S(koppeling.Caption));
+    SetGroup(S(Groep));
+    CDSKeuze = CreateClientDataSet(S(koppeling.KeuzeProvider), S(koppeling.KeuzeNaam));
+    CDSKeuze->SetReadOnly(true);
+    CDSLeden = CreateClientDataSet(S(koppeling.Provider), S(koppeling.RijenNaam));
+    const QString prefix = S(koppeling.Prefix);
+    const QString eigenaar = S(koppeling.EigenaarVeld);
+    const QString keuze = S(koppeling.KeuzeVeld);
+    const QString label = S(koppeling.Label);
+    CDSLeden->SetIDField(prefix + S("_ID"));
+    CDSLeden->AfterOpen = [this, prefix, eigenaar, keuze, label](TDataSet& dataSet) {
+        for (const auto& [veld, titel] : FKopieVelden)
+            dataSet.FieldByName(S(veld))->SetDisplayLabel(S(titel));
+        dataSet.FieldByName(keuze)->SetDisplayLabel(label);
+        for (const QString& veld : {prefix + S("_ID"), eigenaar, keuze, prefix + S("_CHANGEDBY"), prefix + S("_CHANGEDON")})
+            dataSet.FieldByName(veld)->SetVisible(false);
+    };
+    CDSLeden->OnNewRecord = [this, eigenaar, master = S(koppeling.MasterVeld)](TDataSet& dataSet) {
+        dataSet.FieldByName(eigenaar)->SetValue(CDSLeden->ParamByName(master)->Value());
+    };
+    CDSLeden->BeforePost = [keuze, label](TDataSet& dataSet) {
+        if (dataSet.FieldByName(keuze)->IsNull())
+            Qumoutils::RaiseClientError(S("Kies een %1.").arg(label.toLower()));
+    };
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSLeden, S(koppeling.MasterVeld));
+
+    GRLeden = new TQumoDBgrid(this);
+    GRLeden->setObjectName(S(koppeling.GridNaam));
+    GRLeden->SetDataSource(source);
+    GRLeden->setToolTip(S(HintVernieuwen));
+    LEKeuze = new TQumoLookupEdit(this);
+    LEKeuze->setObjectName(S(koppeling.LookupNaam));
+    LEKeuze->SetLookupDataSet(CDSKeuze, FKeuzeID, S(koppeling.KeuzeCode));
+    LEKeuze->Bind(source, keuze);
+    LEKeuze->SetRecordForm(S(koppeling.RecordForm));
+    LEKeuze->OnChange = [this] { KeuzeChange(); };
+    auto* form = new QFormLayout;
+    form->addRow(label, LEKeuze);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreateRecordToolBar(S(koppeling.ToolBarNaam)));
+    layout->addWidget(GRLeden, 1);
+    layout->addLayout(form);
+}
+
+void TDoelgroepKoppelForm::KeuzeChange()
+{
+    const qint64 id = LEKeuze->GetLookupID();
+    if (id < 0 || !Editing(*CDSLeden) || !CDSKeuze->LocateID(id, FKeuzeID))
+        return;
+    for (const auto& [veld, titel] : FKopieVelden)
+        CDSLeden->FieldByName(S(veld))->SetValue(CDSKeuze->FieldByName(S(veld))->Value());
+}
+
 // --- class groups and staff groups
 
 TfDoelgroepIGForm::TfDoelgroepIGForm(QWidget* parent, const TSoort& soort)
-    : TQumoDBForm(parent)
+    : TDoelgroepKoppelForm(parent, {soort.Caption, soort.Provider, "CDSLeden", soort.ChoiceProvider, "CDSKeuze", "GRI",
+                                    "GRI_TARGETGROUP_FK", "GR_ID", "GRI_IDENGROUP_FK", "IG_ID", "IG_CODE", soort.Label,
+                                    soort.RecordForm, "GRLeden", "LEGroep", "TBLeden",
+                                    {{"IG_CODE", "Code"}, {"IG_DESCRIPTION", "Omschrijving"}}})
+    , LEGroep(LEKeuze)
 {
-    SetCaption(S(soort.Caption));
     SetTabCaption(S("Groepen (Voor laatste toestand, druk 'Gegevens hernieuwen')"));
-    SetGroup(S(Groep));
-    CDSKeuze = CreateClientDataSet(S(soort.ChoiceProvider), S("CDSKeuze"));
-    CDSKeuze->SetReadOnly(true);
-    CDSLeden = CreateClientDataSet(S(soort.Provider), S("CDSLeden"));
-    CDSLeden->SetIDField(S("GRI_ID"));
-    CDSLeden->AfterOpen = [label = S(soort.Label)](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"IG_CODE", "Code"}, {"IG_DESCRIPTION", "Omschrijving"}});
-        dataSet.FieldByName(S("GRI_IDENGROUP_FK"))->SetDisplayLabel(label);
-        dataSet.HideFields({"GRI_ID", "GRI_TARGETGROUP_FK", "GRI_IDENGROUP_FK", "GRI_CHANGEDBY", "GRI_CHANGEDON"});
-    };
-    CDSLeden->OnNewRecord = [this](TDataSet& dataSet) {
-        dataSet.FieldByName(S("GRI_TARGETGROUP_FK"))->SetValue(CDSLeden->ParamByName(S("GR_ID"))->Value());
-    };
-    CDSLeden->BeforePost = [label = S(soort.Label)](TDataSet& dataSet) {
-        if (dataSet.FieldByName(S("GRI_IDENGROUP_FK"))->IsNull())
-            Qumoutils::RaiseClientError(S("Kies een %1.").arg(label.toLower()));
-    };
-    auto* source = CreateDataSource(CDSLeden);
-    SetMainDataSource(source);
-    SetMasterKey(CDSLeden, S("GR_ID"));
-
-    GRLeden = new TQumoDBgrid(this);
-    GRLeden->setObjectName(S("GRLeden"));
-    GRLeden->SetDataSource(source);
-    GRLeden->setToolTip(S(HintVernieuwen));
-    LEGroep = new TQumoLookupEdit(this);
-    LEGroep->setObjectName(S("LEGroep"));
-    LEGroep->SetLookupDataSet(CDSKeuze, S("IG_ID"), S("IG_CODE"));
-    LEGroep->Bind(source, S("GRI_IDENGROUP_FK"));
-    LEGroep->SetRecordForm(S(soort.RecordForm));
-    LEGroep->OnChange = [this] { GroepChange(); };
-    auto* form = new QFormLayout;
-    form->addRow(S(soort.Label), LEGroep);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBLeden")));
-    layout->addWidget(GRLeden, 1);
-    layout->addLayout(form);
 }
 
 void TfDoelgroepIGForm::InitDataModule()
 {
     CDSKeuze->Open();
     CDSKeuze->Sort(S("IG_CODE;IG_ID"));
-}
-
-void TfDoelgroepIGForm::GroepChange()
-{
-    const qint64 id = LEGroep->GetLookupID();
-    if (id < 0 || !Editing(*CDSLeden) || !CDSKeuze->LocateID(id, S("IG_ID")))
-        return;
-    CDSLeden->FieldByName(S("IG_CODE"))->SetValue(CDSKeuze->FieldByName(S("IG_CODE"))->Value());
-    CDSLeden->FieldByName(S("IG_DESCRIPTION"))->SetValue(CDSKeuze->FieldByName(S("IG_DESCRIPTION"))->Value());
 }
 
 TfDoelgroepIGSCForm::TfDoelgroepIGSCForm(QWidget* parent)
@@ -233,126 +235,43 @@ TfDoelgroepIGPSForm::TfDoelgroepIGPSForm(QWidget* parent)
 // --- articles of a target group
 
 TfDoelgroepARSCForm::TfDoelgroepARSCForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TDoelgroepKoppelForm(parent, {"Fact : Organisatie-Doelgroepen-Doelgroepen artikelen : artikelen",
+                                    cArtikelLedenProvider, "CDSLeden", cArtikelenProvider, "CDSArtikelen", "GRA",
+                                    "GRA_TARGETGROUP_FK", "GR_ID", "GRA_ARTICLE_FK", "AR_ID", "AR_CODE", "Artikel",
+                                    "TfArtikelForm", "GRLeden", "LEArtikel", "TBLeden",
+                                    {{"AR_CODE", "Code"},
+                                     {"AR_DESCRIPTION", "Omschrijving"},
+                                     {"AG_CODE", "Rubriek"},
+                                     {"AG_DESCRIPTION", "Omschrijving rubriek"}}})
+    , CDSArtikelen(CDSKeuze)
+    , LEArtikel(LEKeuze)
 {
-    SetCaption(S("Fact : Organisatie-Doelgroepen-Doelgroepen artikelen : artikelen"));
-    SetGroup(S(Groep));
-    CDSArtikelen = CreateClientDataSet(S(cArtikelenProvider), S("CDSArtikelen"));
-    CDSArtikelen->SetReadOnly(true);
-    CDSLeden = CreateClientDataSet(S(cArtikelLedenProvider), S("CDSLeden"));
-    CDSLeden->SetIDField(S("GRA_ID"));
-    CDSLeden->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"GRA_ARTICLE_FK", "Artikel"},
-                                  {"AR_CODE", "Code"},
-                                  {"AR_DESCRIPTION", "Omschrijving"},
-                                  {"AG_CODE", "Rubriek"},
-                                  {"AG_DESCRIPTION", "Omschrijving rubriek"}});
-        dataSet.HideFields({"GRA_ID", "GRA_TARGETGROUP_FK", "GRA_ARTICLE_FK", "GRA_CHANGEDBY", "GRA_CHANGEDON"});
-    };
-    CDSLeden->OnNewRecord = [this](TDataSet& dataSet) {
-        dataSet.FieldByName(S("GRA_TARGETGROUP_FK"))->SetValue(CDSLeden->ParamByName(S("GR_ID"))->Value());
-    };
-    CDSLeden->BeforePost = [](TDataSet& dataSet) {
-        if (dataSet.FieldByName(S("GRA_ARTICLE_FK"))->IsNull())
-            Qumoutils::RaiseClientError(S("Kies een artikel."));
-    };
-    auto* source = CreateDataSource(CDSLeden);
-    SetMainDataSource(source);
-    SetMasterKey(CDSLeden, S("GR_ID"));
-
-    GRLeden = new TQumoDBgrid(this);
-    GRLeden->setObjectName(S("GRLeden"));
-    GRLeden->SetDataSource(source);
-    GRLeden->setToolTip(S(HintVernieuwen));
-    LEArtikel = new TQumoLookupEdit(this);
-    LEArtikel->setObjectName(S("LEArtikel"));
-    LEArtikel->SetLookupDataSet(CDSArtikelen, S("AR_ID"), S("AR_CODE"));
-    LEArtikel->Bind(source, S("GRA_ARTICLE_FK"));
-    LEArtikel->SetRecordForm(S("TfArtikelForm"));
-    LEArtikel->OnChange = [this] { ArtikelChange(); };
-    auto* form = new QFormLayout;
-    form->addRow(S("Artikel"), LEArtikel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBLeden")));
-    layout->addWidget(GRLeden, 1);
-    layout->addLayout(form);
 }
 
 void TfDoelgroepARSCForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     // The articles of the master's main group.
-    OpenOnMainGroup(*this, CDSArtikelen);
-}
-
-void TfDoelgroepARSCForm::ArtikelChange()
-{
-    const qint64 id = LEArtikel->GetLookupID();
-    if (id < 0 || !Editing(*CDSLeden) || !CDSArtikelen->LocateID(id, S("AR_ID")))
-        return;
-    for (const char* field : {"AR_CODE", "AR_DESCRIPTION", "AG_CODE", "AG_DESCRIPTION"})
-        CDSLeden->FieldByName(S(field))->SetValue(CDSArtikelen->FieldByName(S(field))->Value());
+    OpenOnMainGroup(*this, CDSKeuze);
 }
 
 // --- target groups of an article
 
 TfARDoelgroepForm::TfARDoelgroepForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TDoelgroepKoppelForm(parent, {"Fact : Basisgegevens-Artikelen : doelgroepen", cArtikelDoelgroepenProvider,
+                                    "CDSDoelgroepen", cDoelgroepenProvider, "CDSKeuze", "GRA", "GRA_ARTICLE_FK", "AR_ID",
+                                    "GRA_TARGETGROUP_FK", "GR_ID", "GR_CODE", "Doelgroep", "TfDoelgroep4SCForm",
+                                    "GRDoelgroepen", "LEDoelgroep", "TBDoelgroepen",
+                                    {{"GR_CODE", "Code"}, {"GR_DESCRIPTION", "Omschrijving"}}})
 {
-    SetCaption(S("Fact : Basisgegevens-Artikelen : doelgroepen"));
-    SetGroup(S(Groep));
-    CDSKeuze = CreateClientDataSet(S(cDoelgroepenProvider), S("CDSKeuze"));
-    CDSKeuze->SetReadOnly(true);
     CDSKeuze->ParamByName(S("GR_TYPE"))->SetValue(4);
     CDSKeuze->ParamByName(S("ALLE"))->SetValue(S("0"));
-    CDSDoelgroepen = CreateClientDataSet(S(cArtikelDoelgroepenProvider), S("CDSDoelgroepen"));
-    CDSDoelgroepen->SetIDField(S("GRA_ID"));
-    CDSDoelgroepen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"GRA_TARGETGROUP_FK", "Doelgroep"}, {"GR_CODE", "Code"}, {"GR_DESCRIPTION", "Omschrijving"}});
-        dataSet.HideFields({"GRA_ID", "GRA_TARGETGROUP_FK", "GRA_ARTICLE_FK", "GRA_CHANGEDBY", "GRA_CHANGEDON"});
-    };
-    CDSDoelgroepen->OnNewRecord = [this](TDataSet& dataSet) {
-        dataSet.FieldByName(S("GRA_ARTICLE_FK"))->SetValue(CDSDoelgroepen->ParamByName(S("AR_ID"))->Value());
-    };
-    CDSDoelgroepen->BeforePost = [](TDataSet& dataSet) {
-        if (dataSet.FieldByName(S("GRA_TARGETGROUP_FK"))->IsNull())
-            Qumoutils::RaiseClientError(S("Kies een doelgroep."));
-    };
-    auto* source = CreateDataSource(CDSDoelgroepen);
-    SetMainDataSource(source);
-    SetMasterKey(CDSDoelgroepen, S("AR_ID"));
-
-    GRDoelgroepen = new TQumoDBgrid(this);
-    GRDoelgroepen->setObjectName(S("GRDoelgroepen"));
-    GRDoelgroepen->SetDataSource(source);
-    GRDoelgroepen->setToolTip(S(HintVernieuwen));
-    LEDoelgroep = new TQumoLookupEdit(this);
-    LEDoelgroep->setObjectName(S("LEDoelgroep"));
-    LEDoelgroep->SetLookupDataSet(CDSKeuze, S("GR_ID"), S("GR_CODE"));
-    LEDoelgroep->Bind(source, S("GRA_TARGETGROUP_FK"));
-    LEDoelgroep->SetRecordForm(S("TfDoelgroep4SCForm"));
-    LEDoelgroep->OnChange = [this] { DoelgroepChange(); };
-    auto* form = new QFormLayout;
-    form->addRow(S("Doelgroep"), LEDoelgroep);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBDoelgroepen")));
-    layout->addWidget(GRDoelgroepen, 1);
-    layout->addLayout(form);
 }
 
 void TfARDoelgroepForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     OpenOnMainGroup(*this, CDSKeuze);
-}
-
-void TfARDoelgroepForm::DoelgroepChange()
-{
-    const qint64 id = LEDoelgroep->GetLookupID();
-    if (id < 0 || !Editing(*CDSDoelgroepen) || !CDSKeuze->LocateID(id, S("GR_ID")))
-        return;
-    for (const char* field : {"GR_CODE", "GR_DESCRIPTION"})
-        CDSDoelgroepen->FieldByName(S(field))->SetValue(CDSKeuze->FieldByName(S(field))->Value());
 }
 
 // --- classes of kinds 5 to 7
@@ -373,9 +292,7 @@ TDoelgroepKlassenForm::TDoelgroepKlassenForm(QWidget* parent, const QString& cap
             dataSet.SetDisplayLabels({{"KL_OMSCHRIJVING", "Omschrijving"}});
         dataSet.HideFields({"GRI_ID"});
     };
-    auto* source = CreateDataSource(CDSKlassen);
-    SetMainDataSource(source);
-    SetMasterKey(CDSKlassen, S("GR_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSKlassen, S("GR_ID"));
     GRKlassen = new TQumoDBgrid(this);
     GRKlassen->setObjectName(S("GRKlassen"));
     GRKlassen->SetDataSource(source);

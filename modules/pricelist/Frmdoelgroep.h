@@ -9,6 +9,10 @@
 #include "Frmhoofdgroepbasis.h"
 #include "widgets/Qumodbform.h"
 
+#include <QList>
+
+#include <utility>
+
 class TQumoClientDataSet;
 class TQumoDBgrid;
 class TQumoLookupEdit;
@@ -93,8 +97,53 @@ QUMO_DOELGROEP_FICHE(TfDoelgroep7SCForm)
 
 // --- members
 
+// The rows that link a target group or an article to what it holds, with a
+// look-up of the other side: choosing a row there copies its code and
+// description into the link row.
+class TDoelgroepKoppelForm : public TQumoDBForm
+{
+public:
+    struct TKoppeling
+    {
+        const char* Caption;
+        const char* Provider;
+        const char* RijenNaam;
+        const char* KeuzeProvider;
+        const char* KeuzeNaam;
+        // The link table's prefix: its id and change fields are <prefix>_ID, ...
+        const char* Prefix;
+        // The field that takes the master's id (MasterVeld) on a new row.
+        const char* EigenaarVeld;
+        const char* MasterVeld;
+        // The field the look-up writes: the id (KeuzeID) of a row of CDSKeuze.
+        const char* KeuzeVeld;
+        const char* KeuzeID;
+        const char* KeuzeCode;
+        // The look-up's caption and the column title of KeuzeVeld.
+        const char* Label;
+        const char* RecordForm;
+        const char* GridNaam;
+        const char* LookupNaam;
+        const char* ToolBarNaam;
+        // The fields copied from the chosen row, with their titles.
+        QList<std::pair<const char*, const char*>> Velden;
+    };
+    TDoelgroepKoppelForm(QWidget* parent, const TKoppeling& koppeling);
+
+    TQumoClientDataSet* CDSLeden = nullptr;
+    TQumoClientDataSet* CDSKeuze = nullptr;
+    TQumoDBgrid* GRLeden = nullptr;
+    TQumoLookupEdit* LEKeuze = nullptr;
+
+private:
+    void KeuzeChange();
+
+    QString FKeuzeID;
+    QList<std::pair<const char*, const char*>> FKopieVelden;
+};
+
 // The class groups or staff groups of a target group of kind 1 or 3.
-class TfDoelgroepIGForm : public TQumoDBForm
+class TfDoelgroepIGForm : public TDoelgroepKoppelForm
 {
 public:
     struct TSoort
@@ -107,16 +156,10 @@ public:
     };
     TfDoelgroepIGForm(QWidget* parent, const TSoort& soort);
 
-    TQumoClientDataSet* CDSLeden = nullptr;
-    TQumoClientDataSet* CDSKeuze = nullptr;
-    TQumoDBgrid* GRLeden = nullptr;
     TQumoLookupEdit* LEGroep = nullptr;
 
 protected:
     void InitDataModule() override;
-
-private:
-    void GroepChange();
 };
 
 class TfDoelgroepIGSCForm : public TfDoelgroepIGForm
@@ -134,41 +177,28 @@ public:
 };
 
 // The articles of an articles' target group.
-class TfDoelgroepARSCForm : public TQumoDBForm
+class TfDoelgroepARSCForm : public TDoelgroepKoppelForm
 {
     QUMO_FORM_CLASS(TfDoelgroepARSCForm)
 public:
     explicit TfDoelgroepARSCForm(QWidget* parent = nullptr);
 
-    TQumoClientDataSet* CDSLeden = nullptr;
     TQumoClientDataSet* CDSArtikelen = nullptr;
-    TQumoDBgrid* GRLeden = nullptr;
     TQumoLookupEdit* LEArtikel = nullptr;
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
-
-private:
-    void ArtikelChange();
 };
 
 // The target groups of one article.
-class TfARDoelgroepForm : public TQumoDBForm
+class TfARDoelgroepForm : public TDoelgroepKoppelForm
 {
     QUMO_FORM_CLASS(TfARDoelgroepForm)
 public:
     explicit TfARDoelgroepForm(QWidget* parent = nullptr);
 
-    TQumoClientDataSet* CDSDoelgroepen = nullptr;
-    TQumoClientDataSet* CDSKeuze = nullptr;
-    TQumoDBgrid* GRDoelgroepen = nullptr;
-    TQumoLookupEdit* LEDoelgroep = nullptr;
-
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
-
-private:
-    void DoelgroepChange();
 };
 
 // The classes of a CVO, VWO or DKO target group, read only.

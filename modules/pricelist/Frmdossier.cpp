@@ -1,5 +1,6 @@
 #include "Frmdossier.h"
 
+#include "Ficheoverzicht.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -179,9 +180,7 @@ TfAPartAccForm::TfAPartAccForm(QWidget* parent)
         if (dataSet.FieldByName(S("DSA_ID"))->AsInteger() == 0)
             Qumoutils::RaiseClientError(S("Het deeldossier 0 kan niet verwijderd worden."));
     };
-    auto* source = CreateDataSource(CDSPartAcc);
-    SetMainDataSource(source);
-    SetMasterKey(CDSPartAcc, S("DS_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSPartAcc, S("DS_ID"));
     OnCanDelete = [this](TQumoDBForm&) {
         return CDSPartAcc->Active() && !CDSPartAcc->IsEmpty()
                && CDSPartAcc->FieldByName(S("DSA_ID"))->AsInteger() != 0;

@@ -1,5 +1,6 @@
 #include "Frmhoofdgroep.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Pricelistconst.h"
@@ -64,23 +65,10 @@ ToHoofdGroepSCForm::ToHoofdGroepSCForm(QWidget* parent)
     CDSHoofdgroepen->SetIDField(S("MG_ID"));
     CDSHoofdgroepen->AfterOpen = [](TDataSet& dataSet) { SetHoofdgroepLabels(dataSet); };
     CDSHoofdgroepen->BeforeDelete = [](TDataSet& dataSet) { Frmhoofdgroep::CheckDelete(dataSet); };
-    auto* source = CreateDataSource(CDSHoofdgroepen);
-    SetMainDataSource(source);
     // New groups and their changes go through the fiche.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    GRHoofdgroepen = Ficheoverzicht::Bouw(*this, CDSHoofdgroepen, TfHoofdGroepFormSC::StaticClassName(),
+                                          S("TBHoofdgroepen"), S("GRHoofdgroepen"));
     OnCanDelete = [this](TQumoDBForm&) { return NotGroupZero(CDSHoofdgroepen); };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfHoofdGroepFormSC::StaticClassName(), true);
-
-    auto* tools = Named<QToolBar>(S("TBHoofdgroepen"), this);
-    tools->addActions(RecordActions());
-    GRHoofdgroepen = new TQumoDBgrid(this);
-    GRHoofdgroepen->setObjectName(S("GRHoofdgroepen"));
-    GRHoofdgroepen->SetDataSource(source);
-    GRHoofdgroepen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
-    layout->addWidget(GRHoofdgroepen, 1);
 }
 
 void ToHoofdGroepSCForm::InitDataModule()
@@ -107,9 +95,7 @@ TfHoofdGroepFormSC::TfHoofdGroepFormSC(QWidget* parent)
             Qumoutils::RaiseClientError(S("De code van de hoofdgroep is verplicht."));
     };
     CDSHoofdgroep->BeforeDelete = [](TDataSet& dataSet) { Frmhoofdgroep::CheckDelete(dataSet); };
-    auto* source = CreateDataSource(CDSHoofdgroep);
-    SetMainDataSource(source);
-    SetMasterKey(CDSHoofdgroep, S("MG_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSHoofdgroep, S("MG_ID"));
     OnCanDelete = [this](TQumoDBForm&) { return NotGroupZero(CDSHoofdgroep); };
 
     CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));

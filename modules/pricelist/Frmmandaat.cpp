@@ -1,5 +1,6 @@
 #include "Frmmandaat.h"
 
+#include "Ficheoverzicht.h"
 #include "Dlgselectbic.h"
 #include "Dmqumoadmin.h"
 #include "Frmzoekleerling.h"
@@ -140,26 +141,15 @@ ToMandatenForm::ToMandatenForm(QWidget* parent)
         dataSet.HideFields({"MD_ID", "MD_IDEN_FK", "LL_ID", "PS_ID"});
     };
     SetMasterKey(CDSMandaten, S("SH_ID"));
-    auto* source = CreateDataSource(CDSMandaten);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    GRMandaten = Ficheoverzicht::Bouw(*this, CDSMandaten, TfMandaatForm::StaticClassName(), S("TBMandaten"),
+                                      S("GRMandaten"));
     OnCanDelete = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfMandaatForm::StaticClassName(), true);
     AddReportDef(S(cOverzicht), S("MandaatOverzicht.arf"), true);
     AddReportDef(S(cAfdrukMandaten), S("MandaatSepa.arf"));
     OnBeforePrint = [this](TQumoForm&, const QString& reportName) {
         FLaatsteRapport = reportName;
         return true;
     };
-
-    GRMandaten = new TQumoDBgrid(this);
-    GRMandaten->setObjectName(S("GRMandaten"));
-    GRMandaten->SetDataSource(source);
-    GRMandaten->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBMandaten")));
-    layout->addWidget(GRMandaten, 1);
     resize(800, 560);
 }
 

@@ -1,5 +1,6 @@
 #include "Frmpersgroep.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Pricelistconst.h"
@@ -45,23 +46,10 @@ ToPersGroepForm::ToPersGroepForm(QWidget* parent)
     CDSPersGroepen = CreateClientDataSet(S(cPersGroepenProvider), S("CDSPersGroepen"));
     CDSPersGroepen->SetIDField(S("PP_ID"));
     CDSPersGroepen->AfterOpen = [](TDataSet& dataSet) { SetGroepLabels(dataSet); };
-    auto* source = CreateDataSource(CDSPersGroepen);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfPersGroepForm::StaticClassName(), true);
+    GRPersGroepen = Ficheoverzicht::Bouw(*this, CDSPersGroepen, TfPersGroepForm::StaticClassName(),
+                                         S("TBPersGroepen"), S("GRPersGroepen"));
     AddFormLink(S("Personeel"), S("&Personeel"), TfPersGroepLidForm::StaticClassName());
     AddFormLink(S("Toewijzing personeel"), S("&Toewijzing personeel"), TPrsToGrpForm::StaticClassName());
-
-    auto* tools = Named<QToolBar>(S("TBPersGroepen"), this);
-    tools->addActions(RecordActions());
-    GRPersGroepen = new TQumoDBgrid(this);
-    GRPersGroepen->setObjectName(S("GRPersGroepen"));
-    GRPersGroepen->SetDataSource(source);
-    GRPersGroepen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
-    layout->addWidget(GRPersGroepen, 1);
 }
 
 void ToPersGroepForm::InitDataModule()
@@ -83,9 +71,7 @@ TfPersGroepForm::TfPersGroepForm(QWidget* parent)
         if (dataSet.FieldByName(S("PP_CODE"))->AsString().trimmed().isEmpty())
             Qumoutils::RaiseClientError(S("De code van de personeelsgroep is verplicht."));
     };
-    auto* source = CreateDataSource(CDSPersGroep);
-    SetMainDataSource(source);
-    SetMasterKey(CDSPersGroep, S("PP_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSPersGroep, S("PP_ID"));
 
     auto* tools = Named<QToolBar>(S("TBPersGroep"), this);
     tools->addActions(RecordActions());
@@ -122,9 +108,7 @@ TfPersGroepLidForm::TfPersGroepLidForm(QWidget* parent)
         if (dataSet.FieldByName(S("PGL_PERSONEEL_FK"))->IsNull())
             Qumoutils::RaiseClientError(S("Kies een personeelslid."));
     };
-    auto* source = CreateDataSource(CDSLeden);
-    SetMainDataSource(source);
-    SetMasterKey(CDSLeden, S("PP_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSLeden, S("PP_ID"));
 
     auto* tools = Named<QToolBar>(S("TBLeden"), this);
     tools->addActions(RecordActions());

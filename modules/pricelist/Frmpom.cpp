@@ -1,5 +1,6 @@
 #include "Frmpom.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -88,21 +89,10 @@ ToPomSenderForm::ToPomSenderForm(QWidget* parent)
         dataSet.HideFields({"MG_ID"});
     };
     SetHoofdGroepDataSet(CDSPomSenders, S("POM_Code"));
-    auto* source = CreateDataSource(CDSPomSenders);
-    SetMainDataSource(source);
     // Accounts are made and changed in the fiche.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfPomSenderForm::StaticClassName(), true);
+    GRPomSenders = Ficheoverzicht::Bouw(*this, CDSPomSenders, TfPomSenderForm::StaticClassName(),
+                                        S("TBPomSenders"), S("GRPomSenders"));
     AddFormLink(S("Rapporten"), S("&Rapporten"), TfPomDeliveryReportForm::StaticClassName());
-
-    GRPomSenders = new TQumoDBgrid(this);
-    GRPomSenders->setObjectName(S("GRPomSenders"));
-    GRPomSenders->SetDataSource(source);
-    GRPomSenders->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBPomSenders")));
-    layout->addWidget(GRPomSenders, 1);
 }
 
 void ToPomSenderForm::InitDataModule()
@@ -157,9 +147,7 @@ TfPomSenderForm::TfPomSenderForm(QWidget* parent)
         UpdateBijwerken();
     };
     CDSSharedKey = CreateClientDataSet(S(cSharedKeyProvider), S("CDSSharedKey"));
-    auto* source = CreateDataSource(CDSPomSender);
-    SetMainDataSource(source);
-    SetMasterKey(CDSPomSender, S("POM_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSPomSender, S("POM_ID"));
 
     auto* form = new QFormLayout;
     const struct

@@ -1,5 +1,6 @@
 #include "Frmrekening.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -88,28 +89,15 @@ ToRekeningForm::ToRekeningForm(QWidget* parent)
         dataSet.HideFields({"CD_ID"});
         dataSet.FieldByName(S("CD_DATE"))->SetDisplayFormat(S("dd/mm/yyyy"));
     };
-    auto* source = CreateDataSource(CDSRekeningen);
-    SetMainDataSource(source);
     // Periods are made and changed in the fiche.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfRekeningForm::StaticClassName(), true);
+    GRRekeningen = Ficheoverzicht::Bouw(*this, CDSRekeningen, TfRekeningForm::StaticClassName(),
+                                        S("TBRekeningen"), S("GRRekeningen"));
     AddFormLink(S(cLinkVastgRecht), S(cLinkVastgRecht), S(cVastgRechtForm));
     // The established rights are not listed from here.
     FindFormLink(S(cLinkVastgRecht))->Available = false;
     AddReportDef(S(cRapportIntern), S("VastgesteldRechtIntern.arf"));
     AddReportDef(S(cRapportTegenb), S("VastgesteldRechtTegenb.arf"));
     AddReportDef(S(cRapportBetaald), S("BetaaldInRekeningperiode.arf"), true);
-
-    auto* tools = Named<QToolBar>(S("TBRekeningen"), this);
-    tools->addActions(RecordActions());
-    GRRekeningen = new TQumoDBgrid(this);
-    GRRekeningen->setObjectName(S("GRRekeningen"));
-    GRRekeningen->SetDataSource(source);
-    GRRekeningen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
-    layout->addWidget(GRRekeningen, 1);
 }
 
 void ToRekeningForm::InitDataModule()
@@ -211,9 +199,7 @@ TfRekeningForm::TfRekeningForm(QWidget* parent)
         if (dataSet.FieldByName(S("AC_DESCRIPTION"))->AsString().trimmed().isEmpty())
             Qumoutils::RaiseClientError(S("De omschrijving van de rekeningperiode is verplicht."));
     };
-    auto* source = CreateDataSource(CDSRekening);
-    SetMainDataSource(source);
-    SetMasterKey(CDSRekening, S("AC_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSRekening, S("AC_ID"));
 
     auto* tools = Named<QToolBar>(S("TBRekening"), this);
     tools->addActions(RecordActions());

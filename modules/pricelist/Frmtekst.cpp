@@ -1,5 +1,6 @@
 #include "Frmtekst.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -47,19 +48,8 @@ ToTextInvoiceForm::ToTextInvoiceForm(QWidget* parent)
                                   {"MG_DESCRIPTION", "Omschrijving hoofdgroep"}});
     };
     SetHoofdGroepDataSet(CDSTeksten, S("TX_CODE;TX_Description"));
-    auto* source = CreateDataSource(CDSTeksten);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    AddFormLink(S("Fiche"), S("&Fiche"), TfTextInvoiceForm::StaticClassName(), true);
-
-    GRTeksten = new TQumoDBgrid(this);
-    GRTeksten->setObjectName(S("GRTeksten"));
-    GRTeksten->SetDataSource(source);
-    GRTeksten->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBTeksten")));
-    layout->addWidget(GRTeksten, 1);
+    GRTeksten = Ficheoverzicht::Bouw(*this, CDSTeksten, TfTextInvoiceForm::StaticClassName(), S("TBTeksten"),
+                                     S("GRTeksten"));
 }
 
 void ToTextInvoiceForm::InitDataModule()
@@ -91,9 +81,7 @@ TfTextInvoiceForm::TfTextInvoiceForm(QWidget* parent)
         if (dataSet.FieldByName(S("TX_TYPETEXT_FKP"))->IsNull())
             Qumoutils::RaiseClientError(S("Kies het type tekst."));
     };
-    auto* source = CreateDataSource(CDSTekst);
-    SetMainDataSource(source);
-    SetMasterKey(CDSTekst, S("TX_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSTekst, S("TX_ID"));
     AddFormLink(S("Detail"), S("&Detail"), TfTextInvoiceDetailForm::StaticClassName(), true);
 
     auto* form = new QFormLayout;
@@ -103,10 +91,7 @@ TfTextInvoiceForm::TfTextInvoiceForm(QWidget* parent)
     CBTypeTekst->SetParamType(S(cTypeTekst));
     CBTypeTekst->Bind(source, S("TX_TYPETEXT_FKP"));
     Veldrijen::Rij(*form, this, source, "TX_TYPETEXT_FKP", CBTypeTekst);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateRecordToolBar(S("TBTekst")));
-    layout->addLayout(form);
-    layout->addStretch(1);
+    Ficheoverzicht::FicheLayout(*this, S("TBTekst"), form);
 }
 
 // --- its lines
@@ -138,9 +123,7 @@ TfTextInvoiceDetailForm::TfTextInvoiceDetailForm(QWidget* parent)
         if (dataSet.FieldByName(S("TID_SERIAL"))->IsNull())
             Qumoutils::RaiseClientError(S("De volgorde van de lijn is verplicht."));
     };
-    auto* source = CreateDataSource(CDSLijnen);
-    SetMainDataSource(source);
-    SetMasterKey(CDSLijnen, S("TX_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSLijnen, S("TX_ID"));
 
     GRLijnen = new TQumoDBgrid(this);
     GRLijnen->setObjectName(S("GRLijnen"));

@@ -65,9 +65,7 @@ using namespace Bankschermvelden;
 ToDetailboekSelBetOpdrachtForm::ToDetailboekSelBetOpdrachtForm(QWidget* parent)
     : ToDetailboekSelForm(parent, S("C"), S("5"), S("6"), S("9"))
 {
-    SetCaption(S("Fact : Betalingen-Betalingsopdrachten : Detailboeken"));
-    SetGroup(S("Betalingsopdrachten"));
-    SetTabCaption(S("Detailboeken"));
+    Benoem(S("Fact : Betalingen-Betalingsopdrachten : Detailboeken"), S("Betalingsopdrachten"));
 }
 
 TBetOpdrachtForm::TBetOpdrachtForm(QWidget* parent)

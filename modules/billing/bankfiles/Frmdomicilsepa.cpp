@@ -62,13 +62,6 @@ constexpr auto cFormaat = "##,###,###,##0.00";
 
 using namespace Bankschermvelden;
 
-void DetailboekFilter(TQumoClientDataSet* boeken)
-{
-    boeken->AddNamedFilter(S("Detailboeken"),
-                           S("(DB_SalesPurch = 'C') and ((TypeDetailBoek = '5') or (TypeDetailboek = '9'))"), false, 0,
-                           true);
-}
-
 } // namespace
 
 // --- the browses
@@ -77,15 +70,14 @@ ToDomicilDbkForm::ToDomicilDbkForm(QWidget* parent)
     : ToDetailboekSelForm(parent, S("C"), S("5"), S("9"), S("9"))
 {
     SetCaption(S("Overzicht detailboeken facturen en financieel"));
-    DetailboekFilter(CDSDetailboeken);
+    FilterBoeken(S("(DB_SalesPurch = 'C') and ((TypeDetailBoek = '5') or (TypeDetailboek = '9'))"));
 }
 
 ToDomicilDbkSCForm::ToDomicilDbkSCForm(QWidget* parent)
     : ToDomicilDbkForm(parent)
 {
-    SetCaption(S("Fact : Betalingen-Domiciliëringsopdrachten : overzicht detailboeken"));
-    SetGroup(S("Domiciliëringsopdrachten"));
-    SetTabCaption(S("Detailboeken"));
+    Benoem(S("Fact : Betalingen-Domiciliëringsopdrachten : overzicht detailboeken"),
+           S("Domiciliëringsopdrachten"));
 }
 
 ToDomicilDbkSepaForm::ToDomicilDbkSepaForm(QWidget* parent)

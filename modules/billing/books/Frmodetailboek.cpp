@@ -1,13 +1,12 @@
 #include "books/Frmodetailboek.h"
 
+#include "Ficheoverzicht.h"
 #include "Frmfdetailboek.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "widgets/Dbgrid.h"
 
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -53,18 +52,7 @@ ToDetailboekForm::ToDetailboekForm(QWidget* parent, const QString& provider, con
         }
     };
     SetHoofdGroepDataSet(CDSDetailboeken, S("DB_CODE;DB_DESCRIPTION"));
-    auto* source = CreateDataSource(CDSDetailboeken);
-    SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-
-    GRDetailboeken = new TQumoDBgrid(this);
-    GRDetailboeken->setObjectName(S("GRDetailboeken"));
-    GRDetailboeken->SetDataSource(source);
-    GRDetailboeken->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GRDetailboeken, 1);
+    GRDetailboeken = Ficheoverzicht::Lijst(*this, CDSDetailboeken, S("GRDetailboeken"));
 }
 
 QString ToDetailboekForm::DossierValue(const char* field)
@@ -112,11 +100,41 @@ ToDetailboekSelForm::ToDetailboekSelForm(QWidget* parent)
 ToDetailboekSelForm::ToDetailboekSelForm(QWidget* parent, const QString& side, const QString& type1,
                                          const QString& type2, const QString& type3)
     : ToDetailboekForm(parent, S(cSelProvider), {S("DB_CODE"), S("DB_DESCRIPTION"), S("DSA_CODE"), S("P_OMSCHRIJVING")})
+    , FZijde(side)
+    , FTypes{type1, type2, type3}
 {
-    CDSDetailboeken->ParamByName(S("DB_SALESPURCH"))->SetValue(side);
-    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK1"))->SetValue(type1);
-    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK2"))->SetValue(type2);
-    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK3"))->SetValue(type3);
+    KiesProvider(S(cSelProvider));
+}
+
+void ToDetailboekSelForm::Benoem(const QString& caption, const QString& group)
+{
+    SetCaption(caption);
+    SetGroup(group);
+    SetTabCaption(S("Detailboeken"));
+}
+
+void ToDetailboekSelForm::FilterBoeken(const QString& filter)
+{
+    CDSDetailboeken->AddNamedFilter(S("Detailboeken"), filter, false, 0, true);
+}
+
+void ToDetailboekSelForm::KiesProvider(const QString& provider)
+{
+    CDSDetailboeken->SetProvName(provider);
+    CDSDetailboeken->ParamByName(S("DB_SALESPURCH"))->SetValue(FZijde);
+    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK1"))->SetValue(FTypes.at(0));
+    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK2"))->SetValue(FTypes.at(1));
+    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK3"))->SetValue(FTypes.at(2));
+}
+
+void ToDetailboekSelForm::NaOpenen(std::function<void(TDataSet&)> extra)
+{
+    const auto vorige = CDSDetailboeken->AfterOpen;
+    CDSDetailboeken->AfterOpen = [vorige, extra = std::move(extra)](TDataSet& dataSet) {
+        if (vorige)
+            vorige(dataSet);
+        extra(dataSet);
+    };
 }
 
 ToDetailboekSelLevForm::ToDetailboekSelLevForm(QWidget* parent)

@@ -13,6 +13,10 @@
 
 #include "Frmhoofdgroepbasis.h"
 
+#include <QStringList>
+
+#include <functional>
+
 class QShowEvent;
 class TQumoClientDataSet;
 class TQumoDBgrid;
@@ -60,6 +64,21 @@ protected:
     // side "C" or "S" and the three type codes the list is of.
     ToDetailboekSelForm(QWidget* parent, const QString& side, const QString& type1, const QString& type2,
                         const QString& type3);
+
+    // The caption and menu group of a selection; its tab reads "Detailboeken".
+    void Benoem(const QString& caption, const QString& group);
+    // Only the books of `filter` show (the named filter "Detailboeken",
+    // always on).
+    void FilterBoeken(const QString& filter);
+    // The books come from another selection provider of the same side and
+    // types (with the texts and terms of their documents, ...).
+    void KiesProvider(const QString& provider);
+    // What the screen adds to the titles and columns after every opening.
+    void NaOpenen(std::function<void(TDataSet&)> extra);
+
+private:
+    QString FZijde;
+    QStringList FTypes;
 };
 
 // The delivery books.

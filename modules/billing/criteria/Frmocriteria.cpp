@@ -1,12 +1,12 @@
 #include "criteria/Frmocriteria.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "criteria/Frmfcriteriadetail.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
-#include "widgets/Dbgrid.h"
 
 #include <QFormLayout>
 #include <QToolBar>
@@ -36,20 +36,9 @@ ToCriteriaForm::ToCriteriaForm(QWidget* parent)
         dataSet.HideFields({"CI_ID", "CI_MAINGROUP_FK", "CI_TYPE", "CI_CHANGEDBY", "CI_CHANGEDON"});
     };
     SetHoofdGroepDataSet(CDSCriterias, S("MG_CODE;CI_CODE;CI_ID"));
-    auto* source = CreateDataSource(CDSCriterias);
-    SetMainDataSource(source);
+    GRCriterias = Ficheoverzicht::Lijst(*this, CDSCriterias, S("GRCriterias"));
     SetStatusFields({S("CI_CODE"), S("CI_OMSCHRIJVING")});
     AddFormLink(S("Fiche"), S("&Fiche"), TfCriteriaForm::StaticClassName(), true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-
-    GRCriterias = new TQumoDBgrid(this);
-    GRCriterias->setObjectName(S("GRCriterias"));
-    GRCriterias->SetDataSource(source);
-    GRCriterias->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GRCriterias, 1);
 }
 
 void ToCriteriaForm::InitDataModule()
@@ -79,9 +68,7 @@ TfCriteriaForm::TfCriteriaForm(QWidget* parent)
             ->SetValue(MasterBrowserSource() ? Hoofdgroepbasis::MasterMainGroupID(*this) : 0);
         dataSet.FieldByName(S("CI_TYPE"))->SetValue(1);
     };
-    auto* source = CreateDataSource(CDSCriteria);
-    SetMainDataSource(source);
-    SetMasterKey(CDSCriteria, S("CI_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSCriteria, S("CI_ID"));
     AddFormLink(S("Detail"), S("&Detail"), TfCriteriaDetailForm::StaticClassName(), true);
 
     auto* tools = new QToolBar(this);

@@ -159,15 +159,11 @@ TKeuzePagina KeuzePagina(QWidget* parent, TDataSource* bron, const char* titel, 
 ToDetailboekSelLevBLeveringenForm::ToDetailboekSelLevBLeveringenForm(QWidget* parent)
     : ToDetailboekSelForm(parent, S("C"), S("3"), S("3"), S("3"))
 {
-    SetCaption(S("Fact : Leveringen-Horizontale ingave en wijziging : detailboeken"));
-    SetTabCaption(S("Detailboeken"));
-    SetGroup(S("Snelingave en wijziging"));
-    const auto vorige = CDSDetailboeken->AfterOpen;
-    CDSDetailboeken->AfterOpen = [vorige](TDataSet& dataSet) {
-        if (vorige)
-            vorige(dataSet);
+    Benoem(S("Fact : Leveringen-Horizontale ingave en wijziging : detailboeken"),
+           S("Snelingave en wijziging"));
+    NaOpenen([](TDataSet& dataSet) {
         dataSet.HideFields({"P_OMSCHRIJVING", "TYPEDETAILBOEK", "DB_TYPEIDEN", "DSA_CODE", "BF_ACCOUNT"});
-    };
+    });
     AddFormLink(S("Aanmaak"), S("&Aanmaak"), S("TBLeveringenSCForm"), false);
 }
 

@@ -80,15 +80,11 @@ QDateTime Moment(const QDate& datum, const QString& tijd, const char* seconden)
 ToDetailboekSelCardForm::ToDetailboekSelCardForm(QWidget* parent)
     : ToDetailboekSelForm(parent, S("C"), S("3"), S("3"), S("3"))
 {
-    SetCaption(S("Fact : Leveringen-Groepsgewijs-Aanmaak via kaartlezer : Detailboeken"));
-    SetTabCaption(S("Detailboeken"));
-    SetGroup(S("Aanmaak via kaartlezer"));
-    const auto vorige = CDSDetailboeken->AfterOpen;
-    CDSDetailboeken->AfterOpen = [vorige](TDataSet& dataSet) {
-        if (vorige)
-            vorige(dataSet);
+    Benoem(S("Fact : Leveringen-Groepsgewijs-Aanmaak via kaartlezer : Detailboeken"),
+           S("Aanmaak via kaartlezer"));
+    NaOpenen([](TDataSet& dataSet) {
         dataSet.HideFields({"BF_ACCOUNT", "TYPEDETAILBOEK", "DB_TYPEIDEN", "DSA_CODE"});
-    };
+    });
 }
 
 void ToDetailboekSelCardForm::showEvent(QShowEvent* event)

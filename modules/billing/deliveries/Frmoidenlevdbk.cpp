@@ -17,10 +17,9 @@ constexpr auto cSnelingave = "Snelingave";
 ToIdenLevDbkForm::ToIdenLevDbkForm(QWidget* parent)
     : ToDetailboekSelForm(parent, S("C"), S("3"), S("3"), S("3"))
 {
-    SetCaption(S("Fact : Leveringen-Per identificatie : overzicht detailboeken"));
-    SetTabCaption(S("Detailboeken"));
-    SetGroup(S("Leveringen per identificatie"));
-    CDSDetailboeken->AddNamedFilter(S("Detailboeken"), S(cLeveringen), false, 0, true);
+    Benoem(S("Fact : Leveringen-Per identificatie : overzicht detailboeken"),
+           S("Leveringen per identificatie"));
+    FilterBoeken(S(cLeveringen));
 }
 
 TSettingsFrameClass ToIdenLevDbkForm::SettingsFrameClass() const

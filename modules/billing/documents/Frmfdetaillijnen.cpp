@@ -1,5 +1,6 @@
 #include "documents/Frmfdetaillijnen.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "documents/Documentregels.h"
 
@@ -127,9 +128,7 @@ TfDDetSCvForm::TfDDetSCvForm(QWidget* parent, const QString& caption, const QStr
         BeperkArtikelen();
         WerkActiesBij();
     };
-    auto* source = CreateDataSource(CDSLijnen);
-    SetMainDataSource(source);
-    SetMasterKey(CDSLijnen, S("CD_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSLijnen, S("CD_ID"));
     OnCanInsert = [this](TQumoDBForm&) { return FInBewerking; };
     OnCanEdit = [this](TQumoDBForm&) { return FInBewerking; };
     OnCanDelete = [this](TQumoDBForm&) { return FInBewerking; };

@@ -1,5 +1,6 @@
 #include "documents/Frmfdocument.h"
 
+#include "Ficheoverzicht.h"
 #include "documents/Documentperiode.h"
 #include "Veldrijen.h"
 #include "documents/Frmfdetaillijnen.h"
@@ -161,9 +162,7 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
         NaBewaren(dataSet);
         WerkStatusBij();
     };
-    auto* source = CreateDataSource(CDSDocument);
-    SetMainDataSource(source);
-    SetMasterKey(CDSDocument, S("CD_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSDocument, S("CD_ID"));
     OnCanEdit = [this](TQumoDBForm&) { return MagBewerken(); };
     OnCanDelete = [this](TQumoDBForm&) { return MagBewerken(); };
     AddFormLink(S("Detail"), S("&Detail"), S("TfDDetSCv6Form"));

@@ -1,5 +1,6 @@
 #include "documents/Frmfvastgrecht.h"
 
+#include "Ficheoverzicht.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -42,9 +43,7 @@ TfVastgRechtForm::TfVastgRechtForm(QWidget* parent)
         TQumoClientDataSet& rechten = static_cast<TQumoClientDataSet&>(dataSet);
         dataSet.FieldByName(S("VS_ACCOUNT_FK"))->SetValue(rechten.ParamByName(S("AC_ID"))->Value());
     };
-    auto* source = CreateDataSource(CDSVastgRechten);
-    SetMainDataSource(source);
-    SetMasterKey(CDSVastgRechten, S("AC_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSVastgRechten, S("AC_ID"));
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());

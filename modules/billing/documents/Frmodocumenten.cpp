@@ -1,15 +1,14 @@
 #include "documents/Frmodocumenten.h"
 
+#include "Ficheoverzicht.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
-#include "widgets/Dbgrid.h"
 
 #include <QDate>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -62,8 +61,7 @@ ToDPerForm::ToDPerForm(QWidget* parent, const QString& caption, const QString& g
         dataSet.HideFields({"CD_DETAILBOOK_FK", "DB_CODE", "DB_DESCRIPTION"});
         NaarLaatste(dataSet);
     };
-    auto* source = CreateDataSource(CDSPeriodes);
-    SetMainDataSource(source);
+    GRPeriodes = Ficheoverzicht::Lijst(*this, CDSPeriodes, S("GRPeriodes"));
     SetMasterKey(CDSPeriodes, S("DB_ID"));
     CDSRapport = CreateClientDataSet(S(cSnelProvider), S("CDSRapport"));
     CDSRapport->SetReadOnly(true);
@@ -77,9 +75,6 @@ ToDPerForm::ToDPerForm(QWidget* parent, const QString& caption, const QString& g
         dataSet.FieldByName(S("CD_SUMTOTAL"))->SetDisplayFormat(S("0.00"));
     };
     SetStatusFields({S("DB_CODE"), S("DB_DESCRIPTION"), S("CD_YEAR"), S("CD_MONTH")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
     if (!documentenForm.isEmpty())
         AddFormLink(S(cLinkDocumenten), S("&Documenten"), documentenForm, true);
     AddReportDef(S("Intrastat"), S("IntrastatV.wrp"));
@@ -88,13 +83,6 @@ ToDPerForm::ToDPerForm(QWidget* parent, const QString& caption, const QString& g
         AddReportDef(S("Overzicht documenten periode"), S("FacturenPeriode.arf"), true);
         AddReportDef(S("Overzicht documenten periode gesorteerd op naam"), S("FacturenPeriodeNaam.arf"));
     }
-
-    GRPeriodes = new TQumoDBgrid(this);
-    GRPeriodes->setObjectName(S("GRPeriodes"));
-    GRPeriodes->SetDataSource(source);
-    GRPeriodes->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GRPeriodes, 1);
 }
 
 void ToDPerForm::ZetDetailboekWaarden(const TDetailboekDoorgave& waarden)
@@ -224,24 +212,13 @@ ToDDocSCvForm::ToDDocSCvForm(QWidget* parent, const QString& caption, const QStr
             dataSet.HideFields({"LL_NAAM", "LL_VOORNAAM"});
         NaarLaatste(dataSet);
     };
-    auto* source = CreateDataSource(CDSDocumenten);
-    SetMainDataSource(source);
+    GRDocumenten = Ficheoverzicht::Lijst(*this, CDSDocumenten, S("GRDocumenten"));
     SetMasterKey(CDSDocumenten, S("CD_DETAILBOOK_FK;CD_YEAR;CD_MONTH"));
     SetStatusFields({S("DB_CODE"), S("CD_YEAR"), S("CD_MONTH"), S("CD_DOCUMENT")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
     if (!ficheForm.isEmpty())
         AddFormLink(S(cLinkFiche), S("&Fiche"), ficheForm, true);
     if (betalingen)
         AddFormLink(S(cLinkBetalingen), S("&Betalingen"), S(cBetalingenForm));
-
-    GRDocumenten = new TQumoDBgrid(this);
-    GRDocumenten->setObjectName(S("GRDocumenten"));
-    GRDocumenten->SetDataSource(source);
-    GRDocumenten->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GRDocumenten, 1);
 }
 
 QString ToDDocSCvForm::DocumentProvider() const

@@ -1,12 +1,12 @@
 #include "documents/Frmtempdetail.h"
 
+#include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
-#include "widgets/Dbgrid.h"
 
 #include <QFormLayout>
 #include <QToolBar>
@@ -50,19 +50,9 @@ ToTempDetailForm::ToTempDetailForm(QWidget* parent, const QString& caption, cons
         Titels(dataSet);
         dataSet.HideFields({"CDDI_COMMDOCUMENT_FK"});
     };
-    auto* source = CreateDataSource(CDSTempDetails);
-    SetMainDataSource(source);
+    GRTempDetails = Ficheoverzicht::Lijst(*this, CDSTempDetails, S("GRTempDetails"));
     SetStatusFields({S("DB_CODE"), S("CD_YEAR"), S("CD_MONTH"), S("CD_DOCUMENT")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
     AddFormLink(S("Fiche"), S("&Fiche"), ficheForm, true);
-    GRTempDetails = new TQumoDBgrid(this);
-    GRTempDetails->setObjectName(S("GRTempDetails"));
-    GRTempDetails->SetDataSource(source);
-    GRTempDetails->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GRTempDetails, 1);
 }
 
 void ToTempDetailForm::InitDataModule()
@@ -90,9 +80,7 @@ TfTempDetailForm::TfTempDetailForm(QWidget* parent, const QString& caption, cons
     SetRightsKey(S(cRechten));
     CDSTempDetail = CreateClientDataSet(S(cFicheProvider), S("CDSTempDetail"));
     CDSTempDetail->AfterOpen = [](TDataSet& dataSet) { Titels(dataSet); };
-    auto* source = CreateDataSource(CDSTempDetail);
-    SetMainDataSource(source);
-    SetMasterKey(CDSTempDetail, S("CDDI_COMMDOCUMENT_FK"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSTempDetail, S("CDDI_COMMDOCUMENT_FK"));
     // Only the removal of the batch.
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanEdit = [](TQumoDBForm&) { return false; };

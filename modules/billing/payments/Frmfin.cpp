@@ -1,5 +1,8 @@
 #include "payments/Frmfin.h"
 
+#include "payments/Identificatieselectie.h"
+
+#include "Ficheoverzicht.h"
 #include "documents/Documentperiode.h"
 #include "Veldrijen.h"
 #include "books/Boekafsluiting.h"
@@ -158,26 +161,15 @@ ToDPer9Form::ToDPer9Form(QWidget* parent)
         dataSet.HideFields({"PD_DETAILBOOK_FK", "DB_CODE", "DB_DESCRIPTION"});
         NaarLaatste(dataSet);
     };
-    auto* source = CreateDataSource(CDSPeriodes);
-    SetMainDataSource(source);
+    GRPeriodes = Ficheoverzicht::Lijst(*this, CDSPeriodes, S("GRPeriodes"));
     SetMasterKey(CDSPeriodes, S("DB_ID"));
     SetStatusFields({S("DB_CODE"), S("DB_DESCRIPTION"), S("PD_YEAR"), S("PD_MONTH")});
     CDSRapport = CreateClientDataSet(S(cLijnenProvider), S("CDSRapport"));
     CDSRapport->SetReadOnly(true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
     AddFormLink(S(cLinkDocumenten), S("&Documenten"), S("ToDFinForm"), true);
     PeriodeRapporten(*this, false);
     // "Vastgestelde rechten" (Vastgesteldrechtbetaling.arf) is switched off
     // for this screen: it is not offered.
-
-    GRPeriodes = new TQumoDBgrid(this);
-    GRPeriodes->setObjectName(S("GRPeriodes"));
-    GRPeriodes->SetDataSource(source);
-    GRPeriodes->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GRPeriodes, 1);
 }
 
 void ToDPer9Form::ZetDetailboekWaarden(const TDetailboekDoorgave& waarden)
@@ -261,24 +253,13 @@ ToDFinForm::ToDFinForm(QWidget* parent)
         dataSet.HideFields({"PD_ID", "PD_YEAR", "PD_MONTH", "DB_CODE", "DB_DESCRIPTION", "DB_IDBESTAAND"});
         NaarLaatste(dataSet);
     };
-    auto* source = CreateDataSource(CDSDocumenten);
-    SetMainDataSource(source);
+    GRDocumenten = Ficheoverzicht::Lijst(*this, CDSDocumenten, S("GRDocumenten"));
     SetMasterKey(CDSDocumenten, S("PD_DETAILBOOK_FK;PD_YEAR;PD_MONTH"));
     SetStatusFields({S("DB_CODE"), S("PD_YEAR"), S("PD_MONTH"), S("PD_DOCUMENT")});
     CDSRapport = CreateClientDataSet(S(cLijnenProvider), S("CDSRapport"));
     CDSRapport->SetReadOnly(true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
     AddFormLink(S(cLinkFiche), S("&Fiche"), S("TfDFinForm"), true);
     PeriodeRapporten(*this, true);
-
-    GRDocumenten = new TQumoDBgrid(this);
-    GRDocumenten->setObjectName(S("GRDocumenten"));
-    GRDocumenten->SetDataSource(source);
-    GRDocumenten->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GRDocumenten, 1);
 }
 
 void ToDFinForm::ZetDocumentWaarden(const TDocumentDoorgave& waarden)
@@ -380,9 +361,7 @@ TfDFinForm::TfDFinForm(QWidget* parent)
             Qumoutils::RaiseClientError(S(cVergrendeld));
     };
     CDSDocument->AfterPost = [this](TDataSet& dataSet) { NaBewaren(dataSet); };
-    auto* source = CreateDataSource(CDSDocument);
-    SetMainDataSource(source);
-    SetMasterKey(CDSDocument, S("PD_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSDocument, S("PD_ID"));
     OnCanEdit = [this](TQumoDBForm&) { return !Afgesloten(); };
     OnCanDelete = [this](TQumoDBForm&) { return !Afgesloten(); };
     AddFormLink(S(cLinkDetail), S("&Detail"), S("TfDFinDetForm"), true);
@@ -706,9 +685,7 @@ TfDFinDetForm::TfDFinDetForm(QWidget* parent)
         if (dataSet.FieldByName(S("PDD_LOCALAMOUNT"))->IsNull())
             dataSet.FieldByName(S("PDD_LOCALAMOUNT"))->SetValue(0);
     };
-    auto* source = CreateDataSource(CDSLijnen);
-    SetMainDataSource(source);
-    SetMasterKey(CDSLijnen, S("PD_ID=PD_ID;PD_ID2=PD_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSLijnen, S("PD_ID=PD_ID;PD_ID2=PD_ID"));
     OnCanInsert = [this](TQumoDBForm&) { return !FAfgesloten; };
     OnCanEdit = [this](TQumoDBForm&) { return !FAfgesloten; };
     OnCanDelete = [this](TQumoDBForm&) { return !FAfgesloten; };
@@ -854,46 +831,17 @@ void TfDFinDetForm::showEvent(QShowEvent* event)
 
 void TfDFinDetForm::OpenIdentificaties()
 {
-    const QDate werkdatum = Adminprefs::WerkDatum().date();
-    CDSIdentificaties->Close();
-    const auto zet = [this](const char* name, const QVariant& value) {
-        CDSIdentificaties->ParamByName(S(name))->SetValue(value);
+    Identificatieselectie::TKeuze keuze;
+    keuze.Doelgroepen = FDoelgroepIdentificaties;
+    keuze.Snelingave = FSnelingave;
+    keuze.Doelgroep = [this](const char* veld) {
+        const QString waarde = BoekWaarde(veld);
+        return QVariant(waarde.isEmpty() ? -1 : waarde.toInt());
     };
-    const char* doelgroepen[] = {"DB_TARGETGROUPI_FK", "DB_TARGETGROUPA_FK", "DB_TARGETGROUP3_FK", "DB_TARGETGROUP4_FK",
-                                 "DB_TARGETGROUP5_FK"};
-    if (FDoelgroepIdentificaties) {
-        CDSIdentificaties->SetProvName(FSnelingave ? S("DSPAIdenDoc11") : S("DSPAIdenDoc9"));
-        for (const char* name : doelgroepen) {
-            const QString waarde = BoekWaarde(name);
-            zet(name, waarde.isEmpty() ? -1 : waarde.toInt());
-        }
-        for (const char* name : {"KL_SCHOOLJAAR_FK", "KL_SCHOOLJAAR_FK2", "KL_SCHOOLJAAR_FK3", "KL_SCHOOLJAAR_FK5"})
-            zet(name, -1);
-        zet("WERKDATUM1", QDate::currentDate());
-        zet("WERKDATUM2", QDate::currentDate());
-    } else {
-        CDSIdentificaties->SetProvName(FSnelingave ? S("DSPAIdenDoc12") : S("DSPAIdenDoc10"));
-        for (const char* name : doelgroepen)
-            zet(name, -1);
-        for (const char* name : {"KL_SCHOOLJAAR_FK", "KL_SCHOOLJAAR_FK3", "KL_SCHOOLJAAR_FK5"})
-            zet(name, FSchooljaar);
-        zet("KL_SCHOOLJAAR_FK2", -1);
-        const int schooljaar = Omrekening::ZoekSchooljaar(werkdatum);
-        zet("WERKDATUM1", QDate(schooljaar, 6, 30));
-        zet("WERKDATUM2", QDate(schooljaar, 9, 1));
-    }
-    CDSIdentificaties->Open();
-    CDSIdentificaties->SetDisplayLabels({{"ID_NAME", "Naam"},
-                                         {"ID_FIRSTNAME", "Voornaam"},
-                                         {"ID_CODE", "Code"},
-                                         {"IG_CODE", "Klasgroep"},
-                                         {"LL_MOEDERNAAM", "Moeder"},
-                                         {"LB_VAN", "Vanaf"},
-                                         {"LB_TOT", "Tot"}});
-    CDSIdentificaties->HideFields({"ID_ID", "TYPEIDEN"});
-    for (const char* adres : {"AD_STREET", "AD_NR", "AD_BOX", "TW_POSTNR", "TW_MUNICIPALITY"})
-        CDSIdentificaties->FieldByName(S(adres))->SetVisible(!FSnelingave);
-    CDSIdentificaties->SetFiltered(CBWerkdatum->isChecked());
+    keuze.Schooljaar = FSchooljaar;
+    keuze.Werkdatum = Adminprefs::WerkDatum().date();
+    keuze.Gefilterd = CBWerkdatum->isChecked();
+    Identificatieselectie::Open(*CDSIdentificaties, keuze);
 }
 
 void TfDFinDetForm::NieuweLijn(TDataSet& dataSet)
@@ -1207,9 +1155,7 @@ ToPaymDetailForm::ToPaymDetailForm(QWidget* parent)
         dataSet.HideFields({"PDD_ID"});
         dataSet.FieldByName(S("PDD_LOCALAMOUNT"))->SetDisplayFormat(S(cBedragFormaat));
     };
-    auto* source = CreateDataSource(CDSBetalingen);
-    SetMainDataSource(source);
-    SetMasterKey(CDSBetalingen, S("CD_ID"));
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSBetalingen, S("CD_ID"));
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };

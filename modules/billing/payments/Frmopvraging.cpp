@@ -1,5 +1,6 @@
 #include "payments/Frmopvraging.h"
 
+#include "Ficheoverzicht.h"
 #include "documents/Frmfdocument.h"
 #include "documents/Frmodocumenten.h"
 
@@ -457,9 +458,7 @@ ToOpvragingFicheForm::ToOpvragingFicheForm(QWidget* parent, const QString& capti
                             "DB_PARTACC_FK", "CD_DELIVERYADDRESS_FK", "DB_PLANPAYMENT"});
         Bedragen(dataSet, {"CD_SUMTOTAL", "BETAALD", "Saldo"});
     };
-    auto* source = CreateDataSource(CDSDocumenten);
-    SetMainDataSource(source);
-    SetMasterKey(CDSDocumenten, masterKey);
+    auto* source = Ficheoverzicht::FicheBron(*this, CDSDocumenten, masterKey);
     SetStatusFields({S("DB_CODE"), S("CD_YEAR"), S("CD_MONTH"), S("CD_DOCUMENT")});
     AlleenLezen(*this);
     AddFormLink(S(cLinkFiche), S("&Fiche"), S(cFicheForm), true);

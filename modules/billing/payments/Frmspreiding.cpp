@@ -69,9 +69,7 @@ qint64 Getal(const TDataSet* dataSet, const char* name, qint64 leeg = -1)
 ToDetailboekSelFacBpForm::ToDetailboekSelFacBpForm(QWidget* parent)
     : ToDetailboekSelFacForm(parent)
 {
-    SetCaption(S("Fact : Betalingen-Spreiding betalingen : overzicht detailboeken"));
-    SetTabCaption(S("Detailboeken"));
-    SetGroup(S("Spreiding betalingen"));
+    Benoem(S("Fact : Betalingen-Spreiding betalingen : overzicht detailboeken"), S("Spreiding betalingen"));
     // The pupils' invoice books of the main group, without the reference file.
     CDSDetailboeken->SetProvName(S(cBoekenProvider));
     CDSDetailboeken->AfterOpen = [this](TDataSet& dataSet) {

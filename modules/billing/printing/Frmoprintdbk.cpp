@@ -11,16 +11,6 @@ constexpr auto cBoekenProvider = "DSPDetailboekenAfdruk";
 constexpr auto cFactuurFilter = "(DB_SalesPurch = 'C') and ((TypeDetailboek = '5') or (TypeDetailboek = '6'))";
 constexpr auto cLeveringFilter = "(DB_SalesPurch = 'C') and (TypeDetailboek = '3')";
 
-void Vernauw(TQumoClientDataSet& boeken, const char* filter, const char* type1, const char* type2, const char* type3)
-{
-    boeken.SetProvName(S(cBoekenProvider));
-    boeken.ParamByName(S("DB_SALESPURCH"))->SetValue(S("C"));
-    boeken.ParamByName(S("TYPEDETAILBOEK1"))->SetValue(S(type1));
-    boeken.ParamByName(S("TYPEDETAILBOEK2"))->SetValue(S(type2));
-    boeken.ParamByName(S("TYPEDETAILBOEK3"))->SetValue(S(type3));
-    boeken.AddNamedFilter(S("Detailboeken"), S(filter), false, 0, true);
-}
-
 } // namespace
 
 ToPrintCommCSCDbkForm::ToPrintCommCSCDbkForm(QWidget* parent)
@@ -31,10 +21,9 @@ ToPrintCommCSCDbkForm::ToPrintCommCSCDbkForm(QWidget* parent)
 ToPrintCommCSCDbkForm::ToPrintCommCSCDbkForm(QWidget* parent, const QString& caption, const QString& group)
     : ToDetailboekSelForm(parent, S("C"), S("5"), S("6"), S("6"))
 {
-    SetCaption(caption);
-    SetGroup(group);
-    SetTabCaption(S("Detailboeken"));
-    Vernauw(*CDSDetailboeken, cFactuurFilter, "5", "6", "6");
+    Benoem(caption, group);
+    KiesProvider(S(cBoekenProvider));
+    FilterBoeken(S(cFactuurFilter));
 }
 
 ToPrintCommCSCDetDbkform::ToPrintCommCSCDetDbkform(QWidget* parent)
@@ -46,15 +35,12 @@ ToPrintCommCSCDetDbkform::ToPrintCommCSCDetDbkform(QWidget* parent)
 ToPrintLevform::ToPrintLevform(QWidget* parent)
     : ToDetailboekSelForm(parent, S("C"), S("3"), S("3"), S("3"))
 {
-    SetCaption(S("Fact : Afdruk-Leveringen in lijstvorm : overzicht detailboeken"));
-    SetGroup(S("Afdruk leveringen in lijstvorm"));
-    SetTabCaption(S("Detailboeken"));
-    Vernauw(*CDSDetailboeken, cLeveringFilter, "3", "3", "3");
+    Benoem(S("Fact : Afdruk-Leveringen in lijstvorm : overzicht detailboeken"),
+           S("Afdruk leveringen in lijstvorm"));
+    KiesProvider(S(cBoekenProvider));
+    FilterBoeken(S(cLeveringFilter));
     CDSDetailboeken->AddNamedFilter(S("MailenToegestaan"), S("DB_ELECTRONICINVOICE = '+'"), false);
-    const auto vorige = CDSDetailboeken->AfterOpen;
-    CDSDetailboeken->AfterOpen = [vorige](TDataSet& dataSet) {
-        if (vorige)
-            vorige(dataSet);
+    NaOpenen([](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DB_TEXTINVOICE_FK", "Id Tekst voet"}, {"DB_TEXTINVOICE2_FK", "Id Tekst hoofding"}});
-    };
+    });
 }

@@ -3,11 +3,11 @@
 #include "books/Boekafsluiting.h"
 #include "statements/Codakoppeling.h"
 #include "statements/Codalezer.h"
+#include "payments/Identificatieselectie.h"
 
 #include "books/Frmodbk.h"
 
 #include "Adminprefs.h"
-#include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -461,51 +461,20 @@ void TCodaForm::OpenIdentiteiten()
 {
     if (!CDSADossier->Active())
         CDSADossier->Open();
-    const bool doelgroepen = !CDSADossier->IsEmpty()
-                             && CDSADossier->FieldByName(S("DS_USETARGETGROUPIG"))->AsString() == QLatin1String("+");
-    const bool snel = Frmodbk::DetailboekSnelingave;
-    const QDate werkdatum = Adminprefs::WerkDatum().date();
-    CDSSelLeerling->Close();
-    const auto zet = [this](const char* naam, const QVariant& waarde) {
-        CDSSelLeerling->ParamByName(S(naam))->SetValue(waarde);
-    };
-    const char* groepen[] = {"DB_TARGETGROUPI_FK", "DB_TARGETGROUPA_FK", "DB_TARGETGROUP3_FK", "DB_TARGETGROUP4_FK",
-                             "DB_TARGETGROUP5_FK"};
-    if (doelgroepen) {
-        CDSSelLeerling->SetProvName(snel ? S("DSPAIdenDoc11") : S("DSPAIdenDoc9"));
+    Identificatieselectie::TKeuze keuze;
+    keuze.Doelgroepen = !CDSADossier->IsEmpty() &&
+                        CDSADossier->FieldByName(S("DS_USETARGETGROUPIG"))->AsString() == QLatin1String("+");
+    keuze.Snelingave = Frmodbk::DetailboekSnelingave;
+    keuze.Doelgroep = [this](const char* veld) {
         TDataSet* boeken = FBoeken.DataSet();
-        for (const char* naam : groepen) {
-            const TField* veld = boeken && boeken->Active() ? boeken->FindField(S(naam)) : nullptr;
-            zet(naam, veld && !veld->IsNull() ? veld->Value() : QVariant(-1));
-        }
-        for (const char* naam : {"KL_SCHOOLJAAR_FK", "KL_SCHOOLJAAR_FK2", "KL_SCHOOLJAAR_FK3", "KL_SCHOOLJAAR_FK5"})
-            zet(naam, -1);
-        zet("WERKDATUM1", QDate::currentDate());
-        zet("WERKDATUM2", QDate::currentDate());
-    } else {
-        CDSSelLeerling->SetProvName(snel ? S("DSPAIdenDoc12") : S("DSPAIdenDoc10"));
-        for (const char* naam : groepen)
-            zet(naam, -1);
-        for (const char* naam : {"KL_SCHOOLJAAR_FK", "KL_SCHOOLJAAR_FK3", "KL_SCHOOLJAAR_FK5"})
-            zet(naam, FSchooljaarId);
-        zet("KL_SCHOOLJAAR_FK2", -1);
-        const int schooljaar = Omrekening::ZoekSchooljaar(werkdatum);
-        zet("WERKDATUM1", QDate(schooljaar, 6, 30));
-        zet("WERKDATUM2", QDate(schooljaar, 9, 1));
-    }
-    CDSSelLeerling->Open();
-    CDSSelLeerling->SetIndexFieldNames(S("ID_NAME;ID_FIRSTNAME"));
-    CDSSelLeerling->SetDisplayLabels({{"ID_NAME", "Naam"},
-                                      {"ID_FIRSTNAME", "Voornaam"},
-                                      {"ID_CODE", "Code"},
-                                      {"IG_CODE", "Klasgroep"},
-                                      {"LL_MOEDERNAAM", "Moeder"},
-                                      {"LB_VAN", "Vanaf"},
-                                      {"LB_TOT", "Tot"}});
-    CDSSelLeerling->HideFields({"ID_ID", "TYPEIDEN"});
-    for (const char* adres : {"AD_STREET", "AD_NR", "AD_BOX", "TW_POSTNR", "TW_MUNICIPALITY"})
-        CDSSelLeerling->FieldByName(S(adres))->SetVisible(!snel);
-    CDSSelLeerling->SetFiltered(CHDatum->isChecked());
+        const TField* groep = boeken && boeken->Active() ? boeken->FindField(S(veld)) : nullptr;
+        return groep && !groep->IsNull() ? groep->Value() : QVariant(-1);
+    };
+    keuze.Schooljaar = FSchooljaarId;
+    keuze.Werkdatum = Adminprefs::WerkDatum().date();
+    keuze.Gefilterd = CHDatum->isChecked();
+    keuze.Volgorde = S("ID_NAME;ID_FIRSTNAME");
+    Identificatieselectie::Open(*CDSSelLeerling, keuze);
 }
 
 void TCodaForm::FinancieelboekGekozen()

@@ -11,7 +11,7 @@ constexpr auto cKlasLeveringFilter = "(DB_TypeIden = 'L') and (DB_SalesPurch = '
 constexpr auto cKlasFactuurFilter =
     "(DB_TypeIden = 'L') and (DB_SalesPurch = 'C') and ((TypeDetailboek = '5') or (TypeDetailboek = '6'))";
 
-void Benoem(ToDetailboekForm& form, const QString& entry)
+void BenoemAfdruk(ToDetailboekForm& form, const QString& entry)
 {
     form.SetCaption(S("Fact : Afdruk-") + entry + S(" : overzicht detailboeken"));
     form.SetTabCaption(S("Detailboeken"));
@@ -23,11 +23,6 @@ void Types(TQumoClientDataSet& boeken, const char* type1, const char* type2, con
     boeken.ParamByName(S("TYPEDETAILBOEK1"))->SetValue(S(type1));
     boeken.ParamByName(S("TYPEDETAILBOEK2"))->SetValue(S(type2));
     boeken.ParamByName(S("TYPEDETAILBOEK3"))->SetValue(S(type3));
-}
-
-void Filter(TQumoClientDataSet& boeken, const char* filter)
-{
-    boeken.AddNamedFilter(S("Detailboeken"), S(filter), false, 0, true);
 }
 
 // The pupils' books of a main group come without the reference file: the
@@ -51,37 +46,37 @@ void KlasBoeken(TQumoClientDataSet& boeken, const char* provider)
 ToArtTotaalRekAdmLevDbkform::ToArtTotaalRekAdmLevDbkform(QWidget* parent)
     : ToDetailboekSelForm(parent, S("C"), S("3"), S("3"), S("3"))
 {
-    Benoem(*this, S("Artikeltotalen per rekening op basis van leveringen"));
-    Filter(*CDSDetailboeken, cLeveringFilter);
+    BenoemAfdruk(*this, S("Artikeltotalen per rekening op basis van leveringen"));
+    FilterBoeken(S(cLeveringFilter));
 }
 
 ToArtTotaalRekAdmLevRubDbkform::ToArtTotaalRekAdmLevRubDbkform(QWidget* parent)
     : ToDetailboekSelLevForm(parent)
 {
-    Benoem(*this, S("Rubriektotalen per rekening op basis van leveringen"));
+    BenoemAfdruk(*this, S("Rubriektotalen per rekening op basis van leveringen"));
     Types(*CDSDetailboeken, "3", "3", "3");
 }
 
 ToArtTotaalRekAdmFacDbkForm::ToArtTotaalRekAdmFacDbkForm(QWidget* parent)
     : ToDetailboekSelForm(parent, S("C"), S("5"), S("6"), S("6"))
 {
-    Benoem(*this, S("Artikeltotalen per rekening op basis van facturen"));
-    Filter(*CDSDetailboeken, cFactuurFilter);
+    BenoemAfdruk(*this, S("Artikeltotalen per rekening op basis van facturen"));
+    FilterBoeken(S(cFactuurFilter));
 }
 
 ToArtTotaalRekAdmFacRubDbkForm::ToArtTotaalRekAdmFacRubDbkForm(QWidget* parent)
     : ToDetailboekSelFacForm(parent)
 {
-    Benoem(*this, S("Rubriektotalen per rekening op basis van facturen"));
+    BenoemAfdruk(*this, S("Rubriektotalen per rekening op basis van facturen"));
     Types(*CDSDetailboeken, "5", "6", "6");
 }
 
 ToArtTotaalKlasAdmLevDbkForm::ToArtTotaalKlasAdmLevDbkForm(QWidget* parent)
     : ToDetailboekSelForm(parent)
 {
-    Benoem(*this, S("Artikeltotalen per klas op basis van leveringen"));
+    BenoemAfdruk(*this, S("Artikeltotalen per klas op basis van leveringen"));
     KlasBoeken(*CDSDetailboeken, "DSPDetailboekenSelLL3");
-    Filter(*CDSDetailboeken, cKlasLeveringFilter);
+    FilterBoeken(S(cKlasLeveringFilter));
 }
 
 ToArtTotaalKlasAdmFacDbkForm::ToArtTotaalKlasAdmFacDbkForm(QWidget* parent)
@@ -92,9 +87,9 @@ ToArtTotaalKlasAdmFacDbkForm::ToArtTotaalKlasAdmFacDbkForm(QWidget* parent)
 ToArtTotaalKlasAdmFacDbkForm::ToArtTotaalKlasAdmFacDbkForm(QWidget* parent, const QString& entry)
     : ToDetailboekSelForm(parent)
 {
-    Benoem(*this, entry);
+    BenoemAfdruk(*this, entry);
     KlasBoeken(*CDSDetailboeken, "DSPDetailboekenSelLL2");
-    Filter(*CDSDetailboeken, cKlasFactuurFilter);
+    FilterBoeken(S(cKlasFactuurFilter));
 }
 
 ToArtTotaalKlasAdmFacOpenDbkForm::ToArtTotaalKlasAdmFacOpenDbkForm(QWidget* parent)
