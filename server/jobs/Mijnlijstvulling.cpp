@@ -8,6 +8,13 @@
 
 namespace Mijnlijstvulling {
 
+TOpdracht LeesOpdracht(const QVariantList& data, int jobType)
+{
+    return {Builtinjobs::JobInt(data, 0, jobType), Builtinjobs::JobInt(data, 1, jobType),
+            Builtinjobs::JobInt(data, 2, jobType), Builtinjobs::JobInt(data, 3, jobType),
+            Builtinjobs::JobInt(data, 5, jobType), Builtinjobs::DateOf(data.at(6))};
+}
+
 TPeriode Periode(TEmbeddedSession& session, const QDate& datum, bool alleenWerkdatum)
 {
     const QString dag = datum.toString(Qt::ISODate);

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 class TEmbeddedSession;
 
@@ -30,6 +31,20 @@ struct TPeriode
     QString Van;
     QString Tot;
 };
+
+// What every fill's job data starts with: U_ID, IS_ID, SC_ID, PS_ID, DV_ID
+// (not read here), the options and the date (invalid when none is given).
+struct TOpdracht
+{
+    int User = -1;
+    int IS = -1;
+    int SC = -1;
+    int PS = -1;
+    int Opties = 0;
+    QDate Datum;
+};
+
+QUMOSERVER_EXPORT TOpdracht LeesOpdracht(const QVariantList& data, int jobType);
 
 QUMOSERVER_EXPORT TPeriode Periode(TEmbeddedSession& session, const QDate& datum, bool alleenWerkdatum);
 

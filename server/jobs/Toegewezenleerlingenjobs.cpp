@@ -20,6 +20,7 @@ using Toegewezenleerlingenjobs::JobMijnLeerlingen;
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
 using Mijnlijstvulling::CheckRights;
+using Mijnlijstvulling::LeesOpdracht;
 using Mijnlijstvulling::Periode;
 using Mijnlijstvulling::TDoel;
 using Mijnlijstvulling::TPeriode;
@@ -197,12 +198,7 @@ TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData
     const QVariantList data = jobData.toList();
     if (data.size() != 10 && data.size() != 9)
         RaiseBadJobData(JobMijnLeerlingen);
-    const int user = JobInt(data, 0, JobMijnLeerlingen);
-    const int is = JobInt(data, 1, JobMijnLeerlingen);
-    const int sc = JobInt(data, 2, JobMijnLeerlingen);
-    const int ps = JobInt(data, 3, JobMijnLeerlingen);
-    const int opties = JobInt(data, 5, JobMijnLeerlingen);
-    QDate datum = Builtinjobs::DateOf(data.at(6));
+    auto [user, is, sc, ps, opties, datum] = LeesOpdracht(data, JobMijnLeerlingen);
     if (!datum.isValid())
         datum = QDate::currentDate();
     const QHash<int, int> rolMap = RolMap(data.at(8).toString());
@@ -297,12 +293,7 @@ TJobResult VulGroepen(TEmbeddedSession& session, int, const QVariant& jobData)
     const QVariantList data = jobData.toList();
     if (data.size() != 8)
         RaiseBadJobData(JobMijnGroepen);
-    const int user = JobInt(data, 0, JobMijnGroepen);
-    const int is = JobInt(data, 1, JobMijnGroepen);
-    const int sc = JobInt(data, 2, JobMijnGroepen);
-    const int ps = JobInt(data, 3, JobMijnGroepen);
-    const int opties = JobInt(data, 5, JobMijnGroepen);
-    QDate datum = Builtinjobs::DateOf(data.at(6));
+    auto [user, is, sc, ps, opties, datum] = LeesOpdracht(data, JobMijnGroepen);
     if (!datum.isValid())
         datum = QDate::currentDate();
     CheckRights(session, user, cGroepenRights);

@@ -19,6 +19,7 @@ namespace {
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
 using Mijnlijstvulling::CheckRights;
+using Mijnlijstvulling::LeesOpdracht;
 using Mijnlijstvulling::Periode;
 using Mijnlijstvulling::TDoel;
 using Mijnlijstvulling::TPeriode;
@@ -140,12 +141,7 @@ TJobResult VulMijnCursisten(TEmbeddedSession& session, const QVariantList& data,
 {
     if (data.size() != 10)
         RaiseBadJobData(job);
-    const int user = JobInt(data, 0, job);
-    const int is = JobInt(data, 1, job);
-    const int sc = JobInt(data, 2, job);
-    const int ps = JobInt(data, 3, job);
-    const int opties = JobInt(data, 5, job);
-    QDate datum = Builtinjobs::DateOf(data.at(6));
+    auto [user, is, sc, ps, opties, datum] = LeesOpdracht(data, job);
     if (!datum.isValid() || datum.year() < 1900)
         datum = session.GetServerDateTime().date();
     const bool alle = data.at(9).toBool();
@@ -159,12 +155,7 @@ TJobResult VulMijnGroepen(TEmbeddedSession& session, const QVariantList& data)
 {
     if (data.size() != 8)
         RaiseBadJobData(cJobMijnGroepen);
-    const int user = JobInt(data, 0, cJobMijnGroepen);
-    const int is = JobInt(data, 1, cJobMijnGroepen);
-    const int sc = JobInt(data, 2, cJobMijnGroepen);
-    const int ps = JobInt(data, 3, cJobMijnGroepen);
-    const int opties = JobInt(data, 5, cJobMijnGroepen);
-    QDate datum = Builtinjobs::DateOf(data.at(6));
+    auto [user, is, sc, ps, opties, datum] = LeesOpdracht(data, cJobMijnGroepen);
     if (!datum.isValid())
         datum = session.GetServerDateTime().date();
     CheckRights(session, user, cGroepenRights);
