@@ -1,5 +1,6 @@
 #include "Puntenmodel.h"
 
+#include "Blobstream.h"
 #include "Rapporten.h"
 #include "Rekenblad.h"
 
@@ -8,7 +9,6 @@
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QIODevice>
 
@@ -265,12 +265,10 @@ void TPuntenModelOptions::LoadFromFile(const QString& fileName)
 
 void TPuntenModelOptions::SaveToFile(const QString& fileName) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WriteInteger(buffer, Puntenmodel::StreamVersion);
-    SaveToStream(buffer);
-    buffer.close();
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) {
+        WriteInteger(stream, Puntenmodel::StreamVersion);
+        SaveToStream(stream);
+    });
 
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -1431,18 +1429,12 @@ void TPuntenModel::TakeOver(TPuntenModel& other)
 
 void TPuntenModel::SaveToBlobField(TField& field) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
-    buffer.close();
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) { SaveToStream(stream); });
     field.SetAsBytes(Compression::Deflate(bytes, Compression::DefaultCompression));
 }
 
 void TPuntenModel::LoadFromBlobField(const TField& field)
 {
     QByteArray bytes = Compression::Inflate(field.AsBytes(), MaxModelSize);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    Blobstream::Read(bytes, [&](QIODevice& stream) { LoadFromStream(stream); });
 }

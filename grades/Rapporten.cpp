@@ -1,5 +1,6 @@
 #include "Rapporten.h"
 
+#include "Blobstream.h"
 #include "compress/Compression.h"
 #include "comn/Streamcoll.h"
 #include "db/Db.h"
@@ -1148,18 +1149,12 @@ void TPeriodeTotalen::LoadFromBlobField(TField& field)
     // A database without legacy totals has nothing in the blob.
     if (bytes.isEmpty())
         return;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    Blobstream::Read(bytes, [&](QIODevice& stream) { LoadFromStream(stream); });
 }
 
 void TPeriodeTotalen::SaveToBlobField(TField& field) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
-    buffer.close();
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) { SaveToStream(stream); });
     SetFieldBytes(field, bytes);
 }
 
@@ -1749,9 +1744,7 @@ void TVakOpmerkingen::LoadFromField(const TField& field)
         return;
     QByteArray bytes = FieldBytes(field);
     if (bytes.size() >= 4 && qFromLittleEndian<qint32>(bytes.constData()) == Versie) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        LoadFromStream(buffer);
+        Blobstream::Read(bytes, [&](QIODevice& stream) { LoadFromStream(stream); });
         return;
     }
     // The older form: the whole blob is one remark without a period.
@@ -1766,11 +1759,7 @@ void TVakOpmerkingen::SaveToField(TField& field) const
         field.Clear();
         return;
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
-    buffer.close();
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) { SaveToStream(stream); });
     SetFieldBytes(field, bytes);
 }
 
@@ -1973,18 +1962,12 @@ void TIngavePuntenGroep::LoadFromBlobField(const TField& field)
     // A job that put nothing in its memo has no pupils for us.
     if (bytes.isEmpty())
         return;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    Blobstream::Read(bytes, [&](QIODevice& stream) { LoadFromStream(stream); });
 }
 
 void TIngavePuntenGroep::SaveToBlobField(TField& field) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer, true);
-    buffer.close();
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) { SaveToStream(stream, true); });
     SetFieldBytes(field, bytes);
 }
 
@@ -2702,17 +2685,11 @@ void TKlasPunten::LoadFromBlobField(const TField& field)
         FModified = false;
         return;
     }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    Blobstream::Read(bytes, [&](QIODevice& stream) { LoadFromStream(stream); });
 }
 
 void TKlasPunten::SaveToBlobField(TField& field) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
-    buffer.close();
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) { SaveToStream(stream); });
     SetFieldBytes(field, bytes);
 }

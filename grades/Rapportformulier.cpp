@@ -1,12 +1,12 @@
 #include "Rapportformulier.h"
 
+#include "Blobstream.h"
 #include "Rapporten.h"
 
 #include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 
-#include <QBuffer>
 
 namespace Rapportformulier {
 
@@ -104,17 +104,12 @@ void TKolombeschrijvingen::LoadFromBlobField(const TField& field)
     QByteArray bytes = field.AsBytes();
     if (bytes.isEmpty())
         return;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    Blobstream::Read(bytes, [&](QIODevice& stream) { LoadFromStream(stream); });
 }
 
 void TKolombeschrijvingen::SaveToBlobField(TField& field) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) { SaveToStream(stream); });
     field.SetAsBytes(bytes);
 }
 

@@ -1,6 +1,7 @@
 // The grade spreadsheet: grid, program generation, compilation, evaluation
 // and persistence. Cell texts and HTML are in RekenbladOutput.cpp.
 #include "Dmrekenbladscripts.h"
+#include "Blobstream.h"
 #include "Rapporten.h"
 #include "Rekenblad.h"
 
@@ -13,7 +14,6 @@
 #include "script/Scriptcompiler.h"
 #include "script/Scriptexec.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
@@ -1127,17 +1127,12 @@ void TRekenBlad::LoadFromStream(QIODevice& stream)
 void TRekenBlad::LoadFromBlobField(const TField& field)
 {
     QByteArray bytes = Compression::Inflate(field.AsBytes(), MaxSheetSize);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    Blobstream::Read(bytes, [&](QIODevice& stream) { LoadFromStream(stream); });
 }
 
 void TRekenBlad::SaveToBlobField(TField& field) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) { SaveToStream(stream); });
     field.SetAsBytes(Compression::Deflate(bytes, Compression::BestCompression));
 }
 
@@ -1147,17 +1142,12 @@ void TRekenBlad::LoadFromFile(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         RaiseReport(QStringLiteral("Kan het rekenblad \"%s\" niet openen: %s"), {fileName, file.errorString()});
     QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    Blobstream::Read(bytes, [&](QIODevice& stream) { LoadFromStream(stream); });
 }
 
 void TRekenBlad::SaveToFile(const QString& fileName) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) { SaveToStream(stream); });
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         RaiseReport(QStringLiteral("Kan het rekenblad \"%s\" niet bewaren: %s"), {fileName, file.errorString()});

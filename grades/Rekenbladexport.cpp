@@ -1,12 +1,12 @@
 #include "Rekenbladexport.h"
 
+#include "Blobstream.h"
 #include "Rapporten.h"
 
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "rtl/Format.h"
 
-#include <QBuffer>
 
 namespace {
 
@@ -187,17 +187,12 @@ void TBaseRekenBladExportOptions::LoadFromBlobField(const TField& field)
     QByteArray bytes = field.AsBytes();
     if (bytes.isEmpty())
         return;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    Blobstream::Read(bytes, [&](QIODevice& stream) { LoadFromStream(stream); });
 }
 
 void TBaseRekenBladExportOptions::SaveToBlobField(TField& field) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) { SaveToStream(stream); });
     field.SetAsBytes(bytes);
 }
 

@@ -1,5 +1,6 @@
 #include "Repsheet.h"
 
+#include "Blobstream.h"
 #include "Dmrapportscripts.h"
 #include "Rapporten.h"
 
@@ -9,7 +10,6 @@
 #include "script/Scriptcompiler.h"
 #include "script/Scriptexec.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 
@@ -1223,17 +1223,12 @@ void TReportSpreadSheet::LoadFromFile(const QString& fileName)
     if (file.size() > MaxSheetSize)
         RaiseStream(QStringLiteral("het bestand is te groot"));
     QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    Blobstream::Read(bytes, [&](QIODevice& stream) { LoadFromStream(stream); });
 }
 
 void TReportSpreadSheet::SaveToFile(const QString& fileName) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) { SaveToStream(stream); });
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         RaiseReport(QStringLiteral("Kan het rapport \"%s\" niet bewaren: %s"), {fileName, file.errorString()});
@@ -1242,17 +1237,12 @@ void TReportSpreadSheet::SaveToFile(const QString& fileName) const
 void TReportSpreadSheet::LoadFromBlobField(const TField& field)
 {
     QByteArray bytes = field.AsBytes();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LoadFromStream(buffer);
+    Blobstream::Read(bytes, [&](QIODevice& stream) { LoadFromStream(stream); });
 }
 
 void TReportSpreadSheet::SaveToBlobField(TField& field) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SaveToStream(buffer);
+    const QByteArray bytes = Blobstream::Write([&](QIODevice& stream) { SaveToStream(stream); });
     field.SetAsBytes(bytes);
 }
 

@@ -25,6 +25,7 @@
 #include "classes/Classes.h"
 #include "comn/Qumoutils.h"
 #include "comn/Streamcoll.h"
+#include "pupils/Collectieitem.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Currency.h"
 #include "rtl/Datetime.h"
@@ -78,21 +79,7 @@ public:
 
 namespace Cursistinschrijving {
 
-// Puts `item` at `index` in place of the item there, which is freed.
-template <class TColl, class TItem>
-void ReplaceItem(TColl& collection, int index, std::unique_ptr<TItem> item)
-{
-    collection.Items(index); // raises for an index outside the collection
-    if (!item)
-        Qumoutils::RaiseQumoError(QStringLiteral("Interne fout: geen item om op plaats %d te zetten"), {index});
-    std::vector<std::unique_ptr<TStreamCollectionItem>> tail;
-    while (collection.Count() > index + 1)
-        tail.push_back(collection.Extract(index + 1));
-    collection.Delete(index);
-    collection.AddItem(std::move(item));
-    for (std::unique_ptr<TStreamCollectionItem>& rest : tail)
-        collection.AddItem(std::move(rest));
-}
+using Collectieitem::ReplaceItem;
 
 template <class Tr> class TCursistT;
 template <class Tr> class TCursistenT;

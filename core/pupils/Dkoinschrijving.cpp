@@ -1,6 +1,7 @@
 #include "pupils/Dkoinschrijving.h"
 
 #include "comn/Qumoutils.h"
+#include "pupils/Collectieitem.h"
 #include "pupils/Dkocommon.h"
 #include "rtl/Textutils.h"
 #include "types/Dbchecks.h"
@@ -9,6 +10,7 @@
 
 #include <utility>
 
+using Collectieitem::ReplaceItem;
 using Dkoinschrijving::TTypeBedrag;
 
 namespace {
@@ -16,23 +18,6 @@ namespace {
 std::unique_ptr<TReference> NewRef()
 {
     return std::make_unique<TReference>();
-}
-
-// Puts `item` at `index` of the collection in place of the item there, which
-// is freed; the items after it keep their order.
-template <class TColl, class TItem>
-void ReplaceItem(TColl& collection, int index, std::unique_ptr<TItem> item)
-{
-    collection.Items(index); // raises for an index outside the collection
-    if (!item)
-        Qumoutils::RaiseQumoError(QStringLiteral("Interne fout: geen item om op plaats %d te zetten"), {index});
-    std::vector<std::unique_ptr<TStreamCollectionItem>> tail;
-    while (collection.Count() > index + 1)
-        tail.push_back(collection.Extract(index + 1));
-    collection.Delete(index);
-    collection.AddItem(std::move(item));
-    for (std::unique_ptr<TStreamCollectionItem>& rest : tail)
-        collection.AddItem(std::move(rest));
 }
 
 // A gender travels as a text of one character; an empty text is no gender.

@@ -1,6 +1,7 @@
 #include "Aanwezigtelling.h"
 
 #include "Lijnindeling.h"
+#include "Zerozutekst.h"
 
 #include "db/Db.h"
 #include "rtl/Format.h"
@@ -10,16 +11,8 @@
 namespace {
 
 using Zerozuzending::ToCode;
-
-bool IsLeeg(QChar c)
-{
-    return c.isNull() || c == QLatin1Char(' ');
-}
-
-QString Tekst(QChar c)
-{
-    return c.isNull() ? QString() : QString(c);
-}
+using Zerozutekst::IsBlanco;
+using Zerozutekst::Tekst;
 
 } // namespace
 
@@ -147,7 +140,7 @@ void TAanwezigLijn::CheckDag(int dag, bool leerplichtig)
     CheckVersieNummer(1);
     const QChar aanwezig = FAanwezigheid[dag - 1];
     const QChar afwezig = FAfwezigcode[dag - 1];
-    if (IsLeeg(aanwezig) || !QStringLiteral("JNXY").contains(aanwezig)) {
+    if (IsBlanco(aanwezig) || !QStringLiteral("JNXY").contains(aanwezig)) {
         AddtoErrorsFmt(QStringLiteral("Aanwezigheidscode dag %d bevat een niet gekende code (%s)"),
                        {dag, Tekst(aanwezig)});
         return;
@@ -157,10 +150,10 @@ void TAanwezigLijn::CheckDag(int dag, bool leerplichtig)
         AddtoErrorsFmt(QStringLiteral("Ongeldige waarde voor aanwezigheid dag %d (%s)"), {dag, Tekst(aanwezig)});
     if (aanwezig == QLatin1Char('N')) {
         const QString codes = ToegelatenAfwezigheidscodes(HoofdStructuur(), leerplichtig);
-        if (IsLeeg(afwezig) || !codes.contains(afwezig))
+        if (IsBlanco(afwezig) || !codes.contains(afwezig))
             AddtoErrorsFmt(QStringLiteral("Code %s is niet toegelaten bij %s"),
                            {Tekst(afwezig), Admtypes::HSToString(HoofdStructuur())});
-    } else if (!IsLeeg(afwezig)) {
+    } else if (!IsBlanco(afwezig)) {
         AddtoErrorsFmt(QStringLiteral("Afwezigheidscode dag %d mag niet ingevuld zijn"), {dag});
     }
 }

@@ -4,27 +4,15 @@
 
 #include "Tellinglijnen.h"
 #include "Zerozuleerlingentelling.h"
+#include "Zerozutekst.h"
 
 #include "comn/Qumoutils.h"
 #include "rtl/Currency.h"
 
-
 namespace {
 
-bool IsIn(int value, std::initializer_list<int> values)
-{
-    for (int v : values) {
-        if (v == value)
-            return true;
-    }
-    return false;
-}
-
-bool IsBlanco(QChar c)
-{
-    return c.isNull() || c == QLatin1Char(' ');
-}
-
+using Zerozutekst::IsBlanco;
+using Zerozutekst::IsIn;
 } // namespace
 
 namespace Tellinglijnen {

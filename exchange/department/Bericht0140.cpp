@@ -3,6 +3,7 @@
 #include "Lijnindeling.h"
 
 #include "Tellinglijnen.h"
+#include "Zerozutekst.h"
 
 #include "checks/Insz.h"
 #include "comn/Qumoutils.h"
@@ -14,14 +15,7 @@
 
 namespace {
 
-bool IsIn(int value, std::initializer_list<int> values)
-{
-    for (int v : values) {
-        if (v == value)
-            return true;
-    }
-    return false;
-}
+using Zerozutekst::IsIn;
 
 bool IsTussen(int value, int laagste, int hoogste)
 {

@@ -1,6 +1,7 @@
 #include "Bericht0250.h"
 
 #include "Lijnindeling.h"
+#include "Zerozutekst.h"
 
 #include "comn/Qumoutils.h"
 #include "rtl/Format.h"
@@ -9,6 +10,8 @@
 #include <QStringList>
 
 namespace {
+
+using Zerozutekst::IsIn;
 
 // The names the GOK checks report, flags 5 to 20.
 const char* const GOKNamen[] = {
@@ -31,15 +34,6 @@ const char* const SpreektaalVelden[] = {
 };
 
 const QString OpleidingsniveauMoederNaam = QStringLiteral("Opleidingsniveau Moeder");
-
-bool IsIn(int value, std::initializer_list<int> values)
-{
-    for (int v : values) {
-        if (v == value)
-            return true;
-    }
-    return false;
-}
 
 QString Twee(int value)
 {

@@ -3,6 +3,7 @@
 #include "Lijnindeling.h"
 
 #include "Tellinglijnen.h"
+#include "Zerozutekst.h"
 
 #include "rtl/Format.h"
 #include "types/Admtypes.h"
@@ -13,20 +14,13 @@
 
 namespace {
 
+using Zerozutekst::IsIn;
+
 struct TBereik
 {
     int Van;
     int Tot;
 };
-
-bool IsIn(int value, std::initializer_list<int> values)
-{
-    for (int v : values) {
-        if (v == value)
-            return true;
-    }
-    return false;
-}
 
 bool InBereik(int value, std::initializer_list<TBereik> bereiken)
 {

@@ -3,25 +3,14 @@
 #include "Lijnindeling.h"
 
 #include "Tellinglijnen.h"
+#include "Zerozutekst.h"
 
 #include "rtl/Format.h"
 
 namespace {
 
-bool IsIn(int value, std::initializer_list<int> values)
-{
-    for (int v : values) {
-        if (v == value)
-            return true;
-    }
-    return false;
-}
-
-// Code 0 is written as a blank, so it counts as one.
-bool IsBlanco(QChar c)
-{
-    return c.isNull() || c == QLatin1Char(' ');
-}
+using Zerozutekst::IsBlanco;
+using Zerozutekst::IsIn;
 
 // The character for a message; nothing for code 0.
 QString Teken(QChar c)

@@ -3,6 +3,7 @@
 #include "Lijnindeling.h"
 
 #include "Tellinglijnen.h"
+#include "Zerozutekst.h"
 
 #include "types/Admtypes.h"
 #include "types/Admtypescodes.h"
@@ -10,16 +11,13 @@
 
 namespace {
 
+using Zerozutekst::IsBlanco;
+
 // Day numbers as the stored dates count them, "no date" being day 0, so that
 // a missing date compares and subtracts as the department's tools do.
 qint64 DagNummer(const QDate& d)
 {
     return d.isValid() ? QDate(1899, 12, 30).daysTo(d) : 0;
-}
-
-bool IsLeeg(QChar c)
-{
-    return c.isNull() || c == QLatin1Char(' ');
 }
 
 } // namespace
@@ -190,7 +188,7 @@ void TLeerlingStagesLijn::Check()
     else
         CheckDagenVersie2(volwassenen);
 
-    if (IsLeeg(FGezondheidstoezicht))
+    if (IsBlanco(FGezondheidstoezicht))
         AddtoErrors(QStringLiteral("Gezondheidstoezicht is verplicht"));
     else if (FGezondheidstoezicht != QLatin1Char('A') && FGezondheidstoezicht != QLatin1Char('G') &&
              FGezondheidstoezicht != QLatin1Char('P'))

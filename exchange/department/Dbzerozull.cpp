@@ -11,6 +11,7 @@
 #include "Probafw.h"
 #include "Statistischetelling.h"
 #include "Zerozuleerlingentelling.h"
+#include "Zerozutekst.h"
 
 #include "db/Db.h"
 #include "rtl/Format.h"
@@ -23,14 +24,7 @@
 
 namespace {
 
-bool IsIn(int value, std::initializer_list<int> values)
-{
-    for (int v : values) {
-        if (v == value)
-            return true;
-    }
-    return false;
-}
+using Zerozutekst::IsIn;
 
 bool IsAsciiDigit(QChar c)
 {

@@ -1,6 +1,7 @@
 #include "Gontelling.h"
 
 #include "Lijnindeling.h"
+#include "Zerozutekst.h"
 
 #include "db/Db.h"
 #include "rtl/Format.h"
@@ -9,17 +10,8 @@
 namespace {
 
 using Zerozuzending::ToCode;
-
-
-bool IsLeeg(QChar c)
-{
-    return c.isNull() || c == QLatin1Char(' ');
-}
-
-QString Tekst(QChar c)
-{
-    return c.isNull() ? QString() : QString(c);
-}
+using Zerozutekst::IsBlanco;
+using Zerozutekst::Tekst;
 
 // A type of special education looked up between hyphens, so that only a
 // whole code matches.
@@ -145,7 +137,7 @@ const TLijnIndeling& TGONTellingLijn::Indeling() const
 
 void TGONTellingLijn::CheckKeuze(const QString& label, QChar waarde, const QString& toegelaten)
 {
-    if (IsLeeg(waarde))
+    if (IsBlanco(waarde))
         AddtoErrorsFmt(QStringLiteral("%s is verplicht"), {label});
     else if (!toegelaten.contains(waarde))
         AddtoErrorsFmt(QStringLiteral("%s bevat ongeldige waarde (%s)"), {label, Tekst(waarde)});
@@ -198,7 +190,7 @@ void TGONTellingLijn::Check()
     else if (!InLijst(lijst, FTypeBuitengewoon))
         AddtoErrors(QStringLiteral("Combinatie van Type buitengewoon en hoofdstructuur gewoon onderwijs mag niet"));
 
-    if (!IsLeeg(FIntegratieplan))
+    if (!IsBlanco(FIntegratieplan))
         AddtoErrors(QStringLiteral("Integratieplan mag niet meer ingevuld worden"));
 
     if (FTypeBuitengewoon.isEmpty())
@@ -232,7 +224,7 @@ void TGONTellingLijn::Check()
     else if (!InLijst(handicapTypes, FTypeBuitengewoon))
         AddtoErrors(QStringLiteral("Combinatie van Type buitengewoon en aard handicap mag niet"));
 
-    if (!IsLeeg(FAutismeSpectrumStoornis))
+    if (!IsBlanco(FAutismeSpectrumStoornis))
         AddtoErrors(QStringLiteral("Autismespectrumstoornis mag niet meer ingevuld worden"));
 
     CheckKeuze(QStringLiteral("Soort verslag"), FSoortVerslag, QStringLiteral("GIV"));

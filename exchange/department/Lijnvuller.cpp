@@ -1,4 +1,5 @@
 #include "Lijnvuller.h"
+#include "Zerozutekst.h"
 
 #include "db/Db.h"
 #include "rtl/Datetime.h"
@@ -12,21 +13,7 @@
 
 namespace {
 
-bool TextToInt64(const QString& text, qint64& value)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (!(c.isDigit() && c.unicode() < 128) && !(i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))))
-            return false;
-    }
-    bool ok = false;
-    value = t.toLongLong(&ok, 10);
-    return ok;
-}
-
+using Zerozutekst::TextToInt64;
 } // namespace
 
 ELineVuller::~ELineVuller() = default;

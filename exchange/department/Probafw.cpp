@@ -4,12 +4,15 @@
 
 #include "Bericht0250.h"
 #include "Bericht0251.h"
+#include "Zerozutekst.h"
 
 #include "rtl/Format.h"
 #include "types/Admtypes.h"
 #include "types/Admtypescodes.h"
 
 namespace {
+
+using Zerozutekst::IsBlanco;
 
 bool ParseCode(const QString& text, int& value)
 {
@@ -22,11 +25,6 @@ bool ParseCode(const QString& text, int& value)
 QChar Teken(QChar c)
 {
     return c.isNull() ? QLatin1Char(' ') : c;
-}
-
-bool IsLeeg(QChar c)
-{
-    return c.isNull() || c == QLatin1Char(' ');
 }
 
 } // namespace
@@ -204,7 +202,7 @@ void TOorzakenExternenLijn::Check()
 
     const bool secundair = IsSecundair();
     const bool bCode = FAfwezigCode == QLatin1Char('B');
-    if (IsLeeg(FAfwezigCode))
+    if (IsBlanco(FAfwezigCode))
         AddtoErrors(QStringLiteral("Afwezigheidscode is verplicht"));
     else if (!bCode && !(secundair && FAfwezigCode == QLatin1Char('T')))
         AddtoErrorsFmt(QStringLiteral("Afwezigheidscode \"%s\" niet toegestaan"), {QString(FAfwezigCode)});

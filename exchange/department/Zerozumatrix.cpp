@@ -1,6 +1,7 @@
 #include "Zerozumatrix.h"
 
 #include "Lijnindeling.h"
+#include "Zerozutekst.h"
 
 #include "checks/Insz.h"
 #include "rtl/Format.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+using Zerozutekst::TextToInt;
+
 // The characters from the 1-based position, as the files count them.
 QString Copy(const QString& s, int pos, int len)
 {
@@ -20,33 +23,13 @@ QString Copy(const QString& s, int pos, int len)
     return s.mid(pos - 1, len);
 }
 
-// A whole number, blanks around it allowed, nothing else.
-bool ParseInt(const QString& text, int& value)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!digit && !(i == 0 && t.size() > 1 && (c == QLatin1Char('-') || c == QLatin1Char('+'))))
-            return false;
-    }
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok, 10);
-    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return false;
-    value = int(v);
-    return true;
-}
-
 // "A code of n digits": without its surrounding blanks exactly n characters
 // long and a whole number.
 bool IsCode(const QString& text, int digits)
 {
     const QString t = text.trimmed();
     int value = 0;
-    return t.size() == digits && ParseInt(t, value);
+    return t.size() == digits && TextToInt(t, value);
 }
 
 // The diploma levels the department knows.
@@ -99,7 +82,7 @@ void TMatrixZending::PrepareWriteLine(QString& line)
 TBerichtClass TMatrixZending::BerichtTypeClass(const QString& type)
 {
     int code = 0;
-    if (!ParseInt(type, code))
+    if (!TextToInt(type, code))
         return nullptr;
     switch (code) {
     case 10000:
@@ -120,7 +103,7 @@ TMatrixBericht::~TMatrixBericht() = default;
 TZendingLijnClass TMatrixBericht::LineTypeClass(const QString& type)
 {
     int recordType = 0;
-    if (!ParseInt(type, recordType))
+    if (!TextToInt(type, recordType))
         return nullptr;
     switch (recordType) {
     case 5:
@@ -355,7 +338,7 @@ void TMatrixCursistIdentificatie::LeesGeboortedatum(const QString& line, int pos
     QDate geboortedatum;
     bool onbekend = false;
     if (datum.size() == 10 && datum.at(2) == QLatin1Char('.') && datum.at(5) == QLatin1Char('.')
-        && ParseInt(datum.mid(0, 2), dag) && ParseInt(datum.mid(3, 2), maand) && ParseInt(datum.mid(6, 4), jaar)
+        && TextToInt(datum.mid(0, 2), dag) && TextToInt(datum.mid(3, 2), maand) && TextToInt(datum.mid(6, 4), jaar)
         && dag >= 0 && maand >= 0 && jaar >= 1) {
         onbekend = dag == 0 || maand == 0;
         geboortedatum = onbekend ? (maand <= 12 && dag <= 31 ? QDate(jaar, 1, 1) : QDate()) : QDate(jaar, maand, dag);
@@ -621,7 +604,7 @@ void TMatrixCursistIdentificatieAanvulling::Check()
         AddtoErrors(QStringLiteral("Verblijfsdocument is verplicht"));
     } else {
         int nummer = -1;
-        if (ParseInt(FVerblijfsdocument, nummer) && nummer == 0)
+        if (TextToInt(FVerblijfsdocument, nummer) && nummer == 0)
             AddtoErrors(QStringLiteral("Verblijfsdocument is verplicht en mag niet 000 zijn."));
     }
 
@@ -867,7 +850,7 @@ void TMatrixLesMomenten::Check()
             const QString& text = FTijden[dag][tijd];
             int uren = -1;
             int minuten = -1;
-            const bool goed = ParseInt(text.mid(0, 2), uren) && ParseInt(text.mid(2, 2), minuten) && uren >= 0
+            const bool goed = TextToInt(text.mid(0, 2), uren) && TextToInt(text.mid(2, 2), minuten) && uren >= 0
                               && uren <= 23 && minuten >= 0 && minuten <= 59;
             if (!goed)
                 AddtoErrors(text + QStringLiteral("is geen correcte tijdsaanduiding"));

@@ -1,6 +1,7 @@
 #include "Zerozumatrixvuller.h"
 
 #include "Zerozumatrix.h"
+#include "Zerozutekst.h"
 
 #include "db/Db.h"
 #include "rtl/Datetime.h"
@@ -17,31 +18,8 @@
 
 namespace {
 
-// A whole number, blanks around it allowed, nothing else.
-bool TextToInt64(const QString& text, qint64& value)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!digit && !(i == 0 && t.size() > 1 && (c == QLatin1Char('-') || c == QLatin1Char('+'))))
-            return false;
-    }
-    bool ok = false;
-    value = t.toLongLong(&ok, 10);
-    return ok;
-}
-
-bool TextToInt(const QString& text, int& value)
-{
-    qint64 v = 0;
-    if (!TextToInt64(text, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return false;
-    value = int(v);
-    return true;
-}
+using Zerozutekst::TextToInt;
+using Zerozutekst::TextToInt64;
 
 bool IsPlus(const TField& field)
 {

@@ -1,6 +1,7 @@
 #include "Zerozurldetail.h"
 
 #include "Lijnindeling.h"
+#include "Zerozutekst.h"
 
 #include "checks/Insz.h"
 #include "rtl/Datetime.h"
@@ -13,6 +14,9 @@
 using Zerozurl::IsDatum;
 
 namespace {
+
+using Zerozutekst::IsBlanco;
+using Zerozutekst::Tekst;
 
 constexpr int AanvraagImmatriculatie = 21009;
 constexpr int PersonenTenLaste = 21005;
@@ -45,16 +49,6 @@ double AlsGeschreven(double value)
 QString KorteDatum(const QDate& date)
 {
     return Sysutils::DateToStr(Sysutils::QDateToDateTime(date));
-}
-
-bool IsLeeg(QChar c)
-{
-    return c.unicode() == 0 || c == QLatin1Char(' ');
-}
-
-QString CharText(QChar c)
-{
-    return c.unicode() == 0 ? QString() : QString(c);
 }
 
 Zerozurldetail::TVandaagFunctie& VandaagFunctie()
@@ -197,7 +191,7 @@ void TRL1Lijn::Check()
     const QChar graad = FGraad.toUpper();
     if (!(graad.unicode() == 0 || graad == QLatin1Char(' ') || (graad >= QLatin1Char('0') && graad <= QLatin1Char('6'))
           || graad == QLatin1Char('8') || graad == QLatin1Char('9') || graad == QLatin1Char('H')))
-        AddtoErrorsFmt(QStringLiteral("Graad bevat een verkeerde waarde (%s)"), {CharText(FGraad)});
+        AddtoErrorsFmt(QStringLiteral("Graad bevat een verkeerde waarde (%s)"), {Tekst(FGraad)});
     if (FCodeDO == 120)
         AddtoErrors(QStringLiteral("Dienstonderbreking 120 mag niet gemeld worden"));
     if (FCodeDO == 67 && urenDO != tbsob)
@@ -420,7 +414,7 @@ QString TRL7Lijn::LineType() const
 // checks treat it as none too.
 bool TRL7Lijn::HeeftBurgerlijkeStaat() const
 {
-    return !IsLeeg(FBurgerlijkestaat) && FBurgerlijkestaat != QLatin1Char('0');
+    return !IsBlanco(FBurgerlijkestaat) && FBurgerlijkestaat != QLatin1Char('0');
 }
 
 QChar TRL7Lijn::BurgerlijkeStaatInLijn() const
@@ -621,7 +615,7 @@ void TRL9Lijn::Check()
                 AddtoErrorsFmt(QStringLiteral("%s mag niet ingevuld bij melding wijziging bankrekeningnummer"),
                                {QString::fromLatin1(naam)});
         };
-        nietInvullen(!IsLeeg(FGeslacht), "geslacht");
+        nietInvullen(!IsBlanco(FGeslacht), "geslacht");
         nietInvullen(IsDatum(FGeboortedatum), "geboortedatum");
         nietInvullen(!FNaam.isEmpty(), "naam");
         nietInvullen(!FVoornaam.isEmpty(), "Voornaam");
@@ -637,7 +631,7 @@ void TRL9Lijn::Check()
     if (code == AanvraagImmatriculatie) {
         const QChar geslacht = FGeslacht.toUpper();
         if (geslacht != QLatin1Char('M') && geslacht != QLatin1Char('V'))
-            AddtoErrorsFmt(QStringLiteral("Geslacht \"%s\" is geen geldige waarde"), {CharText(FGeslacht)});
+            AddtoErrorsFmt(QStringLiteral("Geslacht \"%s\" is geen geldige waarde"), {Tekst(FGeslacht)});
         if (!IsDatum(FGeboortedatum))
             AddtoErrors(QStringLiteral("Geboortedatum verplicht bij aanvraag immatriculatie"));
         if (FNaam.isEmpty())
@@ -655,7 +649,7 @@ void TRL9Lijn::Check()
             AddtoErrors(QStringLiteral("Straatnaam en postcode moeten samen ingevuld zijn of samen leeg zijn."));
         if (!FRijksRegisterNummer.isEmpty()) {
             const TInszresult result = TINSZ::ControleINSZNummer(
-                FRijksRegisterNummer, IsDatum(FGeboortedatum) ? FGeboortedatum : QDate(), CharText(FGeslacht.toUpper()).trimmed(),
+                FRijksRegisterNummer, IsDatum(FGeboortedatum) ? FGeboortedatum : QDate(), Tekst(FGeslacht.toUpper()).trimmed(),
                 FGeboortedatumOnbekend);
             if (!result.Foutcode.isEmpty())
                 AddtoWarningsFmt(QStringLiteral("Foutief rijksregisternummer : \"%s\" ?"), {result.Foutcode});
@@ -739,7 +733,7 @@ void TRL17Lijn::Check()
     if (In(t, {1, 4, 10})) {
         if (!In(FPriveGebruikTebetalen.unicode(), {'N', 'W', 'S'}))
             AddtoErrors(QStringLiteral("Voor types 1, 4 en 10 moet privegebruik te betalen N,W of S zijn"));
-    } else if (!IsLeeg(FPriveGebruikTebetalen)) {
+    } else if (!IsBlanco(FPriveGebruikTebetalen)) {
         AddtoErrors(QStringLiteral("Privegebruik te betalen mag enkel ingevuld zijn bij types 1, 4 en 10"));
     }
     if ((t == 7 || t == 8) && FEigenBijdrage > nul)

@@ -1,6 +1,7 @@
 #include "MSGraphContact.h"
 
 #include "MSGraphJson.h"
+#include "MSGraphPage.h"
 
 #include <QJsonArray>
 
@@ -97,18 +98,7 @@ int TMSGraphContacts::Add(TMSGraphContact* AContact)
 
 void TMSGraphContacts::DoAfterListContacts(const QJsonValue& AResponse)
 {
-    if (!AResponse.isObject())
-        return;
-    const QJsonObject answer = AResponse.toObject();
-    FNextPage = TMSGraphTypes::JStringToString(answer, QStringLiteral("@odata.nextLink"));
-    const QJsonValue value = answer.value(QStringLiteral("value"));
-    if (!value.isArray())
-        return;
-    for (const QJsonValue& element : value.toArray()) {
-        auto contact = std::make_unique<TMSGraphContact>();
-        contact->FromJSon(element.toObject());
-        Add(contact.release());
-    }
+    MSGraphPage::ReadPage<TMSGraphContact>(*this, AResponse, FNextPage);
 }
 
 QString TMSGraphContacts::ToJsonString() const

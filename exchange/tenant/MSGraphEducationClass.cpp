@@ -1,6 +1,7 @@
 #include "MSGraphEducationClass.h"
 
 #include "MSGraphJson.h"
+#include "MSGraphPage.h"
 #include "MSGraphUser.h"
 #include "Qumoo365groep.h"
 
@@ -238,18 +239,7 @@ int TMSGraphEducationClasses::Add(TMSGraphEducationClass* AClass)
 
 void TMSGraphEducationClasses::DoAfterListEducationClasses(const QJsonValue& AResponse)
 {
-    if (!AResponse.isObject())
-        return;
-    const QJsonObject answer = AResponse.toObject();
-    FNextPage = TMSGraphTypes::JStringToString(answer, QStringLiteral("@odata.nextLink"));
-    const QJsonValue value = answer.value(QStringLiteral("value"));
-    if (!value.isArray())
-        return;
-    for (const QJsonValue& element : value.toArray()) {
-        auto eduClass = std::make_unique<TMSGraphEducationClass>();
-        eduClass->FromJSon(element.toObject());
-        Add(eduClass.release());
-    }
+    MSGraphPage::ReadPage<TMSGraphEducationClass>(*this, AResponse, FNextPage);
 }
 
 TMSGraphEducationClass* TMSGraphEducationClasses::GetEduClassFromID(const QString& AID) const

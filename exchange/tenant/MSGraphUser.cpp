@@ -4,6 +4,7 @@
 #include "MSGraphAssignedPlan.h"
 #include "MSGraphContact.h"
 #include "MSGraphJson.h"
+#include "MSGraphPage.h"
 #include "MSGraphProvisionedPlan.h"
 #include "rtl/Format.h"
 
@@ -310,16 +311,8 @@ void TMSGraphUsers::Clear()
 
 QString TMSGraphUsers::ReadPage(TMSGraphUsers& AUsers, const QJsonValue& AResponse)
 {
-    const QJsonObject answer = AResponse.toObject();
-    const QString next = TMSGraphTypes::JStringToString(answer, QStringLiteral("@odata.nextLink"));
-    const QJsonValue value = answer.value(QStringLiteral("value"));
-    if (value.isArray()) {
-        for (const QJsonValue& element : value.toArray()) {
-            auto user = std::make_unique<TMSGraphUser>();
-            user->FromJSon(element.toObject());
-            AUsers.Add(user.release());
-        }
-    }
+    QString next;
+    MSGraphPage::ReadPage<TMSGraphUser>(AUsers, AResponse, next);
     return next;
 }
 

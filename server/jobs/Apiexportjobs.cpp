@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "Providercatalog.h"
 #include "comn/Qumoutils.h"
+#include "jobs/Builtinjobs.h"
 #include "rtl/Literal.h"
 
 #include <QSqlQuery>
@@ -11,15 +12,7 @@
 
 namespace {
 
-TPacketField Field(const char* name, TFieldType type, int size = 0)
-{
-    TPacketField field;
-    field.Name = S(name);
-    field.DataType = type;
-    field.Size = size;
-    field.ReadOnly = true;
-    return field;
-}
+using Builtinjobs::PacketField;
 
 int UserLevel(TEmbeddedSession& session)
 {
@@ -37,9 +30,9 @@ int UserLevel(TEmbeddedSession& session)
 TDataPacket SelectAPIQuery(TEmbeddedSession& session, const TParamValues&)
 {
     TDataPacket packet;
-    packet.Fields = {Field("Q_ID", TFieldType::ftInteger), Field("Q_CODE", TFieldType::ftString, 10),
-                     Field("Q_OMSCHRIJVING", TFieldType::ftString, 255), Field("Q_SQL", TFieldType::ftMemo),
-                     Field("Q_PARAMS", TFieldType::ftString, 1024)};
+    packet.Fields = {PacketField("Q_ID", TFieldType::ftInteger), PacketField("Q_CODE", TFieldType::ftString, 10),
+                     PacketField("Q_OMSCHRIJVING", TFieldType::ftString, 255), PacketField("Q_SQL", TFieldType::ftMemo),
+                     PacketField("Q_PARAMS", TFieldType::ftString, 1024)};
     packet.Fields[0].InKey = true;
     const int level = UserLevel(session);
     QSqlQuery q = session.Exec(S("SELECT Q_ID, Q_CODE, Q_OMSCHRIJVING, Q_SQL, Q_NIVEAU FROM APIQUERY ORDER BY Q_CODE, Q_ID"));
@@ -92,10 +85,10 @@ QStringList QueryParamNames(const QString& sql)
 
 void RegisterApiexportJobs(TEmbeddedServer& server)
 {
-    TPacketField niveau = Field("Niveau", TFieldType::ftInteger);
+    TPacketField niveau = PacketField("Niveau", TFieldType::ftInteger);
     niveau.ReadOnly = false;
     server.RegisterComputedProvider(S("DSPSelectAPIQuery"), {{niveau}, &SelectAPIQuery, S(RightsKey)});
-    TPacketField queryID = Field("Q_ID", TFieldType::ftInteger);
+    TPacketField queryID = PacketField("Q_ID", TFieldType::ftInteger);
     queryID.ReadOnly = false;
     server.RegisterComputedProvider(S("DSPAPIQueryData"), {{queryID}, &APIQueryData, S(RightsKey)});
 }

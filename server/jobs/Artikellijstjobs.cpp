@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "jobs/Builtinjobs.h"
+#include "jobs/Jobrijen.h"
 #include "rtl/Literal.h"
 
 #include <QSqlQuery>
@@ -21,8 +22,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
     if (data.size() != 2)
         Builtinjobs::RaiseBadJobData(JobArtikellijst);
     const int lijst = data.at(0).isNull() ? -1 : Builtinjobs::JobInt(data, 0, JobArtikellijst);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE AND J_TYPERECORD = :TYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobArtikellijst}, {S("TYPE"), RecordArtikel}});
+    Jobrijen::WisRijen(session, JobArtikellijst, jobID, RecordArtikel);
     const bool metLijst = lijst > 0;
     QSqlQuery q = session.Exec(
         S("SELECT AR_ID, AR_CODE, AR_DESCRIPTION, AG_DESCRIPTION FROM ARTIKEL "

@@ -12,6 +12,8 @@
 
 namespace {
 
+using Builtinjobs::PacketField;
+
 using Detailboekjobs::Definitief;
 using Detailboekjobs::JobVergrendeling;
 using Detailboekjobs::Tijdelijk;
@@ -69,16 +71,6 @@ TJobResult ExecuteVergrendeling(TEmbeddedSession& session, int, const QVariant& 
     return TJobResult{};
 }
 
-TPacketField Field(const char* name, TFieldType type, int size = 0)
-{
-    TPacketField field;
-    field.Name = S(name);
-    field.DataType = type;
-    field.Size = size;
-    field.ReadOnly = true;
-    return field;
-}
-
 // The credentials of the POM sender of one book, the sealed ones opened:
 // one row, none when the book has no sender.
 TDataPacket PomToegang(TEmbeddedSession& session, const TParamValues& params)
@@ -88,10 +80,10 @@ TDataPacket PomToegang(TEmbeddedSession& session, const TParamValues& params)
         if (p.Name.compare(QLatin1String("DB_ID"), Qt::CaseInsensitive) == 0)
             boek = p.Value.toLongLong();
     TDataPacket packet;
-    packet.Fields = {Field("POM_ID", TFieldType::ftInteger), Field("POM_USERNAME", TFieldType::ftString, 50),
-                     Field("POM_PASSWORD", TFieldType::ftString, 50),
-                     Field("POM_BUCKETACCESSKEYID", TFieldType::ftString, 50),
-                     Field("POM_BUCKETSECRETACCESSKEY", TFieldType::ftString, 50)};
+    packet.Fields = {PacketField("POM_ID", TFieldType::ftInteger), PacketField("POM_USERNAME", TFieldType::ftString, 50),
+                     PacketField("POM_PASSWORD", TFieldType::ftString, 50),
+                     PacketField("POM_BUCKETACCESSKEYID", TFieldType::ftString, 50),
+                     PacketField("POM_BUCKETSECRETACCESSKEY", TFieldType::ftString, 50)};
     packet.Fields[0].InKey = true;
     QSqlQuery q = session.Exec(S("SELECT POM_ID, POM_USERNAME, POM_PASSWORD, POM_BUCKETACCESSKEYID, "
                                  "POM_BUCKETSECRETACCESSKEY FROM POMSENDER "
@@ -124,7 +116,7 @@ void RegisterDetailboekJobs(TEmbeddedServer& server)
                                                     .RunsWithoutJobID = false,
                                                 });
 
-    TPacketField boek = Field("DB_ID", TFieldType::ftInteger);
+    TPacketField boek = PacketField("DB_ID", TFieldType::ftInteger);
     boek.ReadOnly = false;
     server.RegisterComputedProvider(S(PomToegangProvider), {{boek}, &PomToegang, S(PomToegangRights)});
 }

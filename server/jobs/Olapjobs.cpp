@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Apiexportjobs.h"
+#include "jobs/Builtinjobs.h"
 #include "rtl/Literal.h"
 
 #include <QDateTime>
@@ -10,23 +11,15 @@
 
 namespace {
 
-TPacketField Field(const char* name, TFieldType type, int size = 0)
-{
-    TPacketField field;
-    field.Name = S(name);
-    field.DataType = type;
-    field.Size = size;
-    field.ReadOnly = true;
-    return field;
-}
+using Builtinjobs::PacketField;
 
 TDataPacket SelectOLAP(TEmbeddedSession& session, const TParamValues&)
 {
     TDataPacket packet;
-    packet.Fields = {Field("L_ID", TFieldType::ftInteger),         Field("L_CODE", TFieldType::ftString, 10),
-                     Field("L_OMSCHRIJVING", TFieldType::ftString, 50), Field("L_FLAGS", TFieldType::ftInteger),
-                     Field("L_DEFINITIE", TFieldType::ftBlob),     Field("L_UITLEG", TFieldType::ftMemo),
-                     Field("L_PARAMS", TFieldType::ftString, 1024)};
+    packet.Fields = {PacketField("L_ID", TFieldType::ftInteger),         PacketField("L_CODE", TFieldType::ftString, 10),
+                     PacketField("L_OMSCHRIJVING", TFieldType::ftString, 50), PacketField("L_FLAGS", TFieldType::ftInteger),
+                     PacketField("L_DEFINITIE", TFieldType::ftBlob),     PacketField("L_UITLEG", TFieldType::ftMemo),
+                     PacketField("L_PARAMS", TFieldType::ftString, 1024)};
     packet.Fields[0].InKey = true;
     QSqlQuery q = session.Exec(S("SELECT L_ID, L_CODE, L_OMSCHRIJVING, L_FLAGS, L_DEFINITIE, L_UITLEG, Q_SQL "
                                  "FROM OLAPQUERY ORDER BY L_CODE, L_ID"));
@@ -103,7 +96,7 @@ bool IsUserParam(const QString& name)
 void RegisterOlapJobs(TEmbeddedServer& server)
 {
     server.RegisterComputedProvider(S("DSPSelectOLAP"), {{}, &SelectOLAP, S(RightsKey)});
-    TPacketField queryID = Field("L_ID", TFieldType::ftInteger);
+    TPacketField queryID = PacketField("L_ID", TFieldType::ftInteger);
     queryID.ReadOnly = false;
     server.RegisterComputedProvider(S("DSPOLAPData"), {{queryID}, &OLAPData, S(RightsKey)});
 }

@@ -2,6 +2,7 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "Mijnlijstvulling.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
@@ -18,6 +19,11 @@ using Toegewezenleerlingenjobs::JobMijnGroepenLesverdeling;
 using Toegewezenleerlingenjobs::JobMijnLeerlingen;
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
+using Mijnlijstvulling::CheckRights;
+using Mijnlijstvulling::LeesOpdracht;
+using Mijnlijstvulling::Periode;
+using Mijnlijstvulling::TDoel;
+using Mijnlijstvulling::TPeriode;
 
 constexpr auto cLeerlingenRights = "TMijnLeerlingenForm";
 constexpr auto cGroepenRights = "TMijnGroepenForm";
@@ -30,75 +36,16 @@ constexpr int cRolLeerkracht = 1;
 constexpr int opWerkdatum = 16;
 constexpr int opMijnGroepen = 32;
 
-// The days a fill looks at: the work date only, or the whole school year
-// that holds it (the date itself when no school year does).
-struct TPeriode
-{
-    QDate Datum;
-    QString Van;
-    QString Tot;
-};
-
-TPeriode Periode(TEmbeddedSession& session, const QDate& datum, bool alleenWerkdatum)
-{
-    const QString dag = datum.toString(Qt::ISODate);
-    TPeriode periode{datum, dag, dag};
-    if (alleenWerkdatum)
-        return periode;
-    QSqlQuery q = session.Exec(S("SELECT SJ_GELDIGVAN, SJ_GELDIGTOT FROM SCHOOLJAAR "
-                                 "WHERE SJ_GELDIGVAN <= :D AND SJ_GELDIGEXT >= :D ORDER BY SJ_GELDIGVAN"),
-                               {{S("D"), dag}});
-    if (q.next()) {
-        periode.Van = Builtinjobs::DateOf(q.value(0)).toString(Qt::ISODate);
-        periode.Tot = qMax(Builtinjobs::DateOf(q.value(1)), datum).toString(Qt::ISODate);
-    }
-    return periode;
-}
-
-// One login to fill, in one institution.
-struct TDoel
-{
-    int User = -1;
-    int PS = -1;
-    int IS = -1;
-    int SC = -1;
-};
-
 // The logins the job is for: the one given, or every login of a staff
 // member in service in the institution (or in any) on the date.
 QList<TDoel> Doelen(TEmbeddedSession& session, int user, int ps, int is, int sc, bool alle, const QDate& datum)
 {
-    QList<TDoel> doelen;
-    if (user != -1) {
-        if (ps == -1) {
-            QSqlQuery q = session.Exec(S("SELECT PS_ID FROM PERSONEEL WHERE PS_USER_FK = :U"), {{S("U"), user}});
-            if (q.next())
-                ps = q.value(0).toInt();
-        }
-        if (sc == -1) {
-            QSqlQuery q = session.Exec(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS"), {{S("IS"), is}});
-            if (q.next())
-                sc = q.value(0).toInt();
-        }
-        doelen << TDoel{user, ps, is, sc};
-        return doelen;
+    if (user != -1 && ps == -1) {
+        QSqlQuery q = session.Exec(S("SELECT PS_ID FROM PERSONEEL WHERE PS_USER_FK = :U"), {{S("U"), user}});
+        if (q.next())
+            ps = q.value(0).toInt();
     }
-    QSqlQuery q = session.Exec(S("SELECT DISTINCT PS_USER_FK, PS_ID, DV_INSTELLING_FK, IS_SCHOOL_FK FROM DIENSTVERBAND "
-                                 "JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK "
-                                 "JOIN INSTELLING ON IS_ID = DV_INSTELLING_FK "
-                                 "WHERE PS_USER_FK IS NOT NULL AND (:ALLE = 1 OR DV_INSTELLING_FK = :IS) "
-                                 "AND (DV_VAN IS NULL OR DV_VAN <= :D) AND (DV_TOT IS NULL OR DV_TOT >= :D) "
-                                 "ORDER BY PS_USER_FK, DV_INSTELLING_FK"),
-                               {{S("ALLE"), alle ? 1 : 0}, {S("IS"), is}, {S("D"), datum.toString(Qt::ISODate)}});
-    while (q.next())
-        doelen << TDoel{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-    return doelen;
-}
-
-void CheckRights(TEmbeddedSession& session, int user, const char* rights)
-{
-    if (user == -1 || user != session.UserID())
-        session.RequireRight(S(rights), urEdit);
+    return Mijnlijstvulling::Doelen(session, user, ps, is, sc, alle, datum, S("INSTELLING"));
 }
 
 // The role map's lines "type id=role id"; roles outside 1..16 are dropped.
@@ -251,12 +198,7 @@ TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData
     const QVariantList data = jobData.toList();
     if (data.size() != 10 && data.size() != 9)
         RaiseBadJobData(JobMijnLeerlingen);
-    const int user = JobInt(data, 0, JobMijnLeerlingen);
-    const int is = JobInt(data, 1, JobMijnLeerlingen);
-    const int sc = JobInt(data, 2, JobMijnLeerlingen);
-    const int ps = JobInt(data, 3, JobMijnLeerlingen);
-    const int opties = JobInt(data, 5, JobMijnLeerlingen);
-    QDate datum = Builtinjobs::DateOf(data.at(6));
+    auto [user, is, sc, ps, opties, datum] = LeesOpdracht(data, JobMijnLeerlingen);
     if (!datum.isValid())
         datum = QDate::currentDate();
     const QHash<int, int> rolMap = RolMap(data.at(8).toString());
@@ -351,12 +293,7 @@ TJobResult VulGroepen(TEmbeddedSession& session, int, const QVariant& jobData)
     const QVariantList data = jobData.toList();
     if (data.size() != 8)
         RaiseBadJobData(JobMijnGroepen);
-    const int user = JobInt(data, 0, JobMijnGroepen);
-    const int is = JobInt(data, 1, JobMijnGroepen);
-    const int sc = JobInt(data, 2, JobMijnGroepen);
-    const int ps = JobInt(data, 3, JobMijnGroepen);
-    const int opties = JobInt(data, 5, JobMijnGroepen);
-    QDate datum = Builtinjobs::DateOf(data.at(6));
+    auto [user, is, sc, ps, opties, datum] = LeesOpdracht(data, JobMijnGroepen);
     if (!datum.isValid())
         datum = QDate::currentDate();
     CheckRights(session, user, cGroepenRights);

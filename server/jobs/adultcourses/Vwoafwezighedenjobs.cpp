@@ -2,6 +2,7 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "adultorg/Vwolesdatum.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
@@ -17,6 +18,7 @@ namespace {
 
 using Builtinjobs::JobInt;
 using namespace Vwoafwezighedenjobs;
+using Vwolesdatum::Verlofperiode;
 
 constexpr int cScopeKlas = 0;
 constexpr int cScopeLoopbaan = 2;
@@ -24,19 +26,6 @@ constexpr int cOptieVerlof = 4;
 constexpr int cOptieTotDatum = 8;
 constexpr int cLesVervalt = 2;
 constexpr double cLestijdMinuten = 50.0;
-
-// The leave period (1 to 4) of a lesson date.
-int Verlofperiode(const QDate& datum)
-{
-    const int maand = datum.month();
-    if (maand >= 9)
-        return 1;
-    if (maand <= 3)
-        return 2;
-    if (maand <= 6)
-        return 3;
-    return 4;
-}
 
 double Lestijden(const QVariant& van, const QVariant& tot)
 {

@@ -2,6 +2,7 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "Vwodavincijobs.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 #include "types/Departementconst.h"
@@ -16,10 +17,12 @@ namespace {
 using Builtinjobs::DateOf;
 using Builtinjobs::RaiseBadJobData;
 using namespace Vwokbijobs;
+using Vwodavincijobs::Contactpersoon;
+using Vwodavincijobs::NieuwObject;
+using Vwodavincijobs::SchoolVan;
 
 constexpr auto cSyncRights = "TVWOKBISynchronisatieForm";
 const char* const cKBISchermen[] = {"TVWOCursistKBIForm", "TVWOHVNKBIForm", "TVWOInschrijfWizardKBIForm"};
-constexpr int cStatusGepland = 1;
 constexpr int cStatusOK = 3;
 constexpr int cOptiesRaadpleegDossier = 3;
 
@@ -32,46 +35,12 @@ int Geheel(const QVariant& v, int jobType)
     return waarde;
 }
 
-int SchoolVan(TEmbeddedSession& session, int is)
-{
-    QSqlQuery q = session.Exec(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS"), {{S("IS"), is}});
-    if (!q.next() || q.value(0).isNull())
-        Qumoutils::RaiseServerError(S("Instelling %d bestaat niet"), {is});
-    return q.value(0).toInt();
-}
-
-// The staff member calls of the institution are sent for: its contact
-// person of the register; null when it has none.
-QVariant Contactpersoon(TEmbeddedSession& session, int is)
-{
-    QSqlQuery q = session.Exec(S("SELECT IC_PERSONEEL_FK FROM INSTELLINGCONTACT JOIN INSTELLINGPARMTAB ON IP_ID = "
-                                 "IC_TYPE_FKP WHERE IC_INSTELLING_FK = :IS AND IP_CODE = 'CDISC' "
-                                 "AND IC_PERSONEEL_FK IS NOT NULL ORDER BY IC_ID"),
-                               {{S("IS"), is}});
-    return q.next() ? q.value(0) : QVariant();
-}
-
 QVariant ObjectVan(TEmbeddedSession& session, int sc, int idType, qint64 data)
 {
     QSqlQuery q = session.Exec(S("SELECT ID_ID FROM DISCIMUSID WHERE ID_SCHOOL_FK = :SC AND ID_TYPE = :TYPE "
                                  "AND ID_DATA_FK = :DATA ORDER BY ID_ID DESC LIMIT 1"),
                                {{S("SC"), sc}, {S("TYPE"), idType}, {S("DATA"), data}});
     return q.next() ? q.value(0) : QVariant();
-}
-
-qint64 NieuwObject(TEmbeddedSession& session, int sc, int idType, qint64 data, const QVariant& leerling)
-{
-    const qint64 id = session.NextGeneratorValue(S("GEN_DISCIMUSID"));
-    session.Exec(S("INSERT INTO DISCIMUSID (ID_ID, ID_SCHOOL_FK, ID_TYPE, ID_DATA_FK, ID_LEERLING_FK, ID_STATUSOBJECT, "
-                   "ID_VERANDERDDOOR, ID_VERANDERDOP) VALUES (:ID, :SC, :TYPE, :DATA, :LL, :STATUS, :QUMO_USER, "
-                   ":QUMO_NOW)"),
-                 {{S("ID"), id},
-                  {S("SC"), sc},
-                  {S("TYPE"), idType},
-                  {S("DATA"), data},
-                  {S("LL"), leerling},
-                  {S("STATUS"), cStatusGepland}});
-    return id;
 }
 
 void ZetInWachtrij(TEmbeddedSession& session, int callType, const QVariant& object, int sc, const QVariant& personeel,

@@ -8,7 +8,6 @@
 #include "types/Vwoklassikaalvelden.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
@@ -189,16 +188,8 @@ TJobResult KlassikaalWijzigen(TEmbeddedSession& session, int jobID, const QVaria
         RaiseBadJobData(JobKlassikaalWijzigen);
     const QVariantList data = jobData.toList();
     const TWijzigData d = LeesWijzigData(data);
-    const QString tabel = Vwoklassikaalvelden::TabelNaam(data.at(2).toString());
-    if (tabel.isEmpty())
-        Weiger(S("Tabel \"%1\" kan niet klassikaal gewijzigd worden").arg(data.at(2).toString()));
-    const QString veld = data.at(3).toString().trimmed().toUpper();
-    static const QRegularExpression naam(S("^[A-Z][A-Z0-9_]*$"));
-    if (!naam.match(veld).hasMatch())
-        Weiger(S("Veld \"%1\" kan niet klassikaal gewijzigd worden").arg(data.at(3).toString()));
-    const int keuze = data.at(5).isNull() ? 0 : data.at(5).toInt();
-    if (keuze < 0 || keuze > 2)
-        Weiger(S("Ongeldige keuze van de aan te passen records: %1").arg(keuze));
+    const auto [tabel, veld, keuze] =
+        Klassikaaljobs::LeesDoelveld(data, Vwoklassikaalvelden::TabelNaam(data.at(2).toString()));
     const Klassikaaljobs::TVeldSoort soort = Klassikaaljobs::LeesVeldSoort(session, tabel, veld);
     const bool sleutel = veld.endsWith(QLatin1String("_FK")) || veld.endsWith(QLatin1String("_FKP"));
     if (!soort.Bekend || !Vwoklassikaalvelden::VeldAangeboden(tabel, veld, soort.ParamType)

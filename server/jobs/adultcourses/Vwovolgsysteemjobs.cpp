@@ -4,6 +4,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
+#include "jobs/Mijnlijstvulling.h"
 #include "pupils/Mijnvwoleerlingen.h"
 #include "rtl/Literal.h"
 
@@ -17,6 +18,11 @@ namespace {
 
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
+using Mijnlijstvulling::CheckRights;
+using Mijnlijstvulling::LeesOpdracht;
+using Mijnlijstvulling::Periode;
+using Mijnlijstvulling::TDoel;
+using Mijnlijstvulling::TPeriode;
 
 constexpr int cJobMijnLeerlingen = 180;
 constexpr int cJobMijnGroepen = 300;
@@ -43,59 +49,11 @@ bool IsVWO(TEmbeddedSession& session, int is)
     return q.next();
 }
 
-struct TDoel
-{
-    int User = -1;
-    int PS = -1;
-    int IS = -1;
-    int SC = -1;
-};
-
 // The logins to fill: the one given, or those of the staff in service in
 // the institution (every adult-education institution with `alle`).
 QList<TDoel> Doelen(TEmbeddedSession& session, int user, int ps, int is, int sc, bool alle, const QDate& datum)
 {
-    QList<TDoel> doelen;
-    if (user != -1) {
-        if (sc == -1) {
-            QSqlQuery q = session.Exec(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS"), {{S("IS"), is}});
-            if (q.next())
-                sc = q.value(0).toInt();
-        }
-        doelen << TDoel{user, ps, is, sc};
-        return doelen;
-    }
-    QSqlQuery q = session.Exec(S("SELECT DISTINCT PS_USER_FK, PS_ID, DV_INSTELLING_FK, VI.IS_SCHOOL_FK FROM DIENSTVERBAND "
-                                 "JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK "
-                                 "JOIN (") + S(cVWOInstelling) + S(") VI ON VI.IS_ID = DV_INSTELLING_FK "
-                                 "WHERE PS_USER_FK IS NOT NULL AND (:ALLE = 1 OR DV_INSTELLING_FK = :IS) "
-                                 "AND (DV_VAN IS NULL OR DV_VAN <= :D) AND (DV_TOT IS NULL OR DV_TOT >= :D) "
-                                 "ORDER BY PS_USER_FK, DV_INSTELLING_FK"),
-                               {{S("ALLE"), alle ? 1 : 0}, {S("IS"), is}, {S("D"), datum.toString(Qt::ISODate)}});
-    while (q.next())
-        doelen << TDoel{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-    return doelen;
-}
-
-void CheckRights(TEmbeddedSession& session, int user, const char* rights)
-{
-    if (user == -1 || user != session.UserID())
-        session.RequireRight(S(rights), urEdit);
-}
-
-// The days a fill looks at: the date, or the school year that holds it.
-std::pair<QString, QString> Periode(TEmbeddedSession& session, const QDate& datum, bool alleenDatum)
-{
-    const QString dag = datum.toString(Qt::ISODate);
-    if (alleenDatum)
-        return {dag, dag};
-    QSqlQuery q = session.Exec(S("SELECT SJ_GELDIGVAN, SJ_GELDIGTOT FROM SCHOOLJAAR "
-                                 "WHERE SJ_GELDIGVAN <= :D AND SJ_GELDIGEXT >= :D ORDER BY SJ_GELDIGVAN"),
-                               {{S("D"), dag}});
-    if (!q.next())
-        return {dag, dag};
-    return {Builtinjobs::DateOf(q.value(0)).toString(Qt::ISODate),
-            qMax(Builtinjobs::DateOf(q.value(1)), datum).toString(Qt::ISODate)};
+    return Mijnlijstvulling::Doelen(session, user, ps, is, sc, alle, datum, S("(") + S(cVWOInstelling) + S(")"));
 }
 
 // The login's participants in the school, as the participant list reads
@@ -159,7 +117,7 @@ void VulCursisten(TEmbeddedSession& session, const TDoel& doel, int opties, cons
                      {{S("U"), doel.User}, {S("SC"), doel.SC}});
     if (!(opties & opMijnGroepen))
         return;
-    const auto [van, tot] = Periode(session, datum, opties & opWerkdatum);
+    const TPeriode periode = Periode(session, datum, opties & opWerkdatum);
     TMijnVWOLeerlingen lijst;
     LaadCursisten(session, doel, datum, lijst);
     // The careers of each group: a class's careers in the period, or the
@@ -172,7 +130,7 @@ void VulCursisten(TEmbeddedSession& session, const TDoel& doel, int opties, cons
                                  "JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK "
                                  "WHERE VLF_USER_FK = :U AND VLF_TYPE = 2 AND VLF_SOURCE2_FK = :IS "
                                  "ORDER BY VLF_ID, VWI_LEERLING_FK, VL_VAN, VL_ID"),
-                               {{S("U"), doel.User}, {S("IS"), doel.IS}, {S("VAN"), van}, {S("TOT"), tot}});
+                               {{S("U"), doel.User}, {S("IS"), doel.IS}, {S("VAN"), periode.Van}, {S("TOT"), periode.Tot}});
     while (q.next())
         VoegCursistToe(lijst, q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt());
     BewaarCursisten(session, doel.User, lijst);
@@ -183,12 +141,7 @@ TJobResult VulMijnCursisten(TEmbeddedSession& session, const QVariantList& data,
 {
     if (data.size() != 10)
         RaiseBadJobData(job);
-    const int user = JobInt(data, 0, job);
-    const int is = JobInt(data, 1, job);
-    const int sc = JobInt(data, 2, job);
-    const int ps = JobInt(data, 3, job);
-    const int opties = JobInt(data, 5, job);
-    QDate datum = Builtinjobs::DateOf(data.at(6));
+    auto [user, is, sc, ps, opties, datum] = LeesOpdracht(data, job);
     if (!datum.isValid() || datum.year() < 1900)
         datum = session.GetServerDateTime().date();
     const bool alle = data.at(9).toBool();
@@ -202,12 +155,7 @@ TJobResult VulMijnGroepen(TEmbeddedSession& session, const QVariantList& data)
 {
     if (data.size() != 8)
         RaiseBadJobData(cJobMijnGroepen);
-    const int user = JobInt(data, 0, cJobMijnGroepen);
-    const int is = JobInt(data, 1, cJobMijnGroepen);
-    const int sc = JobInt(data, 2, cJobMijnGroepen);
-    const int ps = JobInt(data, 3, cJobMijnGroepen);
-    const int opties = JobInt(data, 5, cJobMijnGroepen);
-    QDate datum = Builtinjobs::DateOf(data.at(6));
+    auto [user, is, sc, ps, opties, datum] = LeesOpdracht(data, cJobMijnGroepen);
     if (!datum.isValid())
         datum = session.GetServerDateTime().date();
     CheckRights(session, user, cGroepenRights);

@@ -2,6 +2,7 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "Vwoimvjobs.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
@@ -99,26 +100,15 @@ TJobResult KopieerAttestPad(TEmbeddedSession& session, const QVariantList& data)
     return {};
 }
 
-void Register(TEmbeddedServer& server, int job, TJobResult (*run)(TEmbeddedSession&, const QVariantList&),
-              const char* rights)
-{
-    TServerJobHandler handler;
-    handler.RightsKey = S(rights);
-    handler.Execute = [run, rights](TEmbeddedSession& session, int, const QVariant& jobData) {
-        session.RequireRight(S(rights), urEdit);
-        return run(session, jobData.toList());
-    };
-    server.RegisterJobHandler(job, handler);
-}
-
 } // namespace
 
 namespace Vwoattestjobs {
 
 void RegisterVwoattestJobs(TEmbeddedServer& server)
 {
-    Register(server, JobSamenstellenAttest, SamenstellenAttest, "TVWOAttestenForm");
-    Register(server, JobKopieerAttestPad, KopieerAttestPad, "TVWOAttestPadForm|TVWOAttestModulesForm");
+    Vwoimvjobs::RegisterBewerkJob(server, JobSamenstellenAttest, SamenstellenAttest, "TVWOAttestenForm");
+    Vwoimvjobs::RegisterBewerkJob(server, JobKopieerAttestPad, KopieerAttestPad,
+                                  "TVWOAttestPadForm|TVWOAttestModulesForm");
 }
 
 } // namespace Vwoattestjobs

@@ -3,8 +3,8 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "adultorg/Vwolesdatum.h"
 #include "comn/Qumoutils.h"
-#include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 
 #include <QDate>
@@ -12,12 +12,13 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
-#include <cmath>
-
 namespace {
 
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
+using Vwolesdatum::DatumVan;
+using Vwolesdatum::Iso;
+using Vwolesdatum::Verlofperiode;
 
 constexpr auto cRights = "TVWOIngModuleVariantForm";
 // Option bits of job 316: only the lessons before the date, count the
@@ -37,23 +38,6 @@ constexpr int cKlasAfgelast = 1 << 26;
 constexpr int cHeeftAfgelasteIMV = 1 << 27;
 // Bit of VL_FLAGS: financeable.
 constexpr int cFinancierbaar = 1 << 3;
-
-QDate DatumVan(const QVariant& value)
-{
-    const int type = value.metaType().id();
-    if (type == QMetaType::QString || type == QMetaType::QDate || type == QMetaType::QDateTime)
-        return Builtinjobs::DateOf(value);
-    bool ok = false;
-    const double d = value.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return {};
-    return Sysutils::DateTimeToQDateTime(d).date();
-}
-
-QString Iso(const QDate& date)
-{
-    return date.toString(Qt::ISODate);
-}
 
 void Stamp(TEmbeddedSession& session, int imv)
 {
@@ -89,20 +73,6 @@ void Registratiemoment(TEmbeddedSession& session, int imv, const QDate& werkdatu
     session.Exec(S("UPDATE VWOINGMODULEVARIANT SET IMV_REGISTRATIEMOMENT = :D WHERE IMV_ID = :IMV"),
                  {{S("D"), Iso(QDate::fromJulianDay(qRound64(dag)))}, {S("IMV"), imv}});
     Stamp(session, imv);
-}
-
-// The leave period (1 to 4) of a lesson date: September to December,
-// January to March, April to June, July and August.
-int Verlofperiode(const QDate& datum)
-{
-    const int maand = datum.month();
-    if (maand >= 9)
-        return 1;
-    if (maand <= 3)
-        return 2;
-    if (maand <= 6)
-        return 3;
-    return 4;
 }
 
 // IMV_GEGEVENLESTIJDEN1..4: the lesson periods of the variant's lessons
@@ -257,8 +227,12 @@ void AfstandsLestijdenVan(TEmbeddedSession& session, int imv)
                  {{S("IMV"), imv}, {S("AFSTAND"), cAfstand}, {S("VERVALT"), cVervalt}});
 }
 
-void Register(TEmbeddedServer& server, int job, TJobResult (*run)(TEmbeddedSession&, const QVariantList&),
-              const char* rights = cRights)
+} // namespace
+
+namespace Vwoimvjobs {
+
+void RegisterBewerkJob(TEmbeddedServer& server, int job, TJobResult (*run)(TEmbeddedSession&, const QVariantList&),
+                       const char* rights)
 {
     TServerJobHandler handler;
     handler.RightsKey = S(rights);
@@ -269,20 +243,18 @@ void Register(TEmbeddedServer& server, int job, TJobResult (*run)(TEmbeddedSessi
     server.RegisterJobHandler(job, handler);
 }
 
-} // namespace
-
-namespace Vwoimvjobs {
-
 void RegisterVwoimvJobs(TEmbeddedServer& server)
 {
     // The auxiliary screen runs it for many classes.
-    Register(server, JobVerwerkenLesmomenten, VerwerkenLesmomenten, "TVWOIngModuleVariantForm|TVWOVerwerkLesmomentenForm");
+    RegisterBewerkJob(server, JobVerwerkenLesmomenten, VerwerkenLesmomenten,
+                      "TVWOIngModuleVariantForm|TVWOVerwerkLesmomentenForm");
     // The lessons screen of the variant runs it too.
-    Register(server, JobDoc3BUitLesmomenten, Doc3BUitLesmomenten, "TVWOIngModuleVariantForm|TVWOIngModuleVarLessenForm");
-    Register(server, JobAflassing, Aflassing);
+    RegisterBewerkJob(server, JobDoc3BUitLesmomenten, Doc3BUitLesmomenten,
+                      "TVWOIngModuleVariantForm|TVWOIngModuleVarLessenForm");
+    RegisterBewerkJob(server, JobAflassing, Aflassing, cRights);
     // So do the lesson screens of the variant and of the class.
-    Register(server, JobAfstandsLestijden, AfstandsLestijden,
-             "TVWOIngModuleVariantForm|TVWOIngModuleVarLessenForm|TVWOKlasLesmomentenForm");
+    RegisterBewerkJob(server, JobAfstandsLestijden, AfstandsLestijden,
+                      "TVWOIngModuleVariantForm|TVWOIngModuleVarLessenForm|TVWOKlasLesmomentenForm");
 
     server.RegisterDeleteGuard(S("VWOINGMODULEVARIANT"), [](TEmbeddedSession& session, const QVariant& key) {
         QSqlQuery q = session.Exec(S("SELECT 1 FROM VWOINGMODULEVARIANT WHERE IMV_ID = :IMV AND IMV_DAVINCIID IS NOT NULL"),

@@ -41,7 +41,11 @@
 
 #include "serverjobs_export.h"
 
+#include <QVariantList>
+
 class TEmbeddedServer;
+class TEmbeddedSession;
+struct TJobResult;
 
 namespace Vwoimvjobs {
 
@@ -56,5 +60,12 @@ inline constexpr const char* ModuleVariantMetDavinciRefused =
     "Deze ingerichte modulevariant is gekend in Davinci en kan niet verwijderd worden.";
 
 SERVERJOBS_EXPORT void RegisterVwoimvJobs(TEmbeddedServer& server);
+
+// Registers a job of the adult-education organisation that needs the edit
+// right on one of the screens `rights` names ("A|B") and reads its data as
+// a list.
+SERVERJOBS_EXPORT void RegisterBewerkJob(TEmbeddedServer& server, int job,
+                                         TJobResult (*run)(TEmbeddedSession&, const QVariantList&),
+                                         const char* rights);
 
 } // namespace Vwoimvjobs

@@ -2,39 +2,22 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "adultorg/Vwolesdatum.h"
 #include "comn/Qumoutils.h"
-#include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 
 #include <QDate>
 #include <QSqlQuery>
 #include <QVariantList>
 
-#include <cmath>
-
 namespace {
 
 using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
+using Vwolesdatum::DatumVan;
+using Vwolesdatum::Iso;
 
 constexpr auto cRights = "TVWOKlasLesmomentenForm|TVWOIngModuleVarLessenForm|TVWOKlasForm|TVWOIngModuleVariantForm";
-
-QDate DatumVan(const QVariant& value)
-{
-    const int type = value.metaType().id();
-    if (type == QMetaType::QString || type == QMetaType::QDate || type == QMetaType::QDateTime)
-        return Builtinjobs::DateOf(value);
-    bool ok = false;
-    const double d = value.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return {};
-    return Sysutils::DateTimeToQDateTime(d).date();
-}
-
-QString Iso(const QDate& date)
-{
-    return date.toString(Qt::ISODate);
-}
 
 // The start that covers the date: the date when the start lies after it.
 QDate Begin(const QDate& begin, const QDate& datum)

@@ -2,6 +2,7 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "jobs/Jobrijen.h"
 #include "rtl/Literal.h"
 
 #include <QHash>
@@ -79,19 +80,7 @@ QString Bedragtekst(qint64 bedrag)
 
 void Insert(TEmbeddedSession& session, int jobID, int typeRecord, const TParamValues& velden)
 {
-    QStringList namen{S("J_ID"), S("J_JOBID"), S("J_JOBTYPE"), S("J_TYPERECORD")};
-    TParamValues waarden{{S("J_ID"), session.NextGeneratorValue(S("GEN_JOBDATA"))},
-                         {S("J_JOBID"), jobID},
-                         {S("J_JOBTYPE"), JobDKOStatistieken},
-                         {S("J_TYPERECORD"), typeRecord}};
-    for (const auto& veld : velden) {
-        namen << veld.Name;
-        waarden.append(veld);
-    }
-    QStringList params;
-    for (const QString& naam : std::as_const(namen))
-        params << S(":") + naam;
-    session.Exec(S("INSERT INTO JOBDATA (%1) VALUES (%2)").arg(namen.join(S(", ")), params.join(S(", "))), waarden);
+    Jobrijen::VoegRijToe(session, JobDKOStatistieken, jobID, typeRecord, velden);
 }
 
 void Gelden(TEmbeddedSession& session, int jobID, int school, const QDate& datum, int soort, int typeTarief)

@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Builtinjobs.h"
+#include "jobs/Jobrijen.h"
 #include "rtl/Literal.h"
 
 #include <QDate>
@@ -36,26 +37,12 @@ QString Kopkolom(int index)
 
 void WisRijen(TEmbeddedSession& session, int jobID, int typeRecord)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE AND J_TYPERECORD = :TYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobActiviteiten}, {S("TYPE"), typeRecord}});
+    Jobrijen::WisRijen(session, JobActiviteiten, jobID, typeRecord);
 }
 
 void VoegRijToe(TEmbeddedSession& session, int jobID, int typeRecord, const TParamValues& velden)
 {
-    QStringList namen{S("J_ID"), S("J_JOBID"), S("J_JOBTYPE"), S("J_TYPERECORD")};
-    TParamValues waarden{{S("J_ID"), session.NextGeneratorValue(S("GEN_JOBDATA"))},
-                         {S("J_JOBID"), jobID},
-                         {S("J_JOBTYPE"), JobActiviteiten},
-                         {S("J_TYPERECORD"), typeRecord}};
-    for (const TParamValue& veld : velden) {
-        namen << veld.Name;
-        waarden.append(veld);
-    }
-    QStringList parameters;
-    for (const QString& naam : std::as_const(namen))
-        parameters << QLatin1Char(':') + naam;
-    session.Exec(S("INSERT INTO JOBDATA (") + namen.join(S(", ")) + S(") VALUES (") + parameters.join(S(", ")) + S(")"),
-                 waarden);
+    Jobrijen::VoegRijToe(session, JobActiviteiten, jobID, typeRecord, velden);
 }
 
 void Instellingen(TEmbeddedSession& session, int jobID)

@@ -1,9 +1,11 @@
 #include "billing/Groepsgewijsjobs.h"
 
 #include "Embeddedserver.h"
+#include "billing/Commdocument.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Builtinjobs.h"
 #include "jobs/Groepselectiejobs.h"
+#include "jobs/Jobrijen.h"
 #include "rtl/Literal.h"
 
 #include <QDate>
@@ -80,15 +82,6 @@ TRun Run(const QVariant& jobData)
     if (!r.Vervaldatum.isValid())
         r.Vervaldatum = r.Datum;
     return r;
-}
-
-// The structured payment message of a number: ten digits and their check
-// number modulo 97 (97 for 0).
-QString Ogm(qint64 nummer)
-{
-    const QString tien = QString::number(nummer).rightJustified(10, QLatin1Char('0'));
-    const qint64 rest = tien.toLongLong() % 97;
-    return tien + QString::number(rest == 0 ? 97 : rest).rightJustified(2, QLatin1Char('0'));
 }
 
 // The last month the book is locked up to, as year × 12 + month (0: none).
@@ -196,8 +189,7 @@ QList<TArtikel> Artikellijnen(TEmbeddedSession& session, int jobID)
 
 void WisResultaten(TEmbeddedSession& session, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE AND J_TYPERECORD = :TYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobGroepsgewijs}, {S("TYPE"), RecordResultaat}});
+    Jobrijen::WisRijen(session, JobGroepsgewijs, jobID, RecordResultaat);
 }
 
 bool HeeftResultaten(TEmbeddedSession& session, int jobID)
@@ -283,27 +275,9 @@ void Aanmaken(TEmbeddedSession& session, int jobID, const TRun& r)
                                     {bezet.value(0).toString()});
     qint64 nummer = r.Eerste;
     for (const TDoc& doc : docs) {
-        const qint64 document = session.NextGeneratorValue(S("GEN_COMMDOC"));
-        session.Exec(S("INSERT INTO COMMDOC (CD_ID, CD_DETAILBOOK_FK, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_DATE, "
-                       "CD_DUEDATE, CD_SUMTOTAL, CD_OGM, CD_IDEN_FK, ID_ID, ID_NAME, ID_CODE, ID_FIRSTNAME, CD_TYPEIDEN, "
-                       "CD_ACCOUNT_FK, CD_STATUS, CD_DOMICIL, CD_CHANGEDBY, CD_CHANGEDON) "
-                       "SELECT :CD_ID, :DB_ID, :JAAR, :MAAND, :NUMMER, :DATUM, :VERVAL, 0, :OGM, :IDEN, :IDEN, :NAAM, "
-                       ":CODE, :VOORNAAM, :TYPEIDEN, :REKENING, '1', COALESCE(DB_DOMICIL, '-'), :QUMO_USER, :QUMO_NOW "
-                       "FROM DETAILBOEK WHERE DB_ID = :DB_ID"),
-                     {{S("CD_ID"), document},
-                      {S("DB_ID"), r.Boek},
-                      {S("JAAR"), r.Jaar},
-                      {S("MAAND"), r.Maand},
-                      {S("NUMMER"), nummer},
-                      {S("DATUM"), r.Datum},
-                      {S("VERVAL"), r.Vervaldatum},
-                      {S("OGM"), Ogm(nummer)},
-                      {S("IDEN"), doc.Iden},
-                      {S("NAAM"), doc.Naam},
-                      {S("CODE"), doc.Code},
-                      {S("VOORNAAM"), doc.Voornaam},
-                      {S("TYPEIDEN"), r.TypeIden},
-                      {S("REKENING"), r.Rekening > 0 ? QVariant(r.Rekening) : QVariant()}});
+        const qint64 document = Commdocument::MaakDocument(
+            session, {r.Boek, r.Jaar, r.Maand, nummer, r.Datum, r.Vervaldatum, doc.Iden, doc.Naam, doc.Code,
+                      doc.Voornaam, r.TypeIden, r.Rekening > 0 ? QVariant(r.Rekening) : QVariant()});
         for (qint64 lijn : doc.Lijnen)
             session.Exec(S("INSERT INTO COMMDET (CDD_ID, CDD_COMMDOCUMENT_FK, CDD_SERIAL, CDD_DETAILTYPE_FKP, "
                            "CDD_ARTICLE_FK, AR_CODE, AR_DESCRIPTION, ARTIKELGROEP_ID, CDD_QTY, CDD_PRICE, "

@@ -2,10 +2,12 @@
 #include "billing/Leveringidentificatiejobs.h"
 
 #include "Embeddedserver.h"
+#include "billing/Leveringlijnen.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "formats/Bleveringen.h"
 #include "jobs/Builtinjobs.h"
+#include "jobs/Jobrijen.h"
 #include "rtl/Literal.h"
 
 #include <QBuffer>
@@ -18,6 +20,7 @@
 namespace {
 
 using namespace Horizontaleleveringjobs;
+using Leveringlijnen::IdVan;
 
 constexpr int cJobSelectie = 202;
 constexpr int cRecordIdentificatie = 2;
@@ -35,16 +38,6 @@ struct TIngave
     int Volgorde = 0;
     QString TypeIden;
 };
-
-// A book or account period as a number or as the look-up's text.
-qint64 IdVan(const QVariant& value)
-{
-    if (value.isNull())
-        return -1;
-    bool ok = false;
-    const qint64 id = value.toString().trimmed().toLongLong(&ok);
-    return ok ? id : -1;
-}
 
 TIngave Ingave(const QVariant& jobData)
 {
@@ -108,8 +101,7 @@ QString Sleutel(qint64 artikel, const QDate& datum)
 
 void WisStroom(TEmbeddedSession& session, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE AND J_TYPERECORD = :TYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobHorizontaleIngave}, {S("TYPE"), RecordStroom}});
+    Jobrijen::WisRijen(session, JobHorizontaleIngave, jobID, RecordStroom);
 }
 
 void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)

@@ -1,5 +1,6 @@
 #include "billing/Isosimportjobs.h"
 #include "billing/Leveringidentificatiejobs.h"
+#include "billing/Leveringlijnen.h"
 
 #include "Embeddedserver.h"
 #include "checks/Omrekening.h"
@@ -9,7 +10,6 @@
 #include "rtl/Literal.h"
 
 #include <QDate>
-#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -17,6 +17,7 @@
 namespace {
 
 using Isosimportjobs::JobImportIsos;
+using namespace Leveringlijnen;
 
 constexpr int cWaarden = 11;
 constexpr int cVelden = 7;
@@ -54,43 +55,19 @@ TJobResult Dom80(TEmbeddedSession& session, const QVariantList& rijen)
     return {};
 }
 
-qint64 IdVan(const QVariant& value)
-{
-    bool ok = false;
-    const qint64 id = value.toString().trimmed().toLongLong(&ok);
-    return ok ? id : -1;
-}
-
 // Kind 2: one delivery line of the article per record, quantity 1 at the
 // record's amount, in the pupil's open document of the booking month.
 TJobResult Isos(TEmbeddedSession& session, const QVariantList& data)
 {
     session.RequireRight(S(Leveringidentificatiejobs::LijnenRights), urEdit);
-    const QDate datum = Builtinjobs::DateOf(data.at(0));
-    const qint64 boek = IdVan(data.at(3));
-    const int jaar = data.at(4).toString().trimmed().toInt();
-    const int maand = data.at(5).toString().trimmed().toInt();
-    const qint64 rekening = IdVan(data.at(8));
-    const qint64 artikel = IdVan(data.at(9));
-    if (!datum.isValid() || boek <= 0 || rekening <= 0 || artikel <= 0 || maand < 1 || maand > 12 || jaar < 1)
-        Builtinjobs::RaiseBadJobData(JobImportIsos);
-    QSqlQuery b = session.Exec(S("SELECT DB_TYPEIDEN FROM DETAILBOEK WHERE DB_ID = :DB_ID"), {{S("DB_ID"), boek}});
-    if (!b.next())
-        Builtinjobs::RaiseBadJobData(JobImportIsos);
-    if (b.value(0).toString().trimmed() != QLatin1String("L"))
+    const TImportKop kop = LeesImportKop(session, data, JobImportIsos);
+    if (kop.TypeIden != QLatin1String("L"))
         Qumoutils::RaiseServerError(S(Isosimportjobs::EnkelLeerlingen));
-    const QDate boeking(jaar, maand, 1);
-    if (Leveringidentificatiejobs::PeriodeVergrendeld(session, boek, rekening, boeking))
-        Qumoutils::RaiseServerError(S(Leveringidentificatiejobs::PeriodeRefused));
-    QSqlQuery art = session.Exec(S("SELECT AR_CODE, AR_DESCRIPTION, AR_ARTICLEGROUP_FK FROM ARTIKEL WHERE AR_ID = :AR_ID"),
-                                 {{S("AR_ID"), artikel}});
-    if (!art.next())
-        Builtinjobs::RaiseBadJobData(JobImportIsos);
+    const TArtikel art = ImportArtikel(session, kop, JobImportIsos);
     QSqlQuery t = session.Exec(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'DTPE' AND P_CODE = '6'"));
     const QVariant lijntype = t.next() ? t.value(0) : QVariant();
 
-    QHash<qint64, qint64> documenten;
-    QHash<qint64, int> volgnummers;
+    TOpenDocumenten documenten(session, kop);
     for (const QVariant& recordWaarde : data.at(1).toList()) {
         const QVariantList record = recordWaarde.toList();
         if (record.size() != 2)
@@ -100,17 +77,8 @@ TJobResult Isos(TEmbeddedSession& session, const QVariantList& data)
         QSqlQuery ll = session.Exec(S("SELECT LL_ID FROM LEERLING WHERE LL_ID = :LL_ID"), {{S("LL_ID"), leerling}});
         if (leerling <= 0 || !ll.next())
             Qumoutils::RaiseServerError(S(Isosimportjobs::OnbekendeLeerling), {nummer});
-        if (!documenten.contains(leerling))
-            documenten.insert(leerling, Leveringidentificatiejobs::OpenDocument(session, boek, rekening, S("L"),
-                                                                               leerling, boeking));
-        const qint64 document = documenten.value(leerling);
-        if (!volgnummers.contains(document)) {
-            QSqlQuery serial = session.Exec(S("SELECT MAX(CDD_SERIAL) FROM COMMDET WHERE CDD_COMMDOCUMENT_FK = :CD_ID"),
-                                            {{S("CD_ID"), document}});
-            volgnummers.insert(document, serial.next() && !serial.value(0).isNull() ? serial.value(0).toInt() : 0);
-        }
-        const int volgnummer = (volgnummers.value(document) + 100) / 100 * 100;
-        volgnummers.insert(document, volgnummer);
+        const qint64 document = documenten.Document(leerling, S("L"));
+        const int volgnummer = documenten.VolgendeLijn(document);
         const Currency bedrag = Omrekening::Afronding(Currency::FromDouble(record.at(1).toDouble()), 2);
         session.Exec(S("INSERT INTO COMMDET (CDD_ID, CDD_COMMDOCUMENT_FK, CDD_SERIAL, CDD_DETAILTYPE_FKP, CDD_ARTICLE_FK, "
                        "AR_CODE, AR_DESCRIPTION, ARTIKELGROEP_ID, CDD_QTY, CDD_PRICE, CDD_REDUCTION, CDD_AMOUNT, "
@@ -121,20 +89,16 @@ TJobResult Isos(TEmbeddedSession& session, const QVariantList& data)
                       {S("CD_ID"), document},
                       {S("SERIAL"), volgnummer},
                       {S("TYPE"), lijntype},
-                      {S("ARTIKEL"), artikel},
-                      {S("CODE"), art.value(0)},
-                      {S("NAAM"), art.value(1)},
-                      {S("RUBRIEK"), art.value(2)},
+                      {S("ARTIKEL"), kop.Artikel},
+                      {S("CODE"), art.Code},
+                      {S("NAAM"), art.Naam},
+                      {S("RUBRIEK"), art.Rubriek},
                       {S("AANTAL"), Currency(1).Raw()},
                       {S("PRIJS"), bedrag.Raw()},
                       {S("BEDRAG"), bedrag.Raw()},
-                      {S("DATUM"), datum}});
+                      {S("DATUM"), kop.Datum}});
     }
-    for (const qint64 document : std::as_const(documenten))
-        session.Exec(S("UPDATE COMMDOC SET CD_SUMTOTAL = (SELECT COALESCE(SUM(CDD_AMOUNT), 0) FROM COMMDET "
-                       "WHERE CDD_COMMDOCUMENT_FK = :CD_ID), CD_CHANGEDBY = :QUMO_USER, CD_CHANGEDON = :QUMO_NOW "
-                       "WHERE CD_ID = :CD_ID"),
-                     {{S("CD_ID"), document}});
+    documenten.Totaliseer();
     return {};
 }
 

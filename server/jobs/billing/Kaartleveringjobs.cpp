@@ -2,8 +2,10 @@
 #include "billing/Leveringidentificatiejobs.h"
 
 #include "Embeddedserver.h"
+#include "billing/Leveringlijnen.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Builtinjobs.h"
+#include "jobs/Jobrijen.h"
 #include "rtl/Currency.h"
 #include "rtl/Literal.h"
 
@@ -18,6 +20,7 @@
 namespace {
 
 using namespace Kaartleveringjobs;
+using Leveringlijnen::IdVan;
 
 constexpr int cWaarden = 13;
 constexpr auto cLezenRights = "TfDDocSCvForm";
@@ -40,15 +43,6 @@ struct TAanmaak
     bool Dubbels = false;
     QString TypeIden;
 };
-
-qint64 IdVan(const QVariant& value)
-{
-    if (value.isNull())
-        return -1;
-    bool ok = false;
-    const qint64 id = value.toString().trimmed().toLongLong(&ok);
-    return ok ? id : -1;
-}
 
 QDateTime MomentVan(const QVariant& value)
 {
@@ -98,26 +92,12 @@ TAanmaak Aanmaak(TEmbeddedSession& session, const QVariant& jobData)
 
 void WisRijen(TEmbeddedSession& session, int jobID, int typeRecord)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE AND J_TYPERECORD = :TYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobKaartlezer}, {S("TYPE"), typeRecord}});
+    Jobrijen::WisRijen(session, JobKaartlezer, jobID, typeRecord);
 }
 
 void VoegRijToe(TEmbeddedSession& session, int jobID, int typeRecord, const TParamValues& velden)
 {
-    QStringList namen{S("J_ID"), S("J_JOBID"), S("J_JOBTYPE"), S("J_TYPERECORD")};
-    TParamValues waarden{{S("J_ID"), session.NextGeneratorValue(S("GEN_JOBDATA"))},
-                         {S("J_JOBID"), jobID},
-                         {S("J_JOBTYPE"), JobKaartlezer},
-                         {S("J_TYPERECORD"), typeRecord}};
-    for (const auto& veld : velden) {
-        namen << veld.Name;
-        waarden.append(veld);
-    }
-    QStringList parameters;
-    for (const QString& naam : std::as_const(namen))
-        parameters << QLatin1Char(':') + naam;
-    session.Exec(S("INSERT INTO JOBDATA (") + namen.join(S(", ")) + S(") VALUES (") + parameters.join(S(", ")) + S(")"),
-                 waarden);
+    Jobrijen::VoegRijToe(session, JobKaartlezer, jobID, typeRecord, velden);
 }
 
 // Whether the person may take part on the day: the activity flag and, for

@@ -1,8 +1,10 @@
 #include "billing/Leveringidentificatiejobs.h"
 
 #include "Embeddedserver.h"
+#include "billing/Commdocument.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Builtinjobs.h"
+#include "jobs/Jobrijen.h"
 #include "rtl/Literal.h"
 
 #include <QDate>
@@ -64,8 +66,7 @@ constexpr auto cDocumenten = "FROM COMMDOC D WHERE D.CD_DETAILBOOK_FK = :DB_ID A
 
 void WisRijen(TEmbeddedSession& session, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE AND J_TYPERECORD = :TYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), cJobTypeRijen}, {S("TYPE"), RecordLijn}});
+    Jobrijen::WisRijen(session, cJobTypeRijen, jobID, RecordLijn);
 }
 
 void Laden(TEmbeddedSession& session, int jobID, const TRun& r)
@@ -165,13 +166,6 @@ bool PeriodeVast(TEmbeddedSession& session, const TRun& r, const QDate& datum)
     return q.next();
 }
 
-QString Ogm(qint64 nummer)
-{
-    const QString tien = QString::number(nummer).rightJustified(10, QLatin1Char('0'));
-    const qint64 rest = tien.toLongLong() % 97;
-    return tien + QString::number(rest == 0 ? 97 : rest).rightJustified(2, QLatin1Char('0'));
-}
-
 // The identification's open document of the month, made when there is none.
 qint64 Document(TEmbeddedSession& session, const TRun& r, const QDate& datum, QHash<int, qint64>& gemaakt)
 {
@@ -218,7 +212,7 @@ qint64 Document(TEmbeddedSession& session, const TRun& r, const QDate& datum, QH
                   {S("MAAND"), datum.month()},
                   {S("NUMMER"), nummer},
                   {S("DATUM"), einde},
-                  {S("OGM"), Ogm(nummer)},
+                  {S("OGM"), Commdocument::Ogm(nummer)},
                   {S("IDEN"), r.Iden},
                   {S("NAAM"), naam},
                   {S("CODE"), code},

@@ -1,6 +1,7 @@
 #include "billing/Verzamelfacturatiejobs.h"
 
 #include "Embeddedserver.h"
+#include "billing/Commdocument.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Builtinjobs.h"
 #include "rtl/Literal.h"
@@ -71,15 +72,6 @@ TRun Run(const QVariant& jobData)
     if (!r.Werkdatum.isValid())
         r.Werkdatum = r.Datum;
     return r;
-}
-
-// The structured payment message of a number: ten digits and their check
-// number modulo 97 (97 for 0).
-QString Ogm(qint64 nummer)
-{
-    const QString tien = QString::number(nummer).rightJustified(10, QLatin1Char('0'));
-    const qint64 rest = tien.toLongLong() % 97;
-    return tien + QString::number(rest == 0 ? 97 : rest).rightJustified(2, QLatin1Char('0'));
 }
 
 // One identification of the run with its deliveries.
@@ -228,30 +220,12 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 
     qint64 nummer = r.Eerste;
     for (const TIden& iden : lijst) {
-        const qint64 document = session.NextGeneratorValue(S("GEN_COMMDOC"));
         QSqlQuery rek = session.Exec(S("SELECT CD_ACCOUNT_FK FROM COMMDOC WHERE CD_ID = :CD_ID"),
                                      {{S("CD_ID"), iden.Leveringen.first()}});
         const QVariant rekening = r.Rekening > 0 ? QVariant(r.Rekening) : (rek.next() ? rek.value(0) : QVariant());
-        session.Exec(S("INSERT INTO COMMDOC (CD_ID, CD_DETAILBOOK_FK, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_DATE, "
-                       "CD_DUEDATE, CD_SUMTOTAL, CD_OGM, CD_IDEN_FK, ID_ID, ID_NAME, ID_CODE, ID_FIRSTNAME, CD_TYPEIDEN, "
-                       "CD_ACCOUNT_FK, CD_STATUS, CD_DOMICIL, CD_CHANGEDBY, CD_CHANGEDON) "
-                       "SELECT :CD_ID, :DB_ID, :JAAR, :MAAND, :NUMMER, :DATUM, :VERVAL, 0, :OGM, :IDEN, :IDEN, :NAAM, "
-                       ":CODE, :VOORNAAM, :TYPEIDEN, :REKENING, '1', COALESCE(DB_DOMICIL, '-'), :QUMO_USER, :QUMO_NOW "
-                       "FROM DETAILBOEK WHERE DB_ID = :DB_ID"),
-                     {{S("CD_ID"), document},
-                      {S("DB_ID"), r.Doel},
-                      {S("JAAR"), r.Jaar},
-                      {S("MAAND"), r.Maand},
-                      {S("NUMMER"), nummer},
-                      {S("DATUM"), r.Datum},
-                      {S("VERVAL"), r.Vervaldatum},
-                      {S("OGM"), Ogm(nummer)},
-                      {S("IDEN"), iden.Id},
-                      {S("NAAM"), iden.Naam},
-                      {S("CODE"), iden.Code},
-                      {S("VOORNAAM"), iden.Voornaam},
-                      {S("TYPEIDEN"), r.TypeIden},
-                      {S("REKENING"), rekening}});
+        const qint64 document =
+            Commdocument::MaakDocument(session, {r.Doel, r.Jaar, r.Maand, nummer, r.Datum, r.Vervaldatum, iden.Id,
+                                                 iden.Naam, iden.Code, iden.Voornaam, r.TypeIden, rekening});
         int serial = 0;
         for (qint64 levering : iden.Leveringen) {
             QSqlQuery lijnen = session.Exec(S("SELECT CDD_ID FROM COMMDET WHERE CDD_COMMDOCUMENT_FK = :CD_ID%1 "

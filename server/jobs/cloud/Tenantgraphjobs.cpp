@@ -4,6 +4,7 @@
 #include "Graphtenantcall.h"
 #include "MSGraphMessage.h"
 #include "comn/Qumoutils.h"
+#include "jobs/Builtinjobs.h"
 #include "jobs/Tenantmailjobs.h"
 #include "net/Secrets.h"
 #include "rtl/Literal.h"
@@ -18,6 +19,8 @@
 #include <QVariantList>
 
 namespace {
+
+using Builtinjobs::PacketField;
 
 using namespace Tenantgraphjobs;
 
@@ -273,15 +276,6 @@ QVariant Param(const TParamValues& params, const char* name)
     return QVariant();
 }
 
-TPacketField Veld(const char* name, TFieldType type)
-{
-    TPacketField field;
-    field.Name = S(name);
-    field.DataType = type;
-    field.ReadOnly = true;
-    return field;
-}
-
 // Stores what a client hands over sealed; nothing of it is ever read back.
 TDataPacket BewaarGeheim(TEmbeddedSession& session, const TParamValues& params)
 {
@@ -309,7 +303,7 @@ TDataPacket BewaarGeheim(TEmbeddedSession& session, const TParamValues& params)
     else
         Qumoutils::RaiseServerError(S("Onbekende soort gegeven %d"), {soort});
     TDataPacket packet;
-    packet.Fields = {Veld("AAD_ID", TFieldType::ftInteger)};
+    packet.Fields = {PacketField("AAD_ID", TFieldType::ftInteger)};
     packet.Rows.append(QVariantList{tenant});
     return packet;
 }
@@ -319,10 +313,10 @@ TDataPacket BewaarGeheim(TEmbeddedSession& session, const TParamValues& params)
 TDataPacket TenantTokens(TEmbeddedSession& session, const TParamValues& params)
 {
     TDataPacket packet;
-    packet.Fields = {Veld("AAD_ID", TFieldType::ftInteger), Veld("AAD_HEEFTSECRET", TFieldType::ftInteger),
-                     Veld("AAD_HEEFTREFRESHTOKEN", TFieldType::ftInteger),
-                     Veld("AAD_ACCESSTOKENEXPIRESONUTC", TFieldType::ftDateTime),
-                     Veld("AAD_ACCTOKENCLIENTEXPIRESONUTC", TFieldType::ftDateTime)};
+    packet.Fields = {PacketField("AAD_ID", TFieldType::ftInteger), PacketField("AAD_HEEFTSECRET", TFieldType::ftInteger),
+                     PacketField("AAD_HEEFTREFRESHTOKEN", TFieldType::ftInteger),
+                     PacketField("AAD_ACCESSTOKENEXPIRESONUTC", TFieldType::ftDateTime),
+                     PacketField("AAD_ACCTOKENCLIENTEXPIRESONUTC", TFieldType::ftDateTime)};
     QSqlQuery q = session.Exec(S("SELECT AAD_ID, AAD_CLIENTSECRET, AAD_REFRESHTOKEN, AAD_ACCESSTOKENEXPIRESONUTC, "
                                  "AAD_ACCTOKENCLIENTEXPIRESONUTC FROM AZUREAD WHERE AAD_ID = :AAD_ID"),
                                {{S("AAD_ID"), Param(params, "AAD_ID").toInt()}});
@@ -349,14 +343,14 @@ void RegisterTenantgraphJobs(TEmbeddedServer& server)
     Tenantmailjobs::SetGraphSender(&ViaGraph, &MailViaGraph);
 
     TComputedProvider geheim;
-    geheim.Params = {Veld("AAD_ID", TFieldType::ftInteger), Veld("SOORT", TFieldType::ftInteger),
-                     Veld("WAARDE", TFieldType::ftMemo)};
+    geheim.Params = {PacketField("AAD_ID", TFieldType::ftInteger), PacketField("SOORT", TFieldType::ftInteger),
+                     PacketField("WAARDE", TFieldType::ftMemo)};
     geheim.Rows = &BewaarGeheim;
     geheim.RightsKey = S(RightsKey);
     geheim.Writes = true;
     server.RegisterComputedProvider(S(BewaarGeheimProvider), std::move(geheim));
     TComputedProvider tokens;
-    tokens.Params = {Veld("AAD_ID", TFieldType::ftInteger)};
+    tokens.Params = {PacketField("AAD_ID", TFieldType::ftInteger)};
     tokens.Rows = &TenantTokens;
     tokens.RightsKey = S(RightsKey);
     server.RegisterComputedProvider(S(TokensProvider), std::move(tokens));

@@ -135,21 +135,7 @@ void DumpVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobD
 {
     session.RequireRight(S(cDumpRights), urRead);
     const QVariantList data = jobData.toList();
-    bool ok = false;
-    const int djID = data.isEmpty() ? -1 : data.at(0).toInt(&ok);
-    if (!ok || djID <= 0)
-        RaiseBadJobData(JobDumpSchoolVerwerken);
-    QSqlQuery job = session.Exec(
-        S("SELECT DJ_INSTELLING_FK, IS_SCHOOL_FK, "
-          "(SELECT D.WCD_DETAILS FROM WEBSERVICECALLDETAIL D WHERE D.WCD_WEBSERVICECALL_FK = DJ_WEBSERVICECALL_FK "
-          " ORDER BY D.WCD_ID DESC LIMIT 1) "
-          "FROM DISCIMUSJOB JOIN INSTELLING ON IS_ID = DJ_INSTELLING_FK WHERE DJ_ID = :DJ_ID"),
-        {{S("DJ_ID"), djID}});
-    if (!job.next())
-        Qumoutils::RaiseServerError(S("De Discimus raadpleging %d bestaat niet."), {djID});
-    const int isID = job.value(0).toInt();
-    const int scID = job.value(1).toInt();
-    const QStringList lines = job.value(2).toString().split(QRegularExpression(S("\r?\n")), Qt::SkipEmptyParts);
+    const auto [isID, scID, lines] = LeesRaadpleging(session, data, JobDumpSchoolVerwerken);
     int llID = -1, iuID = -1;
     for (const QString& line : lines) {
         const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
@@ -300,6 +286,24 @@ TJobResult DumpUitvoeren(TEmbeddedSession& session, int jobID, const QVariant& j
 } // namespace
 
 namespace Discimusraadplegingjobs {
+
+TRaadpleging LeesRaadpleging(TEmbeddedSession& session, const QVariantList& data, int jobType)
+{
+    bool ok = false;
+    const int djID = data.isEmpty() ? -1 : data.at(0).toInt(&ok);
+    if (!ok || djID <= 0)
+        RaiseBadJobData(jobType);
+    QSqlQuery job = session.Exec(
+        S("SELECT DJ_INSTELLING_FK, IS_SCHOOL_FK, "
+          "(SELECT D.WCD_DETAILS FROM WEBSERVICECALLDETAIL D WHERE D.WCD_WEBSERVICECALL_FK = DJ_WEBSERVICECALL_FK "
+          " ORDER BY D.WCD_ID DESC LIMIT 1) "
+          "FROM DISCIMUSJOB JOIN INSTELLING ON IS_ID = DJ_INSTELLING_FK WHERE DJ_ID = :DJ_ID"),
+        {{S("DJ_ID"), djID}});
+    if (!job.next())
+        Qumoutils::RaiseServerError(S("De Discimus raadpleging %d bestaat niet."), {djID});
+    return {job.value(0).toInt(), job.value(1).toInt(),
+            job.value(2).toString().split(QRegularExpression(S("\r?\n")), Qt::SkipEmptyParts)};
+}
 
 void RegisterDiscimusraadplegingJobs(TEmbeddedServer& server)
 {

@@ -29,7 +29,11 @@
 
 #include "serverjobs_export.h"
 
+#include <QStringList>
+#include <QVariantList>
+
 class TEmbeddedServer;
+class TEmbeddedSession;
 
 namespace Discimusraadplegingjobs {
 
@@ -37,5 +41,17 @@ inline constexpr int JobRaadplegingAanmaken = 342;
 inline constexpr int JobDumpSchoolVerwerken = 345;
 
 SERVERJOBS_EXPORT void RegisterDiscimusraadplegingJobs(TEmbeddedServer& server);
+
+// A stored consultation (DISCIMUSJOB) as the jobs that work on its answer
+// read it: its institution, that one's school and the lines of the last
+// answer. The id is the job data's first value; one that is missing or not
+// above 0 is bad data of `jobType`, one that does not exist an error.
+struct TRaadpleging
+{
+    int Instelling = 0;
+    int School = 0;
+    QStringList Lijnen;
+};
+SERVERJOBS_EXPORT TRaadpleging LeesRaadpleging(TEmbeddedSession& session, const QVariantList& data, int jobType);
 
 } // namespace Discimusraadplegingjobs

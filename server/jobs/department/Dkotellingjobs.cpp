@@ -5,6 +5,7 @@
 #include "Builtinjobs.h"
 #include "Dbzerozull.h"
 #include "Embeddedserver.h"
+#include "department/Zendinglijnen.h"
 #include "department/Zendingrij.h"
 #include "Zerozuleerlingentelling.h"
 #include "Zerozuzending.h"
@@ -12,12 +13,9 @@
 #include "rtl/Literal.h"
 #include "types/Admtypes.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QSqlQuery>
 #include <QVariantList>
-
-#include <array>
 
 namespace {
 
@@ -175,35 +173,8 @@ TJobResult Aanmaken(TEmbeddedSession& session, int, const QVariant& jobData)
     }
     TZendingLijn::Create<TBerichtEinde>(&zending, bericht);
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    zending.SaveToStream(buffer);
-    const QStringList lijnen = QString::fromLatin1(buffer.data()).split(S("\r\n"), Qt::SkipEmptyParts);
-    QList<std::array<int, 3>> privates;
-    if (TZendingLijn* kop = zending.HeaderLine())
-        privates.append({kop->Private1(), kop->Private2(), kop->Private3()});
-    for (int b = 0; b < zending.GetBerichtCount(); ++b)
-        for (int i = 0; i < zending.GetBericht(b)->GetLineCount(); ++i) {
-            const TZendingLijn* lijn = zending.GetBericht(b)->GetLine(i);
-            privates.append({lijn->Private1(), lijn->Private2(), lijn->Private3()});
-        }
-    while (privates.size() > lijnen.size())
-        privates.removeFirst();
-
-    session.Exec(S("DELETE FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = :DC_ID"), {{S("DC_ID"), docID}});
-    for (int i = 0; i < lijnen.size(); ++i) {
-        const std::array<int, 3> ids = i < privates.size() ? privates.at(i) : std::array<int, 3>{0, 0, 0};
-        session.Exec(S("INSERT INTO ZEROZUZENDINGLIJN (EZ_ID, EZ_DOCUMENT_FK, EZ_LIJN, EZ_VOLGNUMMER, EZ_PRIVATE1, "
-                       "EZ_PRIVATE2, EZ_PRIVATE3, EZ_VERANDERDDOOR, EZ_VERANDERDOP) VALUES (:EZ_ID, :DC_ID, :LIJN, "
-                       ":NR, :P1, :P2, :P3, :QUMO_USER, :QUMO_NOW)"),
-                     {{S("EZ_ID"), session.NextGeneratorValue(S("GEN_ZEROZUZENDINGLIJN"))},
-                      {S("DC_ID"), docID},
-                      {S("LIJN"), lijnen.at(i)},
-                      {S("NR"), i},
-                      {S("P1"), ids[0] > 0 ? QVariant(ids[0]) : QVariant()},
-                      {S("P2"), ids[1] > 0 ? QVariant(ids[1]) : QVariant()},
-                      {S("P3"), ids[2] > 0 ? QVariant(ids[2]) : QVariant()}});
-    }
+    const QStringList lijnen = Zendinglijnen::Lijnen(zending);
+    Zendinglijnen::Bewaar(session, docID, lijnen, Zendinglijnen::Privates(zending, lijnen.size()));
     session.Exec(S("DELETE FROM INSTELLINGDOCUMENT WHERE DC_ID = :DC_ID"), {{S("DC_ID"), docID}});
     session.Exec(S("INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_TYPE_FKP, DC_OMSCHRIJVING, "
                    "DC_MAGBEWERKT, DC_REFERENTIE, DC_VERZONDEN, DC_VERANDERDDOOR, DC_VERANDERDOP) VALUES (:DC_ID, "

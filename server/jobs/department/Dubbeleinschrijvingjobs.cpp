@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "department/Discimusraadplegingjobs.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
 
@@ -10,7 +11,6 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -42,21 +42,8 @@ void DubbelVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jo
 {
     RequireReadRight(session);
     const QVariantList data = jobData.toList();
-    bool ok = false;
-    const int djID = data.isEmpty() ? -1 : data.at(0).toInt(&ok);
-    if (!ok || djID <= 0)
-        RaiseBadJobData(JobDubbeleInschrijvingenTonen);
-    QSqlQuery job = session.Exec(
-        S("SELECT DJ_INSTELLING_FK, IS_SCHOOL_FK, "
-          "(SELECT D.WCD_DETAILS FROM WEBSERVICECALLDETAIL D WHERE D.WCD_WEBSERVICECALL_FK = DJ_WEBSERVICECALL_FK "
-          " ORDER BY D.WCD_ID DESC LIMIT 1) "
-          "FROM DISCIMUSJOB JOIN INSTELLING ON IS_ID = DJ_INSTELLING_FK WHERE DJ_ID = :DJ_ID"),
-        {{S("DJ_ID"), djID}});
-    if (!job.next())
-        Qumoutils::RaiseServerError(S("De Discimus raadpleging %d bestaat niet."), {djID});
-    const int isID = job.value(0).toInt();
-    const int scID = job.value(1).toInt();
-    const QStringList lines = job.value(2).toString().split(QRegularExpression(S("\r?\n")), Qt::SkipEmptyParts);
+    const auto [isID, scID, lines] =
+        Discimusraadplegingjobs::LeesRaadpleging(session, data, JobDubbeleInschrijvingenTonen);
     for (const QString& line : lines) {
         const QJsonObject o = QJsonDocument::fromJson(line.trimmed().toUtf8()).object();
         if (o.isEmpty())

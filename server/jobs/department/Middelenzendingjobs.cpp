@@ -5,9 +5,9 @@
 #include "Middelen.h"
 #include "Zerozuzending.h"
 #include "comn/Qumoutils.h"
+#include "department/Zendinglijnen.h"
 #include "rtl/Literal.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QDateTime>
 #include <QSqlQuery>
@@ -106,11 +106,7 @@ TJobResult MaakZending(TEmbeddedSession& session, int, const QVariant& jobData)
     }
     TZendingLijn::Create<TBerichtEinde>(&zending, bericht);
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    zending.SaveToStream(buffer);
-    const QStringList lijnen =
-        QString::fromLatin1(buffer.data()).split(S("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lijnen = Zendinglijnen::Lijnen(zending);
 
     session.Exec(S("DELETE FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = :DC_ID"), {{S("DC_ID"), docID}});
     int volgnummer = 0;

@@ -2,6 +2,7 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "department/Zendinglijnen.h"
 #include "department/Zendingrij.h"
 #include "Zerozurl.h"
 #include "Zerozurldetail.h"
@@ -11,13 +12,13 @@
 #include "rtl/Literal.h"
 #include "types/Admtypes.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariantList>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -328,33 +329,15 @@ void Aanmaken(TEmbeddedSession& session, int jobID, const TZendingData& data)
             RLBericht(session, zending, rlID);
     }
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    zending.SaveToStream(buffer);
-    const QStringList lijnen = QString::fromLatin1(buffer.data()).split(S("\r\n"), Qt::SkipEmptyParts);
-    QList<std::pair<int, int>> privates;
-    privates.append({0, 0});
+    const QStringList lijnen = Zendinglijnen::Lijnen(zending);
+    // The header line is about no record.
+    QList<std::array<int, 3>> privates{{0, 0, 0}};
     for (int b = 0; b < zending.GetBerichtCount(); ++b)
         for (int i = 0; i < zending.GetBericht(b)->GetLineCount(); ++i) {
             const TZendingLijn* lijn = zending.GetBericht(b)->GetLine(i);
-            privates.append({lijn->Private1(), lijn->Private2()});
+            privates.append({lijn->Private1(), lijn->Private2(), 0});
         }
-
-    session.Exec(S("DELETE FROM ZEROZUZENDINGLIJN WHERE EZ_DOCUMENT_FK = :DC_ID"),
-                 {{S("DC_ID"), data.DocID}});
-    for (int i = 0; i < lijnen.size(); ++i) {
-        const auto ids = i < privates.size() ? privates.at(i) : std::pair<int, int>{0, 0};
-        session.Exec(
-            S("INSERT INTO ZEROZUZENDINGLIJN (EZ_ID, EZ_DOCUMENT_FK, EZ_LIJN, EZ_VOLGNUMMER, EZ_PRIVATE1, "
-              "EZ_PRIVATE2, EZ_PRIVATE3, EZ_VERANDERDDOOR, EZ_VERANDERDOP) VALUES (:EZ_ID, :DC_ID, :LIJN, "
-              ":NR, :P1, :P2, NULL, :QUMO_USER, :QUMO_NOW)"),
-            {{S("EZ_ID"), session.NextGeneratorValue(S("GEN_ZEROZUZENDINGLIJN"))},
-             {S("DC_ID"), data.DocID},
-             {S("LIJN"), lijnen.at(i)},
-             {S("NR"), i},
-             {S("P1"), ids.first ? QVariant(ids.first) : QVariant()},
-             {S("P2"), ids.second ? QVariant(ids.second) : QVariant()}});
-    }
+    Zendinglijnen::Bewaar(session, data.DocID, lijnen, privates);
     session.Exec(S("DELETE FROM INSTELLINGDOCUMENT WHERE DC_ID = :DC_ID AND DC_RL_FK IS NULL"),
                  {{S("DC_ID"), data.DocID}});
     session.Exec(

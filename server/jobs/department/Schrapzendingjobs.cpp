@@ -4,9 +4,9 @@
 #include "Embeddedserver.h"
 #include "Zerozuzending.h"
 #include "comn/Qumoutils.h"
+#include "department/Zendinglijnen.h"
 #include "rtl/Literal.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -152,10 +152,7 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
     TZerozuZending zending;
     zending.SetInstellingsNummer(ok ? instellingsNummer : -1);
     zending.SetReferentieNummer(g.Referentie);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    zending.SaveToStream(buffer);
-    QStringList lijnen = QString::fromLatin1(buffer.data()).split(S("\r\n"), Qt::SkipEmptyParts);
+    QStringList lijnen = Zendinglijnen::Lijnen(zending);
     QList<std::pair<QVariant, QVariant>> privates(lijnen.size());
     int volgnummer = 0;
     for (const TMelding& m : std::as_const(meldingen)) {

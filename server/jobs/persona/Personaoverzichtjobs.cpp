@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "persona/PersonaJobdata.h"
+#include "persona/Personaverzendjobs.h"
 #include "rtl/Literal.h"
 
 #include <QSqlQuery>
@@ -15,6 +16,7 @@ using Qumoutils::RaiseServerError;
 namespace {
 
 using namespace Personaoverzichtjobs;
+using Personaverzendjobs::UnitCondition;
 
 constexpr std::array<const char*, 4> cOverzichtSchermen{
     "TPersonaOverzichtMeldingenPerISForm", "TPersonaOverzichtMeldingenPerIGForm",
@@ -26,24 +28,6 @@ void RequireOverzichtRecht(TEmbeddedSession& session, int right)
         if (session.UserRights(S(scherm)) & right)
             return;
     RaiseServerError(QStringLiteral("Onvoldoende rechten op het overzicht van de Persona meldingen."));
-}
-
-QString UnitCondition(TMeldingenVan level)
-{
-    switch (level) {
-    case TMeldingenVan::mvInstelling:
-        return S("PEM_INSTELLING_FK = :AID");
-    case TMeldingenVan::mvInstellingGroep:
-        return S("PEM_INSTELLING_FK IN (SELECT IGD_INSTELLING_FK FROM INSTELLINGGROEPDET "
-                 "WHERE IGD_INSTELLINGGROEP_FK = :AID)");
-    case TMeldingenVan::mvScholenGemeenschap:
-        return S("PEM_INSTELLING_FK IN (SELECT IS_ID FROM INSTELLING JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK "
-                 "WHERE SC_SCHOLENGEMEENSCHAP_FK = :AID)");
-    case TMeldingenVan::mvInrichtendeMacht:
-        return S("PEM_INSTELLING_FK IN (SELECT IS_ID FROM INSTELLING JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK "
-                 "WHERE SC_INRICHTENDEMACHT_FK = :AID)");
-    }
-    return S("1 = 0");
 }
 
 // A "van" date as the first moment of its day, a "tot" date as the first

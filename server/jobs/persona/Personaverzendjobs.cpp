@@ -56,25 +56,6 @@ void RequireVerzendRecht(TEmbeddedSession& session)
     RaiseServerError(QStringLiteral("Onvoldoende rechten om Persona meldingen te verzenden."));
 }
 
-// The condition on PEM_INSTELLING_FK for the unit of the request.
-QString UnitCondition(TMeldingenVan level)
-{
-    switch (level) {
-    case TMeldingenVan::mvInstelling:
-        return S("PEM_INSTELLING_FK = :AID");
-    case TMeldingenVan::mvInstellingGroep:
-        return S("PEM_INSTELLING_FK IN (SELECT IGD_INSTELLING_FK FROM INSTELLINGGROEPDET "
-                 "WHERE IGD_INSTELLINGGROEP_FK = :AID)");
-    case TMeldingenVan::mvScholenGemeenschap:
-        return S("PEM_INSTELLING_FK IN (SELECT IS_ID FROM INSTELLING JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK "
-                 "WHERE SC_SCHOLENGEMEENSCHAP_FK = :AID)");
-    case TMeldingenVan::mvInrichtendeMacht:
-        return S("PEM_INSTELLING_FK IN (SELECT IS_ID FROM INSTELLING JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK "
-                 "WHERE SC_INRICHTENDEMACHT_FK = :AID)");
-    }
-    return S("1 = 0");
-}
-
 void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     RequireVerzendRecht(session);
@@ -540,6 +521,24 @@ void PrepareRL10InGroep(TEmbeddedSession& session, int jobID, const QVariant& jo
 } // namespace
 
 namespace Personaverzendjobs {
+
+QString UnitCondition(TMeldingenVan level)
+{
+    switch (level) {
+    case TMeldingenVan::mvInstelling:
+        return S("PEM_INSTELLING_FK = :AID");
+    case TMeldingenVan::mvInstellingGroep:
+        return S("PEM_INSTELLING_FK IN (SELECT IGD_INSTELLING_FK FROM INSTELLINGGROEPDET "
+                 "WHERE IGD_INSTELLINGGROEP_FK = :AID)");
+    case TMeldingenVan::mvScholenGemeenschap:
+        return S("PEM_INSTELLING_FK IN (SELECT IS_ID FROM INSTELLING JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK "
+                 "WHERE SC_SCHOLENGEMEENSCHAP_FK = :AID)");
+    case TMeldingenVan::mvInrichtendeMacht:
+        return S("PEM_INSTELLING_FK IN (SELECT IS_ID FROM INSTELLING JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK "
+                 "WHERE SC_INRICHTENDEMACHT_FK = :AID)");
+    }
+    return S("1 = 0");
+}
 
 void RegisterPersonaVerzendJobs(TEmbeddedServer& server)
 {

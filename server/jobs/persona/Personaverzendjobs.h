@@ -65,7 +65,10 @@
 
 #include "serverjobs_export.h"
 
+#include <QString>
+
 class TEmbeddedServer;
+enum class TMeldingenVan : quint8;
 
 namespace Personaverzendjobs {
 
@@ -76,5 +79,9 @@ inline constexpr int PlageIDType = 8;
 inline constexpr int FietsLeaseIDType = 12;
 
 SERVERJOBS_EXPORT void RegisterPersonaVerzendJobs(TEmbeddedServer& server);
+
+// The condition on PEM_INSTELLING_FK for the unit a request asks the
+// notifications of, its id bound as :AID.
+SERVERJOBS_EXPORT QString UnitCondition(TMeldingenVan level);
 
 } // namespace Personaverzendjobs

@@ -45,16 +45,7 @@ TJobResult ExecuteKlassikaal(TEmbeddedSession& session, int jobID, const QVarian
     const QDate datum = DateOf(data.at(1));
     if (!datum.isValid())
         Weiger(S("Serverjob %1: geen geldige datum").arg(JobKlassikaalWijzigen));
-    const QString tabel = Klassikaalvelden::TabelNaam(data.at(2).toString());
-    if (tabel.isEmpty())
-        Weiger(S("Tabel \"%1\" kan niet klassikaal gewijzigd worden").arg(data.at(2).toString()));
-    const QString veld = data.at(3).toString().trimmed().toUpper();
-    static const QRegularExpression naam(S("^[A-Z][A-Z0-9_]*$"));
-    if (!naam.match(veld).hasMatch())
-        Weiger(S("Veld \"%1\" kan niet klassikaal gewijzigd worden").arg(data.at(3).toString()));
-    const int keuze = data.at(5).isNull() ? 0 : data.at(5).toInt();
-    if (keuze < 0 || keuze > 2)
-        Weiger(S("Ongeldige keuze van de aan te passen records: %1").arg(keuze));
+    const auto [tabel, veld, keuze] = LeesDoelveld(data, Klassikaalvelden::TabelNaam(data.at(2).toString()));
 
     QString zet;
     QString voorwaarde;
@@ -114,6 +105,20 @@ TJobResult ExecuteKlassikaal(TEmbeddedSession& session, int jobID, const QVarian
 } // namespace
 
 namespace Klassikaaljobs {
+
+TDoelveld LeesDoelveld(const QVariantList& data, const QString& tabel)
+{
+    if (tabel.isEmpty())
+        Weiger(S("Tabel \"%1\" kan niet klassikaal gewijzigd worden").arg(data.at(2).toString()));
+    const QString veld = data.at(3).toString().trimmed().toUpper();
+    static const QRegularExpression naam(S("^[A-Z][A-Z0-9_]*$"));
+    if (!naam.match(veld).hasMatch())
+        Weiger(S("Veld \"%1\" kan niet klassikaal gewijzigd worden").arg(data.at(3).toString()));
+    const int keuze = data.at(5).isNull() ? 0 : data.at(5).toInt();
+    if (keuze < 0 || keuze > 2)
+        Weiger(S("Ongeldige keuze van de aan te passen records: %1").arg(keuze));
+    return {tabel, veld, keuze};
+}
 
 TVeldSoort LeesVeldSoort(TEmbeddedSession& session, const QString& table, const QString& field)
 {

@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 class TEmbeddedServer;
 class TEmbeddedSession;
@@ -41,6 +42,17 @@ struct TVeldSoort
     int Contents = -1;    // its kind of contents ('C'), -1 when none
 };
 SERVERJOBS_EXPORT TVeldSoort LeesVeldSoort(TEmbeddedSession& session, const QString& table, const QString& field);
+
+// The table, field (data 3) and record choice (data 5: 0 to 2, null 0) of a
+// class-wide change; `tabel` is the table data 2 names, empty when it may
+// not be changed. Raises the refusal of each one that is not allowed.
+struct TDoelveld
+{
+    QString Tabel;
+    QString Veld;
+    int Keuze = 0;
+};
+SERVERJOBS_EXPORT TDoelveld LeesDoelveld(const QVariantList& data, const QString& tabel);
 
 // The value bound as the field's kind: ids and integers as integers, texts,
 // dates, decimals; null stays null. Raises "Ongeldige waarde ..." for a

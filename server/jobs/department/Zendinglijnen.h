@@ -1,0 +1,30 @@
+#pragma once
+// A department shipment made by a job, kept as the document's lines
+// (ZEROZUZENDINGLIJN): the text of each line and the ids of the records it
+// was written for.
+
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+
+class TEmbeddedSession;
+class TZerozuZending;
+
+namespace Zendinglijnen {
+
+// The shipment's lines as its file holds them.
+QStringList Lijnen(TZerozuZending& zending);
+
+// The ids (Private1 to 3) of the header line, when there is one, and of
+// every line of the messages, in line order; the first ones are dropped
+// where there are more than `lijnen`.
+QList<std::array<int, 3>> Privates(TZerozuZending& zending, qsizetype lijnen);
+
+// Replaces the document's lines, numbered from 0; line i carries the ids
+// privates[i] (none past the end), an id 0 as null.
+void Bewaar(TEmbeddedSession& session, const QVariant& docID, const QStringList& lijnen,
+            const QList<std::array<int, 3>>& privates);
+
+} // namespace Zendinglijnen
