@@ -97,14 +97,7 @@ TConsultatieSnedeForm::TConsultatieSnedeForm(bool perVak, QWidget* parent)
         });
     });
 
-    auto* keuze = new QFormLayout;
-    auto* klas = new QHBoxLayout;
-    klas->addWidget(LEKlas);
-    klas->addWidget(LKlas, 1);
-    klas->addWidget(Basescreens::ActionButton(this, AFetch, S("BFetch")));
-    auto* klasLabel = new QLabel(S("&Klas"), this);
-    klasLabel->setBuddy(LEKlas->Editor());
-    keuze->addRow(klasLabel, klas);
+    QFormLayout* keuze = KeuzeMetKlas();
     auto* keuzeLabel = new QLabel(perVak ? S("V&ak") : S("&Periode"), this);
     keuzeLabel->setBuddy(CBKeuze);
     keuze->addRow(keuzeLabel, CBKeuze);

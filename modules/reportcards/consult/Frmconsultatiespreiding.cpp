@@ -94,14 +94,7 @@ TConsultatieSpreidingForm::TConsultatieSpreidingForm(QWidget* parent)
     CBPeriode->setEnabled(false);
     connect(CBPeriode, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { PeriodeChanged(); }); });
 
-    auto* keuze = new QFormLayout;
-    auto* klas = new QHBoxLayout;
-    klas->addWidget(LEKlas);
-    klas->addWidget(LKlas, 1);
-    klas->addWidget(Basescreens::ActionButton(this, AFetch, S("BFetch")));
-    auto* klasLabel = new QLabel(S("&Klas"), this);
-    klasLabel->setBuddy(LEKlas->Editor());
-    keuze->addRow(klasLabel, klas);
+    QFormLayout* keuze = KeuzeMetKlas();
     auto* periodeLabel = new QLabel(S("&Periode"), this);
     periodeLabel->setBuddy(CBPeriode);
     keuze->addRow(periodeLabel, CBPeriode);

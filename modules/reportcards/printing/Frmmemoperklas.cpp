@@ -1,6 +1,7 @@
 #include "printing/Frmmemoperklas.h"
 
 #include "consult/Frarekenblad.h"
+#include "consult/Klasvolger.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -51,7 +52,9 @@ int IDOf(TDataSet& d, const char* veld)
 
 } // namespace
 
-TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent) : TQumoDBForm(parent), FRekenblad(std::make_unique<TGUIRekenblad>())
+TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
+    : TQumoDBForm(parent), FRekenblad(std::make_unique<TGUIRekenblad>()),
+      FKlassen(std::make_unique<TDataSourceWatch>())
 {
     SetCaption(S("Rapport Memo ingave per klas"));
     SetTabCaption(S("Ingave rapport opmerking"));
@@ -208,13 +211,11 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent) : TQumoDBForm(parent), FReke
     UpdateActions();
 }
 
-// Owns: its free notification on the class list of the screen it follows.
+// Owns: the spreadsheet frame it set up, which it takes down itself.
 TMemoPerKlasForm::~TMemoPerKlasForm()
 {
     // Nothing of the screen answers while its own parts go.
     SilenceData();
-    if (FKlassen)
-        FKlassen->RemoveFreeNotification(FKlassenVrij);
     FRRekenBlad->DoneFrame();
 }
 
@@ -249,17 +250,8 @@ void TMemoPerKlasForm::UpdateActions()
 void TMemoPerKlasForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (FKlassen)
-        FKlassen->RemoveFreeNotification(FKlassenVrij);
-    FKlassen = master ? FindDataSourceWithField(master, S("KL_ID")) : nullptr;
-    if (FKlassen) {
-        FKlassenVrij = FKlassen->AddFreeNotification([this](TDataSource&) {
-            FKlassen = nullptr;
-            LEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
-        });
-        if (FKlassen->DataSet())
-            LEKlas->SetLookupDataSet(FKlassen->DataSet(), S("KL_ID"), S("KL_CODE"));
-    }
+    Klasvolger::VolgKlassen(*FKlassen, master ? FindDataSourceWithField(master, S("KL_ID")) : nullptr, *LEKlas,
+                            CDSKlassen);
     if (!master)
         return;
     FDSInstelling = FindDataSourceWithField(master, S("IS_ID"));
@@ -278,7 +270,7 @@ void TMemoPerKlasForm::showEvent(QShowEvent* event)
             if (FISID <= 0 && FDSInstelling && FDSInstelling->DataSet() && FDSInstelling->DataSet()->Active())
                 FISID = FDSInstelling->DataSet()->FieldByName(S("IS_ID"))->AsInteger();
         }
-        if (!FKlassen && !CDSKlassen->Active()) {
+        if (!FKlassen->Source() && !CDSKlassen->Active()) {
             CDSKlassen->ParamByName(S("IS_ID"))->SetValue(FISID);
             CDSKlassen->ParamByName(S("SJ_ID"))->SetValue(Adminprefs::WerkJaarID());
             CDSKlassen->Open();
@@ -317,7 +309,7 @@ void TMemoPerKlasForm::InstellingChanged()
     if (id == FISID)
         return;
     FISID = id;
-    if (!FKlassen && CDSKlassen->ParamByName(S("IS_ID"))->AsInteger() != FISID) {
+    if (!FKlassen->Source() && CDSKlassen->ParamByName(S("IS_ID"))->AsInteger() != FISID) {
         CDSKlassen->Close();
         CDSKlassen->ParamByName(S("IS_ID"))->SetValue(FISID);
         CDSKlassen->Open();
