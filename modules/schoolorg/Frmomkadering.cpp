@@ -25,6 +25,8 @@
 
 namespace {
 
+using Schoolorgutils::Keuze;
+
 constexpr auto cUrenPakketProvider = "DSPInstellingUrenPakket";
 constexpr auto cSchooljaarProvider = "DSPSelectSJ";
 constexpr auto cSchoolProvider = "DSPSelectSchool";
@@ -60,17 +62,6 @@ QLabel* Label(QWidget* parent, const char* text, QWidget* buddy)
     if (buddy)
         label->setBuddy(buddy);
     return label;
-}
-
-TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
-                       TDataSource* source, const char* field)
-{
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(name));
-    edit->SetLookupDataSet(lijst, S(id), S(tekst));
-    if (source)
-        edit->Bind(source, S(field));
-    return edit;
 }
 
 TQumoDBEdit* Edit(QWidget* parent, const char* name, TDataSource* source, const char* field)

@@ -32,6 +32,8 @@
 
 namespace {
 
+using Schoolorgutils::Keuze;
+
 constexpr auto cParmProvider = "ParmDropDown";
 constexpr int cJobVakkenUitVakkenGroep = 121;
 constexpr auto cGroep014906 = "014906";
@@ -41,17 +43,6 @@ constexpr qint64 cLeerjaar188 = 188;
 constexpr int cUitstelDeliberatie = 1 << 20;
 constexpr int cVlagGetuigschrift = 0;
 constexpr int cVlagUitstel = 1;
-
-TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
-                       TDataSource* source, const char* field)
-{
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(name));
-    edit->SetLookupDataSet(lijst, S(id), S(tekst));
-    if (source)
-        edit->Bind(source, S(field));
-    return edit;
-}
 
 bool Bezig(TDataSet* dataSet)
 {

@@ -1,5 +1,6 @@
 #include "Dlgagendajobs.h"
 
+#include "Modaleknoppen.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
@@ -49,11 +50,7 @@ TAgendaSchedulerDialog::TAgendaSchedulerDialog(QWidget* parent) : TQumoScheduled
     form->addRow(S("Aantal records per run"), FSEAantal);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    QPushButton* ok = nullptr;
-    QPushButton* annuleren = nullptr;
-    Basescreens::AddOkAnnuleren(this, layout, ok, annuleren);
-    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    Modaleknoppen::AddOkAnnuleren(*this, layout);
 
     OnCanUseDefault = [](TQumoScheduledJobForm&) { return true; };
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) {
