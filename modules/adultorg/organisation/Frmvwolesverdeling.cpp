@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dlgvwolesverdeling.h"
 #include "Pickerbasis.h"
+#include "Sluitvraag.h"
 #include "Vwoinstellingkeuze.h"
 #include "Vwolesverdeling.h"
 #include "comn/Idlist.h"
@@ -578,14 +579,7 @@ TCloseQueryResult TVWOLesverdelingForm::CloseQuery()
 {
     if (!HeeftWijzigingen())
         return TCloseQueryResult::cqDiscard;
-    switch (Qumodlg::MessageDlg(S(SluitenVraag), mtWarning, mbYesNoCancel)) {
-    case mrYes:
-        return TCloseQueryResult::cqSave;
-    case mrNo:
-        return TCloseQueryResult::cqDiscard;
-    default:
-        return TCloseQueryResult::cqCancel;
-    }
+    return Sluitvraag::Vraag(S(SluitenVraag), mtWarning);
 }
 
 void TVWOLesverdelingForm::SaveChanges()

@@ -113,17 +113,7 @@ void TPuntenModelAanKlasForm::DoSetMasterBrowser(TDataSource* master)
 
 void TPuntenModelAanKlasForm::KlassenBeforeOpen()
 {
-    // The school year's id is looked up again only when the work year
-    // changed since.
-    const QString werkJaar = Adminprefs::WerkJaarAsString();
-    if (werkJaar != FWerkJaar || FSchooljaarID < 0) {
-        const int id = Adminprefs::WerkJaarID();
-        if (id < 0)
-            Qumoutils::RaiseClientError(S("Kon de id van schooljaar %s niet bepalen"), {werkJaar});
-        FWerkJaar = werkJaar;
-        FSchooljaarID = id;
-    }
-    FKlassen->ParamByName(S("SJ_ID"))->SetValue(FSchooljaarID);
+    FKlassen->ParamByName(S("SJ_ID"))->SetValue(FSchooljaar.ID());
 }
 
 void TPuntenModelAanKlasForm::BOverdrachtClick()

@@ -1,6 +1,7 @@
 #include "models/Frmrapportperiodedata.h"
 
 #include "Adminprefs.h"
+#include "Sluitvraag.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -319,13 +320,9 @@ TCloseQueryResult TRapportPeriodeDataForm::CloseQuery()
     if (!HasUnappliedChanges())
         return TCloseQueryResult::cqDiscard;
     FVragen = true;
-    const TModalResult antwoord = Qumodlg::MessageDlg(NietVerwerkt(), mtWarning, {mbYes, mbNo, mbCancel});
+    const TCloseQueryResult antwoord = Sluitvraag::Vraag(NietVerwerkt(), mtWarning);
     FVragen = false;
-    if (antwoord == mrYes)
-        return TCloseQueryResult::cqSave;
-    if (antwoord == mrNo)
-        return TCloseQueryResult::cqDiscard;
-    return TCloseQueryResult::cqCancel;
+    return antwoord;
 }
 
 void TRapportPeriodeDataForm::SaveChanges()

@@ -153,16 +153,7 @@ QString TLesEenheidForm::MasterTekst(const char* field) const
 
 void TLesEenheidForm::VoorOpenen()
 {
-    const QString jaar = Adminprefs::WerkJaarAsString();
-    if (jaar != FLastSchooljaar || FSchooljaarId == -1) {
-        FLastSchooljaar = jaar;
-        FSchooljaarId = Adminprefs::WerkJaarID();
-        if (FSchooljaarId < 0) {
-            FSchooljaarId = -1;
-            Qumoutils::RaiseClientError(S("Kon de id van schooljaar %s niet bepalen"), {jaar});
-        }
-    }
-    CDSLesEenheden->ParamByName(S("SJ_ID"))->SetValue(FSchooljaarId);
+    CDSLesEenheden->ParamByName(S("SJ_ID"))->SetValue(FSchooljaar.ID());
 }
 
 void TLesEenheidForm::UpdateActions()
@@ -192,7 +183,7 @@ void TLesEenheidForm::NaarDiddit()
 void TLesEenheidForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("IS_ID=%1").arg(CDSLesEenheden->ParamByName(S("IS_ID"))->AsInteger())
-           << S("SJ_ID=%1").arg(FSchooljaarId);
+           << S("SJ_ID=%1").arg(FSchooljaar.Laatste());
     if (CDSLesEenheden->Active() && !CDSLesEenheden->IsEmpty())
         params << S("LE_ID=%1").arg(CDSLesEenheden->FieldByName(S("LE_ID"))->AsInteger());
     TQumoDBForm::DoOnGetPrintParams(params);
