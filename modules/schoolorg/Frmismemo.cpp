@@ -71,9 +71,7 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(CDSInstellingMemo, S("IS_ID"));
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBMemo"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBMemo"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GMemo", DSInstellingMemo);
 
     PCMemo = new QTabWidget(this);

@@ -178,9 +178,7 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
     };
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBMiddelen"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBMiddelen"));
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QHBoxLayout(kop);

@@ -92,9 +92,7 @@ TISPersonaConfiguratieForm::TISPersonaConfiguratieForm(QWidget* parent) : TQumoD
     SetMainDataSource(FDSPersonaSettings);
     SetMasterKey(FCDSPersonaSettings, S("IS_ID"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBPersona"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBPersona"));
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QHBoxLayout(kop);

@@ -99,9 +99,7 @@ TKGFicheForm::TKGFicheForm(QWidget* parent, const QString& providerName)
     };
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBKlasgroep"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBKlasgroep"));
     BDiddit = new QPushButton(S("Naar Diddit sturen"), this);
     BDiddit->setObjectName(S("BDiddit"));
     BDiddit->setEnabled(false);

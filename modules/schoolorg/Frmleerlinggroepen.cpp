@@ -60,9 +60,7 @@ TLeerlingGroepenForm::TLeerlingGroepenForm(QWidget* parent) : TQumoDBForm(parent
     AddReportDef(S("Overzicht groepen"), S("leerlinggroepenoverzicht.arf"), true);
     AddReportDef(S("Leerlingen in groep"), S("leerlinggroepleerlingen.arf"));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLeerlingGroepen"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLeerlingGroepen"));
     auto* refresh = new QToolButton(tools);
     refresh->setObjectName(S("BRefreshLabels"));
     refresh->setIcon(Basescreens::AdminIcon(abmRefreshCaption));

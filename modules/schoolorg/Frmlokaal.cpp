@@ -93,9 +93,7 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
     };
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLokaal"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLokaal"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GLokaal", DSLokaal);
     PCLokaal = new QTabWidget(this);
     PCLokaal->setObjectName(S("PCLokaal"));

@@ -141,9 +141,7 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Lijst Lokalen per Vestigingsplaats"), S("OVPLK.arf"));
 
     // --- controls
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVP"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBVP"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GVP", DSVPFiche);
     PCVP = new QTabWidget(this);
     PCVP->setObjectName(S("PCVP"));

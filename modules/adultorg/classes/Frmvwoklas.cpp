@@ -292,9 +292,7 @@ void TVWOKlasForm::BuildControls()
     layout->addWidget(FTop);
     FTop->setVisible(!FFiche);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBKlas"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBKlas"));
     layout->addWidget(tools);
     BuildActies();
     auto* rooster = new QToolButton(tools);

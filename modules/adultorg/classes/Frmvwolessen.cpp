@@ -267,9 +267,7 @@ void TVWOLessenForm::OpenLesgevers()
 void TVWOLessenForm::BouwScherm()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLessen"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLessen"));
     layout->addWidget(tools);
 
     const auto actie = [this](const char* name, const QString& caption, std::function<void()> run) {

@@ -336,9 +336,7 @@ void TVWOIngModuleVariantForm::Heropen()
 void TVWOIngModuleVariantForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBIngModuleVariant"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBIngModuleVariant"));
     layout->addWidget(tools);
     BuildActies();
 

@@ -130,9 +130,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("VAT_ID")});
 
     // --- controls
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S("TBAttesten"));
-    bar->addActions(RecordActions());
+    auto* bar = CreateRecordToolBar(S("TBAttesten"));
     bar->addSeparator();
     FVereistenToevoegen = new QAction(S("Vereisten toevoegen van ..."), this);
     FVereistenToevoegen->setObjectName(S("ActVereistenToevoegen"));

@@ -85,8 +85,7 @@ TVWOAttestPadForm::TVWOAttestPadForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSPaden);
     SetMasterKey(FPaden, S("VAT_ID"));
 
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
+    auto* bar = CreateRecordToolBar(QString());
     bar->addSeparator();
     FKopieren = new QAction(S("Kopiëren"), this);
     FKopieren->setObjectName(S("ActKopieren"));
@@ -283,8 +282,7 @@ TVWOAttestModulesForm::TVWOAttestModulesForm(QWidget* parent) : TQumoDBForm(pare
     midden->addWidget(FPagina, 1);
     midden->addLayout(knoppen);
     midden->addLayout(rechts, 1);
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
+    auto* bar = CreateRecordToolBar(QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar);

@@ -382,9 +382,7 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
     SetMasterKey(CDSOverdrachten, S("IS_ID"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBOverdrachten"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBOverdrachten"));
     FADavinci = new QAction(S("&Davinci communicatie"), this);
     FADavinci->setObjectName(S("ADavinciCommunicatie"));
     connect(FADavinci, &QAction::triggered, this, Guarded([this] { DavinciCommunicatie(); }));

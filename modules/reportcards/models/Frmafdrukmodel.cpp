@@ -137,8 +137,7 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
     FAEdit->setToolTip(S("Formulier bewerken"));
     connect(FAEdit, &QAction::triggered, this, Guarded([this] { EditMap(); }));
 
-    auto* tools = new QToolBar(this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(QString());
     auto* grid = new TQumoDBgrid(this);
     grid->setObjectName(S("GRAfdrukModellen"));
     grid->SetDataSource(FDSModellen);

@@ -94,8 +94,7 @@ TVakkenModelForm::TVakkenModelForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSVakkenModel);
     SetMasterKey(FVakkenModel, S("IS_ID"));
 
-    auto* tools = new QToolBar(this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(QString());
     auto* grid = new TQumoDBgrid(this);
     grid->setObjectName(S("GRVakkenModel"));
     grid->SetDataSource(FDSVakkenModel);
@@ -289,8 +288,7 @@ void TVakkenDetailForm::FinishLayout()
     FWeging = FFiche->findChild<QLineEdit*>(S("E") + prefix + S("WEGING"));
     AddLookup("Wegingmodel", (prefix + S("WEGINGMODEL_FK")).toUtf8().constData(), FWegingModellen, "WG_ID", "WG_CODE",
               "WG_OMSCHRIJVING");
-    auto* tools = new QToolBar(this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(QString());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(FGrid, 1);

@@ -142,8 +142,7 @@ TPuntenModelForm::TPuntenModelForm(QWidget* parent)
     SetRecordDescriptionEvent(FModel, [](TDataSet&) { return S("Puntenmodel"); });
     OnCanDelete = [this](TQumoDBForm&) { return FDeleteAllowed; };
 
-    auto* tools = new QToolBar(this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(QString());
     auto* grid = new TQumoDBgrid(this);
     grid->setObjectName(S("GRPuntenModel"));
     grid->SetDataSource(FDSModel);

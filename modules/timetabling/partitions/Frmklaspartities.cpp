@@ -81,9 +81,7 @@ TKlasPartitiesForm::TKlasPartitiesForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Overzicht"), S("oklaspartities.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBKlasPartities"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBKlasPartities"));
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     GPartities = new TQumoDBgrid(splitter);
@@ -148,9 +146,7 @@ TKlasPartitieDetailsForm::TKlasPartitieDetailsForm(QWidget* parent) : TQumoDBFor
     AddReportDef(S("Overzicht"), S("fklaspartitie.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBDetails"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBDetails"));
     layout->addWidget(tools);
     auto* grid = new TQumoDBgrid(this);
     grid->setObjectName(S("GDetails"));

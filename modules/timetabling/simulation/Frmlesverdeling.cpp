@@ -187,9 +187,7 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesverdelingen"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesverdelingen"));
     layout->addWidget(tools);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);

@@ -60,9 +60,7 @@ TLesVerdelingScholenForm::TLesVerdelingScholenForm(QWidget* parent)
     OnCanDelete = [this](TQumoDBForm&) { return !EigenInstelling(); };
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBScholen"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBScholen"));
     layout->addWidget(tools);
     GScholen = new TQumoDBgrid(this);
     GScholen->setObjectName(S("GScholen"));

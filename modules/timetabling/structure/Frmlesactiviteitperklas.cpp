@@ -132,9 +132,7 @@ TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBF
 
     // --- controls
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesActiviteiten"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesActiviteiten"));
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);

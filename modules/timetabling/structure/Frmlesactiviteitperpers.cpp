@@ -100,9 +100,7 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
 
     // --- controls
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesActiviteiten"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesActiviteiten"));
     layout->addWidget(tools);
     auto* boven = new QFormLayout();
     LUSchooljaar = new TQumoLookupEdit(this);

@@ -112,9 +112,7 @@ TLesEenheidForm::TLesEenheidForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Overzicht leseenheden"), S("olei.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesEenheden"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesEenheden"));
     ADiddit = tools->addAction(S("Naar Diddit sturen"));
     ADiddit->setObjectName(S("ADiddit"));
     connect(ADiddit, &QAction::triggered, this, Guarded([this] { NaarDiddit(); }));
@@ -214,9 +212,7 @@ TLesEenheidPerKlasForm::TLesEenheidPerKlasForm(QWidget* parent) : TQumoDBForm(pa
     AddReportDef(S("Overzicht leseenheden per klas"), S("olek.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesEenheden"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesEenheden"));
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);

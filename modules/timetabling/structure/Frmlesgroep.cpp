@@ -118,9 +118,7 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Overzicht lesgroepen"), S("olgi.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBLesGroepen"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesGroepen"));
     ADiddit = tools->addAction(S("Naar Diddit sturen"));
     ADiddit->setObjectName(S("ADiddit"));
     connect(ADiddit, &QAction::triggered, this, Guarded([this] { NaarDiddit(); }));

@@ -119,9 +119,7 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     DSUurroosterVervanging = CreateDataSource(CDSUurroosterVervanging);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVervangingen"));
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBVervangingen"));
     tools->addSeparator();
     AWijzigUren = new QAction(S("Wijzig uurrooster"), this);
     AWijzigUren->setObjectName(S("AWijzigUren"));
