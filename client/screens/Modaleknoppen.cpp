@@ -18,4 +18,14 @@ QPushButton* AddOkAnnuleren(TQumoForm& form, QBoxLayout* layout)
     return ok;
 }
 
+QPushButton* AddOkAnnuleren(TQumoForm& form, QBoxLayout* layout, std::function<void()> ok)
+{
+    QPushButton* okKnop = nullptr;
+    QPushButton* annuleren = nullptr;
+    Basescreens::AddOkAnnuleren(&form, layout, okKnop, annuleren);
+    QObject::connect(okKnop, &QPushButton::clicked, &form, TQumoForm::Guarded(std::move(ok)));
+    QObject::connect(annuleren, &QPushButton::clicked, &form, [&form] { form.SetModalResult(mrCancel); });
+    return okKnop;
+}
+
 } // namespace Modaleknoppen

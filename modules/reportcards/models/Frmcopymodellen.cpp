@@ -1,5 +1,6 @@
 #include "models/Frmcopymodellen.h"
 
+#include "Modaleknoppen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -143,23 +144,12 @@ TCopyThisModelDialog::TCopyThisModelDialog(QWidget* parent, bool periodeModel) :
     omsLabel->setBuddy(FNaarOmschrijving);
     naarLayout->addRow(codeLabel, FNaarCode);
     naarLayout->addRow(omsLabel, FNaarOmschrijving);
-    FOK = new QPushButton(S("&OK"), this);
-    FOK->setObjectName(S("BOK"));
-    FOK->setDefault(true);
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
-    connect(FOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(FNaarCode, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
     connect(FNaarOmschrijving, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(FOK);
-    knoppen->addWidget(annuleren);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(van);
     layout->addWidget(naar);
-    layout->addLayout(knoppen);
+    FOK = Modaleknoppen::AddOkAnnuleren(*this, layout);
     UpdateOK();
 }
 

@@ -115,11 +115,7 @@ TAgendaNazichtJobDialog::TAgendaNazichtJobDialog(QWidget* parent) : TQumoSchedul
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(algemeen);
     layout->addWidget(leerlingen);
-    QPushButton* ok = nullptr;
-    QPushButton* annuleren = nullptr;
-    Basescreens::AddOkAnnuleren(this, layout, ok, annuleren);
-    connect(ok, &QPushButton::clicked, this, Guarded([this] { OK(); }));
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    Modaleknoppen::AddOkAnnuleren(*this, layout, [this] { OK(); });
 
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) {
         const int acties = (FCBRechten->isChecked() ? cRechten : 0) | (FCBActief->isChecked() ? cActief : 0)

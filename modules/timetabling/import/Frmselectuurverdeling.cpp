@@ -1,5 +1,6 @@
 #include "Frmselectuurverdeling.h"
 
+#include "Modaleknoppen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -54,18 +55,7 @@ TSelectuurVerdelingForm::TSelectuurVerdelingForm(QWidget* parent)
     CBLeegmaken->setObjectName(S("CBLeegmaken"));
     layout->addWidget(CBLeegmaken);
 
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addStretch(1);
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, Guarded([this] { Ok(); }));
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
-    connect(annuleren, &QPushButton::clicked, this, Guarded([this] { SetModalResult(mrCancel); }));
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleren);
-    layout->addLayout(knoppen);
+    Modaleknoppen::AddOkAnnuleren(*this, layout, [this] { Ok(); });
 }
 
 void TSelectuurVerdelingForm::InitDataModule()

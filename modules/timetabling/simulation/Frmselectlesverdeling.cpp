@@ -1,5 +1,6 @@
 #include "Frmselectlesverdeling.h"
 
+#include "Modaleknoppen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -89,20 +90,7 @@ TSelectLesVerdelingForm::TSelectLesVerdelingForm(QWidget* parent)
     layout->addWidget(CBLeegmaken);
     layout->addWidget(CBVervangers);
 
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addStretch(1);
-    auto* ok = new QPushButton(S("&OK"), this);
-    ok->setObjectName(S("BOK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, Guarded([this] { Ok(); }));
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
-    connect(annuleren, &QPushButton::clicked, this, Guarded([this] {
-        SetModalResult(mrCancel);
-    }));
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleren);
-    layout->addLayout(knoppen);
+    Modaleknoppen::AddOkAnnuleren(*this, layout, [this] { Ok(); });
 }
 
 void TSelectLesVerdelingForm::InitDataModule()
