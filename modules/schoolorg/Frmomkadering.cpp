@@ -635,9 +635,7 @@ TOmkaderingBODialog::TOmkaderingBODialog(QWidget* parent) : TQumoDBForm(parent)
     FAantallen->SetDisplayLabels({{"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}, {"Aantal", "Aantal"}});
     FAantallen->HideFields({"P_ID", "P_EXTRA"});
     DSAantallen = CreateDataSource(FAantallen.get());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAantallen"));
-    grid->SetDataSource(DSAantallen);
+    auto* grid = Schoolorgutils::MakeGrid(this, "GRAantallen", DSAantallen);
     auto* aantal = new TQumoDBEdit(this);
     aantal->setObjectName(S("EDAantal"));
     aantal->Bind(DSAantallen, S("Aantal"));

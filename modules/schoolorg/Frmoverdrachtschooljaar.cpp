@@ -87,9 +87,7 @@ TOverdrachtSchooljaarForm::TOverdrachtSchooljaarForm(QWidget* parent, int jobTyp
         ZetStandaardJaar(CDSNaarJaar, LENaarJaar, Adminprefs::WerkJaar() + 1);
     };
 
-    GROverdracht = new TQumoDBgrid(this);
-    GROverdracht->setObjectName(S("GROverdracht"));
-    GROverdracht->SetDataSource(DSOverdracht);
+    GROverdracht = Schoolorgutils::MakeGrid(this, "GROverdracht", DSOverdracht);
     GROverdracht->SetCheckField(S("J_BOOLEAN1"));
     GROverdracht->Model().OnCanCheckRow = [this](int) {
         return CDSOverdracht->Active() && !FExecuted;
@@ -434,9 +432,7 @@ TVakkenPakketOverdrachtForm::TVakkenPakketOverdrachtForm(QWidget* parent)
     };
     auto* box = new QGroupBox(S("Beschikbare vakkenpakketten"), this);
     box->setObjectName(S("GBDoel"));
-    auto* grid = new TQumoDBgrid(box);
-    grid->setObjectName(S("GRDestVP"));
-    grid->SetDataSource(CreateDataSource(CDSDestVP));
+    auto* grid = Schoolorgutils::MakeGrid(box, "GRDestVP", CreateDataSource(CDSDestVP));
     grid->SetReadOnly(true);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(grid);

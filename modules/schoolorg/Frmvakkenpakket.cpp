@@ -835,9 +835,7 @@ TSelectVakkenGroepForm::TSelectVakkenGroepForm(QWidget* parent) : TQumoDBForm(pa
     };
     auto* ds = CreateDataSource(CDSGroepen);
     auto* prompt = new QLabel(S("Selecteer de vakkengroepen waaruit U de vakken wil kopiëren"), this);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRGroepen"));
-    grid->SetDataSource(ds);
+    auto* grid = Schoolorgutils::MakeGrid(this, "GRGroepen", ds);
     grid->SetCheckField(S("VG_SELECTED"));
     BAlles = new QPushButton(S("A&lles"), this);
     BAlles->setObjectName(S("BAlles"));

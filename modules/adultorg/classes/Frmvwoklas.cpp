@@ -1,5 +1,6 @@
 #include "Frmvwoklas.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
@@ -308,9 +309,7 @@ void TVWOKlasForm::BuildControls()
     tools->addAction(FDavinci);
     tools->addAction(FDavinciCursisten);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GKlassen"));
-    FGrid->SetDataSource(FDSKlassen);
+    FGrid = Datagrid::Nieuw(this, "GKlassen", FDSKlassen);
     FGrid->SetColumnOrder({S("VWK_CODE"), S("VWK_OMSCHRIJVING"), S("VWK_VAN"), S("VWK_TOT"), S("VP_CODE"),
                            S("LK_CODE"), S("VWK_MAXLEERLINGEN")});
     layout->addWidget(FGrid, 1);
@@ -472,9 +471,7 @@ QWidget* TVWOKlasForm::BuildOpleidingen()
     buttons->addWidget(weg);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    auto* grid = new TQumoDBgrid(page);
-    grid->setObjectName(S("GOpleidingen"));
-    grid->SetDataSource(FDSOpleidingen);
+    auto* grid = Datagrid::Nieuw(page, "GOpleidingen", FDSOpleidingen);
     layout->addWidget(grid, 1);
     return page;
 }

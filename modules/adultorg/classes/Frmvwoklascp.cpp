@@ -1,5 +1,6 @@
 #include "Frmvwoklascp.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "comn/Qumoutils.h"
@@ -106,9 +107,7 @@ TVWOKlasCPForm::TVWOKlasCPForm(QWidget* parent) : TVWOAanbodForm(parent)
     SetMainDataSource(klasCP);
     AddReportDef(S("Overzicht contactpersonen klas"), S("VWOoklcp.arf"), true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRKlasCP"));
-    grid->SetDataSource(klasCP);
+    auto* grid = Datagrid::Nieuw(this, "GRKlasCP", klasCP);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
@@ -210,9 +209,7 @@ TVWOKlasMemoForm::TVWOKlasMemoForm(QWidget* parent) : TVWOAanbodForm(parent)
     SetMainDataSource(memo);
     SetMasterKey(FMemo, S("VWK_ID"));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRKlasMemo"));
-    grid->SetDataSource(memo);
+    auto* grid = Datagrid::Nieuw(this, "GRKlasMemo", memo);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);

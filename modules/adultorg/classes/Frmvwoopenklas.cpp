@@ -1,5 +1,6 @@
 #include "Frmvwoopenklas.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Frmdaterange.h"
 #include "Vwoklasperiode.h"
@@ -106,9 +107,7 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
     filter->setMenu(FPeriodeMenu);
     kop->addWidget(filter);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GROpenKlassen"));
-    grid->SetDataSource(openKlassen);
+    auto* grid = Datagrid::Nieuw(this, "GROpenKlassen", openKlassen);
     grid->SetReadOnly(true);
     FPages = new QTabWidget(this);
     FPages->setObjectName(S("PCOpenKlas"));
@@ -132,9 +131,7 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
         form->addRow(label, editor);
     }
     FPages->addTab(fiche, S("Open klas"));
-    auto* klassenGrid = new TQumoDBgrid(FPages);
-    klassenGrid->setObjectName(S("GRKlassen"));
-    klassenGrid->SetDataSource(klassen);
+    auto* klassenGrid = Datagrid::Nieuw(FPages, "GRKlassen", klassen);
     klassenGrid->SetReadOnly(true);
     FPages->addTab(klassenGrid, S("Klassen"));
 

@@ -1,5 +1,6 @@
 #include "Frmvwoingopleidingsvariant.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
 #include "Iscolor.h"
@@ -239,9 +240,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Officiële opleidingsvarianten"), links));
-    FOfficieelGrid = new TQumoDBgrid(links);
-    FOfficieelGrid->setObjectName(S("GROfficieel"));
-    FOfficieelGrid->SetDataSource(FDSOfficieel);
+    FOfficieelGrid = Datagrid::Nieuw(links, "GROfficieel", FDSOfficieel);
     FOfficieelGrid->SetReadOnly(true);
     FOfficieelGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FOfficieelGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -265,9 +264,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
-    FIngerichtGrid = new TQumoDBgrid(rechts);
-    FIngerichtGrid->setObjectName(S("GRIngericht"));
-    FIngerichtGrid->SetDataSource(FDSIngericht);
+    FIngerichtGrid = Datagrid::Nieuw(rechts, "GRIngericht", FDSIngericht);
     FIngerichtGrid->SetReadOnly(true);
     FIngerichtGrid->OnDblClick = Guarded([this] {
         if (FIngericht->Active() && !FIngericht->IsEmpty() && !Klaar())
@@ -605,9 +602,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Ingerichte Opleidingsvarianten"), links));
-    FBeschikbaarGrid = new TQumoDBgrid(links);
-    FBeschikbaarGrid->setObjectName(S("GRBeschikbaar"));
-    FBeschikbaarGrid->SetDataSource(FDSBeschikbaar);
+    FBeschikbaarGrid = Datagrid::Nieuw(links, "GRBeschikbaar", FDSBeschikbaar);
     FBeschikbaarGrid->SetReadOnly(true);
     FBeschikbaarGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FBeschikbaarGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -627,9 +622,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
                              [this] { AllesVerwijderen(); });
     QWidget* midden = KnoppenKolom(this, {FToevoegen, FAllesToevoegen, FVerwijderen, FAllesVerwijderen});
 
-    FGekoppeldGrid = new TQumoDBgrid(this);
-    FGekoppeldGrid->setObjectName(S("GRGekoppeld"));
-    FGekoppeldGrid->SetDataSource(FDSGekoppeld);
+    FGekoppeldGrid = Datagrid::Nieuw(this, "GRGekoppeld", FDSGekoppeld);
     FGekoppeldGrid->SetReadOnly(true);
     FGekoppeldGrid->OnDblClick = Guarded([this] { Verwijderen(); });
 

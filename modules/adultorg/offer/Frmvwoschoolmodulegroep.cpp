@@ -1,5 +1,6 @@
 #include "Frmvwoschoolmodulegroep.h"
 
+#include "Datagrid.h"
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
 #include "comn/Qumoutils.h"
@@ -62,9 +63,7 @@ TVWOSchoolModuleGroepForm::TVWOSchoolModuleGroepForm(QWidget* parent) : TVWOAanb
     AddFormLink(S("Voorvereisten"), S("Voorvereisten"), S("TVWOSchoolModuleGroepVoorVereistenForm"));
     AddReportDef(S("Fiche"), S("vwogroepenmodules.arf"), true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRGroepen"));
-    grid->SetDataSource(groepen);
+    auto* grid = Datagrid::Nieuw(this, "GRGroepen", groepen);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
@@ -175,9 +174,7 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
     FTitel = new QLabel(S("Modules in de groep "), rechts);
     FTitel->setObjectName(S("LTitel"));
     rv->addWidget(FTitel);
-    FDetailGrid = new TQumoDBgrid(rechts);
-    FDetailGrid->setObjectName(S("GRDetails"));
-    FDetailGrid->SetDataSource(details);
+    FDetailGrid = Datagrid::Nieuw(rechts, "GRDetails", details);
     FDetailGrid->SetReadOnly(true);
     FDetailGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FDetailGrid->installEventFilter(this);
@@ -250,9 +247,7 @@ TVWOSchoolModuleForm::TVWOSchoolModuleForm(QWidget* parent) : TVWOAanbodForm(par
     AddFormLink(S("Voorvereisten module"), S("Voorvereisten module"), S("TVWOModuleVoorvereistenForm"), true);
     AddReportDef(S("Overzicht Ingerichte modules"), S("vwoingmodules.arf"), true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRModules"));
-    grid->SetDataSource(modules);
+    auto* grid = Datagrid::Nieuw(this, "GRModules", modules);
     grid->SetReadOnly(true);
     Schik(grid);
 }

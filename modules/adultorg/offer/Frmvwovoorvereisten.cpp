@@ -1,5 +1,6 @@
 #include "Frmvwovoorvereisten.h"
 
+#include "Datagrid.h"
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
 #include "db/Db.h"
@@ -147,9 +148,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     FTitel = new QLabel(rechts);
     FTitel->setObjectName(S("LTitel"));
     rv->addWidget(FTitel);
-    FVereistenGrid = new TQumoDBgrid(rechts);
-    FVereistenGrid->setObjectName(S("GRVoorvereisten"));
-    FVereistenGrid->SetDataSource(FDSVereisten);
+    FVereistenGrid = Datagrid::Nieuw(rechts, "GRVoorvereisten", FDSVereisten);
     FVereistenGrid->SetReadOnly(true);
     FVereistenGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FVereistenGrid->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "Frmvwoattesten.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "Dmmakewebservicecall.h"
@@ -145,9 +146,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
         bar->addAction(action);
     }
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAttesten"));
-    grid->SetDataSource(FDSAttesten);
+    auto* grid = Datagrid::Nieuw(this, "GRAttesten", FDSAttesten);
     grid->SetReadOnly(true);
 
     const QString davinci =

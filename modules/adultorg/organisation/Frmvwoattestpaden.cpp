@@ -1,5 +1,6 @@
 #include "Frmvwoattestpaden.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -92,9 +93,7 @@ TVWOAttestPadForm::TVWOAttestPadForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FKopieren, &QAction::triggered, this, Guarded([this] { Kopieren(); }));
     bar->addAction(FKopieren);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRPaden"));
-    grid->SetDataSource(FDSPaden);
+    auto* grid = Datagrid::Nieuw(this, "GRPaden", FDSPaden);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
@@ -270,9 +269,7 @@ TVWOAttestModulesForm::TVWOAttestModulesForm(QWidget* parent) : TQumoDBForm(pare
     padRij->addWidget(FPad, 1);
     padRij->addWidget(FKopieerKnop);
     rechts->addLayout(padRij);
-    FVereistGrid = new TQumoDBgrid(this);
-    FVereistGrid->setObjectName(S("GRVereist"));
-    FVereistGrid->SetDataSource(FDSVereist);
+    FVereistGrid = Datagrid::Nieuw(this, "GRVereist", FDSVereist);
     FVereistGrid->SetReadOnly(true);
     FVereistGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FVereistGrid->installEventFilter(this);

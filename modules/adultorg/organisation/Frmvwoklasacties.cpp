@@ -1,5 +1,6 @@
 #include "Frmvwoklasacties.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "widgets/Buddylabel.h"
 #include "Vwoinstellingkeuze.h"
@@ -120,17 +121,13 @@ TVWOKlassenActiesForm::TVWOKlassenActiesForm(QWidget* parent) : TQumoDBForm(pare
     FTSKlassen = new QWidget(FPaginas);
     FTSKlassen->setObjectName(S("TSKlassen"));
     auto* klassen = new QVBoxLayout(FTSKlassen);
-    auto* grKlassen = new TQumoDBgrid(FTSKlassen);
-    grKlassen->setObjectName(S("GRKlassen"));
-    grKlassen->SetDataSource(FDSKlassen);
+    auto* grKlassen = Datagrid::Nieuw(FTSKlassen, "GRKlassen", FDSKlassen);
     grKlassen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     klassen->addWidget(grKlassen);
     FTSFouten = new QWidget(FPaginas);
     FTSFouten->setObjectName(S("TSFouten"));
     auto* fouten = new QVBoxLayout(FTSFouten);
-    auto* grFouten = new TQumoDBgrid(FTSFouten);
-    grFouten->setObjectName(S("GRFouten"));
-    grFouten->SetDataSource(FDSFouten);
+    auto* grFouten = Datagrid::Nieuw(FTSFouten, "GRFouten", FDSFouten);
     fouten->addWidget(grFouten);
     FPaginas->addWidget(FTSKlassen);
     FPaginas->addWidget(FTSFouten);

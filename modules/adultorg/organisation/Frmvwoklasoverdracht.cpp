@@ -1,5 +1,6 @@
 #include "Frmvwoklasoverdracht.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Vwoinstellingkeuze.h"
 #include "db/Db.h"
@@ -183,9 +184,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     layout->addLayout(knoppen);
 
     auto* lijsten = new QHBoxLayout();
-    FGRKandidaten = new TQumoDBgrid(this);
-    FGRKandidaten->setObjectName(S("GRKandidaten"));
-    FGRKandidaten->SetDataSource(FDSKandidaten);
+    FGRKandidaten = Datagrid::Nieuw(this, "GRKandidaten", FDSKandidaten);
     FGRKandidaten->SetCheckField(S("J_BOOLEAN1"));
     // Only a candidate that may be carried over takes a tick.
     FGRKandidaten->Model().OnCanCheckRow = [this](int row) {
@@ -201,9 +200,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     auto* overzicht = new QGroupBox(S(" Over&zicht bestaande klassen "), this);
     overzicht->setObjectName(S("GBBestaand"));
     auto* ov = new QVBoxLayout(overzicht);
-    auto* grBestaand = new TQumoDBgrid(overzicht);
-    grBestaand->setObjectName(S("GRBestaand"));
-    grBestaand->SetDataSource(bestaand);
+    auto* grBestaand = Datagrid::Nieuw(overzicht, "GRBestaand", bestaand);
     ov->addWidget(grBestaand);
     lijsten->addWidget(overzicht, 1);
     layout->addLayout(lijsten, 1);

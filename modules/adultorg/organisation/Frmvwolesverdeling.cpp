@@ -1,5 +1,6 @@
 #include "Frmvwolesverdeling.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Dlgvwolesverdeling.h"
 #include "Pickerbasis.h"
@@ -221,9 +222,7 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
     boven->addWidget(acties);
     boven->addStretch(1);
 
-    FGLijnen = new TQumoDBgrid(this);
-    FGLijnen->setObjectName(S("GLijnen"));
-    FGLijnen->SetDataSource(FDSLijnen);
+    FGLijnen = Datagrid::Nieuw(this, "GLijnen", FDSLijnen);
     FGLijnen->SetReadOnly(true);
     FGLijnen->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGLijnen->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,5 +1,6 @@
 #include "Frmvwostamgegevens.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Dlgsearchpersoneel.h"
 #include "Dmqumoadmin.h"
@@ -87,9 +88,7 @@ TVWOStamgegevensForm::TVWOStamgegevensForm(QWidget* parent, const char* provider
     };
     FDSLijst = CreateDataSource(FLijst);
     SetMainDataSource(FDSLijst);
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLijst"));
-    FGrid->SetDataSource(FDSLijst);
+    FGrid = Datagrid::Nieuw(this, "GRLijst", FDSLijst);
     FGrid->SetReadOnly(true);
 }
 

@@ -1,5 +1,6 @@
 #include "Frmvwostrucdavinci.h"
 
+#include "Datagrid.h"
 #include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
@@ -390,9 +391,7 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
     tools->addAction(FADavinci);
     layout->addWidget(tools);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GROverdrachten"));
-    grid->SetDataSource(FDSOverdrachten);
+    auto* grid = Datagrid::Nieuw(this, "GROverdrachten", FDSOverdrachten);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(grid, 1);
 

@@ -1,5 +1,6 @@
 #include "consult/Frmconsultatiepervak.h"
 
+#include "Datagrid.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "rtl/Literal.h"
 
@@ -68,9 +69,7 @@ TConsultatieSnedeForm::TConsultatieSnedeForm(bool perVak, QWidget* parent)
     OnCanDelete = [](TQumoDBForm&) { return false; };
     AddReportDef(S(cAfdruk), S("stdrap.arf"), true);
 
-    TVPunten = new TQumoDBgrid(this);
-    TVPunten->setObjectName(S("TVPunten"));
-    TVPunten->SetDataSource(FDSPunten);
+    TVPunten = Datagrid::Nieuw(this, "TVPunten", FDSPunten);
     TVPunten->SetReadOnly(true);
 
     CBKeuze = new QComboBox(this);

@@ -1,5 +1,6 @@
 #include "consult/Frmconsultatiespreiding.h"
 
+#include "Datagrid.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "rtl/Literal.h"
 
@@ -85,9 +86,7 @@ TConsultatieSpreidingForm::TConsultatieSpreidingForm(QWidget* parent)
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    TVSpreiding = new TQumoDBgrid(this);
-    TVSpreiding->setObjectName(S("TVSpreiding"));
-    TVSpreiding->SetDataSource(FDSSpreiding);
+    TVSpreiding = Datagrid::Nieuw(this, "TVSpreiding", FDSSpreiding);
     TVSpreiding->SetReadOnly(true);
     CBPeriode = new QComboBox(this);
     CBPeriode->setObjectName(S("CBPeriode"));

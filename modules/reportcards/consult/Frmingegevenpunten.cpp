@@ -1,5 +1,6 @@
 #include "consult/Frmingegevenpunten.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
@@ -153,9 +154,7 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     FPaginas = new QStackedWidget(this);
     FPKlassen = new QWidget(FPaginas);
     FPKlassen->setObjectName(S("TSKlassen"));
-    FGKlassen = new TQumoDBgrid(FPKlassen);
-    FGKlassen->setObjectName(S("GKlassen"));
-    FGKlassen->SetDataSource(FDSKlassen);
+    FGKlassen = Datagrid::Nieuw(FPKlassen, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(Basescreens::ActionButton(FPKlassen, FAAlles, S("BAlles")));
@@ -166,9 +165,7 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     klassen->addLayout(knoppen);
     FPResult = new QWidget(FPaginas);
     FPResult->setObjectName(S("TSResult"));
-    FGResult = new TQumoDBgrid(FPResult);
-    FGResult->setObjectName(S("GResult"));
-    FGResult->SetDataSource(FDSResult);
+    FGResult = Datagrid::Nieuw(FPResult, "GResult", FDSResult);
     FGResult->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* result = new QVBoxLayout(FPResult);
     result->addWidget(FGResult, 1);

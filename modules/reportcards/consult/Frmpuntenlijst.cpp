@@ -1,5 +1,6 @@
 #include "consult/Frmpuntenlijst.h"
 
+#include "Datagrid.h"
 #include "consult/Klasvolger.h"
 
 #include "Adminprefs.h"
@@ -84,9 +85,7 @@ TLijstPerKlasForm::TLijstPerKlasForm(int soort, QWidget* parent)
     AExecute = Basescreens::NewAction(this, S("Aan&maken"), S("AExecute"), [this] { RunUserAction([this] { Maak(); }); });
     ACancel = Basescreens::NewAction(this, S("&Annuleren"), S("ACancel"), [this] { RunUserAction([this] { Annuleer(); }); });
 
-    GLijst = new TQumoDBgrid(this);
-    GLijst->setObjectName(S("GLijst"));
-    GLijst->SetDataSource(FDSLijst);
+    GLijst = Datagrid::Nieuw(this, "GLijst", FDSLijst);
     GLijst->SetReadOnly(true);
 
     FKeuze = new QFormLayout;

@@ -1,5 +1,6 @@
 #include "models/Frmafdrukmodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Rapportformulier.h"
 #include "Rekenblad.h"
@@ -138,9 +139,7 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FAEdit, &QAction::triggered, this, Guarded([this] { EditMap(); }));
 
     auto* tools = CreateRecordToolBar(QString());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAfdrukModellen"));
-    grid->SetDataSource(FDSModellen);
+    auto* grid = Datagrid::Nieuw(this, "GRAfdrukModellen", FDSModellen);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);

@@ -1,5 +1,6 @@
 #include "models/Frmcopymodellen.h"
 
+#include "Datagrid.h"
 #include "Modaleknoppen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -76,9 +77,7 @@ TCopyErrorsForm::TCopyErrorsForm(QWidget* parent) : TQumoDBForm(parent)
     };
     auto* source = CreateDataSource(FErrors);
     SetMainDataSource(source);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRErrors"));
-    grid->SetDataSource(source);
+    auto* grid = Datagrid::Nieuw(this, "GRErrors", source);
     FErrors->AfterOpen = [grid](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"J_TYPERECORD", "Type Record"}, {"J_TYPEDESCR", "Type"}, {"J_SHORTTEXT1", "Code"},
                                   {"J_EXTRALONGTEXT1", "Omschrijving"}, {"J_INTEGER1", "Bron ID"}});

@@ -1,5 +1,6 @@
 #include "models/Frmperiodemodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "models/Frmcopymodellen.h"
 #include "models/Frmperiodedef.h"
@@ -609,9 +610,7 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRPeriodeModel"));
-    grid->SetDataSource(FDSModel);
+    auto* grid = Datagrid::Nieuw(this, "GRPeriodeModel", FDSModel);
     grid->SetReadOnly(true);
     grid->SetCheckBoxColumn(S("MP_OUDMODEL"));
 
@@ -649,9 +648,7 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     FPeriodesTab = new QWidget(FTabs);
     auto* periodesLayout = new QHBoxLayout(FPeriodesTab);
-    auto* periodesGrid = new TQumoDBgrid(FPeriodesTab);
-    periodesGrid->setObjectName(S("GRPeriodes"));
-    periodesGrid->SetDataSource(FDSPeriodes);
+    auto* periodesGrid = Datagrid::Nieuw(FPeriodesTab, "GRPeriodes", FDSPeriodes);
     periodesGrid->SetReadOnly(true);
     auto* details = new QWidget(FPeriodesTab);
     auto* detailsForm = new QFormLayout(details);

@@ -1,5 +1,6 @@
 #include "models/Frmpuntenmodelaanklas.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -66,12 +67,8 @@ TPuntenModelAanKlasForm::TPuntenModelAanKlasForm(QWidget* parent) : TQumoDBForm(
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FGRKlassen = new TQumoDBgrid(this);
-    FGRKlassen->setObjectName(S("GRKlassen"));
-    FGRKlassen->SetDataSource(FDSKlassen);
-    FGRModellen = new TQumoDBgrid(this);
-    FGRModellen->setObjectName(S("GRPuntenModellen"));
-    FGRModellen->SetDataSource(FDSModellen);
+    FGRKlassen = Datagrid::Nieuw(this, "GRKlassen", FDSKlassen);
+    FGRModellen = Datagrid::Nieuw(this, "GRPuntenModellen", FDSModellen);
     for (TQumoDBgrid* grid : {FGRKlassen, FGRModellen}) {
         grid->viewport()->setAcceptDrops(true);
         grid->viewport()->installEventFilter(this);

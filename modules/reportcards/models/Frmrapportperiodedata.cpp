@@ -1,5 +1,6 @@
 #include "models/Frmrapportperiodedata.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Sluitvraag.h"
 #include "comn/Qumoutils.h"
@@ -81,9 +82,7 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
         UpdateActions();
     };
 
-    FGRData = new TQumoDBgrid(this);
-    FGRData->setObjectName(S("GRData"));
-    FGRData->SetDataSource(FDSData);
+    FGRData = Datagrid::Nieuw(this, "GRData", FDSData);
     FEDatum = new TQumoDBDateEdit(this);
     FEDatum->setObjectName(S("EDatum"));
     FEDatum->Bind(FDSData, S("J_DATE1"));

@@ -1,5 +1,6 @@
 #include "models/Frmtekortenmodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -132,9 +133,7 @@ TTekortenModelForm::TTekortenModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRTekortenModellen"));
-    grid->SetDataSource(FDSModellen);
+    auto* grid = Datagrid::Nieuw(this, "GRTekortenModellen", FDSModellen);
     grid->SetReadOnly(true);
 
     FPages = new QTabWidget(this);

@@ -1,5 +1,6 @@
 #include "models/Frmvakkenmodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "models/Frmcopymodellen.h"
 #include "models/Modelfiche.h"
@@ -95,9 +96,7 @@ TVakkenModelForm::TVakkenModelForm(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(FVakkenModel, S("IS_ID"));
 
     auto* tools = CreateRecordToolBar(QString());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRVakkenModel"));
-    grid->SetDataSource(FDSVakkenModel);
+    auto* grid = Datagrid::Nieuw(this, "GRVakkenModel", FDSVakkenModel);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 

@@ -1,5 +1,6 @@
 #include "models/Frmwegingmodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
 #include "db/Db.h"
@@ -89,9 +90,7 @@ TWegingModelForm::TWegingModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRWegingModel"));
-    FGrid->SetDataSource(FDSWegingModel);
+    FGrid = Datagrid::Nieuw(this, "GRWegingModel", FDSWegingModel);
 
     FPages = new QTabWidget(this);
     FPages->setObjectName(S("PCDetails"));

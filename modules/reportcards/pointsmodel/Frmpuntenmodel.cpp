@@ -1,5 +1,6 @@
 #include "pointsmodel/Frmpuntenmodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Guirekenblad.h"
 #include "Puntenmodel.h"
@@ -143,9 +144,7 @@ TPuntenModelForm::TPuntenModelForm(QWidget* parent)
     OnCanDelete = [this](TQumoDBForm&) { return FDeleteAllowed; };
 
     auto* tools = CreateRecordToolBar(QString());
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRPuntenModel"));
-    grid->SetDataSource(FDSModel);
+    auto* grid = Datagrid::Nieuw(this, "GRPuntenModel", FDSModel);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);

@@ -1,5 +1,6 @@
 #include "pointsmodel/Frmspreadsheetingroep.h"
 
+#include "Datagrid.h"
 #include "pointsmodel/Frmrapportgenoptions.h"
 #include "pointsmodel/Genrapport.h"
 #include "rtl/Literal.h"
@@ -82,9 +83,7 @@ TSpreadSheetInGroepForm::TSpreadSheetInGroepForm(QWidget* parent) : TQumoDBForm(
     };
     FBUitvoeren = Basescreens::ActionButton(this, FAVoorbereiden, S("BUitvoeren"));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GModellen"));
-    FGrid->SetDataSource(FDSModellen);
+    FGrid = Datagrid::Nieuw(this, "GModellen", FDSModellen);
     FGrid->SetCheckField(S(cSelected));
 
     FProgress = new QWidget(this);

@@ -1,5 +1,6 @@
 #include "printing/Frmafdrukrapportperleerling.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Optgenrpt.h"
@@ -150,9 +151,7 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
         FDEPrintAfwezigVan->setEnabled(aan);
         FDEPrintAfwezigTot->setEnabled(aan);
     });
-    FGleerlingen = new TQumoDBgrid(this);
-    FGleerlingen->setObjectName(S("Gleerlingen"));
-    FGleerlingen->SetDataSource(FDSLeerlingen);
+    FGleerlingen = Datagrid::Nieuw(this, "Gleerlingen", FDSLeerlingen);
     FGleerlingen->SetCheckField(S(cMarkering));
 
     auto* keuze = new QFormLayout;

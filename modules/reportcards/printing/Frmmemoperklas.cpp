@@ -1,5 +1,6 @@
 #include "printing/Frmmemoperklas.h"
 
+#include "Datagrid.h"
 #include "consult/Frarekenblad.h"
 #include "consult/Klasvolger.h"
 #include "rtl/Literal.h"
@@ -147,9 +148,7 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
     BExecute->setObjectName(S("BExecute"));
     BExecute->setDefaultAction(APrepare);
 
-    GMemoPerKlas = new TQumoDBgrid(this);
-    GMemoPerKlas->setObjectName(S("GMemoPerKlas"));
-    GMemoPerKlas->SetDataSource(FDSKlasMemo);
+    GMemoPerKlas = Datagrid::Nieuw(this, "GMemoPerKlas", FDSKlasMemo);
     GMemoPerKlas->SetReadOnly(true);
     LLeerling = new QLabel(this);
     LLeerling->setObjectName(S("LLeerling"));

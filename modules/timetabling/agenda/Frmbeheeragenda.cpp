@@ -1,5 +1,6 @@
 #include "Frmbeheeragenda.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "comn/Qumoflags.h"
 #include "comn/Qumoutils.h"
@@ -228,12 +229,8 @@ TBeheerAgendaForm::TBeheerAgendaForm(QWidget* parent) : TQumoDBForm(parent)
     onder->addLayout(zoeken);
     FPCGrids = new QTabWidget(FPOnder);
     FPCGrids->setObjectName(S("PCGrids"));
-    FGRRechten = new TQumoDBgrid(FPCGrids);
-    FGRRechten->setObjectName(S("GRRechten"));
-    FGRRechten->SetDataSource(FDSRechten);
-    FGREigenaar = new TQumoDBgrid(FPCGrids);
-    FGREigenaar->setObjectName(S("GREigenaar"));
-    FGREigenaar->SetDataSource(FDSEigenaar);
+    FGRRechten = Datagrid::Nieuw(FPCGrids, "GRRechten", FDSRechten);
+    FGREigenaar = Datagrid::Nieuw(FPCGrids, "GREigenaar", FDSEigenaar);
     FPCGrids->addTab(FGRRechten, S("Rechten geven op agenda's"));
     FPCGrids->addTab(FGREigenaar, S("Eigenaar worden van agenda's"));
     connect(FPCGrids, &QTabWidget::currentChanged, this, [this] { RunUserAction([this] { FilterVeranderd(); }); });

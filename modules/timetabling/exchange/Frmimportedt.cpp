@@ -1,5 +1,6 @@
 #include "Frmimportedt.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Edtuitwisseling.h"
 #include "db/Csvdataset.h"
@@ -145,9 +146,7 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
     connect(FBAction, &QPushButton::clicked, this, Guarded([this] { ActionClick(); }));
     kopLayout->addRow(FBAction);
 
-    FGRData = new TQumoDBgrid(this);
-    FGRData->setObjectName(S("GRData"));
-    FGRData->SetDataSource(FDSCSV);
+    FGRData = Datagrid::Nieuw(this, "GRData", FDSCSV);
     FGRData->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FMErrorLog = new QPlainTextEdit(this);
     FMErrorLog->setObjectName(S("MErrorLog"));

@@ -1,5 +1,6 @@
 #include "Frmklaspartities.h"
 
+#include "Datagrid.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Printmanager.h"
@@ -84,9 +85,7 @@ TKlasPartitiesForm::TKlasPartitiesForm(QWidget* parent) : TQumoDBForm(parent)
     auto* tools = CreateRecordToolBar(S("TBKlasPartities"));
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    GPartities = new TQumoDBgrid(splitter);
-    GPartities->setObjectName(S("GPartities"));
-    GPartities->SetDataSource(DSKlasPartities);
+    GPartities = Datagrid::Nieuw(splitter, "GPartities", DSKlasPartities);
     GPartities->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
@@ -148,9 +147,7 @@ TKlasPartitieDetailsForm::TKlasPartitieDetailsForm(QWidget* parent) : TQumoDBFor
     auto* layout = new QVBoxLayout(this);
     auto* tools = CreateRecordToolBar(S("TBDetails"));
     layout->addWidget(tools);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GDetails"));
-    grid->SetDataSource(DSDetails);
+    auto* grid = Datagrid::Nieuw(this, "GDetails", DSDetails);
     layout->addWidget(grid, 1);
     auto* form = new QFormLayout;
     Edit(this, form, "EDCode", "Code", DSDetails, "KRD_CODE");

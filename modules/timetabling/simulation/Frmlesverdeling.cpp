@@ -1,5 +1,6 @@
 #include "Frmlesverdeling.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Dlgtoegangagenda.h"
 #include "Frmlesverdelingdetails.h"
@@ -192,9 +193,7 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesverdelingen = new TQumoDBgrid(splitter);
-    GLesverdelingen->setObjectName(S("GLesverdelingen"));
-    GLesverdelingen->SetDataSource(DSLesverdelingen);
+    GLesverdelingen = Datagrid::Nieuw(splitter, "GLesverdelingen", DSLesverdelingen);
 
     auto* fiche = new QWidget(splitter);
     auto* ficheLayout = new QVBoxLayout(fiche);

@@ -1,5 +1,6 @@
 #include "Frmlesgroep.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -132,18 +133,14 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     layout->addLayout(boven);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesGroepen = new TQumoDBgrid(splitter);
-    GLesGroepen->setObjectName(S("GLesGroepen"));
-    GLesGroepen->SetDataSource(DSLesGroepen);
+    GLesGroepen = Datagrid::Nieuw(splitter, "GLesGroepen", DSLesGroepen);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
     auto* omschrijving = new TQumoDBEdit(paneel);
     omschrijving->setObjectName(S("EDOmschrijving"));
     omschrijving->Bind(DSLesGroepen, S("LG_OMSCHRIJVING"));
     form->addRow(S("&Omschrijving"), omschrijving);
-    GDetails = new TQumoDBgrid(splitter);
-    GDetails->setObjectName(S("GDetails"));
-    GDetails->SetDataSource(DSDetails);
+    GDetails = Datagrid::Nieuw(splitter, "GDetails", DSDetails);
     UpdateActions();
 }
 

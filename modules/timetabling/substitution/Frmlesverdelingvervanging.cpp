@@ -1,5 +1,6 @@
 #include "Frmlesverdelingvervanging.h"
 
+#include "Datagrid.h"
 #include "substitution/Dlguurroostervervanging.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -127,9 +128,7 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     tools->addAction(AWijzigUren);
     layout->addWidget(tools);
 
-    GVervangingen = new TQumoDBgrid(this);
-    GVervangingen->setObjectName(S("GVervangingen"));
-    GVervangingen->SetDataSource(DSLesverdelingVervanging);
+    GVervangingen = Datagrid::Nieuw(this, "GVervangingen", DSLesverdelingVervanging);
     GVervangingen->SetReadOnly(true);
     layout->addWidget(GVervangingen, 1);
 
