@@ -1,5 +1,6 @@
 #include "Dlgbingelsyncjob.h"
 
+#include "Modaleknoppen.h"
 #include "Pickerbasis.h"
 #include "Schoolorgutils.h"
 #include "widgets/Qumodlg.h"
@@ -19,11 +20,7 @@ TBingelSyncSchedulerDialog::TBingelSyncSchedulerDialog(QWidget* parent) : TQumoS
     form->addRow(S("Logbestand"), FELogbestand);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    QPushButton* ok = nullptr;
-    QPushButton* annuleren = nullptr;
-    Basescreens::AddOkAnnuleren(this, layout, ok, annuleren);
-    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    Modaleknoppen::AddOkAnnuleren(*this, layout);
 
     OnCanUseDefault = [](TQumoScheduledJobForm&) { return true; };
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) { return CreateJobData({FELogbestand->text(), -1, false}); };

@@ -1,5 +1,6 @@
 #include "Dlgreservatiessendmail.h"
 
+#include "Modaleknoppen.h"
 #include "Schoolorgutils.h"
 #include "widgets/Qumodlg.h"
 #include "db/Db.h"
@@ -45,12 +46,6 @@ TReservatiesSendMailDialog::TReservatiesSendMailDialog(QWidget* parent)
     connect(FLBWebsites, &QListWidget::itemDoubleClicked, this, Guarded([this] { Toevoegen(); }));
     connect(FLBGekozen, &QListWidget::itemDoubleClicked, this, Guarded([this] { Verwijderen(); }));
 
-    auto* ok = Named<QPushButton>(S("BOK"), S("&OK"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-
     auto* pijlen = new QVBoxLayout();
     pijlen->addStretch();
     pijlen->addWidget(FBToevoegen);
@@ -60,14 +55,10 @@ TReservatiesSendMailDialog::TReservatiesSendMailDialog(QWidget* parent)
     lijsten->addWidget(FLBWebsites, 1);
     lijsten->addLayout(pijlen);
     lijsten->addWidget(FLBGekozen, 1);
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addStretch();
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleren);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(uitleg);
     layout->addLayout(lijsten, 1);
-    layout->addLayout(knoppen);
+    Modaleknoppen::AddOkAnnuleren(*this, layout);
 
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) { return CreateJobData({FGekozen.GetAsString()}); };
     OnSetExecuteConfig = [this](TQumoScheduledJobForm&, const QVariant& data) {

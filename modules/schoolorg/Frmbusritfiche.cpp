@@ -1,6 +1,7 @@
 #include "Frmbusritfiche.h"
 
 #include "Adminprefs.h"
+#include "Modaleknoppen.h"
 #include "Schoolorgutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -98,19 +99,7 @@ TBusritFicheSelectPSForm::TBusritFicheSelectPSForm(QWidget* parent) : TQumoDBFor
     };
     form->addRow(S("B&usbegeleider"), LEBegeleider);
     layout->addLayout(form);
-
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    BOK = new QPushButton(S("&OK"), this);
-    BOK->setObjectName(S("BOK"));
-    BOK->setDefault(true);
-    connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    BAnnuleren = new QPushButton(S("&Annuleren"), this);
-    BAnnuleren->setObjectName(S("BAnnuleren"));
-    connect(BAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    knoppen->addWidget(BOK);
-    knoppen->addWidget(BAnnuleren);
-    layout->addLayout(knoppen);
+    BOK = Modaleknoppen::AddOkAnnuleren(*this, layout);
 }
 
 TBusritFicheSelectPSForm::~TBusritFicheSelectPSForm() = default;

@@ -46,7 +46,6 @@ public:
     TQumoLookupEdit* LEInstelling = nullptr;
     TQumoLookupEdit* LEBegeleider = nullptr;
     QPushButton* BOK = nullptr;
-    QPushButton* BAnnuleren = nullptr;
 
 private:
     void InstellingChanged();

@@ -1,6 +1,7 @@
 #include "Frmdatabankparameters.h"
 
 #include "Dmqumoadmin.h"
+#include "Modaleknoppen.h"
 #include "Pickerbasis.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoflags.h"
@@ -396,11 +397,7 @@ TQueueLogToActionsDialog::TQueueLogToActionsDialog(QWidget* parent) : TQumoSched
     form->addRow(S("Aantal records per run"), FSEAantal);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    QPushButton* ok = nullptr;
-    QPushButton* annuleren = nullptr;
-    Basescreens::AddOkAnnuleren(this, layout, ok, annuleren);
-    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    Modaleknoppen::AddOkAnnuleren(*this, layout);
 
     OnCanUseDefault = [](TQumoScheduledJobForm&) { return true; };
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) { return QVariant(FSEAantal->value()); };

@@ -72,8 +72,7 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(CDSInstellingMemo, S("IS_ID"));
 
     // --- controls
-    auto* tools = Named<QToolBar>(S("TBMemo"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBMemo"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GMemo", DSInstellingMemo);
 
     PCMemo = new QTabWidget(this);

@@ -179,8 +179,7 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
     };
 
     // --- controls
-    auto* tools = Named<QToolBar>(S("TBMiddelen"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBMiddelen"));
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QHBoxLayout(kop);

@@ -93,8 +93,7 @@ TISPersonaConfiguratieForm::TISPersonaConfiguratieForm(QWidget* parent) : TQumoD
     SetMainDataSource(FDSPersonaSettings);
     SetMasterKey(FCDSPersonaSettings, S("IS_ID"));
 
-    auto* tools = Named<QToolBar>(S("TBPersona"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBPersona"));
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QHBoxLayout(kop);

@@ -100,8 +100,7 @@ TKGFicheForm::TKGFicheForm(QWidget* parent, const QString& providerName)
     };
 
     // --- controls
-    auto* tools = Named<QToolBar>(S("TBKlasgroep"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBKlasgroep"));
     BDiddit = new QPushButton(S("Naar Diddit sturen"), this);
     BDiddit->setObjectName(S("BDiddit"));
     BDiddit->setEnabled(false);

@@ -148,8 +148,7 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Lijst leerlingen per klas"), S("OKlasLL.arf"));
 
     // --- controls
-    auto* tools = Named<QToolBar>(S("TBKlas"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBKlas"));
     BDiddit = new QPushButton(S("Naar Diddit sturen"), this);
     BDiddit->setObjectName(S("BDiddit"));
     BDiddit->setEnabled(false);

@@ -61,9 +61,9 @@ TLeerlingGroepenForm::TLeerlingGroepenForm(QWidget* parent) : TQumoDBForm(parent
     AddReportDef(S("Overzicht groepen"), S("leerlinggroepenoverzicht.arf"), true);
     AddReportDef(S("Leerlingen in groep"), S("leerlinggroepleerlingen.arf"));
 
-    auto* tools = Named<QToolBar>(S("TBLeerlingGroepen"), this);
-    tools->addActions(RecordActions());
-    auto* refresh = Named<QToolButton>(S("BRefreshLabels"), tools);
+    auto* tools = CreateRecordToolBar(S("TBLeerlingGroepen"));
+    auto* refresh = new QToolButton(tools);
+    refresh->setObjectName(S("BRefreshLabels"));
     refresh->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
     refresh->setToolTip(S("Benamingen vrije velden ophalen"));
     connect(refresh, &QToolButton::clicked, this, Guarded([this] { BRefreshLabelsClick(); }));

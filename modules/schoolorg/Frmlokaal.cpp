@@ -94,8 +94,7 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
     };
 
     // --- controls
-    auto* tools = Named<QToolBar>(S("TBLokaal"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLokaal"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GLokaal", DSLokaal);
     PCLokaal = new QTabWidget(this);
     PCLokaal->setObjectName(S("PCLokaal"));

@@ -26,6 +26,8 @@
 
 namespace {
 
+using Schoolorgutils::Keuze;
+
 constexpr auto cUrenPakketProvider = "DSPInstellingUrenPakket";
 constexpr auto cSchooljaarProvider = "DSPSelectSJ";
 constexpr auto cSchoolProvider = "DSPSelectSchool";
@@ -61,16 +63,6 @@ QLabel* Label(QWidget* parent, const char* text, QWidget* buddy)
     if (buddy)
         label->setBuddy(buddy);
     return label;
-}
-
-TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
-                       TDataSource* source, const char* field)
-{
-    auto* edit = Named<TQumoLookupEdit>(S(name), parent);
-    edit->SetLookupDataSet(lijst, S(id), S(tekst));
-    if (source)
-        edit->Bind(source, S(field));
-    return edit;
 }
 
 TQumoDBEdit* Edit(QWidget* parent, const char* name, TDataSource* source, const char* field)
@@ -639,9 +631,9 @@ TOmkaderingBODialog::TOmkaderingBODialog(QWidget* parent) : TQumoDBForm(parent)
     FAantallen->SetDisplayLabels({{"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}, {"Aantal", "Aantal"}});
     FAantallen->HideFields({"P_ID", "P_EXTRA"});
     DSAantallen = CreateDataSource(FAantallen.get());
-    auto* grid = Named<TQumoDBgrid>(S("GRAantallen"), this);
-    grid->SetDataSource(DSAantallen);
-    auto* aantal = Named<TQumoDBEdit>(S("EDAantal"), this);
+    auto* grid = Schoolorgutils::MakeGrid(this, "GRAantallen", DSAantallen);
+    auto* aantal = new TQumoDBEdit(this);
+    aantal->setObjectName(S("EDAantal"));
     aantal->Bind(DSAantallen, S("Aantal"));
     auto* ok = Named<QPushButton>(S("BOK"), S("OK"), this);
     connect(ok, &QPushButton::clicked, this, Guarded([this] {

@@ -87,9 +87,7 @@ TOverdrachtSchooljaarForm::TOverdrachtSchooljaarForm(QWidget* parent, int jobTyp
         ZetStandaardJaar(CDSNaarJaar, LENaarJaar, Adminprefs::WerkJaar() + 1);
     };
 
-    GROverdracht = new TQumoDBgrid(this);
-    GROverdracht->setObjectName(S("GROverdracht"));
-    GROverdracht->SetDataSource(DSOverdracht);
+    GROverdracht = Schoolorgutils::MakeGrid(this, "GROverdracht", DSOverdracht);
     GROverdracht->SetCheckField(S("J_BOOLEAN1"));
     GROverdracht->Model().OnCanCheckRow = [this](int) {
         return CDSOverdracht->Active() && !FExecuted;
@@ -432,9 +430,9 @@ TVakkenPakketOverdrachtForm::TVakkenPakketOverdrachtForm(QWidget* parent)
                                 {"VK_OMSCHRIJVING", "Omschrijving"},
                                 {"AG_CODE", "Adm. groep"}});
     };
-    auto* box = Named<QGroupBox>(S("GBDoel"), S("Beschikbare vakkenpakketten"), this);
-    auto* grid = Named<TQumoDBgrid>(S("GRDestVP"), box);
-    grid->SetDataSource(CreateDataSource(CDSDestVP));
+    auto* box = new QGroupBox(S("Beschikbare vakkenpakketten"), this);
+    box->setObjectName(S("GBDoel"));
+    auto* grid = Schoolorgutils::MakeGrid(box, "GRDestVP", CreateDataSource(CDSDestVP));
     grid->SetReadOnly(true);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(grid);

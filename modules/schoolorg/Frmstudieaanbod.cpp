@@ -28,19 +28,11 @@
 
 namespace {
 
+using Schoolorgutils::Keuze;
+
 constexpr auto cOffVakProvider = "DSPSelectISOffVak";
 constexpr auto cDKOOffVakProvider = "DSPSelectDKOISOffVak";
 constexpr auto cDKOHoofdstructuur = "316";
-
-TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
-                       TDataSource* source, const char* field)
-{
-    auto* edit = Named<TQumoLookupEdit>(S(name), parent);
-    edit->SetLookupDataSet(lijst, S(id), S(tekst));
-    if (source)
-        edit->Bind(source, S(field));
-    return edit;
-}
 
 QPushButton* Knop(QWidget* parent, const char* name, const char* text, std::function<void()> action)
 {

@@ -33,6 +33,8 @@
 
 namespace {
 
+using Schoolorgutils::Keuze;
+
 constexpr auto cParmProvider = "ParmDropDown";
 constexpr int cJobVakkenUitVakkenGroep = 121;
 constexpr auto cGroep014906 = "014906";
@@ -42,16 +44,6 @@ constexpr qint64 cLeerjaar188 = 188;
 constexpr int cUitstelDeliberatie = 1 << 20;
 constexpr int cVlagGetuigschrift = 0;
 constexpr int cVlagUitstel = 1;
-
-TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
-                       TDataSource* source, const char* field)
-{
-    auto* edit = Named<TQumoLookupEdit>(S(name), parent);
-    edit->SetLookupDataSet(lijst, S(id), S(tekst));
-    if (source)
-        edit->Bind(source, S(field));
-    return edit;
-}
 
 bool Bezig(TDataSet* dataSet)
 {
@@ -833,8 +825,7 @@ TSelectVakkenGroepForm::TSelectVakkenGroepForm(QWidget* parent) : TQumoDBForm(pa
     };
     auto* ds = CreateDataSource(CDSGroepen);
     auto* prompt = new QLabel(S("Selecteer de vakkengroepen waaruit U de vakken wil kopiëren"), this);
-    auto* grid = Named<TQumoDBgrid>(S("GRGroepen"), this);
-    grid->SetDataSource(ds);
+    auto* grid = Schoolorgutils::MakeGrid(this, "GRGroepen", ds);
     grid->SetCheckField(S("VG_SELECTED"));
     BAlles = new QPushButton(S("A&lles"), this);
     BAlles->setObjectName(S("BAlles"));

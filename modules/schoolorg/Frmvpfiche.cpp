@@ -142,8 +142,7 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Lijst Lokalen per Vestigingsplaats"), S("OVPLK.arf"));
 
     // --- controls
-    auto* tools = Named<QToolBar>(S("TBVP"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBVP"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GVP", DSVPFiche);
     PCVP = new QTabWidget(this);
     PCVP->setObjectName(S("PCVP"));

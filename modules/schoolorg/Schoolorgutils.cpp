@@ -212,6 +212,17 @@ TSelectGemeenteFrame* AddGemeente(QFormLayout* layout, QWidget* parent, TDataSou
     return frame;
 }
 
+TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
+                       TDataSource* source, const char* field)
+{
+    auto* edit = new TQumoLookupEdit(parent);
+    edit->setObjectName(S(name));
+    edit->SetLookupDataSet(lijst, S(id), S(tekst));
+    if (source)
+        edit->Bind(source, S(field));
+    return edit;
+}
+
 TQumoDBgrid* MakeGrid(QWidget* parent, const char* name, TDataSource* source)
 {
     auto* grid = Named<TQumoDBgrid>(S(name), parent);

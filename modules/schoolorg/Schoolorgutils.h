@@ -19,6 +19,7 @@ class TDataSource;
 class TField;
 class TQumoDBEdit;
 class TQumoDBgrid;
+class TQumoLookupEdit;
 class TQumoDBForm;
 class TQumoClientDataSet;
 class TSelectGemeenteFrame;
@@ -50,6 +51,10 @@ TDataSource* InstellingSource(const TQumoDBForm& form, TDataSource* master);
 TQumoDBEdit* AddEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source,
                      const char* field, const char* caption);
 TQumoDBgrid* MakeGrid(QWidget* parent, const char* name, TDataSource* source);
+// A look-up over the rows of `lijst` (id and text fields), bound to the
+// field of `source` when there is one.
+TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
+                       TDataSource* source, const char* field);
 // The name of a picture file, typed or chosen with the button "..."
 // (pictures, or all files); a file in the photo folder is kept relative to
 // it.

@@ -1,5 +1,6 @@
 #include "Dlgvwoselectingopleiding.h"
 
+#include "Datagrid.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -25,8 +26,7 @@ TVWOSelectIngopleidingForm::TVWOSelectIngopleidingForm(QWidget* parent) : TQumoD
     connect(FZoek, &QLineEdit::textEdited, this, [this](const QString& text) { Zoek(text); });
     layout->addWidget(label);
     layout->addWidget(FZoek);
-    FGrid = Named<TQumoDBgrid>(S("GOpleidingen"), this);
-    FGrid->SetDataSource(FSource);
+    FGrid = Datagrid::Nieuw(this, "GOpleidingen", FSource);
     FGrid->OnDblClick = TQumoDlg::Guarded([this] { BOKClick(); });
     layout->addWidget(FGrid, 1);
     AddOkButton(S("&OK"), S("BOK"), [this] { BOKClick(); });

@@ -1,5 +1,6 @@
 #include "Frmvwocheckaantallesmomenten.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Vwochecks.h"
@@ -89,8 +90,7 @@ TVWOCheckAantalLesmomentenForm::TVWOCheckAantalLesmomentenForm(QWidget* parent) 
     connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { OphalenClick(); }));
     knoppen->addStretch(1);
 
-    FGLestijden = Named<TQumoDBgrid>(S("GLestijden"), this);
-    FGLestijden->SetDataSource(FDSLestijden);
+    FGLestijden = Datagrid::Nieuw(this, "GLestijden", FDSLestijden);
     FGLestijden->SetOnGetRowColor([](const TGridRow& row) {
         return RijKleur(Currency::FromRaw(row.Value(S("IMV_PERCENTAGE")).toLongLong()));
     });

@@ -1,5 +1,6 @@
 #include "Frmvwoklas.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
@@ -286,8 +287,7 @@ void TVWOKlasForm::BuildControls()
     layout->addWidget(FTop);
     FTop->setVisible(!FFiche);
 
-    auto* tools = Named<QToolBar>(S("TBKlas"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBKlas"));
     layout->addWidget(tools);
     BuildActies();
     auto* rooster = Named<QToolButton>(S("TBLessenrooster"), tools);
@@ -301,8 +301,7 @@ void TVWOKlasForm::BuildControls()
     tools->addAction(FDavinci);
     tools->addAction(FDavinciCursisten);
 
-    FGrid = Named<TQumoDBgrid>(S("GKlassen"), this);
-    FGrid->SetDataSource(FDSKlassen);
+    FGrid = Datagrid::Nieuw(this, "GKlassen", FDSKlassen);
     FGrid->SetColumnOrder({S("VWK_CODE"), S("VWK_OMSCHRIJVING"), S("VWK_VAN"), S("VWK_TOT"), S("VP_CODE"),
                            S("LK_CODE"), S("VWK_MAXLEERLINGEN")});
     layout->addWidget(FGrid, 1);
@@ -454,8 +453,7 @@ QWidget* TVWOKlasForm::BuildOpleidingen()
     buttons->addWidget(weg);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    auto* grid = Named<TQumoDBgrid>(S("GOpleidingen"), page);
-    grid->SetDataSource(FDSOpleidingen);
+    auto* grid = Datagrid::Nieuw(page, "GOpleidingen", FDSOpleidingen);
     layout->addWidget(grid, 1);
     return page;
 }

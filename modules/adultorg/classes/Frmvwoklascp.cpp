@@ -1,5 +1,6 @@
 #include "Frmvwoklascp.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "comn/Qumoutils.h"
@@ -107,8 +108,7 @@ TVWOKlasCPForm::TVWOKlasCPForm(QWidget* parent) : TVWOAanbodForm(parent)
     SetMainDataSource(klasCP);
     AddReportDef(S("Overzicht contactpersonen klas"), S("VWOoklcp.arf"), true);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRKlasCP"), this);
-    grid->SetDataSource(klasCP);
+    auto* grid = Datagrid::Nieuw(this, "GRKlasCP", klasCP);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
@@ -207,8 +207,7 @@ TVWOKlasMemoForm::TVWOKlasMemoForm(QWidget* parent) : TVWOAanbodForm(parent)
     SetMainDataSource(memo);
     SetMasterKey(FMemo, S("VWK_ID"));
 
-    auto* grid = Named<TQumoDBgrid>(S("GRKlasMemo"), this);
-    grid->SetDataSource(memo);
+    auto* grid = Datagrid::Nieuw(this, "GRKlasMemo", memo);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);

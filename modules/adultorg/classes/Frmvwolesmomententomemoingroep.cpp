@@ -1,5 +1,6 @@
 #include "Frmvwolesmomententomemoingroep.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
@@ -61,8 +62,7 @@ TVWOLesmomentenToMemoInGroepForm::TVWOLesmomentenToMemoInGroepForm(QWidget* pare
     selectie->addWidget(FLEInstelling);
     selectie->addStretch(1);
 
-    FGKlassen = Named<TQumoDBgrid>(S("GKlassen"), this);
-    FGKlassen->SetDataSource(FDSKlassen);
+    FGKlassen = Datagrid::Nieuw(this, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckList(&FAangevinkt, S("VWK_ID"));
     // A tick changes what "Aanma&ken" may do.
     connect(FGKlassen->model(), &QAbstractItemModel::dataChanged, this, [this] { UpdateActions(); });

@@ -1,5 +1,6 @@
 #include "Frmvwolessen.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
@@ -268,8 +269,7 @@ void TVWOLessenForm::OpenLesgevers()
 void TVWOLessenForm::BouwScherm()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBLessen"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLessen"));
     layout->addWidget(tools);
 
     const auto actie = [this](const char* name, const QString& caption, std::function<void()> run) {
@@ -305,8 +305,7 @@ QWidget* TVWOLessenForm::BuildFiche()
 {
     auto* page = Named<QWidget>(S("TSFiche"), this);
     auto* layout = new QVBoxLayout(page);
-    FGrid = Named<TQumoDBgrid>(S("GLessen"), page);
-    FGrid->SetDataSource(FDSLessen);
+    FGrid = Datagrid::Nieuw(page, "GLessen", FDSLessen);
     FGrid->SetColumnOrder({S("VWL_DATUM"), S("VWL_Weekdag"), S("VWL_VANUUR"), S("VWL_TOTUUR"), S("VWL_LESUREN"),
                            S("VWL_TRIMESTER"), S("PS_NAAM"), S("VWL_LOKAAL")});
     layout->addWidget(FGrid, 1);

@@ -1,5 +1,6 @@
 #include "Frmvwoopenklas.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Frmdaterange.h"
 #include "Vwoklasperiode.h"
@@ -104,8 +105,7 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
     filter->setMenu(FPeriodeMenu);
     kop->addWidget(filter);
 
-    auto* grid = Named<TQumoDBgrid>(S("GROpenKlassen"), this);
-    grid->SetDataSource(openKlassen);
+    auto* grid = Datagrid::Nieuw(this, "GROpenKlassen", openKlassen);
     grid->SetReadOnly(true);
     FPages = Named<QTabWidget>(S("PCOpenKlas"), this);
     auto* fiche = new QWidget(FPages);
@@ -128,8 +128,7 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
         form->addRow(label, editor);
     }
     FPages->addTab(fiche, S("Open klas"));
-    auto* klassenGrid = Named<TQumoDBgrid>(S("GRKlassen"), FPages);
-    klassenGrid->SetDataSource(klassen);
+    auto* klassenGrid = Datagrid::Nieuw(FPages, "GRKlassen", klassen);
     klassenGrid->SetReadOnly(true);
     FPages->addTab(klassenGrid, S("Klassen"));
 

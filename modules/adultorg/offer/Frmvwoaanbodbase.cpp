@@ -68,8 +68,7 @@ QSplitter* TVWOAanbodForm::Naast(QWidget* parent, QWidget* links, QWidget* midde
 
 void TVWOAanbodForm::Schik(QWidget* inhoud, QLayout* kop)
 {
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
+    auto* bar = CreateRecordToolBar(QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar);

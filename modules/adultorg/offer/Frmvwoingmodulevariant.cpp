@@ -1,5 +1,6 @@
 #include "Frmvwoingmodulevariant.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
@@ -337,8 +338,7 @@ void TVWOIngModuleVariantForm::Heropen()
 void TVWOIngModuleVariantForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBIngModuleVariant"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBIngModuleVariant"));
     layout->addWidget(tools);
     BuildActies();
 
@@ -365,8 +365,7 @@ void TVWOIngModuleVariantForm::BuildControls()
     davinci->setDefaultAction(FDavinci);
     tools->addWidget(davinci);
 
-    FGrid = Named<TQumoDBgrid>(S("GIngModuleVarianten"), this);
-    FGrid->SetDataSource(FDSIMV);
+    FGrid = Datagrid::Nieuw(this, "GIngModuleVarianten", FDSIMV);
     FGrid->SetColumnOrder({S("IMV_AFKORTING"), S("VMV_CODE"), S("VOM_OMSCHRIJVING"), S("IMV_LESVAN"), S("IMV_LESTOT"),
                            S("IMV_LESMOMENT"), S("IMV_LESGEVER"), S("VMV_LESTIJDENINSCHRIJVINGSGELD")});
     layout->addWidget(FGrid, 1);
@@ -644,8 +643,7 @@ QWidget* TVWOIngModuleVariantForm::BuildDoc3B()
 {
     auto* page = Named<QWidget>(S("TSDoc3B"), this);
     auto* layout = new QVBoxLayout(page);
-    auto* grid = Named<TQumoDBgrid>(S("GDoc3B"), page);
-    grid->SetDataSource(FDSDoc3B);
+    auto* grid = Datagrid::Nieuw(page, "GDoc3B", FDSDoc3B);
     layout->addWidget(grid, 1);
     TBouwer b{page, new QGridLayout, FDSDoc3B};
     layout->addLayout(b.Grid);

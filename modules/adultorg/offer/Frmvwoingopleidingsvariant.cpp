@@ -1,5 +1,6 @@
 #include "Frmvwoingopleidingsvariant.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
 #include "Iscolor.h"
@@ -238,8 +239,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Officiële opleidingsvarianten"), links));
-    FOfficieelGrid = Named<TQumoDBgrid>(S("GROfficieel"), links);
-    FOfficieelGrid->SetDataSource(FDSOfficieel);
+    FOfficieelGrid = Datagrid::Nieuw(links, "GROfficieel", FDSOfficieel);
     FOfficieelGrid->SetReadOnly(true);
     FOfficieelGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FOfficieelGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -262,8 +262,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
-    FIngerichtGrid = Named<TQumoDBgrid>(S("GRIngericht"), rechts);
-    FIngerichtGrid->SetDataSource(FDSIngericht);
+    FIngerichtGrid = Datagrid::Nieuw(rechts, "GRIngericht", FDSIngericht);
     FIngerichtGrid->SetReadOnly(true);
     FIngerichtGrid->OnDblClick = Guarded([this] {
         if (FIngericht->Active() && !FIngericht->IsEmpty() && !Klaar())
@@ -595,8 +594,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Ingerichte Opleidingsvarianten"), links));
-    FBeschikbaarGrid = Named<TQumoDBgrid>(S("GRBeschikbaar"), links);
-    FBeschikbaarGrid->SetDataSource(FDSBeschikbaar);
+    FBeschikbaarGrid = Datagrid::Nieuw(links, "GRBeschikbaar", FDSBeschikbaar);
     FBeschikbaarGrid->SetReadOnly(true);
     FBeschikbaarGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FBeschikbaarGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -616,8 +614,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
                              [this] { AllesVerwijderen(); });
     QWidget* midden = KnoppenKolom(this, {FToevoegen, FAllesToevoegen, FVerwijderen, FAllesVerwijderen});
 
-    FGekoppeldGrid = Named<TQumoDBgrid>(S("GRGekoppeld"), this);
-    FGekoppeldGrid->SetDataSource(FDSGekoppeld);
+    FGekoppeldGrid = Datagrid::Nieuw(this, "GRGekoppeld", FDSGekoppeld);
     FGekoppeldGrid->SetReadOnly(true);
     FGekoppeldGrid->OnDblClick = Guarded([this] { Verwijderen(); });
 

@@ -1,5 +1,6 @@
 #include "Frmvwoschoolmodulegroep.h"
 
+#include "Datagrid.h"
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
 #include "comn/Qumoutils.h"
@@ -63,8 +64,7 @@ TVWOSchoolModuleGroepForm::TVWOSchoolModuleGroepForm(QWidget* parent) : TVWOAanb
     AddFormLink(S("Voorvereisten"), S("Voorvereisten"), S("TVWOSchoolModuleGroepVoorVereistenForm"));
     AddReportDef(S("Fiche"), S("vwogroepenmodules.arf"), true);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRGroepen"), this);
-    grid->SetDataSource(groepen);
+    auto* grid = Datagrid::Nieuw(this, "GRGroepen", groepen);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
@@ -171,8 +171,7 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
     rv->setContentsMargins(0, 0, 0, 0);
     FTitel = Named<QLabel>(S("LTitel"), S("Modules in de groep "), rechts);
     rv->addWidget(FTitel);
-    FDetailGrid = Named<TQumoDBgrid>(S("GRDetails"), rechts);
-    FDetailGrid->SetDataSource(details);
+    FDetailGrid = Datagrid::Nieuw(rechts, "GRDetails", details);
     FDetailGrid->SetReadOnly(true);
     FDetailGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FDetailGrid->installEventFilter(this);
@@ -245,8 +244,7 @@ TVWOSchoolModuleForm::TVWOSchoolModuleForm(QWidget* parent) : TVWOAanbodForm(par
     AddFormLink(S("Voorvereisten module"), S("Voorvereisten module"), S("TVWOModuleVoorvereistenForm"), true);
     AddReportDef(S("Overzicht Ingerichte modules"), S("vwoingmodules.arf"), true);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRModules"), this);
-    grid->SetDataSource(modules);
+    auto* grid = Datagrid::Nieuw(this, "GRModules", modules);
     grid->SetReadOnly(true);
     Schik(grid);
 }

@@ -1,5 +1,6 @@
 #include "Frmvwovoorvereisten.h"
 
+#include "Datagrid.h"
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
 #include "db/Db.h"
@@ -146,8 +147,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     rv->setContentsMargins(0, 0, 0, 0);
     FTitel = Named<QLabel>(S("LTitel"), rechts);
     rv->addWidget(FTitel);
-    FVereistenGrid = Named<TQumoDBgrid>(S("GRVoorvereisten"), rechts);
-    FVereistenGrid->SetDataSource(FDSVereisten);
+    FVereistenGrid = Datagrid::Nieuw(rechts, "GRVoorvereisten", FDSVereisten);
     FVereistenGrid->SetReadOnly(true);
     FVereistenGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FVereistenGrid->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "Dlgcopyvwoklas.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Vwoklasoverdracht.h"
 #include "comn/Qumoutils.h"
@@ -130,8 +131,7 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     layout->addLayout(nieuw);
 
     layout->addWidget(new QLabel(S("Ingerichte modulevarianten in deze klas:"), this));
-    auto* grid = Named<TQumoDBgrid>(S("GRModulevarianten"), this);
-    grid->SetDataSource(FDSModules);
+    auto* grid = Datagrid::Nieuw(this, "GRModulevarianten", FDSModules);
     layout->addWidget(grid, 1);
     auto* module = new QGridLayout();
     const auto datum = [&](const char* naam, const char* veld, const char* label, int rij, int kolom) {

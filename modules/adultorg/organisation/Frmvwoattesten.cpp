@@ -1,5 +1,6 @@
 #include "Frmvwoattesten.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "Dmmakewebservicecall.h"
@@ -131,8 +132,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("VAT_ID")});
 
     // --- controls
-    auto* bar = Named<QToolBar>(S("TBAttesten"), this);
-    bar->addActions(RecordActions());
+    auto* bar = CreateRecordToolBar(S("TBAttesten"));
     bar->addSeparator();
     FVereistenToevoegen = Named<QAction>(S("ActVereistenToevoegen"), S("Vereisten toevoegen van ..."), this);
     connect(FVereistenToevoegen, &QAction::triggered, this, Guarded([this] { VereistenToevoegen(); }));
@@ -146,8 +146,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
         bar->addAction(action);
     }
 
-    auto* grid = Named<TQumoDBgrid>(S("GRAttesten"), this);
-    grid->SetDataSource(FDSAttesten);
+    auto* grid = Datagrid::Nieuw(this, "GRAttesten", FDSAttesten);
     grid->SetReadOnly(true);
 
     const QString davinci =

@@ -1,5 +1,6 @@
 #include "Frmvwoattestpaden.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -86,15 +87,13 @@ TVWOAttestPadForm::TVWOAttestPadForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSPaden);
     SetMasterKey(FPaden, S("VAT_ID"));
 
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
+    auto* bar = CreateRecordToolBar(QString());
     bar->addSeparator();
     FKopieren = Named<QAction>(S("ActKopieren"), S("Kopiëren"), this);
     connect(FKopieren, &QAction::triggered, this, Guarded([this] { Kopieren(); }));
     bar->addAction(FKopieren);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRPaden"), this);
-    grid->SetDataSource(FDSPaden);
+    auto* grid = Datagrid::Nieuw(this, "GRPaden", FDSPaden);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
@@ -259,8 +258,7 @@ TVWOAttestModulesForm::TVWOAttestModulesForm(QWidget* parent) : TQumoDBForm(pare
     padRij->addWidget(FPad, 1);
     padRij->addWidget(FKopieerKnop);
     rechts->addLayout(padRij);
-    FVereistGrid = Named<TQumoDBgrid>(S("GRVereist"), this);
-    FVereistGrid->SetDataSource(FDSVereist);
+    FVereistGrid = Datagrid::Nieuw(this, "GRVereist", FDSVereist);
     FVereistGrid->SetReadOnly(true);
     FVereistGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FVereistGrid->installEventFilter(this);
@@ -270,8 +268,7 @@ TVWOAttestModulesForm::TVWOAttestModulesForm(QWidget* parent) : TQumoDBForm(pare
     midden->addWidget(FPagina, 1);
     midden->addLayout(knoppen);
     midden->addLayout(rechts, 1);
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
+    auto* bar = CreateRecordToolBar(QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar);

@@ -1,5 +1,6 @@
 #include "Frmvwoklasacties.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "widgets/Buddylabel.h"
 #include "Vwoinstellingkeuze.h"
@@ -113,14 +114,12 @@ TVWOKlassenActiesForm::TVWOKlassenActiesForm(QWidget* parent) : TQumoDBForm(pare
     FPaginas = Named<QStackedWidget>(S("PCKlassen"), this);
     FTSKlassen = Named<QWidget>(S("TSKlassen"), FPaginas);
     auto* klassen = new QVBoxLayout(FTSKlassen);
-    auto* grKlassen = Named<TQumoDBgrid>(S("GRKlassen"), FTSKlassen);
-    grKlassen->SetDataSource(FDSKlassen);
+    auto* grKlassen = Datagrid::Nieuw(FTSKlassen, "GRKlassen", FDSKlassen);
     grKlassen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     klassen->addWidget(grKlassen);
     FTSFouten = Named<QWidget>(S("TSFouten"), FPaginas);
     auto* fouten = new QVBoxLayout(FTSFouten);
-    auto* grFouten = Named<TQumoDBgrid>(S("GRFouten"), FTSFouten);
-    grFouten->SetDataSource(FDSFouten);
+    auto* grFouten = Datagrid::Nieuw(FTSFouten, "GRFouten", FDSFouten);
     fouten->addWidget(grFouten);
     FPaginas->addWidget(FTSKlassen);
     FPaginas->addWidget(FTSFouten);

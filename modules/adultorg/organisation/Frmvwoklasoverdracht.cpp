@@ -1,5 +1,6 @@
 #include "Frmvwoklasoverdracht.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Vwoinstellingkeuze.h"
 #include "db/Db.h"
@@ -173,8 +174,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     layout->addLayout(knoppen);
 
     auto* lijsten = new QHBoxLayout();
-    FGRKandidaten = Named<TQumoDBgrid>(S("GRKandidaten"), this);
-    FGRKandidaten->SetDataSource(FDSKandidaten);
+    FGRKandidaten = Datagrid::Nieuw(this, "GRKandidaten", FDSKandidaten);
     FGRKandidaten->SetCheckField(S("J_BOOLEAN1"));
     // Only a candidate that may be carried over takes a tick.
     FGRKandidaten->Model().OnCanCheckRow = [this](int row) {
@@ -189,8 +189,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     lijsten->addWidget(FGRKandidaten, 2);
     auto* overzicht = Named<QGroupBox>(S("GBBestaand"), S(" Over&zicht bestaande klassen "), this);
     auto* ov = new QVBoxLayout(overzicht);
-    auto* grBestaand = Named<TQumoDBgrid>(S("GRBestaand"), overzicht);
-    grBestaand->SetDataSource(bestaand);
+    auto* grBestaand = Datagrid::Nieuw(overzicht, "GRBestaand", bestaand);
     ov->addWidget(grBestaand);
     lijsten->addWidget(overzicht, 1);
     layout->addLayout(lijsten, 1);

@@ -1,8 +1,10 @@
 #include "Frmvwolesverdeling.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Dlgvwolesverdeling.h"
 #include "Pickerbasis.h"
+#include "Sluitvraag.h"
 #include "Vwoinstellingkeuze.h"
 #include "Vwolesverdeling.h"
 #include "comn/Idlist.h"
@@ -220,8 +222,7 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
     boven->addWidget(acties);
     boven->addStretch(1);
 
-    FGLijnen = Named<TQumoDBgrid>(S("GLijnen"), this);
-    FGLijnen->SetDataSource(FDSLijnen);
+    FGLijnen = Datagrid::Nieuw(this, "GLijnen", FDSLijnen);
     FGLijnen->SetReadOnly(true);
     FGLijnen->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGLijnen->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -573,14 +574,7 @@ TCloseQueryResult TVWOLesverdelingForm::CloseQuery()
 {
     if (!HeeftWijzigingen())
         return TCloseQueryResult::cqDiscard;
-    switch (Qumodlg::MessageDlg(S(SluitenVraag), mtWarning, mbYesNoCancel)) {
-    case mrYes:
-        return TCloseQueryResult::cqSave;
-    case mrNo:
-        return TCloseQueryResult::cqDiscard;
-    default:
-        return TCloseQueryResult::cqCancel;
-    }
+    return Sluitvraag::Vraag(S(SluitenVraag), mtWarning);
 }
 
 void TVWOLesverdelingForm::SaveChanges()

@@ -1,5 +1,6 @@
 #include "Frmvwooverdrachtinstellingen.h"
 
+#include "Datagrid.h"
 #include "Vwoinstellingkeuze.h"
 #include "Vwoklasoverdracht.h"
 #include "comn/Idlist.h"
@@ -146,19 +147,16 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     FPaginas = Named<QStackedWidget>(S("PCOverdracht"), this);
     auto* voorvereisten = Named<QWidget>(S("TSVoorvereisten"), FPaginas);
     auto* vv = new QHBoxLayout(voorvereisten);
-    auto* grModules = Named<TQumoDBgrid>(S("GRModules"), voorvereisten);
-    grModules->SetDataSource(dsModules);
+    auto* grModules = Datagrid::Nieuw(voorvereisten, "GRModules", dsModules);
     // The ticks are the screen's own: nothing of the lists goes to the server.
     grModules->SetCheckList(&FGekozenModules, S("VIM_VWOMODULE_FK"));
     FGRModules = grModules;
-    auto* grVoorvereisten = Named<TQumoDBgrid>(S("GRVoorvereisten"), voorvereisten);
-    grVoorvereisten->SetDataSource(dsVoorvereisten);
+    auto* grVoorvereisten = Datagrid::Nieuw(voorvereisten, "GRVoorvereisten", dsVoorvereisten);
     vv->addWidget(grModules);
     vv->addWidget(grVoorvereisten);
     auto* attesten = Named<QWidget>(S("TSStudiebewijzen"), FPaginas);
     auto* at = new QVBoxLayout(attesten);
-    auto* grAttesten = Named<TQumoDBgrid>(S("GRStudiebewijzen"), attesten);
-    grAttesten->SetDataSource(dsAttesten);
+    auto* grAttesten = Datagrid::Nieuw(attesten, "GRStudiebewijzen", dsAttesten);
     grAttesten->SetCheckList(&FGekozenAttesten, S("VAT_ID"));
     FGRAttesten = grAttesten;
     for (TQumoDBgrid* grid : {grModules, grAttesten})

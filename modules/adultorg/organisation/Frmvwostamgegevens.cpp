@@ -1,5 +1,6 @@
 #include "Frmvwostamgegevens.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Dlgsearchpersoneel.h"
 #include "Dmqumoadmin.h"
@@ -87,8 +88,7 @@ TVWOStamgegevensForm::TVWOStamgegevensForm(QWidget* parent, const char* provider
     };
     FDSLijst = CreateDataSource(FLijst);
     SetMainDataSource(FDSLijst);
-    FGrid = Named<TQumoDBgrid>(S("GRLijst"), this);
-    FGrid->SetDataSource(FDSLijst);
+    FGrid = Datagrid::Nieuw(this, "GRLijst", FDSLijst);
     FGrid->SetReadOnly(true);
 }
 

@@ -1,5 +1,6 @@
 #include "Frmvwostrucdavinci.h"
 
+#include "Datagrid.h"
 #include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
@@ -383,16 +384,15 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
     SetMasterKey(CDSOverdrachten, S("IS_ID"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBOverdrachten"), this);
-    tools->addActions(RecordActions());
-    FADavinci = Named<QAction>(S("ADavinciCommunicatie"), S("&Davinci communicatie"), this);
+    auto* tools = CreateRecordToolBar(S("TBOverdrachten"));
+    FADavinci = new QAction(S("&Davinci communicatie"), this);
+    FADavinci->setObjectName(S("ADavinciCommunicatie"));
     connect(FADavinci, &QAction::triggered, this, Guarded([this] { DavinciCommunicatie(); }));
     tools->addSeparator();
     tools->addAction(FADavinci);
     layout->addWidget(tools);
 
-    auto* grid = Named<TQumoDBgrid>(S("GROverdrachten"), this);
-    grid->SetDataSource(FDSOverdrachten);
+    auto* grid = Datagrid::Nieuw(this, "GROverdrachten", FDSOverdrachten);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(grid, 1);
 

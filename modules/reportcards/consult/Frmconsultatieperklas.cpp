@@ -2,6 +2,7 @@
 
 #include "consult/Frapuntengrid.h"
 #include "consult/Frarekenblad.h"
+#include "consult/Klasvolger.h"
 #include "consult/Rapportexport.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "printing/Frmafdrukrapporten.h"
@@ -75,7 +76,8 @@ TConsultatieBrowseKlassenForm::TConsultatieBrowseKlassenForm(QWidget* parent) : 
 
 // ------------------------------------------------------------------ shared
 
-TConsultatieBasisForm::TConsultatieBasisForm(QWidget* parent) : TQumoDBForm(parent)
+TConsultatieBasisForm::TConsultatieBasisForm(QWidget* parent)
+    : TQumoDBForm(parent), FKlassen(std::make_unique<TDataSourceWatch>())
 {
     SetDefaultBrowserForm(S("TConsultatieBrowseKlassenForm"));
     CDSKlassen = CreateClientDataSet(S("DSPSelectKLasPerSJenSI"), S("CDSKlassen"));
@@ -107,12 +109,7 @@ TConsultatieBasisForm::TConsultatieBasisForm(QWidget* parent) : TQumoDBForm(pare
     AFetch->setEnabled(false);
 }
 
-// Owns: its free notification on the class list of the screen it follows.
-TConsultatieBasisForm::~TConsultatieBasisForm()
-{
-    if (FKlassen)
-        FKlassen->RemoveFreeNotification(FKlassenVrij);
-}
+TConsultatieBasisForm::~TConsultatieBasisForm() = default;
 
 QString TConsultatieBasisForm::LeerlingOmschrijving(const QVariant& klasnummer, const QString& voornaam,
                                                     const QString& naam, const QString& stamboeknummer)
@@ -129,23 +126,27 @@ QString TConsultatieBasisForm::LeerlingOmschrijving(const QVariant& klasnummer, 
 void TConsultatieBasisForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (FKlassen)
-        FKlassen->RemoveFreeNotification(FKlassenVrij);
-    FKlassen = master ? FindDataSourceWithField(master, S("KL_ID")) : nullptr;
-    if (FKlassen) {
-        FKlassenVrij = FKlassen->AddFreeNotification([this](TDataSource&) {
-            FKlassen = nullptr;
-            LEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
-        });
-        if (FKlassen->DataSet())
-            LEKlas->SetLookupDataSet(FKlassen->DataSet(), S("KL_ID"), S("KL_CODE"));
-    }
+    Klasvolger::VolgKlassen(*FKlassen, master ? FindDataSourceWithField(master, S("KL_ID")) : nullptr, *LEKlas,
+                            CDSKlassen);
+}
+
+QFormLayout* TConsultatieBasisForm::KeuzeMetKlas()
+{
+    auto* keuze = new QFormLayout;
+    auto* klas = new QHBoxLayout;
+    klas->addWidget(LEKlas);
+    klas->addWidget(LKlas, 1);
+    klas->addWidget(Basescreens::ActionButton(this, AFetch, S("BFetch")));
+    auto* klasLabel = new QLabel(S("&Klas"), this);
+    klasLabel->setBuddy(LEKlas->Editor());
+    keuze->addRow(klasLabel, klas);
+    return keuze;
 }
 
 void TConsultatieBasisForm::showEvent(QShowEvent* event)
 {
     TQumoDBForm::showEvent(event);
-    if (!FKlassen && !CDSKlassen->Active())
+    if (!FKlassen->Source() && !CDSKlassen->Active())
         RunUserAction([this] { OpenKlassen(); });
 }
 
@@ -282,14 +283,7 @@ TConsultatiePerKlasForm::TConsultatiePerKlasForm(QWidget* parent) : TConsultatie
     PCPunten->addWidget(FrRekenBlad);
     PCPunten->setCurrentIndex(pNone);
 
-    auto* keuze = new QFormLayout;
-    auto* klas = new QHBoxLayout;
-    klas->addWidget(LEKlas);
-    klas->addWidget(LKlas, 1);
-    klas->addWidget(Basescreens::ActionButton(this, AFetch, S("BFetch")));
-    auto* klasLabel = new QLabel(S("&Klas"), this);
-    klasLabel->setBuddy(LEKlas->Editor());
-    keuze->addRow(klasLabel, klas);
+    QFormLayout* keuze = KeuzeMetKlas();
     auto* leerling = new QHBoxLayout;
     leerling->addWidget(LELeerling);
     leerling->addWidget(LLeerling, 1);

@@ -21,9 +21,11 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QStackedWidget;
 class TAfdrukDataModule;
+class TDataSourceWatch;
 class TGUIReportSpreadSheet;
 class TGUIRekenblad;
 class TPuntenFrame;
@@ -73,6 +75,9 @@ protected:
     virtual void ClearKlas() = 0;
     // "&Ophalen".
     virtual void Fetch() = 0;
+    // The choice of the class ("&Klas": the look-up, its description and
+    // "&Ophalen"), for the screen to add its own rows to.
+    QFormLayout* KeuzeMetKlas();
     void UpdateActions();
 
     int FKlasID = -1;
@@ -81,8 +86,7 @@ private:
     void KlasChanged();
     void OpenKlassen();
 
-    TDataSource* FKlassen = nullptr;
-    int FKlassenVrij = 0;
+    std::unique_ptr<TDataSourceWatch> FKlassen;
 };
 
 class TConsultatiePerKlasForm : public TConsultatieBasisForm

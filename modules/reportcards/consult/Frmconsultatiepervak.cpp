@@ -1,5 +1,6 @@
 #include "consult/Frmconsultatiepervak.h"
 
+#include "Datagrid.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "rtl/Literal.h"
 
@@ -68,9 +69,7 @@ TConsultatieSnedeForm::TConsultatieSnedeForm(bool perVak, QWidget* parent)
     OnCanDelete = [](TQumoDBForm&) { return false; };
     AddReportDef(S(cAfdruk), S("stdrap.arf"), true);
 
-    TVPunten = new TQumoDBgrid(this);
-    TVPunten->setObjectName(S("TVPunten"));
-    TVPunten->SetDataSource(FDSPunten);
+    TVPunten = Datagrid::Nieuw(this, "TVPunten", FDSPunten);
     TVPunten->SetReadOnly(true);
 
     CBKeuze = new QComboBox(this);
@@ -97,14 +96,7 @@ TConsultatieSnedeForm::TConsultatieSnedeForm(bool perVak, QWidget* parent)
         });
     });
 
-    auto* keuze = new QFormLayout;
-    auto* klas = new QHBoxLayout;
-    klas->addWidget(LEKlas);
-    klas->addWidget(LKlas, 1);
-    klas->addWidget(Basescreens::ActionButton(this, AFetch, S("BFetch")));
-    auto* klasLabel = new QLabel(S("&Klas"), this);
-    klasLabel->setBuddy(LEKlas->Editor());
-    keuze->addRow(klasLabel, klas);
+    QFormLayout* keuze = KeuzeMetKlas();
     auto* keuzeLabel = new QLabel(perVak ? S("V&ak") : S("&Periode"), this);
     keuzeLabel->setBuddy(CBKeuze);
     keuze->addRow(keuzeLabel, CBKeuze);

@@ -1,5 +1,6 @@
 #include "consult/Frmconsultatiespreiding.h"
 
+#include "Datagrid.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "rtl/Literal.h"
 
@@ -85,23 +86,14 @@ TConsultatieSpreidingForm::TConsultatieSpreidingForm(QWidget* parent)
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    TVSpreiding = new TQumoDBgrid(this);
-    TVSpreiding->setObjectName(S("TVSpreiding"));
-    TVSpreiding->SetDataSource(FDSSpreiding);
+    TVSpreiding = Datagrid::Nieuw(this, "TVSpreiding", FDSSpreiding);
     TVSpreiding->SetReadOnly(true);
     CBPeriode = new QComboBox(this);
     CBPeriode->setObjectName(S("CBPeriode"));
     CBPeriode->setEnabled(false);
     connect(CBPeriode, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { PeriodeChanged(); }); });
 
-    auto* keuze = new QFormLayout;
-    auto* klas = new QHBoxLayout;
-    klas->addWidget(LEKlas);
-    klas->addWidget(LKlas, 1);
-    klas->addWidget(Basescreens::ActionButton(this, AFetch, S("BFetch")));
-    auto* klasLabel = new QLabel(S("&Klas"), this);
-    klasLabel->setBuddy(LEKlas->Editor());
-    keuze->addRow(klasLabel, klas);
+    QFormLayout* keuze = KeuzeMetKlas();
     auto* periodeLabel = new QLabel(S("&Periode"), this);
     periodeLabel->setBuddy(CBPeriode);
     keuze->addRow(periodeLabel, CBPeriode);

@@ -1,5 +1,6 @@
 #include "consult/Frmingegevenpunten.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
@@ -148,9 +149,9 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     boven->addWidget(FBExecute, 0, Qt::AlignBottom);
 
     FPaginas = new QStackedWidget(this);
-    FPKlassen = Named<QWidget>(S("TSKlassen"), FPaginas);
-    FGKlassen = Named<TQumoDBgrid>(S("GKlassen"), FPKlassen);
-    FGKlassen->SetDataSource(FDSKlassen);
+    FPKlassen = new QWidget(FPaginas);
+    FPKlassen->setObjectName(S("TSKlassen"));
+    FGKlassen = Datagrid::Nieuw(FPKlassen, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(Basescreens::ActionButton(FPKlassen, FAAlles, S("BAlles")));
@@ -159,9 +160,9 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     auto* klassen = new QVBoxLayout(FPKlassen);
     klassen->addWidget(FGKlassen, 1);
     klassen->addLayout(knoppen);
-    FPResult = Named<QWidget>(S("TSResult"), FPaginas);
-    FGResult = Named<TQumoDBgrid>(S("GResult"), FPResult);
-    FGResult->SetDataSource(FDSResult);
+    FPResult = new QWidget(FPaginas);
+    FPResult->setObjectName(S("TSResult"));
+    FGResult = Datagrid::Nieuw(FPResult, "GResult", FDSResult);
     FGResult->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* result = new QVBoxLayout(FPResult);
     result->addWidget(FGResult, 1);

@@ -1,5 +1,8 @@
 #include "consult/Frmpuntenlijst.h"
 
+#include "Datagrid.h"
+#include "consult/Klasvolger.h"
+
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
@@ -34,7 +37,8 @@ QString KolomNaam(int i)
 
 // ------------------------------------------------------------------ shared
 
-TLijstPerKlasForm::TLijstPerKlasForm(int soort, QWidget* parent) : TQumoDBForm(parent), FSoort(soort)
+TLijstPerKlasForm::TLijstPerKlasForm(int soort, QWidget* parent)
+    : TQumoDBForm(parent), FSoort(soort), FKlassen(std::make_unique<TDataSourceWatch>())
 {
     SetGroup(S("Rapporten"));
     SetDefaultBrowserForm(S("TBrowseKlassenMetRapportForm"));
@@ -81,9 +85,7 @@ TLijstPerKlasForm::TLijstPerKlasForm(int soort, QWidget* parent) : TQumoDBForm(p
     AExecute = Basescreens::NewAction(this, S("Aan&maken"), S("AExecute"), [this] { RunUserAction([this] { Maak(); }); });
     ACancel = Basescreens::NewAction(this, S("&Annuleren"), S("ACancel"), [this] { RunUserAction([this] { Annuleer(); }); });
 
-    GLijst = new TQumoDBgrid(this);
-    GLijst->setObjectName(S("GLijst"));
-    GLijst->SetDataSource(FDSLijst);
+    GLijst = Datagrid::Nieuw(this, "GLijst", FDSLijst);
     GLijst->SetReadOnly(true);
 
     FKeuze = new QFormLayout;
@@ -113,12 +115,7 @@ TLijstPerKlasForm::TLijstPerKlasForm(int soort, QWidget* parent) : TQumoDBForm(p
     resize(900, 600);
 }
 
-// Owns: its free notification on the class list of the screen it follows.
-TLijstPerKlasForm::~TLijstPerKlasForm()
-{
-    if (FKlassen)
-        FKlassen->RemoveFreeNotification(FKlassenVrij);
-}
+TLijstPerKlasForm::~TLijstPerKlasForm() = default;
 
 void TLijstPerKlasForm::AddKeuzeRow(const QString& label, QWidget* editor)
 {
@@ -141,23 +138,14 @@ int TLijstPerKlasForm::Opties() const
 void TLijstPerKlasForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (FKlassen)
-        FKlassen->RemoveFreeNotification(FKlassenVrij);
-    FKlassen = master ? FindDataSourceWithField(master, S("KL_ID")) : nullptr;
-    if (FKlassen) {
-        FKlassenVrij = FKlassen->AddFreeNotification([this](TDataSource&) {
-            FKlassen = nullptr;
-            LEKlas->SetLookupDataSet(CDSBrowseKlassenMetRapport, S("KL_ID"), S("KL_CODE"));
-        });
-        if (FKlassen->DataSet())
-            LEKlas->SetLookupDataSet(FKlassen->DataSet(), S("KL_ID"), S("KL_CODE"));
-    }
+    Klasvolger::VolgKlassen(*FKlassen, master ? FindDataSourceWithField(master, S("KL_ID")) : nullptr, *LEKlas,
+                            CDSBrowseKlassenMetRapport);
 }
 
 void TLijstPerKlasForm::showEvent(QShowEvent* event)
 {
     TQumoDBForm::showEvent(event);
-    if (!FKlassen && !CDSBrowseKlassenMetRapport->Active())
+    if (!FKlassen->Source() && !CDSBrowseKlassenMetRapport->Active())
         RunUserAction([this] {
             CDSBrowseKlassenMetRapport->ParamByName(S("IS_ID"))->SetValue(Adminprefs::VoorkeurInstelling());
             CDSBrowseKlassenMetRapport->ParamByName(S("SJ_ID"))->SetValue(Adminprefs::WerkJaarID());

@@ -8,10 +8,13 @@
 
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QSpinBox;
 class TDataSource;
+class TDataSourceWatch;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
 class TQumoDBgrid;
@@ -62,8 +65,7 @@ private:
 
     int FSoort;
     TDataSource* FDSLijst = nullptr;
-    TDataSource* FKlassen = nullptr;
-    int FKlassenVrij = 0;
+    std::unique_ptr<TDataSourceWatch> FKlassen;
     class QFormLayout* FKeuze = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "entry/Dlgpuntenboekjobs.h"
 
+#include "Modaleknoppen.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -20,15 +21,6 @@ constexpr int cJobSyncLeerlingen = 399;
 constexpr int cJobPuntenVerzamelen = 437;
 constexpr int cJobOpkuisen = 438;
 
-void OkAnnuleren(TQumoScheduledJobForm& dialog, QVBoxLayout* layout)
-{
-    QPushButton* ok = nullptr;
-    QPushButton* annuleren = nullptr;
-    Basescreens::AddOkAnnuleren(&dialog, layout, ok, annuleren);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, [&dialog] { dialog.SetModalResult(mrOk); });
-    QObject::connect(annuleren, &QPushButton::clicked, &dialog, [&dialog] { dialog.SetModalResult(mrCancel); });
-}
-
 QLineEdit* DatabankEdit(TQumoScheduledJobForm& dialog, QVBoxLayout* layout, const char* label)
 {
     auto* edit = Named<QLineEdit>(S("EPuntenboek"), &dialog);
@@ -48,7 +40,7 @@ TSyncPuntenboekLeerlingenSettingsDialog::TSyncPuntenboekLeerlingenSettingsDialog
     SetJobNumber(cJobSyncLeerlingen);
     auto* layout = new QVBoxLayout(this);
     EPuntenboek = DatabankEdit(*this, layout, "Puntenboek databank");
-    OkAnnuleren(*this, layout);
+    Modaleknoppen::AddOkAnnuleren(*this, layout);
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) { return CreateJobData({EPuntenboek->text(), 0}); };
     OnGetCleanConfig = [](TQumoScheduledJobForm&) { return CreateJobData({QString(), 0}); };
     OnSetExecuteConfig = [this](TQumoScheduledJobForm&, const QVariant& data) {
@@ -81,7 +73,7 @@ TSchedulePuntenVerzamelenDialog::TSchedulePuntenVerzamelenDialog(QWidget* parent
     CBForceerAlleKlassen = new QCheckBox(S("Forceer alle klassen"), this);
     CBForceerAlleKlassen->setObjectName(S("CBForceerAlleKlassen"));
     layout->addWidget(CBForceerAlleKlassen);
-    OkAnnuleren(*this, layout);
+    Modaleknoppen::AddOkAnnuleren(*this, layout);
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) {
         return CreateJobData({int(LEinstelling->GetLookupID()), CBForceerAlleKlassen->isChecked()});
     };
@@ -106,7 +98,7 @@ TOpkuisenPuntenboekdatabankDialog::TOpkuisenPuntenboekdatabankDialog(QWidget* pa
     auto* uitleg = new QLabel(S("Geef de puntenboek databank naam zoals deze is gedefinieerd op de server"), this);
     uitleg->setWordWrap(true);
     layout->addWidget(uitleg);
-    OkAnnuleren(*this, layout);
+    Modaleknoppen::AddOkAnnuleren(*this, layout);
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) { return CreateJobData({EPuntenboek->text(), 0}); };
     OnGetCleanConfig = [](TQumoScheduledJobForm&) { return CreateJobData({QString(), 0}); };
     OnSetExecuteConfig = [this](TQumoScheduledJobForm&, const QVariant& data) {

@@ -1,6 +1,7 @@
 #include "entry/Frmbeheercategorieen.h"
 
 #include "Pickerbasis.h"
+#include "Sluitvraag.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -229,13 +230,5 @@ TCloseQueryResult TBeheerCategorieenForm::CloseQuery()
 {
     if (!CDSCategorie->Active() || (!Bewerkt(*CDSCategorie) && CDSCategorie->ChangeCount() == 0))
         return TCloseQueryResult::cqDiscard;
-    switch (Qumodlg::MessageDlg(S("De gegevens werden gewijzigd. Wijzigingen bewaren?"), mtConfirmation,
-                                mbYesNoCancel)) {
-    case mrYes:
-        return TCloseQueryResult::cqSave;
-    case mrNo:
-        return TCloseQueryResult::cqDiscard;
-    default:
-        return TCloseQueryResult::cqCancel;
-    }
+    return Sluitvraag::Vraag(S("De gegevens werden gewijzigd. Wijzigingen bewaren?"), mtConfirmation);
 }

@@ -43,17 +43,7 @@ TBrowseKlassenMetRapportForm::TBrowseKlassenMetRapportForm(QWidget* parent, bool
 
 void TBrowseKlassenMetRapportForm::DoBeforeOpen()
 {
-    // The school year's id is looked up again only when the work year
-    // changed since.
-    const QString werkJaar = Adminprefs::WerkJaarAsString();
-    if (werkJaar != FWerkJaar || FSchooljaarID < 0) {
-        const int id = Adminprefs::WerkJaarID();
-        if (id < 0)
-            Qumoutils::RaiseClientError(S("Kon de id van schooljaar %s niet bepalen"), {werkJaar});
-        FWerkJaar = werkJaar;
-        FSchooljaarID = id;
-    }
-    CDSBrowse()->ParamByName(S("SJ_ID"))->SetValue(FSchooljaarID);
+    CDSBrowse()->ParamByName(S("SJ_ID"))->SetValue(FSchooljaar.ID());
 }
 
 void TBrowseKlassenMetRapportForm::DoSetMasterBrowser(TDataSource* master)

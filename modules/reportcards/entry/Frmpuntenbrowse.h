@@ -7,6 +7,7 @@
 
 #include "Frmbrowsebasis.h"
 #include "Frmbrowsevakleerkrachten.h"
+#include "Werkjaarid.h"
 
 #include <QString>
 
@@ -23,8 +24,7 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
 
 private:
-    QString FWerkJaar;
-    int FSchooljaarID = -1;
+    TWerkjaarID FSchooljaar;
 };
 
 class TBrowseKlassenMetRapportLLForm : public TBrowseKlassenMetRapportForm

@@ -1,5 +1,6 @@
 #include "entry/Frmpuntenverzamelen.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "printing/Rapportafdrukhulp.h"
@@ -114,8 +115,7 @@ TPuntenVerzamelenForm::TPuntenVerzamelenForm(QWidget* parent) : TQumoDBForm(pare
         UpdateActions();
     };
 
-    FGKlassen = Named<TQumoDBgrid>(S("GKlassen"), this);
-    FGKlassen->SetDataSource(FDSKlassen);
+    FGKlassen = Datagrid::Nieuw(this, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     FGKlassen->SetOnGetRowColor([this](const TGridRow& row) {
         // The focused row keeps its own colours, so the cursor stays visible.

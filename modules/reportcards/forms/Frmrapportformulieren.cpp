@@ -1,5 +1,6 @@
 #include "forms/Frmrapportformulieren.h"
 
+#include "Datagrid.h"
 #include "Rapportformulier.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -700,8 +701,7 @@ TRapportFormulierenForm::TRapportFormulierenForm(QWidget* parent, const TRapport
     tools->addActions(RecordActions());
     tools->addSeparator();
     tools->addActions({FAKolommen, FAFormulier, FAGenData, FAClear});
-    auto* grid = Named<TQumoDBgrid>(S("GRRapportFormulieren"), this);
-    grid->SetDataSource(FDSFormulieren);
+    auto* grid = Datagrid::Nieuw(this, "GRRapportFormulieren", FDSFormulieren);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);

@@ -1,5 +1,6 @@
 #include "models/Frmafdrukmodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Rapportformulier.h"
 #include "Rekenblad.h"
@@ -137,10 +138,8 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
     FAEdit->setToolTip(S("Formulier bewerken"));
     connect(FAEdit, &QAction::triggered, this, Guarded([this] { EditMap(); }));
 
-    auto* tools = new QToolBar(this);
-    tools->addActions(RecordActions());
-    auto* grid = Named<TQumoDBgrid>(S("GRAfdrukModellen"), this);
-    grid->SetDataSource(FDSModellen);
+    auto* tools = CreateRecordToolBar(QString());
+    auto* grid = Datagrid::Nieuw(this, "GRAfdrukModellen", FDSModellen);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);

@@ -1,5 +1,7 @@
 #include "models/Frmcopymodellen.h"
 
+#include "Datagrid.h"
+#include "Modaleknoppen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -76,8 +78,7 @@ TCopyErrorsForm::TCopyErrorsForm(QWidget* parent) : TQumoDBForm(parent)
     };
     auto* source = CreateDataSource(FErrors);
     SetMainDataSource(source);
-    auto* grid = Named<TQumoDBgrid>(S("GRErrors"), this);
-    grid->SetDataSource(source);
+    auto* grid = Datagrid::Nieuw(this, "GRErrors", source);
     FErrors->AfterOpen = [grid](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"J_TYPERECORD", "Type Record"}, {"J_TYPEDESCR", "Type"}, {"J_SHORTTEXT1", "Code"},
                                   {"J_EXTRALONGTEXT1", "Omschrijving"}, {"J_INTEGER1", "Bron ID"}});
@@ -138,21 +139,12 @@ TCopyThisModelDialog::TCopyThisModelDialog(QWidget* parent, bool periodeModel) :
     omsLabel->setBuddy(FNaarOmschrijving);
     naarLayout->addRow(codeLabel, FNaarCode);
     naarLayout->addRow(omsLabel, FNaarOmschrijving);
-    FOK = Named<QPushButton>(S("BOK"), S("&OK"), this);
-    FOK->setDefault(true);
-    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
-    connect(FOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(FNaarCode, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
     connect(FNaarOmschrijving, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(FOK);
-    knoppen->addWidget(annuleren);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(van);
     layout->addWidget(naar);
-    layout->addLayout(knoppen);
+    FOK = Modaleknoppen::AddOkAnnuleren(*this, layout);
     UpdateOK();
 }
 

@@ -1,5 +1,6 @@
 #include "models/Frmperiodemodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "models/Frmcopymodellen.h"
 #include "models/Frmperiodedef.h"
@@ -604,8 +605,7 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = Named<TQumoDBgrid>(S("GRPeriodeModel"), this);
-    grid->SetDataSource(FDSModel);
+    auto* grid = Datagrid::Nieuw(this, "GRPeriodeModel", FDSModel);
     grid->SetReadOnly(true);
     grid->SetCheckBoxColumn(S("MP_OUDMODEL"));
 
@@ -642,8 +642,7 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     FPeriodesTab = new QWidget(FTabs);
     auto* periodesLayout = new QHBoxLayout(FPeriodesTab);
-    auto* periodesGrid = Named<TQumoDBgrid>(S("GRPeriodes"), FPeriodesTab);
-    periodesGrid->SetDataSource(FDSPeriodes);
+    auto* periodesGrid = Datagrid::Nieuw(FPeriodesTab, "GRPeriodes", FDSPeriodes);
     periodesGrid->SetReadOnly(true);
     auto* details = new QWidget(FPeriodesTab);
     auto* detailsForm = new QFormLayout(details);

@@ -1,5 +1,6 @@
 #include "models/Frmpuntenmodelaanklas.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -67,10 +68,8 @@ TPuntenModelAanKlasForm::TPuntenModelAanKlasForm(QWidget* parent) : TQumoDBForm(
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FGRKlassen = Named<TQumoDBgrid>(S("GRKlassen"), this);
-    FGRKlassen->SetDataSource(FDSKlassen);
-    FGRModellen = Named<TQumoDBgrid>(S("GRPuntenModellen"), this);
-    FGRModellen->SetDataSource(FDSModellen);
+    FGRKlassen = Datagrid::Nieuw(this, "GRKlassen", FDSKlassen);
+    FGRModellen = Datagrid::Nieuw(this, "GRPuntenModellen", FDSModellen);
     for (TQumoDBgrid* grid : {FGRKlassen, FGRModellen}) {
         grid->viewport()->setAcceptDrops(true);
         grid->viewport()->installEventFilter(this);
@@ -110,17 +109,7 @@ void TPuntenModelAanKlasForm::DoSetMasterBrowser(TDataSource* master)
 
 void TPuntenModelAanKlasForm::KlassenBeforeOpen()
 {
-    // The school year's id is looked up again only when the work year
-    // changed since.
-    const QString werkJaar = Adminprefs::WerkJaarAsString();
-    if (werkJaar != FWerkJaar || FSchooljaarID < 0) {
-        const int id = Adminprefs::WerkJaarID();
-        if (id < 0)
-            Qumoutils::RaiseClientError(S("Kon de id van schooljaar %s niet bepalen"), {werkJaar});
-        FWerkJaar = werkJaar;
-        FSchooljaarID = id;
-    }
-    FKlassen->ParamByName(S("SJ_ID"))->SetValue(FSchooljaarID);
+    FKlassen->ParamByName(S("SJ_ID"))->SetValue(FSchooljaar.ID());
 }
 
 void TPuntenModelAanKlasForm::BOverdrachtClick()

@@ -5,6 +5,7 @@
 // the class's subject titulars and pupil grades; the server does that when
 // the class row is saved.
 
+#include "Werkjaarid.h"
 #include "widgets/Qumodbform.h"
 
 class QPushButton;
@@ -46,8 +47,7 @@ private:
     QPushButton* FBOverdracht = nullptr;
     QPushButton* FBClear = nullptr;
     // The work year the school-year id was looked up for.
-    QString FWerkJaar;
-    int FSchooljaarID = -1;
+    TWerkjaarID FSchooljaar;
     QPoint FDragStart;
     TQumoDBgrid* FDragGrid = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "models/Frmrapportperiodedata.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
+#include "Sluitvraag.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -80,9 +82,9 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
         UpdateActions();
     };
 
-    FGRData = Named<TQumoDBgrid>(S("GRData"), this);
-    FGRData->SetDataSource(FDSData);
-    FEDatum = Named<TQumoDBDateEdit>(S("EDatum"), this);
+    FGRData = Datagrid::Nieuw(this, "GRData", FDSData);
+    FEDatum = new TQumoDBDateEdit(this);
+    FEDatum->setObjectName(S("EDatum"));
     FEDatum->Bind(FDSData, S("J_DATE1"));
 
     FAFetch = Named<QAction>(S("AFetch"), cOphalen, this);
@@ -312,13 +314,9 @@ TCloseQueryResult TRapportPeriodeDataForm::CloseQuery()
     if (!HasUnappliedChanges())
         return TCloseQueryResult::cqDiscard;
     FVragen = true;
-    const TModalResult antwoord = Qumodlg::MessageDlg(NietVerwerkt(), mtWarning, {mbYes, mbNo, mbCancel});
+    const TCloseQueryResult antwoord = Sluitvraag::Vraag(NietVerwerkt(), mtWarning);
     FVragen = false;
-    if (antwoord == mrYes)
-        return TCloseQueryResult::cqSave;
-    if (antwoord == mrNo)
-        return TCloseQueryResult::cqDiscard;
-    return TCloseQueryResult::cqCancel;
+    return antwoord;
 }
 
 void TRapportPeriodeDataForm::SaveChanges()

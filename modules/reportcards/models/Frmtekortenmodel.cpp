@@ -1,5 +1,6 @@
 #include "models/Frmtekortenmodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -133,8 +134,7 @@ TTekortenModelForm::TTekortenModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = Named<TQumoDBgrid>(S("GRTekortenModellen"), this);
-    grid->SetDataSource(FDSModellen);
+    auto* grid = Datagrid::Nieuw(this, "GRTekortenModellen", FDSModellen);
     grid->SetReadOnly(true);
 
     FPages = Named<QTabWidget>(S("PCTekorten"), this);

@@ -1,5 +1,6 @@
 #include "models/Frmvakkenmodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "models/Frmcopymodellen.h"
 #include "models/Modelfiche.h"
@@ -95,10 +96,8 @@ TVakkenModelForm::TVakkenModelForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSVakkenModel);
     SetMasterKey(FVakkenModel, S("IS_ID"));
 
-    auto* tools = new QToolBar(this);
-    tools->addActions(RecordActions());
-    auto* grid = Named<TQumoDBgrid>(S("GRVakkenModel"), this);
-    grid->SetDataSource(FDSVakkenModel);
+    auto* tools = CreateRecordToolBar(QString());
+    auto* grid = Datagrid::Nieuw(this, "GRVakkenModel", FDSVakkenModel);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
@@ -285,8 +284,7 @@ void TVakkenDetailForm::FinishLayout()
     FWeging = FFiche->findChild<QLineEdit*>(S("E") + prefix + S("WEGING"));
     AddLookup("Wegingmodel", (prefix + S("WEGINGMODEL_FK")).toUtf8().constData(), FWegingModellen, "WG_ID", "WG_CODE",
               "WG_OMSCHRIJVING");
-    auto* tools = new QToolBar(this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(QString());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(FGrid, 1);

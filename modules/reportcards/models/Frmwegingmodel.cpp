@@ -1,5 +1,6 @@
 #include "models/Frmwegingmodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
 #include "db/Db.h"
@@ -90,8 +91,7 @@ TWegingModelForm::TWegingModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    FGrid = Named<TQumoDBgrid>(S("GRWegingModel"), this);
-    FGrid->SetDataSource(FDSWegingModel);
+    FGrid = Datagrid::Nieuw(this, "GRWegingModel", FDSWegingModel);
 
     FPages = Named<QTabWidget>(S("PCDetails"), this);
     auto* fiche = Named<QWidget>(S("TSFiche"), FPages);

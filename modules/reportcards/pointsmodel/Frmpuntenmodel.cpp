@@ -1,5 +1,6 @@
 #include "pointsmodel/Frmpuntenmodel.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Guirekenblad.h"
 #include "Puntenmodel.h"
@@ -143,10 +144,8 @@ TPuntenModelForm::TPuntenModelForm(QWidget* parent)
     SetRecordDescriptionEvent(FModel, [](TDataSet&) { return S("Puntenmodel"); });
     OnCanDelete = [this](TQumoDBForm&) { return FDeleteAllowed; };
 
-    auto* tools = new QToolBar(this);
-    tools->addActions(RecordActions());
-    auto* grid = Named<TQumoDBgrid>(S("GRPuntenModel"), this);
-    grid->SetDataSource(FDSModel);
+    auto* tools = CreateRecordToolBar(QString());
+    auto* grid = Datagrid::Nieuw(this, "GRPuntenModel", FDSModel);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);

@@ -1,5 +1,6 @@
 #include "pointsmodel/Frmspreadsheetingroep.h"
 
+#include "Datagrid.h"
 #include "pointsmodel/Frmrapportgenoptions.h"
 #include "pointsmodel/Genrapport.h"
 #include "rtl/Literal.h"
@@ -81,8 +82,7 @@ TSpreadSheetInGroepForm::TSpreadSheetInGroepForm(QWidget* parent) : TQumoDBForm(
     };
     FBUitvoeren = Basescreens::ActionButton(this, FAVoorbereiden, S("BUitvoeren"));
 
-    FGrid = Named<TQumoDBgrid>(S("GModellen"), this);
-    FGrid->SetDataSource(FDSModellen);
+    FGrid = Datagrid::Nieuw(this, "GModellen", FDSModellen);
     FGrid->SetCheckField(S(cSelected));
 
     FProgress = Named<QWidget>(S("PProgress"), this);

@@ -1,5 +1,6 @@
 #include "printing/Frmafdrukrapporten.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Optgenrpt.h"
@@ -265,8 +266,7 @@ void TAfdrukRapportenForm::BuildLayout()
         for (int i = 0; i < sorteringen.Count(); ++i)
             FCBSort->addItem(sorteringen.Strings(i));
     }
-    FGKlassen = Named<TQumoDBgrid>(S("GKlassen"), FTSPrepare);
-    FGKlassen->SetDataSource(FDSKlassen);
+    FGKlassen = Datagrid::Nieuw(FTSPrepare, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     if (FPerKlasgroep)
         FGKlassen->SetButtonColumn(S("J_SHORTTEXT2"), S("..."), [this] { KiesAfdrukModel(); });
@@ -320,8 +320,7 @@ void TAfdrukRapportenForm::BuildLayout()
     });
     FDEPrintAfwezigVan->setEnabled(false);
     FDEPrintAfwezigTot->setEnabled(false);
-    FGprint = Named<TQumoDBgrid>(S("Gprint"), FTSAfdrukken);
-    FGprint->SetDataSource(FDSKlassen);
+    FGprint = Datagrid::Nieuw(FTSAfdrukken, "Gprint", FDSKlassen);
     FGprint->SetButtonColumn(S("J_SHORTTEXT3"), S("..."), [this] { KiesAfdrukModel(); });
     if (FPerKlasgroep)
         FGprint->SetButtonColumn(S("J_LONGTEXT3"), S("..."), [this] { KiesAfdrukModel(); });

@@ -1,9 +1,11 @@
 #include "printing/Frmafdrukrapportperleerling.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Optgenrpt.h"
 #include "Pickerbasis.h"
+#include "consult/Klasvolger.h"
 #include "printing/Rapportafdrukhulp.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -66,7 +68,9 @@ void TSelection::Remove(int lbID)
         FItems.removeAt(i);
 }
 
-TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent) : TQumoDBForm(parent)
+TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent)
+    : TQumoDBForm(parent), FKlassen(std::make_unique<TDataSourceWatch>()),
+      FInstelling(std::make_unique<TDataSourceWatch>())
 {
     SetCaption(S("Rapport Afdruk rapport per leerling"));
     SetTabCaption(S("Consultatie"));
@@ -144,8 +148,7 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
         FDEPrintAfwezigVan->setEnabled(aan);
         FDEPrintAfwezigTot->setEnabled(aan);
     });
-    FGleerlingen = Named<TQumoDBgrid>(S("Gleerlingen"), this);
-    FGleerlingen->SetDataSource(FDSLeerlingen);
+    FGleerlingen = Datagrid::Nieuw(this, "Gleerlingen", FDSLeerlingen);
     FGleerlingen->SetCheckField(S(cMarkering));
 
     auto* keuze = new QFormLayout;
@@ -191,38 +194,20 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
     UpdateActions();
 }
 
-// Owns: its free notifications on the sources of the screen it follows.
-TAfdrukRapportenPerLeerlingForm::~TAfdrukRapportenPerLeerlingForm()
-{
-    LaatBronnenLos();
-}
+TAfdrukRapportenPerLeerlingForm::~TAfdrukRapportenPerLeerlingForm() = default;
 
 void TAfdrukRapportenPerLeerlingForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    LaatBronnenLos();
+    FInstelling->SetSource(nullptr);
+    Klasvolger::VolgKlassen(*FKlassen, master ? FindDataSourceWithField(master, S("KL_ID")) : nullptr, *FLEKlas);
     if (!master)
         return;
-    FKlassen = FindDataSourceWithField(master, S("KL_ID"));
-    if (FKlassen)
-        FKlassenVrij = FKlassen->AddFreeNotification([this](TDataSource&) { FKlassen = nullptr; });
-    if (FKlassen && FKlassen->DataSet())
-        FLEKlas->SetLookupDataSet(FKlassen->DataSet(), S("KL_ID"), S("KL_CODE"));
-    FInstelling = FindDataSourceWithField(master, S("IS_Code"));
-    if (!FInstelling)
+    TDataSource* instelling = FindDataSourceWithField(master, S("IS_Code"));
+    if (!instelling)
         Qumoutils::RaiseClientError(S("Kon geen IS_Code veld vinden in de bovenliggende schermen"));
-    FInstellingVrij = FInstelling->AddFreeNotification([this](TDataSource&) { FInstelling = nullptr; });
+    FInstelling->SetSource(instelling);
     UpdateActions();
-}
-
-void TAfdrukRapportenPerLeerlingForm::LaatBronnenLos()
-{
-    if (FKlassen)
-        FKlassen->RemoveFreeNotification(FKlassenVrij);
-    if (FInstelling)
-        FInstelling->RemoveFreeNotification(FInstellingVrij);
-    FKlassen = nullptr;
-    FInstelling = nullptr;
 }
 
 void TAfdrukRapportenPerLeerlingForm::UpdateActions()
@@ -343,7 +328,7 @@ void TAfdrukRapportenPerLeerlingForm::SelecteerAlles(bool selected)
 
 QString TAfdrukRapportenPerLeerlingForm::KlasCode() const
 {
-    TDataSet* klassen = FKlassen ? FKlassen->DataSet() : nullptr;
+    TDataSet* klassen = FKlassen->DataSet();
     if (klassen && klassen->Active())
         if (TField* code = klassen->FindField(S("KL_Code")); code && klassen->Locate(S("KL_ID"), QVariant(FKlasID)))
             return code->AsString();
@@ -395,7 +380,7 @@ void TAfdrukRapportenPerLeerlingForm::Start(int mode)
     }
     const QString klasCode = KlasCode();
     // The institution code as the screens above show it now.
-    TDataSet* instelling = FInstelling ? FInstelling->DataSet() : nullptr;
+    TDataSet* instelling = FInstelling->DataSet();
     const QString isCode = instelling && instelling->Active() && !instelling->IsEmpty()
                                ? instelling->FieldByName(S("IS_Code"))->AsString()
                                : QString();

@@ -18,6 +18,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class TAfdrukDataModule;
+class TDataSourceWatch;
 class TMgrJobNaarKast;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
@@ -82,16 +83,13 @@ private:
     void Start(int mode);
     void PrintHandler(TAfdrukDataModule* dm, TReportPrintJob* job, bool& cancel);
     QString KlasCode() const;
-    void LaatBronnenLos();
     // Asks whether the run goes on after the failure; No cancels it.
     void VraagVerder(const QString& fout);
 
     TDataSource* FDSLeerlingen = nullptr;
-    TDataSource* FKlassen = nullptr;
+    std::unique_ptr<TDataSourceWatch> FKlassen;
     // The first source above with the institution code.
-    TDataSource* FInstelling = nullptr;
-    int FKlassenVrij = 0;
-    int FInstellingVrij = 0;
+    std::unique_ptr<TDataSourceWatch> FInstelling;
     TQumoCustomLookupEdit* FLEKlas = nullptr;
     TQumoCustomLookupEdit* FLEAfdrukModel = nullptr;
     QComboBox* FCBAction = nullptr;

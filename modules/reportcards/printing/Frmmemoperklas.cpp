@@ -1,6 +1,8 @@
 #include "printing/Frmmemoperklas.h"
 
+#include "Datagrid.h"
 #include "consult/Frarekenblad.h"
+#include "consult/Klasvolger.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -52,7 +54,9 @@ int IDOf(TDataSet& d, const char* veld)
 
 } // namespace
 
-TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent) : TQumoDBForm(parent), FRekenblad(std::make_unique<TGUIRekenblad>())
+TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
+    : TQumoDBForm(parent), FRekenblad(std::make_unique<TGUIRekenblad>()),
+      FKlassen(std::make_unique<TDataSourceWatch>())
 {
     SetCaption(S("Rapport Memo ingave per klas"));
     SetTabCaption(S("Ingave rapport opmerking"));
@@ -145,9 +149,7 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent) : TQumoDBForm(parent), FReke
     BExecute->setObjectName(S("BExecute"));
     BExecute->setDefaultAction(APrepare);
 
-    GMemoPerKlas = new TQumoDBgrid(this);
-    GMemoPerKlas->setObjectName(S("GMemoPerKlas"));
-    GMemoPerKlas->SetDataSource(FDSKlasMemo);
+    GMemoPerKlas = Datagrid::Nieuw(this, "GMemoPerKlas", FDSKlasMemo);
     GMemoPerKlas->SetReadOnly(true);
     LLeerling = new QLabel(this);
     LLeerling->setObjectName(S("LLeerling"));
@@ -208,13 +210,11 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent) : TQumoDBForm(parent), FReke
     UpdateActions();
 }
 
-// Owns: its free notification on the class list of the screen it follows.
+// Owns: the spreadsheet frame it set up, which it takes down itself.
 TMemoPerKlasForm::~TMemoPerKlasForm()
 {
     // Nothing of the screen answers while its own parts go.
     SilenceData();
-    if (FKlassen)
-        FKlassen->RemoveFreeNotification(FKlassenVrij);
     FRRekenBlad->DoneFrame();
 }
 
@@ -249,17 +249,8 @@ void TMemoPerKlasForm::UpdateActions()
 void TMemoPerKlasForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (FKlassen)
-        FKlassen->RemoveFreeNotification(FKlassenVrij);
-    FKlassen = master ? FindDataSourceWithField(master, S("KL_ID")) : nullptr;
-    if (FKlassen) {
-        FKlassenVrij = FKlassen->AddFreeNotification([this](TDataSource&) {
-            FKlassen = nullptr;
-            LEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
-        });
-        if (FKlassen->DataSet())
-            LEKlas->SetLookupDataSet(FKlassen->DataSet(), S("KL_ID"), S("KL_CODE"));
-    }
+    Klasvolger::VolgKlassen(*FKlassen, master ? FindDataSourceWithField(master, S("KL_ID")) : nullptr, *LEKlas,
+                            CDSKlassen);
     if (!master)
         return;
     FDSInstelling = FindDataSourceWithField(master, S("IS_ID"));
@@ -278,7 +269,7 @@ void TMemoPerKlasForm::showEvent(QShowEvent* event)
             if (FISID <= 0 && FDSInstelling && FDSInstelling->DataSet() && FDSInstelling->DataSet()->Active())
                 FISID = FDSInstelling->DataSet()->FieldByName(S("IS_ID"))->AsInteger();
         }
-        if (!FKlassen && !CDSKlassen->Active()) {
+        if (!FKlassen->Source() && !CDSKlassen->Active()) {
             CDSKlassen->ParamByName(S("IS_ID"))->SetValue(FISID);
             CDSKlassen->ParamByName(S("SJ_ID"))->SetValue(Adminprefs::WerkJaarID());
             CDSKlassen->Open();
@@ -317,7 +308,7 @@ void TMemoPerKlasForm::InstellingChanged()
     if (id == FISID)
         return;
     FISID = id;
-    if (!FKlassen && CDSKlassen->ParamByName(S("IS_ID"))->AsInteger() != FISID) {
+    if (!FKlassen->Source() && CDSKlassen->ParamByName(S("IS_ID"))->AsInteger() != FISID) {
         CDSKlassen->Close();
         CDSKlassen->ParamByName(S("IS_ID"))->SetValue(FISID);
         CDSKlassen->Open();

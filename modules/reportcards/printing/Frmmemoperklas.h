@@ -17,6 +17,7 @@ class QLabel;
 class QSplitter;
 class QToolButton;
 class TDataSource;
+class TDataSourceWatch;
 class TGUIRekenblad;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
@@ -99,8 +100,7 @@ private:
     std::unique_ptr<TGUIRekenblad> FRekenblad;
     TDataSource* FDSKlasMemo = nullptr;
     TDataSource* FDSInstelling = nullptr;
-    TDataSource* FKlassen = nullptr;
-    int FKlassenVrij = 0;
+    std::unique_ptr<TDataSourceWatch> FKlassen;
     int FJobID = -1;
     int FISID = -1;
     int FKLID = -1;

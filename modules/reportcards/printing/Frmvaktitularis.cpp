@@ -1,6 +1,7 @@
 #include "printing/Frmvaktitularis.h"
 
 #include "Adminprefs.h"
+#include "Modaleknoppen.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -70,16 +71,13 @@ TSelectTitularissenForm::TSelectTitularissenForm(QWidget* parent) : TQumoForm(pa
         if (ds && FELookup->GetLookupID() >= 0)
             ds->Locate(S("PS_ID"), FELookup->GetLookupID());
     };
-    QPushButton* annuleren = nullptr;
     auto* zoek = new QHBoxLayout;
     zoek->addWidget(FCBField);
     zoek->addWidget(FELookup, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(zoek);
     layout->addWidget(FGrid, 1);
-    Basescreens::AddOkAnnuleren(this, layout, FBOK, annuleren);
-    connect(FBOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    FBOK = Modaleknoppen::AddOkAnnuleren(*this, layout);
     resize(560, 480);
 }
 
@@ -676,11 +674,7 @@ TToekennenVaktitularisInGroepDialog::TToekennenVaktitularisInGroepDialog(QWidget
     layout->addLayout(keuze);
     layout->addWidget(CBLeegmaken);
     layout->addWidget(CBOpWerkdatum);
-    QPushButton* ok = nullptr;
-    QPushButton* annuleren = nullptr;
-    Basescreens::AddOkAnnuleren(this, layout, ok, annuleren);
-    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    Modaleknoppen::AddOkAnnuleren(*this, layout);
 
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) {
         return CreateJobData({int(LEinstelling->GetLookupID()), -1, -1, CBLeegmaken->isChecked(),

@@ -1,5 +1,6 @@
 #include "Dlgagendajobs.h"
 
+#include "Modaleknoppen.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
@@ -48,11 +49,7 @@ TAgendaSchedulerDialog::TAgendaSchedulerDialog(QWidget* parent) : TQumoScheduled
     form->addRow(S("Aantal records per run"), FSEAantal);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    QPushButton* ok = nullptr;
-    QPushButton* annuleren = nullptr;
-    Basescreens::AddOkAnnuleren(this, layout, ok, annuleren);
-    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    Modaleknoppen::AddOkAnnuleren(*this, layout);
 
     OnCanUseDefault = [](TQumoScheduledJobForm&) { return true; };
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) {
@@ -115,11 +112,7 @@ TAgendaNazichtJobDialog::TAgendaNazichtJobDialog(QWidget* parent) : TQumoSchedul
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(algemeen);
     layout->addWidget(leerlingen);
-    QPushButton* ok = nullptr;
-    QPushButton* annuleren = nullptr;
-    Basescreens::AddOkAnnuleren(this, layout, ok, annuleren);
-    connect(ok, &QPushButton::clicked, this, Guarded([this] { OK(); }));
-    connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    Modaleknoppen::AddOkAnnuleren(*this, layout, [this] { OK(); });
 
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) {
         const int acties = (FCBRechten->isChecked() ? cRechten : 0) | (FCBActief->isChecked() ? cActief : 0)

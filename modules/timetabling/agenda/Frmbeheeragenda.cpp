@@ -1,5 +1,6 @@
 #include "Frmbeheeragenda.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "comn/Qumoflags.h"
 #include "comn/Qumoutils.h"
@@ -222,11 +223,10 @@ TBeheerAgendaForm::TBeheerAgendaForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FEFilter, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { FilterVeranderd(); }); });
     zoeken->addWidget(FEFilter, 1);
     onder->addLayout(zoeken);
-    FPCGrids = Named<QTabWidget>(S("PCGrids"), FPOnder);
-    FGRRechten = Named<TQumoDBgrid>(S("GRRechten"), FPCGrids);
-    FGRRechten->SetDataSource(FDSRechten);
-    FGREigenaar = Named<TQumoDBgrid>(S("GREigenaar"), FPCGrids);
-    FGREigenaar->SetDataSource(FDSEigenaar);
+    FPCGrids = new QTabWidget(FPOnder);
+    FPCGrids->setObjectName(S("PCGrids"));
+    FGRRechten = Datagrid::Nieuw(FPCGrids, "GRRechten", FDSRechten);
+    FGREigenaar = Datagrid::Nieuw(FPCGrids, "GREigenaar", FDSEigenaar);
     FPCGrids->addTab(FGRRechten, S("Rechten geven op agenda's"));
     FPCGrids->addTab(FGREigenaar, S("Eigenaar worden van agenda's"));
     connect(FPCGrids, &QTabWidget::currentChanged, this, [this] { RunUserAction([this] { FilterVeranderd(); }); });

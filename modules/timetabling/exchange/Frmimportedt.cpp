@@ -1,5 +1,6 @@
 #include "Frmimportedt.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Edtuitwisseling.h"
 #include "db/Csvdataset.h"
@@ -141,8 +142,7 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
     connect(FBAction, &QPushButton::clicked, this, Guarded([this] { ActionClick(); }));
     kopLayout->addRow(FBAction);
 
-    FGRData = Named<TQumoDBgrid>(S("GRData"), this);
-    FGRData->SetDataSource(FDSCSV);
+    FGRData = Datagrid::Nieuw(this, "GRData", FDSCSV);
     FGRData->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FMErrorLog = Named<QPlainTextEdit>(S("MErrorLog"), this);
     FMErrorLog->setReadOnly(true);

@@ -1,5 +1,7 @@
 #include "Frmselectuurverdeling.h"
 
+#include "Datagrid.h"
+#include "Modaleknoppen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -45,9 +47,7 @@ TSelectuurVerdelingForm::TSelectuurVerdelingForm(QWidget* parent)
     SetMainDataSource(DSUurverdelingen);
 
     auto* layout = new QVBoxLayout(this);
-    GUurverdelingen = new TQumoDBgrid(this);
-    GUurverdelingen->setObjectName(S("GUurverdelingen"));
-    GUurverdelingen->SetDataSource(DSUurverdelingen);
+    GUurverdelingen = Datagrid::Nieuw(this, "GUurverdelingen", DSUurverdelingen);
     GUurverdelingen->SetColumnOrder({S("UV_SCHOOLJAAR"), S("UV_OMSCHRIJVING"), S("UV_ACTIEF"), S("UV_VERSLEUTELD")});
     GUurverdelingen->OnDblClick = Guarded([this] { Ok(); });
     layout->addWidget(GUurverdelingen, 1);
@@ -55,16 +55,7 @@ TSelectuurVerdelingForm::TSelectuurVerdelingForm(QWidget* parent)
     CBLeegmaken->setObjectName(S("CBLeegmaken"));
     layout->addWidget(CBLeegmaken);
 
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addStretch(1);
-    auto* ok = Named<QPushButton>(S("BOK"), S("&OK"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, Guarded([this] { Ok(); }));
-    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
-    connect(annuleren, &QPushButton::clicked, this, Guarded([this] { SetModalResult(mrCancel); }));
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleren);
-    layout->addLayout(knoppen);
+    Modaleknoppen::AddOkAnnuleren(*this, layout, [this] { Ok(); });
 }
 
 void TSelectuurVerdelingForm::InitDataModule()

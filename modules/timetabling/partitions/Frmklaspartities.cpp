@@ -1,5 +1,6 @@
 #include "Frmklaspartities.h"
 
+#include "Datagrid.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Printmanager.h"
@@ -81,13 +82,10 @@ TKlasPartitiesForm::TKlasPartitiesForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Overzicht"), S("oklaspartities.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBKlasPartities"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBKlasPartities"));
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    GPartities = new TQumoDBgrid(splitter);
-    GPartities->setObjectName(S("GPartities"));
-    GPartities->SetDataSource(DSKlasPartities);
+    GPartities = Datagrid::Nieuw(splitter, "GPartities", DSKlasPartities);
     GPartities->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
@@ -145,11 +143,9 @@ TKlasPartitieDetailsForm::TKlasPartitieDetailsForm(QWidget* parent) : TQumoDBFor
     AddReportDef(S("Overzicht"), S("fklaspartitie.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBDetails"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBDetails"));
     layout->addWidget(tools);
-    auto* grid = Named<TQumoDBgrid>(S("GDetails"), this);
-    grid->SetDataSource(DSDetails);
+    auto* grid = Datagrid::Nieuw(this, "GDetails", DSDetails);
     layout->addWidget(grid, 1);
     auto* form = new QFormLayout;
     Edit(this, form, "EDCode", "Code", DSDetails, "KRD_CODE");

@@ -1,5 +1,6 @@
 #include "Frmleerlinginleseenheid.h"
 
+#include "Datagrid.h"
 #include "Frmklaspartities.h"
 
 #include "Adminprefs.h"
@@ -110,9 +111,7 @@ TLeerlingInLeseenheidForm::TLeerlingInLeseenheidForm(QWidget* parent) : TQumoDBF
     BVolgendeKlas = Knop(this, knoppen, "BVolgendeKlas", "Volgende Klas");
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
-    GSelectie = new TQumoDBgrid(this);
-    GSelectie->setObjectName(S("GSelectie"));
-    GSelectie->SetDataSource(DSSelectie);
+    GSelectie = Datagrid::Nieuw(this, "GSelectie", DSSelectie);
     GSelectie->SetCheckField(S("LB_SELECTED"));
     layout->addWidget(GSelectie, 1);
     auto* onder = new QHBoxLayout;

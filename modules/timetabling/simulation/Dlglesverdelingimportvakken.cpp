@@ -1,5 +1,6 @@
 #include "Dlglesverdelingimportvakken.h"
 
+#include "Datagrid.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -44,8 +45,7 @@ TLesverdelingImportKlassenForm::TLesverdelingImportKlassenForm(QWidget* parent)
     keuzes->addWidget(FRBGekozen);
     layout->addWidget(keuze);
 
-    FGrid = Named<TQumoDBgrid>(S("DBGKlassen"), this);
-    FGrid->SetDataSource(FData.CreateDataSource(FKlassen));
+    FGrid = Datagrid::Nieuw(this, "DBGKlassen", FData.CreateDataSource(FKlassen));
     // The ticked classes are a list of ids: nothing is written to the server.
     FGrid->SetCheckList(FGekozen.get(), S("KL_ID"));
     layout->addWidget(FGrid, 1);

@@ -1,5 +1,6 @@
 #include "Frmlesverdeling.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "Dlgtoegangagenda.h"
 #include "Frmlesverdelingdetails.h"
@@ -188,15 +189,12 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBLesverdelingen"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesverdelingen"));
     layout->addWidget(tools);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesverdelingen = new TQumoDBgrid(splitter);
-    GLesverdelingen->setObjectName(S("GLesverdelingen"));
-    GLesverdelingen->SetDataSource(DSLesverdelingen);
+    GLesverdelingen = Datagrid::Nieuw(splitter, "GLesverdelingen", DSLesverdelingen);
 
     auto* fiche = new QWidget(splitter);
     auto* ficheLayout = new QVBoxLayout(fiche);

@@ -1,5 +1,6 @@
 #include "Frmlesverdelingscholen.h"
 
+#include "Datagrid.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -61,12 +62,9 @@ TLesVerdelingScholenForm::TLesVerdelingScholenForm(QWidget* parent)
     OnCanDelete = [this](TQumoDBForm&) { return !EigenInstelling(); };
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBScholen"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBScholen"));
     layout->addWidget(tools);
-    GScholen = new TQumoDBgrid(this);
-    GScholen->setObjectName(S("GScholen"));
-    GScholen->SetDataSource(DSScholen);
+    GScholen = Datagrid::Nieuw(this, "GScholen", DSScholen);
     GScholen->SetColumnOrder({S("LVS_INSTELLINGCODE"), S("LVS_INSTELLINGNAAM"), S("LVS_INSTELLINGSNUMMER")});
     layout->addWidget(GScholen, 1);
     auto* form = new QFormLayout();

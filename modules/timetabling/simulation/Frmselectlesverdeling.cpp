@@ -1,5 +1,7 @@
 #include "Frmselectlesverdeling.h"
 
+#include "Datagrid.h"
+#include "Modaleknoppen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -76,9 +78,7 @@ TSelectLesVerdelingForm::TSelectLesVerdelingForm(QWidget* parent)
     connect(RBAnder, &QRadioButton::clicked, this, Guarded([this] { KeuzeSchooljaar(); }));
     layout->addWidget(keuze);
 
-    GLesverdelingen = new TQumoDBgrid(this);
-    GLesverdelingen->setObjectName(S("GLesverdelingen"));
-    GLesverdelingen->SetDataSource(DSLesverdelingen);
+    GLesverdelingen = Datagrid::Nieuw(this, "GLesverdelingen", DSLesverdelingen);
     GLesverdelingen->SetColumnOrder({S("LT_SCHOOLJAAR"), S("LT_OMSCHRIJVING"), S("LT_ACTIEF"), S("LT_VERSLEUTELD")});
     GLesverdelingen->OnDblClick = Guarded([this] { Ok(); });
     layout->addWidget(GLesverdelingen, 1);
@@ -90,18 +90,7 @@ TSelectLesVerdelingForm::TSelectLesVerdelingForm(QWidget* parent)
     layout->addWidget(CBLeegmaken);
     layout->addWidget(CBVervangers);
 
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addStretch(1);
-    auto* ok = Named<QPushButton>(S("BOK"), S("&OK"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, Guarded([this] { Ok(); }));
-    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
-    connect(annuleren, &QPushButton::clicked, this, Guarded([this] {
-        SetModalResult(mrCancel);
-    }));
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleren);
-    layout->addLayout(knoppen);
+    Modaleknoppen::AddOkAnnuleren(*this, layout, [this] { Ok(); });
 }
 
 void TSelectLesVerdelingForm::InitDataModule()

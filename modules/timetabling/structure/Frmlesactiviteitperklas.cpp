@@ -133,8 +133,7 @@ TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBF
 
     // --- controls
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBLesActiviteiten"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesActiviteiten"));
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);

@@ -101,8 +101,7 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
 
     // --- controls
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBLesActiviteiten"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesActiviteiten"));
     layout->addWidget(tools);
     auto* boven = new QFormLayout();
     LUSchooljaar = new TQumoLookupEdit(this);

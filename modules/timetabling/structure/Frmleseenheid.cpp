@@ -1,5 +1,6 @@
 #include "Frmleseenheid.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -111,17 +112,14 @@ TLesEenheidForm::TLesEenheidForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Overzicht leseenheden"), S("olei.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBLesEenheden"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesEenheden"));
     ADiddit = tools->addAction(S("Naar Diddit sturen"));
     ADiddit->setObjectName(S("ADiddit"));
     connect(ADiddit, &QAction::triggered, this, Guarded([this] { NaarDiddit(); }));
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesEenheden = new TQumoDBgrid(splitter);
-    GLesEenheden->setObjectName(S("GLesEenheden"));
-    GLesEenheden->SetDataSource(DSLesEenheden);
+    GLesEenheden = Datagrid::Nieuw(splitter, "GLesEenheden", DSLesEenheden);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
     Edit(paneel, form, "EDCode", "&Code", DSLesEenheden, "LE_CODE");
@@ -151,16 +149,7 @@ QString TLesEenheidForm::MasterTekst(const char* field) const
 
 void TLesEenheidForm::VoorOpenen()
 {
-    const QString jaar = Adminprefs::WerkJaarAsString();
-    if (jaar != FLastSchooljaar || FSchooljaarId == -1) {
-        FLastSchooljaar = jaar;
-        FSchooljaarId = Adminprefs::WerkJaarID();
-        if (FSchooljaarId < 0) {
-            FSchooljaarId = -1;
-            Qumoutils::RaiseClientError(S("Kon de id van schooljaar %s niet bepalen"), {jaar});
-        }
-    }
-    CDSLesEenheden->ParamByName(S("SJ_ID"))->SetValue(FSchooljaarId);
+    CDSLesEenheden->ParamByName(S("SJ_ID"))->SetValue(FSchooljaar.ID());
 }
 
 void TLesEenheidForm::UpdateActions()
@@ -190,7 +179,7 @@ void TLesEenheidForm::NaarDiddit()
 void TLesEenheidForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("IS_ID=%1").arg(CDSLesEenheden->ParamByName(S("IS_ID"))->AsInteger())
-           << S("SJ_ID=%1").arg(FSchooljaarId);
+           << S("SJ_ID=%1").arg(FSchooljaar.Laatste());
     if (CDSLesEenheden->Active() && !CDSLesEenheden->IsEmpty())
         params << S("LE_ID=%1").arg(CDSLesEenheden->FieldByName(S("LE_ID"))->AsInteger());
     TQumoDBForm::DoOnGetPrintParams(params);
@@ -221,14 +210,11 @@ TLesEenheidPerKlasForm::TLesEenheidPerKlasForm(QWidget* parent) : TQumoDBForm(pa
     AddReportDef(S("Overzicht leseenheden per klas"), S("olek.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBLesEenheden"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesEenheden"));
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesEenheden = new TQumoDBgrid(splitter);
-    GLesEenheden->setObjectName(S("GLesEenheden"));
-    GLesEenheden->SetDataSource(DSLesEenheden);
+    GLesEenheden = Datagrid::Nieuw(splitter, "GLesEenheden", DSLesEenheden);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
     Edit(paneel, form, "EDCode", "&Code", DSLesEenheden, "LE_CODE");

@@ -3,6 +3,7 @@
 // class: the named parts of a class in one class partition. A unit of an
 // institution linked to the learning platform can be queued for it.
 
+#include "Werkjaarid.h"
 #include "widgets/Qumodbform.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ public:
     TQumoClientDataSet* CDSKlassen = nullptr;
     TQumoClientDataSet* CDSPartities = nullptr;
     TQumoClientDataSet* CDSDidditActions = nullptr;
-    int SchooljaarId() const { return FSchooljaarId; }
+    int SchooljaarId() const { return FSchooljaar.Laatste(); }
 
     // "Naar Diddit sturen".
     void NaarDiddit();
@@ -40,8 +41,7 @@ private:
     TDataSource* DSLesEenheden = nullptr;
     TQumoDBgrid* GLesEenheden = nullptr;
     QAction* ADiddit = nullptr;
-    QString FLastSchooljaar;
-    int FSchooljaarId = -1;
+    TWerkjaarID FSchooljaar;
     TDataSource* FMasterIS = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "Frmleseenheidingroep.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -85,9 +86,7 @@ TLesEenheidInGroepForm::TLesEenheidInGroepForm(QWidget* parent) : TQumoDBForm(pa
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 
-    GKlassen = new TQumoDBgrid(this);
-    GKlassen->setObjectName(S("GKlassen"));
-    GKlassen->SetDataSource(DSKlasSelector);
+    GKlassen = Datagrid::Nieuw(this, "GKlassen", DSKlasSelector);
     layout->addWidget(GKlassen, 1);
     UpdateControls();
 }

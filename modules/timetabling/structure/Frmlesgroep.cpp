@@ -1,5 +1,6 @@
 #include "Frmlesgroep.h"
 
+#include "Datagrid.h"
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -119,8 +120,7 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Overzicht lesgroepen"), S("olgi.arf"), true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBLesGroepen"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBLesGroepen"));
     ADiddit = tools->addAction(S("Naar Diddit sturen"));
     ADiddit->setObjectName(S("ADiddit"));
     connect(ADiddit, &QAction::triggered, this, Guarded([this] { NaarDiddit(); }));
@@ -134,17 +134,13 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     layout->addLayout(boven);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesGroepen = new TQumoDBgrid(splitter);
-    GLesGroepen->setObjectName(S("GLesGroepen"));
-    GLesGroepen->SetDataSource(DSLesGroepen);
+    GLesGroepen = Datagrid::Nieuw(splitter, "GLesGroepen", DSLesGroepen);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
     auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), paneel);
     omschrijving->Bind(DSLesGroepen, S("LG_OMSCHRIJVING"));
     form->addRow(S("&Omschrijving"), omschrijving);
-    GDetails = new TQumoDBgrid(splitter);
-    GDetails->setObjectName(S("GDetails"));
-    GDetails->SetDataSource(DSDetails);
+    GDetails = Datagrid::Nieuw(splitter, "GDetails", DSDetails);
     UpdateActions();
 }
 

@@ -1,5 +1,6 @@
 #include "Lesactiviteitpaneel.h"
 
+#include "Datagrid.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -13,8 +14,7 @@ namespace Lesactiviteitpaneel {
 
 TQumoDBgrid* Bouw(QSplitter* splitter, TDataSource* bron, const TLijsten& lijsten)
 {
-    auto* grid = Named<TQumoDBgrid>(S("GLesActiviteiten"), splitter);
-    grid->SetDataSource(bron);
+    auto* grid = Datagrid::Nieuw(splitter, "GLesActiviteiten", bron);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
     const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst,

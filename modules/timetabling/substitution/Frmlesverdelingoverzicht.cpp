@@ -36,6 +36,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <span>
+#include <vector>
+
 namespace {
 
 QIcon Glyph(TAdminBitmapType glyph)
@@ -43,43 +46,17 @@ QIcon Glyph(TAdminBitmapType glyph)
     return QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph)));
 }
 
-constexpr TKolomDef cCatalogus[] = {
-    {"Instelling", 0, 5, "Instelling"},
-    {"Instelling omschrijving", 1, 80, "Instelling"},
-    {"VP", 0, 3, "vestigingsplaats"},
-    {"Vestigingsplaats", 1, 80, "vestigingsplaats"},
-    {"Personeelslid", 0, 5, "personeelslid"},
-    {"Personeelslid omschrijving", 1, 101, "personeelslid"},
-    {"Teller", 2, 5, "UrenTeller"},
-    {"Niet getelde uren", 3, 5, "UrenExtra"},
-    {"Plage uren", 3, 5, "UrenPlage"},
-    {"Noemer", 2, 5, "UrenNoemer"},
-    {"Off.vak", 0, 8, "offvak"},
-    {"Officieel vak omschrijving", 1, 80, "offvak"},
-    {"Ing.vak", 0, 8, "ingvak"},
-    {"Ingericht vak omschrijving", 1, 80, "ingvak"},
-    {"Leerjaar", 0, 10, "Leerjaar"},
-    {"Leerjaar omschrijving", 1, 40, "Leerjaar"},
-    {"Graad", 0, 10, "Graad"},
-    {"Graad omschrijving", 1, 40, "Graad"},
-    {"Rubricering", 0, 10, "Rubricering"},
-    {"Rubricering omschrijving", 1, 50, "Rubricering"},
-    {"Groep omschrijving", 4, 1024, "GroepOmschrijving"},
-    {"Groep type", 4, 30, "GroepTypeDisplay"},
-    {"Ond.vorm", 0, 10, "Onderwijsvorm"},
-    {"Onderwijsvorm", 1, 75, "Onderwijsvorm"},
-    {"Soort uur", 0, 10, "LLLesuur"},
-    {"Soort uur omschrijving", 1, 1024, "LLLesuur"},
-    {"Titularis", 0, 5, "titularis"},
-    {"Titularis omschrijving", 1, 101, "titularis"},
-    {"Co-les", 5, 2, "coleerkracht"},
-    {"Co-opdracht titularis", 4, 101, "coopdrachttitularis"},
-    {"Co-opdracht leerkracht", 4, 101, "coopdrachtleerkracht"},
-    {"ATO", 0, 10, "AdmToestand"},
-    {"Administratieve toestand omschrijving", 1, 75, "AdmToestand"},
-    {"Opmerking", 6, 3, "OpmerkingAanwezig"},
-    {"Vervanger(s)", 4, 1024, "Vervangers"},
-};
+// The overview's columns: the lines' catalogue with the substitutes after it.
+const std::vector<TKolomDef>& OverzichtCatalogus()
+{
+    static const std::vector<TKolomDef> catalogus = [] {
+        const std::span<const TKolomDef> lijn = LijnCatalogus();
+        std::vector<TKolomDef> kolommen(lijn.begin(), lijn.end());
+        kolommen.push_back({"Vervanger(s)", 4, 1024, "Vervangers"});
+        return kolommen;
+    }();
+    return catalogus;
+}
 
 QString RefTekst(const TReference& ref)
 {
@@ -162,7 +139,7 @@ TLesverdelingOverzichtForm::TLesverdelingOverzichtForm(QWidget* parent) : TLesve
     AddReportDef(S("Opdrachten alle personeelsleden"), S("LV_OpdrachtPersalle.arf"));
     AddReportDef(S("Opdrachten personeelslid per soort uur alle actieve lesverdelingen"), S("PSLV_LKO.arf"));
 
-    MaakCatalogus(cCatalogus);
+    MaakCatalogus(OverzichtCatalogus());
     MaakFilters();
     MaakSchermdelen();
     BouwKolommen(Frmlesverdelingoverzicht::DefaultKolommen(), {S("Personeelslid omschrijving")});

@@ -1,5 +1,6 @@
 #include "Frmlesverdelingvervanging.h"
 
+#include "Datagrid.h"
 #include "substitution/Dlguurroostervervanging.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -120,8 +121,7 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     DSUurroosterVervanging = CreateDataSource(CDSUurroosterVervanging);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBVervangingen"), this);
-    tools->addActions(RecordActions());
+    auto* tools = CreateRecordToolBar(S("TBVervangingen"));
     tools->addSeparator();
     AWijzigUren = new QAction(S("Wijzig uurrooster"), this);
     AWijzigUren->setObjectName(S("AWijzigUren"));
@@ -129,9 +129,7 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     tools->addAction(AWijzigUren);
     layout->addWidget(tools);
 
-    GVervangingen = new TQumoDBgrid(this);
-    GVervangingen->setObjectName(S("GVervangingen"));
-    GVervangingen->SetDataSource(DSLesverdelingVervanging);
+    GVervangingen = Datagrid::Nieuw(this, "GVervangingen", DSLesverdelingVervanging);
     GVervangingen->SetReadOnly(true);
     layout->addWidget(GVervangingen, 1);
 

@@ -1,5 +1,6 @@
 #include "Frmuurrooster.h"
 
+#include "Datagrid.h"
 #include "Dlglesuurwizard.h"
 #include "Uurroostergrid.h"
 
@@ -472,9 +473,7 @@ TUurroosterForm::TUurroosterForm(QWidget* parent) : TQumoDBForm(parent)
     LTotaal = new QLabel(S("Totaal volume uren:"), onder);
     LTotaal->setObjectName(S("LTotaal"));
     onderLayout->addWidget(LTotaal);
-    GLijnen = new TQumoDBgrid(onder);
-    GLijnen->setObjectName(S("GLijnen"));
-    GLijnen->SetDataSource(DSLTDetails);
+    GLijnen = Datagrid::Nieuw(onder, "GLijnen", DSLTDetails);
     GLijnen->SetReadOnly(true);
     onderLayout->addWidget(GLijnen, 1);
     splitter->addWidget(onder);
