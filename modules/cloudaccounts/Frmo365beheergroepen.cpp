@@ -176,14 +176,9 @@ QString TO365BeheerGroepenPerInstellingForm::InformatieTekst(int actie)
 
 void TO365BeheerGroepenPerInstellingForm::BuildLayout()
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
-    auto* form = new QFormLayout(top);
-
-    const O365utils::TInstellingRij instelling =
-        O365utils::AddInstellingRij(*form, top, FCDSInstellingen, [this] { InstellingChange(); });
-    FLUInstelling = instelling.Lookup;
-    FLInstellingNaam = instelling.Naam;
+    QFormLayout* form = O365utils::InstellingPaneel(this, FCDSInstellingen, FLUInstelling, FLInstellingNaam,
+                                                   [this] { InstellingChange(); });
+    auto* top = form->parentWidget();
 
     FLUEntiteit = new TQumoLookupEdit(top);
     FLUEntiteit->setObjectName(S("LUEntiteit"));

@@ -88,14 +88,9 @@ TO365BeheerTeamsForm::~TO365BeheerTeamsForm() = default;
 
 void TO365BeheerTeamsForm::BuildLayout()
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
-    auto* form = new QFormLayout(top);
-
-    const O365utils::TInstellingRij instelling =
-        O365utils::AddInstellingRij(*form, top, FCDSInstellingen, [this] { InstellingChange(); });
-    FLUInstelling = instelling.Lookup;
-    FLInstellingNaam = instelling.Naam;
+    QFormLayout* form = O365utils::InstellingPaneel(this, FCDSInstellingen, FLUInstelling, FLInstellingNaam,
+                                                   [this] { InstellingChange(); });
+    auto* top = form->parentWidget();
 
     FLUSchooljaar = O365utils::SchooljaarKeuze(top, FCDSSchooljaren, [this] { UpdateButtons(); });
     auto* schooljaarLabel = new QLabel(S("Schooljaar"), top);

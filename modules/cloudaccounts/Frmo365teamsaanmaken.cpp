@@ -127,14 +127,9 @@ TO365TeamsAanmakenInGroepForm::~TO365TeamsAanmakenInGroepForm() = default;
 
 void TO365TeamsAanmakenInGroepForm::BuildLayout()
 {
-    FTop = new QWidget(this);
-    FTop->setObjectName(S("PTop"));
-    auto* form = new QFormLayout(FTop);
-
-    const O365utils::TInstellingRij instelling =
-        O365utils::AddInstellingRij(*form, FTop, FCDSInstellingen, [this] { InstellingChange(); });
-    FLUInstelling = instelling.Lookup;
-    FLInstellingNaam = instelling.Naam;
+    QFormLayout* form = O365utils::InstellingPaneel(this, FCDSInstellingen, FLUInstelling, FLInstellingNaam,
+                                                   [this] { InstellingChange(); });
+    FTop = form->parentWidget();
 
     FLUSchooljaar = O365utils::SchooljaarKeuze(FTop, FCDSSchooljaren, [this] { UpdateButtons(); });
     auto* schooljaarLabel = new QLabel(S("&Structuur uit schooljaar"), FTop);

@@ -121,24 +121,26 @@ void AddLogTexts(TQumoClientDataSet& log)
     };
 }
 
-TInstellingRij AddInstellingRij(QFormLayout& form, QWidget* parent, TDataSet* instellingen,
-                                std::function<void()> onChange)
+QFormLayout* InstellingPaneel(QWidget* owner, TDataSet* instellingen, TQumoLookupEdit*& lookup, QLabel*& naam,
+                              std::function<void()> onChange)
 {
-    TInstellingRij rij;
-    rij.Lookup = new TQumoLookupEdit(parent);
-    rij.Lookup->setObjectName(S("LUInstelling"));
-    rij.Lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
-    rij.Lookup->SetSearchTitle(S("Selecteer een instelling"));
-    rij.Lookup->OnChange = std::move(onChange);
-    rij.Naam = new QLabel(parent);
-    rij.Naam->setObjectName(S("LInstellingNaam"));
+    auto* top = new QWidget(owner);
+    top->setObjectName(S("PTop"));
+    auto* form = new QFormLayout(top);
+    lookup = new TQumoLookupEdit(top);
+    lookup->setObjectName(S("LUInstelling"));
+    lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
+    lookup->SetSearchTitle(S("Selecteer een instelling"));
+    lookup->OnChange = std::move(onChange);
+    naam = new QLabel(top);
+    naam->setObjectName(S("LInstellingNaam"));
     auto* instelling = new QHBoxLayout;
-    instelling->addWidget(rij.Lookup);
-    instelling->addWidget(rij.Naam, 1);
-    auto* label = new QLabel(S("&Instelling"), parent);
-    label->setBuddy(rij.Lookup->Editor());
-    form.addRow(label, instelling);
-    return rij;
+    instelling->addWidget(lookup);
+    instelling->addWidget(naam, 1);
+    auto* label = new QLabel(S("&Instelling"), top);
+    label->setBuddy(lookup->Editor());
+    form->addRow(label, instelling);
+    return form;
 }
 
 void OpHuidigeRij(TQumoClientDataSet& list, const char* key, bool reopen, bool& busy,

@@ -45,17 +45,13 @@ void EscapeWistKeuze(QComboBox* box);
 // "Callstatus") and their labels.
 void AddLogTexts(TQumoClientDataSet& log);
 
-// The institution row of the screens that act on one institution: a look-up
-// of the institutions by code ("LUInstelling", its search titled "Selecteer
-// een instelling") with the chosen one's name beside it ("LInstellingNaam"),
-// under the caption "&Instelling".
-struct TInstellingRij
-{
-    TQumoLookupEdit* Lookup = nullptr;
-    QLabel* Naam = nullptr;
-};
-TInstellingRij AddInstellingRij(QFormLayout& form, QWidget* parent, TDataSet* instellingen,
-                                std::function<void()> onChange);
+// The top panel ("PTop") of the screens that act on one institution: a form
+// whose first row is a look-up of the institutions by code ("LUInstelling",
+// its search titled "Selecteer een instelling") with the chosen one's name
+// beside it ("LInstellingNaam"), under the caption "&Instelling". Returns
+// the form; the panel is its widget.
+QFormLayout* InstellingPaneel(QWidget* owner, TDataSet* instellingen, TQumoLookupEdit*& lookup, QLabel*& naam,
+                              std::function<void()> onChange);
 
 // The choice of school year ("LUSchooljaar") of `schooljaren` (SJ_ID by
 // SJ_CODE); a change runs `onChange`.
