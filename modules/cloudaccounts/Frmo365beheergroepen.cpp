@@ -23,6 +23,8 @@
 
 #include <array>
 
+using O365utils::Knop;
+
 namespace {
 
 constexpr int cJobBeheerGroepen = 431;
@@ -72,13 +74,6 @@ const std::array<const char*, 8> cInformatie{
 QString GroeptypeTekst(int type)
 {
     return type >= 0 && type < OfficeGroeptypeCount ? MSGraphTypes::cOfficeGroeptype[type].toString() : QString();
-}
-
-QPushButton* Knop(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(S(name));
-    return button;
 }
 
 } // namespace

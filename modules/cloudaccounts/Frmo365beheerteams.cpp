@@ -20,6 +20,8 @@
 
 #include <array>
 
+using O365utils::Knop;
+
 namespace {
 
 constexpr int cJobTeamBeheer = 468;
@@ -28,13 +30,6 @@ constexpr auto cBeheerProvider = "DSPO365BeheerTeams";
 
 const std::array<const char*, 5> cActies{"Synchroniseren leerlingen", "Synchroniseren leerkrachten",
                                          "Synchroniseren leerlingen en leerkrachten", "Archiveren", "Dearchiveren"};
-
-QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
-{
-    auto* button = new QPushButton(S(caption), parent);
-    button->setObjectName(S(name));
-    return button;
-}
 
 } // namespace
 

@@ -38,6 +38,8 @@
 
 #include <array>
 
+using O365utils::Keuze;
+
 namespace {
 
 using namespace Overzichtuserregels;
@@ -86,15 +88,6 @@ bool IsIn(int call, std::initializer_list<int> calls)
 QString Succes(int call)
 {
     return MSGraphTypes::CMSGraphCallTypes().at(call).toString() + S(" met succes uitgevoerd");
-}
-
-QComboBox* Keuze(QWidget* parent, const char* name)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(S(name));
-    box->addItem(QString());
-    O365utils::EscapeWistKeuze(box);
-    return box;
 }
 
 QLabel* Waarde(QWidget* parent, const char* name)

@@ -23,6 +23,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using O365utils::Knop;
+using O365utils::Keuze;
+
 namespace {
 
 constexpr int cJobTeamsAanmaken = 467;
@@ -35,24 +38,6 @@ const std::array<const char*, 6> cVelden{"Groepcode",      "Schooljaarcode",  "I
                                          "Ingericht vakomschrijving", "Personeel code", "Instellingscode"};
 const std::array<const char*, 4> cScheidingen{"liggend streepje (_)", "punt (.)", "koppelteken (-)", "spatie"};
 const std::array<const char*, 4> cVeldSleutels{"veld1", "veld2", "veld3", "veld4"};
-
-QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
-{
-    auto* button = new QPushButton(S(caption), parent);
-    button->setObjectName(S(name));
-    return button;
-}
-
-// A choice whose first, empty item stands for none (-1); Escape clears it.
-QComboBox* Keuze(QWidget* parent, const QString& name, const QStringList& items)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->addItem(QString());
-    box->addItems(items);
-    O365utils::EscapeWistKeuze(box);
-    return box;
-}
 
 int Index(const QComboBox* box)
 {

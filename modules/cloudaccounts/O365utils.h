@@ -4,12 +4,14 @@
 // and the three client texts of a communication log row.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
 class TDataSet;
 class TQumoLookupEdit;
@@ -40,6 +42,20 @@ inline constexpr const char* SnelfilterNaam = "Snelfilter";
 // Escape in the field choice of a quick filter clears the choice (the
 // combo box's first, empty item).
 void EscapeWistKeuze(QComboBox* box);
+
+// A choice whose first, empty item stands for none, then `items`; Escape
+// clears it (EscapeWistKeuze).
+QComboBox* Keuze(QWidget* parent, const QString& name, const QStringList& items = {});
+QComboBox* Keuze(QWidget* parent, const char* name);
+// A push button with the caption and object name.
+QPushButton* Knop(QWidget* parent, const QString& caption, const char* name);
+QPushButton* Knop(QWidget* parent, const char* caption, const char* name);
+// A label that shows a value, by object name.
+QLabel* Waarde(QWidget* parent, const char* name);
+
+// The screen's "CDSDetails": what a group or team is made of (read-only, on
+// "DSPO365SelectGroepDetails"), each row's kind as the text "Detailtype".
+TQumoClientDataSet* GroepDetails(TQumoDBForm& form);
 
 // Adds the three client texts of a log dataset ("RequestType", "Brontype",
 // "Callstatus") and their labels.
