@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Llobeheerregels.h"
+#include "Lvsutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -27,6 +28,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using Lvsutils::GebruiktNiveaus;
+using Lvsutils::Knop;
+
 namespace {
 
 constexpr auto cInstellingenProvider = "DSPSelectIS";
@@ -37,12 +41,6 @@ constexpr auto cResultaatProvider = "DSPLLOSelectBeheerResultaat";
 constexpr int cJobBeheer = 282;
 constexpr auto cGeenGegevens = "Geen gegevens gevonden!";
 
-bool GebruiktNiveaus()
-{
-    auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    return dm == nullptr || dm->GetDBParams().LVSUseNiveau();
-}
-
 QTreeWidget* MaakTree(QWidget* parent, const char* name)
 {
     auto* tree = new QTreeWidget(parent);
@@ -51,13 +49,6 @@ QTreeWidget* MaakTree(QWidget* parent, const char* name)
     // Not a dataset: the nodes are built from two lists.
     tree->setHeaderLabels({S("Code"), S("Omschrijving")});
     return tree;
-}
-
-QPushButton* Knop(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(S(name));
-    return button;
 }
 
 void ZetAlles(QTreeWidget* tree, Qt::CheckState state)
