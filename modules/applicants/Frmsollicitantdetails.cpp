@@ -52,28 +52,76 @@ TQumoDBDateEdit* Datum(QFormLayout* form, QWidget* owner, TDataSource* bron, con
     return editor;
 }
 
-// The person of the master row; -1 when there is none.
-int PersoonVan(TQumoClientDataSet* ds)
+} // namespace
+
+// ------------------------------------------------------------------ the shared base
+
+TSollicitantDetailForm::TSollicitantDetailForm(QWidget* parent, const char* caption, const char* tabCaption,
+                                               const char* key, const char* geenKey)
+    : TQumoDBForm(parent), FKey(key), FGeenKey(geenKey)
 {
-    const QVariant id = ds->ParamByName(QStringLiteral("PS_ID"))->Value();
+    SetCaption(S(caption));
+    SetTabCaption(S(tabCaption));
+    SetGroup(S("Personeel"));
+}
+
+TQumoClientDataSet* TSollicitantDetailForm::Rijen(const char* provider, const char* name, const char* prefix,
+                                                  const char* sort)
+{
+    FRijen = CreateClientDataSet(S(provider), S(name));
+    FRijen->SetIDField(S(prefix) + S("ID"));
+    FRijen->SetChangedByField(S(prefix) + S("VERANDERDDOOR"));
+    FRijen->SetChangedOnField(S(prefix) + S("VERANDERDOP"));
+    FRijen->Sort(S(sort));
+    FBron = CreateDataSource(FRijen);
+    SetMainDataSource(FBron);
+    SetMasterKey(FRijen, S(FKey));
+    return FRijen;
+}
+
+QFormLayout* TSollicitantDetailForm::Scherm(const char* toolBar, const char* grid)
+{
+    auto* tools = CreateRecordToolBar(S(toolBar));
+    auto* rijen = new TQumoDBgrid(this);
+    rijen->setObjectName(S(grid));
+    rijen->SetDataSource(FBron);
+    auto* detail = new QWidget(this);
+    auto* form = new QFormLayout(detail);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(rijen, 1);
+    layout->addWidget(detail);
+    return form;
+}
+
+int TSollicitantDetailForm::PSID() const
+{
+    const QVariant id = FRijen->ParamByName(QStringLiteral("PS_ID"))->Value();
     return id.isNull() || !id.isValid() ? -1 : id.toInt();
 }
 
-} // namespace
+void TSollicitantDetailForm::DoSetMasterBrowser(TDataSource* master)
+{
+    if (!master || !FindDataSourceWithField(master, S(FKey)))
+        Qumoutils::RaiseClientError(S(FGeenKey));
+    TQumoDBForm::DoSetMasterBrowser(master);
+}
+
+void TSollicitantDetailForm::DoOnGetPrintParams(QStringList& params)
+{
+    if (qstrcmp(FKey, "PS_ID") == 0)
+        params << S("PS_ID=%1").arg(PSID());
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
 
 // ------------------------------------------------------------------ diplomas
 
-TSollicitantDiplomasForm::TSollicitantDiplomasForm(QWidget* parent) : TQumoDBForm(parent)
+TSollicitantDiplomasForm::TSollicitantDiplomasForm(QWidget* parent)
+    : TSollicitantDetailForm(parent, "PS Sollicitanten Sollicitant diploma/getuigschriften", "Diplomas", "PS_ID",
+                             "Geen PERSONEELSID gevonden")
 {
-    SetCaption(S("PS Sollicitanten Sollicitant diploma/getuigschriften"));
-    SetTabCaption(S("Diplomas"));
-    SetGroup(S("Personeel"));
     SetShippedReportFolder(S(":/applicants/reports"));
-    FDiplomas = CreateClientDataSet(S(cDiplomaProvider), S("CDSPersoneelDiploma"));
-    FDiplomas->SetIDField(S("DP_ID"));
-    FDiplomas->SetChangedByField(S("DP_VERANDERDDOOR"));
-    FDiplomas->SetChangedOnField(S("DP_VERANDERDOP"));
-    FDiplomas->Sort(S("DP_PERIODE"));
+    FDiplomas = Rijen(cDiplomaProvider, "CDSPersoneelDiploma", "DP_", "DP_PERIODE");
     FNiveaus = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("DPNI")));
     FNiveaus->SetReadOnly(true);
     // The grid shows the level's code.
@@ -83,9 +131,6 @@ TSollicitantDiplomasForm::TSollicitantDiplomasForm(QWidget* parent) : TQumoDBFor
         dataSet.FieldByName(S("DP_NIVEAU"))
             ->SetAsString(niveau->IsNull() ? QString() : FNiveaus->CodeFromID(niveau->AsLargeInt()));
     };
-    FBron = CreateDataSource(FDiplomas);
-    SetMainDataSource(FBron);
-    SetMasterKey(FDiplomas, S("PS_ID"));
     FScholen = CreateClientDataSet(S(cSchoolProvider), S("CDSSelectSchool"));
     FScholen->SetReadOnly(true);
     FBewijzen = CreateClientDataSet(S(cBewijsProvider), S("CDSSelectBekwaamheidsBewijs"));
@@ -141,11 +186,8 @@ TSollicitantDiplomasForm::TSollicitantDiplomasForm(QWidget* parent) : TQumoDBFor
             || rijen.FieldByName(S("BB_NIVEAU_FKP"))->AsLargeInt() == niveau->AsLargeInt();
     };
 
-    auto* tools = CreateRecordToolBar(S("TBDiploma"));
-    auto* grid = Named<TQumoDBgrid>(S("GRDiploma"), this);
-    grid->SetDataSource(FBron);
-    auto* detail = new QWidget(this);
-    auto* form = new QFormLayout(detail);
+    QFormLayout* form = Scherm("TBDiploma", "GRDiploma");
+    QWidget* detail = form->parentWidget();
     Datum(form, detail, FBron, "DP_PERIODE", "DEVan");
     Datum(form, detail, FBron, "DP_DATUMUITGEREIKT", "DEDatumUitreiking");
     Edit(form, detail, FBron, "DP_GETUIGSCHRIFT", "EDGetuigschrift");
@@ -173,10 +215,6 @@ TSollicitantDiplomasForm::TSollicitantDiplomasForm(QWidget* parent) : TQumoDBFor
     OnGetReportDataFile = [this](TQumoForm&, const QString& dataName, QString& fileName) {
         Sollicitantafdruk::SchrijfData(*this, dataName, PSID(), -1, Adminprefs::WerkDatum().date(), fileName);
     };
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
-    layout->addWidget(grid, 1);
-    layout->addWidget(detail);
     AddReportDef(S("Fiche sollicitant"), S("fwachtl.arf"));
     AddReportDef(S("Overzicht diplomas"), S("owachtld.arf"), true);
     resize(820, 680);
@@ -187,15 +225,6 @@ void TSollicitantDiplomasForm::InitDataModule()
     FScholen->Open();
     FBewijzen->Open();
 }
-
-void TSollicitantDiplomasForm::DoSetMasterBrowser(TDataSource* master)
-{
-    if (!master || !FindDataSourceWithField(master, S("PS_ID")))
-        Qumoutils::RaiseClientError(S("Geen PERSONEELSID gevonden"));
-    TQumoDBForm::DoSetMasterBrowser(master);
-}
-
-int TSollicitantDiplomasForm::PSID() const { return PersoonVan(FDiplomas); }
 
 void TSollicitantDiplomasForm::AfterInsert(TDataSet& dataSet)
 {
@@ -233,34 +262,20 @@ void TSollicitantDiplomasForm::FilterBewijzen()
         FBewijzen->SetFiltered(filter);
 }
 
-void TSollicitantDiplomasForm::DoOnGetPrintParams(QStringList& params)
-{
-    params << S("PS_ID=%1").arg(PSID());
-    TQumoDBForm::DoOnGetPrintParams(params);
-}
-
 // ------------------------------------------------------------------ work experience
 
-TSollicitantWerkErvaringForm::TSollicitantWerkErvaringForm(QWidget* parent) : TQumoDBForm(parent)
+TSollicitantWerkErvaringForm::TSollicitantWerkErvaringForm(QWidget* parent)
+    : TSollicitantDetailForm(parent, "PS Werving en evaluatie Selectiebestand werkervaring", "Werkervaring", "PS_ID",
+                             "Geen PERSONEEL-ID gevonden")
 {
-    SetCaption(S("PS Werving en evaluatie Selectiebestand werkervaring"));
-    SetTabCaption(S("Werkervaring"));
-    SetGroup(S("Personeel"));
     SetShippedReportFolder(S(":/applicants/reports"));
-    FErvaring = CreateClientDataSet(S(cErvaringProvider), S("CDSWerkErvaring"));
-    FErvaring->SetIDField(S("PC_ID"));
-    FErvaring->SetChangedByField(S("PC_VERANDERDDOOR"));
-    FErvaring->SetChangedOnField(S("PC_VERANDERDOP"));
-    FErvaring->Sort(S("PC_VAN"));
+    FErvaring = Rijen(cErvaringProvider, "CDSWerkErvaring", "PC_", "PC_VAN");
     FErvaring->AddCalcField(S("PC_ONDERWIJS"), TFieldType::ftString, 1);
     FErvaring->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("PC_ONDERWIJS"))
             ->SetAsString(Qumoutils::Boolchars(Sollicitantregels::HeeftBit(
                 dataSet.FieldByName(S("PC_FLAGS"))->AsLargeInt(), Sollicitantregels::OnderwijsBit)));
     };
-    FBron = CreateDataSource(FErvaring);
-    SetMainDataSource(FBron);
-    SetMasterKey(FErvaring, S("PS_ID"));
     FErvaring->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"PC_VAN", "V&an"},
                                   {"PC_TOT", "&Tot"},
@@ -286,11 +301,8 @@ TSollicitantWerkErvaringForm::TSollicitantWerkErvaringForm(QWidget* parent) : TQ
         dataSet.FieldByName(S("PC_FLAGS"))->SetAsInteger(0);
     };
 
-    auto* tools = CreateRecordToolBar(S("TBWerkErvaring"));
-    auto* grid = Named<TQumoDBgrid>(S("GRWerkErvaring"), this);
-    grid->SetDataSource(FBron);
-    auto* detail = new QWidget(this);
-    auto* form = new QFormLayout(detail);
+    QFormLayout* form = Scherm("TBWerkErvaring", "GRWerkErvaring");
+    QWidget* detail = form->parentWidget();
     Datum(form, detail, FBron, "PC_VAN", "DEVan");
     Datum(form, detail, FBron, "PC_TOT", "DETot");
     Edit(form, detail, FBron, "PC_NAAMBEDRIJF", "EDWerkgever");
@@ -306,45 +318,18 @@ TSollicitantWerkErvaringForm::TSollicitantWerkErvaringForm(QWidget* parent) : TQ
     OnGetReportDataFile = [this](TQumoForm&, const QString& dataName, QString& fileName) {
         Sollicitantafdruk::SchrijfData(*this, dataName, PSID(), -1, Adminprefs::WerkDatum().date(), fileName);
     };
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
-    layout->addWidget(grid, 1);
-    layout->addWidget(detail);
     AddReportDef(S("Fiche sollicitant"), S("fwachtl.arf"));
     AddReportDef(S("Overzicht beroepservaring"), S("owachtle.arf"), true);
     resize(820, 600);
 }
 
-void TSollicitantWerkErvaringForm::DoSetMasterBrowser(TDataSource* master)
-{
-    if (!master || !FindDataSourceWithField(master, S("PS_ID")))
-        Qumoutils::RaiseClientError(S("Geen PERSONEEL-ID gevonden"));
-    TQumoDBForm::DoSetMasterBrowser(master);
-}
-
-int TSollicitantWerkErvaringForm::PSID() const { return PersoonVan(FErvaring); }
-
-void TSollicitantWerkErvaringForm::DoOnGetPrintParams(QStringList& params)
-{
-    params << S("PS_ID=%1").arg(PSID());
-    TQumoDBForm::DoOnGetPrintParams(params);
-}
-
 // ------------------------------------------------------------------ follow-up notes
 
-TSollicitantOpvolgingForm::TSollicitantOpvolgingForm(QWidget* parent) : TQumoDBForm(parent)
+TSollicitantOpvolgingForm::TSollicitantOpvolgingForm(QWidget* parent)
+    : TSollicitantDetailForm(parent, "PS Sollicitanten Sollicitant opvolging", "Opvolging", "WL_ID",
+                             "Geen WL_ID gevonden")
 {
-    SetCaption(S("PS Sollicitanten Sollicitant opvolging"));
-    SetTabCaption(S("Opvolging"));
-    SetGroup(S("Personeel"));
-    FOpvolging = CreateClientDataSet(S(cOpvolgingProvider), S("CDSOpvolging"));
-    FOpvolging->SetIDField(S("WO_ID"));
-    FOpvolging->SetChangedByField(S("WO_VERANDERDDOOR"));
-    FOpvolging->SetChangedOnField(S("WO_VERANDERDOP"));
-    FOpvolging->Sort(S("WO_INGEBRACHTOP"));
-    FBron = CreateDataSource(FOpvolging);
-    SetMainDataSource(FBron);
-    SetMasterKey(FOpvolging, S("WL_ID"));
+    FOpvolging = Rijen(cOpvolgingProvider, "CDSOpvolging", "WO_", "WO_INGEBRACHTOP");
     FOpvolging->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"WO_INGEBRACHTOP", "Ingebracht op"},
                                   {"WO_OPMERKING", "&Opmerking"},
@@ -362,28 +347,15 @@ TSollicitantOpvolgingForm::TSollicitantOpvolgingForm(QWidget* parent) : TQumoDBF
         dataSet.FieldByName(S("WO_INGEBRACHTOP"))->SetValue(QDateTime::currentDateTime());
     };
 
-    auto* tools = CreateRecordToolBar(S("TBOpvolging"));
-    auto* grid = Named<TQumoDBgrid>(S("GROpvolging"), this);
-    grid->SetDataSource(FBron);
-    auto* detail = new QWidget(this);
-    auto* form = new QFormLayout(detail);
-    auto* door = Named<TQumoDBEdit>(S("EDDoor"), detail);
+    QFormLayout* form = Scherm("TBOpvolging", "GROpvolging");
+    QWidget* detail = form->parentWidget();
+    auto* door = new TQumoDBEdit(detail);
+    door->setObjectName(S("EDDoor"));
     door->setReadOnly(true);
     door->Bind(FBron, S("WO_INGEBRACHTDOORTEXT"));
     Rij(form, detail, FBron, "WO_INGEBRACHTDOORTEXT", door);
     auto* opmerking = Named<TQumoDBMemo>(S("MEOpmerking"), detail);
     opmerking->Bind(FBron, S("WO_OPMERKING"));
     Rij(form, detail, FBron, "WO_OPMERKING", opmerking);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
-    layout->addWidget(grid, 1);
-    layout->addWidget(detail);
     resize(720, 520);
-}
-
-void TSollicitantOpvolgingForm::DoSetMasterBrowser(TDataSource* master)
-{
-    if (!master || !FindDataSourceWithField(master, S("WL_ID")))
-        Qumoutils::RaiseClientError(S("Geen WL_ID gevonden"));
-    TQumoDBForm::DoSetMasterBrowser(master);
 }

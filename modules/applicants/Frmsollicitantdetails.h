@@ -6,11 +6,42 @@
 
 #include "widgets/Qumodbform.h"
 
+class QFormLayout;
 class TQumoClientDataSet;
 class TQumoLookupEdit;
 class TQumoParamClientDataset;
 
-class TSollicitantDiplomasForm : public TQumoDBForm
+// What the three share: the rows of the master's key (PS_ID or WL_ID) in a
+// grid under the record tool bar, the current row's form under the grid, a
+// refusal to open without that key and, for a person's rows, the person in
+// the print parameters.
+class TSollicitantDetailForm : public TQumoDBForm
+{
+protected:
+    TSollicitantDetailForm(QWidget* parent, const char* caption, const char* tabCaption, const char* key,
+                           const char* geenKey);
+
+    // The screen's rows: PREFIX_ID, changed by and on PREFIX_VERANDERDDOOR
+    // and PREFIX_VERANDERDOP, sorted on `sort`, the main source, keyed to
+    // the master.
+    TQumoClientDataSet* Rijen(const char* provider, const char* name, const char* prefix, const char* sort);
+    // The tool bar, the grid and, returned, the form of the current row.
+    QFormLayout* Scherm(const char* toolBar, const char* grid);
+    // The master's person; -1 when there is none.
+    int PSID() const;
+
+    void DoSetMasterBrowser(TDataSource* master) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+
+    TDataSource* FBron = nullptr;
+
+private:
+    TQumoClientDataSet* FRijen = nullptr;
+    const char* FKey;
+    const char* FGeenKey;
+};
+
+class TSollicitantDiplomasForm : public TSollicitantDetailForm
 {
     QUMO_FORM_CLASS(TSollicitantDiplomasForm)
 public:
@@ -21,23 +52,19 @@ public:
 
 protected:
     void InitDataModule() override;
-    void DoSetMasterBrowser(TDataSource* master) override;
-    void DoOnGetPrintParams(QStringList& params) override;
 
 private:
     void AfterInsert(TDataSet& dataSet);
     void FilterBewijzen();
-    int PSID() const;
 
     TQumoClientDataSet* FDiplomas = nullptr;
     TQumoClientDataSet* FScholen = nullptr;
     TQumoClientDataSet* FBewijzen = nullptr;
     TQumoParamClientDataset* FNiveaus = nullptr;
-    TDataSource* FBron = nullptr;
     int FAantal = 0;
 };
 
-class TSollicitantWerkErvaringForm : public TQumoDBForm
+class TSollicitantWerkErvaringForm : public TSollicitantDetailForm
 {
     QUMO_FORM_CLASS(TSollicitantWerkErvaringForm)
 public:
@@ -45,18 +72,11 @@ public:
 
     TQumoClientDataSet* CDSWerkErvaring() const { return FErvaring; }
 
-protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
-    void DoOnGetPrintParams(QStringList& params) override;
-
 private:
-    int PSID() const;
-
     TQumoClientDataSet* FErvaring = nullptr;
-    TDataSource* FBron = nullptr;
 };
 
-class TSollicitantOpvolgingForm : public TQumoDBForm
+class TSollicitantOpvolgingForm : public TSollicitantDetailForm
 {
     QUMO_FORM_CLASS(TSollicitantOpvolgingForm)
 public:
@@ -64,10 +84,6 @@ public:
 
     TQumoClientDataSet* CDSOpvolging() const { return FOpvolging; }
 
-protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
-
 private:
     TQumoClientDataSet* FOpvolging = nullptr;
-    TDataSource* FBron = nullptr;
 };

@@ -317,28 +317,18 @@ TSollicitantenFicheForm::TSollicitantenFicheForm(QWidget* parent) : TQumoDBForm(
     FPaginas->addTab(FDocumenten, S("Documenten"));
     connect(FPaginas, &QTabWidget::currentChanged, this, [this](int index) { RunUserAction([&] { PaginaGewijzigd(index); }); });
 
-    // The rights of the part of the file the page shows.
-    OnCanInsert = [this](TQumoDBForm&) {
+    // The rights of the part of the file the page shows: the addresses and
+    // the applications alike for every right, the person as `persoon` says.
+    const auto paginaRecht = [this](bool persoon) {
         if (MainDataSet() == FAdressen)
             return HeeftPersoon() && FNietInDienst;
         if (MainDataSet() == FSollicitaties)
             return HeeftPersoon();
-        return true;
+        return persoon;
     };
-    OnCanEdit = [this](TQumoDBForm&) {
-        if (MainDataSet() == FAdressen)
-            return HeeftPersoon() && FNietInDienst;
-        if (MainDataSet() == FSollicitaties)
-            return HeeftPersoon();
-        return FNietInDienst;
-    };
-    OnCanDelete = [this](TQumoDBForm&) {
-        if (MainDataSet() == FAdressen)
-            return HeeftPersoon() && FNietInDienst;
-        if (MainDataSet() == FSollicitaties)
-            return HeeftPersoon();
-        return false;
-    };
+    OnCanInsert = [paginaRecht](TQumoDBForm&) { return paginaRecht(true); };
+    OnCanEdit = [this, paginaRecht](TQumoDBForm&) { return paginaRecht(FNietInDienst); };
+    OnCanDelete = [paginaRecht](TQumoDBForm&) { return paginaRecht(false); };
 
     OnGetReportDataFile = [this](TQumoForm&, const QString& dataName, QString& fileName) {
         const int psID = HeeftPersoon() ? FPersoon->FieldByName(S("PS_ID"))->AsInteger() : -1;

@@ -40,20 +40,6 @@ bool GeenLes(const QString& code)
     return Admtypes::CodeIsVerlof(code) || Admtypes::CodeIsPedStudiedag(code) || Admtypes::CodeIsFacultVerlofdag(code);
 }
 
-void KalenderVelden(TRangeManager& manager, TDataSource* source)
-{
-    manager.SetDataSource(source);
-    manager.SetID(S("KD_ID"));
-    manager.SetStartDate(S("KD_VAN"));
-    manager.SetEndDate(S("KD_TOT"));
-    manager.SetStartWeekDay(S("KD_VANWEEKDAG"));
-    manager.SetEndWeekDay(S("KD_TOTWEEKDAG"));
-    manager.SetStartHour(S("KD_VANUUR"));
-    manager.SetEndHour(S("KD_TOTUUR"));
-    manager.SetCode(S("KD_CODE_FKP"));
-    manager.SetWeekendCode(S("WE"));
-}
-
 void LeesKalenderDag(TQumoClientDataSet& kalDag, TRangeManager& manager, int klasID, const QDate& datum,
                      bool heleDag, QString& vm, QString& nm)
 {

@@ -32,9 +32,6 @@ constexpr auto cGeenKlaskalender = "Er is geen klaskalender aanwezig, ingave van
 // A calendar code that marks a half day without lessons.
 bool GeenLes(const QString& code);
 
-// The calendar detail fields (KD_...) a range manager maps, from `source`.
-void KalenderVelden(TRangeManager& manager, TDataSource* source);
-
 // The calendar codes of the two halves of `datum` for class `klasID` that
 // mark a half without lessons (empty for a half with lessons), read through
 // `kalDag` (the class's calendar details, left closed) and `manager`. A day

@@ -1,6 +1,7 @@
 #include "Frmaanwezig2afwezig.h"
 
 #include "Adminprefs.h"
+#include "Afwinstelling.h"
 #include "Afwscherm.h"
 #include "Klasselectie.h"
 #include "Pickerbasis.h"
@@ -107,8 +108,7 @@ TAanwezig2AfwezigForm::TAanwezig2AfwezigForm(QWidget* parent) : TQumoDBForm(pare
     SetTabCaption(S("Afwezigheden uit ingave lesuur"));
     SetDefaultBrowserForm(S("TAfwBrowseInstellingenForm"));
 
-    auto* instellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
-    instellingen->SetReadOnly(true);
+    auto* instellingen = Afwinstelling::Instellingen(*this);
     CDSCodes = CreateClientDataSet(S(cCodesProvider), S("CDSCodes"));
     CDSCodes->SetReadOnly(true);
     CDSKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
@@ -137,10 +137,8 @@ TAanwezig2AfwezigForm::TAanwezig2AfwezigForm(QWidget* parent) : TQumoDBForm(pare
     FASelectAll = NewAction(this, S("Selecteer alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FADeselectAll = NewAction(this, S("Selecteer niets"), S("ADeselectAll"), [this] { Selecteer(false); });
 
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
+    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
+    FLInstellingNaam = Afwinstelling::NaamLabel(this);
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
 
     FEDDatum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
@@ -255,12 +253,8 @@ void TAanwezig2AfwezigForm::KiesDagdeel(bool namiddag)
 
 void TAanwezig2AfwezigForm::InstellingChange()
 {
-    TDataSet* lijst = FLEInstelling->LookupDataSet();
-    const qint64 id = FLEInstelling->GetLookupID();
-    FLInstellingNaam->setText(id == -1 || !lijst || !lijst->Active()
-                                  ? QString()
-                                  : lijst->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString());
-    FISID = int(id);
+    FLInstellingNaam->setText(Afwinstelling::Naam(*FLEInstelling));
+    FISID = int(FLEInstelling->GetLookupID());
     // The texts are taken before the codes of the new institution replace
     // the old ones.
     const QString afwezig = FLEAfwezig->Text();

@@ -1,6 +1,7 @@
 #include "Frmafwimport.h"
 
 #include "Adminprefs.h"
+#include "Afwinstelling.h"
 #include "Dbfbestand.h"
 #include "Pickerbasis.h"
 #include "db/Csvdataset.h"
@@ -51,14 +52,11 @@ TAfwImportForm::TAfwImportForm(QWidget* parent)
     SetTabCaption(S("Import afwezigheden"));
     SetDefaultBrowserForm(S("TAfwBrowseInstellingenForm"));
 
-    auto* instellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
-    instellingen->SetReadOnly(true);
+    auto* instellingen = Afwinstelling::Instellingen(*this);
     SetMainDataSource(CreateDataSource(instellingen));
     CDSLeerlingen = CreateClientDataSet(S("DSPSelectAfwLLperIS"), S("CDSLeerlingen"));
     CDSLeerlingen->SetReadOnly(true);
-    CDSCodes = CreateClientDataSet(S("DSPSelectAfwezigheidsCode"), S("CDSCodes"));
-    CDSCodes->SetReadOnly(true);
-    CDSCodes->Sort(S("AC_CODE"));
+    CDSCodes = Afwinstelling::Codes(*this);
     CDSJob = CreateClientDataSet(S("DSPAfwezigIngave"), S("CDSJob"));
     CDSJob->SetAutoCommit(false);
     CDSJob->SetIDField(S("J_ID"));
@@ -71,17 +69,11 @@ TAfwImportForm::TAfwImportForm(QWidget* parent)
     FAVerwerken = NewAction(this, S("Ver&werken"), S("AVerwerken"), [this] { Verwerken(); });
     FALeegmaken = NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
 
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
+    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
+    FLInstellingNaam = Afwinstelling::NaamLabel(this);
     FLEInstelling->OnChange = [this] {
-        TDataSet* lijst = FLEInstelling->LookupDataSet();
-        const qint64 id = FLEInstelling->GetLookupID();
-        FLInstellingNaam->setText(id == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER"))
-                                      ? QString()
-                                      : lijst->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString());
-        iIS_ID = int(id);
+        FLInstellingNaam->setText(Afwinstelling::Naam(*FLEInstelling));
+        iIS_ID = int(FLEInstelling->GetLookupID());
         UpdateActions();
     };
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));

@@ -1,6 +1,7 @@
 #include "Frmafwperklasvoorleerkracht.h"
 
 #include "Adminprefs.h"
+#include "Afwezigheidsvelden.h"
 #include "Afwingaverijen.h"
 #include "Frmkalenderdetails.h"
 #include "Qumocal.h"
@@ -101,10 +102,10 @@ TAfwPerKlasVoorLeerkrachtForm::TAfwPerKlasVoorLeerkrachtForm(QWidget* parent)
     CDSCodes->Sort(S("AC_CODE"));
     CDSKalender = CreateClientDataSet(S(cKalenderProvider), S("CDSKalender"));
     DSKalender = CreateDataSource(CDSKalender);
-    Afwingaverijen::KalenderVelden(*RangeManager, DSKalender);
+    Afwezigheidsvelden::Kalenderdetails(*RangeManager, DSKalender);
     CDSKalDag = CreateClientDataSet(S(Afwingaverijen::cKalDagProvider), S("CDSKalDag"));
     DSKalDag = CreateDataSource(CDSKalDag);
-    Afwingaverijen::KalenderVelden(*RangeManagerIngave, DSKalDag);
+    Afwezigheidsvelden::Kalenderdetails(*RangeManagerIngave, DSKalDag);
     CDSHoofdstructuren = CreateClientDataSet(S(Afwingaverijen::cHoofdstructurenProvider), S("CDSHoofdstructuren"));
 
     // The rows of job 17: entries wait in the screen until "&Verwerken".

@@ -1,6 +1,7 @@
 #include "Frmcodeomzetten.h"
 
 #include "Adminprefs.h"
+#include "Afwinstelling.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -26,23 +27,14 @@ TCodeOmzettenForm::TCodeOmzettenForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Afwezigheidscodes omzetten"));
     SetDefaultBrowserForm(S("TAfwBrowseInstellingenForm"));
 
-    auto* instellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
-    instellingen->SetReadOnly(true);
-    CDSCodes = CreateClientDataSet(S("DSPSelectAfwezigheidsCode"), S("CDSCodes"));
-    CDSCodes->SetReadOnly(true);
-    CDSCodes->Sort(S("AC_CODE"));
+    auto* instellingen = Afwinstelling::Instellingen(*this);
+    CDSCodes = Afwinstelling::Codes(*this);
     SetMainDataSource(CreateDataSource(CDSCodes));
 
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
+    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
+    FLInstellingNaam = Afwinstelling::NaamLabel(this);
     FLEInstelling->OnChange = [this] {
-        TDataSet* lijst = FLEInstelling->LookupDataSet();
-        const qint64 id = FLEInstelling->GetLookupID();
-        FLInstellingNaam->setText(id == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER"))
-                                      ? QString()
-                                      : lijst->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString());
+        FLInstellingNaam->setText(Afwinstelling::Naam(*FLEInstelling));
         RunUserAction([this] { InstellingChange(); });
     };
     FDEVan = Basescreens::DateBox(this, S("DEVan"));

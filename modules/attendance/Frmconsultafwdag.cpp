@@ -1,6 +1,7 @@
 #include "Frmconsultafwdag.h"
 
 #include "Adminprefs.h"
+#include "Afwinstelling.h"
 #include "Afwscherm.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
@@ -43,12 +44,9 @@ TConsultAfwDagForm::TConsultAfwDagForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("Afwezigheden"));
     SetDefaultBrowserForm(S("TAfwConsultBrowseInstellingenForm"));
 
-    CDSInstellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
-    CDSInstellingen->SetReadOnly(true);
+    CDSInstellingen = Afwinstelling::Instellingen(*this);
 
-    CDSCodes = CreateClientDataSet(S("DSPSelectAfwezigheidsCode"), S("CDSCodes"));
-    CDSCodes->SetReadOnly(true);
-    CDSCodes->Sort(S("AC_CODE"));
+    CDSCodes = Afwinstelling::Codes(*this);
 
     CDSOfficieel = CreateClientDataSet(S("DSPSelectAfwCodesOfficieel"), S("CDSOfficieel"));
     CDSOfficieel->SetReadOnly(true);
@@ -98,17 +96,10 @@ TConsultAfwDagForm::TConsultAfwDagForm(QWidget* parent) : TQumoDBForm(parent)
     DEDatum = Basescreens::DateBox(this, S("DEDatum"));
     DEDatum->SetDate(QDate::currentDate());
     connect(DEDatum, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
-    LEInstelling = new TQumoLookupEdit(this);
-    LEInstelling->setObjectName(S("LEInstelling"));
-    LEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
-    LEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    auto* instellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
+    LEInstelling = Afwinstelling::Lookup(this, CDSInstellingen);
+    auto* instellingNaam = Afwinstelling::NaamLabel(this);
     LEInstelling->OnChange = [this, instellingNaam] {
-        TDataSet* lijst = LEInstelling->LookupDataSet();
-        const qint64 id = LEInstelling->GetLookupID();
-        instellingNaam->setText(id == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER"))
-                                    ? QString()
-                                    : lijst->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString());
+        instellingNaam->setText(Afwinstelling::Naam(*LEInstelling));
         RunUserAction([this] { InstellingChange(); });
     };
     BOphalen = new QPushButton(S("&Ophalen"), this);

@@ -1,6 +1,7 @@
 #include "Frmconsultcontringafw.h"
 
 #include "Adminprefs.h"
+#include "Afwezigheidsvelden.h"
 #include "Calendargrid.h"
 #include "Frmafwperklasvoorleerkracht.h"
 #include "db/Db.h"
@@ -81,16 +82,7 @@ TConsultContrIngAfwForm::TConsultContrIngAfwForm(QWidget* parent)
         CDSKalenderCodes->Open();
     };
     DSKalender = CreateDataSource(CDSKalender);
-    FRangeManager->SetDataSource(DSKalender);
-    FRangeManager->SetID(S("KD_ID"));
-    FRangeManager->SetStartDate(S("KD_VAN"));
-    FRangeManager->SetEndDate(S("KD_TOT"));
-    FRangeManager->SetStartWeekDay(S("KD_VANWEEKDAG"));
-    FRangeManager->SetEndWeekDay(S("KD_TOTWEEKDAG"));
-    FRangeManager->SetStartHour(S("KD_VANUUR"));
-    FRangeManager->SetEndHour(S("KD_TOTUUR"));
-    FRangeManager->SetCode(S("KD_CODE_FKP"));
-    FRangeManager->SetWeekendCode(S("WE"));
+    Afwezigheidsvelden::Kalenderdetails(*FRangeManager, DSKalender);
 
     LEInstelling = new TQumoLookupEdit(this);
     LEInstelling->setObjectName(S("LEInstelling"));

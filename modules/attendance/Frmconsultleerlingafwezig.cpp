@@ -1,6 +1,7 @@
 #include "Frmconsultleerlingafwezig.h"
 
 #include "Adminprefs.h"
+#include "Afwezigheidsvelden.h"
 #include "Afwscherm.h"
 #include "Registratiefiche.h"
 #include "Calendargrid.h"
@@ -154,16 +155,7 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
     SetMasterKey(CDSLoopbaan, S("IU_ID"));
     SetMasterKey(CDSJaar, S("IU_ID"));
 
-    FRangeManager->SetDataSource(DSAfwezig);
-    FRangeManager->SetID(S("AF_ID"));
-    FRangeManager->SetStartDate(S("AF_VAN"));
-    FRangeManager->SetEndDate(S("AF_TOT"));
-    FRangeManager->SetStartWeekDay(S("AF_VANWEEKDAG"));
-    FRangeManager->SetEndWeekDay(S("AF_TOTWEEKDAG"));
-    FRangeManager->SetStartHour(S("AF_VANUUR"));
-    FRangeManager->SetEndHour(S("AF_TOTUUR"));
-    FRangeManager->SetCode(S("AF_CODE_FKP"));
-    FRangeManager->SetWeekendCode(S("WE"));
+    Afwezigheidsvelden::Afwezigheden(*FRangeManager, DSAfwezig);
 
     AddReportDef(S(cOverzicht), S("ollafw.arf"), true);
     AddReportDef(S(cRegVoltijds), S("regfiche.arf"));
@@ -186,9 +178,7 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
     };
     FRVanTot = new TVanTotFrame(kalender);
     FRVanTot->setEnabled(false);
-    CBKlaskalender = new QCheckBox(S("Klaskalender &ook tonen"), kalender);
-    CBKlaskalender->setObjectName(S("CBKlaskalender"));
-    CBKlaskalender->setChecked(true);
+    CBKlaskalender = Kalenderdelen::LeerlingMaandPagina(kalender, QCKalender, FRVanTot, FTellerLabels);
     connect(CBKlaskalender, &QCheckBox::toggled, this, [this] {
         RunUserAction([this] {
             if (PCAfwezig->currentIndex() == tabJaar) {
@@ -199,14 +189,6 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
             }
         });
     });
-    auto* kalenderLayout = new QVBoxLayout(kalender);
-    kalenderLayout->addLayout(Kalenderdelen::Tellers(kalender, "K", FTellerLabels));
-    kalenderLayout->addWidget(QCKalender, 1);
-    auto* onder = new QHBoxLayout;
-    onder->addWidget(FRVanTot);
-    onder->addWidget(CBKlaskalender);
-    onder->addStretch(1);
-    kalenderLayout->addLayout(onder);
     PCAfwezig->addTab(kalender, S("&Kalender"));
 
     // --- "&Details"

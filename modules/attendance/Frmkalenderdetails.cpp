@@ -1,6 +1,7 @@
 #include "Frmkalenderdetails.h"
 
 #include "Adminprefs.h"
+#include "Afwezigheidsvelden.h"
 #include "Calendargrid.h"
 #include "Dlgactionsvraag.h"
 #include "Fravantot.h"
@@ -16,6 +17,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -173,6 +175,22 @@ QHBoxLayout* Tellers(QWidget* parent, const char* suffix, QList<QLabel*>& labels
     return rij;
 }
 
+QCheckBox* LeerlingMaandPagina(QWidget* page, TQumoCalendar* kalender, TVanTotFrame* vanTot, QList<QLabel*>& tellers)
+{
+    auto* klaskalender = new QCheckBox(S("Klaskalender &ook tonen"), page);
+    klaskalender->setObjectName(S("CBKlaskalender"));
+    klaskalender->setChecked(true);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(Tellers(page, "K", tellers));
+    layout->addWidget(kalender, 1);
+    auto* onder = new QHBoxLayout;
+    onder->addWidget(vanTot);
+    onder->addWidget(klaskalender);
+    onder->addStretch(1);
+    layout->addLayout(onder);
+    return klaskalender;
+}
+
 QLayout* WeekGrid(QWidget* parent, TCalendarGrid*& grid)
 {
     grid = Named<TCalendarGrid>(S("GWeek"), parent);
@@ -289,17 +307,8 @@ TKalenderDetailsForm::TKalenderDetailsForm(QWidget* parent)
     SetMainDataSource(DSDetails);
     SetMasterKey(CDSDetails, S("AK_ID"));
 
-    RangeManager.SetDataSource(DSDetails);
-    RangeManager.SetID(S("KD_ID"));
-    RangeManager.SetStartDate(S("KD_VAN"));
-    RangeManager.SetEndDate(S("KD_TOT"));
-    RangeManager.SetStartWeekDay(S("KD_VANWEEKDAG"));
-    RangeManager.SetEndWeekDay(S("KD_TotWeekdag"));
-    RangeManager.SetStartHour(S("KD_VANUUR"));
-    RangeManager.SetEndHour(S("KD_TOTUUR"));
+    Afwezigheidsvelden::Kalenderdetails(RangeManager, DSDetails);
     RangeManager.SetDescription(S("KD_AGENDAOMSCHRIJVING"));
-    RangeManager.SetCode(S("KD_CODE_FKP"));
-    RangeManager.SetWeekendCode(S("WE"));
 
     // --- "&Kalender"
     PCKalender = new QTabWidget(this);

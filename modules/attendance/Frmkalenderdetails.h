@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QFormLayout;
 class QHBoxLayout;
 class QLayout;
@@ -81,6 +82,10 @@ void FillJaarGrid(TCalendarGrid& grid, const QDate& start, const QStringList& co
 // The four counters of a page ("LTeller1<suffix>" to "LTeller4<suffix>")
 // in a row, each label also added to `labels`.
 QHBoxLayout* Tellers(QWidget* parent, const char* suffix, QList<QLabel*>& labels);
+// The month page of one pupil's absences: its counters ("K"), the calendar,
+// and under it the from-to frame beside "Klaskalender ook tonen"
+// (CBKlaskalender, checked), which it returns.
+QCheckBox* LeerlingMaandPagina(QWidget* page, TQumoCalendar* kalender, TVanTotFrame* vanTot, QList<QLabel*>& tellers);
 // The week grid (GWeek) of 7 columns and 2 rows with its label beside it.
 QLayout* WeekGrid(QWidget* parent, TCalendarGrid*& grid);
 // Row 0 the weekday names, row 1 the day codes.

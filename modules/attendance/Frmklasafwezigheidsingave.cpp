@@ -1,6 +1,7 @@
 #include "Frmklasafwezigheidsingave.h"
 
 #include "Adminprefs.h"
+#include "Afwezigheidsvelden.h"
 #include "Afwingaverijen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -55,7 +56,7 @@ TKlasAfwezigheidsIngaveForm::TKlasAfwezigheidsIngaveForm(QWidget* parent)
     CDSCheckKalender = CreateClientDataSet(S(cCheckKalenderProvider), S("CDSCheckKalender"));
     CDSHoofdstructuren = CreateClientDataSet(S(Afwingaverijen::cHoofdstructurenProvider), S("CDSHoofdstructuren"));
 
-    Afwingaverijen::KalenderVelden(*FRangeManager, DSKalDetails);
+    Afwezigheidsvelden::Kalenderdetails(*FRangeManager, DSKalDetails);
 
     // The rows of job 17: changes wait in the screen until processing.
     CDSIngave = CreateClientDataSet(S(Afwingaverijen::cIngaveProvider), S("CDSIngave"));

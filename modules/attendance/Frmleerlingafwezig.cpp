@@ -1,6 +1,7 @@
 #include "Frmleerlingafwezig.h"
 
 #include "Adminprefs.h"
+#include "Afwezigheidsvelden.h"
 #include "Afwscherm.h"
 #include "Registratiefiche.h"
 #include "Calendargrid.h"
@@ -209,16 +210,7 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     OnCanEdit = [this](TQumoDBForm&) { return Own(); };
     OnCanDelete = [this](TQumoDBForm&) { return Own(); };
 
-    FRangeManager->SetDataSource(DSAfwezig);
-    FRangeManager->SetID(S("AF_ID"));
-    FRangeManager->SetStartDate(S("AF_VAN"));
-    FRangeManager->SetEndDate(S("AF_TOT"));
-    FRangeManager->SetStartWeekDay(S("AF_VANWEEKDAG"));
-    FRangeManager->SetEndWeekDay(S("AF_TOTWEEKDAG"));
-    FRangeManager->SetStartHour(S("AF_VANUUR"));
-    FRangeManager->SetEndHour(S("AF_TOTUUR"));
-    FRangeManager->SetCode(S("AF_CODE_FKP"));
-    FRangeManager->SetWeekendCode(S("WE"));
+    Afwezigheidsvelden::Afwezigheden(*FRangeManager, DSAfwezig);
 
     PCAfwezig = new QTabWidget(this);
     PCAfwezig->setObjectName(S("PCAfwezig"));
@@ -234,20 +226,10 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     };
     FRVanTot = new TVanTotFrame(kalender);
     FRVanTot->SetReadOnly(true);
-    CBKlaskalender = new QCheckBox(S("Klaskalender &ook tonen"), kalender);
-    CBKlaskalender->setObjectName(S("CBKlaskalender"));
-    CBKlaskalender->setChecked(true);
+    CBKlaskalender = Kalenderdelen::LeerlingMaandPagina(kalender, QCKalender, FRVanTot, FTellerLabels);
     connect(CBKlaskalender, &QCheckBox::toggled, this, [this] {
         RunUserAction([this] { ShowTab(PCAfwezig->currentIndex()); });
     });
-    auto* kalenderLayout = new QVBoxLayout(kalender);
-    kalenderLayout->addLayout(Kalenderdelen::Tellers(kalender, "K", FTellerLabels));
-    kalenderLayout->addWidget(QCKalender, 1);
-    auto* onder = new QHBoxLayout;
-    onder->addWidget(FRVanTot);
-    onder->addWidget(CBKlaskalender);
-    onder->addStretch(1);
-    kalenderLayout->addLayout(onder);
     PCAfwezig->addTab(kalender, S("&Kalender"));
 
     // --- "JaarOverzicht"

@@ -1,6 +1,7 @@
 #include "Frmnlpkleuterdag.h"
 
 #include "Adminprefs.h"
+#include "Afwinstelling.h"
 #include "Afwscherm.h"
 #include "Klasselectie.h"
 #include "Nlpkleuters.h"
@@ -48,7 +49,7 @@ TAfwIngaveAanwezighedenInstellingForm::TAfwIngaveAanwezighedenInstellingForm(QWi
     SetTabCaption(S("Niet leerplichtige kleuters melden"));
     SetDefaultBrowserForm(S("TAfwIngaveBrowseInstForm"));
 
-    auto* instellingen = Nlpkleuters::CreateInstellingen(*this);
+    auto* instellingen = Afwinstelling::Instellingen(*this);
     CDSKlassen = Nlpkleuters::CreateKlassen(*this);
     CDSLeerlingen = CreateClientDataSet(S("DSPNietLPKleuters"), S("CDSLeerlingen"));
     CDSLeerlingen->SetIDField(S("J_ID"));
@@ -81,9 +82,7 @@ TAfwIngaveAanwezighedenInstellingForm::TAfwIngaveAanwezighedenInstellingForm(QWi
     FASelectAll = NewAction(this, S("Selectie &alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FASelectNone = NewAction(this, S("Selectie &niets"), S("ASelectNone"), [this] { Selecteer(false); });
 
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
+    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
     FEDDatum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
     connect(FEDDatum, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { DatumChange(); }); });

@@ -1,6 +1,7 @@
 #include "Frmnlpkleuterweek.h"
 
 #include "Adminprefs.h"
+#include "Afwinstelling.h"
 #include "Afwscherm.h"
 #include "Nlpkleuters.h"
 #include "Pickerbasis.h"
@@ -137,7 +138,7 @@ TIngaveAanwezighedenNLPKleutersWeekForm::TIngaveAanwezighedenNLPKleutersWeekForm
     SetTabCaption(S("Niet leerplichtige kleuters melden"));
     SetDefaultBrowserForm(S("TAfwIngaveBrowseInstForm"));
 
-    auto* instellingen = Nlpkleuters::CreateInstellingen(*this);
+    auto* instellingen = Afwinstelling::Instellingen(*this);
     auto* schooljaren = CreateClientDataSet(S("DSPSelectSJ"), S("CDSSchooljaren"));
     schooljaren->SetReadOnly(true);
     CDSKlassen = Nlpkleuters::CreateKlassen(*this);

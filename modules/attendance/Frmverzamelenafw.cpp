@@ -1,6 +1,7 @@
 #include "Frmverzamelenafw.h"
 
 #include "Adminprefs.h"
+#include "Afwinstelling.h"
 #include "Afwscherm.h"
 #include "Klasselectie.h"
 #include "Pickerbasis.h"
@@ -47,8 +48,7 @@ TVerzamelenAfwForm::TVerzamelenAfwForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Verzamelen"));
     SetDefaultBrowserForm(S("TAfwBrowseInstellingenForm"));
 
-    auto* instellingen = CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
-    instellingen->SetReadOnly(true);
+    auto* instellingen = Afwinstelling::Instellingen(*this);
     CDSKlassen = Klasselectie::CreateRows(*this);
     FDSKlassen = CreateDataSource(CDSKlassen);
     FDSKlassen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
@@ -60,16 +60,10 @@ TVerzamelenAfwForm::TVerzamelenAfwForm(QWidget* parent) : TQumoDBForm(parent)
     FASelectAll = NewAction(this, S("Selectie &alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FASelectNone = NewAction(this, S("Selectie niets"), S("ASelectNone"), [this] { Selecteer(false); });
 
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FLEInstelling->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
+    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
+    FLInstellingNaam = Afwinstelling::NaamLabel(this);
     FLEInstelling->OnChange = [this] {
-        TDataSet* lijst = FLEInstelling->LookupDataSet();
-        const qint64 id = FLEInstelling->GetLookupID();
-        FLInstellingNaam->setText(id == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER"))
-                                      ? QString()
-                                      : lijst->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString());
+        FLInstellingNaam->setText(Afwinstelling::Naam(*FLEInstelling));
         RunUserAction([this] { InstellingChange(); });
     };
 

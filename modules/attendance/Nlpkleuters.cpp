@@ -14,13 +14,6 @@ QString TeLaatTekst()
         "Gelieve de afwezigheden in te geven via Leerlingen > Afwezigheden > Ingave Afwezigheden.");
 }
 
-TQumoClientDataSet* CreateInstellingen(TQumoDBForm& form)
-{
-    auto* instellingen = form.CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
-    instellingen->SetReadOnly(true);
-    return instellingen;
-}
-
 TQumoClientDataSet* CreateKlassen(TQumoDBForm& form)
 {
     auto* klassen = form.CreateClientDataSet(S("DSPSelectKlassenNietLPKleuters"), S("CDSKlassen"));

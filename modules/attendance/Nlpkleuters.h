@@ -20,8 +20,6 @@ inline constexpr int LaatsteSchooljaar = 2018;
 // The refusal of school years from 2019-2020 on (per day and per week).
 QString TeLaatTekst();
 
-// The institutions to choose from ("CDSInstellingen").
-TQumoClientDataSet* CreateInstellingen(TQumoDBForm& form);
 // The classes with such toddlers ("CDSKlassen"), sorted on their code.
 TQumoClientDataSet* CreateKlassen(TQumoDBForm& form);
 // Opens the classes of the institution in the school year.

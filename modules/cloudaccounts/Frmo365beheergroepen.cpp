@@ -24,6 +24,8 @@
 
 #include <array>
 
+using O365utils::Knop;
+
 namespace {
 
 constexpr int cJobBeheerGroepen = 431;
@@ -73,12 +75,6 @@ const std::array<const char*, 8> cInformatie{
 QString GroeptypeTekst(int type)
 {
     return type >= 0 && type < OfficeGroeptypeCount ? MSGraphTypes::cOfficeGroeptype[type].toString() : QString();
-}
-
-QPushButton* Knop(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* button = Named<QPushButton>(S(name), caption, parent);
-    return button;
 }
 
 } // namespace
@@ -176,13 +172,9 @@ QString TO365BeheerGroepenPerInstellingForm::InformatieTekst(int actie)
 
 void TO365BeheerGroepenPerInstellingForm::BuildLayout()
 {
-    auto* top = Named<QWidget>(S("PTop"), this);
-    auto* form = new QFormLayout(top);
-
-    const O365utils::TInstellingRij instelling =
-        O365utils::AddInstellingRij(*form, top, FCDSInstellingen, [this] { InstellingChange(); });
-    FLUInstelling = instelling.Lookup;
-    FLInstellingNaam = instelling.Naam;
+    QFormLayout* form = O365utils::InstellingPaneel(this, FCDSInstellingen, FLUInstelling, FLInstellingNaam,
+                                                   [this] { InstellingChange(); });
+    auto* top = form->parentWidget();
 
     FLUEntiteit = Named<TQumoLookupEdit>(S("LUEntiteit"), top);
     FLUEntiteit->SetLookupDataSet(FCDSEntiteiten, S("OCE_ID"), S("OCE_CODE"));

@@ -21,6 +21,8 @@
 
 #include <array>
 
+using O365utils::Knop;
+
 namespace {
 
 constexpr int cJobTeamBeheer = 468;
@@ -29,12 +31,6 @@ constexpr auto cBeheerProvider = "DSPO365BeheerTeams";
 
 const std::array<const char*, 5> cActies{"Synchroniseren leerlingen", "Synchroniseren leerkrachten",
                                          "Synchroniseren leerlingen en leerkrachten", "Archiveren", "Dearchiveren"};
-
-QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
-{
-    auto* button = Named<QPushButton>(S(name), S(caption), parent);
-    return button;
-}
 
 } // namespace
 
@@ -88,13 +84,9 @@ TO365BeheerTeamsForm::~TO365BeheerTeamsForm() = default;
 
 void TO365BeheerTeamsForm::BuildLayout()
 {
-    auto* top = Named<QWidget>(S("PTop"), this);
-    auto* form = new QFormLayout(top);
-
-    const O365utils::TInstellingRij instelling =
-        O365utils::AddInstellingRij(*form, top, FCDSInstellingen, [this] { InstellingChange(); });
-    FLUInstelling = instelling.Lookup;
-    FLInstellingNaam = instelling.Naam;
+    QFormLayout* form = O365utils::InstellingPaneel(this, FCDSInstellingen, FLUInstelling, FLInstellingNaam,
+                                                   [this] { InstellingChange(); });
+    auto* top = form->parentWidget();
 
     FLUSchooljaar = O365utils::SchooljaarKeuze(top, FCDSSchooljaren, [this] { UpdateButtons(); });
     auto* schooljaarLabel = new QLabel(S("Schooljaar"), top);

@@ -31,6 +31,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using O365utils::Keuze;
+using O365utils::Knop;
+using O365utils::Waarde;
+
 namespace {
 
 constexpr int cJobGroupRequest = 420;
@@ -54,35 +58,12 @@ constexpr auto cRapportOudersTenant = "Overzicht ouders per oudergroep (alle oud
 // The detail kinds in the order of job 464's id lists.
 constexpr std::array<int, 8> cDetailVolgorde{5, 0, 1, 2, 6, 4, 3, 7};
 
-const std::array<QStringView, 8> cDetailtypes{u"Klas",      u"Klasgroep",   u"Leseenheid",   u"Leerlinggroep",
-                                              u"Instelling", u"Individu", u"Lesverdeling", u"Lesgroep"};
-
 constexpr TO365GroepenPerInstellingForm::TVariant cInstelling{
     "DSPO365SelectOfficeGroepExtra", "IS_ID", "Office365: Overzicht groepen per instelling", "Groepen per instelling",
     "TO365InstellingenEntiteitenForm", false};
 constexpr TO365GroepenPerInstellingForm::TVariant cTenant{
     "DSPO365SelectGroepenPerTenant", "AAD_ID", "Office365: Overzicht groepen per tenant", "Groepen per tenant",
     "TO365OverzichtAzureActiveDirectoriesForm", true};
-
-QComboBox* Keuze(QWidget* parent, const char* name)
-{
-    auto* box = Named<QComboBox>(S(name), parent);
-    box->addItem(QString());
-    O365utils::EscapeWistKeuze(box);
-    return box;
-}
-
-QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
-{
-    auto* button = Named<QPushButton>(S(name), S(caption), parent);
-    return button;
-}
-
-QLabel* Waarde(QWidget* parent, const char* name)
-{
-    auto* label = Named<QLabel>(S(name), parent);
-    return label;
-}
 
 } // namespace
 
@@ -157,22 +138,7 @@ void TO365GroepenPerInstellingForm::Build()
     };
     SetMainDataSource(groepen);
 
-    FCDSDetails = CreateClientDataSet(S("DSPO365SelectGroepDetails"), S("CDSDetails"));
-    FCDSDetails->SetReadOnly(true);
-    FCDSDetails->SetIDField(S("OGRD_ID"));
-    FCDSDetails->AddCalcField(S("Detailtype"), TFieldType::ftString, 20);
-    FCDSDetails->OnCalcFields = [](TDataSet& dataSet) {
-        const int type = dataSet.FieldByName(S("OGRTYPE"))->AsInteger();
-        dataSet.FieldByName(S("Detailtype"))
-            ->SetAsString(type >= 0 && type < int(cDetailtypes.size()) ? cDetailtypes[type].toString() : QString());
-    };
-    FCDSDetails->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.ShowOnlyFields({{"CODE", "Code"},
-                                {"OMSCHRIJVING", "Omschrijving"},
-                                {"SCHOOLJAAR", "Schooljaar"},
-                                {"IS_CODE", "Instelling"},
-                                {"Detailtype", "Type"}});
-    };
+    FCDSDetails = O365utils::GroepDetails(*this);
     TDataSource* details = CreateDataSource(FCDSDetails);
     details->OnDataChange = [this](TDataSource&, TField*) { UpdateButtons(); };
 

@@ -39,6 +39,8 @@
 
 #include <array>
 
+using O365utils::Keuze;
+
 namespace {
 
 using namespace Overzichtuserregels;
@@ -87,14 +89,6 @@ bool IsIn(int call, std::initializer_list<int> calls)
 QString Succes(int call)
 {
     return MSGraphTypes::CMSGraphCallTypes().at(call).toString() + S(" met succes uitgevoerd");
-}
-
-QComboBox* Keuze(QWidget* parent, const char* name)
-{
-    auto* box = Named<QComboBox>(S(name), parent);
-    box->addItem(QString());
-    O365utils::EscapeWistKeuze(box);
-    return box;
 }
 
 QLabel* Waarde(QWidget* parent, const char* name)

@@ -105,13 +105,9 @@ TO365StandaardGroepsDefinitiesForm::~TO365StandaardGroepsDefinitiesForm() = defa
 
 void TO365StandaardGroepsDefinitiesForm::BuildLayout()
 {
-    auto* top = Named<QWidget>(S("PTop"), this);
-    auto* form = new QFormLayout(top);
-
-    const O365utils::TInstellingRij instelling =
-        O365utils::AddInstellingRij(*form, top, FCDSInstellingen, [this] { InstellingChange(); });
-    FLUInstelling = instelling.Lookup;
-    FLInstellingNaam = instelling.Naam;
+    QFormLayout* form = O365utils::InstellingPaneel(this, FCDSInstellingen, FLUInstelling, FLInstellingNaam,
+                                                   [this] { InstellingChange(); });
+    auto* top = form->parentWidget();
 
     FLUSchooljaar = O365utils::SchooljaarKeuze(top, FCDSSchooljaren, [this] { UpdateButtons(); });
     form->addRow(S("&Structuur uit schooljaar"), FLUSchooljaar);

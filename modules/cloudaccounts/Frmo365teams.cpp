@@ -39,6 +39,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using O365utils::Knop;
+using O365utils::Waarde;
+
 namespace {
 
 constexpr int cJobTeamRequest = 465;
@@ -70,7 +73,6 @@ constexpr int cBronOfficeObject = 1;
 constexpr int cSchrijfrechten = 2 | 4 | 8;
 constexpr auto cSchooljarenProvider = "DSPSelectSJ";
 constexpr auto cIngVakProvider = "DSPSelectIngVak";
-constexpr auto cDetailsProvider = "DSPO365SelectGroepDetails";
 
 constexpr TO365TeamsPerTenantForm::TVariant cTenant{"DSPO365TeamsPerTenant", "Office365: Teams per tenant",
                                                     "Teams per tenant", "TO365OverzichtAzureActiveDirectoriesForm",
@@ -78,21 +80,6 @@ constexpr TO365TeamsPerTenantForm::TVariant cTenant{"DSPO365TeamsPerTenant", "Of
 constexpr TO365TeamsPerTenantForm::TVariant cInstelling{
     "DSPO365TeamsPerInstelling", "Office365: Teams per instelling", "Teams per instelling",
     "TO365InstellingenEntiteitenForm", true};
-
-const std::array<QStringView, 8> cDetailtypes{u"Klas",      u"Klasgroep", u"Leseenheid",   u"Leerlinggroep",
-                                              u"Instelling", u"Individu",  u"Lesverdeling", u"Lesgroep"};
-
-QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
-{
-    auto* button = Named<QPushButton>(S(name), S(caption), parent);
-    return button;
-}
-
-QLabel* Waarde(QWidget* parent, const char* name)
-{
-    auto* label = Named<QLabel>(S(name), parent);
-    return label;
-}
 
 QLabel* Buddy(const char* caption, QWidget* buddy, QWidget* parent)
 {
@@ -326,22 +313,7 @@ void TO365TeamsPerTenantForm::Build()
     FDSTeams->OnStateChange = [this](TDataSource&) { UpdateButtons(); };
     SetMainDataSource(FDSTeams);
 
-    FCDSDetails = CreateClientDataSet(S(cDetailsProvider), S("CDSDetails"));
-    FCDSDetails->SetReadOnly(true);
-    FCDSDetails->SetIDField(S("OGRD_ID"));
-    FCDSDetails->AddCalcField(S("Detailtype"), TFieldType::ftString, 20);
-    FCDSDetails->OnCalcFields = [](TDataSet& dataSet) {
-        const int type = dataSet.FieldByName(S("OGRTYPE"))->AsInteger();
-        dataSet.FieldByName(S("Detailtype"))
-            ->SetAsString(type >= 0 && type < int(cDetailtypes.size()) ? cDetailtypes[type].toString() : QString());
-    };
-    FCDSDetails->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.ShowOnlyFields({{"CODE", "Code"},
-                                {"OMSCHRIJVING", "Omschrijving"},
-                                {"SCHOOLJAAR", "Schooljaar"},
-                                {"IS_CODE", "Instelling"},
-                                {"Detailtype", "Type"}});
-    };
+    FCDSDetails = O365utils::GroepDetails(*this);
 
     for (const Teamregels::TLedenTab& tab : Teamregels::LedenTabs()) {
         TQumoClientDataSet* lijst = CreateClientDataSet(S(tab.Provider), S("CDS") + S(tab.Caption));

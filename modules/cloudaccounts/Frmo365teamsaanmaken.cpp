@@ -24,6 +24,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using O365utils::Knop;
+using O365utils::Keuze;
+
 namespace {
 
 constexpr int cJobTeamsAanmaken = 467;
@@ -36,22 +39,6 @@ const std::array<const char*, 6> cVelden{"Groepcode",      "Schooljaarcode",  "I
                                          "Ingericht vakomschrijving", "Personeel code", "Instellingscode"};
 const std::array<const char*, 4> cScheidingen{"liggend streepje (_)", "punt (.)", "koppelteken (-)", "spatie"};
 const std::array<const char*, 4> cVeldSleutels{"veld1", "veld2", "veld3", "veld4"};
-
-QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
-{
-    auto* button = Named<QPushButton>(S(name), S(caption), parent);
-    return button;
-}
-
-// A choice whose first, empty item stands for none (-1); Escape clears it.
-QComboBox* Keuze(QWidget* parent, const QString& name, const QStringList& items)
-{
-    auto* box = Named<QComboBox>(name, parent);
-    box->addItem(QString());
-    box->addItems(items);
-    O365utils::EscapeWistKeuze(box);
-    return box;
-}
 
 int Index(const QComboBox* box)
 {
@@ -126,13 +113,9 @@ TO365TeamsAanmakenInGroepForm::~TO365TeamsAanmakenInGroepForm() = default;
 
 void TO365TeamsAanmakenInGroepForm::BuildLayout()
 {
-    FTop = Named<QWidget>(S("PTop"), this);
-    auto* form = new QFormLayout(FTop);
-
-    const O365utils::TInstellingRij instelling =
-        O365utils::AddInstellingRij(*form, FTop, FCDSInstellingen, [this] { InstellingChange(); });
-    FLUInstelling = instelling.Lookup;
-    FLInstellingNaam = instelling.Naam;
+    QFormLayout* form = O365utils::InstellingPaneel(this, FCDSInstellingen, FLUInstelling, FLInstellingNaam,
+                                                   [this] { InstellingChange(); });
+    FTop = form->parentWidget();
 
     FLUSchooljaar = O365utils::SchooljaarKeuze(FTop, FCDSSchooljaren, [this] { UpdateButtons(); });
     auto* schooljaarLabel = new QLabel(S("&Structuur uit schooljaar"), FTop);

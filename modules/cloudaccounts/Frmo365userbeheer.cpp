@@ -127,13 +127,9 @@ TO365UserBeheerBaseForm::~TO365UserBeheerBaseForm() = default;
 
 void TO365UserBeheerBaseForm::BuildLayout()
 {
-    auto* top = Named<QWidget>(S("PTop"), this);
-    auto* form = new QFormLayout(top);
-
-    const O365utils::TInstellingRij instelling =
-        O365utils::AddInstellingRij(*form, top, FCDSInstellingen, [this] { InstellingChange(); });
-    FLUInstelling = instelling.Lookup;
-    FLInstellingNaam = instelling.Naam;
+    QFormLayout* form = O365utils::InstellingPaneel(this, FCDSInstellingen, FLUInstelling, FLInstellingNaam,
+                                                   [this] { InstellingChange(); });
+    auto* top = form->parentWidget();
 
     FCBActie = Named<QComboBox>(S("CBActie"), top);
     const QList<TActie> acties = Acties();

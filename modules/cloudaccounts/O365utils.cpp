@@ -17,11 +17,19 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStringList>
+#include <QStringView>
+
+#include <array>
 
 namespace {
+
+// The kinds of a group's or team's details, by their OGRTYPE.
+const std::array<QStringView, 8> cDetailtypes{u"Klas",       u"Klasgroep", u"Leseenheid",   u"Leerlinggroep",
+                                              u"Instelling", u"Individu",  u"Lesverdeling", u"Lesgroep"};
 
 class TEscapeWist : public QObject
 {
@@ -50,6 +58,61 @@ namespace O365utils {
 void EscapeWistKeuze(QComboBox* box)
 {
     box->installEventFilter(new TEscapeWist(box));
+}
+
+TQumoClientDataSet* GroepDetails(TQumoDBForm& form)
+{
+    TQumoClientDataSet* details = form.CreateClientDataSet(S("DSPO365SelectGroepDetails"), S("CDSDetails"));
+    details->SetReadOnly(true);
+    details->SetIDField(S("OGRD_ID"));
+    details->AddCalcField(S("Detailtype"), TFieldType::ftString, 20);
+    details->OnCalcFields = [](TDataSet& dataSet) {
+        const int type = dataSet.FieldByName(S("OGRTYPE"))->AsInteger();
+        dataSet.FieldByName(S("Detailtype"))
+            ->SetAsString(type >= 0 && type < int(cDetailtypes.size()) ? cDetailtypes[type].toString() : QString());
+    };
+    details->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.ShowOnlyFields({{"CODE", "Code"},
+                                {"OMSCHRIJVING", "Omschrijving"},
+                                {"SCHOOLJAAR", "Schooljaar"},
+                                {"IS_CODE", "Instelling"},
+                                {"Detailtype", "Type"}});
+    };
+    return details;
+}
+
+QComboBox* Keuze(QWidget* parent, const QString& name, const QStringList& items)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItem(QString());
+    box->addItems(items);
+    EscapeWistKeuze(box);
+    return box;
+}
+
+QComboBox* Keuze(QWidget* parent, const char* name)
+{
+    return Keuze(parent, S(name));
+}
+
+QPushButton* Knop(QWidget* parent, const QString& caption, const char* name)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(S(name));
+    return button;
+}
+
+QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
+{
+    return Knop(parent, S(caption), name);
+}
+
+QLabel* Waarde(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(S(name));
+    return label;
 }
 
 QString DatabaseName(const TQumoForm& form)
@@ -122,22 +185,26 @@ void AddLogTexts(TQumoClientDataSet& log)
     };
 }
 
-TInstellingRij AddInstellingRij(QFormLayout& form, QWidget* parent, TDataSet* instellingen,
-                                std::function<void()> onChange)
+QFormLayout* InstellingPaneel(QWidget* owner, TDataSet* instellingen, TQumoLookupEdit*& lookup, QLabel*& naam,
+                              std::function<void()> onChange)
 {
-    TInstellingRij rij;
-    rij.Lookup = Named<TQumoLookupEdit>(S("LUInstelling"), parent);
-    rij.Lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
-    rij.Lookup->SetSearchTitle(S("Selecteer een instelling"));
-    rij.Lookup->OnChange = std::move(onChange);
-    rij.Naam = Named<QLabel>(S("LInstellingNaam"), parent);
+    auto* top = new QWidget(owner);
+    top->setObjectName(S("PTop"));
+    auto* form = new QFormLayout(top);
+    lookup = new TQumoLookupEdit(top);
+    lookup->setObjectName(S("LUInstelling"));
+    lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
+    lookup->SetSearchTitle(S("Selecteer een instelling"));
+    lookup->OnChange = std::move(onChange);
+    naam = new QLabel(top);
+    naam->setObjectName(S("LInstellingNaam"));
     auto* instelling = new QHBoxLayout;
-    instelling->addWidget(rij.Lookup);
-    instelling->addWidget(rij.Naam, 1);
-    auto* label = new QLabel(S("&Instelling"), parent);
-    label->setBuddy(rij.Lookup->Editor());
-    form.addRow(label, instelling);
-    return rij;
+    instelling->addWidget(lookup);
+    instelling->addWidget(naam, 1);
+    auto* label = new QLabel(S("&Instelling"), top);
+    label->setBuddy(lookup->Editor());
+    form->addRow(label, instelling);
+    return form;
 }
 
 void OpHuidigeRij(TQumoClientDataSet& list, const char* key, bool reopen, bool& busy,

@@ -4,12 +4,14 @@
 // and the three client texts of a communication log row.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
 class TDataSet;
 class TQumoLookupEdit;
@@ -41,21 +43,31 @@ inline constexpr const char* SnelfilterNaam = "Snelfilter";
 // combo box's first, empty item).
 void EscapeWistKeuze(QComboBox* box);
 
+// A choice whose first, empty item stands for none, then `items`; Escape
+// clears it (EscapeWistKeuze).
+QComboBox* Keuze(QWidget* parent, const QString& name, const QStringList& items = {});
+QComboBox* Keuze(QWidget* parent, const char* name);
+// A push button with the caption and object name.
+QPushButton* Knop(QWidget* parent, const QString& caption, const char* name);
+QPushButton* Knop(QWidget* parent, const char* caption, const char* name);
+// A label that shows a value, by object name.
+QLabel* Waarde(QWidget* parent, const char* name);
+
+// The screen's "CDSDetails": what a group or team is made of (read-only, on
+// "DSPO365SelectGroepDetails"), each row's kind as the text "Detailtype".
+TQumoClientDataSet* GroepDetails(TQumoDBForm& form);
+
 // Adds the three client texts of a log dataset ("RequestType", "Brontype",
 // "Callstatus") and their labels.
 void AddLogTexts(TQumoClientDataSet& log);
 
-// The institution row of the screens that act on one institution: a look-up
-// of the institutions by code ("LUInstelling", its search titled "Selecteer
-// een instelling") with the chosen one's name beside it ("LInstellingNaam"),
-// under the caption "&Instelling".
-struct TInstellingRij
-{
-    TQumoLookupEdit* Lookup = nullptr;
-    QLabel* Naam = nullptr;
-};
-TInstellingRij AddInstellingRij(QFormLayout& form, QWidget* parent, TDataSet* instellingen,
-                                std::function<void()> onChange);
+// The top panel ("PTop") of the screens that act on one institution: a form
+// whose first row is a look-up of the institutions by code ("LUInstelling",
+// its search titled "Selecteer een instelling") with the chosen one's name
+// beside it ("LInstellingNaam"), under the caption "&Instelling". Returns
+// the form; the panel is its widget.
+QFormLayout* InstellingPaneel(QWidget* owner, TDataSet* instellingen, TQumoLookupEdit*& lookup, QLabel*& naam,
+                              std::function<void()> onChange);
 
 // The choice of school year ("LUSchooljaar") of `schooljaren` (SJ_ID by
 // SJ_CODE); a change runs `onChange`.

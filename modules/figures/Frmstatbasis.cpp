@@ -58,6 +58,49 @@ TQumoLookupEdit* InstellingLookup(QWidget* parent, TDataSet* lijst)
     return lookup;
 }
 
+TQumoLookupEdit* InstellingKeuze(QWidget* parent, TDataSet* lijst, QLabel*& naam, std::function<void()> onChange)
+{
+    TQumoLookupEdit* lookup = InstellingLookup(parent, lijst);
+    naam = new QLabel(parent);
+    naam->setObjectName(S("LInstellingNaam"));
+    lookup->OnChange = std::move(onChange);
+    return lookup;
+}
+
+void AddInstellingRij(QFormLayout* selectie, QWidget* parent, TQumoLookupEdit* lookup, QLabel* naam)
+{
+    auto* label = new QLabel(S("&Instelling"), parent);
+    label->setBuddy(lookup->Editor());
+    auto* instelling = new QHBoxLayout;
+    instelling->addWidget(lookup);
+    instelling->addWidget(naam, 1);
+    selectie->addRow(label, instelling);
+}
+
+QAction* OphaalActie(QWidget* parent, QPushButton*& knop, std::function<void()> fetch)
+{
+    auto* actie = new QAction(S("&Ophalen"), parent);
+    actie->setObjectName(S("AFetch"));
+    QObject::connect(actie, &QAction::triggered, parent, TQumoForm::Guarded(std::move(fetch)));
+    knop = new QPushButton(S("&Ophalen"), parent);
+    knop->setObjectName(S("BOphalen"));
+    QObject::connect(knop, &QPushButton::clicked, actie, &QAction::trigger);
+    return actie;
+}
+
+QStackedWidget* Paginas(QWidget* parent, QTabWidget*& grids, QTabWidget*& charts)
+{
+    grids = new QTabWidget(parent);
+    grids->setObjectName(S("PCGrids"));
+    charts = new QTabWidget(parent);
+    charts->setObjectName(S("PCCharts"));
+    auto* stapel = new QStackedWidget(parent);
+    stapel->setObjectName(S("PCMain"));
+    stapel->addWidget(grids);
+    stapel->addWidget(charts);
+    return stapel;
+}
+
 QString MeegeleverdRapport(const QString& fileName)
 {
     Appqumoglue::MaybeInitAppPrint();
@@ -75,10 +118,8 @@ TStatBasisForm::TStatBasisForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(CreateDataSource(CDSSelectInstelling));
     Frmstatbasis::AlleenLezen(*this);
 
-    LEInstelling = Frmstatbasis::InstellingLookup(this, CDSSelectInstelling);
-    LInstellingNaam = new QLabel(this);
-    LInstellingNaam->setObjectName(S("LInstellingNaam"));
-    LEInstelling->OnChange = [this] { InstellingChange(); };
+    LEInstelling = Frmstatbasis::InstellingKeuze(this, CDSSelectInstelling, LInstellingNaam,
+                                                 [this] { InstellingChange(); });
 
     DEDatum = Basescreens::DateBox(this, S("DEDatum"));
     FDate = Adminprefs::WerkDatum().date();
@@ -88,36 +129,19 @@ TStatBasisForm::TStatBasisForm(QWidget* parent) : TQumoDBForm(parent)
         UpdateFetch();
     });
 
-    AFetch = new QAction(S("&Ophalen"), this);
-    AFetch->setObjectName(S("AFetch"));
-    connect(AFetch, &QAction::triggered, this, Guarded([this] { Fetch(); }));
-    BOphalen = new QPushButton(S("&Ophalen"), this);
-    BOphalen->setObjectName(S("BOphalen"));
-    connect(BOphalen, &QPushButton::clicked, AFetch, &QAction::trigger);
+    AFetch = Frmstatbasis::OphaalActie(this, BOphalen, [this] { Fetch(); });
 
     CBGrafisch = new QCheckBox(S("Grafische voorstelling"), this);
     CBGrafisch->setObjectName(S("CBGrafisch"));
     CBGrafisch->setChecked(true);
     connect(CBGrafisch, &QCheckBox::toggled, this, [this](bool checked) { ShowView(checked); });
 
-    PCGrids = new QTabWidget(this);
-    PCGrids->setObjectName(S("PCGrids"));
-    PCCharts = new QTabWidget(this);
-    PCCharts->setObjectName(S("PCCharts"));
-    PCMain = new QStackedWidget(this);
-    PCMain->setObjectName(S("PCMain"));
-    PCMain->addWidget(PCGrids);
-    PCMain->addWidget(PCCharts);
+    PCMain = Frmstatbasis::Paginas(this, PCGrids, PCCharts);
     PCMain->setCurrentWidget(PCGrids);
 
     auto* selectie = new QFormLayout;
     FSelectie = selectie;
-    auto* instellingLabel = new QLabel(S("&Instelling"), this);
-    instellingLabel->setBuddy(LEInstelling->Editor());
-    auto* instelling = new QHBoxLayout;
-    instelling->addWidget(LEInstelling);
-    instelling->addWidget(LInstellingNaam, 1);
-    selectie->addRow(instellingLabel, instelling);
+    Frmstatbasis::AddInstellingRij(selectie, this, LEInstelling, LInstellingNaam);
     auto* datumLabel = new QLabel(S("Op &datum"), this);
     datumLabel->setBuddy(DEDatum);
     auto* datum = new QHBoxLayout;

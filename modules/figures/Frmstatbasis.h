@@ -49,6 +49,17 @@ TQumoClientDataSet* InstellingenLijst(TQumoDBForm& form);
 void AlleenLezen(TQumoDBForm& form);
 // "LEInstelling" over the list (IS_ID, shown by IS_CODE).
 TQumoLookupEdit* InstellingLookup(QWidget* parent, TDataSet* lijst);
+// The same with the chosen institution's name beside it ("LInstellingNaam"
+// in `naam`); a change runs `onChange`.
+TQumoLookupEdit* InstellingKeuze(QWidget* parent, TDataSet* lijst, QLabel*& naam, std::function<void()> onChange);
+// The row "&Instelling" of the selection: the look-up and its name.
+void AddInstellingRij(QFormLayout* selectie, QWidget* parent, TQumoLookupEdit* lookup, QLabel* naam);
+// "&Ophalen" as the action AFetch (running `fetch` guarded) and the button
+// BOphalen that triggers it.
+QAction* OphaalActie(QWidget* parent, QPushButton*& knop, std::function<void()> fetch);
+// The page of grids (PCGrids) and the page of charts (PCCharts) on one
+// stack (PCMain).
+QStackedWidget* Paginas(QWidget* parent, QTabWidget*& grids, QTabWidget*& charts);
 // The layout of the report folder, else the one the module ships.
 QString MeegeleverdRapport(const QString& fileName);
 

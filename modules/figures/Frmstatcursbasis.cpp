@@ -107,10 +107,8 @@ TStatCursistenBasisForm::TStatCursistenBasisForm(QWidget* parent, TOntwerp ontwe
     CDSVestiging->SetIDField(S("VP_ID"));
     CDSVestiging->SetReadOnly(true);
 
-    LEInstelling = Frmstatbasis::InstellingLookup(this, CDSSelectInstelling);
-    LInstellingNaam = new QLabel(this);
-    LInstellingNaam->setObjectName(S("LInstellingNaam"));
-    LEInstelling->OnChange = [this] { InstellingChange(); };
+    LEInstelling = Frmstatbasis::InstellingKeuze(this, CDSSelectInstelling, LInstellingNaam,
+                                                 [this] { InstellingChange(); });
 
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     DEVanaf = Basescreens::DateBox(this, S("DEVanaf"));
@@ -128,12 +126,7 @@ TStatCursistenBasisForm::TStatCursistenBasisForm(QWidget* parent, TOntwerp ontwe
         UpdateFetch();
     });
 
-    AFetch = new QAction(S("&Ophalen"), this);
-    AFetch->setObjectName(S("AFetch"));
-    connect(AFetch, &QAction::triggered, this, Guarded([this] { Fetch(); }));
-    BOphalen = new QPushButton(S("&Ophalen"), this);
-    BOphalen->setObjectName(S("BOphalen"));
-    connect(BOphalen, &QPushButton::clicked, AFetch, &QAction::trigger);
+    AFetch = Frmstatbasis::OphaalActie(this, BOphalen, [this] { Fetch(); });
 
     CBGrafisch = new QCheckBox(S("Grafische voorstelling:"), this);
     CBGrafisch->setObjectName(S("CBGrafisch"));
@@ -147,14 +140,7 @@ TStatCursistenBasisForm::TStatCursistenBasisForm(QWidget* parent, TOntwerp ontwe
                     DisplayCharts();
             }));
 
-    PCGrids = new QTabWidget(this);
-    PCGrids->setObjectName(S("PCGrids"));
-    PCCharts = new QTabWidget(this);
-    PCCharts->setObjectName(S("PCCharts"));
-    PCMain = new QStackedWidget(this);
-    PCMain->setObjectName(S("PCMain"));
-    PCMain->addWidget(PCGrids);
-    PCMain->addWidget(PCCharts);
+    PCMain = Frmstatbasis::Paginas(this, PCGrids, PCCharts);
     PCMain->setCurrentWidget(PCCharts);
     LTotalen = new QLabel(this);
     LTotalen->setObjectName(S("LTotalen"));
@@ -162,12 +148,7 @@ TStatCursistenBasisForm::TStatCursistenBasisForm(QWidget* parent, TOntwerp ontwe
 
     auto* selectie = new QFormLayout;
     FSelectie = selectie;
-    auto* instellingLabel = new QLabel(S("&Instelling"), this);
-    instellingLabel->setBuddy(LEInstelling->Editor());
-    auto* instelling = new QHBoxLayout;
-    instelling->addWidget(LEInstelling);
-    instelling->addWidget(LInstellingNaam, 1);
-    selectie->addRow(instellingLabel, instelling);
+    Frmstatbasis::AddInstellingRij(selectie, this, LEInstelling, LInstellingNaam);
     auto* vanafLabel = new QLabel(S("&Vanaf"), this);
     vanafLabel->setBuddy(DEVanaf);
     auto* totLabel = new QLabel(S("&Tot en met"), this);

@@ -1,6 +1,7 @@
 #include "Frmcvoeenheden.h"
 
 #include "Cvoregels.h"
+#include "Koppeldeel.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -217,37 +218,18 @@ TEenheidSelectieForm::TEenheidSelectieForm(QWidget* parent, const char* provider
     }
     connect(FTabs, &QTabWidget::currentChanged, this, Guarded([this] { Bijwerken(); }));
 
-    auto* midden = new QToolBar(this);
-    midden->setOrientation(Qt::Vertical);
-    FToevoegen = midden->addAction(S(">"));
-    FToevoegen->setObjectName(S("AToevoegen"));
-    FToevoegen->setToolTip(S("Toevoegen"));
-    connect(FToevoegen, &QAction::triggered, this, Guarded([this] { Toevoegen(); }));
-    FVerwijderen = midden->addAction(S("<"));
-    FVerwijderen->setObjectName(S("AVerwijderen"));
-    FVerwijderen->setToolTip(S("Verwijderen"));
-    connect(FVerwijderen, &QAction::triggered, this, Guarded([this] { Verwijderen(); }));
-
-    auto* rechts = new QWidget(this);
-    auto* rv = new QVBoxLayout(rechts);
-    rv->setContentsMargins(0, 0, 0, 0);
-    FTitel = Named<QLabel>(S("LTitel"), rechts);
-    rv->addWidget(FTitel);
-    FSelectieGrid = Named<TQumoDBgrid>(S("DBGSelectie"), rechts);
-    FSelectieGrid->SetDataSource(selectie);
-    FSelectieGrid->OnDblClick = Guarded([this] { Verwijderen(); });
+    const Koppeldeel::TKoppelDeel koppel =
+        Koppeldeel::Maak(this, selectie, [this] { Toevoegen(); }, [this] { Verwijderen(); });
+    FToevoegen = koppel.Toevoegen;
+    FVerwijderen = koppel.Verwijderen;
+    FTitel = koppel.Titel;
+    FSelectieGrid = koppel.Selectie;
     FSelectieGrid->installEventFilter(this);
-    rv->addWidget(FSelectieGrid, 1);
     FTitel->setBuddy(FSelectieGrid);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(FTabs);
-    auto* rechtsDeel = new QWidget(splitter);
-    auto* h = new QHBoxLayout(rechtsDeel);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(midden);
-    h->addWidget(rechts, 1);
-    splitter->addWidget(rechtsDeel);
+    splitter->addWidget(koppel.Deel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter, 1);

@@ -1,5 +1,6 @@
 #include "Frmofftabellink.h"
 
+#include "Koppeldeel.h"
 #include "Offtabelregels.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -81,37 +82,17 @@ TOffTabelLinkForm::TOffTabelLinkForm(QWidget* parent, TOffLinkDef def)
             }));
     connect(FFilterActie, &QAction::toggled, this, Guarded([this] { PasFilterToe(); }));
 
-    // --- the buttons between the two lists
-    auto* midden = new QToolBar(this);
-    midden->setOrientation(Qt::Vertical);
-    FToevoegen = midden->addAction(S(">"));
-    FToevoegen->setObjectName(S("AToevoegen"));
-    FToevoegen->setToolTip(S("Toevoegen"));
-    connect(FToevoegen, &QAction::triggered, this, Guarded([this] { Toevoegen(); }));
-    FVerwijderen = midden->addAction(S("<"));
-    FVerwijderen->setObjectName(S("AVerwijderen"));
-    FVerwijderen->setToolTip(S("Verwijderen"));
-    connect(FVerwijderen, &QAction::triggered, this, Guarded([this] { Verwijderen(); }));
-
-    // --- the linked rows
-    auto* rechts = new QWidget(this);
-    auto* rv = new QVBoxLayout(rechts);
-    rv->setContentsMargins(0, 0, 0, 0);
-    FTitel = Named<QLabel>(S("LTitel"), rechts);
-    rv->addWidget(FTitel);
-    FSelectieGrid = Named<TQumoDBgrid>(S("DBGSelectie"), rechts);
-    FSelectieGrid->SetDataSource(selectie);
-    FSelectieGrid->OnDblClick = Guarded([this] { Verwijderen(); });
-    rv->addWidget(FSelectieGrid, 1);
+    // --- the buttons between the two lists and the linked rows
+    const Koppeldeel::TKoppelDeel koppel =
+        Koppeldeel::Maak(this, selectie, [this] { Toevoegen(); }, [this] { Verwijderen(); });
+    FToevoegen = koppel.Toevoegen;
+    FVerwijderen = koppel.Verwijderen;
+    FTitel = koppel.Titel;
+    FSelectieGrid = koppel.Selectie;
 
     FSplitter = Named<QSplitter>(S("SPLinks"), this);
     FSplitter->addWidget(links);
-    auto* rechtsDeel = new QWidget(FSplitter);
-    auto* h = new QHBoxLayout(rechtsDeel);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(midden);
-    h->addWidget(rechts, 1);
-    FSplitter->addWidget(rechtsDeel);
+    FSplitter->addWidget(koppel.Deel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Llobeheerregels.h"
+#include "Lvsutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -28,6 +29,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using Lvsutils::GebruiktNiveaus;
+using Lvsutils::Knop;
+
 namespace {
 
 constexpr auto cInstellingenProvider = "DSPSelectIS";
@@ -38,12 +42,6 @@ constexpr auto cResultaatProvider = "DSPLLOSelectBeheerResultaat";
 constexpr int cJobBeheer = 282;
 constexpr auto cGeenGegevens = "Geen gegevens gevonden!";
 
-bool GebruiktNiveaus()
-{
-    auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    return dm == nullptr || dm->GetDBParams().LVSUseNiveau();
-}
-
 QTreeWidget* MaakTree(QWidget* parent, const char* name)
 {
     auto* tree = Named<QTreeWidget>(S(name), parent);
@@ -51,12 +49,6 @@ QTreeWidget* MaakTree(QWidget* parent, const char* name)
     // Not a dataset: the nodes are built from two lists.
     tree->setHeaderLabels({S("Code"), S("Omschrijving")});
     return tree;
-}
-
-QPushButton* Knop(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = Named<QPushButton>(S(name), text, parent);
-    return button;
 }
 
 void ZetAlles(QTreeWidget* tree, Qt::CheckState state)

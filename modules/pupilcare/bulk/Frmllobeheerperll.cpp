@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Llobeheerregels.h"
+#include "Lvsutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -26,6 +27,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using Lvsutils::GebruiktNiveaus;
+using Lvsutils::Knop;
+
 namespace {
 
 constexpr auto cInstellingenProvider = "DSPSelectIS";
@@ -39,18 +43,6 @@ constexpr int cLeerlingRecord = 101;
 constexpr auto cGeenKlassen = "Er zijn geen klassen geselecteerd.";
 
 enum TPagina { pgKlassen = 0, pgLeerlingen = 1, pgActie = 2 };
-
-bool GebruiktNiveaus()
-{
-    auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    return dm == nullptr || dm->GetDBParams().LVSUseNiveau();
-}
-
-QPushButton* Knop(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = Named<QPushButton>(S(name), text, parent);
-    return button;
-}
 
 } // namespace
 

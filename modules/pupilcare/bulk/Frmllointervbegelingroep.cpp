@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Lloingroepregels.h"
+#include "Lvsutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -26,6 +27,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using Lvsutils::GebruiktNiveaus;
+using Lvsutils::Knop;
+
 namespace {
 
 constexpr auto cRollenProvider = "DSPLVSRollen";
@@ -37,18 +41,6 @@ constexpr int cJobInGroep = 378;
 constexpr auto cGeenGroepen = "Er zijn geen toegekende groepen gevonden";
 constexpr auto cVraagVerwijderen = "Alle interventies van dit type verwijderen?";
 constexpr auto cNotaVerwijderen = "Bij verwijderen wordt geen rekening gehouden met inzageniveau";
-
-bool GebruiktNiveaus()
-{
-    auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    return dm == nullptr || dm->GetDBParams().LVSUseNiveau();
-}
-
-QPushButton* Knop(QWidget* parent, const char* name, const char* text)
-{
-    auto* button = Named<QPushButton>(S(name), S(text), parent);
-    return button;
-}
 
 TQumoLookupEdit* Lookup(QWidget* parent, const char* name, TQumoClientDataSet* dataSet, const char* id, const char* text)
 {

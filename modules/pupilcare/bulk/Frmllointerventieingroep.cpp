@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
+#include "Lvsutils.h"
 #include "Mgrfoto.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -29,6 +30,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using Lvsutils::GebruiktNiveaus;
+using Lvsutils::Knop;
+
 namespace {
 
 constexpr auto cRollenProvider = "DSPLVSRollen";
@@ -42,18 +46,6 @@ constexpr int cJobInterventie = 294;
 constexpr auto cGeenLeerlingen = "Er zijn geen leerlingen die aan uw selectie voldoen.";
 constexpr auto cVraagAnnuleren = "Aangemaakte interventies worden niet bewaard. Bent u zeker?";
 constexpr auto cVraagLeegmaken = "Interventies worden niet bewaard. Bent u zeker?";
-
-bool GebruiktNiveaus()
-{
-    auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    return dm == nullptr || dm->GetDBParams().LVSUseNiveau();
-}
-
-QPushButton* Knop(QWidget* parent, const char* name, const char* text)
-{
-    auto* button = Named<QPushButton>(S(name), S(text), parent);
-    return button;
-}
 
 QPixmap Icoon(const QColor& kleur)
 {

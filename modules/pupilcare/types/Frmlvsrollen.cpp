@@ -1,6 +1,7 @@
 #include "Frmlvsrollen.h"
 
 #include "Dmqumoadmin.h"
+#include "Lvsutils.h"
 #include "comn/Qumoutils.h"
 #include "db/Booleanfields.h"
 #include "db/Db.h"
@@ -18,16 +19,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using Lvsutils::GebruiktNiveaus;
+
 namespace {
 
 constexpr auto cRollenProvider = "DSPLVSRollen";
 constexpr auto cOfficieleCode = "De code van een officieel record mag niet gewijzigd worden";
-
-bool GebruiktNiveaus()
-{
-    auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    return dm == nullptr || dm->GetDBParams().LVSUseNiveau();
-}
 
 } // namespace
 

@@ -1,12 +1,34 @@
 #include "Lvsutils.h"
 
+#include "Dmqumoadmin.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dmqumo.h"
 
+#include <QPushButton>
 #include <QWidget>
 
 namespace Lvsutils {
+
+bool GebruiktNiveaus()
+{
+    auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
+    return dm == nullptr || dm->GetDBParams().LVSUseNiveau();
+}
+
+QPushButton* Knop(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(S(name));
+    return button;
+}
+
+QPushButton* Knop(QWidget* parent, const char* name, const char* text)
+{
+    return Knop(parent, name, S(text));
+}
 
 void SetLVSRolCaptions(QWidget* owner, TDataSet& roles, TDataSet* types)
 {

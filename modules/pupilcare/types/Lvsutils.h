@@ -1,11 +1,23 @@
 #pragma once
-// The captions of the role boxes and columns of the pupil-tracking type
-// screens, from the roles ("DSPLVSSelectRol").
+// What the pupil-tracking screens share: whether the school works with
+// levels of access, their push buttons, and the captions of the role boxes
+// and columns of the type screens, from the roles ("DSPLVSSelectRol").
 
+#include <QString>
+
+class QPushButton;
 class QWidget;
 class TDataSet;
 
 namespace Lvsutils {
+
+// Whether the school's pupil tracking works with levels of access (so
+// without a session).
+bool GebruiktNiveaus();
+
+// A push button named `name` with the text.
+QPushButton* Knop(QWidget* parent, const char* name, const QString& text);
+QPushButton* Knop(QWidget* parent, const char* name, const char* text);
 
 // For every role row: the check box below `owner` on bit LVR_ID of the
 // field "LVT_ROLLEN" gets LVR_OMSCHRIJVING as its caption, and the field

@@ -1,6 +1,7 @@
 #include "Frmlloafwezig.h"
 
 #include "Adminprefs.h"
+#include "Afwezigheidsvelden.h"
 #include "Calendargrid.h"
 #include "Dmqumoadmin.h"
 #include "Fralloleerlingfiche.h"
@@ -101,16 +102,7 @@ TLLOAfwezigFrame::TLLOAfwezigFrame(TQumoDBForm* form, QWidget* parent)
             TQumoForm::RunUserAction([this] { BuildWeekPage(); });
     };
     FDSAfwezig = form->CreateDataSource(FAfwezig);
-    FRangeManager->SetDataSource(FDSAfwezig);
-    FRangeManager->SetID(S("AF_ID"));
-    FRangeManager->SetStartDate(S("AF_VAN"));
-    FRangeManager->SetEndDate(S("AF_TOT"));
-    FRangeManager->SetStartWeekDay(S("AF_VANWEEKDAG"));
-    FRangeManager->SetEndWeekDay(S("AF_TOTWEEKDAG"));
-    FRangeManager->SetStartHour(S("AF_VANUUR"));
-    FRangeManager->SetEndHour(S("AF_TOTUUR"));
-    FRangeManager->SetCode(S("AF_CODE_FKP"));
-    FRangeManager->SetWeekendCode(S("WE"));
+    Afwezigheidsvelden::Afwezigheden(*FRangeManager, FDSAfwezig);
 
     // --- the codes and who wrote the notes (of the institution)
     FCodes = form->CreateClientDataSet(S(cCodeProvider), S("CDSSelectCode"));
