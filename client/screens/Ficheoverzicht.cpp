@@ -2,6 +2,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodbform.h"
 
@@ -20,8 +21,7 @@ TQumoDBgrid* Grid(TQumoDBForm& form, TQumoClientDataSet* dataSet, const QString&
     form.SetMainDataSource(source);
     form.OnCanInsert = [](TQumoDBForm&) { return false; };
     form.OnCanEdit = [](TQumoDBForm&) { return false; };
-    auto* grid = new TQumoDBgrid(&form);
-    grid->setObjectName(gridName);
+    auto* grid = Named<TQumoDBgrid>(gridName, &form);
     grid->SetDataSource(source);
     grid->OnDblClick = TQumoDBForm::Guarded([&form] { form.OpenDefaultFormLink(); });
     return grid;

@@ -5,6 +5,7 @@
 //     FLEKlas = Basescreens::NewLookup(this, "LEKlas", FKlassen, "KL_ID", "KL_CODE");
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 class QWidget;
@@ -15,8 +16,7 @@ namespace Basescreens {
 inline TQumoLookupEdit* NewLookup(QWidget* owner, const char* name, TDataSet* list, const char* key,
                                   const char* display)
 {
-    auto* lookup = new TQumoLookupEdit(owner);
-    lookup->setObjectName(S(name));
+    auto* lookup = Named<TQumoLookupEdit>(S(name), owner);
     lookup->SetLookupDataSet(list, S(key), S(display));
     return lookup;
 }

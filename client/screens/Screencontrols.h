@@ -7,6 +7,7 @@
 //     auto* van = Screencontrols::Bound<TQumoDBDateEdit>(page, "DEVan", FSource, "DO_VAN");
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -19,8 +20,7 @@ namespace Screencontrols {
 // A data grid showing the rows of `source`.
 inline TQumoDBgrid* Grid(QWidget* parent, const char* objectName, TDataSource* source)
 {
-    auto* grid = new TQumoDBgrid(parent);
-    grid->setObjectName(S(objectName));
+    auto* grid = Named<TQumoDBgrid>(S(objectName), parent);
     grid->SetDataSource(source);
     return grid;
 }
@@ -30,8 +30,7 @@ inline TQumoDBgrid* Grid(QWidget* parent, const char* objectName, TDataSource* s
 inline TQumoLookupEdit* Lookup(QWidget* parent, const char* objectName, TDataSet* dataSet,
                                const char* idField, const char* displayField)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S(objectName));
+    auto* lookup = Named<TQumoLookupEdit>(S(objectName), parent);
     lookup->SetLookupDataSet(dataSet, S(idField), S(displayField));
     return lookup;
 }
@@ -40,8 +39,7 @@ inline TQumoLookupEdit* Lookup(QWidget* parent, const char* objectName, TDataSet
 template <class TControl>
 TControl* Bound(QWidget* parent, const char* objectName, TDataSource* source, const char* field)
 {
-    auto* control = new TControl(parent);
-    control->setObjectName(S(objectName));
+    auto* control = Named<TControl>(S(objectName), parent);
     control->Bind(source, S(field));
     return control;
 }
@@ -50,8 +48,7 @@ TControl* Bound(QWidget* parent, const char* objectName, TDataSource* source, co
 inline TQumoParamLookupCombo* Param(QWidget* parent, const char* objectName, const char* paramType,
                                     TDataSource* source, const char* field)
 {
-    auto* combo = new TQumoParamLookupCombo(parent);
-    combo->setObjectName(S(objectName));
+    auto* combo = Named<TQumoParamLookupCombo>(S(objectName), parent);
     combo->SetParamType(S(paramType));
     combo->Bind(source, S(field));
     return combo;
@@ -62,8 +59,7 @@ inline TQumoParamLookupCombo* Param(QWidget* parent, const char* objectName, con
 inline TQumoDBCheckFlags* Flag(QWidget* parent, const char* objectName, const QString& caption,
                                TDataSource* source, const char* field, int bit)
 {
-    auto* flag = new TQumoDBCheckFlags(parent);
-    flag->setObjectName(S(objectName));
+    auto* flag = Named<TQumoDBCheckFlags>(S(objectName), parent);
     flag->setText(caption);
     flag->Bind(source, S(field), bit);
     return flag;

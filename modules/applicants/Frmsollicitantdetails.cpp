@@ -82,8 +82,7 @@ TQumoClientDataSet* TSollicitantDetailForm::Rijen(const char* provider, const ch
 QFormLayout* TSollicitantDetailForm::Scherm(const char* toolBar, const char* grid)
 {
     auto* tools = CreateRecordToolBar(S(toolBar));
-    auto* rijen = new TQumoDBgrid(this);
-    rijen->setObjectName(S(grid));
+    auto* rijen = Named<TQumoDBgrid>(S(grid), this);
     rijen->SetDataSource(FBron);
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
@@ -349,8 +348,7 @@ TSollicitantOpvolgingForm::TSollicitantOpvolgingForm(QWidget* parent)
 
     QFormLayout* form = Scherm("TBOpvolging", "GROpvolging");
     QWidget* detail = form->parentWidget();
-    auto* door = new TQumoDBEdit(detail);
-    door->setObjectName(S("EDDoor"));
+    auto* door = Named<TQumoDBEdit>(S("EDDoor"), detail);
     door->setReadOnly(true);
     door->Bind(FBron, S("WO_INGEBRACHTDOORTEXT"));
     Rij(form, detail, FBron, "WO_INGEBRACHTDOORTEXT", door);

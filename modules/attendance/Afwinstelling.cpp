@@ -5,6 +5,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumodbform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QLabel>
 
@@ -27,8 +28,7 @@ TQumoClientDataSet* Codes(TQumoDBForm& form)
 
 TQumoLookupEdit* Lookup(QWidget* parent, TDataSet* instellingen)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S("LEInstelling"));
+    auto* lookup = Named<TQumoLookupEdit>(S("LEInstelling"), parent);
     lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     lookup->SetSearchTitle(S("Selecteer een instelling"));
     return lookup;
@@ -36,8 +36,7 @@ TQumoLookupEdit* Lookup(QWidget* parent, TDataSet* instellingen)
 
 QLabel* NaamLabel(QWidget* parent)
 {
-    auto* naam = new QLabel(parent);
-    naam->setObjectName(S("LInstellingNaam"));
+    auto* naam = Named<QLabel>(S("LInstellingNaam"), parent);
     return naam;
 }
 

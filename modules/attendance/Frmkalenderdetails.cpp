@@ -177,8 +177,7 @@ QHBoxLayout* Tellers(QWidget* parent, const char* suffix, QList<QLabel*>& labels
 
 QCheckBox* LeerlingMaandPagina(QWidget* page, TQumoCalendar* kalender, TVanTotFrame* vanTot, QList<QLabel*>& tellers)
 {
-    auto* klaskalender = new QCheckBox(S("Klaskalender &ook tonen"), page);
-    klaskalender->setObjectName(S("CBKlaskalender"));
+    auto* klaskalender = Named<QCheckBox>(S("CBKlaskalender"), S("Klaskalender &ook tonen"), page);
     klaskalender->setChecked(true);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(Tellers(page, "K", tellers));

@@ -83,8 +83,7 @@ TQumoClientDataSet* GroepDetails(TQumoDBForm& form)
 
 QComboBox* Keuze(QWidget* parent, const QString& name, const QStringList& items)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
+    auto* box = Named<QComboBox>(name, parent);
     box->addItem(QString());
     box->addItems(items);
     EscapeWistKeuze(box);
@@ -98,8 +97,7 @@ QComboBox* Keuze(QWidget* parent, const char* name)
 
 QPushButton* Knop(QWidget* parent, const QString& caption, const char* name)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), caption, parent);
     return button;
 }
 
@@ -110,8 +108,7 @@ QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
 
 QLabel* Waarde(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(S(name));
+    auto* label = Named<QLabel>(S(name), parent);
     return label;
 }
 
@@ -188,16 +185,13 @@ void AddLogTexts(TQumoClientDataSet& log)
 QFormLayout* InstellingPaneel(QWidget* owner, TDataSet* instellingen, TQumoLookupEdit*& lookup, QLabel*& naam,
                               std::function<void()> onChange)
 {
-    auto* top = new QWidget(owner);
-    top->setObjectName(S("PTop"));
+    auto* top = Named<QWidget>(S("PTop"), owner);
     auto* form = new QFormLayout(top);
-    lookup = new TQumoLookupEdit(top);
-    lookup->setObjectName(S("LUInstelling"));
+    lookup = Named<TQumoLookupEdit>(S("LUInstelling"), top);
     lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     lookup->SetSearchTitle(S("Selecteer een instelling"));
     lookup->OnChange = std::move(onChange);
-    naam = new QLabel(top);
-    naam->setObjectName(S("LInstellingNaam"));
+    naam = Named<QLabel>(S("LInstellingNaam"), top);
     auto* instelling = new QHBoxLayout;
     instelling->addWidget(lookup);
     instelling->addWidget(naam, 1);

@@ -61,8 +61,7 @@ TQumoLookupEdit* InstellingLookup(QWidget* parent, TDataSet* lijst)
 TQumoLookupEdit* InstellingKeuze(QWidget* parent, TDataSet* lijst, QLabel*& naam, std::function<void()> onChange)
 {
     TQumoLookupEdit* lookup = InstellingLookup(parent, lijst);
-    naam = new QLabel(parent);
-    naam->setObjectName(S("LInstellingNaam"));
+    naam = Named<QLabel>(S("LInstellingNaam"), parent);
     lookup->OnChange = std::move(onChange);
     return lookup;
 }
@@ -79,23 +78,18 @@ void AddInstellingRij(QFormLayout* selectie, QWidget* parent, TQumoLookupEdit* l
 
 QAction* OphaalActie(QWidget* parent, QPushButton*& knop, std::function<void()> fetch)
 {
-    auto* actie = new QAction(S("&Ophalen"), parent);
-    actie->setObjectName(S("AFetch"));
+    auto* actie = Named<QAction>(S("AFetch"), S("&Ophalen"), parent);
     QObject::connect(actie, &QAction::triggered, parent, TQumoForm::Guarded(std::move(fetch)));
-    knop = new QPushButton(S("&Ophalen"), parent);
-    knop->setObjectName(S("BOphalen"));
+    knop = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), parent);
     QObject::connect(knop, &QPushButton::clicked, actie, &QAction::trigger);
     return actie;
 }
 
 QStackedWidget* Paginas(QWidget* parent, QTabWidget*& grids, QTabWidget*& charts)
 {
-    grids = new QTabWidget(parent);
-    grids->setObjectName(S("PCGrids"));
-    charts = new QTabWidget(parent);
-    charts->setObjectName(S("PCCharts"));
-    auto* stapel = new QStackedWidget(parent);
-    stapel->setObjectName(S("PCMain"));
+    grids = Named<QTabWidget>(S("PCGrids"), parent);
+    charts = Named<QTabWidget>(S("PCCharts"), parent);
+    auto* stapel = Named<QStackedWidget>(S("PCMain"), parent);
     stapel->addWidget(grids);
     stapel->addWidget(charts);
     return stapel;

@@ -3,6 +3,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -31,11 +32,9 @@ TKoppelDeel Maak(QWidget* parent, TDataSource* selectie, std::function<void()> t
     auto* rechts = new QWidget(parent);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
-    deel.Titel = new QLabel(rechts);
-    deel.Titel->setObjectName(S("LTitel"));
+    deel.Titel = Named<QLabel>(S("LTitel"), rechts);
     rv->addWidget(deel.Titel);
-    deel.Selectie = new TQumoDBgrid(rechts);
-    deel.Selectie->setObjectName(S("DBGSelectie"));
+    deel.Selectie = Named<TQumoDBgrid>(S("DBGSelectie"), rechts);
     deel.Selectie->SetDataSource(selectie);
     deel.Selectie->OnDblClick = verwijder;
     rv->addWidget(deel.Selectie, 1);

@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -174,12 +175,10 @@ TDoelgroepKoppelForm::TDoelgroepKoppelForm(QWidget* parent, const TKoppeling& ko
     };
     auto* source = Ficheoverzicht::FicheBron(*this, CDSLeden, S(koppeling.MasterVeld));
 
-    GRLeden = new TQumoDBgrid(this);
-    GRLeden->setObjectName(S(koppeling.GridNaam));
+    GRLeden = Named<TQumoDBgrid>(S(koppeling.GridNaam), this);
     GRLeden->SetDataSource(source);
     GRLeden->setToolTip(S(HintVernieuwen));
-    LEKeuze = new TQumoLookupEdit(this);
-    LEKeuze->setObjectName(S(koppeling.LookupNaam));
+    LEKeuze = Named<TQumoLookupEdit>(S(koppeling.LookupNaam), this);
     LEKeuze->SetLookupDataSet(CDSKeuze, FKeuzeID, S(koppeling.KeuzeCode));
     LEKeuze->Bind(source, keuze);
     LEKeuze->SetRecordForm(S(koppeling.RecordForm));

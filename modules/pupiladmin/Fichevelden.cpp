@@ -6,6 +6,7 @@
 #include "Veldrijen.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QDate>
@@ -37,8 +38,7 @@ void Zerozu(QWidget* editor)
 
 TQumoDBComboBox* TypeAanvulling(QWidget* owner, TDataSource* bron)
 {
-    auto* combo = new TQumoDBComboBox(owner);
-    combo->setObjectName(S("CBTypeAanvulling"));
+    auto* combo = Named<TQumoDBComboBox>(S("CBTypeAanvulling"), owner);
     QStringList waarden;
     for (int w : Getuigschriftregels::TypeAanvullingWaarden())
         waarden << (w == -2 ? QString() : QString::number(w));
@@ -60,8 +60,7 @@ void TFicheEditors::Rij(QFormLayout* form, const char* veld, QWidget* editor) co
 template <class T>
 T* TFicheEditors::Veld(QFormLayout* form, const char* veld, const char* naam) const
 {
-    auto* editor = new T(FOwner);
-    editor->setObjectName(S(naam));
+    auto* editor = Named<T>(S(naam), FOwner);
     editor->Bind(FBron, S(veld));
     Rij(form, veld, editor);
     return editor;
@@ -80,8 +79,7 @@ TQumoDBDateEdit* TFicheEditors::Datum(QFormLayout* form, const char* veld, const
 TQumoParamLookupCombo* TFicheEditors::Code(QFormLayout* form, const char* veld, const char* type,
                                            const char* naam) const
 {
-    auto* combo = new TQumoParamLookupCombo(FOwner);
-    combo->setObjectName(S(naam));
+    auto* combo = Named<TQumoParamLookupCombo>(S(naam), FOwner);
     combo->SetParamType(S(type));
     combo->Bind(FBron, S(veld));
     Rij(form, veld, combo);

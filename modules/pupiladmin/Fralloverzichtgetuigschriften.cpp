@@ -119,10 +119,8 @@ TLLOverzichtGetuigschriftenFrame::TLLOverzichtGetuigschriftenFrame(TQumoDBForm* 
     form->addRow(new QLabel(S("&Behaald %"), this), Veld(this, FDSLeerlingGetuigschrift, "GT_BEHAALDPERCENTAGE"));
     form->addRow(new QLabel(S("&Type aanvulling"), this),
                  Fichevelden::TypeAanvulling(this, FDSLeerlingGetuigschrift));
-    FLClausulering = new QLabel(S("Aanvulling"), this);
-    FLClausulering->setObjectName(S("LClausulering"));
-    FMClausulering = new QPlainTextEdit(this);
-    FMClausulering->setObjectName(S("MClausulering"));
+    FLClausulering = Named<QLabel>(S("LClausulering"), S("Aanvulling"), this);
+    FMClausulering = Named<QPlainTextEdit>(S("MClausulering"), this);
     FMClausulering->setReadOnly(true);
     form->addRow(FLClausulering, FMClausulering);
     form->addRow(new QLabel(S("Com&mentaar"), this), Veld(this, FDSLeerlingGetuigschrift, "GT_COMMENTAAR"));

@@ -127,8 +127,7 @@ void TLeerlingAdresForm::BuildControls()
     Fichevelden::Zerozu(velden.Edit(form, "LA_STRAAT", "EDStraat"));
     Fichevelden::Zerozu(velden.Edit(form, "LA_STRAATNR", "EDStraatNr"));
     Fichevelden::Zerozu(velden.Edit(form, "LA_STRAATBUS", "EDStraatBus"));
-    FGemeente = new TSelectGemeenteFrame(this);
-    FGemeente->setObjectName(S("FraGemeente"));
+    FGemeente = Named<TSelectGemeenteFrame>(S("FraGemeente"), this);
     FGemeente->Bind(FDSLeerlingAdressen, S("LA_GEMEENTE_FK"));
     Fichevelden::Zerozu(FGemeente);
     form->addRow(FGemeente);

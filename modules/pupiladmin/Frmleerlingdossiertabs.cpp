@@ -256,8 +256,7 @@ TLeerlingIQTestForm::TLeerlingIQTestForm(QWidget* parent)
     bar->addWidget(vernieuw);
     auto* links = new QFormLayout;
     Velden().Code(links, "LQ_TYPE_FKP", "TPIQ", "LCTypeTest");
-    auto* afnemer = new TQumoLookupEdit(this);
-    afnemer->setObjectName(S("LEAfnemer"));
+    auto* afnemer = Named<TQumoLookupEdit>(S("LEAfnemer"), this);
     afnemer->SetLookupDataSet(FAfnemers, S("GC_ID"), S("GC_NAAM"));
     afnemer->Bind(FDS, S("LQ_AFNEMER_FK"));
     links->addRow(S("Afnemer"), afnemer);
@@ -272,8 +271,7 @@ TLeerlingIQTestForm::TLeerlingIQTestForm(QWidget* parent)
     auto* scores = new QFormLayout;
     for (const char* score : cScores)
         Velden().Edit(scores, score, score);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRIQ"));
+    auto* grid = Named<TQumoDBgrid>(S("GRIQ"), this);
     grid->SetDataSource(FDS);
     auto* boven = new QHBoxLayout;
     boven->addLayout(links);
@@ -353,14 +351,12 @@ TLeerlingOnderwijsAanHuisForm::TLeerlingOnderwijsAanHuisForm(QWidget* parent)
     Velden().Edit(form, "LOH_UREN", "EDUren");
     Velden().Edit(form, "LOH_AFSTAND", "EDAfstand");
     Velden().Code(form, "LOH_VERVOLG_FKP", "OAHV", "LCVervolg");
-    auto* soort = new TQumoLookupEdit(this);
-    soort->setObjectName(S("LESoort"));
+    auto* soort = Named<TQumoLookupEdit>(S("LESoort"), this);
     soort->SetLookupDataSet(FSoorten, S("P_ID"), S("P_OMSCHRIJVING"));
     soort->Bind(FDS, S("LOH_SOORT_FKP"));
     form->addRow(S("Soort"), soort);
     Velden().Code(form, "LOH_VERBLIJFPLAATS_FKP", "OAHP", "LCVerblijfplaats");
-    auto* adres = new TQumoLookupEdit(this);
-    adres->setObjectName(S("LEAdres"));
+    auto* adres = Named<TQumoLookupEdit>(S("LEAdres"), this);
     adres->SetLookupDataSet(FAdressen, S("LA_ID"), S("LA_STRAAT"));
     adres->Bind(FDS, S("LOH_ADRES_FK"));
     form->addRow(S("Adres"), adres);

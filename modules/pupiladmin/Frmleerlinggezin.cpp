@@ -259,8 +259,7 @@ void TLeerlingGezinForm::BuildControls()
     FBankrekening = velden.Edit(links, "LL_BANKREKENING", "EDBankrekening");
     FBankrekening->installEventFilter(this);
     FBIC = velden.Edit(links, "LL_BANKREKENINGBIC", "EDBIC");
-    FIbanButton = new QToolButton(this);
-    FIbanButton->setObjectName(S("BIban"));
+    FIbanButton = Named<QToolButton>(S("BIban"), this);
     FIbanButton->setToolTip(S("Belgisch rekeningnummer omzetten naar IBAN"));
     FIbanButton->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmFlashYellow))));
     connect(FIbanButton, &QToolButton::clicked, this, Guarded([this] { BBANToIBAN(); }));

@@ -146,8 +146,7 @@ void TLeerlingVervoerForm::BuildControls()
     auto* links = new QFormLayout;
     velden.Datum(links, "VR_VAN", "EDVan");
     velden.Datum(links, "VR_TOT", "EDTot");
-    auto* actief = new TQumoDBCheckBox(this);
-    actief->setObjectName(S("CBActief"));
+    auto* actief = Named<TQumoDBCheckBox>(S("CBActief"), this);
     actief->setText(S("Actief"));
     actief->SetValueChecked(S("+"));
     actief->SetValueUnchecked(S("-"));
@@ -164,8 +163,7 @@ void TLeerlingVervoerForm::BuildControls()
     velden.Edit(links, "VR_ABONNEMENTNUMMER", "EDAbonnementNummer");
     velden.Code(links, "VR_ABONNEMENTTYPE_FKP", "VRAB", "LCAbonnementType");
     velden.Edit(links, "VR_VOLGNNUMMER", "EDVolgnummer");
-    auto* busrit = new TQumoLookupEdit(this);
-    busrit->setObjectName(S("LEBusrit"));
+    auto* busrit = Named<TQumoLookupEdit>(S("LEBusrit"), this);
     busrit->SetLookupDataSet(FCDSBusrit, S("BR_ID"), S("BR_CODE"));
     busrit->Bind(FDSLeerlingVervoer, S("VR_BUSRIT_FK"));
     velden.Rij(links, "VR_BUSRIT_FK", busrit);
@@ -176,8 +174,8 @@ void TLeerlingVervoerForm::BuildControls()
     plaats(rechts, "VR_AFSTAPPLAATSAFWEZIG_FK", "LEAfstapplaatsAfwezig");
     velden.Edit(rechts, "VR_OPSTAPUUR", "EDOpstapuur");
     velden.Edit(rechts, "VR_AFSTAPUUR", "EDAfstapuur");
-    FGelijk = new QCheckBox(S("Afstapuur maandag = Afstapuur dinsdag, donderdag en vrijdag"), this);
-    FGelijk->setObjectName(S("CBAfstapuurGelijk"));
+    FGelijk = Named<QCheckBox>(S("CBAfstapuurGelijk"),
+                               S("Afstapuur maandag = Afstapuur dinsdag, donderdag en vrijdag"), this);
     connect(FGelijk, &QCheckBox::clicked, this, [this](bool checked) {
         RunUserAction([this, checked] { GelijkClick(checked); });
     });

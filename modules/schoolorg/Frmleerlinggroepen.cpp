@@ -62,8 +62,7 @@ TLeerlingGroepenForm::TLeerlingGroepenForm(QWidget* parent) : TQumoDBForm(parent
     AddReportDef(S("Leerlingen in groep"), S("leerlinggroepleerlingen.arf"));
 
     auto* tools = CreateRecordToolBar(S("TBLeerlingGroepen"));
-    auto* refresh = new QToolButton(tools);
-    refresh->setObjectName(S("BRefreshLabels"));
+    auto* refresh = Named<QToolButton>(S("BRefreshLabels"), tools);
     refresh->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
     refresh->setToolTip(S("Benamingen vrije velden ophalen"));
     connect(refresh, &QToolButton::clicked, this, Guarded([this] { BRefreshLabelsClick(); }));

@@ -632,8 +632,7 @@ TOmkaderingBODialog::TOmkaderingBODialog(QWidget* parent) : TQumoDBForm(parent)
     FAantallen->HideFields({"P_ID", "P_EXTRA"});
     DSAantallen = CreateDataSource(FAantallen.get());
     auto* grid = Schoolorgutils::MakeGrid(this, "GRAantallen", DSAantallen);
-    auto* aantal = new TQumoDBEdit(this);
-    aantal->setObjectName(S("EDAantal"));
+    auto* aantal = Named<TQumoDBEdit>(S("EDAantal"), this);
     aantal->Bind(DSAantallen, S("Aantal"));
     auto* ok = Named<QPushButton>(S("BOK"), S("OK"), this);
     connect(ok, &QPushButton::clicked, this, Guarded([this] {

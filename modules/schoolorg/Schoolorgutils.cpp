@@ -215,8 +215,7 @@ TSelectGemeenteFrame* AddGemeente(QFormLayout* layout, QWidget* parent, TDataSou
 TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
                        TDataSource* source, const char* field)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoLookupEdit>(S(name), parent);
     edit->SetLookupDataSet(lijst, S(id), S(tekst));
     if (source)
         edit->Bind(source, S(field));

@@ -73,8 +73,7 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
     FDSSelectPS = CreateDataSource(FSelectPS);
     FDSSelectPS->OnStateChange = [this](TDataSource&) { UpdateActions(); };
 
-    auto* keuze = new QWidget(this);
-    keuze->setObjectName(S("PKeuze"));
+    auto* keuze = Named<QWidget>(S("PKeuze"), this);
     FLESG = Screencontrols::Lookup(keuze, "LEScholengemeenschap", FSelectSG, "SG_ID", "SG_NUMMER");
     FLESG->SetSearchTitle(S("Selecteer een scholengemeenschap"));
     FLESG->OnChange = [this] { Qumodlg::RunAction([this] { SGChanged(); }); };

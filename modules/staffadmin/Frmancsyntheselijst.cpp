@@ -129,8 +129,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     FNietVastbenoemd = CreateClientDataSet(S(cNietVastProvider), S("CDSNietVastbenoemd"));
     FNietVastbenoemd->SetReadOnly(true);
 
-    auto* keuze = new QWidget(this);
-    keuze->setObjectName(S("PKeuze"));
+    auto* keuze = Named<QWidget>(S("PKeuze"), this);
     FLESG = Screencontrols::Lookup(keuze, "LEScholengemeenschap", FSelectSG, "SG_ID", "SG_NUMMER");
     FLESG->SetSearchTitle(S("Selecteer een scholengemeenschap"));
     FLESG->OnChange = [this] { Qumodlg::RunAction([this] { SGChanged(); }); };

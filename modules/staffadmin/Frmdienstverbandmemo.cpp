@@ -66,8 +66,7 @@ TDienstverbandMemoForm::TDienstverbandMemoForm(QWidget* parent, int typeRecord, 
 
     auto* tools = CreateRecordToolBar(S("TBMemo"));
     auto* grid = Screencontrols::Grid(this, "GRMemo", FSource);
-    auto* detail = new QWidget(this);
-    detail->setObjectName(S("PNRecord"));
+    auto* detail = Named<QWidget>(S("PNRecord"), this);
     Pstabs::TFieldRows rows(detail, FSource);
     rows.Param("DVM_TYPE_FKP", "LUType", typeList);
     rows.Edit("DVM_OMSCHRIJVING", "EDOmschrijving");

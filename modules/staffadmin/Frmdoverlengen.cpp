@@ -134,16 +134,11 @@ TDOVerlengenBaseForm::TDOVerlengenBaseForm(QWidget* parent) : TQumoDBForm(parent
     FDSRows = CreateDataSource(FRows);
     SetMainDataSource(FDSRows);
 
-    FVorigeEinddatum = new QLabel(this);
-    FVorigeEinddatum->setObjectName(S("LVorigeEinddatum"));
-    FEinddatum = new TQumoDBDateEdit(this);
-    FEinddatum->setObjectName(S("EDEinddatum"));
-    FGeldigheid = new TQumoDBDateEdit(this);
-    FGeldigheid->setObjectName(S("EDGeldigheidsdatum"));
-    FRLsAanmaken = new QCheckBox(this);
-    FRLsAanmaken->setObjectName(S("CBRLsAanmaken"));
-    FRLPanel = new QWidget(this);
-    FRLPanel->setObjectName(S("PRL"));
+    FVorigeEinddatum = Named<QLabel>(S("LVorigeEinddatum"), this);
+    FEinddatum = Named<TQumoDBDateEdit>(S("EDEinddatum"), this);
+    FGeldigheid = Named<TQumoDBDateEdit>(S("EDGeldigheidsdatum"), this);
+    FRLsAanmaken = Named<QCheckBox>(S("CBRLsAanmaken"), this);
+    FRLPanel = Named<QWidget>(S("PRL"), this);
     FGrid = Screencontrols::Grid(this, "GRVerlengen", FDSRows);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FBUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("&Voorbereiden"), this);

@@ -77,8 +77,7 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
 
     auto* tools = CreateRecordToolBar(S("TBDiploma"));
     auto* grid = Screencontrols::Grid(this, "GRDiploma", FSource);
-    FDetail = new QWidget(this);
-    FDetail->setObjectName(S("TSDetail"));
+    FDetail = Named<QWidget>(S("TSDetail"), this);
     Pstabs::TFieldRows rows(FDetail, FSource);
     rows.Edit("DP_VOLGORDE", "EDVolgorde");
     rows.Edit("DP_GETUIGSCHRIFT", "EDGetuigschrift");

@@ -451,8 +451,7 @@ QWidget* TPersoneelDOForm::BuildDOPage()
     auto* typeRow = new QWidget(page);
     auto* typeLayout = new QHBoxLayout(typeRow);
     typeLayout->setContentsMargins(0, 0, 0, 0);
-    FRLTypeLabel = new QLabel(S("Zenden met RL"), typeRow);
-    FRLTypeLabel->setObjectName(S("LRLType"));
+    FRLTypeLabel = Named<QLabel>(S("LRLType"), S("Zenden met RL"), typeRow);
     auto* type = Screencontrols::Bound<TQumoDBEdit>(typeRow, "EDType", FDSDO, "DO_TYPE");
     type->setReadOnly(true);
     FRLTypeEdit = type;

@@ -182,10 +182,8 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     AddReportDef(S(cPersoonlijk), S("ppers.arf"));
 
     // --- the top panel
-    FFunctie = new QLabel(this);
-    FFunctie->setObjectName(S("LFunctie"));
-    FPersoon = new QLabel(S(cOnbekend), this);
-    FPersoon->setObjectName(S("LPersoon"));
+    FFunctie = Named<QLabel>(S("LFunctie"), this);
+    FPersoon = Named<QLabel>(S("LPersoon"), S(cOnbekend), this);
     FSectie = Screencontrols::Lookup(this, "LUSectie", FSecties, "P_ID", "P_OMSCHRIJVING");
     FSectie->OnChange = [this] { SectieGekozen(); };
 

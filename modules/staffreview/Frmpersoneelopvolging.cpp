@@ -486,8 +486,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
                                                                "CEV_BEOORDELING");
         auto* aandacht = Screencontrols::Bound<TQumoDBMemo>(evaluatie, "MAandachtspunten", FDSCompetentieGrid,
                                                             "CEV_AANDACHTSPUNTEN");
-        FSplitters[3] = new QSplitter(Qt::Vertical, evaluatie);
-        FSplitters[3]->setObjectName(S("Splitter4"));
+        FSplitters[3] = Named<QSplitter>(S("Splitter4"), Qt::Vertical, evaluatie);
         auto* b = new QWidget(FSplitters[3]);
         auto* bl = new QVBoxLayout(b);
         bl->addWidget(Titel(b, "Beoordeling:", beoordeling));

@@ -9,6 +9,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -128,8 +129,7 @@ TVWOKlasAanstiplijstForm::TVWOKlasAanstiplijstForm(QWidget* parent) : TQumoDBFor
     auto* kop = new QGridLayout();
     layout->addLayout(kop);
     using Buddylabel::Label;
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLUInstelling->OnChange = [this] { InstellingGewijzigd(); };
     FCBKlassen = Named<QComboBox>(S("CBKlassen"), this);

@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -132,8 +133,7 @@ TVWOVrijstellingenForm::TVWOVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
     auto* detail = new QWidget(this);
     auto* velden = new QGridLayout(detail);
     using Buddylabel::Label;
-    FModuleCode = new TQumoDBEdit(detail);
-    FModuleCode->setObjectName(S("EDModule"));
+    FModuleCode = Named<TQumoDBEdit>(S("EDModule"), detail);
     FModuleCode->setReadOnly(true);
     FModuleCode->Bind(FDSVrijstellingen, S("VOM_OMSCHRIJVING"));
     FBModule = Named<QToolButton>(S("BModule"), detail);

@@ -7,6 +7,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -129,8 +130,7 @@ TVWOAfdrukResultatenForm::TVWOAfdrukResultatenForm(QWidget* parent) : TQumoDBFor
     auto* kop = new QGridLayout();
     layout->addLayout(kop);
     using Buddylabel::Label;
-    FLUInstelling = new TQumoLookupEdit(this);
-    FLUInstelling->setObjectName(S("LUInstelling"));
+    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLUInstelling->OnChange = [this] { InstellingGewijzigd(); };
     FDEVan = Basescreens::DateBox(this, S("DEVan"));

@@ -9,6 +9,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -70,8 +71,7 @@ void TVWODocumentBaseForm::SetDocument(TQumoClientDataSet* document)
 TQumoLookupEdit* TVWODocumentBaseForm::NewInstellingKeuze(TDataSet* scholen, const QString& idField,
                                                           const QString& displayField)
 {
-    auto* keuze = new TQumoLookupEdit(this);
-    keuze->setObjectName(S("LUInstelling"));
+    auto* keuze = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     keuze->SetLookupDataSet(scholen, idField, displayField);
     keuze->SetSearchTitle(S("Selecteer een school"));
     return keuze;
@@ -79,8 +79,7 @@ TQumoLookupEdit* TVWODocumentBaseForm::NewInstellingKeuze(TDataSet* scholen, con
 
 void TVWODocumentBaseForm::PlaatsRaster(QVBoxLayout* layout, QWidget* voorBestand)
 {
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRDocument"));
+    FGrid = Named<TQumoDBgrid>(S("GRDocument"), this);
     FGrid->SetDataSource(MainDataSource());
     layout->addWidget(FGrid, 1);
 

@@ -385,8 +385,7 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
 
     auto* layout = new QVBoxLayout(this);
     auto* tools = CreateRecordToolBar(S("TBOverdrachten"));
-    FADavinci = new QAction(S("&Davinci communicatie"), this);
-    FADavinci->setObjectName(S("ADavinciCommunicatie"));
+    FADavinci = Named<QAction>(S("ADavinciCommunicatie"), S("&Davinci communicatie"), this);
     connect(FADavinci, &QAction::triggered, this, Guarded([this] { DavinciCommunicatie(); }));
     tools->addSeparator();
     tools->addAction(FADavinci);

@@ -111,10 +111,8 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
     auto* keuzes = new QFormLayout(selectie);
     FRBGroep = Named<QRadioButton>(S("RBAdmGroep"), S("&Adm. groep"), selectie);
     FRBGroep->setChecked(true);
-    FRBKlas = new QRadioButton(S("&Klas"), selectie);
-    FRBKlas->setObjectName(S("RBKlas"));
-    FRBLeerkracht = new QRadioButton(S("&Leerkracht"), selectie);
-    FRBLeerkracht->setObjectName(S("RBLeerkracht"));
+    FRBKlas = Named<QRadioButton>(S("RBKlas"), S("&Klas"), selectie);
+    FRBLeerkracht = Named<QRadioButton>(S("RBLeerkracht"), S("&Leerkracht"), selectie);
     FGroep = Basescreens::NewLookup(selectie, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING");
     FKlas = Basescreens::NewLookup(selectie, "LUKlas", FKlassen, "KL_ID", "KL_CODE");
     FLeerkracht = Basescreens::NewLookup(selectie, "LULeerkracht", FLeerkrachten, "PS_ID", "PS_NAAM");

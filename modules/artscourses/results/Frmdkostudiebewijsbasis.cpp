@@ -10,6 +10,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 
@@ -66,8 +67,7 @@ void TDKOStudiebewijsBasisForm::MaakActies(std::function<void()> afdrukken, std:
 
 QToolBar* TDKOStudiebewijsBasisForm::Werkbalk(const char* naam, QAction* hoofd, const char* knop)
 {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(S(naam));
+    auto* bar = Named<QToolBar>(S(naam), this);
     FBHoofd = Basescreens::ActionButton(bar, hoofd, S(knop));
     bar->addWidget(FBHoofd);
     bar->addAction(FALeegmaken);

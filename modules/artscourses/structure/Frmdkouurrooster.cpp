@@ -179,8 +179,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     vestigingRij->setContentsMargins(0, 0, 0, 0);
     FRBAlle = Named<QRadioButton>(S("RBAlleVestigingen"), S("Alle vestigingen"), vestiging);
     FRBAlle->setChecked(true);
-    FRBVestiging = new QRadioButton(S("Alleen vestiging"), vestiging);
-    FRBVestiging->setObjectName(S("RBAlleenVestiging"));
+    FRBVestiging = Named<QRadioButton>(S("RBAlleenVestiging"), S("Alleen vestiging"), vestiging);
     FLEVestiging = Basescreens::NewLookup(vestiging, "LEVestiging", FVestigingen, "VP_ID", "VP_NAAM");
     FLEVestiging->setEnabled(false);
     FLEVestiging->OnChange = [this] { UpdateActies(); };

@@ -3,6 +3,7 @@
 #include "Dmqumoadmin.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
@@ -20,8 +21,7 @@ bool GebruiktNiveaus()
 
 QPushButton* Knop(QWidget* parent, const char* name, const QString& text)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), text, parent);
     return button;
 }
 

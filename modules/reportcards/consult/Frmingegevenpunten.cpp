@@ -149,8 +149,7 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     boven->addWidget(FBExecute, 0, Qt::AlignBottom);
 
     FPaginas = new QStackedWidget(this);
-    FPKlassen = new QWidget(FPaginas);
-    FPKlassen->setObjectName(S("TSKlassen"));
+    FPKlassen = Named<QWidget>(S("TSKlassen"), FPaginas);
     FGKlassen = Datagrid::Nieuw(FPKlassen, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     auto* knoppen = new QHBoxLayout;
@@ -160,8 +159,7 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     auto* klassen = new QVBoxLayout(FPKlassen);
     klassen->addWidget(FGKlassen, 1);
     klassen->addLayout(knoppen);
-    FPResult = new QWidget(FPaginas);
-    FPResult->setObjectName(S("TSResult"));
+    FPResult = Named<QWidget>(S("TSResult"), FPaginas);
     FGResult = Datagrid::Nieuw(FPResult, "GResult", FDSResult);
     FGResult->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* result = new QVBoxLayout(FPResult);

@@ -83,8 +83,7 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
     };
 
     FGRData = Datagrid::Nieuw(this, "GRData", FDSData);
-    FEDatum = new TQumoDBDateEdit(this);
-    FEDatum->setObjectName(S("EDatum"));
+    FEDatum = Named<TQumoDBDateEdit>(S("EDatum"), this);
     FEDatum->Bind(FDSData, S("J_DATE1"));
 
     FAFetch = Named<QAction>(S("AFetch"), cOphalen, this);

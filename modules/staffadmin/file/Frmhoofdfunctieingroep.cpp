@@ -68,8 +68,7 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     AddFormLink(S("Opdrachten"), S("Opdrachten"), S("TPersoneelOpdrachtenForm"));
     AddFormLink(S("Dienstonderbrekingen"), S("Dienstonderbrekingen"), S("TPersoneelDOForm"));
 
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PTop"));
+    auto* top = Named<QWidget>(S("PTop"), this);
     FLEInstelling = Screencontrols::Lookup(top, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateActions(); };

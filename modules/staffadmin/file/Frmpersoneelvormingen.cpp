@@ -210,8 +210,7 @@ TPersoneelVormingenForm::TPersoneelVormingenForm(QWidget* parent) : TQumoDBForm(
     };
 
     auto* tools = CreateRecordToolBar(S("TBVormingen"));
-    FLNaam = new QLabel(this);
-    FLNaam->setObjectName(S("LNaam"));
+    FLNaam = Named<QLabel>(S("LNaam"), this);
     QFont font = FLNaam->font();
     font.setBold(true);
     FLNaam->setFont(font);

@@ -193,8 +193,7 @@ void TPersoneelUurverdelingDOForm::BuildLayout()
     QFont bold = FTitel->font();
     bold.setBold(true);
     FTitel->setFont(bold);
-    FPersoneel = new QLabel(this);
-    FPersoneel->setObjectName(S("LPersoneel"));
+    FPersoneel = Named<QLabel>(S("LPersoneel"), this);
     auto* tools = CreateRecordToolBar(S("TBDOSimulatie"));
     auto* grid = Screencontrols::Grid(this, "GRDOSimulatie", FDSDOS);
 

@@ -108,10 +108,8 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
     FLEInstelling = Screencontrols::Lookup(selectie, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
-    auto* nummer = new QLabel(selectie);
-    nummer->setObjectName(S("LInstellingsnummer"));
-    auto* naam = new QLabel(selectie);
-    naam->setObjectName(S("LInstellingNaam"));
+    auto* nummer = Named<QLabel>(S("LInstellingsnummer"), selectie);
+    auto* naam = Named<QLabel>(S("LInstellingNaam"), selectie);
     FLEInstelling->OnChange = [this, nummer, naam] {
         RunUserAction([this, nummer, naam] {
             TDataSet* list = FLEInstelling->LookupDataSet();

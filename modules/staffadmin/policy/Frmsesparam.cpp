@@ -101,8 +101,7 @@ void TBeleidsInformatieBOSESparamForm::Build()
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
     FLEInstelling = Screencontrols::Lookup(selectie, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
-    auto* naam = new QLabel(selectie);
-    naam->setObjectName(S("LInstellingNaam"));
+    auto* naam = Named<QLabel>(S("LInstellingNaam"), selectie);
     FLEInstelling->OnChange = [this, naam] {
         RunUserAction([this, naam] {
             TDataSet* list = FLEInstelling->LookupDataSet();
@@ -137,8 +136,7 @@ void TBeleidsInformatieBOSESparamForm::Build()
 
     auto* split = new QSplitter(Qt::Vertical, this);
     auto* gridSES = Screencontrols::Grid(split, "GRSES", dsSES);
-    FTabs = new QTabWidget(split);
-    FTabs->setObjectName(S("PCLeerlingen"));
+    FTabs = Named<QTabWidget>(S("PCLeerlingen"), split);
     for (int i = 0; i < cTabCount; ++i) {
         auto* page = Named<QWidget>(S("TS%1").arg(i), FTabs);
         auto* pageLayout = new QVBoxLayout(page);

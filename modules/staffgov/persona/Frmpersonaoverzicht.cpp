@@ -300,10 +300,8 @@ void TPersonaOverzichtMeldingenBaseForm::BuildLayout()
     grid->addLayout(buttons, 6, 0, 1, 4);
     ShowResendButtons(false);
 
-    FPCOverzicht = new QTabWidget(this);
-    FPCOverzicht->setObjectName(S("PCOverzicht"));
-    FViews = new QStackedWidget(FPCOverzicht);
-    FViews->setObjectName(S("TSOverzicht"));
+    FPCOverzicht = Named<QTabWidget>(S("PCOverzicht"), this);
+    FViews = Named<QStackedWidget>(S("TSOverzicht"), FPCOverzicht);
     FViewSelection = Screencontrols::Grid(FViews, "ViewSelection", FDSMeldingen);
     FViewResend = Screencontrols::Grid(FViews, "ViewResend", FDSCommFout);
     FViewResend->SetCheckField(S("J_BOOLEAN1"));

@@ -244,8 +244,7 @@ void TPersonaVersturenMeldingenBaseForm::BuildLayout()
     topLayout->addWidget(FPBSending);
     topLayout->addWidget(FLPlage);
 
-    FPCMeldingen = new QTabWidget(this);
-    FPCMeldingen->setObjectName(S("PCMeldingen"));
+    FPCMeldingen = Named<QTabWidget>(S("PCMeldingen"), this);
     FGMeldingen = Screencontrols::Grid(FPCMeldingen, "GMeldingen", FDSMeldingen);
     FGMeldingen->SetCheckField(S("J_BOOLEAN1"));
     FGMeldingen->SetReadOnly(false);

@@ -91,8 +91,7 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     SetMainDataSource(CreateDataSource(FCDSJobData));
 
     // --- top
-    FLPersoneel = new QLabel(this);
-    FLPersoneel->setObjectName(S("LPersoneel"));
+    FLPersoneel = Named<QLabel>(S("LPersoneel"), this);
     FLEDo = Screencontrols::Lookup(this, "LEDo", FCDSDo, "DO_ID", "DO_DESCRIPTION");
     FLEDo->OnChange = [this] { ChooseDO(); };
     FCBAnnulatie = Named<QCheckBox>(S("CBAnnulatie"), S("Ann&ulatie melden"), this);
