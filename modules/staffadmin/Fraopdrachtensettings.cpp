@@ -6,12 +6,10 @@
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -35,36 +33,15 @@ TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSetti
     auto* periodeType = new QWidget(pages);
     periodeType->setObjectName(S("TSPeriodeType"));
     auto* periodeLayout = new QVBoxLayout(periodeType);
-    auto* periode = new QGroupBox(S("Periode"), periodeType);
-    periode->setObjectName(S("GBPeriode"));
-    auto* periodeRows = new QVBoxLayout(periode);
-    const struct
-    {
-        const char* Name;
-        const char* Caption;
-    } buttons[] = {{"RBAlle", "&Alle opdrachten"},
-                   {"RBbeginSchooljaar", "Opdrachten tussen de &start van het schooljaar en de werkdatum"},
-                   {"RBHuidigschooljaar", "Alle opdrachten in d&it schooljaar"},
-                   {"RBHuidig", "Alle opdrachten op &werkdatum"},
-                   {"RBCustom", "Opdrachten gedurende deze &periode:"}};
-    QList<QRadioButton*> made;
-    for (const auto& button : buttons) {
-        auto* radio = new QRadioButton(S(button.Caption), periode);
-        radio->setObjectName(S(button.Name));
-        periodeRows->addWidget(radio);
-        made << radio;
-    }
-    auto* dates = new QFormLayout;
-    FCustomBegin = new TQumoDBDateEdit(periode);
-    FCustomBegin->setObjectName(S("DECustomBegin"));
-    FCustomEind = new TQumoDBDateEdit(periode);
-    FCustomEind->setObjectName(S("DECustomEind"));
-    dates->addRow(S("&Van"), FCustomBegin);
-    dates->addRow(S("&Tot"), FCustomEind);
-    periodeRows->addLayout(dates);
-    for (int i = 0; i < made.size(); ++i)
-        connect(made.at(i), &QRadioButton::clicked, this, TQumoDlg::Guarded([this] { EnableDates(); }));
-    periodeLayout->addWidget(periode);
+    FPeriode = std::make_unique<TPeriodeKeuze>(
+        periodeType,
+        std::array<TPeriodeKeuze::TKnop, 5>{
+            {{"RBAlle", "&Alle opdrachten"},
+             {"RBbeginSchooljaar", "Opdrachten tussen de &start van het schooljaar en de werkdatum"},
+             {"RBHuidigschooljaar", "Alle opdrachten in d&it schooljaar"},
+             {"RBHuidig", "Alle opdrachten op &werkdatum"},
+             {"RBCustom", "Opdrachten gedurende deze &periode:"}}});
+    periodeLayout->addWidget(FPeriode->Box());
 
     auto* nieuw = new QGroupBox(S("Voor een nieuwe opdracht is het type:"), periodeType);
     nieuw->setObjectName(S("RGNieuweOpdracht"));
@@ -96,8 +73,6 @@ TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSetti
     layout->addWidget(FOfferRL1);
     layout->addWidget(pages, 1);
     layout->addWidget(FRefreshCache);
-    for (int i = 0; i < 5; ++i)
-        FRB[i] = made.at(i);
 }
 
 // Owns: the source it shows the list through.
@@ -145,24 +120,12 @@ void TOpdrachtenSettingsFrame::Final()
     idlNew.reset();
 }
 
-void TOpdrachtenSettingsFrame::EnableDates()
-{
-    const bool custom = FRB[opCustom]->isChecked();
-    FCustomBegin->setEnabled(custom);
-    FCustomEind->setEnabled(custom);
-}
-
 void TOpdrachtenSettingsFrame::Load()
 {
     TPersoneelOpdrachtenForm* screen = Screen();
     if (!screen)
         return;
-    FRB[screen->OpdrachtenPeriode()]->setChecked(true);
-    if (FRB[opCustom]->isChecked()) {
-        FCustomBegin->SetDate(screen->CustomBeginDatum());
-        FCustomEind->SetDate(screen->CustomEindDatum());
-    }
-    EnableDates();
+    FPeriode->Load(screen->OpdrachtenPeriode(), screen->CustomBeginDatum(), screen->CustomEindDatum());
     FOfferRL1->setChecked(OfferRL1());
     FNieuweOpdracht.at(NieuweOpdracht())->setChecked(true);
     idlOld->SetAsString(IDLHoofdstructuren().GetAsString());
@@ -177,15 +140,6 @@ void TOpdrachtenSettingsFrame::Load()
     }
     list->First();
     list->EnableControls();
-}
-
-int TOpdrachtenSettingsFrame::CheckedPeriode() const
-{
-    int checked = -1;
-    for (int i = 0; i < int(FRB.size()); ++i)
-        if (FRB[i]->isChecked())
-            checked = i;
-    return checked;
 }
 
 int TOpdrachtenSettingsFrame::NieuweOpdrachtIndex() const
@@ -213,10 +167,8 @@ bool TOpdrachtenSettingsFrame::Modified()
     if (!screen)
         return false;
     GatherChecked();
-    bool modified = CheckedPeriode() != int(screen->OpdrachtenPeriode());
-    modified = modified
-               || (FRB[opCustom]->isChecked()
-                   && (FCustomBegin->Date() != screen->CustomBeginDatum() || FCustomEind->Date() != screen->CustomEindDatum()));
+    bool modified = FPeriode->Modified(screen->OpdrachtenPeriode(), screen->CustomBeginDatum(),
+                                       screen->CustomEindDatum());
     modified = modified || FOfferRL1->isChecked() != OfferRL1();
     modified = modified || NieuweOpdrachtIndex() != int(NieuweOpdracht());
     modified = modified || idlNew->GetAsString() != idlOld->GetAsString();
@@ -230,11 +182,7 @@ void TOpdrachtenSettingsFrame::Save()
         return;
     if (!FGathered)
         GatherChecked();
-    if (FRB[opCustom]->isChecked())
-        screen->SetCustomDatums(FCustomBegin->Date(), FCustomEind->Date());
-    const int periode = CheckedPeriode();
-    if (periode >= 0)
-        screen->SetOpdrachtenPeriode(TLoopbaanPeriode(periode));
+    FPeriode->Save(*screen, &TPersoneelOpdrachtenForm::SetOpdrachtenPeriode);
     OfferRL1() = FOfferRL1->isChecked();
     const int nieuw = NieuweOpdrachtIndex();
     if (nieuw >= 0)
