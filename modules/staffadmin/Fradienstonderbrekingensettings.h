@@ -3,14 +3,13 @@
 // screen: the list period of that screen and the two RL offers shared by
 // every service-interruption screen.
 
+#include "Periodekeuze.h"
 #include "widgets/Settingsframe.h"
 
-#include <array>
+#include <memory>
 
 class QCheckBox;
-class QRadioButton;
 class TPersoneelDOForm;
-class TQumoDBDateEdit;
 
 class TDienstOnderbrekingenSettingsFrame : public TFormSettingsFrame
 {
@@ -27,13 +26,8 @@ public:
 
 private:
     TPersoneelDOForm* Screen() const;
-    // The highest checked period, -1 when none is.
-    int CheckedPeriode() const;
-    void EnableDates();
 
-    std::array<QRadioButton*, 5> FRB{};
-    TQumoDBDateEdit* FCustomBegin = nullptr;
-    TQumoDBDateEdit* FCustomEind = nullptr;
+    std::unique_ptr<TPeriodeKeuze> FPeriode;
     QCheckBox* FOfferRL2 = nullptr;
     QCheckBox* FOfferAllInst = nullptr;
 };

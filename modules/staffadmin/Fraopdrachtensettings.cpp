@@ -7,12 +7,10 @@
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -33,32 +31,15 @@ TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSetti
     auto* pages = Named<QTabWidget>(S("PCSettings"), this);
     auto* periodeType = Named<QWidget>(S("TSPeriodeType"), pages);
     auto* periodeLayout = new QVBoxLayout(periodeType);
-    auto* periode = Named<QGroupBox>(S("GBPeriode"), S("Periode"), periodeType);
-    auto* periodeRows = new QVBoxLayout(periode);
-    const struct
-    {
-        const char* Name;
-        const char* Caption;
-    } buttons[] = {{"RBAlle", "&Alle opdrachten"},
-                   {"RBbeginSchooljaar", "Opdrachten tussen de &start van het schooljaar en de werkdatum"},
-                   {"RBHuidigschooljaar", "Alle opdrachten in d&it schooljaar"},
-                   {"RBHuidig", "Alle opdrachten op &werkdatum"},
-                   {"RBCustom", "Opdrachten gedurende deze &periode:"}};
-    QList<QRadioButton*> made;
-    for (const auto& button : buttons) {
-        auto* radio = Named<QRadioButton>(S(button.Name), S(button.Caption), periode);
-        periodeRows->addWidget(radio);
-        made << radio;
-    }
-    auto* dates = new QFormLayout;
-    FCustomBegin = Named<TQumoDBDateEdit>(S("DECustomBegin"), periode);
-    FCustomEind = Named<TQumoDBDateEdit>(S("DECustomEind"), periode);
-    dates->addRow(S("&Van"), FCustomBegin);
-    dates->addRow(S("&Tot"), FCustomEind);
-    periodeRows->addLayout(dates);
-    for (int i = 0; i < made.size(); ++i)
-        connect(made.at(i), &QRadioButton::clicked, this, TQumoDlg::Guarded([this] { EnableDates(); }));
-    periodeLayout->addWidget(periode);
+    FPeriode = std::make_unique<TPeriodeKeuze>(
+        periodeType,
+        std::array<TPeriodeKeuze::TKnop, 5>{
+            {{"RBAlle", "&Alle opdrachten"},
+             {"RBbeginSchooljaar", "Opdrachten tussen de &start van het schooljaar en de werkdatum"},
+             {"RBHuidigschooljaar", "Alle opdrachten in d&it schooljaar"},
+             {"RBHuidig", "Alle opdrachten op &werkdatum"},
+             {"RBCustom", "Opdrachten gedurende deze &periode:"}}});
+    periodeLayout->addWidget(FPeriode->Box());
 
     auto* nieuw =
         Named<QGroupBox>(S("RGNieuweOpdracht"), S("Voor een nieuwe opdracht is het type:"), periodeType);
@@ -88,8 +69,6 @@ TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSetti
     layout->addWidget(FOfferRL1);
     layout->addWidget(pages, 1);
     layout->addWidget(FRefreshCache);
-    for (int i = 0; i < 5; ++i)
-        FRB[i] = made.at(i);
 }
 
 // Owns: the source it shows the list through.
@@ -137,24 +116,12 @@ void TOpdrachtenSettingsFrame::Final()
     idlNew.reset();
 }
 
-void TOpdrachtenSettingsFrame::EnableDates()
-{
-    const bool custom = FRB[opCustom]->isChecked();
-    FCustomBegin->setEnabled(custom);
-    FCustomEind->setEnabled(custom);
-}
-
 void TOpdrachtenSettingsFrame::Load()
 {
     TPersoneelOpdrachtenForm* screen = Screen();
     if (!screen)
         return;
-    FRB[screen->OpdrachtenPeriode()]->setChecked(true);
-    if (FRB[opCustom]->isChecked()) {
-        FCustomBegin->SetDate(screen->CustomBeginDatum());
-        FCustomEind->SetDate(screen->CustomEindDatum());
-    }
-    EnableDates();
+    FPeriode->Load(screen->OpdrachtenPeriode(), screen->CustomBeginDatum(), screen->CustomEindDatum());
     FOfferRL1->setChecked(OfferRL1());
     FNieuweOpdracht.at(NieuweOpdracht())->setChecked(true);
     idlOld->SetAsString(IDLHoofdstructuren().GetAsString());
@@ -169,15 +136,6 @@ void TOpdrachtenSettingsFrame::Load()
     }
     list->First();
     list->EnableControls();
-}
-
-int TOpdrachtenSettingsFrame::CheckedPeriode() const
-{
-    int checked = -1;
-    for (int i = 0; i < int(FRB.size()); ++i)
-        if (FRB[i]->isChecked())
-            checked = i;
-    return checked;
 }
 
 int TOpdrachtenSettingsFrame::NieuweOpdrachtIndex() const
@@ -205,10 +163,8 @@ bool TOpdrachtenSettingsFrame::Modified()
     if (!screen)
         return false;
     GatherChecked();
-    bool modified = CheckedPeriode() != int(screen->OpdrachtenPeriode());
-    modified = modified
-               || (FRB[opCustom]->isChecked()
-                   && (FCustomBegin->Date() != screen->CustomBeginDatum() || FCustomEind->Date() != screen->CustomEindDatum()));
+    bool modified = FPeriode->Modified(screen->OpdrachtenPeriode(), screen->CustomBeginDatum(),
+                                       screen->CustomEindDatum());
     modified = modified || FOfferRL1->isChecked() != OfferRL1();
     modified = modified || NieuweOpdrachtIndex() != int(NieuweOpdracht());
     modified = modified || idlNew->GetAsString() != idlOld->GetAsString();
@@ -222,11 +178,7 @@ void TOpdrachtenSettingsFrame::Save()
         return;
     if (!FGathered)
         GatherChecked();
-    if (FRB[opCustom]->isChecked())
-        screen->SetCustomDatums(FCustomBegin->Date(), FCustomEind->Date());
-    const int periode = CheckedPeriode();
-    if (periode >= 0)
-        screen->SetOpdrachtenPeriode(TLoopbaanPeriode(periode));
+    FPeriode->Save(*screen, &TPersoneelOpdrachtenForm::SetOpdrachtenPeriode);
     OfferRL1() = FOfferRL1->isChecked();
     const int nieuw = NieuweOpdrachtIndex();
     if (nieuw >= 0)

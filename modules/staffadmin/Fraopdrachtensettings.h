@@ -9,9 +9,9 @@
 // did not run before it, Save gathers them itself, so a save never empties
 // the preferred structures by mistake.
 
+#include "Periodekeuze.h"
 #include "widgets/Settingsframe.h"
 
-#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -20,7 +20,6 @@ class QRadioButton;
 class TDataSource;
 class TIDList;
 class TPersoneelOpdrachtenForm;
-class TQumoDBDateEdit;
 class TQumoDBgrid;
 
 class TOpdrachtenSettingsFrame : public TFormSettingsFrame
@@ -40,19 +39,15 @@ public:
 
 private:
     TPersoneelOpdrachtenForm* Screen() const;
-    int CheckedPeriode() const;
     int NieuweOpdrachtIndex() const;
     void GatherChecked();
-    void EnableDates();
 
-    std::array<QRadioButton*, 5> FRB{};
+    std::unique_ptr<TPeriodeKeuze> FPeriode;
     std::unique_ptr<TIDList> idlOld;
     std::unique_ptr<TIDList> idlNew;
     bool FGathered = false;
     QCheckBox* FOfferRL1 = nullptr;
     QPushButton* FRefreshCache = nullptr;
-    TQumoDBDateEdit* FCustomBegin = nullptr;
-    TQumoDBDateEdit* FCustomEind = nullptr;
     QList<QRadioButton*> FNieuweOpdracht;
     TQumoDBgrid* FGrid = nullptr;
     TDataSource* FSource = nullptr;

@@ -4,7 +4,6 @@
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
 #include "Pstabs.h"
-#include "Recordkeys.h"
 #include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -36,6 +35,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -82,11 +83,8 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Dienstverband"));
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
-    FDienstVerband = CreateClientDataSet(S(cDienstVerbandProvider), S("CDSDienstVerband"));
-    Recordkeys::SetKeyAndStamp(FDienstVerband, "DV_");
-    FSource = CreateDataSource(FDienstVerband);
-    SetMainDataSource(FSource);
-    SetMasterKey(FDienstVerband, S("PS_ID"));
+    std::tie(FDienstVerband, FSource) =
+        Pstabs::TabRows(*this, S(cDienstVerbandProvider), S("CDSDienstVerband"), "DV_");
     SetRecordDescriptionEvent(FDienstVerband, [this](TDataSet& dataSet) { return DienstVerbandDescription(dataSet); });
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSSelectInstellingSchool"));
     FAmbten = CreateClientDataSet(S(cAmbtProvider), S("CDSSelectAmbt"));

@@ -1,7 +1,6 @@
 #include "Frmdienstverbandmemo.h"
 
 #include "Pstabs.h"
-#include "Recordkeys.h"
 #include "Screencontrols.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -13,6 +12,8 @@
 #include <QFormLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -32,11 +33,8 @@ TDienstverbandMemoForm::TDienstverbandMemoForm(QWidget* parent, int typeRecord, 
 {
     SetGroup(S("Dienstverband"));
     SetDefaultBrowserForm(S("TDienstVerbandForm"));
-    FMemo = CreateClientDataSet(S(cMemoProvider), S("CDSDienstverbandMemo"));
-    Recordkeys::SetKeyAndStamp(FMemo, "DVM_");
-    FSource = CreateDataSource(FMemo);
-    SetMainDataSource(FSource);
-    SetMasterKey(FMemo, S("DV_ID"));
+    std::tie(FMemo, FSource) =
+        Pstabs::TabRows(*this, S(cMemoProvider), S("CDSDienstverbandMemo"), "DVM_", "DV_ID");
     FTypes = Pstabs::ParamList(*this, S(typeList));
     FMemo->BeforeOpen = [this](TDataSet&) { FMemo->ParamByName(S("DVM_TYPERECORD"))->SetValue(FTypeRecord); };
     FMemo->AfterOpen = [this](TDataSet& dataSet) {

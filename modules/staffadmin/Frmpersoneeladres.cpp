@@ -4,7 +4,6 @@
 #include "Fraselectgemeente.h"
 #include "Frmpersonamelding.h"
 #include "Pstabs.h"
-#include "Recordkeys.h"
 #include "Rllink.h"
 #include "Screencontrols.h"
 #include "checks/Omrekening.h"
@@ -28,6 +27,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -60,11 +61,8 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     // Until the settings file says otherwise (a platform database turned
     // them off for the previous screen only).
     OfferRL5() = OfferRL6() = true;
-    FAdressen = CreateClientDataSet(S(cAdresProvider), S("CDSPersoneelAdressen"));
-    Recordkeys::SetKeyAndStamp(FAdressen, "PA_");
-    FAdresSource = CreateDataSource(FAdressen);
-    SetMainDataSource(FAdresSource);
-    SetMasterKey(FAdressen, S("PS_ID"));
+    std::tie(FAdressen, FAdresSource) =
+        Pstabs::TabRows(*this, S(cAdresProvider), S("CDSPersoneelAdressen"), "PA_");
     FTypes = Pstabs::ParamList(*this, S("TPAD"));
     FTypes->AfterOpen = [this](TDataSet&) { OpenTypes(); };
     FAdressen->AfterOpen = [this](TDataSet& dataSet) {

@@ -1,7 +1,7 @@
 #include "Frmpersoneelancienniteit.h"
 
 #include "Frmancienniteitparams.h"
-#include "Recordkeys.h"
+#include "Pstabs.h"
 #include "Screencontrols.h"
 #include "Screenrights.h"
 #include "rtl/Literal.h"
@@ -45,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 using Ancienselectie::TAncRij;
 using Ancienselectie::TAncSoort;
@@ -319,11 +320,8 @@ TPersoneelAncienniteitForm::~TPersoneelAncienniteitForm()
 
 void TPersoneelAncienniteitForm::MaakDatasets()
 {
-    FDienst = CreateClientDataSet(S("DSPDienstAncienniteit"), S("CDSDienstAncienniteit"));
-    Recordkeys::SetKeyAndStamp(FDienst, "PS_");
-    FDSDienst = CreateDataSource(FDienst);
-    SetMainDataSource(FDSDienst);
-    SetMasterKey(FDienst, S("PS_ID"));
+    std::tie(FDienst, FDSDienst) =
+        Pstabs::TabRows(*this, S("DSPDienstAncienniteit"), S("CDSDienstAncienniteit"), "PS_");
     FDienst->BeforeOpen = [this](TDataSet&) { LookupsOpenAndReset(); };
     FDienst->BeforePost = [this](TDataSet& dataSet) { DienstBeforePost(dataSet); };
     FDienst->AfterScroll = [this](TDataSet& dataSet) {

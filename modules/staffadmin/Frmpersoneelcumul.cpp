@@ -3,7 +3,6 @@
 #include "Adminprefs.h"
 #include "Fraselectgemeente.h"
 #include "Pstabs.h"
-#include "Recordkeys.h"
 #include "Rllink.h"
 #include "Screencontrols.h"
 #include "checks/Omrekening.h"
@@ -23,6 +22,8 @@
 #include <QFormLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -48,11 +49,7 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Cumul"));
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
-    FCumul = CreateClientDataSet(S(cCumulProvider), S("CDSPersoneelCumul"));
-    Recordkeys::SetKeyAndStamp(FCumul, "PC_");
-    FSource = CreateDataSource(FCumul);
-    SetMainDataSource(FSource);
-    SetMasterKey(FCumul, S("PS_ID"));
+    std::tie(FCumul, FSource) = Pstabs::TabRows(*this, S(cCumulProvider), S("CDSPersoneelCumul"), "PC_");
     FCumul->AfterOpen = [this](TDataSet& dataSet) {
         FModified = false;
         dataSet.SetDisplayLabels({{"PC_VAN", "Van"},

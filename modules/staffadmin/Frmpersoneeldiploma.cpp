@@ -1,7 +1,6 @@
 #include "Frmpersoneeldiploma.h"
 
 #include "Pstabs.h"
-#include "Recordkeys.h"
 #include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -24,6 +23,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 constexpr auto cDiplomaProvider = "DSPPersoneelDiploma";
@@ -38,11 +39,8 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     SetTabCaption(S("Diploma"));
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
-    FDiploma = CreateClientDataSet(S(cDiplomaProvider), S("CDSPersoneelDiploma"));
-    Recordkeys::SetKeyAndStamp(FDiploma, "DP_");
-    FSource = CreateDataSource(FDiploma);
-    SetMainDataSource(FSource);
-    SetMasterKey(FDiploma, S("PS_ID"));
+    std::tie(FDiploma, FSource) =
+        Pstabs::TabRows(*this, S(cDiplomaProvider), S("CDSPersoneelDiploma"), "DP_");
     FScholen = CreateClientDataSet(S(cSchoolProvider), S("CDSSelectSchool"));
     FBewijzen = CreateClientDataSet(S(cBewijsProvider), S("CDSSelectBekwaamheidsBewijs"));
     FScholen->SetReadOnly(true);

@@ -28,6 +28,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 constexpr auto cPartnerProvider = "DSPPersoneelPartner";
@@ -65,11 +67,8 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Gezin"));
     SetGroup(S("Personeel"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
-    FPartner = CreateClientDataSet(S(cPartnerProvider), S("CDSPersoneelPartner"));
-    Recordkeys::SetKeyAndStamp(FPartner, "PS_");
-    FPartnerSource = CreateDataSource(FPartner);
-    SetMainDataSource(FPartnerSource);
-    SetMasterKey(FPartner, S("PS_ID"));
+    std::tie(FPartner, FPartnerSource) =
+        Pstabs::TabRows(*this, S(cPartnerProvider), S("CDSPersoneelPartner"), "PS_");
     Screenrights::NoInsertOrDelete(*this);
     FGezin = CreateClientDataSet(S(cGezinProvider), S("CDSPersoneelGezin"));
     Recordkeys::SetKeyAndStamp(FGezin, "PG_");

@@ -1,7 +1,6 @@
 #include "Frmpersoneelmemo.h"
 
 #include "Pstabs.h"
-#include "Recordkeys.h"
 #include "Screencontrols.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -12,6 +11,8 @@
 
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -24,11 +25,7 @@ TPersoneelMemoForm::TPersoneelMemoForm(QWidget* parent) : TQumoDBForm(parent)
     SetCaption(S("PS Steekkaart Memos"));
     SetTabCaption(S("Memo"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
-    FMemo = CreateClientDataSet(S(cMemoProvider), S("CDSPersoneelMemo"));
-    Recordkeys::SetKeyAndStamp(FMemo, "PM_");
-    FSource = CreateDataSource(FMemo);
-    SetMainDataSource(FSource);
-    SetMasterKey(FMemo, S("PS_ID"));
+    std::tie(FMemo, FSource) = Pstabs::TabRows(*this, S(cMemoProvider), S("CDSPersoneelMemo"), "PM_");
     FTypes = Pstabs::ParamList(*this, S("PSMM"));
     FMemo->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"PM_TYPE", "Type"}, {"PM_TYPE_FKP", "Type"}, {"PM_OMSCHRIJVING", "Omschrijving"},

@@ -1,7 +1,6 @@
 #include "Frmpersoneelvrijveld.h"
 
 #include "Pstabs.h"
-#include "Recordkeys.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -18,6 +17,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 constexpr auto cVrijveldenProvider = "DSPPersoneelVrijVelden";
@@ -29,11 +30,8 @@ TPersoneelVrijveldForm::TPersoneelVrijveldForm(QWidget* parent) : TQumoDBForm(pa
     SetCaption(S("PS Steekkaart Vrije Velden"));
     SetTabCaption(S("Vrije Velden"));
     SetDefaultBrowserForm(S("TPersoneelOverzichtForm"));
-    FVrijvelden = CreateClientDataSet(S(cVrijveldenProvider), S("CDSPersoneelVrijvelden"));
-    Recordkeys::SetKeyAndStamp(FVrijvelden, "PS_");
-    FSource = CreateDataSource(FVrijvelden);
-    SetMainDataSource(FSource);
-    SetMasterKey(FVrijvelden, S("PS_ID"));
+    std::tie(FVrijvelden, FSource) =
+        Pstabs::TabRows(*this, S(cVrijveldenProvider), S("CDSPersoneelVrijvelden"), "PS_");
     // One row per staff member: the list adds and removes them.
     Screenrights::NoInsertOrDelete(*this);
     FVeldCaptions = Pstabs::ParamList(*this, S("PSVVC"));

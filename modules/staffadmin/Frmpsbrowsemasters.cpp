@@ -1,5 +1,6 @@
 #include "Frmpsbrowsemasters.h"
 
+#include "Imrapporten.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "exchange/sync/Qumoexternalsync.h"
@@ -57,21 +58,7 @@ TPersoneelBrowseIMForm::TPersoneelBrowseIMForm(QWidget* parent)
                 {S("IM_GEMEENTE"), S("Gemeente")}});
     CDSBrowse()->AddNamedFilter(S("Geen onbekende inrichtende macht"), S("IM_ID <> 0"), true, 0, true);
     AddFormLink(S(cPersoneelLink), S(cPersoneelLink), S("TPersoneelIndienstInIMForm"), true);
-    const struct
-    {
-        const char* Name;
-        const char* File;
-    } reports[] = {
-        {"Fiche", "FIM.arf"},
-        {"Lijst van IM/SB", "OIM.arf"},
-        {"Lijst van Inst. per IM/SB", "OIMInst.arf"},
-        {"Lijst van Cont. pers. per IM/SB", "OIMCp.arf"},
-        {"Lijst van Personeelsleden per IM/SB", "OIMPers.arf"},
-        {"Lijst van Actieve Personeelsleden per IM/SB", "OIMAPers.arf"},
-        {"Lijst van Niet-Actieve Personeelsleden per IM/SB", "OIMNAPers.arf"},
-    };
-    for (const auto& report : reports)
-        AddReportDef(S(report.Name), S(report.File), QLatin1String(report.Name) == QLatin1String("Fiche"));
+    Imrapporten::AddRapporten(*this);
 }
 
 bool TPersoneelBrowseIMForm::DoBeforePrint(const QString& reportName)
@@ -83,10 +70,9 @@ bool TPersoneelBrowseIMForm::DoBeforePrint(const QString& reportName)
 void TPersoneelBrowseIMForm::DoOnGetPrintParams(QStringList& params)
 {
     TBrowseBasisForm::DoOnGetPrintParams(params);
-    if (FLastReport == S("Lijst van Niet-Actieve Personeelsleden per IM/SB"))
-        params << S("PS_Actief=-");
-    else if (FLastReport == S("Lijst van Actieve Personeelsleden per IM/SB"))
-        params << S("PS_Actief=+");
+    const QString actief = Imrapporten::ActiefParam(FLastReport);
+    if (!actief.isEmpty())
+        params << actief;
 }
 
 TPersoneelBrowseSGForm::TPersoneelBrowseSGForm(QWidget* parent)

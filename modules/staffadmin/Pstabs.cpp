@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
+#include "Recordkeys.h"
 #include "db/Qumoclientdataset.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -36,6 +37,18 @@ TQumoParamClientDataset* ParamList(TQumoDBForm& form, const QString& type)
     auto* list = form.AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(type));
     list->SetReadOnly(true);
     return list;
+}
+
+std::pair<TQumoClientDataSet*, TDataSource*> TabRows(TQumoDBForm& form, const QString& provider,
+                                                     const QString& name, const char* prefix,
+                                                     const char* masterKey)
+{
+    TQumoClientDataSet* rows = form.CreateClientDataSet(provider, name);
+    Recordkeys::SetKeyAndStamp(rows, prefix);
+    TDataSource* source = form.CreateDataSource(rows);
+    form.SetMainDataSource(source);
+    form.SetMasterKey(rows, S(masterKey));
+    return {rows, source};
 }
 
 qint64 DefaultParmID(TQumoDBForm& form, const QString& type, const QString& code)

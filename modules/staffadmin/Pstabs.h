@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class QCheckBox;
 class QFormLayout;
@@ -19,6 +20,7 @@ class QLabel;
 class QWidget;
 class TDataSet;
 class TDataSource;
+class TQumoClientDataSet;
 class TQumoDBCheckBox;
 class TQumoDBCheckFlags;
 class TQumoDBDateEdit;
@@ -36,6 +38,15 @@ namespace Pstabs {
 qint64 DefaultParmID(TQumoDBForm& form, const QString& type, const QString& code);
 // A code table of the screen, on its connection.
 TQumoParamClientDataset* ParamList(TQumoDBForm& form, const QString& type);
+
+// The rows a tab edits, with their source: the dataset `name` on
+// `provider`, its key and change stamp named by `prefix`
+// (Recordkeys::SetKeyAndStamp), the screen's main data source, following
+// the row of the screen it was opened from by `masterKey` (the staff
+// member).
+std::pair<TQumoClientDataSet*, TDataSource*> TabRows(TQumoDBForm& form, const QString& provider,
+                                                     const QString& name, const char* prefix,
+                                                     const char* masterKey = "PS_ID");
 
 // Free-field captions: every code of the list (trimmed) names the first
 // label on the page whose object name ends with it; that label takes the

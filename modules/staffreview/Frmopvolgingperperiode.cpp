@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Evaluatieregels.h"
-#include "Opvolgingregels.h"
+#include "Opvolgingvlaggen.h"
 #include "Screencontrols.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -209,13 +209,7 @@ void TOpvolgingPerPeriodeBasisForm::SelectieGewijzigd()
 
 void TOpvolgingPerPeriodeBasisForm::ToonVlagCaptions()
 {
-    if (!FVlagNamen->Active())
-        FVlagNamen->Open();
-    for (FVlagNamen->First(); !FVlagNamen->Eof(); FVlagNamen->Next()) {
-        const int bit = Opvolgingregels::VlagBit(FVlagNamen->FieldByName(S("P_CODE"))->AsString());
-        if (bit >= 1 && bit <= FVlaggen.size())
-            FVlaggen.at(bit - 1)->setText(FVlagNamen->FieldByName(S("P_OMSCHRIJVING"))->AsString());
-    }
+    Opvolgingvlaggen::ToonCaptions(*FVlagNamen, FVlaggen);
 }
 
 void TOpvolgingPerPeriodeBasisForm::VlagBenamingenClick()

@@ -6,6 +6,7 @@
 #include "Frmfunctiebeschrijvingevaluatie.h"
 #include "Frmpersoneelvragenlijst.h"
 #include "Opvolgingregels.h"
+#include "Opvolgingvlaggen.h"
 #include "Recordkeys.h"
 #include "Screencontrols.h"
 #include "comn/Qumoutils.h"
@@ -749,13 +750,7 @@ void TPersoneelOpvolgingForm::SetEvaluatorIS(int isID)
 
 void TPersoneelOpvolgingForm::ToonVlagCaptions()
 {
-    if (!FVlagNamen->Active())
-        FVlagNamen->Open();
-    for (FVlagNamen->First(); !FVlagNamen->Eof(); FVlagNamen->Next()) {
-        const int bit = Opvolgingregels::VlagBit(FVlagNamen->FieldByName(S("P_CODE"))->AsString());
-        if (bit >= 1 && bit <= FVlaggen.size())
-            FVlaggen.at(bit - 1)->setText(FVlagNamen->FieldByName(S("P_OMSCHRIJVING"))->AsString());
-    }
+    Opvolgingvlaggen::ToonCaptions(*FVlagNamen, FVlaggen);
 }
 
 void TPersoneelOpvolgingForm::VlagBenamingenClick()

@@ -2,6 +2,7 @@
 
 #include "Frmdocdetails.h"
 #include "Frmdocumentwizard.h"
+#include "Imrapporten.h"
 #include "Iscolor.h"
 #include "Psdocforms.h"
 #include "Psdocscreen.h"
@@ -51,15 +52,6 @@ const QList<std::pair<QString, QString>>& TypeFilters()
         {S("AL3bis"), S("AL3Bis")},
     };
     return filters;
-}
-
-QString ActiefParam(const QString& reportName)
-{
-    if (reportName == QLatin1String("Lijst van Niet-Actieve Personeelsleden per IM/SB"))
-        return S("PS_Actief=-");
-    if (reportName == QLatin1String("Lijst van Actieve Personeelsleden per IM/SB"))
-        return S("PS_Actief=+");
-    return QString();
 }
 
 QString ShippedReport(const QString& file)
@@ -291,21 +283,7 @@ TDocBrowseIMForm::TDocBrowseIMForm(QWidget* parent) : TBrowseBasisForm(parent, S
     SetStatusFields({S("IM_CODE"), S("IM_NAAMOFFICIEEL")});
     SetFieldsToParams({S("IM_ID")});
     CDSBrowse()->AddNamedFilter(S("Geen onbekende inrichtende macht"), S("IM_ID <> 0"), true, 0, true);
-    const struct
-    {
-        const char* Name;
-        const char* File;
-    } reports[] = {
-        {"Fiche", "FIM.arf"},
-        {"Lijst van IM/SB", "OIM.arf"},
-        {"Lijst van Inst. per IM/SB", "OIMInst.arf"},
-        {"Lijst van Cont. pers. per IM/SB", "OIMCp.arf"},
-        {"Lijst van Personeelsleden per IM/SB", "OIMPers.arf"},
-        {"Lijst van Actieve Personeelsleden per IM/SB", "OIMAPers.arf"},
-        {"Lijst van Niet-Actieve Personeelsleden per IM/SB", "OIMNAPers.arf"},
-    };
-    for (const auto& report : reports)
-        AddReportDef(S(report.Name), S(report.File), QLatin1String(report.Name) == QLatin1String("Fiche"));
+    Imrapporten::AddRapporten(*this);
 }
 
 bool TDocBrowseIMForm::DoBeforePrint(const QString& reportName)
@@ -316,7 +294,7 @@ bool TDocBrowseIMForm::DoBeforePrint(const QString& reportName)
 
 void TDocBrowseIMForm::DoOnGetPrintParams(QStringList& params)
 {
-    const QString actief = Frmdocoverzicht::ActiefParam(FLastReport);
+    const QString actief = Imrapporten::ActiefParam(FLastReport);
     if (!actief.isEmpty())
         params << actief;
     // The screen's own parameters first: the print event sees them.

@@ -109,9 +109,6 @@ namespace Frmdocoverzicht {
 
 // The selectable filters of the document lists: name and type code.
 const QList<std::pair<QString, QString>>& TypeFilters();
-// The report parameter of a governing-body list: "PS_Actief=+" for the
-// active, "PS_Actief=-" for the non-active staff members; empty otherwise.
-QString ActiefParam(const QString& reportName);
 // The module's shipped layout for a report file the report folder lacks.
 QString ShippedReport(const QString& file);
 

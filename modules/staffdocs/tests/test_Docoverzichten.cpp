@@ -6,6 +6,7 @@
 
 #include "Frmdocoverzicht.h"
 #include "Frmdocumentwizard.h"
+#include "Imrapporten.h"
 #include "Psdocforms.h"
 #include "rtl/Literal.h"
 
@@ -256,9 +257,10 @@ TEST_F(DocoverzichtenTest, TheGoverningBodiesLeaveTheUnknownOneOutAndPrintTheAct
     EXPECT_TRUE(im->CDSBrowse()->NamedFilterActive(S("Geen onbekende inrichtende macht")));
     EXPECT_FALSE(im->CDSBrowse()->Locate(S("IM_ID"), 0));
     EXPECT_GT(im->CDSBrowse()->RecordCount(), 0);
-    EXPECT_EQ(Frmdocoverzicht::ActiefParam(S("Lijst van Actieve Personeelsleden per IM/SB")), S("PS_Actief=+"));
-    EXPECT_EQ(Frmdocoverzicht::ActiefParam(S("Lijst van Niet-Actieve Personeelsleden per IM/SB")), S("PS_Actief=-"));
-    EXPECT_EQ(Frmdocoverzicht::ActiefParam(S("Lijst van IM/SB")), QString());
+    EXPECT_EQ(Imrapporten::ActiefParam(S("Lijst van Actieve Personeelsleden per IM/SB")), S("PS_Actief=+"));
+    EXPECT_EQ(Imrapporten::ActiefParam(S("Lijst van Niet-Actieve Personeelsleden per IM/SB")),
+              S("PS_Actief=-"));
+    EXPECT_EQ(Imrapporten::ActiefParam(S("Lijst van IM/SB")), QString());
     EXPECT_TRUE(Pdf(im, "Lijst van Actieve Personeelsleden per IM/SB").contains(S("Actief: +")));
     // The parameter as the report gets it (a bare "-" prints as nothing).
     QStringList params;
