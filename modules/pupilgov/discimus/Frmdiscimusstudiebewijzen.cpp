@@ -1,6 +1,7 @@
 #include "discimus/Frmdiscimusstudiebewijzen.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "discimus/Discimusinstelling.h"
 #include "discimus/Discimusschooljaren.h"
 #include "Dmqumoadmin.h"
@@ -121,16 +122,10 @@ TDiscimusStudiebewijzenForm::TDiscimusStudiebewijzenForm(QWidget* parent)
     layout->addWidget(versturen);
 
     auto* knoppen = new QHBoxLayout();
-    FBOphalen = new QPushButton(S("&Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
-    FBAlles = new QPushButton(S("Selectie &alles"), this);
-    FBAlles->setObjectName(S("BSelectieAlles"));
-    FBNiets = new QPushButton(S("Selectie &niets"), this);
-    FBNiets->setObjectName(S("BSelectieNiets"));
-    FBVersturen = new QPushButton(S("&Versturen"), this);
-    FBVersturen->setObjectName(S("BVersturen"));
-    for (QPushButton* b : {FBOphalen, FBAlles, FBNiets, FBVersturen})
-        knoppen->addWidget(b);
+    FBOphalen = Basescreens::AddButton(this, knoppen, S("&Ophalen"), S("BOphalen"));
+    FBAlles = Basescreens::AddButton(this, knoppen, S("Selectie &alles"), S("BSelectieAlles"));
+    FBNiets = Basescreens::AddButton(this, knoppen, S("Selectie &niets"), S("BSelectieNiets"));
+    FBVersturen = Basescreens::AddButton(this, knoppen, S("&Versturen"), S("BVersturen"));
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 

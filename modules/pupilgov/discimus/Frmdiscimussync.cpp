@@ -1,6 +1,7 @@
 #include "discimus/Frmdiscimussync.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "discimus/Discimusinstelling.h"
 #include "discimus/Discimusschooljaren.h"
 #include "Dlgdepartementcalls.h"
@@ -137,20 +138,12 @@ TDiscimusSyncBaseForm::TDiscimusSyncBaseForm(QWidget* parent, bool internaat)
     layout->addWidget(FPNSelectie);
 
     auto* knoppen = new QHBoxLayout();
-    FBOphalen = new QPushButton(S("&Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
-    FBOpnieuw = new QPushButton(S("Opnieuw ver&sturen"), this);
-    FBOpnieuw->setObjectName(S("BOpnieuwVersturen"));
-    FBAlles = new QPushButton(S("Selecteer alles"), this);
-    FBAlles->setObjectName(S("BSelecteerAlles"));
-    FBNiets = new QPushButton(S("Selecteer niets"), this);
-    FBNiets->setObjectName(S("BSelecteerNiets"));
-    FBLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
-    FBVerberg = new QPushButton(S("Verberg Selectie"), this);
-    FBVerberg->setObjectName(S("BVerbergSelectie"));
-    for (QPushButton* b : {FBOphalen, FBOpnieuw, FBAlles, FBNiets, FBLeegmaken, FBVerberg})
-        knoppen->addWidget(b);
+    FBOphalen = Basescreens::AddButton(this, knoppen, S("&Ophalen"), S("BOphalen"));
+    FBOpnieuw = Basescreens::AddButton(this, knoppen, S("Opnieuw ver&sturen"), S("BOpnieuwVersturen"));
+    FBAlles = Basescreens::AddButton(this, knoppen, S("Selecteer alles"), S("BSelecteerAlles"));
+    FBNiets = Basescreens::AddButton(this, knoppen, S("Selecteer niets"), S("BSelecteerNiets"));
+    FBLeegmaken = Basescreens::AddButton(this, knoppen, S("&Leegmaken"), S("BLeegmaken"));
+    FBVerberg = Basescreens::AddButton(this, knoppen, S("Verberg Selectie"), S("BVerbergSelectie"));
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 

@@ -1,6 +1,7 @@
 #include "discimus/Frmdiscimussyncverwijder.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -66,16 +67,10 @@ TDiscimusSyncVerwijderBaseForm::TDiscimusSyncVerwijderBaseForm(QWidget* parent)
     FPNKeuze->setObjectName(S("PNKeuze"));
     layout->addWidget(FPNKeuze);
     auto* knoppen = new QHBoxLayout();
-    FBOphalen = new QPushButton(S("&Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
-    FBAlles = new QPushButton(S("Selectie &alles"), this);
-    FBAlles->setObjectName(S("BSelectieAlles"));
-    FBNiets = new QPushButton(S("Selectie &niets"), this);
-    FBNiets->setObjectName(S("BSelectieNiets"));
-    FBOpnieuw = new QPushButton(S("Opnieuw ver&sturen"), this);
-    FBOpnieuw->setObjectName(S("BOpnieuwVersturen"));
-    for (QPushButton* b : {FBOphalen, FBAlles, FBNiets, FBOpnieuw})
-        knoppen->addWidget(b);
+    FBOphalen = Basescreens::AddButton(this, knoppen, S("&Ophalen"), S("BOphalen"));
+    FBAlles = Basescreens::AddButton(this, knoppen, S("Selectie &alles"), S("BSelectieAlles"));
+    FBNiets = Basescreens::AddButton(this, knoppen, S("Selectie &niets"), S("BSelectieNiets"));
+    FBOpnieuw = Basescreens::AddButton(this, knoppen, S("Opnieuw ver&sturen"), S("BOpnieuwVersturen"));
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
     FGrid = new TQumoDBgrid(this);
