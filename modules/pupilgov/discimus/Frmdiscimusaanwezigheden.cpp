@@ -1,5 +1,6 @@
 #include "discimus/Frmdiscimusaanwezigheden.h"
 
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "discimus/Discimusaanwezigheden.h"
@@ -96,9 +97,7 @@ TRaadpleegAanwezigheidsInfoForm::TRaadpleegAanwezigheidsInfoForm(QWidget* parent
     FGrid->SetDataSource(source);
     layout->addWidget(FGrid, 1);
     auto* knoppen = new QHBoxLayout();
-    FBVerwerken = new QPushButton(S("&Verwerken"), this);
-    FBVerwerken->setObjectName(S("BVerwerken"));
-    knoppen->addWidget(FBVerwerken);
+    FBVerwerken = Basescreens::AddButton(this, knoppen, S("&Verwerken"), S("BVerwerken"));
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
     FMLog = new QPlainTextEdit(this);
