@@ -7,7 +7,6 @@
 
 #include "Adminprefs.h"
 #include "Llwizardcomm.h"
-#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -124,7 +123,9 @@ QWidget* TInschrijvingsWizardForm::BuildInschrijvingsregisterPage()
     GridCapaciteiten->setObjectName(S("GridCapaciteiten"));
     GridCapaciteiten->SetDataSource(DSIRCapaciteiten);
     layout->addWidget(GridCapaciteiten, 1);
-    BToonCapaciteiten = Basescreens::AddButton(page, layout, S("Nakijken capaciteiten"), S("BToonCapaciteiten"));
+    BToonCapaciteiten = new QPushButton(S("Nakijken capaciteiten"), page);
+    BToonCapaciteiten->setObjectName(S("BToonCapaciteiten"));
+    layout->addWidget(BToonCapaciteiten);
     LWaarschuwingVrijePlaatsen = new QLabel(
         S("OPGELET: De vrije aantallen zijn berekend tijdens de laatste keer dat het register hermaakt werd. Nieuwe "
           "inschrijvingen die daarna zijn ingebracht zijn nog niet meegerekend."),

@@ -1,6 +1,5 @@
 #include "discimus/Frmdiscimusaanwezigheden.h"
 
-#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "discimus/Discimusaanwezigheden.h"
@@ -97,7 +96,9 @@ TRaadpleegAanwezigheidsInfoForm::TRaadpleegAanwezigheidsInfoForm(QWidget* parent
     FGrid->SetDataSource(source);
     layout->addWidget(FGrid, 1);
     auto* knoppen = new QHBoxLayout();
-    FBVerwerken = Basescreens::AddButton(this, knoppen, S("&Verwerken"), S("BVerwerken"));
+    FBVerwerken = new QPushButton(S("&Verwerken"), this);
+    FBVerwerken->setObjectName(S("BVerwerken"));
+    knoppen->addWidget(FBVerwerken);
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
     FMLog = new QPlainTextEdit(this);
