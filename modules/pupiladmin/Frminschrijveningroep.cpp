@@ -9,7 +9,6 @@
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
-#include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -307,18 +306,14 @@ void TInschrijvenInGroepForm::Verwerken()
     FWissel = true;
     FPages->setCurrentWidget(FTSDetails);
     FWissel = false;
-    Jobrijen::VoerUit(
+    Jobrijen::VoerUitEnMeld(
         *FDSTempInschrijving, *CDSTempInschrijving,
         [this] { ExecuteJob(JobInschrijven, FJobID, QVariant()); },
         [this] {
             FExecuted = true;
             UpdateActions();
-        });
-    const bool fout = Jobrijen::HeeftFouten(*CDSTempInschrijving);
-    // The remarks of the enrolment, in its own words.
-    if (fout)
-        Qumodlg::MessageDlg(S("Er zijn fouten opgetreden bij het leerlingen inschrijven in groep"), mtError,
-                            {mbOK}, 0);
+        },
+        S("Er zijn fouten opgetreden bij het leerlingen inschrijven in groep"));
 }
 
 void TInschrijvenInGroepForm::CleanHeldJob()

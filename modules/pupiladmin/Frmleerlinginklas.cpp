@@ -299,17 +299,14 @@ void TKlasplaatsingBasisForm::Verwerken()
     FWissel = true;
     FPages->setCurrentWidget(FTSExtra);
     FWissel = false;
-    Jobrijen::VoerUit(
+    Jobrijen::VoerUitEnMeld(
         *FDSTempInKlas, *CDSTempInKlas, [this] { ExecuteJob(JobLeerlingInKlas, FJobID, JobGegevens()); },
         [this] {
             FExecuted = true;
             UpdateActions();
-        });
-    const bool fout =
-        Jobrijen::HeeftFouten(*CDSTempInKlas, [this](const QString& opmerking) { return IsFout(opmerking); });
-    if (fout)
-        Qumodlg::MessageDlg(S("Er zijn fouten opgetreden bij het leerlingen in klas plaatsen"), mtError,
-                            {mbOK}, 0);
+        },
+        S("Er zijn fouten opgetreden bij het leerlingen in klas plaatsen"),
+        [this](const QString& opmerking) { return IsFout(opmerking); });
 }
 
 void TKlasplaatsingBasisForm::CleanHeldJob(bool tabs)

@@ -1025,9 +1025,7 @@ void TInschrijvingsWizardForm::QumoDBFormAfterOpenDatasets()
     }
     EInstelling->setEnabled(!HeeftIRInfo());
     if (FFixedLL) {
-        CDSLeerlingInsert->Close();
-        CDSLeerlingInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-        CDSLeerlingInsert->Open();
+        OpenOpLeerling(CDSLeerlingInsert);
         if (!CDSLeerlingInsert->IsEmpty()) {
             ERijksregisternummer->setText(CDSLeerlingInsert->FieldByName(S("LL_RIJKSREGISTERNR"))->AsString());
             EGeboortedatum->SetDate(CDSLeerlingInsert->FieldByName(S("LL_GEBOORTEDATUM"))->AsDate());
@@ -1795,9 +1793,7 @@ void TInschrijvingsWizardForm::FilterSearchResult()
 
 void TInschrijvingsWizardForm::GetBestaandeLeerling()
 {
-    CDSLeerlingInsert->Close();
-    CDSLeerlingInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-    CDSLeerlingInsert->Open();
+    OpenOpLeerling(CDSLeerlingInsert);
     GetAdresGezinFromSelectedLeerling();
     TDataSet& ll = *CDSLeerlingInsert;
     SetText(ENaam, ll, "LL_NAAM");

@@ -359,6 +359,9 @@ protected:
     // Re-reads the register options of the institution and school year.
     virtual void CheckIROpties();
 
+    // Opens the dataset anew on the pupil the wizard works on (LLID).
+    void OpenOpLeerling(TQumoClientDataSet* dataSet);
+
     // --- the saving run's steps
     void AanmakenLeerling();
     void UpdateLeerling();

@@ -209,9 +209,7 @@ QString TInschrijvingsWizardForm::AanmakenInschrijving()
     // The pupil's screens open on his enrolment in the chosen school.
     try {
         if (LLID > 0) {
-            CDSInschrijfInsert->Close();
-            CDSInschrijfInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-            CDSInschrijfInsert->Open();
+            OpenOpLeerling(CDSInschrijfInsert);
             CDSInschrijfInsert->Locate(S("IU_SCHOOL_FK"), inschr.school);
         }
     } catch (const Exception&) {
@@ -221,12 +219,17 @@ QString TInschrijvingsWizardForm::AanmakenInschrijving()
 
 // --- the pupil ------------------------------------------------------------------------
 
+void TInschrijvingsWizardForm::OpenOpLeerling(TQumoClientDataSet* dataSet)
+{
+    dataSet->Close();
+    dataSet->ParamByName(S("LL_ID"))->SetValue(LLID);
+    dataSet->Open();
+}
+
 void TInschrijvingsWizardForm::AanmakenLeerling()
 {
     Log(S("Aanmaken leerling fiche."));
-    CDSLeerlingInsert->Close();
-    CDSLeerlingInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-    CDSLeerlingInsert->Open();
+    OpenOpLeerling(CDSLeerlingInsert);
     TDataSet& ll = *CDSLeerlingInsert;
     try {
         ll.Insert();
@@ -292,9 +295,7 @@ void TInschrijvingsWizardForm::AanmakenLeerling()
 
 void TInschrijvingsWizardForm::UpdateLeerling()
 {
-    CDSLeerlingInsert->Close();
-    CDSLeerlingInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-    CDSLeerlingInsert->Open();
+    OpenOpLeerling(CDSLeerlingInsert);
     TDataSet& ll = *CDSLeerlingInsert;
     if (ll.IsEmpty())
         return;
@@ -349,9 +350,7 @@ void TInschrijvingsWizardForm::UpdateLeerling()
 void TInschrijvingsWizardForm::MaybeUpdateEmailGSM()
 {
     if (!CDSLeerlingInsert->Active() || CDSLeerlingInsert->IsEmpty()) {
-        CDSLeerlingInsert->Close();
-        CDSLeerlingInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-        CDSLeerlingInsert->Open();
+        OpenOpLeerling(CDSLeerlingInsert);
     }
     TDataSet& ll = *CDSLeerlingInsert;
     if (ll.IsEmpty())
@@ -377,9 +376,7 @@ void TInschrijvingsWizardForm::VerbeterGezin()
 {
     TDataSet& g = *CDSGezinInsert;
     try {
-        CDSGezinInsert->Close();
-        CDSGezinInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-        CDSGezinInsert->Open();
+        OpenOpLeerling(CDSGezinInsert);
         if (g.IsEmpty())
             return;
         g.Edit();
@@ -485,9 +482,7 @@ void TInschrijvingsWizardForm::DoAdressen()
         return !a->text().trimmed().isEmpty() || !b->text().trimmed().isEmpty();
     };
     try {
-        CDSAdresInsert->Close();
-        CDSAdresInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-        CDSAdresInsert->Open();
+        OpenOpLeerling(CDSAdresInsert);
         if (!EStraat->text().isEmpty() && gezet("gemeente"))
             AanmakenAdres(1);
         if (!FDelAdresList.isEmpty())
@@ -598,9 +593,7 @@ void TInschrijvingsWizardForm::AanmakenAdres(int kind)
     TDataSet& g = *CDSGezinInsert;
     try {
         if (!CDSGezinInsert->Active() || g.FieldByName(S("LL_ID"))->AsInteger() != LLID) {
-            CDSGezinInsert->Close();
-            CDSGezinInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-            CDSGezinInsert->Open();
+            OpenOpLeerling(CDSGezinInsert);
         }
         if (g.IsEmpty())
             return;
@@ -760,9 +753,7 @@ void TInschrijvingsWizardForm::AanmakenInschr(const TInschrijf& inschrijving, bo
                  QLocale().toString(inschrijving.tot, QLocale::ShortFormat)));
     TDataSet& iu = *CDSInschrijfInsert;
     try {
-        CDSInschrijfInsert->Close();
-        CDSInschrijfInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-        CDSInschrijfInsert->Open();
+        OpenOpLeerling(CDSInschrijfInsert);
         // The register number of an earlier enrolment in the same school.
         QVariant stamboeknummer;
         if (iu.Locate(S("IU_SCHOOL_FK"), inschrijving.school))
@@ -813,9 +804,7 @@ void TInschrijvingsWizardForm::UpdateInschrVan()
 {
     TDataSet& iu = *CDSInschrijfInsert;
     try {
-        CDSInschrijfInsert->Close();
-        CDSInschrijfInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-        CDSInschrijfInsert->Open();
+        OpenOpLeerling(CDSInschrijfInsert);
         if (iu.Locate(S("IU_ID"), Inschr1.ID)) {
             iu.Edit();
             iu.FieldByName(S("IU_DATUMINSCHRIJVING"))->SetAsDate(Inschr1.van);
@@ -834,9 +823,7 @@ void TInschrijvingsWizardForm::UpdateInschrTot()
 {
     TDataSet& iu = *CDSInschrijfInsert;
     try {
-        CDSInschrijfInsert->Close();
-        CDSInschrijfInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-        CDSInschrijfInsert->Open();
+        OpenOpLeerling(CDSInschrijfInsert);
         if (iu.Locate(S("IU_ID"), Inschr1.ID)) {
             iu.Edit();
             iu.FieldByName(S("IU_DATUMUITSCHRIJVING"))->SetAsDate(Inschr1.tot);
@@ -931,9 +918,7 @@ void TInschrijvingsWizardForm::MaybeSchoolGewoonOnderwijs()
     if (!ESchoolGewoonOnderwijs->isEnabled() || school <= 0 || LLID <= 0)
         return;
     TDataSet& iu = *CDSInschrijfInsert;
-    CDSInschrijfInsert->Close();
-    CDSInschrijfInsert->ParamByName(S("LL_ID"))->SetValue(LLID);
-    CDSInschrijfInsert->Open();
+    OpenOpLeerling(CDSInschrijfInsert);
     for (iu.First(); !iu.Eof(); iu.Next())
         if (iu.FieldByName(S("IU_CARRIERE"))->AsInteger() == 1
             && iu.FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate() <= inschr.tot

@@ -359,9 +359,7 @@ void TInschrijvingsWizardForm::SBScanClick()
 {
     if (!Vingerafdruklezer::KiesScanner(this, FScannerID, FScanners))
         return;
-    CDSFingerPrints->Close();
-    CDSFingerPrints->ParamByName(S("LL_ID"))->SetValue(LLID);
-    CDSFingerPrints->Open();
+    OpenOpLeerling(CDSFingerPrints);
     Vingerafdruklezer::LeesVingerafdrukken(FScannerID, *CDSFingerPrints, LLID);
 }
 

@@ -585,18 +585,14 @@ void TUitschrijvenInGroepForm::Verwerken()
     FPages->setTabVisible(FPages->indexOf(FTSDetails), true);
     FPages->setCurrentWidget(FTSDetails);
     FWissel = false;
-    Jobrijen::VoerUit(
+    Jobrijen::VoerUitEnMeld(
         *FDSTempUitschrijving, *CDSTempUitschrijving,
         [this] { ExecuteJob(JobUitschrijven, FJobID, QVariant()); },
         [this] {
             FExecuted = true;
             UpdateActions();
-        });
-    const bool fout = Jobrijen::HeeftFouten(*CDSTempUitschrijving);
-    // The remarks of the withdrawal, in its own words.
-    if (fout)
-        Qumodlg::MessageDlg(S("Er zijn fouten opgetreden bij het leerlingen uitschrijven in groep"), mtError,
-                            {mbOK}, 0);
+        },
+        S("Er zijn fouten opgetreden bij het leerlingen uitschrijven in groep"));
 }
 
 void TUitschrijvenInGroepForm::CleanHeldJob(bool details)

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Qumodlg.h"
 
 namespace Jobrijen {
 
@@ -35,6 +36,15 @@ bool HeeftFouten(TDataSet& rijen, const std::function<bool(const QString&)>& isF
     if (!fout)
         rijen.First();
     return fout;
+}
+
+void VoerUitEnMeld(TDataSource& bron, TQumoClientDataSet& rijen, const std::function<void()>& run,
+                   const std::function<void()>& klaar, const QString& melding,
+                   const std::function<bool(const QString&)>& isFout)
+{
+    VoerUit(bron, rijen, run, klaar);
+    if (HeeftFouten(rijen, isFout))
+        Qumodlg::MessageDlg(melding, mtError, {mbOK}, 0);
 }
 
 } // namespace Jobrijen

@@ -24,4 +24,10 @@ void VoerUit(TDataSource& bron, TQumoClientDataSet& rijen, const std::function<v
 // without errors, on the first.
 bool HeeftFouten(TDataSet& rijen, const std::function<bool(const QString&)>& isFout = {});
 
+// VoerUit, then, when a row counts as an error (HeeftFouten with `isFout`),
+// the error message `melding`.
+void VoerUitEnMeld(TDataSource& bron, TQumoClientDataSet& rijen, const std::function<void()>& run,
+                   const std::function<void()>& klaar, const QString& melding,
+                   const std::function<bool(const QString&)>& isFout = {});
+
 } // namespace Jobrijen

@@ -1,6 +1,7 @@
 #include "discimus/Frmdiscimusstudiebewijzen.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "discimus/Discimusinstelling.h"
 #include "discimus/Discimusschooljaren.h"
 #include "Dmqumoadmin.h"
@@ -117,12 +118,10 @@ TDiscimusStudiebewijzenForm::TDiscimusStudiebewijzenForm(QWidget* parent)
     layout->addWidget(versturen);
 
     auto* knoppen = new QHBoxLayout();
-    FBOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
-    FBAlles = Named<QPushButton>(S("BSelectieAlles"), S("Selectie &alles"), this);
-    FBNiets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie &niets"), this);
-    FBVersturen = Named<QPushButton>(S("BVersturen"), S("&Versturen"), this);
-    for (QPushButton* b : {FBOphalen, FBAlles, FBNiets, FBVersturen})
-        knoppen->addWidget(b);
+    FBOphalen = Basescreens::AddButton(this, knoppen, S("&Ophalen"), S("BOphalen"));
+    FBAlles = Basescreens::AddButton(this, knoppen, S("Selectie &alles"), S("BSelectieAlles"));
+    FBNiets = Basescreens::AddButton(this, knoppen, S("Selectie &niets"), S("BSelectieNiets"));
+    FBVersturen = Basescreens::AddButton(this, knoppen, S("&Versturen"), S("BVersturen"));
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 

@@ -1,6 +1,7 @@
 #include "discimus/Frmdiscimussync.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "discimus/Discimusinstelling.h"
 #include "discimus/Discimusschooljaren.h"
 #include "Dlgdepartementcalls.h"
@@ -134,14 +135,12 @@ TDiscimusSyncBaseForm::TDiscimusSyncBaseForm(QWidget* parent, bool internaat)
     layout->addWidget(FPNSelectie);
 
     auto* knoppen = new QHBoxLayout();
-    FBOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
-    FBOpnieuw = Named<QPushButton>(S("BOpnieuwVersturen"), S("Opnieuw ver&sturen"), this);
-    FBAlles = Named<QPushButton>(S("BSelecteerAlles"), S("Selecteer alles"), this);
-    FBNiets = Named<QPushButton>(S("BSelecteerNiets"), S("Selecteer niets"), this);
-    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
-    FBVerberg = Named<QPushButton>(S("BVerbergSelectie"), S("Verberg Selectie"), this);
-    for (QPushButton* b : {FBOphalen, FBOpnieuw, FBAlles, FBNiets, FBLeegmaken, FBVerberg})
-        knoppen->addWidget(b);
+    FBOphalen = Basescreens::AddButton(this, knoppen, S("&Ophalen"), S("BOphalen"));
+    FBOpnieuw = Basescreens::AddButton(this, knoppen, S("Opnieuw ver&sturen"), S("BOpnieuwVersturen"));
+    FBAlles = Basescreens::AddButton(this, knoppen, S("Selecteer alles"), S("BSelecteerAlles"));
+    FBNiets = Basescreens::AddButton(this, knoppen, S("Selecteer niets"), S("BSelecteerNiets"));
+    FBLeegmaken = Basescreens::AddButton(this, knoppen, S("&Leegmaken"), S("BLeegmaken"));
+    FBVerberg = Basescreens::AddButton(this, knoppen, S("Verberg Selectie"), S("BVerbergSelectie"));
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 

@@ -1,6 +1,7 @@
 #include "discimus/Frmdiscimussyncverwijder.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -65,12 +66,10 @@ TDiscimusSyncVerwijderBaseForm::TDiscimusSyncVerwijderBaseForm(QWidget* parent)
     FPNKeuze = Named<QWidget>(S("PNKeuze"), this);
     layout->addWidget(FPNKeuze);
     auto* knoppen = new QHBoxLayout();
-    FBOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
-    FBAlles = Named<QPushButton>(S("BSelectieAlles"), S("Selectie &alles"), this);
-    FBNiets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie &niets"), this);
-    FBOpnieuw = Named<QPushButton>(S("BOpnieuwVersturen"), S("Opnieuw ver&sturen"), this);
-    for (QPushButton* b : {FBOphalen, FBAlles, FBNiets, FBOpnieuw})
-        knoppen->addWidget(b);
+    FBOphalen = Basescreens::AddButton(this, knoppen, S("&Ophalen"), S("BOphalen"));
+    FBAlles = Basescreens::AddButton(this, knoppen, S("Selectie &alles"), S("BSelectieAlles"));
+    FBNiets = Basescreens::AddButton(this, knoppen, S("Selectie &niets"), S("BSelectieNiets"));
+    FBOpnieuw = Basescreens::AddButton(this, knoppen, S("Opnieuw ver&sturen"), S("BOpnieuwVersturen"));
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
     FGrid = Named<TQumoDBgrid>(S("GRRijen"), this);

@@ -146,6 +146,25 @@ void TRaadpleegToelatingsVoorwaardenBasis::PostPending()
         CDSLeerlingen->Post();
 }
 
+void TRaadpleegToelatingsVoorwaardenBasis::PlaatsOnderdelen()
+{
+    auto* knoppen = new QHBoxLayout();
+    knoppen->addWidget(FBActie);
+    knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FASelectNone, S("BSelectNone")));
+    knoppen->addStretch(1);
+    auto* memoKop = new QHBoxLayout();
+    memoKop->addWidget(FLMemo);
+    memoKop->addWidget(FLNaam, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FBoven);
+    layout->addLayout(knoppen);
+    layout->addWidget(FGRLeerlingen, 3);
+    layout->addLayout(memoKop);
+    layout->addWidget(FMemo, 1);
+}
+
 void TRaadpleegToelatingsVoorwaardenBasis::Ophalen()
 {
     TCursorGuard wacht;
@@ -233,21 +252,7 @@ TRaadpleegToelatingsVoorwaardenForm::TRaadpleegToelatingsVoorwaardenForm(QWidget
     form->addRow(S("&Instelling"), FLEInstelling);
     form->addRow(S("&Schooljaar"), FLESchooljaar);
     form->addRow(S("Selectie leerlingen..."), FCBSelectie);
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addWidget(FBActie);
-    knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FASelectNone, S("BSelectNone")));
-    knoppen->addStretch(1);
-    auto* memoKop = new QHBoxLayout();
-    memoKop->addWidget(FLMemo);
-    memoKop->addWidget(FLNaam, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FBoven);
-    layout->addLayout(knoppen);
-    layout->addWidget(FGRLeerlingen, 3);
-    layout->addLayout(memoKop);
-    layout->addWidget(FMemo, 1);
+    PlaatsOnderdelen();
     UpdateActions();
 }
 
@@ -360,21 +365,7 @@ TRaadpleegToelatingsVoorwaardenSOForm::TRaadpleegToelatingsVoorwaardenSOForm(QWi
     groep->addWidget(FLEAdmGroep);
     groep->addWidget(FLAdmGroepNaam, 1);
     form->addRow(groep);
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addWidget(FBActie);
-    knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FASelectAll, S("BSelectAll")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FASelectNone, S("BSelectNone")));
-    knoppen->addStretch(1);
-    auto* memoKop = new QHBoxLayout();
-    memoKop->addWidget(FLMemo);
-    memoKop->addWidget(FLNaam, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FBoven);
-    layout->addLayout(knoppen);
-    layout->addWidget(FGRLeerlingen, 3);
-    layout->addLayout(memoKop);
-    layout->addWidget(FMemo, 1);
+    PlaatsOnderdelen();
     RunUserAction([this] { CDSAdmGroepen->Open(); });
     UpdateActions();
 }

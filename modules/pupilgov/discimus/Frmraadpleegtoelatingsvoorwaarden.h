@@ -56,6 +56,9 @@ protected:
     void Selecteer(bool selected);
     void UpdateActions();
     void PostPending();
+    // Lays the screen out: the choices (FBoven) above the buttons, the
+    // pupils, the memo's title with the pupil's name and the memo.
+    void PlaatsOnderdelen();
 
     int FJobType = 0;
     int FJobID = -1;
