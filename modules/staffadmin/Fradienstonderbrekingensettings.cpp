@@ -23,10 +23,11 @@ TDienstOnderbrekingenSettingsFrame::TDienstOnderbrekingenSettingsFrame(QWidget* 
              {"RBHuidig", "Alle DienstOnderbrekingen op werkdatum"},
              {"RBCustom", "DienstOnderbrekingen gedurende deze periode:"}}});
     layout->addWidget(FPeriode->Box());
-    FOfferRL2 = new QCheckBox(S("Aanbieden RL&2 na wijzigingen officiële dienstonderbreking"), this);
-    FOfferRL2->setObjectName(S("CBOfferRL2"));
-    FOfferAllInst = new QCheckBox(S("Aanbieden aanmaken RL2 voor alle instellingen waarin personeelslid actief is"), this);
-    FOfferAllInst->setObjectName(S("CBOfferAllInst"));
+    FOfferRL2 = Named<QCheckBox>(S("CBOfferRL2"),
+                                 S("Aanbieden RL&2 na wijzigingen officiële dienstonderbreking"), this);
+    FOfferAllInst = Named<QCheckBox>(
+        S("CBOfferAllInst"),
+        S("Aanbieden aanmaken RL2 voor alle instellingen waarin personeelslid actief is"), this);
     layout->addWidget(FOfferRL2);
     layout->addWidget(FOfferAllInst);
     layout->addStretch(1);

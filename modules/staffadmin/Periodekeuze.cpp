@@ -1,6 +1,7 @@
 #include "Periodekeuze.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QFormLayout>
@@ -10,20 +11,16 @@
 
 TPeriodeKeuze::TPeriodeKeuze(QWidget* parent, const std::array<TKnop, 5>& knoppen)
 {
-    FBox = new QGroupBox(S("Periode"), parent);
-    FBox->setObjectName(S("GBPeriode"));
+    FBox = Named<QGroupBox>(S("GBPeriode"), S("Periode"), parent);
     auto* rows = new QVBoxLayout(FBox);
     for (int i = 0; i < int(FRB.size()); ++i) {
-        FRB[i] = new QRadioButton(S(knoppen[i].Caption), FBox);
-        FRB[i]->setObjectName(S(knoppen[i].Name));
+        FRB[i] = Named<QRadioButton>(S(knoppen[i].Name), S(knoppen[i].Caption), FBox);
         rows->addWidget(FRB[i]);
         QObject::connect(FRB[i], &QRadioButton::toggled, FBox, [this] { EnableDates(); });
     }
     auto* dates = new QFormLayout;
-    FCustomBegin = new TQumoDBDateEdit(FBox);
-    FCustomBegin->setObjectName(S("DECustomBegin"));
-    FCustomEind = new TQumoDBDateEdit(FBox);
-    FCustomEind->setObjectName(S("DECustomEind"));
+    FCustomBegin = Named<TQumoDBDateEdit>(S("DECustomBegin"), FBox);
+    FCustomEind = Named<TQumoDBDateEdit>(S("DECustomEind"), FBox);
     dates->addRow(S("&Van"), FCustomBegin);
     dates->addRow(S("&Tot"), FCustomEind);
     rows->addLayout(dates);
