@@ -1,5 +1,6 @@
 #include "Dlgleerkrachtwebconfig.h"
 
+#include "Schermdelen.h"
 #include "Schoolorgutils.h"
 #include "Basescreenstypes.h"
 #include "Framailsettings.h"
@@ -191,9 +192,8 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     algemeenLayout->addRow(QString(), FCKAutoExport);
     FCKStaffPrint = Check(algemeen, "CKStaffPrint", "Alle personeelsleden mogen alle klassen printen");
     algemeenLayout->addRow(QString(), FCKStaffPrint);
-    auto* clear = new QPushButton(S("Alle printplatform settings leegmaken"), algemeen);
-    clear->setObjectName(S("BPrintLeegmaken"));
-    connect(clear, &QPushButton::clicked, this, Guarded([this] { ClearPrintSettings(); }));
+    auto* clear = Schermdelen::Knop(algemeen, S("Alle printplatform settings leegmaken"), "BPrintLeegmaken",
+                                    [this] { ClearPrintSettings(); });
     algemeenLayout->addRow(QString(), clear);
 
     auto* export_ = new QGroupBox(S("Export basedata"), print);
@@ -261,12 +261,8 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     reservaties->setObjectName(S("TSReservaties"));
     auto* campusGrid = Schoolorgutils::MakeGrid(reservaties, "GRCampussen", FDSCampussen.get());
     auto* gekozenGrid = Schoolorgutils::MakeGrid(reservaties, "GRGeselecteerd", FDSGeselecteerd.get());
-    auto* add = new QPushButton(S(">"), reservaties);
-    add->setObjectName(S("BCampusToevoegen"));
-    connect(add, &QPushButton::clicked, this, Guarded([this] { AddCampus(); }));
-    auto* remove = new QPushButton(S("<"), reservaties);
-    remove->setObjectName(S("BCampusVerwijderen"));
-    connect(remove, &QPushButton::clicked, this, Guarded([this] { RemoveCampus(); }));
+    auto* add = Schermdelen::Knop(reservaties, S(">"), "BCampusToevoegen", [this] { AddCampus(); });
+    auto* remove = Schermdelen::Knop(reservaties, S("<"), "BCampusVerwijderen", [this] { RemoveCampus(); });
     auto* pijlen = new QVBoxLayout();
     pijlen->addStretch();
     pijlen->addWidget(add);
@@ -357,9 +353,7 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     adresRij->addWidget(adresVerwijderen);
     herLayout->addRow(S("Ontvangers"), adresRij);
     herLayout->addRow(QString(), ontvangers);
-    auto* testMail = new QPushButton(S("Test mail"), herinnering);
-    testMail->setObjectName(S("BTestMail"));
-    connect(testMail, &QPushButton::clicked, this, Guarded([this] { TestMail(); }));
+    auto* testMail = Schermdelen::Knop(herinnering, S("Test mail"), "BTestMail", [this] { TestMail(); });
     connect(FCBTenant, &QComboBox::currentIndexChanged, testMail,
             [this, testMail] { testMail->setEnabled(FCBTenant->currentIndex() >= 0); });
     testMail->setEnabled(false);

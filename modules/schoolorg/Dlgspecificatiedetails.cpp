@@ -1,5 +1,6 @@
 #include "Dlgspecificatiedetails.h"
 
+#include "Schermdelen.h"
 #include "Clausuleringtekst.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -116,9 +117,7 @@ TSpecificatieDetailsDialog::TSpecificatieDetailsDialog(QWidget* parent) : TQumoD
     remediering->setObjectName(S("CBRemediering"));
     remediering->setText(S("Verplichte remediëring"));
     remediering->Bind(dsSpecificatie, S("SP_FLAGS"), 2);
-    BOK = new QPushButton(S("OK"), this);
-    BOK->setObjectName(S("BOK"));
-    connect(BOK, &QPushButton::clicked, this, Guarded([this] { BOKClick(); }));
+    BOK = Schermdelen::Knop(this, S("OK"), "BOK", [this] { BOKClick(); });
     auto* main = new QVBoxLayout(this);
     main->addWidget(LTitel);
     main->addLayout(layout);

@@ -1,5 +1,6 @@
 #include "Frmapiexport.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgselectexportprofiel.h"
 #include "Schoolorgutils.h"
@@ -152,9 +153,7 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     auto* keuze = new QWidget(this);
     auto* keuzeLayout = new QFormLayout(keuze);
     auto* instellingRij = new QHBoxLayout();
-    FLEinstelling = new TQumoLookupEdit(keuze);
-    FLEinstelling->setObjectName(S("LEinstelling"));
-    FLEinstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
+    FLEinstelling = Schermdelen::Keuze(keuze, "LEinstelling", FCDSSelectInstelling, "IS_ID", "IS_CODE");
     FLEinstelling->OnChange = [this] { Guarded([this] { InstellingChanged(); })(); };
     instellingRij->addWidget(FLEinstelling, 1);
     auto* laad = new QToolButton(keuze);
@@ -166,9 +165,7 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     instellingRij->addWidget(laad);
     instellingRij->addWidget(bewaar);
     keuzeLayout->addRow(S("&Instelling"), instellingRij);
-    FLEQuery = new TQumoLookupEdit(keuze);
-    FLEQuery->setObjectName(S("LEQuery"));
-    FLEQuery->SetLookupDataSet(FCDSAPIQueries, S("Q_ID"), S("Q_CODE"));
+    FLEQuery = Schermdelen::Keuze(keuze, "LEQuery", FCDSAPIQueries, "Q_ID", "Q_CODE");
     FLEQuery->OnChange = [this] { Guarded([this] { QueryChanged(); })(); };
     keuzeLayout->addRow(S("&Query"), FLEQuery);
 

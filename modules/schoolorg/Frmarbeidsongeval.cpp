@@ -1,5 +1,6 @@
 #include "Frmarbeidsongeval.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -285,9 +286,7 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TO
         DateEdit(form, page, "EDOngevalDatum", DSFiche, "RO_ONGEVALDATUM", "Datum");
         Edit(form, page, "EDOngevalTijd", DSFiche, "RO_ONGEVALTIJD", "Tijdstip");
         Edit(form, page, "EDOngevalPlaats", DSFiche, "RO_ONGEVALPLAATSOMSCHRIJVING", "Plaats");
-        auto* kamer = new TQumoLookupEdit(page);
-        kamer->setObjectName(S("LEKamer"));
-        kamer->SetLookupDataSet(CDSKamer, S("GK_ID"), S("GK_CODE"));
+        auto* kamer = Schermdelen::Keuze(page, "LEKamer", CDSKamer, "GK_ID", "GK_CODE");
         kamer->SetSearchTitle(S("Selecteer een kamer"));
         kamer->Bind(DSFiche, S("RO_ONGEVALKAMER_FK"));
         form->addRow(S("Afdeling/lokaal"), kamer);

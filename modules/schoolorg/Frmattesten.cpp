@@ -1,5 +1,6 @@
 #include "Frmattesten.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgnieuwattest.h"
 #include "Dmqumoadmin.h"
@@ -201,9 +202,7 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDCode", DSAttesten, "AT_CODE", "&Code");
     Schoolorgutils::AddEdit(layout, fiche, "EDNaamOfficieel", DSAttesten, "AT_NAAMOFFICIEEL", "&Naam officieel");
-    auto* hoofd = new TQumoLookupEdit(fiche);
-    hoofd->setObjectName(S("LEHoofdstructuur"));
-    hoofd->SetLookupDataSet(CDSHoofd, S("P_ID"), S("P_CODE"));
+    auto* hoofd = Schermdelen::Keuze(fiche, "LEHoofdstructuur", CDSHoofd, "P_ID", "P_CODE");
     hoofd->Bind(DSAttesten, S("AT_HOOFDSTRUCTUUR_FKP"));
     layout->addRow(S("Hoofdstr&uctuur"), hoofd);
     Schoolorgutils::AddEdit(layout, fiche, "EDNaamAfdruk", DSAttesten, "AT_NAAMAFDRUK", "Naam a&fdruk");
@@ -271,18 +270,14 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     datum("DEGeldigVan", "Geldig van", "AT_GELDIGVAN");
     datum("DEGeldigTot", "Tot", "AT_GELDIGTOT");
 
-    auto* discimus = new TQumoLookupEdit(fiche);
-    discimus->setObjectName(S("LECodeDiscimus"));
-    discimus->SetLookupDataSet(CDSOSB, S("OSB_ID"), S("OSB_CODE"));
+    auto* discimus = Schermdelen::Keuze(fiche, "LECodeDiscimus", CDSOSB, "OSB_ID", "OSB_CODE");
     discimus->Bind(DSAttesten, S("AT_OFFSTUDIEBEWIJS_FK"));
     layout->addRow(S("Code Discimus"), discimus);
 
     auto* samenwerking = new QWidget(fiche);
     auto* samenwerkingLayout = new QHBoxLayout(samenwerking);
     samenwerkingLayout->setContentsMargins(0, 0, 0, 0);
-    LESamenwerking = new TQumoLookupEdit(samenwerking);
-    LESamenwerking->setObjectName(S("LESamenwerking"));
-    LESamenwerking->SetLookupDataSet(CDSSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    LESamenwerking = Schermdelen::Keuze(samenwerking, "LESamenwerking", CDSSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
     LESamenwerking->Bind(DSAttesten, S("AT_HBOSAMENWERKINGSCHOOL_FK"));
     LSamenwerkingNaam = new QLabel(samenwerking);
     LSamenwerkingNaam->setObjectName(S("LSamenwerkingNaam"));
@@ -290,15 +285,11 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     samenwerkingLayout->addWidget(LSamenwerkingNaam, 1);
     layout->addRow(S("Samenwerkingsverband"), samenwerking);
 
-    auto* doctype = new TQumoLookupEdit(fiche);
-    doctype->setObjectName(S("LEDocType"));
-    doctype->SetLookupDataSet(CDSDSDT, S("P_ID"), S("P_CODE"));
+    auto* doctype = Schermdelen::Keuze(fiche, "LEDocType", CDSDSDT, "P_ID", "P_CODE");
     doctype->Bind(DSAttesten, S("AT_DSDT_FKP"));
     layout->addRow(S("Doc. type digitaal tekenen"), doctype);
 
-    BKopieren = new QPushButton(S("&Kopiëren"), fiche);
-    BKopieren->setObjectName(S("BKopieren"));
-    connect(BKopieren, &QPushButton::clicked, this, Guarded([this] { KopierenClick(); }));
+    BKopieren = Schermdelen::Knop(fiche, S("&Kopiëren"), "BKopieren", [this] { KopierenClick(); });
     layout->addRow(QString(), BKopieren);
     PCAttest->addTab(fiche, S("Fiche"));
 

@@ -1,5 +1,6 @@
 #include "Frmbedrijven.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Schoolorgutils.h"
@@ -451,9 +452,7 @@ TProjectenForm::TProjectenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* fiche = new QWidget(this);
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDOmschrijving", DSProjecten, "PJ_OMSCHRIJVING", "&Omschrijving");
-    LEBedrijf = new TQumoLookupEdit(fiche);
-    LEBedrijf->setObjectName(S("LEBedrijf"));
-    LEBedrijf->SetLookupDataSet(CDSBedrijven, S("BD_ID"), S("BD_NAAM"));
+    LEBedrijf = Schermdelen::Keuze(fiche, "LEBedrijf", CDSBedrijven, "BD_ID", "BD_NAAM");
     LEBedrijf->Bind(DSProjecten, S("PJ_BEDRIJF_FK"));
     LEBedrijf->SetRecordForm(S("TFicheBedrijfForm"));
     LEBedrijf->Editor()->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "Frmbusritfiche.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Modaleknoppen.h"
 #include "Schoolorgutils.h"
@@ -82,14 +83,10 @@ TBusritFicheSelectPSForm::TBusritFicheSelectPSForm(QWidget* parent) : TQumoDBFor
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    LEInstelling = new TQumoLookupEdit(this);
-    LEInstelling->setObjectName(S("LEInstelling"));
-    LEInstelling->SetLookupDataSet(CDSInstelling, S("IS_ID"), S("IS_CODE"));
+    LEInstelling = Schermdelen::Keuze(this, "LEInstelling", CDSInstelling, "IS_ID", "IS_CODE");
     LEInstelling->OnChange = Guarded([this] { InstellingChanged(); });
     form->addRow(S("&Instelling"), LEInstelling);
-    LEBegeleider = new TQumoLookupEdit(this);
-    LEBegeleider->setObjectName(S("LEBegeleider"));
-    LEBegeleider->SetLookupDataSet(CDSPersoneel, S("PS_ID"), S("PS_CODE"));
+    LEBegeleider = Schermdelen::Keuze(this, "LEBegeleider", CDSPersoneel, "PS_ID", "PS_CODE");
     LEBegeleider->SetSearchTitle(S("Selecteer begeleider busrit"));
     LEBegeleider->SetRecordForm(S("TPersoneelFicheForm"));
     LEBegeleider->OnChange = [this] {
@@ -223,14 +220,10 @@ TBusritFicheForm::TBusritFicheForm(QWidget* parent) : TQumoDBForm(parent)
     traject->setObjectName(S("MTraject"));
     traject->Bind(DSBusrit, S("BR_TRAJECT"));
     layout->addRow(S("&Traject"), traject);
-    auto* bedrijf = new TQumoLookupEdit(fiche);
-    bedrijf->setObjectName(S("LEBedrijf"));
-    bedrijf->SetLookupDataSet(CDSVervoersbedrijven, S("EA_ID"), S("EA_NAAM"));
+    auto* bedrijf = Schermdelen::Keuze(fiche, "LEBedrijf", CDSVervoersbedrijven, "EA_ID", "EA_NAAM");
     bedrijf->Bind(DSBusrit, S("BR_BEDRIJF_FK"));
     layout->addRow(S("Be&drijf"), bedrijf);
-    auto* chauffeur = new TQumoLookupEdit(fiche);
-    chauffeur->setObjectName(S("LEChauffeur"));
-    chauffeur->SetLookupDataSet(CDSChauffeurs, S("EA_ID"), S("EA_NAAM"));
+    auto* chauffeur = Schermdelen::Keuze(fiche, "LEChauffeur", CDSChauffeurs, "EA_ID", "EA_NAAM");
     chauffeur->Bind(DSBusrit, S("BR_CHAUFFEUR_FK"));
     layout->addRow(S("Ch&auffeur"), chauffeur);
     auto* begeleider = new QHBoxLayout;

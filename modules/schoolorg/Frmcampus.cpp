@@ -1,5 +1,6 @@
 #include "Frmcampus.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -299,9 +300,7 @@ TVestigingsplaatsPerCampus::TVestigingsplaatsPerCampus(QWidget* parent) : TQumoD
     auto* grid = Schoolorgutils::MakeGrid(this, "GVestigingen", source);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* vestiging = new TQumoLookupEdit(fiche);
-    vestiging->setObjectName(S("LEVestiging"));
-    vestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_NAAM"));
+    auto* vestiging = Schermdelen::Keuze(fiche, "LEVestiging", CDSVestigingen, "VP_ID", "VP_NAAM");
     vestiging->Bind(source, S("VC_VESTIGINGSPLAATS_FK"));
     form->addRow(S("&Vestigingsplaats"), vestiging);
     Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBVestigingen")), grid, fiche});

@@ -1,5 +1,6 @@
 #include "Frmcontact.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgsearchpersoneel.h"
 #include "Organisatieutils.h"
@@ -93,21 +94,17 @@ void TContactForm::BuildLayout()
     Schoolorgutils::AddEdit(form, FFiche, "EDGSM", DSContact, qPrintable(F("_GSM")), "GSM");
     Schoolorgutils::AddEdit(form, FFiche, "EDFax", DSContact, qPrintable(F("_FAX")), "Fax");
     auto* email = Schoolorgutils::AddEdit(form, FFiche, "EDEmail", DSContact, qPrintable(F("_EMAIL")), "E-mail");
-    BMail = new QPushButton(S("Bericht zenden"), FFiche);
-    BMail->setObjectName(S("BMail"));
-    connect(BMail, &QPushButton::clicked, this, Guarded([email] { Organisatieutils::OpenMail(email->text()); }));
+    BMail = Schermdelen::Knop(FFiche, S("Bericht zenden"), "BMail",
+                              [email] { Organisatieutils::OpenMail(email->text()); });
     form->addRow(QString(), BMail);
     auto* www = Schoolorgutils::AddEdit(form, FFiche, "EDWebpagina", DSContact, qPrintable(F("_WEBPAGINA")), "www");
-    BWWW = new QPushButton(S("Openen in webbrowser"), FFiche);
-    BWWW->setObjectName(S("BWWW"));
-    connect(BWWW, &QPushButton::clicked, this, Guarded([www] { Organisatieutils::OpenWeb(www->text()); }));
+    BWWW = Schermdelen::Knop(FFiche, S("Openen in webbrowser"), "BWWW",
+                             [www] { Organisatieutils::OpenWeb(www->text()); });
     form->addRow(QString(), BWWW);
     connect(email, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     connect(www, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     Schoolorgutils::AddEdit(form, FFiche, "EDCommentaar", DSContact, qPrintable(F("_COMMENTAAR")), "Commentaar");
-    BPersoneel = new QPushButton(S("Personeelslid kiezen..."), FFiche);
-    BPersoneel->setObjectName(S("BPersoneel"));
-    connect(BPersoneel, &QPushButton::clicked, this, Guarded([this] { BPersoneelClick(); }));
+    BPersoneel = Schermdelen::Knop(FFiche, S("Personeelslid kiezen..."), "BPersoneel", [this] { BPersoneelClick(); });
     form->addRow(QString(), BPersoneel);
     Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBContact")), grid, FFiche});
     UpdateButtons();
@@ -279,9 +276,7 @@ TISContactForm::TISContactForm(QWidget* parent)
 
 QWidget* TISContactForm::MakeTypeEditor(QWidget* parent)
 {
-    auto* type = new TQumoLookupEdit(parent);
-    type->setObjectName(S("LEType"));
-    type->SetLookupDataSet(CDSTypes, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* type = Schermdelen::Keuze(parent, "LEType", CDSTypes, "P_ID", "P_OMSCHRIJVING");
     type->Bind(DSContact, S("IC_TYPE_FKP"));
     type->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
     return type;

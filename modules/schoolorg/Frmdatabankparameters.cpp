@@ -1,5 +1,6 @@
 #include "Frmdatabankparameters.h"
 
+#include "Schermdelen.h"
 #include "Dmqumoadmin.h"
 #include "Modaleknoppen.h"
 #include "Pickerbasis.h"
@@ -228,9 +229,8 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
     persona->addWidget(FLPersonaOmschrijving, 1);
     optiesLayout->addLayout(persona);
     auto* log = new QHBoxLayout();
-    auto* start = new QPushButton(S("Persona log starten voor "), opties);
-    start->setObjectName(S("BPersonaLog"));
-    connect(start, &QPushButton::clicked, this, Guarded([this] { BPersonaLogClick(); }));
+    auto* start = Schermdelen::Knop(opties, S("Persona log starten voor "), "BPersonaLog",
+                                    [this] { BPersonaLogClick(); });
     FSEMinuten = new QSpinBox(opties);
     FSEMinuten->setObjectName(S("SEPersonaLogMinuten"));
     FSEMinuten->setRange(0, 60);

@@ -1,5 +1,6 @@
 #include "Frminlichtingenzending.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Frazerozuzending.h"
 #include "Frmerrorlist.h"
@@ -72,9 +73,7 @@ TInlichtingenZendingForm::TInlichtingenZendingForm(QWidget* parent) : TZerozuZen
     auto* keuze = new QGroupBox(S("Inlichtingen"), TSZending());
     keuze->setObjectName(S("GBInlichtingen"));
     auto* keuzeLayout = new QFormLayout(keuze);
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Schermdelen::Keuze(keuze, "LESchooljaar", FCDSSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     keuzeLayout->addRow(S("Schooljaar"), FLESchooljaar);
     FRBAangewend = new QRadioButton(S("Aangewende middelen en overdrachten"), keuze);

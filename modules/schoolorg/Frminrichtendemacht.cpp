@@ -1,5 +1,6 @@
 #include "Frminrichtendemacht.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Fraimage.h"
 #include "Organisatieutils.h"
@@ -622,12 +623,8 @@ void TCertificaatDialog::Build()
         PCCertificaten->addTab(page, S(tab.Caption));
         FMemos.append({field, memo});
     }
-    auto* bewaren = new QPushButton(S("Bewaren"), this);
-    bewaren->setObjectName(S("BBewaren"));
-    connect(bewaren, &QPushButton::clicked, this, Guarded([this] { Bewaren(); }));
-    auto* sluiten = new QPushButton(S("Sluiten"), this);
-    sluiten->setObjectName(S("BSluiten"));
-    connect(sluiten, &QPushButton::clicked, this, Guarded([this] { Sluiten(); }));
+    auto* bewaren = Schermdelen::Knop(this, S("Bewaren"), "BBewaren", [this] { Bewaren(); });
+    auto* sluiten = Schermdelen::Knop(this, S("Sluiten"), "BSluiten", [this] { Sluiten(); });
     auto* bar = new QWidget(this);
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->addStretch();

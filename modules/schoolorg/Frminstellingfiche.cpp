@@ -1,5 +1,6 @@
 #include "Frminstellingfiche.h"
 
+#include "Schermdelen.h"
 #include "Dmqumoadmin.h"
 #include "types/Qumoadmindbparams.h"
 #include "Fraimage.h"
@@ -198,9 +199,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     // --- controls above the tabs
     auto* top = new QWidget(this);
     auto* topLayout = new QFormLayout(top);
-    LESchool = new TQumoLookupEdit(top);
-    LESchool->setObjectName(S("LESchool"));
-    LESchool->SetLookupDataSet(CDSSelectSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    LESchool = Schermdelen::Keuze(top, "LESchool", CDSSelectSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
     LESchool->Bind(DSISFiche, S("SC_ID"));
     LESchool->SetRecordForm(S("TScholenForm"));
     topLayout->addRow(S("Instellingsnr"), LESchool);
@@ -233,17 +232,13 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     // Algemeen
     auto* algemeen = new QWidget(Pages);
     auto* algemeenLayout = new QFormLayout(algemeen);
-    auto* im = new TQumoLookupEdit(algemeen);
-    im->setObjectName(S("LEInrichtendeMacht"));
-    im->SetLookupDataSet(CDSSelectIM, S("IM_ID"), S("IM_CODE"));
+    auto* im = Schermdelen::Keuze(algemeen, "LEInrichtendeMacht", CDSSelectIM, "IM_ID", "IM_CODE");
     im->Bind(DSISFiche, S("SC_INRICHTENDEMACHT_FK"));
     im->SetRecordForm(S("TIMFicheForm"));
     algemeenLayout->addRow(S("Inrichtende macht"), im);
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDCode", DSISFiche, "IS_CODE", "&Code");
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDNaamGebruiker", DSISFiche, "IS_NAAMGEBRUIKER", "Naam &gebruiker");
-    auto* bank = new TQumoLookupEdit(algemeen);
-    bank->setObjectName(S("LEBankrekening"));
-    bank->SetLookupDataSet(CDSBankrekening, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* bank = Schermdelen::Keuze(algemeen, "LEBankrekening", CDSBankrekening, "P_ID", "P_OMSCHRIJVING");
     bank->Bind(DSISFiche, S("IS_BANKREKENINGWT_FKP"));
     bank->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
     algemeenLayout->addRow(S("Rekening werkingstoelage"), bank);
@@ -261,9 +256,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
                     BKleurColorChange(Iscolor::QColorToColor(chosen));
             }));
     algemeenLayout->addRow(S("Kleur"), BKleur);
-    auto* sg = new TQumoLookupEdit(algemeen);
-    sg->setObjectName(S("LEScholengemeenschap"));
-    sg->SetLookupDataSet(CDSSelectSG, S("SG_ID"), S("SG_NUMMER"));
+    auto* sg = Schermdelen::Keuze(algemeen, "LEScholengemeenschap", CDSSelectSG, "SG_ID", "SG_NUMMER");
     sg->Bind(DSISFiche, S("SC_SCHOLENGEMEENSCHAP_FK"));
     sg->SetRecordForm(S("TSGFicheForm"));
     algemeenLayout->addRow(S("Scholengemeenschap"), sg);
@@ -281,12 +274,10 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     auto* email = Schoolorgutils::AddEdit(adresLayout, adres, "EDEmail", DSISFiche, "SC_EMAIL", "&E-mail");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDFax", DSISFiche, "SC_FAX", "&Fax");
     auto* www = Schoolorgutils::AddEdit(adresLayout, adres, "EDWWW", DSISFiche, "SC_WWW", "&www");
-    BMail = new QPushButton(S("Bericht zenden"), adres);
-    BMail->setObjectName(S("BMail"));
-    connect(BMail, &QPushButton::clicked, this, Guarded([email] { Organisatieutils::OpenMail(email->text()); }));
-    BWWW = new QPushButton(S("Openen in webbrowser"), adres);
-    BWWW->setObjectName(S("BWWW"));
-    connect(BWWW, &QPushButton::clicked, this, Guarded([www] { Organisatieutils::OpenWeb(www->text()); }));
+    BMail = Schermdelen::Knop(adres, S("Bericht zenden"), "BMail",
+                              [email] { Organisatieutils::OpenMail(email->text()); });
+    BWWW = Schermdelen::Knop(adres, S("Openen in webbrowser"), "BWWW",
+                             [www] { Organisatieutils::OpenWeb(www->text()); });
     adresLayout->addRow(BMail, BWWW);
     connect(email, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     connect(www, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
@@ -348,9 +339,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     discTot->Bind(DSISFiche, S("IS_STUDIEBEWIJZENDISCTOT"));
     DEDiscTot = discTot;
     discimusLayout->addRow(S("tot"), discTot);
-    BCertificaten = new QPushButton(S("Certificaten"), discimus);
-    BCertificaten->setObjectName(S("BCertificaten"));
-    connect(BCertificaten, &QPushButton::clicked, this, Guarded([this] { ACertificatenExecute(); }));
+    BCertificaten = Schermdelen::Knop(discimus, S("Certificaten"), "BCertificaten", [this] { ACertificatenExecute(); });
     discimusLayout->addRow(QString(), BCertificaten);
     ministerie->addTab(discimus, S("Discimus/Davinci"));
 
@@ -360,9 +349,8 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(magdaLayout, TSMAGDA, "EDMAGDATest", dsMagda, "MAA_IDENTIFICATIETEST", "Identificatie T&&I");
     Schoolorgutils::AddEdit(magdaLayout, TSMAGDA, "EDMAGDAProd", dsMagda, "MAA_IDENTIFICATIEPROD", "Identificatie productie");
     Schoolorgutils::AddEdit(magdaLayout, TSMAGDA, "EDMAGDAHoedanigheid", dsMagda, "MAA_HOEDANIGHEID", "Hoedanigheid");
-    auto* magdaCert = new QPushButton(S("Certificaten"), TSMAGDA);
-    magdaCert->setObjectName(S("BMAGDACertificaten"));
-    connect(magdaCert, &QPushButton::clicked, this, Guarded([this] { AMAGDACertificatenExecute(); }));
+    auto* magdaCert = Schermdelen::Knop(TSMAGDA, S("Certificaten"), "BMAGDACertificaten",
+                                        [this] { AMAGDACertificatenExecute(); });
     magdaLayout->addRow(QString(), magdaCert);
     ministerie->addTab(TSMAGDA, S("MAGDA"));
     connect(ministerie, &QTabWidget::currentChanged, this, Guarded([this, ministerie] {
@@ -449,9 +437,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
 
     TSVirtueel = new QWidget(extra);
     auto* virtueelLayout = new QFormLayout(TSVirtueel);
-    auto* campus = new TQumoLookupEdit(TSVirtueel);
-    campus->setObjectName(S("LECampus"));
-    campus->SetLookupDataSet(CDSSelectCampus, S("CA_ID"), S("CA_CODE"));
+    auto* campus = Schermdelen::Keuze(TSVirtueel, "LECampus", CDSSelectCampus, "CA_ID", "CA_CODE");
     campus->Bind(DSISFiche, S("IS_CAMPUS_FK"));
     virtueelLayout->addRow(S("Campus"), campus);
     LCampus = new QLabel(S("Vestigingsplaatsen in de campus"), TSVirtueel);
@@ -459,9 +445,8 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     GCampus = Schoolorgutils::MakeGrid(TSVirtueel, "GVPInCampus", CreateDataSource(CDSVPInCampus));
     virtueelLayout->addRow(LCampus);
     virtueelLayout->addRow(GCampus);
-    auto* discSchool = new TQumoLookupEdit(TSVirtueel);
-    discSchool->setObjectName(S("LEDiscimusSchool"));
-    discSchool->SetLookupDataSet(CDSSelectSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    auto* discSchool =
+        Schermdelen::Keuze(TSVirtueel, "LEDiscimusSchool", CDSSelectSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
     discSchool->Bind(DSISFiche, S("IS_DISCIMUSSCHOOL_FK"));
     discSchool->SetRecordForm(S("TScholenForm"));
     LEDiscimusSchool = discSchool;

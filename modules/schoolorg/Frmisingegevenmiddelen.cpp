@@ -1,5 +1,6 @@
 #include "Frmisingegevenmiddelen.h"
 
+#include "Schermdelen.h"
 #include "Frmismiddelen.h"
 #include "Schoolorgutils.h"
 #include "db/Db.h"
@@ -62,9 +63,7 @@ TISIngegevenMiddelenForm::TISIngegevenMiddelenForm(QWidget* parent) : TQumoDBFor
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QHBoxLayout(kop);
-    FLESchooljaar = new TQumoLookupEdit(kop);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVINGKORT"));
+    FLESchooljaar = Schermdelen::Keuze(kop, "LESchooljaar", FCDSSchooljaren, "SJ_ID", "SJ_OMSCHRIJVINGKORT");
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     FRBAangewend = new QRadioButton(S("Aangewende middelen en overdrachten"), kop);
     FRBAangewend->setObjectName(S("RBAangewend"));

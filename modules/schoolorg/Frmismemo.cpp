@@ -1,5 +1,6 @@
 #include "Frmismemo.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -90,9 +91,7 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
     memo->setObjectName(S("MMemo"));
     memo->Bind(DSInstellingMemo, S("IE_MEMO"));
     ficheLayout->addRow(S("&Memo"), memo);
-    auto* schooljaar = new TQumoLookupEdit(fiche);
-    schooljaar->setObjectName(S("LESchooljaar"));
-    schooljaar->SetLookupDataSet(CDSSchooljaar, S("SJ_ID"), S("SJ_CODE"));
+    auto* schooljaar = Schermdelen::Keuze(fiche, "LESchooljaar", CDSSchooljaar, "SJ_ID", "SJ_CODE");
     schooljaar->Bind(DSInstellingMemo, S("IE_SCHOOLJAAR_FK"));
     // The list opens on the work year.
     schooljaar->OnDropDown = [](qint64& id) {

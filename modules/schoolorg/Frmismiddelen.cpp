@@ -1,5 +1,6 @@
 #include "Frmismiddelen.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Frmisingegevenmiddelen.h"
 #include "Schoolorgutils.h"
@@ -189,9 +190,8 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
     FRBPraktischeVakken->setObjectName(S("RBPraktischeVakken"));
     connect(FRBPraktischeVakken, &QRadioButton::toggled, this,
             [this] { RunUserAction([this] { KindChanged(); }); });
-    auto* vorige = new QPushButton(S("Ingegeven middelen vorige schooljaren"), kop);
-    vorige->setObjectName(S("BVorigeJaren"));
-    connect(vorige, &QPushButton::clicked, this, Guarded([this] { BVorigeJarenClick(); }));
+    auto* vorige = Schermdelen::Knop(kop, S("Ingegeven middelen vorige schooljaren"), "BVorigeJaren",
+                                     [this] { BVorigeJarenClick(); });
     kopLayout->addWidget(FRBAangewend);
     kopLayout->addWidget(FRBPraktischeVakken);
     kopLayout->addStretch();
@@ -203,9 +203,7 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* ficheLayout = new QHBoxLayout(fiche);
     auto* links = new QFormLayout();
     auto* codeRij = new QHBoxLayout();
-    FLECode = new TQumoLookupEdit(fiche);
-    FLECode->setObjectName(S("LECode"));
-    FLECode->SetLookupDataSet(FCDSCodes, S("MT_ID"), S("MT_CODE"));
+    FLECode = Schermdelen::Keuze(fiche, "LECode", FCDSCodes, "MT_ID", "MT_CODE");
     FLECode->Bind(FDSMiddelen, S("MI_CODE_FK"));
     FLEenheid = new QLabel(fiche);
     FLEenheid->setObjectName(S("LEenheid"));
@@ -224,14 +222,10 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
     FGBOverdracht = new QGroupBox(S("Overdracht naar"), fiche);
     FGBOverdracht->setObjectName(S("GBOverdracht"));
     auto* overdracht = new QFormLayout(FGBOverdracht);
-    FLENaarSchool = new TQumoLookupEdit(FGBOverdracht);
-    FLENaarSchool->setObjectName(S("LENaarSchool"));
-    FLENaarSchool->SetLookupDataSet(FCDSScholen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    FLENaarSchool = Schermdelen::Keuze(FGBOverdracht, "LENaarSchool", FCDSScholen, "SC_ID", "SC_INSTELLINGSNUMMER");
     FLENaarSchool->Bind(FDSMiddelen, S("MI_OVERDRACHTNAAR_FK"));
     // The receiving school by its number, or by one of its institutions.
-    FLENaarInstelling = new TQumoLookupEdit(FGBOverdracht);
-    FLENaarInstelling->setObjectName(S("LENaarInstelling"));
-    FLENaarInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLENaarInstelling = Schermdelen::Keuze(FGBOverdracht, "LENaarInstelling", FCDSInstellingen, "IS_ID", "IS_CODE");
     FLENaarInstelling->OnChange = [this] { RunUserAction([this] { NaarInstellingChanged(); }); };
     auto* naarRij = new QHBoxLayout();
     naarRij->addWidget(FLENaarSchool);
@@ -244,14 +238,10 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
     FCBNaarToepassing->SetExcludedCodes({S(cToepassingPV)});
     FCBNaarToepassing->Bind(FDSMiddelen, S("MI_OVERDRACHTTOEPASSING_FKP"));
     overdracht->addRow(S("Toepassing"), FCBNaarToepassing);
-    FLENaarCode = new TQumoLookupEdit(FGBOverdracht);
-    FLENaarCode->setObjectName(S("LENaarCode"));
-    FLENaarCode->SetLookupDataSet(FCDSOverdrachtCodes, S("MT_ID"), S("MT_CODE"));
+    FLENaarCode = Schermdelen::Keuze(FGBOverdracht, "LENaarCode", FCDSOverdrachtCodes, "MT_ID", "MT_CODE");
     FLENaarCode->Bind(FDSMiddelen, S("MI_OVERDRACHTCODE_FK"));
     overdracht->addRow(S("Code"), FLENaarCode);
-    FLENaarSchooljaar = new TQumoLookupEdit(FGBOverdracht);
-    FLENaarSchooljaar->setObjectName(S("LENaarSchooljaar"));
-    FLENaarSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLENaarSchooljaar = Schermdelen::Keuze(FGBOverdracht, "LENaarSchooljaar", FCDSSchooljaren, "SJ_ID", "SJ_CODE");
     FLENaarSchooljaar->Bind(FDSMiddelen, S("MI_OVERDRACHTSCHOOLJAAR_FK"));
     overdracht->addRow(S("Schooljaar"), FLENaarSchooljaar);
     ficheLayout->addWidget(FGBOverdracht, 1);

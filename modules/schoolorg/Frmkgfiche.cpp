@@ -1,5 +1,6 @@
 #include "Frmkgfiche.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -111,16 +112,12 @@ TKGFicheForm::TKGFicheForm(QWidget* parent, const QString& providerName)
     pages->setObjectName(S("PCKlasgroep"));
     auto* details = new QWidget(pages);
     auto* form = new QFormLayout(details);
-    LEKlas = new TQumoLookupEdit(details);
-    LEKlas->setObjectName(S("LEKlas"));
-    LEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
+    LEKlas = Schermdelen::Keuze(details, "LEKlas", CDSKlassen, "KL_ID", "KL_CODE");
     LEKlas->Bind(DSKGFiche, S("KG_KLAS_FK"));
     form->addRow(S("&Klas"), LEKlas);
     Schoolorgutils::AddEdit(form, details, "EDCode", DSKGFiche, "KG_CODE", "&Code");
     Schoolorgutils::AddEdit(form, details, "EDOmschrijving", DSKGFiche, "KG_OMSCHRIJVING", "&Omschrijving");
-    auto* pakket = new TQumoLookupEdit(details);
-    pakket->setObjectName(S("LEVakkenpakket"));
-    pakket->SetLookupDataSet(CDSVakkenpakket, S("VK_ID"), S("VK_CODE"));
+    auto* pakket = Schermdelen::Keuze(details, "LEVakkenpakket", CDSVakkenpakket, "VK_ID", "VK_CODE");
     pakket->Bind(DSKGFiche, S("KG_VAKKENPAKKET_FK"));
     form->addRow(S("&Vakkenpakket"), pakket);
     pages->addTab(details, S("Details"));

@@ -1,5 +1,6 @@
 #include "Frmklcontact.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -82,14 +83,10 @@ TKLContactForm::TKLContactForm(QWidget* parent) : TQumoDBForm(parent)
     auto* grid = Schoolorgutils::MakeGrid(this, "GContact", DSKLContact);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* type = new TQumoLookupEdit(fiche);
-    type->setObjectName(S("LEType"));
-    type->SetLookupDataSet(CDSTypes, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* type = Schermdelen::Keuze(fiche, "LEType", CDSTypes, "P_ID", "P_OMSCHRIJVING");
     type->Bind(DSKLContact, S("KC_TYPE_FKP"));
     form->addRow(S("&Type"), type);
-    auto* personeel = new TQumoLookupEdit(fiche);
-    personeel->setObjectName(S("LEPersoneel"));
-    personeel->SetLookupDataSet(CDSSelectPSperISviaDV, S("PS_ID"), S("PS_NAAM"));
+    auto* personeel = Schermdelen::Keuze(fiche, "LEPersoneel", CDSSelectPSperISviaDV, "PS_ID", "PS_NAAM");
     personeel->Bind(DSKLContact, S("KC_PERSONEEL_FK"));
     form->addRow(S("Per&soneelslid"), personeel);
     auto* persoon = Schoolorgutils::AddEdit(form, fiche, "EDPersoon", DSKLContact, "KC_PERSOON", "&Persoon");

@@ -1,5 +1,6 @@
 #include "Frmlokaal.h"
 
+#include "Schermdelen.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -99,9 +100,7 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
     PCLokaal->setObjectName(S("PCLokaal"));
     auto* fiche = new QWidget(PCLokaal);
     auto* ficheLayout = new QFormLayout(fiche);
-    auto* vestiging = new TQumoLookupEdit(fiche);
-    vestiging->setObjectName(S("LEVestiging"));
-    vestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_CODE"));
+    auto* vestiging = Schermdelen::Keuze(fiche, "LEVestiging", CDSVestigingen, "VP_ID", "VP_CODE");
     vestiging->Bind(DSLokaal, S("LK_VESTIGINGSPLAATS_FK"));
     ficheLayout->addRow(S("&Vestigingsplaats"), vestiging);
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDCode", DSLokaal, "LK_CODE", "&Code");
@@ -110,9 +109,7 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
     plaatsen->setMaxLength(3);
     plaatsen->setValidator(new QIntValidator(0, 999, plaatsen));
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDTelefoon", DSLokaal, "LK_TELEFOON", "&Telefoon");
-    auto* kamer = new TQumoLookupEdit(fiche);
-    kamer->setObjectName(S("LEKamer"));
-    kamer->SetLookupDataSet(CDSKamers, S("GK_ID"), S("GK_CODE"));
+    auto* kamer = Schermdelen::Keuze(fiche, "LEKamer", CDSKamers, "GK_ID", "GK_CODE");
     kamer->Bind(DSLokaal, S("LK_KAMER_FK"));
     ficheLayout->addRow(S("&Ruimte in gebouw"), kamer);
     auto* reserveerbaar = new TQumoDBCheckFlags(fiche);

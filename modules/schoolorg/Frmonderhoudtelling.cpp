@@ -1,5 +1,6 @@
 #include "Frmonderhoudtelling.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Idlist.h"
@@ -55,9 +56,7 @@ TOnderhoudTellingenForm::TOnderhoudTellingenForm(QWidget* parent) : TQumoDBForm(
     FSelectie = new QWidget(this);
     FSelectie->setObjectName(S("PSelectie"));
     auto* selectie = new QFormLayout(FSelectie);
-    FLEInstelling = new TQumoLookupEdit(FSelectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(FSelectie, "LEInstelling", FCDSInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { UpdateButtons(); };
     selectie->addRow(S("&Instelling"), FLEInstelling);
     FDEDatum = new QDateEdit(FSelectie);
@@ -86,12 +85,8 @@ TOnderhoudTellingenForm::TOnderhoudTellingenForm(QWidget* parent) : TQumoDBForm(
 
     auto* knoppen = new QWidget(this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);
-    FBOphalen = new QPushButton(S("Ophalen"), knoppen);
-    FBOphalen->setObjectName(S("BOphalen"));
-    connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { BOphalenClick(); }));
-    FBLeegmaken = new QPushButton(S("Leegmaken"), knoppen);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
-    connect(FBLeegmaken, &QPushButton::clicked, this, Guarded([this] { BLeegmakenClick(); }));
+    FBOphalen = Schermdelen::Knop(knoppen, S("Ophalen"), "BOphalen", [this] { BOphalenClick(); });
+    FBLeegmaken = Schermdelen::Knop(knoppen, S("Leegmaken"), "BLeegmaken", [this] { BLeegmakenClick(); });
     knoppenLayout->addStretch();
     knoppenLayout->addWidget(FBOphalen);
     knoppenLayout->addWidget(FBLeegmaken);

@@ -1,5 +1,6 @@
 #include "Frmscholengemeenschap.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Fraimage.h"
 #include "Organisatieutils.h"
@@ -134,14 +135,12 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(adresLayout, adres, "EDTelefoon", DSSG, "SG_TELEFOON", "&Telefoon");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDFax", DSSG, "SG_FAX", "&Fax");
     auto* email = Schoolorgutils::AddEdit(adresLayout, adres, "EDEmail", DSSG, "SG_EMAIL", "&E-mail");
-    BMail = new QPushButton(S("Bericht zenden"), adres);
-    BMail->setObjectName(S("BMail"));
-    connect(BMail, &QPushButton::clicked, this, Guarded([email] { Organisatieutils::OpenMail(email->text()); }));
+    BMail = Schermdelen::Knop(adres, S("Bericht zenden"), "BMail",
+                              [email] { Organisatieutils::OpenMail(email->text()); });
     adresLayout->addRow(QString(), BMail);
     auto* www = Schoolorgutils::AddEdit(adresLayout, adres, "EDWebpagina", DSSG, "SG_WEBPAGINA", "&Webpagina");
-    BWWW = new QPushButton(S("Openen in webbrowser"), adres);
-    BWWW->setObjectName(S("BWWW"));
-    connect(BWWW, &QPushButton::clicked, this, Guarded([www] { Organisatieutils::OpenWeb(www->text()); }));
+    BWWW = Schermdelen::Knop(adres, S("Openen in webbrowser"), "BWWW",
+                             [www] { Organisatieutils::OpenWeb(www->text()); });
     adresLayout->addRow(QString(), BWWW);
     connect(email, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     connect(www, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });

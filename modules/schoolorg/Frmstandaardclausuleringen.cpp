@@ -1,5 +1,6 @@
 #include "Frmstandaardclausuleringen.h"
 
+#include "Schermdelen.h"
 #include "Clausuleringtekst.h"
 #include "Dlgclausuleringdetails.h"
 #include "Dlgspecificatiedetails.h"
@@ -166,9 +167,7 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDCode", DSClausuleringen, "TC_CODE", "&Code");
     Schoolorgutils::AddEdit(layout, fiche, "EDOmschrijving", DSClausuleringen, "TC_KORTEOMSCHRIJVING", "&Omschrijving");
-    auto* leerjaar = new TQumoLookupEdit(fiche);
-    leerjaar->setObjectName(S("LELeerjaar"));
-    leerjaar->SetLookupDataSet(CDSKGLJ, S("P_ID"), S("P_CODE"));
+    auto* leerjaar = Schermdelen::Keuze(fiche, "LELeerjaar", CDSKGLJ, "P_ID", "P_CODE");
     leerjaar->Bind(DSClausuleringen, S("TC_LEERJAAR_FKP"));
     layout->addRow(S("Clausulering voor &leerjaar"), leerjaar);
     auto* tekst = new TQumoDBMemo(fiche);

@@ -1,5 +1,6 @@
 #include "Frmstructuurschemas.h"
 
+#include "Schermdelen.h"
 #include "types/Admtypescodes.h"
 #include "Imagehandling.h"
 #include "Schoolorgutils.h"
@@ -87,9 +88,7 @@ TStructuurSchemasForm::TStructuurSchemasForm(QWidget* parent, int soort) : TQumo
     auto* velden = new QFormLayout;
     Schoolorgutils::AddEdit(velden, PNFiche, "EDCode", DSSchemas, "SS_CODE", "&Code");
     Schoolorgutils::AddEdit(velden, PNFiche, "EDOmschrijving", DSSchemas, "SS_OMSCHRIJVING", "&Omschrijving");
-    auto* inlezen = new QPushButton(S("&Image inlezen"), PNFiche);
-    inlezen->setObjectName(S("BImageInlezen"));
-    connect(inlezen, &QPushButton::clicked, this, Guarded([this] { BImageInlezenClick(); }));
+    auto* inlezen = Schermdelen::Knop(PNFiche, S("&Image inlezen"), "BImageInlezen", [this] { BImageInlezenClick(); });
     velden->addRow(QString(), inlezen);
     fiche->addLayout(velden);
     auto* scroller = new QScrollArea(PNFiche);

@@ -1,5 +1,6 @@
 #include "Frmvakkenpakket.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
@@ -632,9 +633,7 @@ TVakkenPakketVakkenForm::TVakkenPakketVakkenForm(QWidget* parent) : TQumoDBForm(
     SetMainDataSource(ds);
     SetMasterKey(CDSVakken, S("VK_ID"));
     auto* tools = CreateRecordToolBar(S("TBVakken"));
-    auto* uit = new QPushButton(S("&Uit vakkengroepen"), this);
-    uit->setObjectName(S("BUitVakkengroepen"));
-    connect(uit, &QPushButton::clicked, this, Guarded([this] { UitVakkengroepen(); }));
+    auto* uit = Schermdelen::Knop(this, S("&Uit vakkengroepen"), "BUitVakkengroepen", [this] { UitVakkengroepen(); });
     auto* grid = Schoolorgutils::MakeGrid(this, "GRVakken", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
@@ -837,15 +836,9 @@ TSelectVakkenGroepForm::TSelectVakkenGroepForm(QWidget* parent) : TQumoDBForm(pa
     auto* prompt = new QLabel(S("Selecteer de vakkengroepen waaruit U de vakken wil kopiëren"), this);
     auto* grid = Schoolorgutils::MakeGrid(this, "GRGroepen", ds);
     grid->SetCheckField(S("VG_SELECTED"));
-    BAlles = new QPushButton(S("A&lles"), this);
-    BAlles->setObjectName(S("BAlles"));
-    connect(BAlles, &QPushButton::clicked, this, Guarded([this] { Alles(true); }));
-    BNiets = new QPushButton(S("&Niets"), this);
-    BNiets->setObjectName(S("BNiets"));
-    connect(BNiets, &QPushButton::clicked, this, Guarded([this] { Alles(false); }));
-    auto* ok = new QPushButton(S("OK"), this);
-    ok->setObjectName(S("BOK"));
-    connect(ok, &QPushButton::clicked, this, Guarded([this] { OK(); }));
+    BAlles = Schermdelen::Knop(this, S("A&lles"), "BAlles", [this] { Alles(true); });
+    BNiets = Schermdelen::Knop(this, S("&Niets"), "BNiets", [this] { Alles(false); });
+    auto* ok = Schermdelen::Knop(this, S("OK"), "BOK", [this] { OK(); });
     auto* annuleren = new QPushButton(S("&Annuleren"), this);
     annuleren->setObjectName(S("BAnnuleren"));
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });

@@ -1,5 +1,6 @@
 #include "Frmvpfiche.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Fraimage.h"
 #include "Schoolorgutils.h"
@@ -185,9 +186,7 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     tot->setObjectName(S("DETot"));
     tot->Bind(DSVPFiche, S("VP_TOT"));
     ficheLayout->addRow(S("T&ot"), tot);
-    auto* davinci = new TQumoLookupEdit(fiche);
-    davinci->setObjectName(S("LEDavinci"));
-    davinci->SetLookupDataSet(CDSDavinci, S("VVP_ID"), S("VVP_CODE"));
+    auto* davinci = Schermdelen::Keuze(fiche, "LEDavinci", CDSDavinci, "VVP_ID", "VVP_CODE");
     davinci->Bind(DSVPFiche, S("VP_VWOVESTIGINGSPLAATS_FK"));
     Paint(davinci->Editor(), Adminprefs::DavinciKleur());
     ficheLayout->addRow(S("Davincinummer"), davinci);
@@ -196,9 +195,8 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     lop->setText(S("Behoort tot een LOP-gebied"));
     lop->Bind(DSVPFiche, S("VP_VLAGGEN"), 1);
     ficheLayout->addRow(QString(), lop);
-    BInstellingsgegevens = new QPushButton(S("&Instellingsgegevens..."), fiche);
-    BInstellingsgegevens->setObjectName(S("BInstellingsgegevens"));
-    connect(BInstellingsgegevens, &QPushButton::clicked, this, Guarded([this] { BInstellingsgegevensClick(); }));
+    BInstellingsgegevens = Schermdelen::Knop(fiche, S("&Instellingsgegevens..."), "BInstellingsgegevens",
+                                             [this] { BInstellingsgegevensClick(); });
     ficheLayout->addRow(QString(), BInstellingsgegevens);
     PCVP->addTab(fiche, S("Fiche"));
 

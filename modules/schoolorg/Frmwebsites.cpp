@@ -1,5 +1,6 @@
 #include "Frmwebsites.h"
 
+#include "Schermdelen.h"
 #include "Dlgleerkrachtwebconfig.h"
 #include "Frmwebsiteconfig.h"
 #include "Schoolorgutils.h"
@@ -39,9 +40,7 @@ TWebsitesForm::TWebsitesForm(QWidget* parent) : TQumoDBForm(parent)
     auto* knoppen = new QWidget(this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);
     knoppenLayout->addStretch();
-    auto* configureren = new QPushButton(S("&Configureren"), knoppen);
-    configureren->setObjectName(S("BConfigureren"));
-    connect(configureren, &QPushButton::clicked, this, Guarded([this] { Configureren(); }));
+    auto* configureren = Schermdelen::Knop(knoppen, S("&Configureren"), "BConfigureren", [this] { Configureren(); });
     knoppenLayout->addWidget(configureren);
     Schoolorgutils::StackLayout(this, {grid, knoppen});
 }

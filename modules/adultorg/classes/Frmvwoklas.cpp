@@ -1,6 +1,6 @@
 #include "Frmvwoklas.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
@@ -309,7 +309,7 @@ void TVWOKlasForm::BuildControls()
     tools->addAction(FDavinci);
     tools->addAction(FDavinciCursisten);
 
-    FGrid = Datagrid::Nieuw(this, "GKlassen", FDSKlassen);
+    FGrid = Schermdelen::Grid(this, "GKlassen", FDSKlassen);
     FGrid->SetColumnOrder({S("VWK_CODE"), S("VWK_OMSCHRIJVING"), S("VWK_VAN"), S("VWK_TOT"), S("VP_CODE"),
                            S("LK_CODE"), S("VWK_MAXLEERLINGEN")});
     layout->addWidget(FGrid, 1);
@@ -461,17 +461,14 @@ QWidget* TVWOKlasForm::BuildOpleidingen()
     page->setObjectName(S("TSOpleidingen"));
     auto* layout = new QVBoxLayout(page);
     auto* buttons = new QHBoxLayout();
-    auto* nieuw = new QPushButton(S("&Nieuwe opleiding"), page);
-    nieuw->setObjectName(S("BNieuweOpleiding"));
-    connect(nieuw, &QPushButton::clicked, this, Guarded([this] { NieuweOpleiding(); }));
-    auto* weg = new QPushButton(S("&Verwijder opleiding"), page);
-    weg->setObjectName(S("BVerwijderOpleiding"));
-    connect(weg, &QPushButton::clicked, this, Guarded([this] { VerwijderOpleiding(); }));
+    auto* nieuw = Schermdelen::Knop(page, S("&Nieuwe opleiding"), "BNieuweOpleiding", [this] { NieuweOpleiding(); });
+    auto* weg = Schermdelen::Knop(page, S("&Verwijder opleiding"), "BVerwijderOpleiding",
+                                  [this] { VerwijderOpleiding(); });
     buttons->addWidget(nieuw);
     buttons->addWidget(weg);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    auto* grid = Datagrid::Nieuw(page, "GOpleidingen", FDSOpleidingen);
+    auto* grid = Schermdelen::Grid(page, "GOpleidingen", FDSOpleidingen);
     layout->addWidget(grid, 1);
     return page;
 }

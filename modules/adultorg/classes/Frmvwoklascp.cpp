@@ -1,6 +1,6 @@
 #include "Frmvwoklascp.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "comn/Qumoutils.h"
@@ -107,17 +107,13 @@ TVWOKlasCPForm::TVWOKlasCPForm(QWidget* parent) : TVWOAanbodForm(parent)
     SetMainDataSource(klasCP);
     AddReportDef(S("Overzicht contactpersonen klas"), S("VWOoklcp.arf"), true);
 
-    auto* grid = Datagrid::Nieuw(this, "GRKlasCP", klasCP);
+    auto* grid = Schermdelen::Grid(this, "GRKlasCP", klasCP);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* type = new TQumoLookupEdit(fiche);
-    type->setObjectName(S("LEType"));
-    type->SetLookupDataSet(FTypes, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* type = Schermdelen::Keuze(fiche, "LEType", FTypes, "P_ID", "P_OMSCHRIJVING");
     type->Bind(klasCP, S("VKC_TYPE_FKP"));
-    auto* personeel = new TQumoLookupEdit(fiche);
-    personeel->setObjectName(S("LEPersoneel"));
-    personeel->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_NAAM"));
+    auto* personeel = Schermdelen::Keuze(fiche, "LEPersoneel", FPersoneel, "PS_ID", "PS_NAAM");
     personeel->Bind(klasCP, S("VKC_PERSONEEL_FK"));
     auto* persoon = new TQumoDBEdit(fiche);
     persoon->setObjectName(S("EDPersoon"));
@@ -209,7 +205,7 @@ TVWOKlasMemoForm::TVWOKlasMemoForm(QWidget* parent) : TVWOAanbodForm(parent)
     SetMainDataSource(memo);
     SetMasterKey(FMemo, S("VWK_ID"));
 
-    auto* grid = Datagrid::Nieuw(this, "GRKlasMemo", memo);
+    auto* grid = Schermdelen::Grid(this, "GRKlasMemo", memo);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);

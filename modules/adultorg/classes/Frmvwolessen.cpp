@@ -1,6 +1,6 @@
 #include "Frmvwolessen.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
@@ -309,7 +309,7 @@ QWidget* TVWOLessenForm::BuildFiche()
     auto* page = new QWidget(this);
     page->setObjectName(S("TSFiche"));
     auto* layout = new QVBoxLayout(page);
-    FGrid = Datagrid::Nieuw(page, "GLessen", FDSLessen);
+    FGrid = Schermdelen::Grid(page, "GLessen", FDSLessen);
     FGrid->SetColumnOrder({S("VWL_DATUM"), S("VWL_Weekdag"), S("VWL_VANUUR"), S("VWL_TOTUUR"), S("VWL_LESUREN"),
                            S("VWL_TRIMESTER"), S("PS_NAAM"), S("VWL_LOKAAL")});
     layout->addWidget(FGrid, 1);

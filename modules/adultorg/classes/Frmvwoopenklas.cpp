@@ -1,6 +1,6 @@
 #include "Frmvwoopenklas.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Frmdaterange.h"
 #include "Vwoklasperiode.h"
@@ -107,7 +107,7 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
     filter->setMenu(FPeriodeMenu);
     kop->addWidget(filter);
 
-    auto* grid = Datagrid::Nieuw(this, "GROpenKlassen", openKlassen);
+    auto* grid = Schermdelen::Grid(this, "GROpenKlassen", openKlassen);
     grid->SetReadOnly(true);
     FPages = new QTabWidget(this);
     FPages->setObjectName(S("PCOpenKlas"));
@@ -131,7 +131,7 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
         form->addRow(label, editor);
     }
     FPages->addTab(fiche, S("Open klas"));
-    auto* klassenGrid = Datagrid::Nieuw(FPages, "GRKlassen", klassen);
+    auto* klassenGrid = Schermdelen::Grid(FPages, "GRKlassen", klassen);
     klassenGrid->SetReadOnly(true);
     FPages->addTab(klassenGrid, S("Klassen"));
 

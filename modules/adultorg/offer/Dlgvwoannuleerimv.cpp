@@ -1,5 +1,6 @@
 #include "Dlgvwoannuleerimv.h"
 
+#include "Schermdelen.h"
 #include "Vwoannuleerimv.h"
 
 #include "comn/Qumoutils.h"
@@ -90,9 +91,7 @@ TVWOAnnuleerIMVForm::TVWOAnnuleerIMVForm(QWidget* parent) : TQumoDBForm(parent)
     for (QRadioButton* knop : {FRBBehouden, FRBVerwijderen})
         connect(knop, &QRadioButton::toggled, this, [this] { UpdateStart(); });
 
-    FBStart = new QPushButton(S("Start annulatie / verwijdering"), this);
-    FBStart->setObjectName(S("BStart"));
-    connect(FBStart, &QPushButton::clicked, this, Guarded([this] { Start(); }));
+    FBStart = Schermdelen::Knop(this, S("Start annulatie / verwijdering"), "BStart", [this] { Start(); });
     layout->addWidget(FBStart, 0, Qt::AlignLeft);
 
     FLBTotaal = new QLabel(S("Totale voortgang"), this);

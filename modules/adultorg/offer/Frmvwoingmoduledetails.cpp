@@ -1,6 +1,6 @@
 #include "Frmvwoingmoduledetails.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Iscolor.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -70,7 +70,7 @@ TVWOIngModuleTekstForm::TVWOIngModuleTekstForm(QWidget* parent, const char* prov
     SetMainDataSource(details);
     SetMasterKey(FDetails, S("IMV_ID"));
 
-    auto* grid = Datagrid::Nieuw(this, "GRDetails", details);
+    auto* grid = Schermdelen::Grid(this, "GRDetails", details);
     grid->SetReadOnly(true);
     auto* label = new TQumoFieldLabel(this);
     label->Bind(details, S("IMD_OMSCHRIJVING"));
@@ -152,7 +152,7 @@ TVWOIngModuleMaterialenForm::TVWOIngModuleMaterialenForm(QWidget* parent) : TVWO
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Beschikbare materialen"), links));
-    auto* beschikbaar = Datagrid::Nieuw(links, "GRBeschikbaar", materialen);
+    auto* beschikbaar = Schermdelen::Grid(links, "GRBeschikbaar", materialen);
     beschikbaar->SetReadOnly(true);
     lv->addWidget(beschikbaar, 1);
 
@@ -165,7 +165,7 @@ TVWOIngModuleMaterialenForm::TVWOIngModuleMaterialenForm(QWidget* parent) : TVWO
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     rv->addWidget(new QLabel(S("Materialen benodigd voor ingerichte module"), rechts));
-    auto* benodigd = Datagrid::Nieuw(rechts, "GRBenodigd", details);
+    auto* benodigd = Schermdelen::Grid(rechts, "GRBenodigd", details);
     benodigd->SetReadOnly(true);
     rv->addWidget(benodigd, 1);
     auto* form = new QFormLayout;

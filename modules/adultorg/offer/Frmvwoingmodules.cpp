@@ -1,6 +1,6 @@
 #include "Frmvwoingmodules.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
 #include "db/Db.h"
@@ -93,7 +93,7 @@ TVWOIngmodulesForm::TVWOIngmodulesForm(QWidget* parent) : TVWOSelectieForm(paren
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     rv->addWidget(new QLabel(S("Ingerichte VWO modules"), rechts));
-    auto* grid = Datagrid::Nieuw(rechts, "GRIngericht", ingericht);
+    auto* grid = Schermdelen::Grid(rechts, "GRIngericht", ingericht);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { Verwijderen(); });
     rv->addWidget(grid, 1);

@@ -1,6 +1,6 @@
 #include "Frmvwoingmodulevariant.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
@@ -368,7 +368,7 @@ void TVWOIngModuleVariantForm::BuildControls()
     davinci->setDefaultAction(FDavinci);
     tools->addWidget(davinci);
 
-    FGrid = Datagrid::Nieuw(this, "GIngModuleVarianten", FDSIMV);
+    FGrid = Schermdelen::Grid(this, "GIngModuleVarianten", FDSIMV);
     FGrid->SetColumnOrder({S("IMV_AFKORTING"), S("VMV_CODE"), S("VOM_OMSCHRIJVING"), S("IMV_LESVAN"), S("IMV_LESTOT"),
                            S("IMV_LESMOMENT"), S("IMV_LESGEVER"), S("VMV_LESTIJDENINSCHRIJVINGSGELD")});
     layout->addWidget(FGrid, 1);
@@ -666,7 +666,7 @@ QWidget* TVWOIngModuleVariantForm::BuildDoc3B()
     auto* page = new QWidget(this);
     page->setObjectName(S("TSDoc3B"));
     auto* layout = new QVBoxLayout(page);
-    auto* grid = Datagrid::Nieuw(page, "GDoc3B", FDSDoc3B);
+    auto* grid = Schermdelen::Grid(page, "GDoc3B", FDSDoc3B);
     layout->addWidget(grid, 1);
     TBouwer b{page, new QGridLayout, FDSDoc3B};
     layout->addLayout(b.Grid);

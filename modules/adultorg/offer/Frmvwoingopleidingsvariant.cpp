@@ -1,6 +1,6 @@
 #include "Frmvwoingopleidingsvariant.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
 #include "Iscolor.h"
@@ -240,7 +240,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Officiële opleidingsvarianten"), links));
-    FOfficieelGrid = Datagrid::Nieuw(links, "GROfficieel", FDSOfficieel);
+    FOfficieelGrid = Schermdelen::Grid(links, "GROfficieel", FDSOfficieel);
     FOfficieelGrid->SetReadOnly(true);
     FOfficieelGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FOfficieelGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -264,7 +264,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
-    FIngerichtGrid = Datagrid::Nieuw(rechts, "GRIngericht", FDSIngericht);
+    FIngerichtGrid = Schermdelen::Grid(rechts, "GRIngericht", FDSIngericht);
     FIngerichtGrid->SetReadOnly(true);
     FIngerichtGrid->OnDblClick = Guarded([this] {
         if (FIngericht->Active() && !FIngericht->IsEmpty() && !Klaar())
@@ -297,9 +297,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     duaal->setText(S("Duaal georganiseerd"));
     duaal->Bind(FDSIngericht, S("CIO_FLAGS"), 0);
     velden->addRow(duaal);
-    FDavinci = new QPushButton(S("&Davinci communicatie"), rechts);
-    FDavinci->setObjectName(S("BDavinci"));
-    connect(FDavinci, &QPushButton::clicked, this, Guarded([this] { Davinci(); }));
+    FDavinci = Schermdelen::Knop(rechts, S("&Davinci communicatie"), "BDavinci", [this] { Davinci(); });
     velden->addRow(FDavinci);
     rv->addLayout(velden);
 
@@ -593,16 +591,14 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
     }));
     kop->addWidget(vestigingLabel);
     kop->addWidget(FVestigingKeuze, 1);
-    auto* davinci = new QPushButton(S("&Davinci communicatie"), this);
-    davinci->setObjectName(S("BDavinci"));
-    connect(davinci, &QPushButton::clicked, this, Guarded([this] { Davinci(); }));
+    auto* davinci = Schermdelen::Knop(this, S("&Davinci communicatie"), "BDavinci", [this] { Davinci(); });
     kop->addWidget(davinci);
 
     auto* links = new QWidget(this);
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Ingerichte Opleidingsvarianten"), links));
-    FBeschikbaarGrid = Datagrid::Nieuw(links, "GRBeschikbaar", FDSBeschikbaar);
+    FBeschikbaarGrid = Schermdelen::Grid(links, "GRBeschikbaar", FDSBeschikbaar);
     FBeschikbaarGrid->SetReadOnly(true);
     FBeschikbaarGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FBeschikbaarGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -622,7 +618,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
                              [this] { AllesVerwijderen(); });
     QWidget* midden = KnoppenKolom(this, {FToevoegen, FAllesToevoegen, FVerwijderen, FAllesVerwijderen});
 
-    FGekoppeldGrid = Datagrid::Nieuw(this, "GRGekoppeld", FDSGekoppeld);
+    FGekoppeldGrid = Schermdelen::Grid(this, "GRGekoppeld", FDSGekoppeld);
     FGekoppeldGrid->SetReadOnly(true);
     FGekoppeldGrid->OnDblClick = Guarded([this] { Verwijderen(); });
 

@@ -1,6 +1,6 @@
 #include "Frmvwoschoolmodulegroep.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
 #include "comn/Qumoutils.h"
@@ -63,7 +63,7 @@ TVWOSchoolModuleGroepForm::TVWOSchoolModuleGroepForm(QWidget* parent) : TVWOAanb
     AddFormLink(S("Voorvereisten"), S("Voorvereisten"), S("TVWOSchoolModuleGroepVoorVereistenForm"));
     AddReportDef(S("Fiche"), S("vwogroepenmodules.arf"), true);
 
-    auto* grid = Datagrid::Nieuw(this, "GRGroepen", groepen);
+    auto* grid = Schermdelen::Grid(this, "GRGroepen", groepen);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
@@ -174,7 +174,7 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
     FTitel = new QLabel(S("Modules in de groep "), rechts);
     FTitel->setObjectName(S("LTitel"));
     rv->addWidget(FTitel);
-    FDetailGrid = Datagrid::Nieuw(rechts, "GRDetails", details);
+    FDetailGrid = Schermdelen::Grid(rechts, "GRDetails", details);
     FDetailGrid->SetReadOnly(true);
     FDetailGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FDetailGrid->installEventFilter(this);
@@ -247,7 +247,7 @@ TVWOSchoolModuleForm::TVWOSchoolModuleForm(QWidget* parent) : TVWOAanbodForm(par
     AddFormLink(S("Voorvereisten module"), S("Voorvereisten module"), S("TVWOModuleVoorvereistenForm"), true);
     AddReportDef(S("Overzicht Ingerichte modules"), S("vwoingmodules.arf"), true);
 
-    auto* grid = Datagrid::Nieuw(this, "GRModules", modules);
+    auto* grid = Schermdelen::Grid(this, "GRModules", modules);
     grid->SetReadOnly(true);
     Schik(grid);
 }

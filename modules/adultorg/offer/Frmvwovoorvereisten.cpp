@@ -1,6 +1,6 @@
 #include "Frmvwovoorvereisten.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
 #include "db/Db.h"
@@ -148,7 +148,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     FTitel = new QLabel(rechts);
     FTitel->setObjectName(S("LTitel"));
     rv->addWidget(FTitel);
-    FVereistenGrid = Datagrid::Nieuw(rechts, "GRVoorvereisten", FDSVereisten);
+    FVereistenGrid = Schermdelen::Grid(rechts, "GRVoorvereisten", FDSVereisten);
     FVereistenGrid->SetReadOnly(true);
     FVereistenGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FVereistenGrid->installEventFilter(this);

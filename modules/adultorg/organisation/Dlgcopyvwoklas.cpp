@@ -1,6 +1,6 @@
 #include "Dlgcopyvwoklas.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Vwoklasoverdracht.h"
 #include "comn/Qumoutils.h"
@@ -107,22 +107,17 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     FDETot = new TQumoDBDateEdit(this);
     FDETot->setObjectName(S("DETot"));
     FDETot->Bind(FDSKlas, S("J_DATE2"));
-    FLEVestiging = new TQumoLookupEdit(this);
-    FLEVestiging->setObjectName(S("LEVestiging"));
-    FLEVestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_CODE"));
+    FLEVestiging = Schermdelen::Keuze(this, "LEVestiging", CDSVestigingen, "VP_ID", "VP_CODE");
     FLEVestiging->Bind(FDSKlas, S("J_INTEGER2"));
     FLEVestiging->OnChange = [this] { VestigingGewijzigd(); };
-    FLELokaal = new TQumoLookupEdit(this);
-    FLELokaal->setObjectName(S("LELokaal"));
-    FLELokaal->SetLookupDataSet(CDSLokalen, S("LK_ID"), S("LK_CODE"));
+    FLELokaal = Schermdelen::Keuze(this, "LELokaal", CDSLokalen, "LK_ID", "LK_CODE");
     FLELokaal->Bind(FDSKlas, S("J_INTEGER3"));
     FLELokaal->OnChange = [this] {
         if (!FBezig)
             Bewaar(CDSKlas);
     };
-    FBWijzig = new QPushButton(S("&Wijzig vestigingsplaats"), this);
-    FBWijzig->setObjectName(S("BWijzigVestiging"));
-    connect(FBWijzig, &QPushButton::clicked, this, Guarded([this] { ZetWijzigbaar(true); }));
+    FBWijzig = Schermdelen::Knop(this, S("&Wijzig vestigingsplaats"), "BWijzigVestiging",
+                                 [this] { ZetWijzigbaar(true); });
     nieuw->addWidget(Label(S("&Klascode"), FEDKlascode), 0, 0);
     nieuw->addWidget(FEDKlascode, 0, 1);
     nieuw->addWidget(Label(S("&Van"), FDEVan), 1, 0);
@@ -137,7 +132,7 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     layout->addLayout(nieuw);
 
     layout->addWidget(new QLabel(S("Ingerichte modulevarianten in deze klas:"), this));
-    auto* grid = Datagrid::Nieuw(this, "GRModulevarianten", FDSModules);
+    auto* grid = Schermdelen::Grid(this, "GRModulevarianten", FDSModules);
     layout->addWidget(grid, 1);
     auto* module = new QGridLayout();
     const auto datum = [&](const char* naam, const char* veld, const char* label, int rij, int kolom) {
@@ -151,14 +146,11 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     datum("DEIMVTot", "J_DATE2", "T&ot", 0, 2);
     datum("DELesVan", "J_DATE3", "&Les van", 1, 0);
     datum("DELesTot", "J_DATE4", "L&es Tot", 1, 2);
-    FLELesgever = new TQumoLookupEdit(this);
-    FLELesgever->setObjectName(S("LELesgever"));
-    FLELesgever->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_CODE;PS_VOORNAAM;PS_NAAM;PS_STAMBOEKNUMMER"));
+    FLELesgever = Schermdelen::Keuze(this, "LELesgever", FPersoneel, "PS_ID",
+                                     "PS_CODE;PS_VOORNAAM;PS_NAAM;PS_STAMBOEKNUMMER");
     FLELesgever->SetSearchTitle(S("Selecteer de lesgever"));
     FLELesgever->Bind(FDSModules, S("J_INTEGER2"));
-    FLELesplaats = new TQumoLookupEdit(this);
-    FLELesplaats->setObjectName(S("LELesplaats"));
-    FLELesplaats->SetLookupDataSet(CDSLesplaatsen, S("VLP_ID"), S("VLP_NUMMER;VLP_OMSCHRIJVING"));
+    FLELesplaats = Schermdelen::Keuze(this, "LELesplaats", CDSLesplaatsen, "VLP_ID", "VLP_NUMMER;VLP_OMSCHRIJVING");
     FLELesplaats->Bind(FDSModules, S("J_INTEGER3"));
     FLELesplaats->OnChange = [this] {
         if (!FBezig)

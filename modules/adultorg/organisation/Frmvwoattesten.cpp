@@ -1,6 +1,6 @@
 #include "Frmvwoattesten.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "Dmmakewebservicecall.h"
@@ -146,7 +146,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
         bar->addAction(action);
     }
 
-    auto* grid = Datagrid::Nieuw(this, "GRAttesten", FDSAttesten);
+    auto* grid = Schermdelen::Grid(this, "GRAttesten", FDSAttesten);
     grid->SetReadOnly(true);
 
     const QString davinci =

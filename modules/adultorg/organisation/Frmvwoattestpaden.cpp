@@ -1,6 +1,6 @@
 #include "Frmvwoattestpaden.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -93,7 +93,7 @@ TVWOAttestPadForm::TVWOAttestPadForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FKopieren, &QAction::triggered, this, Guarded([this] { Kopieren(); }));
     bar->addAction(FKopieren);
 
-    auto* grid = Datagrid::Nieuw(this, "GRPaden", FDSPaden);
+    auto* grid = Schermdelen::Grid(this, "GRPaden", FDSPaden);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
@@ -269,7 +269,7 @@ TVWOAttestModulesForm::TVWOAttestModulesForm(QWidget* parent) : TQumoDBForm(pare
     padRij->addWidget(FPad, 1);
     padRij->addWidget(FKopieerKnop);
     rechts->addLayout(padRij);
-    FVereistGrid = Datagrid::Nieuw(this, "GRVereist", FDSVereist);
+    FVereistGrid = Schermdelen::Grid(this, "GRVereist", FDSVereist);
     FVereistGrid->SetReadOnly(true);
     FVereistGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FVereistGrid->installEventFilter(this);

@@ -1,6 +1,6 @@
 #include "Frmvwoklasoverdracht.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Vwoinstellingkeuze.h"
 #include "db/Db.h"
@@ -130,13 +130,9 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     FPJaar->setObjectName(S("PSchooljaar"));
     auto* jaar = new QGridLayout(FPJaar);
     jaar->setContentsMargins(0, 0, 0, 0);
-    FLEVanJaar = new TQumoLookupEdit(FPJaar);
-    FLEVanJaar->setObjectName(S("LEVanJaar"));
-    FLEVanJaar->SetLookupDataSet(CDSVanJaren, S("SJ_ID"), S("SJ_CODE"));
+    FLEVanJaar = Schermdelen::Keuze(FPJaar, "LEVanJaar", CDSVanJaren, "SJ_ID", "SJ_CODE");
     FLEVanJaar->OnChange = [this] { UpdateKnoppen(); };
-    FLENaarJaar = new TQumoLookupEdit(FPJaar);
-    FLENaarJaar->setObjectName(S("LENaarJaar"));
-    FLENaarJaar->SetLookupDataSet(CDSNaarJaren, S("SJ_ID"), S("SJ_CODE"));
+    FLENaarJaar = Schermdelen::Keuze(FPJaar, "LENaarJaar", CDSNaarJaren, "SJ_ID", "SJ_CODE");
     FLENaarJaar->OnChange = [this] { UpdateKnoppen(); };
     FSEBegin = new QSpinBox(FPJaar);
     FSEBegin->setObjectName(S("SEBeginVerschil"));
@@ -184,7 +180,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     layout->addLayout(knoppen);
 
     auto* lijsten = new QHBoxLayout();
-    FGRKandidaten = Datagrid::Nieuw(this, "GRKandidaten", FDSKandidaten);
+    FGRKandidaten = Schermdelen::Grid(this, "GRKandidaten", FDSKandidaten);
     FGRKandidaten->SetCheckField(S("J_BOOLEAN1"));
     // Only a candidate that may be carried over takes a tick.
     FGRKandidaten->Model().OnCanCheckRow = [this](int row) {
@@ -200,7 +196,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     auto* overzicht = new QGroupBox(S(" Over&zicht bestaande klassen "), this);
     overzicht->setObjectName(S("GBBestaand"));
     auto* ov = new QVBoxLayout(overzicht);
-    auto* grBestaand = Datagrid::Nieuw(overzicht, "GRBestaand", bestaand);
+    auto* grBestaand = Schermdelen::Grid(overzicht, "GRBestaand", bestaand);
     ov->addWidget(grBestaand);
     lijsten->addWidget(overzicht, 1);
     layout->addLayout(lijsten, 1);

@@ -1,6 +1,6 @@
 #include "Frmvwolesverdeling.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgvwolesverdeling.h"
 #include "Pickerbasis.h"
@@ -222,7 +222,7 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
     boven->addWidget(acties);
     boven->addStretch(1);
 
-    FGLijnen = Datagrid::Nieuw(this, "GLijnen", FDSLijnen);
+    FGLijnen = Schermdelen::Grid(this, "GLijnen", FDSLijnen);
     FGLijnen->SetReadOnly(true);
     FGLijnen->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGLijnen->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -246,9 +246,7 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
     };
     FLULesgever = persoon("LULesgever", "Selecteer de lesgever", "J_INTEGER3");
     FLUTitularis = persoon("LUTitularis", "Selecteer de titularis", "J_INTEGER4");
-    FLUVak = new TQumoLookupEdit(this);
-    FLUVak->setObjectName(S("LUVak"));
-    FLUVak->SetLookupDataSet(CDSVakken, S("OV_ID"), S("OV_CODE"));
+    FLUVak = Schermdelen::Keuze(this, "LUVak", CDSVakken, "OV_ID", "OV_CODE");
     FLUVak->SetSearchTitle(S("Selecteer het vak"));
     FLUVak->Bind(FDSLijnen, S("J_INTEGER5"));
     FEDLestijden = new TQumoDBEdit(this);

@@ -1,6 +1,6 @@
 #include "Frmvwooverdrachtinstellingen.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Vwoinstellingkeuze.h"
 #include "Vwoklasoverdracht.h"
 #include "comn/Idlist.h"
@@ -151,17 +151,17 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     auto* voorvereisten = new QWidget(FPaginas);
     voorvereisten->setObjectName(S("TSVoorvereisten"));
     auto* vv = new QHBoxLayout(voorvereisten);
-    auto* grModules = Datagrid::Nieuw(voorvereisten, "GRModules", dsModules);
+    auto* grModules = Schermdelen::Grid(voorvereisten, "GRModules", dsModules);
     // The ticks are the screen's own: nothing of the lists goes to the server.
     grModules->SetCheckList(&FGekozenModules, S("VIM_VWOMODULE_FK"));
     FGRModules = grModules;
-    auto* grVoorvereisten = Datagrid::Nieuw(voorvereisten, "GRVoorvereisten", dsVoorvereisten);
+    auto* grVoorvereisten = Schermdelen::Grid(voorvereisten, "GRVoorvereisten", dsVoorvereisten);
     vv->addWidget(grModules);
     vv->addWidget(grVoorvereisten);
     auto* attesten = new QWidget(FPaginas);
     attesten->setObjectName(S("TSStudiebewijzen"));
     auto* at = new QVBoxLayout(attesten);
-    auto* grAttesten = Datagrid::Nieuw(attesten, "GRStudiebewijzen", dsAttesten);
+    auto* grAttesten = Schermdelen::Grid(attesten, "GRStudiebewijzen", dsAttesten);
     grAttesten->SetCheckList(&FGekozenAttesten, S("VAT_ID"));
     FGRAttesten = grAttesten;
     for (TQumoDBgrid* grid : {grModules, grAttesten})

@@ -1,6 +1,6 @@
 #include "Frmvwostamgegevens.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgsearchpersoneel.h"
 #include "Dmqumoadmin.h"
@@ -88,7 +88,7 @@ TVWOStamgegevensForm::TVWOStamgegevensForm(QWidget* parent, const char* provider
     };
     FDSLijst = CreateDataSource(FLijst);
     SetMainDataSource(FDSLijst);
-    FGrid = Datagrid::Nieuw(this, "GRLijst", FDSLijst);
+    FGrid = Schermdelen::Grid(this, "GRLijst", FDSLijst);
     FGrid->SetReadOnly(true);
 }
 
@@ -210,14 +210,10 @@ TVWOLesplaatsenForm::TVWOLesplaatsenForm(QWidget* parent)
     // The frame carries its own caption.
     form->addRow(gemeente);
     Edit(fiche, form, "EDCrab", "VLP_CRABCODE");
-    auto* vestiging = new TQumoLookupEdit(fiche);
-    vestiging->setObjectName(S("LEVestiging"));
-    vestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
+    auto* vestiging = Schermdelen::Keuze(fiche, "LEVestiging", FVestigingen, "VP_ID", "VP_NAAM");
     vestiging->Bind(FDSLijst, S("VLP_VESTIGINGSPLAATS_FK"));
     form->addRow(S("Vestigings&plaats"), vestiging);
-    auto* officieel = new TQumoLookupEdit(fiche);
-    officieel->setObjectName(S("LEOffLesplaats"));
-    officieel->SetLookupDataSet(FOffLesplaatsen, S("VOLP_ID"), S("VOLP_CODE"));
+    auto* officieel = Schermdelen::Keuze(fiche, "LEOffLesplaats", FOffLesplaatsen, "VOLP_ID", "VOLP_CODE");
     officieel->Bind(FDSLijst, S("VLP_VWOOFFLESPLAATS_FK"));
     form->addRow(S("Off. lesplaats"), officieel);
     Schik(fiche, kop);
@@ -416,9 +412,7 @@ TVWOAfwezigheidsCodesForm::TVWOAfwezigheidsCodesForm(QWidget* parent)
     auto* form = new QFormLayout(fiche);
     Edit(fiche, form, "EDCode", "VAC_CODE");
     Edit(fiche, form, "EDOmschrijving", "VAC_OMSCHRIJVING");
-    FKleur = new QPushButton(S("K&leur"), fiche);
-    FKleur->setObjectName(S("BKleur"));
-    connect(FKleur, &QPushButton::clicked, this, Guarded([this] { KiesKleur(); }));
+    FKleur = Schermdelen::Knop(fiche, S("K&leur"), "BKleur", [this] { KiesKleur(); });
     form->addRow(S("K&leur"), FKleur);
     Vlag(fiche, form, FDSLijst, "CBVelmora", "Invulbaar via velmora", "VAC_FLAGS", cVelmora);
     auto* davinci = new TVWOQumoParamLookupCombo(fiche);

@@ -1,6 +1,6 @@
 #include "Frmvwostrucdavinci.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
@@ -391,7 +391,7 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
     tools->addAction(FADavinci);
     layout->addWidget(tools);
 
-    auto* grid = Datagrid::Nieuw(this, "GROverdrachten", FDSOverdrachten);
+    auto* grid = Schermdelen::Grid(this, "GROverdrachten", FDSOverdrachten);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(grid, 1);
 
@@ -399,19 +399,13 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
     const auto veld = [this, fiche](QWidget* editor, const char* field) {
         Veldrijen::Rij(*fiche, this, FDSOverdrachten, field, editor);
     };
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Schermdelen::Keuze(this, "LESchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->Bind(FDSOverdrachten, S("RO_SCHOOLJAAR_FK"));
     veld(FLESchooljaar, "RO_SCHOOLJAAR_FK");
-    FLESoort = new TQumoLookupEdit(this);
-    FLESoort->setObjectName(S("LESoort"));
-    FLESoort->SetLookupDataSet(CDSSoorten, S("P_ID"), S("P_CODE"));
+    FLESoort = Schermdelen::Keuze(this, "LESoort", CDSSoorten, "P_ID", "P_CODE");
     FLESoort->Bind(FDSOverdrachten, S("RO_CODE_FK"));
     veld(FLESoort, "RO_CODE_FK");
-    FLEOntvanger = new TQumoLookupEdit(this);
-    FLEOntvanger->setObjectName(S("LEOntvanger"));
-    FLEOntvanger->SetLookupDataSet(CDSScholen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    FLEOntvanger = Schermdelen::Keuze(this, "LEOntvanger", CDSScholen, "SC_ID", "SC_INSTELLINGSNUMMER");
     FLEOntvanger->SetSearchTitle(S("Selecteer een school"));
     FLEOntvanger->Bind(FDSOverdrachten, S("RO_OVERDRACHTNAAR_FK"));
     auto* ontvanger = new QHBoxLayout();

@@ -1,6 +1,6 @@
 #include "consult/Frmingegevenpunten.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
@@ -110,9 +110,7 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     FAAlles = NewAction(this, S("A&lles"), S("AAlles"), [this] { Selecteer(true); });
     FANiets = NewAction(this, S("&Niets"), S("ANiets"), [this] { Selecteer(false); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEinstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     FLEPeriodeModel = new TQumoCustomLookupEdit(this);
     FLEPeriodeModel->setObjectName(S("LEPeriodeModel"));
@@ -154,7 +152,7 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     FPaginas = new QStackedWidget(this);
     FPKlassen = new QWidget(FPaginas);
     FPKlassen->setObjectName(S("TSKlassen"));
-    FGKlassen = Datagrid::Nieuw(FPKlassen, "GKlassen", FDSKlassen);
+    FGKlassen = Schermdelen::Grid(FPKlassen, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(Basescreens::ActionButton(FPKlassen, FAAlles, S("BAlles")));
@@ -165,7 +163,7 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     klassen->addLayout(knoppen);
     FPResult = new QWidget(FPaginas);
     FPResult->setObjectName(S("TSResult"));
-    FGResult = Datagrid::Nieuw(FPResult, "GResult", FDSResult);
+    FGResult = Schermdelen::Grid(FPResult, "GResult", FDSResult);
     FGResult->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* result = new QVBoxLayout(FPResult);
     result->addWidget(FGResult, 1);

@@ -1,5 +1,6 @@
 #include "entry/Frmpuntenboekbeheer.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
@@ -117,9 +118,7 @@ TPuntenboekBeheerForm::TPuntenboekBeheerForm(QWidget* parent)
     FADelenMet = NewAction(this, S("Delen met"), S("ADelenMet"), [this] { ADelenMetExecute(); });
     FAEigenaar = NewAction(this, S("Nieuwe eigenaar"), S("AEigenaar"), [this] { AEigenaarExecute(); });
 
-    FEUsers = new TQumoLookupEdit(this);
-    FEUsers->setObjectName(S("EUsers"));
-    FEUsers->SetLookupDataSet(CDSActiveUsers, S("PS_USER_FK"), S("PS_DESCRIPTION"));
+    FEUsers = Schermdelen::Keuze(this, "EUsers", CDSActiveUsers, "PS_USER_FK", "PS_DESCRIPTION");
     FEUsers->OnChange = [this] { UpdateActions(); };
     FCBAlleSchooljaren = new QCheckBox(S("Alle schooljaren tonen"), this);
     FCBAlleSchooljaren->setObjectName(S("CBAlleSchooljaren"));

@@ -1,6 +1,6 @@
 #include "models/Frmafdrukmodel.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Rapportformulier.h"
 #include "Rekenblad.h"
@@ -139,7 +139,7 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FAEdit, &QAction::triggered, this, Guarded([this] { EditMap(); }));
 
     auto* tools = CreateRecordToolBar(QString());
-    auto* grid = Datagrid::Nieuw(this, "GRAfdrukModellen", FDSModellen);
+    auto* grid = Schermdelen::Grid(this, "GRAfdrukModellen", FDSModellen);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);

@@ -1,6 +1,6 @@
 #include "models/Frmcopymodellen.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Modaleknoppen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -77,7 +77,7 @@ TCopyErrorsForm::TCopyErrorsForm(QWidget* parent) : TQumoDBForm(parent)
     };
     auto* source = CreateDataSource(FErrors);
     SetMainDataSource(source);
-    auto* grid = Datagrid::Nieuw(this, "GRErrors", source);
+    auto* grid = Schermdelen::Grid(this, "GRErrors", source);
     FErrors->AfterOpen = [grid](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"J_TYPERECORD", "Type Record"}, {"J_TYPEDESCR", "Type"}, {"J_SHORTTEXT1", "Code"},
                                   {"J_EXTRALONGTEXT1", "Omschrijving"}, {"J_INTEGER1", "Bron ID"}});
@@ -297,9 +297,7 @@ TCopyModelForm::TCopyModelForm(QWidget* parent, int soort) : TQumoDBForm(parent)
     FOmschrijving = new QLineEdit(this);
     FOmschrijving->setObjectName(S("EOmschrijving"));
     FOmschrijving->setMaxLength(cMaxOmschrijving);
-    FStart = new QPushButton(S("&Start kopiëren"), this);
-    FStart->setObjectName(S("BStart"));
-    connect(FStart, &QPushButton::clicked, this, Guarded([this] { BStartClick(); }));
+    FStart = Schermdelen::Knop(this, S("&Start kopiëren"), "BStart", [this] { BStartClick(); });
 
     const auto rij = [](QFormLayout* form, const QString& caption, QWidget* editor) {
         auto* label = new QLabel(caption, editor->parentWidget());

@@ -1,6 +1,6 @@
 #include "models/Frmperiodemodel.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "models/Frmcopymodellen.h"
 #include "models/Frmperiodedef.h"
@@ -610,7 +610,7 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = Datagrid::Nieuw(this, "GRPeriodeModel", FDSModel);
+    auto* grid = Schermdelen::Grid(this, "GRPeriodeModel", FDSModel);
     grid->SetReadOnly(true);
     grid->SetCheckBoxColumn(S("MP_OUDMODEL"));
 
@@ -648,7 +648,7 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     FPeriodesTab = new QWidget(FTabs);
     auto* periodesLayout = new QHBoxLayout(FPeriodesTab);
-    auto* periodesGrid = Datagrid::Nieuw(FPeriodesTab, "GRPeriodes", FDSPeriodes);
+    auto* periodesGrid = Schermdelen::Grid(FPeriodesTab, "GRPeriodes", FDSPeriodes);
     periodesGrid->SetReadOnly(true);
     auto* details = new QWidget(FPeriodesTab);
     auto* detailsForm = new QFormLayout(details);

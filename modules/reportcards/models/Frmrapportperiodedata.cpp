@@ -1,6 +1,6 @@
 #include "models/Frmrapportperiodedata.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Sluitvraag.h"
 #include "comn/Qumoutils.h"
@@ -82,7 +82,7 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
         UpdateActions();
     };
 
-    FGRData = Datagrid::Nieuw(this, "GRData", FDSData);
+    FGRData = Schermdelen::Grid(this, "GRData", FDSData);
     FEDatum = new TQumoDBDateEdit(this);
     FEDatum->setObjectName(S("EDatum"));
     FEDatum->Bind(FDSData, S("J_DATE1"));

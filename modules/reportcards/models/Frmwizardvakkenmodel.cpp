@@ -1,5 +1,6 @@
 #include "models/Frmwizardvakkenmodel.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
@@ -217,9 +218,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
     }
     {
         auto [page, layout] = pagina("Klas");
-        LEKlas = new TQumoLookupEdit(page);
-        LEKlas->setObjectName(S("LEKlas"));
-        LEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
+        LEKlas = Schermdelen::Keuze(page, "LEKlas", CDSKlassen, "KL_ID", "KL_CODE");
         auto* omschrijving = new QLabel(page);
         omschrijving->setObjectName(S("LKlasOmschrijving"));
         LEKlas->OnChange = [this, omschrijving] {
@@ -239,9 +238,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
     }
     {
         auto [page, layout] = pagina("Vakkenpakket");
-        LEVakkenpakket = new TQumoLookupEdit(page);
-        LEVakkenpakket->setObjectName(S("LEVakkenpakket"));
-        LEVakkenpakket->SetLookupDataSet(CDSVakkenpakket, S("VK_ID"), S("VK_CODE"));
+        LEVakkenpakket = Schermdelen::Keuze(page, "LEVakkenpakket", CDSVakkenpakket, "VK_ID", "VK_CODE");
         auto* omschrijving = new QLabel(page);
         omschrijving->setObjectName(S("LVakkenpakketOmschrijving"));
         LEVakkenpakket->OnChange = [this, omschrijving] {

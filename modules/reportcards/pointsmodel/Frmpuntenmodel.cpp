@@ -1,6 +1,6 @@
 #include "pointsmodel/Frmpuntenmodel.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Guirekenblad.h"
 #include "Puntenmodel.h"
@@ -144,7 +144,7 @@ TPuntenModelForm::TPuntenModelForm(QWidget* parent)
     OnCanDelete = [this](TQumoDBForm&) { return FDeleteAllowed; };
 
     auto* tools = CreateRecordToolBar(QString());
-    auto* grid = Datagrid::Nieuw(this, "GRPuntenModel", FDSModel);
+    auto* grid = Schermdelen::Grid(this, "GRPuntenModel", FDSModel);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);

@@ -1,6 +1,6 @@
 #include "printing/Frmafdrukrapporten.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Optgenrpt.h"
@@ -248,9 +248,7 @@ void TAfdrukRapportenForm::BuildLayout()
     FPages->addWidget(FTSAfdrukken);
 
     // --- first page
-    FLEInstelling = new TQumoLookupEdit(FTSPrepare);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(FTSPrepare, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         UpdateActions();
@@ -271,7 +269,7 @@ void TAfdrukRapportenForm::BuildLayout()
         for (int i = 0; i < sorteringen.Count(); ++i)
             FCBSort->addItem(sorteringen.Strings(i));
     }
-    FGKlassen = Datagrid::Nieuw(FTSPrepare, "GKlassen", FDSKlassen);
+    FGKlassen = Schermdelen::Grid(FTSPrepare, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     if (FPerKlasgroep)
         FGKlassen->SetButtonColumn(S("J_SHORTTEXT2"), S("..."), [this] { KiesAfdrukModel(); });
@@ -328,7 +326,7 @@ void TAfdrukRapportenForm::BuildLayout()
     });
     FDEPrintAfwezigVan->setEnabled(false);
     FDEPrintAfwezigTot->setEnabled(false);
-    FGprint = Datagrid::Nieuw(FTSAfdrukken, "Gprint", FDSKlassen);
+    FGprint = Schermdelen::Grid(FTSAfdrukken, "Gprint", FDSKlassen);
     FGprint->SetButtonColumn(S("J_SHORTTEXT3"), S("..."), [this] { KiesAfdrukModel(); });
     if (FPerKlasgroep)
         FGprint->SetButtonColumn(S("J_LONGTEXT3"), S("..."), [this] { KiesAfdrukModel(); });

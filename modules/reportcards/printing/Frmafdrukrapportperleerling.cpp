@@ -1,6 +1,6 @@
 #include "printing/Frmafdrukrapportperleerling.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Optgenrpt.h"
@@ -151,7 +151,7 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
         FDEPrintAfwezigVan->setEnabled(aan);
         FDEPrintAfwezigTot->setEnabled(aan);
     });
-    FGleerlingen = Datagrid::Nieuw(this, "Gleerlingen", FDSLeerlingen);
+    FGleerlingen = Schermdelen::Grid(this, "Gleerlingen", FDSLeerlingen);
     FGleerlingen->SetCheckField(S(cMarkering));
 
     auto* keuze = new QFormLayout;

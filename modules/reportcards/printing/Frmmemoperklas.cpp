@@ -1,6 +1,6 @@
 #include "printing/Frmmemoperklas.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "consult/Frarekenblad.h"
 #include "consult/Klasvolger.h"
 #include "rtl/Literal.h"
@@ -121,9 +121,7 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
     CDSKlassen->SetReadOnly(true);
 
     // --- controls
-    LEInstelling = new TQumoLookupEdit(this);
-    LEInstelling->setObjectName(S("LEInstelling"));
-    LEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    LEInstelling = Schermdelen::Keuze(this, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     LEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
     LEKlas = new TQumoCustomLookupEdit(this);
     LEKlas->setObjectName(S("LEKlas"));
@@ -148,7 +146,7 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
     BExecute->setObjectName(S("BExecute"));
     BExecute->setDefaultAction(APrepare);
 
-    GMemoPerKlas = Datagrid::Nieuw(this, "GMemoPerKlas", FDSKlasMemo);
+    GMemoPerKlas = Schermdelen::Grid(this, "GMemoPerKlas", FDSKlasMemo);
     GMemoPerKlas->SetReadOnly(true);
     LLeerling = new QLabel(this);
     LLeerling->setObjectName(S("LLeerling"));

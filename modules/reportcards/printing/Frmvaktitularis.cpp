@@ -1,5 +1,6 @@
 #include "printing/Frmvaktitularis.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Modaleknoppen.h"
 #include "Pickerbasis.h"
@@ -188,9 +189,7 @@ TVakTitularisForm::TVakTitularisForm(QWidget* parent) : TQumoDBForm(parent), FMa
     FAAdditional = NewAction(this, S("Bijkomende t&itularissen"), S("AAdditional"), [this] { AAdditionalExecute(); });
     FALesverdeling = NewAction(this, S("&Uit lesverdeling"), S("ALesverdeling"), [this] { ALesverdelingExecute(); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEinstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
     FSEKlas = new TCustomSearchControl(this);
     FSEKlas->setObjectName(S("SEKlas"));
@@ -198,9 +197,7 @@ TVakTitularisForm::TVakTitularisForm(QWidget* parent) : TQumoDBForm(parent), FMa
     FSEKlas->SetSearchTitle(S("Selecteer een klas"));
     FSEKlas->OnChange = [this] { RunUserAction([this] { KlasGekozen(); }); };
     FBexecute = Basescreens::ActionButton(this, FAPrepare, S("Bexecute"));
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
-    connect(annuleren, &QPushButton::clicked, this, Guarded([this] { FSEKlas->SetLookupID(-1); }));
+    auto* annuleren = Schermdelen::Knop(this, S("&Annuleren"), "BAnnuleren", [this] { FSEKlas->SetLookupID(-1); });
     FCBLeegmaken = new QCheckBox(S("&Bestaande leegmaken"), this);
     FCBLeegmaken->setObjectName(S("CBLeegmaken"));
     FCBLeegmaken->setChecked(true);
@@ -213,9 +210,7 @@ TVakTitularisForm::TVakTitularisForm(QWidget* parent) : TQumoDBForm(parent), FMa
     FGrid->SetDataSource(FDSVakTitularis);
     FLVakonderdeel = new QLabel(this);
     FLVakonderdeel->setObjectName(S("LVakonderdeel"));
-    FLEPersoneelslid = new TQumoLookupEdit(this);
-    FLEPersoneelslid->setObjectName(S("LEPersoneelslid"));
-    FLEPersoneelslid->SetLookupDataSet(CDSPersoneelFromIS, S("PS_ID"), S("PS_CODE"));
+    FLEPersoneelslid = Schermdelen::Keuze(this, "LEPersoneelslid", CDSPersoneelFromIS, "PS_ID", "PS_CODE");
     FLEPersoneelslid->SetSearchTitle(S("Selecteer een personeelslid"));
     FLEPersoneelslid->SetRecordForm(S("TPersoneelFicheForm"));
     FLEPersoneelslid->Bind(FDSVakTitularis, S("J_INTEGER4"));
@@ -495,9 +490,7 @@ TVakTitularisInGroepForm::TVakTitularisInGroepForm(QWidget* parent)
     FAAlles = NewAction(this, S("&Alles selecteren"), S("AAlles"), [this] { Selecteer(true); });
     FANiets = NewAction(this, S("&Niets selecteren"), S("ANiets"), [this] { Selecteer(false); });
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEinstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         UpdateActions();
@@ -674,9 +667,7 @@ TToekennenVaktitularisInGroepDialog::TToekennenVaktitularisInGroepDialog(QWidget
     SetCaption(S("Toekennen vaktitularis in groep"));
     SetJobNumber(cJobUitLesverdeling);
     FInstellingen->SetReadOnly(true);
-    LEinstelling = new TQumoLookupEdit(this);
-    LEinstelling->setObjectName(S("LEinstelling"));
-    LEinstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    LEinstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
     CBLeegmaken = new QCheckBox(S("Bestaande leegmaken"), this);
     CBLeegmaken->setObjectName(S("CBLeegmaken"));
     CBOpWerkdatum = new QCheckBox(S("Vervangers op werkdatum"), this);

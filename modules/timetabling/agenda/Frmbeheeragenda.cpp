@@ -1,6 +1,6 @@
 #include "Frmbeheeragenda.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Qumoflags.h"
 #include "comn/Qumoutils.h"
@@ -229,8 +229,8 @@ TBeheerAgendaForm::TBeheerAgendaForm(QWidget* parent) : TQumoDBForm(parent)
     onder->addLayout(zoeken);
     FPCGrids = new QTabWidget(FPOnder);
     FPCGrids->setObjectName(S("PCGrids"));
-    FGRRechten = Datagrid::Nieuw(FPCGrids, "GRRechten", FDSRechten);
-    FGREigenaar = Datagrid::Nieuw(FPCGrids, "GREigenaar", FDSEigenaar);
+    FGRRechten = Schermdelen::Grid(FPCGrids, "GRRechten", FDSRechten);
+    FGREigenaar = Schermdelen::Grid(FPCGrids, "GREigenaar", FDSEigenaar);
     FPCGrids->addTab(FGRRechten, S("Rechten geven op agenda's"));
     FPCGrids->addTab(FGREigenaar, S("Eigenaar worden van agenda's"));
     connect(FPCGrids, &QTabWidget::currentChanged, this, [this] { RunUserAction([this] { FilterVeranderd(); }); });
@@ -263,9 +263,7 @@ QWidget* TBeheerAgendaForm::MaakBeheerdersPagina()
     connect(FRBBehag, &QRadioButton::toggled, this, [this] { RunUserAction([this] { OpenBeheerders(); }); });
     form->addRow(type);
 
-    FLUBeheerder = new TQumoLookupEdit(pagina);
-    FLUBeheerder->setObjectName(S("LUBeheerder"));
-    FLUBeheerder->SetLookupDataSet(FCDSBeheerders, S("PS_ID"), S("FullName"));
+    FLUBeheerder = Schermdelen::Keuze(pagina, "LUBeheerder", FCDSBeheerders, "PS_ID", "FullName");
     FLUBeheerder->OnChange = [this] {
         FLGebruiker->setText(FLUBeheerder->GetLookupID() > 0 && FCDSBeheerders->LocateID(FLUBeheerder->GetLookupID(),
                                                                                             S("PS_ID"))
@@ -294,9 +292,7 @@ QWidget* TBeheerAgendaForm::MaakBeheerdersPagina()
     });
     form->addRow(S("Kies een actie:"), FCBActie);
 
-    FLUSchooljaar = new TQumoLookupEdit(pagina);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
-    FLUSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLUSchooljaar = Schermdelen::Keuze(pagina, "LUSchooljaar", FCDSSchooljaren, "SJ_ID", "SJ_CODE");
     FLUSchooljaar->OnChange = [this] {
         if (!FBezigMetReset)
             ShowAgendas();
@@ -314,9 +310,7 @@ QWidget* TBeheerAgendaForm::MaakPersoneelPagina()
 {
     auto* pagina = new QWidget(FPCPaginas);
     auto* form = new QFormLayout(pagina);
-    FLUPersoneel = new TQumoLookupEdit(pagina);
-    FLUPersoneel->setObjectName(S("LUPersoneel"));
-    FLUPersoneel->SetLookupDataSet(FCDSPersoneel, S("PS_USER_FK"), S("PS_CODE"));
+    FLUPersoneel = Schermdelen::Keuze(pagina, "LUPersoneel", FCDSPersoneel, "PS_USER_FK", "PS_CODE");
     FLUPersoneel->OnChange = [this] {
         if (!FBezigMetReset)
             ShowAgendas();
@@ -347,9 +341,7 @@ QWidget* TBeheerAgendaForm::MaakLeerlingenPagina()
 {
     auto* pagina = new QWidget(FPCPaginas);
     auto* form = new QFormLayout(pagina);
-    FLULeerling = new TQumoLookupEdit(pagina);
-    FLULeerling->setObjectName(S("LULeerling"));
-    FLULeerling->SetLookupDataSet(FCDSLeerlingen, S("LL_USER_FK"), S("LL_FullName"));
+    FLULeerling = Schermdelen::Keuze(pagina, "LULeerling", FCDSLeerlingen, "LL_USER_FK", "LL_FullName");
     FLULeerling->OnChange = [this] {
         if (!FBezigMetReset)
             ShowAgendas();

@@ -1,5 +1,6 @@
 #include "Dlglesverdelingimportunivido.h"
 
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 #include "rtl/Win1252.h"
@@ -45,9 +46,7 @@ TLesverdelingImportUnividoDlg::TLesverdelingImportUnividoDlg(TQumoForm* lesverde
     EBestand = new QLineEdit(selectie);
     EBestand->setObjectName(S("EBestand"));
     bestandRij->addWidget(EBestand, 1);
-    auto* kies = new QPushButton(S("..."), selectie);
-    kies->setObjectName(S("BKiesBestand"));
-    connect(kies, &QPushButton::clicked, this, Guarded([this] { KiesBestand(); }));
+    auto* kies = Schermdelen::Knop(selectie, S("..."), "BKiesBestand", [this] { KiesBestand(); });
     bestandRij->addWidget(kies);
     selectieLayout->addLayout(bestandRij);
     CBHernoemen = new QCheckBox(S("Bestand hernoemen na import"), selectie);

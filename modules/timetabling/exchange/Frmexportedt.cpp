@@ -1,5 +1,6 @@
 #include "Frmexportedt.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -70,9 +71,7 @@ TExportEDTForm::TExportEDTForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QFormLayout(kop);
-    FLEInstelling = new TQumoLookupEdit(kop);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(kop, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLInstelling = new QLabel(kop);
     FLInstelling->setObjectName(S("LInstelling"));
     FLEInstelling->OnChange = [this] { KeuzeVeranderd(); };
@@ -82,9 +81,7 @@ TExportEDTForm::TExportEDTForm(QWidget* parent) : TQumoDBForm(parent)
     auto* instellingLabel = new QLabel(S("&Instelling"), kop);
     instellingLabel->setBuddy(FLEInstelling);
     kopLayout->addRow(instellingLabel, instelling);
-    FLESchooljaar = new TQumoLookupEdit(kop);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FCDSSelectSJ, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Schermdelen::Keuze(kop, "LESchooljaar", FCDSSelectSJ, "SJ_ID", "SJ_CODE");
     FLSchooljaar = new QLabel(kop);
     FLSchooljaar->setObjectName(S("LSchooljaar"));
     FLESchooljaar->OnChange = [this] { KeuzeVeranderd(); };

@@ -1,6 +1,6 @@
 #include "Frmimportedt.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Edtuitwisseling.h"
 #include "db/Csvdataset.h"
@@ -107,9 +107,7 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QFormLayout(kop);
-    FLEInstelling = new TQumoLookupEdit(kop);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(kop, "LEInstelling", FCDSSelectInstelling, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { KeuzeVeranderd(); };
     FLInstelling = new QLabel(kop);
     FLInstelling->setObjectName(S("LInstelling"));
@@ -119,9 +117,7 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
     auto* instellingLabel = new QLabel(S("&Instelling"), kop);
     instellingLabel->setBuddy(FLEInstelling);
     kopLayout->addRow(instellingLabel, instelling);
-    FLESchooljaar = new TQumoLookupEdit(kop);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FCDSSelectSJ, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Schermdelen::Keuze(kop, "LESchooljaar", FCDSSelectSJ, "SJ_ID", "SJ_CODE");
     FLESchooljaar->OnChange = [this] { KeuzeVeranderd(); };
     kopLayout->addRow(S("&Schooljaar"), FLESchooljaar);
     auto* bestand = new QHBoxLayout();
@@ -146,7 +142,7 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
     connect(FBAction, &QPushButton::clicked, this, Guarded([this] { ActionClick(); }));
     kopLayout->addRow(FBAction);
 
-    FGRData = Datagrid::Nieuw(this, "GRData", FDSCSV);
+    FGRData = Schermdelen::Grid(this, "GRData", FDSCSV);
     FGRData->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FMErrorLog = new QPlainTextEdit(this);
     FMErrorLog->setObjectName(S("MErrorLog"));

@@ -1,6 +1,6 @@
 #include "Frmselectuurverdeling.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Modaleknoppen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -46,7 +46,7 @@ TSelectuurVerdelingForm::TSelectuurVerdelingForm(QWidget* parent)
     SetMainDataSource(DSUurverdelingen);
 
     auto* layout = new QVBoxLayout(this);
-    GUurverdelingen = Datagrid::Nieuw(this, "GUurverdelingen", DSUurverdelingen);
+    GUurverdelingen = Schermdelen::Grid(this, "GUurverdelingen", DSUurverdelingen);
     GUurverdelingen->SetColumnOrder({S("UV_SCHOOLJAAR"), S("UV_OMSCHRIJVING"), S("UV_ACTIEF"), S("UV_VERSLEUTELD")});
     GUurverdelingen->OnDblClick = Guarded([this] { Ok(); });
     layout->addWidget(GUurverdelingen, 1);

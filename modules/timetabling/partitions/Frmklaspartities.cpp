@@ -1,6 +1,6 @@
 #include "Frmklaspartities.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Printmanager.h"
@@ -85,7 +85,7 @@ TKlasPartitiesForm::TKlasPartitiesForm(QWidget* parent) : TQumoDBForm(parent)
     auto* tools = CreateRecordToolBar(S("TBKlasPartities"));
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    GPartities = Datagrid::Nieuw(splitter, "GPartities", DSKlasPartities);
+    GPartities = Schermdelen::Grid(splitter, "GPartities", DSKlasPartities);
     GPartities->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
@@ -147,7 +147,7 @@ TKlasPartitieDetailsForm::TKlasPartitieDetailsForm(QWidget* parent) : TQumoDBFor
     auto* layout = new QVBoxLayout(this);
     auto* tools = CreateRecordToolBar(S("TBDetails"));
     layout->addWidget(tools);
-    auto* grid = Datagrid::Nieuw(this, "GDetails", DSDetails);
+    auto* grid = Schermdelen::Grid(this, "GDetails", DSDetails);
     layout->addWidget(grid, 1);
     auto* form = new QFormLayout;
     Edit(this, form, "EDCode", "Code", DSDetails, "KRD_CODE");

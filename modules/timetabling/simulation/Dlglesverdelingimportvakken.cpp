@@ -1,6 +1,6 @@
 #include "Dlglesverdelingimportvakken.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -46,7 +46,7 @@ TLesverdelingImportKlassenForm::TLesverdelingImportKlassenForm(QWidget* parent)
     keuzes->addWidget(FRBGekozen);
     layout->addWidget(keuze);
 
-    FGrid = Datagrid::Nieuw(this, "DBGKlassen", FData.CreateDataSource(FKlassen));
+    FGrid = Schermdelen::Grid(this, "DBGKlassen", FData.CreateDataSource(FKlassen));
     // The ticked classes are a list of ids: nothing is written to the server.
     FGrid->SetCheckList(FGekozen.get(), S("KL_ID"));
     layout->addWidget(FGrid, 1);
@@ -57,9 +57,7 @@ TLesverdelingImportKlassenForm::TLesverdelingImportKlassenForm(QWidget* parent)
     auto* soortUurRij = new QHBoxLayout;
     FCBSoortUur = new QCheckBox(S("Soort uur instellen op"), this);
     FCBSoortUur->setObjectName(S("CBSoortUur"));
-    FLESoortUur = new TQumoLookupEdit(this);
-    FLESoortUur->setObjectName(S("LESoortUur"));
-    FLESoortUur->SetLookupDataSet(FSoortUur, S("P_ID"), S("P_CODE"));
+    FLESoortUur = Schermdelen::Keuze(this, "LESoortUur", FSoortUur, "P_ID", "P_CODE");
     FLESoortUur->setEnabled(false);
     soortUurRij->addWidget(FCBSoortUur);
     soortUurRij->addWidget(FLESoortUur, 1);

@@ -1,6 +1,6 @@
 #include "Frmlesverdeling.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgtoegangagenda.h"
 #include "Frmlesverdelingdetails.h"
@@ -193,15 +193,13 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesverdelingen = Datagrid::Nieuw(splitter, "GLesverdelingen", DSLesverdelingen);
+    GLesverdelingen = Schermdelen::Grid(splitter, "GLesverdelingen", DSLesverdelingen);
 
     auto* fiche = new QWidget(splitter);
     auto* ficheLayout = new QVBoxLayout(fiche);
     auto* form = new QFormLayout();
     ficheLayout->addLayout(form);
-    LUSchooljaar = new TQumoLookupEdit(fiche);
-    LUSchooljaar->setObjectName(S("LUSchooljaar"));
-    LUSchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    LUSchooljaar = Schermdelen::Keuze(fiche, "LUSchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
     LUSchooljaar->Bind(DSLesverdelingen, S("LT_SCHOOLJAAR_FK"));
     form->addRow(S("&Schooljaar"), LUSchooljaar);
     EDOmschrijving = new TQumoDBEdit(fiche);
@@ -266,16 +264,12 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     LToegang = new QLabel(toegang);
     LToegang->setObjectName(S("LToegang"));
     LToegang->setWordWrap(true);
-    BWijzigToegang = new QPushButton(S("Wijzigen toegang"), toegang);
-    BWijzigToegang->setObjectName(S("BWijzigToegang"));
-    connect(BWijzigToegang, &QPushButton::clicked, this, Guarded([this] { WijzigToegang(); }));
+    BWijzigToegang = Schermdelen::Knop(toegang, S("Wijzigen toegang"), "BWijzigToegang", [this] { WijzigToegang(); });
     toegangLayout->addWidget(LToegang, 1);
     toegangLayout->addWidget(BWijzigToegang);
     ficheLayout->addWidget(toegang);
 
-    BOpkuisen = new QPushButton(S("Opkuisen lestijden en vervangingen"), fiche);
-    BOpkuisen->setObjectName(S("BOpkuisen"));
-    connect(BOpkuisen, &QPushButton::clicked, this, Guarded([this] { Opkuisen(); }));
+    BOpkuisen = Schermdelen::Knop(fiche, S("Opkuisen lestijden en vervangingen"), "BOpkuisen", [this] { Opkuisen(); });
     ficheLayout->addWidget(BOpkuisen, 0, Qt::AlignLeft);
     ficheLayout->addStretch(1);
 }

@@ -1,5 +1,6 @@
 #include "Frmlesverdelingdetails.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Dlghidecolumns.h"
@@ -510,9 +511,7 @@ void TLesverdelingSimulatieForm::MaakExtra(QWidget* extra)
     CBSetSoortUur = new QCheckBox(S("Soort uur instellen op"), importeren);
     CBSetSoortUur->setObjectName(S("CBSetSoortUur"));
     CBSetSoortUur->setChecked(true);
-    LESoortUur = new TQumoLookupEdit(importeren);
-    LESoortUur->setObjectName(S("LESoortUur"));
-    LESoortUur->SetLookupDataSet(FDM->CDSSelectSoortUur(), S("P_ID"), S("P_CODE"));
+    LESoortUur = Schermdelen::Keuze(importeren, "LESoortUur", FDM->CDSSelectSoortUur(), "P_ID", "P_CODE");
     LLesuurCurist = new QLabel(importeren);
     LLesuurCurist->setObjectName(S("LLesuurCurist"));
     LESoortUur->OnChange = [this] {

@@ -1,5 +1,6 @@
 #include "Frmuurverdelingdetails.h"
 
+#include "Schermdelen.h"
 #include "Dlglesverdelingimportvakken.h"
 #include "Dlglijnsplitvolume.h"
 #include "Frmlesverdelingmergelijnen.h"
@@ -161,9 +162,8 @@ void TUurverdelingSimulatieForm::MaakSchermdelen()
     extraLayout->addWidget(importeren);
     auto* configuratie = new QGroupBox(S("Simulatie tabblad configuratie"), extra);
     auto* configuratieLayout = new QVBoxLayout(configuratie);
-    auto* kolommen = new QPushButton(S("&Kolommen verbergen..."), configuratie);
-    kolommen->setObjectName(S("BKolommenVerbergen"));
-    connect(kolommen, &QPushButton::clicked, this, Guarded([this] { KiesKolommen(); }));
+    auto* kolommen = Schermdelen::Knop(configuratie, S("&Kolommen verbergen..."), "BKolommenVerbergen",
+                                       [this] { KiesKolommen(); });
     configuratieLayout->addWidget(kolommen, 0, Qt::AlignLeft);
     extraLayout->addWidget(configuratie);
     extraLayout->addStretch(1);

@@ -1,5 +1,6 @@
 #include "Frmlesactiviteitperpers.h"
 
+#include "Schermdelen.h"
 #include "Lesactiviteitpaneel.h"
 #include "Adminprefs.h"
 #include "Frmlesactiviteitperklas.h"
@@ -103,14 +104,10 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
     auto* tools = CreateRecordToolBar(S("TBLesActiviteiten"));
     layout->addWidget(tools);
     auto* boven = new QFormLayout();
-    LUSchooljaar = new TQumoLookupEdit(this);
-    LUSchooljaar->setObjectName(S("LUSchooljaar"));
-    LUSchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    LUSchooljaar = Schermdelen::Keuze(this, "LUSchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
     LUSchooljaar->OnChange = [this] { SchooljaarGekozen(); };
     boven->addRow(S("S&chooljaar"), LUSchooljaar);
-    auto* uitLesgroepen = new QPushButton(S("Uit lesgroepen"), this);
-    uitLesgroepen->setObjectName(S("BUitLesgroepen"));
-    connect(uitLesgroepen, &QPushButton::clicked, this, Guarded([this] { UitLesgroepen(); }));
+    auto* uitLesgroepen = Schermdelen::Knop(this, S("Uit lesgroepen"), "BUitLesgroepen", [this] { UitLesgroepen(); });
     boven->addRow(QString(), uitLesgroepen);
     layout->addLayout(boven);
     auto* splitter = new QSplitter(Qt::Vertical, this);

@@ -1,6 +1,6 @@
 #include "Frmlesverdelingvervanging.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "substitution/Dlguurroostervervanging.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -128,7 +128,7 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     tools->addAction(AWijzigUren);
     layout->addWidget(tools);
 
-    GVervangingen = Datagrid::Nieuw(this, "GVervangingen", DSLesverdelingVervanging);
+    GVervangingen = Schermdelen::Grid(this, "GVervangingen", DSLesverdelingVervanging);
     GVervangingen->SetReadOnly(true);
     layout->addWidget(GVervangingen, 1);
 
@@ -145,9 +145,7 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     uren->setObjectName(S("EDAantalUren"));
     uren->Bind(DSLesverdelingVervanging, S("LTV_UREN"));
     form->addRow(S("Aantal uren"), uren);
-    LUPersoneel = new TQumoLookupEdit(this);
-    LUPersoneel->setObjectName(S("LUPersoneel"));
-    LUPersoneel->SetLookupDataSet(CDSSelectPersoneel, S("PS_ID"), S("PS_CODE"));
+    LUPersoneel = Schermdelen::Keuze(this, "LUPersoneel", CDSSelectPersoneel, "PS_ID", "PS_CODE");
     LUPersoneel->Bind(DSLesverdelingVervanging, S("LTV_VERVANGER_FK"));
     form->addRow(S("Personeelslid"), LUPersoneel);
     layout->addLayout(form);

@@ -1,0 +1,36 @@
+#include "Schermdelen.h"
+
+#include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumoform.h"
+
+#include <QPushButton>
+
+namespace Schermdelen {
+
+TQumoDBgrid* Grid(QWidget* parent, const char* name, TDataSource* source)
+{
+    auto* grid = new TQumoDBgrid(parent);
+    grid->setObjectName(S(name));
+    grid->SetDataSource(source);
+    return grid;
+}
+
+TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* list, const char* id, const char* text)
+{
+    auto* edit = new TQumoLookupEdit(parent);
+    edit->setObjectName(S(name));
+    edit->SetLookupDataSet(list, S(id), S(text));
+    return edit;
+}
+
+QPushButton* Knop(QWidget* parent, const QString& caption, const char* name, std::function<void()> click)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(S(name));
+    QObject::connect(button, &QPushButton::clicked, parent, TQumoForm::Guarded(std::move(click)));
+    return button;
+}
+
+} // namespace Schermdelen
