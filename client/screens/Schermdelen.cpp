@@ -1,6 +1,7 @@
 #include "Schermdelen.h"
 
 #include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
@@ -31,6 +32,16 @@ QPushButton* Knop(QWidget* parent, const QString& caption, const char* name, std
     button->setObjectName(S(name));
     QObject::connect(button, &QPushButton::clicked, parent, TQumoForm::Guarded(std::move(click)));
     return button;
+}
+
+TQumoDBCheckFlags* Vlag(QWidget* parent, const char* name, const QString& text, TDataSource* source,
+                        const char* field, int bit)
+{
+    auto* flag = new TQumoDBCheckFlags(parent);
+    flag->setObjectName(S(name));
+    flag->setText(text);
+    flag->Bind(source, S(field), bit);
+    return flag;
 }
 
 } // namespace Schermdelen

@@ -1,13 +1,16 @@
 #pragma once
 // The controls the screens make the same way, each named as the tests and
 // the saved layouts find it: a data grid showing a data source, a look-up
-// over a list, and a push button whose click runs as a user action.
+// over a list, a push button whose click runs as a user action, and the
+// data-aware editors of a field.
 //
 //     GRKlassen = Schermdelen::Grid(this, "GRKlassen", DSKlassen);
 //     LEKlas = Schermdelen::Keuze(this, "LEKlas", CDSKlassen, "KL_ID", "KL_CODE");
 //     BVerwerken = Schermdelen::Knop(this, S("&Verwerken"), "BVerwerken", [this] { Verwerken(); });
+//     EDNaam = Schermdelen::Veld<TQumoDBEdit>(this, "EDNaam", DSLeerling, "LL_NAAM");
 
 #include "basescreens_export.h"
+#include "rtl/Literal.h"
 
 #include <QString>
 
@@ -17,6 +20,7 @@ class QPushButton;
 class QWidget;
 class TDataSet;
 class TDataSource;
+class TQumoDBCheckFlags;
 class TQumoDBgrid;
 class TQumoLookupEdit;
 
@@ -31,5 +35,19 @@ BASESCREENS_EXPORT TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDa
 // it was.
 BASESCREENS_EXPORT QPushButton* Knop(QWidget* parent, const QString& caption, const char* name,
                                      std::function<void()> click);
+
+// An editor of the field: TQumoDBEdit, TQumoDBDateEdit, TQumoDBMemo or
+// any control bound with Bind(source, field).
+template <class TEditor>
+TEditor* Veld(QWidget* parent, const char* name, TDataSource* source, const char* field)
+{
+    auto* editor = new TEditor(parent);
+    editor->setObjectName(S(name));
+    editor->Bind(source, S(field));
+    return editor;
+}
+// The check box of one bit of an integer flags field.
+BASESCREENS_EXPORT TQumoDBCheckFlags* Vlag(QWidget* parent, const char* name, const QString& text,
+                                           TDataSource* source, const char* field, int bit);
 
 } // namespace Schermdelen

@@ -113,10 +113,8 @@ TSpecificatieDetailsDialog::TSpecificatieDetailsDialog(QWidget* parent) : TQumoD
     tekst->setObjectName(S("MTekst"));
     tekst->setReadOnly(true);
     tekst->Bind(dsSpecificatie, S("SP_TEKSTSPECIFICATIE"));
-    auto* remediering = new TQumoDBCheckFlags(this);
-    remediering->setObjectName(S("CBRemediering"));
-    remediering->setText(S("Verplichte remediëring"));
-    remediering->Bind(dsSpecificatie, S("SP_FLAGS"), 2);
+    auto* remediering =
+        Schermdelen::Vlag(this, "CBRemediering", S("Verplichte remediëring"), dsSpecificatie, "SP_FLAGS", 2);
     BOK = Schermdelen::Knop(this, S("OK"), "BOK", [this] { BOKClick(); });
     auto* main = new QVBoxLayout(this);
     main->addWidget(LTitel);

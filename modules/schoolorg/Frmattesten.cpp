@@ -239,9 +239,7 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* formulier = new QWidget(fiche);
     auto* formulierLayout = new QHBoxLayout(formulier);
     formulierLayout->setContentsMargins(0, 0, 0, 0);
-    auto* formulierEdit = new TQumoDBEdit(formulier);
-    formulierEdit->setObjectName(S("EDFormulier"));
-    formulierEdit->Bind(DSAttesten, S("AT_FORMULIER"));
+    auto* formulierEdit = Schermdelen::Veld<TQumoDBEdit>(formulier, "EDFormulier", DSAttesten, "AT_FORMULIER");
     auto* kies = new QToolButton(formulier);
     kies->setObjectName(S("BFormulier"));
     kies->setText(S("..."));

@@ -227,9 +227,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDFax", DSBedrijf, "BD_FAX", "&Fax");
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDGsm", DSBedrijf, "BD_GSM", "&Gsm");
     auto* web = new QHBoxLayout;
-    auto* edWeb = new TQumoDBEdit(algemeen);
-    edWeb->setObjectName(S("EDWebstek"));
-    edWeb->Bind(DSBedrijf, S("BD_WEBSTEK"));
+    auto* edWeb = Schermdelen::Veld<TQumoDBEdit>(algemeen, "EDWebstek", DSBedrijf, "BD_WEBSTEK");
     BWeb = new QToolButton(algemeen);
     BWeb->setObjectName(S("BWeb"));
     BWeb->setIcon(Basescreens::AdminIcon(abmEarth));
@@ -239,9 +237,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
     web->addWidget(BWeb);
     algemeenLayout->addRow(S("&Webstek"), web);
     auto* mail = new QHBoxLayout;
-    auto* edMail = new TQumoDBEdit(algemeen);
-    edMail->setObjectName(S("EDEmail"));
-    edMail->Bind(DSBedrijf, S("BD_EMAIL"));
+    auto* edMail = Schermdelen::Veld<TQumoDBEdit>(algemeen, "EDEmail", DSBedrijf, "BD_EMAIL");
     BMail = new QToolButton(algemeen);
     BMail->setObjectName(S("BMail"));
     BMail->setIcon(Basescreens::AdminIcon(abmMail));
@@ -257,10 +253,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
                             "&Rekeningnummer");
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDRekeninghouder", DSBedrijf, "BD_REKENINGHOUDER",
                             "Rekening&houder");
-    auto* actief = new TQumoDBCheckFlags(algemeen);
-    actief->setObjectName(S("CBActief"));
-    actief->setText(S("Actief"));
-    actief->Bind(DSBedrijf, S("BD_FLAGS"), cActiefBit);
+    auto* actief = Schermdelen::Vlag(algemeen, "CBActief", S("Actief"), DSBedrijf, "BD_FLAGS", cActiefBit);
     algemeenLayout->addRow(QString(), actief);
     bedrijfLayout->addWidget(algemeen);
 
@@ -457,17 +450,11 @@ TProjectenForm::TProjectenForm(QWidget* parent) : TQumoDBForm(parent)
     LEBedrijf->SetRecordForm(S("TFicheBedrijfForm"));
     LEBedrijf->Editor()->installEventFilter(this);
     layout->addRow(S("&Bedrijf"), LEBedrijf);
-    auto* van = new TQumoDBDateEdit(fiche);
-    van->setObjectName(S("EDVan"));
-    van->Bind(DSProjecten, S("PJ_VAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "EDVan", DSProjecten, "PJ_VAN");
     layout->addRow(S("V&an"), van);
-    auto* tot = new TQumoDBDateEdit(fiche);
-    tot->setObjectName(S("EDTot"));
-    tot->Bind(DSProjecten, S("PJ_TOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "EDTot", DSProjecten, "PJ_TOT");
     layout->addRow(S("&Tot"), tot);
-    auto* opmerking = new TQumoDBMemo(fiche);
-    opmerking->setObjectName(S("MOpmerking"));
-    opmerking->Bind(DSProjecten, S("PJ_OPMERKING"));
+    auto* opmerking = Schermdelen::Veld<TQumoDBMemo>(fiche, "MOpmerking", DSProjecten, "PJ_OPMERKING");
     layout->addRow(S("Op&merking"), opmerking);
 
     Schoolorgutils::StackLayout(this, {tools, grid, fiche});

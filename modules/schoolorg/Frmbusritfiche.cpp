@@ -216,9 +216,7 @@ TBusritFicheForm::TBusritFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(layout, fiche, "EDOmschrijving", DSBusrit, "BR_OMSCHRIJVING", "Om&schrijving");
     Schoolorgutils::AddEdit(layout, fiche, "EDAantalPlaatsen", DSBusrit, "BR_AANTALPLAATSEN", "Aa&ntal plaatsen");
     Schoolorgutils::AddEdit(layout, fiche, "EDNummerplaat", DSBusrit, "BR_NUMMERPLAAT", "N&ummerplaat");
-    auto* traject = new TQumoDBMemo(fiche);
-    traject->setObjectName(S("MTraject"));
-    traject->Bind(DSBusrit, S("BR_TRAJECT"));
+    auto* traject = Schermdelen::Veld<TQumoDBMemo>(fiche, "MTraject", DSBusrit, "BR_TRAJECT");
     layout->addRow(S("&Traject"), traject);
     auto* bedrijf = Schermdelen::Keuze(fiche, "LEBedrijf", CDSVervoersbedrijven, "EA_ID", "EA_NAAM");
     bedrijf->Bind(DSBusrit, S("BR_BEDRIJF_FK"));

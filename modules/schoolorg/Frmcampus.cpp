@@ -99,10 +99,7 @@ TCampusForm::TCampusForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(form, fiche, "EDWebstek", DSCampussen, "CA_WEBSTEK", "&Webstek");
     Schoolorgutils::AddImageFileEdit(form, fiche, "EDRouteplan", DSCampussen, "CA_ROUTEPLAN", "&Routeplan");
     Schoolorgutils::AddImageFileEdit(form, fiche, "EDGrondplan", DSCampussen, "CA_GRONDPLAN", "&Grondplan");
-    auto* insights = new TQumoDBCheckFlags(fiche);
-    insights->setObjectName(S("CBInsights"));
-    insights->setText(S(" Gebruiken in &Insights"));
-    insights->Bind(DSCampussen, S("CA_FLAGS"), 0);
+    auto* insights = Schermdelen::Vlag(fiche, "CBInsights", S(" Gebruiken in &Insights"), DSCampussen, "CA_FLAGS", 0);
     form->addRow(QString(), insights);
     PCCampus->addTab(fiche, S("F&iche"));
     IRouteplan = ImagePage(PCCampus, "IRouteplan", "Routeplan");

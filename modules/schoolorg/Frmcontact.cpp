@@ -266,10 +266,8 @@ TISContactForm::TISContactForm(QWidget* parent)
     for (int i = 1; i <= 2; ++i)
         Schoolorgutils::AddFreeField(grid, i - 1, S("VELD%1").arg(i), S("Veld%1").arg(i), DSContact,
                                      S("IC_VRIJVELD%1").arg(i));
-    CBNietExport = new TQumoDBCheckFlags(extra);
-    CBNietExport->setObjectName(S("CBNietExport"));
-    CBNietExport->setText(S("Niet opnemen in export directie introlution"));
-    CBNietExport->Bind(DSContact, S("IC_FLAGS"), 0);
+    CBNietExport = Schermdelen::Vlag(extra, "CBNietExport", S("Niet opnemen in export directie introlution"),
+                                     DSContact, "IC_FLAGS", 0);
     grid->addWidget(CBNietExport, 2, 0, 1, 2);
     qobject_cast<QFormLayout*>(FFiche->layout())->addRow(extra);
 }

@@ -267,17 +267,14 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
     auto* extra = new QWidget(PCIM);
     auto* extraLayout = new QFormLayout(extra);
     extraLayout->addRow(new QLabel(S("Personeelsovereenkomsten VKSO"), extra));
-    auto* arbeid = new TQumoDBMemo(extra);
-    arbeid->setObjectName(S("MArbeidsreglement"));
-    arbeid->Bind(DSIMFiche, S("IM_LINKARBEIDSREGLEMENT"));
+    auto* arbeid = Schermdelen::Veld<TQumoDBMemo>(extra, "MArbeidsreglement", DSIMFiche, "IM_LINKARBEIDSREGLEMENT");
     extraLayout->addRow(S("Arbeidsreglement"), arbeid);
     BArbeidsreglement = LinkButton(extra, "BArbeidsreglement", "koppeling openen");
     connect(BArbeidsreglement, &QPushButton::clicked, this,
             Guarded([arbeid] { Organisatieutils::OpenWeb(arbeid->toPlainText()); }));
     extraLayout->addRow(QString(), BArbeidsreglement);
-    auto* project = new TQumoDBMemo(extra);
-    project->setObjectName(S("MPedagogischProject"));
-    project->Bind(DSIMFiche, S("IM_LINKPEDAGOGISCHPROJECT"));
+    auto* project =
+        Schermdelen::Veld<TQumoDBMemo>(extra, "MPedagogischProject", DSIMFiche, "IM_LINKPEDAGOGISCHPROJECT");
     extraLayout->addRow(S("Pedagogisch project"), project);
     BPedagogischProject = LinkButton(extra, "BPedagogischProject", "koppeling openen");
     connect(BPedagogischProject, &QPushButton::clicked, this,
@@ -298,18 +295,13 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
         edit->Bind(DSIMFiche, S("IM_VRIJVELD%1").arg(i));
         extraLayout->addRow(label, edit);
     }
-    auto* van = new TQumoDBDateEdit(extra);
-    van->setObjectName(S("DEGeldigVan"));
-    van->Bind(DSIMFiche, S("IM_GELDIGVAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(extra, "DEGeldigVan", DSIMFiche, "IM_GELDIGVAN");
     extraLayout->addRow(S("Geldig van"), van);
-    auto* tot = new TQumoDBDateEdit(extra);
-    tot->setObjectName(S("DEGeldigTot"));
-    tot->Bind(DSIMFiche, S("IM_GELDIGTOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(extra, "DEGeldigTot", DSIMFiche, "IM_GELDIGTOT");
     extraLayout->addRow(S("Geldig tot"), tot);
-    auto* anc = new TQumoDBCheckFlags(extra);
-    anc->setObjectName(S("CBAncienniteit"));
-    anc->setText(S("Ancieniteit ambt 5 (leraar BGV) voor OV2 en OV3 samentellen"));
-    anc->Bind(DSIMFiche, S("IM_FLAGS"), 1);
+    auto* anc = Schermdelen::Vlag(extra, "CBAncienniteit",
+                                  S("Ancieniteit ambt 5 (leraar BGV) voor OV2 en OV3 samentellen"), DSIMFiche,
+                                  "IM_FLAGS", 1);
     extraLayout->addRow(QString(), anc);
     PCIM->addTab(extra, S("Extra"));
 

@@ -293,9 +293,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     zerozuSchool->SetItems({S("Ja"), S("Nee")}, {S("+"), S("-")});
     zerozuSchool->Bind(DSISFiche, S("IS_ZEROZUSCHOOL"));
     zerozuLayout->addRow(S("Zerozu school"), zerozuSchool);
-    auto* zerozuDatum = new TQumoDBDateEdit(zerozu);
-    zerozuDatum->setObjectName(S("DEZerozuDatum"));
-    zerozuDatum->Bind(DSISFiche, S("IS_ZEROZUDATUM"));
+    auto* zerozuDatum = Schermdelen::Veld<TQumoDBDateEdit>(zerozu, "DEZerozuDatum", DSISFiche, "IS_ZEROZUDATUM");
     zerozuLayout->addRow(S("Zerozu sinds"), zerozuDatum);
     FZerozuControls << zerozuDatum
                     << Schoolorgutils::AddEdit(zerozuLayout, zerozu, "EDPostbusZerozu", DSISFiche, "IS_POSTBUSZEROZU",
@@ -315,9 +313,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(zerozuLayout, zerozu, "EDInspectie", DSISFiche, "IS_INSPECTIERESSORT", "Inspectieressort");
     CBVoornamen = FlagBox(zerozu, DSISFiche, "IS_FLAGS", 10, " Alle voornamen sturen");
     zerozuLayout->addRow(QString(), CBVoornamen);
-    auto* mail = new TQumoDBMemo(zerozu);
-    mail->setObjectName(S("MMailTekstRL"));
-    mail->Bind(DSISFiche, S("IS_MAILTEKSTRL"));
+    auto* mail = Schermdelen::Veld<TQumoDBMemo>(zerozu, "MMailTekstRL", DSISFiche, "IS_MAILTEKSTRL");
     zerozuLayout->addRow(S("Mailtekst RL"), mail);
     ministerie->addTab(zerozu, S("Zerozu"));
 
@@ -329,14 +325,10 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     discimusLayout->addRow(QString(), CBNietMelden);
     discimusLayout->addRow(QString(), FlagBox(discimus, DSISFiche, "IS_FLAGS", 27,
                                               " Afwezigheden worden bij Discimus gemeld via andere software"));
-    auto* discVan = new TQumoDBDateEdit(discimus);
-    discVan->setObjectName(S("DEDiscVan"));
-    discVan->Bind(DSISFiche, S("IS_STUDIEBEWIJZENDISCVAN"));
+    auto* discVan = Schermdelen::Veld<TQumoDBDateEdit>(discimus, "DEDiscVan", DSISFiche, "IS_STUDIEBEWIJZENDISCVAN");
     DEDiscVan = discVan;
     discimusLayout->addRow(S("Studiebewijzen naar Discimus verzenden vanaf"), discVan);
-    auto* discTot = new TQumoDBDateEdit(discimus);
-    discTot->setObjectName(S("DEDiscTot"));
-    discTot->Bind(DSISFiche, S("IS_STUDIEBEWIJZENDISCTOT"));
+    auto* discTot = Schermdelen::Veld<TQumoDBDateEdit>(discimus, "DEDiscTot", DSISFiche, "IS_STUDIEBEWIJZENDISCTOT");
     DEDiscTot = discTot;
     discimusLayout->addRow(S("tot"), discTot);
     BCertificaten = Schermdelen::Knop(discimus, S("Certificaten"), "BCertificaten", [this] { ACertificatenExecute(); });
@@ -382,9 +374,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
              {0, "CLIL school"}, {5, "Ingave afwezigheden door ouders toestaan"}, {7, "Synchroniseren met Leerid"}})
         allerleiLayout->addWidget(FlagBox(allerlei, DSISFiche, "IS_FLAGS2", bit, caption));
     auto* duur = new QFormLayout;
-    auto* duurEdit = new TQumoDBEdit(allerlei);
-    duurEdit->setObjectName(S("EDDuurLesuur"));
-    duurEdit->Bind(DSISFiche, S("IS_DUURLESUUR"));
+    auto* duurEdit = Schermdelen::Veld<TQumoDBEdit>(allerlei, "EDDuurLesuur", DSISFiche, "IS_DUURLESUUR");
     duur->addRow(S("Duur lesuur"), duurEdit);
     Schoolorgutils::AddImageFileEdit(duur, allerlei, "EDLogo", DSISFiche, "IS_LOGO", "&Logo");
     Schoolorgutils::AddImageFileEdit(duur, allerlei, "EDStempel", DSISFiche, "IS_STEMPEL", "&Stempel");
@@ -420,9 +410,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     FDidditKey = Schoolorgutils::AddEdit(didditLayout, diddit, "EDDidditKey", DSISFiche, "IS_DIDDITKEY", "Key in IDiddit");
     FDidditGUID =
         Schoolorgutils::AddEdit(didditLayout, diddit, "EDDidditGUID", DSISFiche, "IS_DIDDITGUID", "GUID in IDiddit");
-    auto* mailType = new TQumoDBComboBox(diddit);
-    mailType->setObjectName(S("CBDidditMailType"));
-    mailType->Bind(DSISFiche, S("IS_DIDDITMAILTYPE"));
+    auto* mailType = Schermdelen::Veld<TQumoDBComboBox>(diddit, "CBDidditMailType", DSISFiche, "IS_DIDDITMAILTYPE");
     didditLayout->addRow(S("MailType in IDiddit"), mailType);
     extra->addTab(diddit, S("IDiddit"));
 

@@ -87,9 +87,7 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
     type->Bind(DSInstellingMemo, S("IE_TYPE_FKP"));
     ficheLayout->addRow(S("&Type"), type);
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDOmschrijving", DSInstellingMemo, "IE_OMSCHRIJVING", "&Omschrijving");
-    auto* memo = new TQumoDBMemo(fiche);
-    memo->setObjectName(S("MMemo"));
-    memo->Bind(DSInstellingMemo, S("IE_MEMO"));
+    auto* memo = Schermdelen::Veld<TQumoDBMemo>(fiche, "MMemo", DSInstellingMemo, "IE_MEMO");
     ficheLayout->addRow(S("&Memo"), memo);
     auto* schooljaar = Schermdelen::Keuze(fiche, "LESchooljaar", CDSSchooljaar, "SJ_ID", "SJ_CODE");
     schooljaar->Bind(DSInstellingMemo, S("IE_SCHOOLJAAR_FK"));

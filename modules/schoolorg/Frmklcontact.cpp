@@ -163,9 +163,7 @@ TKlasMemoForm::TKlasMemoForm(QWidget* parent) : TQumoDBForm(parent)
     auto* grid = Schoolorgutils::MakeGrid(this, "GMemo", source);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* datum = new TQumoDBDateEdit(fiche);
-    datum->setObjectName(S("DEDatum"));
-    datum->Bind(source, S("KE_DATUM"));
+    auto* datum = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "DEDatum", source, "KE_DATUM");
     form->addRow(S("&Datum"), datum);
     auto* type = new TQumoParamLookupCombo(fiche);
     type->setObjectName(S("CBType"));
@@ -173,9 +171,7 @@ TKlasMemoForm::TKlasMemoForm(QWidget* parent) : TQumoDBForm(parent)
     type->Bind(source, S("KE_TYPE_FKP"));
     form->addRow(S("&Type"), type);
     Schoolorgutils::AddEdit(form, fiche, "EDOmschrijving", source, "KE_OMSCHRIJVING", "&Omschrijving");
-    auto* memo = new TQumoDBMemo(fiche);
-    memo->setObjectName(S("MMemo"));
-    memo->Bind(source, S("KE_MEMO"));
+    auto* memo = Schermdelen::Veld<TQumoDBMemo>(fiche, "MMemo", source, "KE_MEMO");
     form->addRow(S("&Memo"), memo);
 
     Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBMemo")), grid, fiche});

@@ -112,15 +112,11 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
     auto* kamer = Schermdelen::Keuze(fiche, "LEKamer", CDSKamers, "GK_ID", "GK_CODE");
     kamer->Bind(DSLokaal, S("LK_KAMER_FK"));
     ficheLayout->addRow(S("&Ruimte in gebouw"), kamer);
-    auto* reserveerbaar = new TQumoDBCheckFlags(fiche);
-    reserveerbaar->setObjectName(S("CBReserveerbaar"));
-    reserveerbaar->setText(S("Lokaal beschikbaar maken in reservatiesysteem"));
-    reserveerbaar->Bind(DSLokaal, S("LK_FLAGS"), 0);
+    auto* reserveerbaar =
+        Schermdelen::Vlag(fiche, "CBReserveerbaar", S("Lokaal beschikbaar maken in reservatiesysteem"),
+                          DSLokaal, "LK_FLAGS", 0);
     ficheLayout->addRow(QString(), reserveerbaar);
-    auto* actief = new TQumoDBCheckFlags(fiche);
-    actief->setObjectName(S("CBActief"));
-    actief->setText(S("Actief"));
-    actief->Bind(DSLokaal, S("LK_FLAGS"), 1);
+    auto* actief = Schermdelen::Vlag(fiche, "CBActief", S("Actief"), DSLokaal, "LK_FLAGS", 1);
     ficheLayout->addRow(QString(), actief);
     PCLokaal->addTab(fiche, S("&Fiche"));
 

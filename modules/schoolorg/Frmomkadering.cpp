@@ -1,5 +1,6 @@
 #include "Frmomkadering.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Schoolorgutils.h"
@@ -636,9 +637,7 @@ TOmkaderingBODialog::TOmkaderingBODialog(QWidget* parent) : TQumoDBForm(parent)
     FAantallen->HideFields({"P_ID", "P_EXTRA"});
     DSAantallen = CreateDataSource(FAantallen.get());
     auto* grid = Schoolorgutils::MakeGrid(this, "GRAantallen", DSAantallen);
-    auto* aantal = new TQumoDBEdit(this);
-    aantal->setObjectName(S("EDAantal"));
-    aantal->Bind(DSAantallen, S("Aantal"));
+    auto* aantal = Schermdelen::Veld<TQumoDBEdit>(this, "EDAantal", DSAantallen, "Aantal");
     auto* ok = new QPushButton(S("OK"), this);
     ok->setObjectName(S("BOK"));
     connect(ok, &QPushButton::clicked, this, Guarded([this] {

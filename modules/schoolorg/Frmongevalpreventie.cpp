@@ -1,5 +1,6 @@
 #include "Frmongevalpreventie.h"
 
+#include "Schermdelen.h"
 #include "Dmqumoadmin.h"
 #include "Frmarbeidsongeval.h"
 #include "Schoolorgutils.h"
@@ -391,16 +392,12 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
         auto* form = new QFormLayout;
         v->addLayout(form);
         Edit(form, page, "EDActiviteit", DSFiche, "RO_PREVENTIEACTIVITEIT", "Activiteit afdeling");
-        auto* gewoon = new TQumoDBCheckFlags(page);
-        gewoon->setObjectName(S("CBGewoneFunctie"));
-        gewoon->setText(S("Tijdens gewone functie"));
-        gewoon->Bind(DSFiche, S("RO_PREVENTIEFLAGS"), cGewoneFunctie);
+        auto* gewoon = Schermdelen::Vlag(page, "CBGewoneFunctie", S("Tijdens gewone functie"), DSFiche,
+                                         "RO_PREVENTIEFLAGS", cGewoneFunctie);
         form->addRow(gewoon);
         EDBezigheid = Edit(form, page, "EDBezigheid", DSFiche, "RO_PREVENTIEBEZIGHEID", "Zo nee, bezigheid");
-        auto* art = new TQumoDBCheckFlags(page);
-        art->setObjectName(S("CBArtikel"));
-        art->setText(S("Art. 2 lid 3, 2 - wet 1967"));
-        art->Bind(DSFiche, S("RO_PREVENTIEFLAGS"), 1);
+        auto* art = Schermdelen::Vlag(page, "CBArtikel", S("Art. 2 lid 3, 2 - wet 1967"), DSFiche,
+                                      "RO_PREVENTIEFLAGS", 1);
         form->addRow(art);
         const struct
         {
@@ -441,9 +438,8 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
             if (i == 3) {
                 auto* rij = new QHBoxLayout;
                 rij->addWidget(rb);
-                EDPercentage = new TQumoDBEdit(gevolgen);
-                EDPercentage->setObjectName(S("EDPercentage"));
-                EDPercentage->Bind(DSFiche, S("RO_PREVENTIEONGESCHIKTPERCENT"));
+                EDPercentage = Schermdelen::Veld<TQumoDBEdit>(gevolgen, "EDPercentage", DSFiche,
+                                                              "RO_PREVENTIEONGESCHIKTPERCENT");
                 rij->addWidget(EDPercentage);
                 gl->addLayout(rij);
             } else {

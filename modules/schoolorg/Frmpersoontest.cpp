@@ -1,5 +1,6 @@
 #include "Frmpersoontest.h"
 
+#include "Schermdelen.h"
 #include "Frmpersoontestkopieer.h"
 #include "Frmpersoonvragenlijst.h"
 #include "Schoolorgutils.h"
@@ -155,13 +156,9 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
     type->SetItems({S("Test"), S("Vragenlijst"), S("Vragenlijst bij inschrijving")}, {S("2"), S("3"), S("4")});
     type->Bind(DSDefinities, S("VD_TYPE"));
     layout->addRow(S("&Type"), type);
-    auto* van = new TQumoDBDateEdit(fiche);
-    van->setObjectName(S("EDVan"));
-    van->Bind(DSDefinities, S("VD_VAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "EDVan", DSDefinities, "VD_VAN");
     layout->addRow(S("&Van"), van);
-    auto* tot = new TQumoDBDateEdit(fiche);
-    tot->setObjectName(S("EDTot"));
-    tot->Bind(DSDefinities, S("VD_TOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "EDTot", DSDefinities, "VD_TOT");
     layout->addRow(S("T&ot"), tot);
     CBWillekeurig = new TQumoDBCheckFlags(fiche);
     CBWillekeurig->setObjectName(S("CBWillekeurig"));
@@ -206,9 +203,8 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
     auto* rubriekFiche = new QFormLayout;
     Schoolorgutils::AddEdit(rubriekFiche, rubrieken, "EDCriterium", DSRubrieken, "VDD_CRITERIUM", "&Criterium");
     Schoolorgutils::AddEdit(rubriekFiche, rubrieken, "EDRubriekCode", DSRubrieken, "VDD_CODE", "C&ode");
-    auto* omschrijving = new TQumoDBMemo(rubrieken);
-    omschrijving->setObjectName(S("MRubriekOmschrijving"));
-    omschrijving->Bind(DSRubrieken, S("VDD_OMSCHRIJVING"));
+    auto* omschrijving =
+        Schermdelen::Veld<TQumoDBMemo>(rubrieken, "MRubriekOmschrijving", DSRubrieken, "VDD_OMSCHRIJVING");
     rubriekFiche->addRow(S("Om&schrijving"), omschrijving);
     rubriekLayout->addLayout(rubriekFiche);
     PCDefinitie->addTab(rubrieken, S("Rubrieken"));

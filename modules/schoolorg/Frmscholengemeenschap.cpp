@@ -162,13 +162,9 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
     logo->setObjectName(S("ILogo"));
     logo->setVisible(false);
     extraLayout->addRow(QString(), logo);
-    auto* van = new TQumoDBDateEdit(extra);
-    van->setObjectName(S("DEGeldigVan"));
-    van->Bind(DSSG, S("SG_GELDIGVAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(extra, "DEGeldigVan", DSSG, "SG_GELDIGVAN");
     extraLayout->addRow(S("Geldig van"), van);
-    auto* tot = new TQumoDBDateEdit(extra);
-    tot->setObjectName(S("DEGeldigTot"));
-    tot->Bind(DSSG, S("SG_GELDIGTOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(extra, "DEGeldigTot", DSSG, "SG_GELDIGTOT");
     extraLayout->addRow(S("Geldig tot"), tot);
     PCSG->addTab(extra, S("Extra"));
 

@@ -1,5 +1,6 @@
 #include "Frmstandaardteksten.h"
 
+#include "Schermdelen.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -86,9 +87,7 @@ void TStandaardTekstenForm::Setup(const QString& type1, const QString& type2, co
         type->Bind(DSTeksten, S("TC_TYPE"));
         layout->addRow(S("&Type"), type);
     }
-    auto* tekst = new TQumoDBMemo(TSFiche);
-    tekst->setObjectName(S("MTekst"));
-    tekst->Bind(DSTeksten, S("TC_OMSCHRIJVING"));
+    auto* tekst = Schermdelen::Veld<TQumoDBMemo>(TSFiche, "MTekst", DSTeksten, "TC_OMSCHRIJVING");
     layout->addRow(S("&Tekst"), tekst);
     PCTeksten->addTab(TSFiche, tabCaption);
     Schoolorgutils::StackLayout(this, {tools, grid, PCTeksten});

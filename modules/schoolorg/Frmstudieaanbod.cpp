@@ -1,5 +1,6 @@
 #include "Frmstudieaanbod.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Schoolorgutils.h"
@@ -389,9 +390,7 @@ TIngVakkenPerVGForm::TIngVakkenPerVGForm(QWidget* parent) : TQumoDBForm(parent)
     basis->SetItems({S("Ja"), S("Nee")}, {S("+"), S("-")});
     basis->Bind(ds, S("GI_BASISVAK"));
     vorm->addRow(S("&Basisvak"), basis);
-    auto* uren = new TQumoDBEdit(fiche);
-    uren->setObjectName(S("EDUren"));
-    uren->Bind(ds, S("GI_UREN"));
+    auto* uren = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDUren", ds, "GI_UREN");
     // Only digits and a decimal sign: "+" and "-" are ignored.
     uren->setValidator(new QDoubleValidator(0, 999, 3, uren));
     vorm->addRow(S("&Aantal uren"), uren);

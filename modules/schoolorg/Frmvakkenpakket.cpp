@@ -222,16 +222,12 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
     ficheVorm->addRow(S("Tweede taal"), tweedeTaal);
     LESenseDuur = Keuze(fiche, "LESenseDuur", CDSSenseDuur, "P_ID", "P_CODE", DSVakkenpakket, "VK_SENSEDUUR_FKP");
     ficheVorm->addRow(S("Opl.duur Se-n-Se"), LESenseDuur);
-    auto* getuigschrift = new TQumoDBCheckFlags(fiche);
-    getuigschrift->setObjectName(S("CBGetuigschrift"));
-    getuigschrift->setText(S("Leidt tot een getuigschrift"));
-    getuigschrift->Bind(DSVakkenpakket, S("VK_VLAGGEN"), cVlagGetuigschrift);
+    auto* getuigschrift = Schermdelen::Vlag(fiche, "CBGetuigschrift", S("Leidt tot een getuigschrift"),
+                                            DSVakkenpakket, "VK_VLAGGEN", cVlagGetuigschrift);
     CBGetuigschrift = getuigschrift;
     ficheVorm->addRow(QString(), getuigschrift);
-    auto* uitstel = new TQumoDBCheckFlags(fiche);
-    uitstel->setObjectName(S("CBUitstel"));
-    uitstel->setText(S("Uitstel deliberatie tot einde van de graad"));
-    uitstel->Bind(DSVakkenpakket, S("VK_VLAGGEN"), cVlagUitstel);
+    auto* uitstel = Schermdelen::Vlag(fiche, "CBUitstel", S("Uitstel deliberatie tot einde van de graad"),
+                                      DSVakkenpakket, "VK_VLAGGEN", cVlagUitstel);
     CBUitstel = uitstel;
     ficheVorm->addRow(QString(), uitstel);
     ficheVorm->addRow(QString(), Basescreens::ActionButton(fiche, AHerberekenen, S("BHerberekenen")));
@@ -639,9 +635,7 @@ TVakkenPakketVakkenForm::TVakkenPakketVakkenForm(QWidget* parent) : TQumoDBForm(
     auto* vorm = new QFormLayout(fiche);
     auto* vak = Keuze(fiche, "LEVak", CDSSelectIngVak, "IV_ID", "IV_NAAMGEBRUIKER", ds, "VV_INGERICHTVAK_FK");
     vorm->addRow(S("Va&k"), vak);
-    auto* uren = new TQumoDBEdit(fiche);
-    uren->setObjectName(S("EDUren"));
-    uren->Bind(ds, S("VV_UREN"));
+    auto* uren = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDUren", ds, "VV_UREN");
     uren->setValidator(new QDoubleValidator(0, 999, 3, uren));
     vorm->addRow(S("&Uren"), uren);
     auto* basis = new TQumoDBCheckBox(fiche);

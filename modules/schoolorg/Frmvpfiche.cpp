@@ -178,22 +178,15 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     type->SetParamType(S("TPVP"));
     type->Bind(DSVPFiche, S("VP_TYPEVESTIGING_FKP"));
     ficheLayout->addRow(S("T&ype vestiging"), type);
-    auto* van = new TQumoDBDateEdit(fiche);
-    van->setObjectName(S("DEVan"));
-    van->Bind(DSVPFiche, S("VP_VAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "DEVan", DSVPFiche, "VP_VAN");
     ficheLayout->addRow(S("&Van"), van);
-    auto* tot = new TQumoDBDateEdit(fiche);
-    tot->setObjectName(S("DETot"));
-    tot->Bind(DSVPFiche, S("VP_TOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "DETot", DSVPFiche, "VP_TOT");
     ficheLayout->addRow(S("T&ot"), tot);
     auto* davinci = Schermdelen::Keuze(fiche, "LEDavinci", CDSDavinci, "VVP_ID", "VVP_CODE");
     davinci->Bind(DSVPFiche, S("VP_VWOVESTIGINGSPLAATS_FK"));
     Paint(davinci->Editor(), Adminprefs::DavinciKleur());
     ficheLayout->addRow(S("Davincinummer"), davinci);
-    auto* lop = new TQumoDBCheckFlags(fiche);
-    lop->setObjectName(S("CBLOP"));
-    lop->setText(S("Behoort tot een LOP-gebied"));
-    lop->Bind(DSVPFiche, S("VP_VLAGGEN"), 1);
+    auto* lop = Schermdelen::Vlag(fiche, "CBLOP", S("Behoort tot een LOP-gebied"), DSVPFiche, "VP_VLAGGEN", 1);
     ficheLayout->addRow(QString(), lop);
     BInstellingsgegevens = Schermdelen::Knop(fiche, S("&Instellingsgegevens..."), "BInstellingsgegevens",
                                              [this] { BInstellingsgegevensClick(); });

@@ -321,9 +321,7 @@ void TVWOKlasForm::BuildControls()
     FPages->addTab(FFichePage, S("Fiche"));
     FOpleidingenPage = BuildOpleidingen();
     FPages->addTab(FOpleidingenPage, S("Opleidingen"));
-    auto* memo = new TQumoDBMemo(FPages);
-    memo->setObjectName(S("MEKalender"));
-    memo->Bind(FDSKlassen, S("VWK_KALENDEROMSCHRIJVING"));
+    auto* memo = Schermdelen::Veld<TQumoDBMemo>(FPages, "MEKalender", FDSKlassen, "VWK_KALENDEROMSCHRIJVING");
     FPages->addTab(memo, S("Memo inschrijvingsbewijs"));
     connect(FPages, &QTabWidget::currentChanged, this, [this](int index) { PaginaGewijzigd(index); });
     layout->addWidget(FPages, 1);

@@ -115,9 +115,7 @@ TVWOKlasCPForm::TVWOKlasCPForm(QWidget* parent) : TVWOAanbodForm(parent)
     type->Bind(klasCP, S("VKC_TYPE_FKP"));
     auto* personeel = Schermdelen::Keuze(fiche, "LEPersoneel", FPersoneel, "PS_ID", "PS_NAAM");
     personeel->Bind(klasCP, S("VKC_PERSONEEL_FK"));
-    auto* persoon = new TQumoDBEdit(fiche);
-    persoon->setObjectName(S("EDPersoon"));
-    persoon->Bind(klasCP, S("VKC_PERSOON"));
+    auto* persoon = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDPersoon", klasCP, "VKC_PERSOON");
     for (const auto& [veld, editor] : {std::pair<const char*, QWidget*>{"VKC_TYPE_FKP", type},
                                        std::pair<const char*, QWidget*>{"VKC_PERSONEEL_FK", personeel},
                                        std::pair<const char*, QWidget*>{"VKC_PERSOON", persoon}}) {
@@ -213,12 +211,8 @@ TVWOKlasMemoForm::TVWOKlasMemoForm(QWidget* parent) : TVWOAanbodForm(parent)
     type->setObjectName(S("CBType"));
     type->Bind(memo, S("VKM_TYPE_FKP"));
     type->SetParamType(S(cMemoTypes));
-    auto* omschrijving = new TQumoDBEdit(fiche);
-    omschrijving->setObjectName(S("EDOmschrijving"));
-    omschrijving->Bind(memo, S("VKM_OMSCHRIJVING"));
-    auto* tekst = new TQumoDBMemo(fiche);
-    tekst->setObjectName(S("MMemo"));
-    tekst->Bind(memo, S("VKM_MEMO"));
+    auto* omschrijving = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDOmschrijving", memo, "VKM_OMSCHRIJVING");
+    auto* tekst = Schermdelen::Veld<TQumoDBMemo>(fiche, "MMemo", memo, "VKM_MEMO");
     for (const auto& [veld, editor] : {std::pair<const char*, QWidget*>{"VKM_TYPE_FKP", type},
                                        std::pair<const char*, QWidget*>{"VKM_OMSCHRIJVING", omschrijving},
                                        std::pair<const char*, QWidget*>{"VKM_MEMO", tekst}}) {

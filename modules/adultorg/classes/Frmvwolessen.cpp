@@ -335,9 +335,7 @@ QWidget* TVWOLessenForm::BuildFiche()
             DavinciKleur(ed);
         return ed;
     };
-    auto* datum = new TQumoDBDateEdit(FRecord);
-    datum->setObjectName(S("DEDatum"));
-    datum->Bind(FDSLessen, S("VWL_DATUM"));
+    auto* datum = Schermdelen::Veld<TQumoDBDateEdit>(FRecord, "DEDatum", FDSLessen, "VWL_DATUM");
     DavinciKleur(datum);
     add(S("&Datum"), datum, row, 0);
     add(S("Pe&riode"), edit("EDTrimester", "VWL_TRIMESTER", false), row, 1);

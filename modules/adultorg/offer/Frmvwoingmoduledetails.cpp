@@ -74,9 +74,7 @@ TVWOIngModuleTekstForm::TVWOIngModuleTekstForm(QWidget* parent, const char* prov
     grid->SetReadOnly(true);
     auto* label = new TQumoFieldLabel(this);
     label->Bind(details, S("IMD_OMSCHRIJVING"));
-    auto* memo = new TQumoDBMemo(this);
-    memo->setObjectName(S("MOmschrijving"));
-    memo->Bind(details, S("IMD_OMSCHRIJVING"));
+    auto* memo = Schermdelen::Veld<TQumoDBMemo>(this, "MOmschrijving", details, "IMD_OMSCHRIJVING");
     memo->setMaximumHeight(90);
     label->setBuddy(memo);
     auto* inhoud = new QWidget(this);
@@ -169,22 +167,16 @@ TVWOIngModuleMaterialenForm::TVWOIngModuleMaterialenForm(QWidget* parent) : TVWO
     benodigd->SetReadOnly(true);
     rv->addWidget(benodigd, 1);
     auto* form = new QFormLayout;
-    auto* aantal = new TQumoDBEdit(rechts);
-    aantal->setObjectName(S("EDAantal"));
-    aantal->Bind(details, S("IMD_AANTAL"));
+    auto* aantal = Schermdelen::Veld<TQumoDBEdit>(rechts, "EDAantal", details, "IMD_AANTAL");
     auto* aantalLabel = new TQumoFieldLabel(rechts);
     aantalLabel->Bind(details, S("IMD_AANTAL"));
     aantalLabel->setBuddy(aantal);
     form->addRow(aantalLabel, aantal);
-    auto* verplicht = new TQumoDBCheckFlags(rechts);
-    verplicht->setObjectName(S("CBAankoopVerplicht"));
-    verplicht->setText(S("Aankoop verp&licht"));
-    verplicht->Bind(details, S("IMD_FLAGS"), cAankoopVerplicht);
+    auto* verplicht = Schermdelen::Vlag(rechts, "CBAankoopVerplicht", S("Aankoop verp&licht"), details,
+                                        "IMD_FLAGS", cAankoopVerplicht);
     form->addRow(verplicht);
-    auto* nietAutomatisch = new TQumoDBCheckFlags(rechts);
-    nietAutomatisch->setObjectName(S("CBNietAutomatisch"));
-    nietAutomatisch->setText(S("&Niet automatisch toekennen"));
-    nietAutomatisch->Bind(details, S("IMD_FLAGS"), cNietAutomatisch);
+    auto* nietAutomatisch = Schermdelen::Vlag(rechts, "CBNietAutomatisch", S("&Niet automatisch toekennen"),
+                                              details, "IMD_FLAGS", cNietAutomatisch);
     form->addRow(nietAutomatisch);
     FGroep = new TVWOQumoParamLookupCombo(rechts);
     FGroep->setObjectName(S("CBMateriaalGroep"));

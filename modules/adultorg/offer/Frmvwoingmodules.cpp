@@ -98,9 +98,7 @@ TVWOIngmodulesForm::TVWOIngmodulesForm(QWidget* parent) : TVWOSelectieForm(paren
     grid->OnDblClick = Guarded([this] { Verwijderen(); });
     rv->addWidget(grid, 1);
     auto* velden = new QFormLayout;
-    auto* edenred = new TQumoDBEdit(rechts);
-    edenred->setObjectName(S("EDEdenred"));
-    edenred->Bind(ingericht, S("VIM_EDENRED"));
+    auto* edenred = Schermdelen::Veld<TQumoDBEdit>(rechts, "EDEdenred", ingericht, "VIM_EDENRED");
     auto* label = new TQumoFieldLabel(rechts);
     label->Bind(ingericht, S("VIM_EDENRED"));
     label->setBuddy(edenred);

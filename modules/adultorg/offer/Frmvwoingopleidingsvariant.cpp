@@ -292,10 +292,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     FKlaar->SetValueUnchecked(S("-"));
     FKlaar->Bind(FDSIngericht, S("CIO_DAVINCIKLAAR"));
     velden->addRow(FKlaar);
-    auto* duaal = new TQumoDBCheckFlags(rechts);
-    duaal->setObjectName(S("CBDuaal"));
-    duaal->setText(S("Duaal georganiseerd"));
-    duaal->Bind(FDSIngericht, S("CIO_FLAGS"), 0);
+    auto* duaal = Schermdelen::Vlag(rechts, "CBDuaal", S("Duaal georganiseerd"), FDSIngericht, "CIO_FLAGS", 0);
     velden->addRow(duaal);
     FDavinci = Schermdelen::Knop(rechts, S("&Davinci communicatie"), "BDavinci", [this] { Davinci(); });
     velden->addRow(FDavinci);

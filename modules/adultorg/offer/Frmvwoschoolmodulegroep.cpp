@@ -67,12 +67,8 @@ TVWOSchoolModuleGroepForm::TVWOSchoolModuleGroepForm(QWidget* parent) : TVWOAanb
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
-    auto* code = new TQumoDBEdit(panel);
-    code->setObjectName(S("EDCode"));
-    code->Bind(groepen, S("VMG_CODE"));
-    auto* omschrijving = new TQumoDBEdit(panel);
-    omschrijving->setObjectName(S("EDOmschrijving"));
-    omschrijving->Bind(groepen, S("VMG_OMSCHRIJVING"));
+    auto* code = Schermdelen::Veld<TQumoDBEdit>(panel, "EDCode", groepen, "VMG_CODE");
+    auto* omschrijving = Schermdelen::Veld<TQumoDBEdit>(panel, "EDOmschrijving", groepen, "VMG_OMSCHRIJVING");
     auto* type = new TQumoParamLookupCombo(panel);
     type->setObjectName(S("CBType"));
     type->SetParamType(S("TPMG"));

@@ -98,15 +98,9 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     layout->addWidget(bron);
 
     auto* nieuw = new QGridLayout();
-    FEDKlascode = new TQumoDBEdit(this);
-    FEDKlascode->setObjectName(S("EDKlascode"));
-    FEDKlascode->Bind(FDSKlas, S("J_TEXT1"));
-    FDEVan = new TQumoDBDateEdit(this);
-    FDEVan->setObjectName(S("DEVan"));
-    FDEVan->Bind(FDSKlas, S("J_DATE1"));
-    FDETot = new TQumoDBDateEdit(this);
-    FDETot->setObjectName(S("DETot"));
-    FDETot->Bind(FDSKlas, S("J_DATE2"));
+    FEDKlascode = Schermdelen::Veld<TQumoDBEdit>(this, "EDKlascode", FDSKlas, "J_TEXT1");
+    FDEVan = Schermdelen::Veld<TQumoDBDateEdit>(this, "DEVan", FDSKlas, "J_DATE1");
+    FDETot = Schermdelen::Veld<TQumoDBDateEdit>(this, "DETot", FDSKlas, "J_DATE2");
     FLEVestiging = Schermdelen::Keuze(this, "LEVestiging", CDSVestigingen, "VP_ID", "VP_CODE");
     FLEVestiging->Bind(FDSKlas, S("J_INTEGER2"));
     FLEVestiging->OnChange = [this] { VestigingGewijzigd(); };

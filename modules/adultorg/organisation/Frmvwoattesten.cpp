@@ -204,9 +204,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* formulier = new QWidget(panel);
     auto* formulierRij = new QHBoxLayout(formulier);
     formulierRij->setContentsMargins(0, 0, 0, 0);
-    auto* formulierEdit = new TQumoDBEdit(formulier);
-    formulierEdit->setObjectName(S("EDFormulier"));
-    formulierEdit->Bind(FDSAttesten, S("VAT_FORMULIER"));
+    auto* formulierEdit = Schermdelen::Veld<TQumoDBEdit>(formulier, "EDFormulier", FDSAttesten, "VAT_FORMULIER");
     auto* kies = new QPushButton(S("..."), formulier);
     kies->setObjectName(S("BFormulier"));
     connect(kies, &QPushButton::clicked, this, Guarded([this] {
@@ -241,10 +239,8 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
            "het pad behoren tot een niet inrichtbare opleidingsvariant\r\nmaar wel tot een studiebewijs kunnen "
            "leiden. (HBO)");
     lookup("VAT_HBOSAMENWERKINGSCHOOL_FK", "LUSamenwerking", FScholen, "SC_ID", "SC_NAAM", "Hogeschool");
-    FNooitMelden = new TQumoDBCheckFlags(panel);
-    FNooitMelden->setObjectName(S("CBNooitMelden"));
-    FNooitMelden->setText(S("Attest nooit &melden"));
-    FNooitMelden->Bind(FDSAttesten, S("VAT_OPTIES"), cBitNooitMelden);
+    FNooitMelden = Schermdelen::Vlag(panel, "CBNooitMelden", S("Attest nooit &melden"), FDSAttesten,
+                                     "VAT_OPTIES", cBitNooitMelden);
     plaats("VAT_OPTIES", FNooitMelden);
     edit("VAT_RECORDTYPE", "EDRecordtype")->setReadOnly(true);
 

@@ -103,9 +103,7 @@ TVWOAttestPadForm::TVWOAttestPadForm(QWidget* parent) : TQumoDBForm(parent)
         label->setBuddy(editor);
         form->addRow(label, editor);
     };
-    auto* nummer = new TQumoDBEdit(panel);
-    nummer->setObjectName(S("EDNummer"));
-    nummer->Bind(FDSPaden, S("VAP_PAD"));
+    auto* nummer = Schermdelen::Veld<TQumoDBEdit>(panel, "EDNummer", FDSPaden, "VAP_PAD");
     rij("VAP_PAD", nummer);
     for (const auto& [veld, naam] : {std::pair{"VAP_VAN", "DEVan"}, std::pair{"VAP_TOT", "DETot"}}) {
         auto* datum = new TQumoDBDateEdit(panel);

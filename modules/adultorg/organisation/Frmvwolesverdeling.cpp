@@ -233,9 +233,7 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
                               S("VD3_LESGEVER"), S("VD3_TITULARIS"), S("VD3_VAK")});
     connect(FGLijnen->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
 
-    FEDUren = new TQumoDBEdit(this);
-    FEDUren->setObjectName(S("EDUren"));
-    FEDUren->Bind(FDSLijnen, S("J_CURRENCY1"));
+    FEDUren = Schermdelen::Veld<TQumoDBEdit>(this, "EDUren", FDSLijnen, "J_CURRENCY1");
     const auto persoon = [this](const char* naam, const char* titel, const char* veld) {
         auto* lookup = new TQumoLookupEdit(this);
         lookup->setObjectName(S(naam));
@@ -249,9 +247,7 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
     FLUVak = Schermdelen::Keuze(this, "LUVak", CDSVakken, "OV_ID", "OV_CODE");
     FLUVak->SetSearchTitle(S("Selecteer het vak"));
     FLUVak->Bind(FDSLijnen, S("J_INTEGER5"));
-    FEDLestijden = new TQumoDBEdit(this);
-    FEDLestijden->setObjectName(S("EDLestijden"));
-    FEDLestijden->Bind(FDSLijnen, S("VMV_LESTIJDENTEKST"));
+    FEDLestijden = Schermdelen::Veld<TQumoDBEdit>(this, "EDLestijden", FDSLijnen, "VMV_LESTIJDENTEKST");
     FEDLestijden->setReadOnly(true);
     auto* paneel = new QGridLayout();
     const auto label = [this](const char* tekst, QWidget* buddy) {

@@ -342,9 +342,7 @@ TVWOMaterialenForm::TVWOMaterialenForm(QWidget* parent)
     Edit(fiche, form, "EDCode", "VWM_CODE");
     Edit(fiche, form, "EDOmschrijving", "VWM_OMSCHRIJVING");
     Edit(fiche, form, "EDPrijs", "VWM_PRIJS");
-    auto* webtekst = new TQumoDBMemo(fiche);
-    webtekst->setObjectName(S("MWebtekst"));
-    webtekst->Bind(FDSLijst, S("VWM_WEBTEKST"));
+    auto* webtekst = Schermdelen::Veld<TQumoDBMemo>(fiche, "MWebtekst", FDSLijst, "VWM_WEBTEKST");
     webtekst->setMaximumHeight(80);
     form->addRow(S("&Webtekst"), webtekst);
     Vlag(fiche, form, FDSLijst, "CBEenmaal", "Slechts 1 maal aanrekenen bij inschrijving", "VWM_FLAGS", cEenmaal);

@@ -428,15 +428,11 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
         edit->Bind(FDSOverdrachten, S(field));
         veld(edit, field);
     }
-    auto* wachtlijst = new TQumoDBCheckFlags(this);
-    wachtlijst->setObjectName(S("CBWachtlijstNT2"));
-    wachtlijst->setText(S("Heeft WachtLijst NT2"));
-    wachtlijst->Bind(FDSOverdrachten, S("RO_FLAGS"), 9);
+    auto* wachtlijst =
+        Schermdelen::Vlag(this, "CBWachtlijstNT2", S("Heeft WachtLijst NT2"), FDSOverdrachten, "RO_FLAGS", 9);
     fiche->addRow(QString(), wachtlijst);
-    auto* comite = new TQumoDBCheckFlags(this);
-    comite->setObjectName(S("CBAkkoordComite"));
-    comite->setText(S("Akkoord lokaal comité"));
-    comite->Bind(FDSOverdrachten, S("RO_FLAGS"), 10);
+    auto* comite = Schermdelen::Vlag(this, "CBAkkoordComite", S("Akkoord lokaal comité"), FDSOverdrachten,
+                                     "RO_FLAGS", 10);
     fiche->addRow(QString(), comite);
     FCBKlaar = new TQumoDBCheckBox(this);
     FCBKlaar->setObjectName(S("CBKlaarVoorDavinci"));

@@ -1,5 +1,6 @@
 #include "entry/Frmbeheercategorieen.h"
 
+#include "Schermdelen.h"
 #include "Pickerbasis.h"
 #include "Sluitvraag.h"
 #include "rtl/Literal.h"
@@ -122,9 +123,7 @@ TBeheerCategorieenForm::TBeheerCategorieenForm(QWidget* parent) : TQumoDBForm(pa
     FENaam->setObjectName(S("ENaam"));
     FENaam->setMaxLength(50);
     FENaam->Bind(FDSCategorie, S("CR_NAAM"));
-    FEOmschrijving = new TQumoDBMemo(this);
-    FEOmschrijving->setObjectName(S("EOmschrijving"));
-    FEOmschrijving->Bind(FDSCategorie, S("CR_OMSCHRIJVING"));
+    FEOmschrijving = Schermdelen::Veld<TQumoDBMemo>(this, "EOmschrijving", FDSCategorie, "CR_OMSCHRIJVING");
     FSEWeging = new TQumoDBSpinEdit(this);
     FSEWeging->setObjectName(S("SEWeging"));
     FSEWeging->setRange(0, 100);

@@ -652,25 +652,17 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
     periodesGrid->SetReadOnly(true);
     auto* details = new QWidget(FPeriodesTab);
     auto* detailsForm = new QFormLayout(details);
-    auto* peCode = new TQumoDBEdit(details);
-    peCode->setObjectName(S("EPE_CODE"));
-    peCode->Bind(FDSPeriodes, S("PE_CODE"));
+    auto* peCode = Schermdelen::Veld<TQumoDBEdit>(details, "EPE_CODE", FDSPeriodes, "PE_CODE");
     peCode->setReadOnly(true);
     detailsForm->addRow(S("Code"), peCode);
-    auto* peOmschrijving = new TQumoDBEdit(details);
-    peOmschrijving->setObjectName(S("EPE_OMSCHRIJVING"));
-    peOmschrijving->Bind(FDSPeriodes, S("PE_OMSCHRIJVING"));
+    auto* peOmschrijving = Schermdelen::Veld<TQumoDBEdit>(details, "EPE_OMSCHRIJVING", FDSPeriodes, "PE_OMSCHRIJVING");
     peOmschrijving->setReadOnly(true);
     detailsForm->addRow(S("Omschrijving"), peOmschrijving);
-    auto* blokkeren = new TQumoDBCheckFlags(details);
-    blokkeren->setObjectName(S("CBIngaveBlokkeren"));
-    blokkeren->setText(S("&Ingave blokkeren"));
-    blokkeren->Bind(FDSPeriodes, S("PE_OPTIES"), 0);
+    auto* blokkeren =
+        Schermdelen::Vlag(details, "CBIngaveBlokkeren", S("&Ingave blokkeren"), FDSPeriodes, "PE_OPTIES", 0);
     detailsForm->addRow(blokkeren);
-    auto* attitudes = new TQumoDBCheckFlags(details);
-    attitudes->setObjectName(S("CBIngaveAttitudes"));
-    attitudes->setText(S("Ingave &attitudes"));
-    attitudes->Bind(FDSPeriodes, S("PE_OPTIES"), 5);
+    auto* attitudes =
+        Schermdelen::Vlag(details, "CBIngaveAttitudes", S("Ingave &attitudes"), FDSPeriodes, "PE_OPTIES", 5);
     detailsForm->addRow(attitudes);
     detailsForm->addRow(knop(details, "BDetails", "&Details", FADetails));
     periodesLayout->addWidget(periodesGrid, 1);

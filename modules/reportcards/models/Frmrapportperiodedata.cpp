@@ -83,9 +83,7 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
     };
 
     FGRData = Schermdelen::Grid(this, "GRData", FDSData);
-    FEDatum = new TQumoDBDateEdit(this);
-    FEDatum->setObjectName(S("EDatum"));
-    FEDatum->Bind(FDSData, S("J_DATE1"));
+    FEDatum = Schermdelen::Veld<TQumoDBDateEdit>(this, "EDatum", FDSData, "J_DATE1");
 
     FAFetch = new QAction(cOphalen, this);
     FAFetch->setObjectName(S("AFetch"));

@@ -150,9 +150,7 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
     GMemoPerKlas->SetReadOnly(true);
     LLeerling = new QLabel(this);
     LLeerling->setObjectName(S("LLeerling"));
-    MOpmerking = new TQumoDBMemo(this);
-    MOpmerking->setObjectName(S("MOpmerking"));
-    MOpmerking->Bind(FDSKlasMemo, S("J_MEMO"));
+    MOpmerking = Schermdelen::Veld<TQumoDBMemo>(this, "MOpmerking", FDSKlasMemo, "J_MEMO");
 
     FRRekenBlad = new TRekenbladFrame(this);
     FRRekenBlad->setObjectName(S("FRRekenBlad"));

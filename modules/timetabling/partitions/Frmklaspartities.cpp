@@ -91,15 +91,10 @@ TKlasPartitiesForm::TKlasPartitiesForm(QWidget* parent) : TQumoDBForm(parent)
     auto* form = new QFormLayout(paneel);
     Edit(paneel, form, "EDCode", "Code", DSKlasPartities, "KR_CODE");
     Edit(paneel, form, "EDOmschrijving", "Omschrijving", DSKlasPartities, "KR_OMSCHRIJVING");
-    auto* geslacht = new TQumoDBCheckFlags(paneel);
-    geslacht->setObjectName(S("CBGeslacht"));
-    geslacht->setText(S("&Geslacht"));
-    geslacht->Bind(DSKlasPartities, S("KR_FLAGS"), 0);
+    auto* geslacht = Schermdelen::Vlag(paneel, "CBGeslacht", S("&Geslacht"), DSKlasPartities, "KR_FLAGS", 0);
     form->addRow(QString(), geslacht);
-    auto* levensbeschouwing = new TQumoDBCheckFlags(paneel);
-    levensbeschouwing->setObjectName(S("CBLevensbeschouwing"));
-    levensbeschouwing->setText(S("&Levensbeschouwing"));
-    levensbeschouwing->Bind(DSKlasPartities, S("KR_FLAGS"), 1);
+    auto* levensbeschouwing = Schermdelen::Vlag(paneel, "CBLevensbeschouwing", S("&Levensbeschouwing"),
+                                                DSKlasPartities, "KR_FLAGS", 1);
     form->addRow(QString(), levensbeschouwing);
     layout->addWidget(splitter, 1);
 }

@@ -202,9 +202,7 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     LUSchooljaar = Schermdelen::Keuze(fiche, "LUSchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
     LUSchooljaar->Bind(DSLesverdelingen, S("LT_SCHOOLJAAR_FK"));
     form->addRow(S("&Schooljaar"), LUSchooljaar);
-    EDOmschrijving = new TQumoDBEdit(fiche);
-    EDOmschrijving->setObjectName(S("EDOmschrijving"));
-    EDOmschrijving->Bind(DSLesverdelingen, S("LT_OMSCHRIJVING"));
+    EDOmschrijving = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDOmschrijving", DSLesverdelingen, "LT_OMSCHRIJVING");
     form->addRow(S("&Omschrijving"), EDOmschrijving);
     const auto check = [&](const char* name, const char* caption, const char* field) {
         auto* box = new TQumoDBCheckBox(fiche);
@@ -219,10 +217,8 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     CBVersleuteld = check("CBVersleuteld", "&Vergrendeld", "LT_VERSLEUTELD");
     CBActief = check("CBActief", "&Actief", "LT_ACTIEF");
     CBInAgenda = check("CBInAgenda", "In agenda gebruiken", "LT_INAGENDA");
-    CBDiddit = new TQumoDBCheckFlags(fiche);
-    CBDiddit->setObjectName(S("CBDiddit"));
-    CBDiddit->setText(S("Gebruiken voor Diddit studiegroepen"));
-    CBDiddit->Bind(DSLesverdelingen, S("LT_FLAGS"), cDidditBit);
+    CBDiddit = Schermdelen::Vlag(fiche, "CBDiddit", S("Gebruiken voor Diddit studiegroepen"),
+                                 DSLesverdelingen, "LT_FLAGS", cDidditBit);
     form->addRow(QString(), CBDiddit);
     LAangemaaktOp = new QLabel(fiche);
     LAangemaaktOp->setObjectName(S("LAangemaaktOp"));

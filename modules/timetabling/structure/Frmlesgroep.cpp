@@ -134,9 +134,7 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     GLesGroepen = Schermdelen::Grid(splitter, "GLesGroepen", DSLesGroepen);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
-    auto* omschrijving = new TQumoDBEdit(paneel);
-    omschrijving->setObjectName(S("EDOmschrijving"));
-    omschrijving->Bind(DSLesGroepen, S("LG_OMSCHRIJVING"));
+    auto* omschrijving = Schermdelen::Veld<TQumoDBEdit>(paneel, "EDOmschrijving", DSLesGroepen, "LG_OMSCHRIJVING");
     form->addRow(S("&Omschrijving"), omschrijving);
     GDetails = Schermdelen::Grid(splitter, "GDetails", DSDetails);
     UpdateActions();

@@ -133,17 +133,11 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     layout->addWidget(GVervangingen, 1);
 
     auto* form = new QFormLayout;
-    auto* van = new TQumoDBDateEdit(this);
-    van->setObjectName(S("EDVan"));
-    van->Bind(DSLesverdelingVervanging, S("LTV_VAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(this, "EDVan", DSLesverdelingVervanging, "LTV_VAN");
     form->addRow(S("Van"), van);
-    auto* tot = new TQumoDBDateEdit(this);
-    tot->setObjectName(S("EDTot"));
-    tot->Bind(DSLesverdelingVervanging, S("LTV_TOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(this, "EDTot", DSLesverdelingVervanging, "LTV_TOT");
     form->addRow(S("Tot"), tot);
-    auto* uren = new TQumoDBEdit(this);
-    uren->setObjectName(S("EDAantalUren"));
-    uren->Bind(DSLesverdelingVervanging, S("LTV_UREN"));
+    auto* uren = Schermdelen::Veld<TQumoDBEdit>(this, "EDAantalUren", DSLesverdelingVervanging, "LTV_UREN");
     form->addRow(S("Aantal uren"), uren);
     LUPersoneel = Schermdelen::Keuze(this, "LUPersoneel", CDSSelectPersoneel, "PS_ID", "PS_CODE");
     LUPersoneel->Bind(DSLesverdelingVervanging, S("LTV_VERVANGER_FK"));
