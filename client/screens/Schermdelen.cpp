@@ -6,6 +6,8 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace Schermdelen {
@@ -42,6 +44,31 @@ TQumoDBCheckFlags* Vlag(QWidget* parent, const char* name, const QString& text, 
     flag->setText(text);
     flag->Bind(source, S(field), bit);
     return flag;
+}
+
+TQumoParamLookupCombo* Codelijst(QWidget* parent, const char* name, const char* type, TDataSource* source,
+                                 const char* field)
+{
+    auto* combo = new TQumoParamLookupCombo(parent);
+    combo->setObjectName(S(name));
+    combo->SetParamType(S(type));
+    combo->Bind(source, S(field));
+    return combo;
+}
+
+QCheckBox* Vink(QWidget* parent, const QString& text, const char* name)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(S(name));
+    return box;
+}
+
+QAction* Actie(QWidget* owner, const QString& text, const char* name, std::function<void()> trigger)
+{
+    auto* action = new QAction(text, owner);
+    action->setObjectName(S(name));
+    QObject::connect(action, &QAction::triggered, owner, TQumoForm::Guarded(std::move(trigger)));
+    return action;
 }
 
 } // namespace Schermdelen

@@ -2,7 +2,7 @@
 // The controls the screens make the same way, each named as the tests and
 // the saved layouts find it: a data grid showing a data source, a look-up
 // over a list, a push button whose click runs as a user action, and the
-// data-aware editors of a field.
+// data-aware editors of a field, check boxes and actions.
 //
 //     GRKlassen = Schermdelen::Grid(this, "GRKlassen", DSKlassen);
 //     LEKlas = Schermdelen::Keuze(this, "LEKlas", CDSKlassen, "KL_ID", "KL_CODE");
@@ -16,6 +16,8 @@
 
 #include <functional>
 
+class QAction;
+class QCheckBox;
 class QPushButton;
 class QWidget;
 class TDataSet;
@@ -23,6 +25,7 @@ class TDataSource;
 class TQumoDBCheckFlags;
 class TQumoDBgrid;
 class TQumoLookupEdit;
+class TQumoParamLookupCombo;
 
 namespace Schermdelen {
 
@@ -49,5 +52,14 @@ TEditor* Veld(QWidget* parent, const char* name, TDataSource* source, const char
 // The check box of one bit of an integer flags field.
 BASESCREENS_EXPORT TQumoDBCheckFlags* Vlag(QWidget* parent, const char* name, const QString& text,
                                            TDataSource* source, const char* field, int bit);
+// The code of a code table (ParmDropDown of `type`) in the field.
+BASESCREENS_EXPORT TQumoParamLookupCombo* Codelijst(QWidget* parent, const char* name, const char* type,
+                                                    TDataSource* source, const char* field);
+
+// A check box the screen reads itself (no field).
+BASESCREENS_EXPORT QCheckBox* Vink(QWidget* parent, const QString& text, const char* name);
+// An action of the screen whose trigger runs `trigger` guarded.
+BASESCREENS_EXPORT QAction* Actie(QWidget* owner, const QString& text, const char* name,
+                                  std::function<void()> trigger);
 
 } // namespace Schermdelen

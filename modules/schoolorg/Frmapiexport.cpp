@@ -131,15 +131,9 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSTypeMemo->SetReadOnly(true);
 
     // --- actions
-    FAOphalen = new QAction(S("Op&halen"), this);
-    FAOphalen->setObjectName(S("AOphalen"));
-    connect(FAOphalen, &QAction::triggered, this, Guarded([this] { Ophalen(); }));
-    FALeegmaken = new QAction(S("&Leegmaken"), this);
-    FALeegmaken->setObjectName(S("ALeegmaken"));
-    connect(FALeegmaken, &QAction::triggered, this, Guarded([this] { Leegmaken(); }));
-    FAExecute = new QAction(S("Ex&porteren"), this);
-    FAExecute->setObjectName(S("AExecute"));
-    connect(FAExecute, &QAction::triggered, this, Guarded([this] { Exporteren(); }));
+    FAOphalen = Schermdelen::Actie(this, S("Op&halen"), "AOphalen", [this] { Ophalen(); });
+    FALeegmaken = Schermdelen::Actie(this, S("&Leegmaken"), "ALeegmaken", [this] { Leegmaken(); });
+    FAExecute = Schermdelen::Actie(this, S("Ex&porteren"), "AExecute", [this] { Exporteren(); });
     FAload = new QAction(S("&Ophalen"), this);
     FAload->setObjectName(S("Aload"));
     FAload->setToolTip(S("Exportprofiel ophalen"));
@@ -173,14 +167,12 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     FCBFormat = new QComboBox(keuze);
     FCBFormat->setObjectName(S("CBFormat"));
     connect(FCBFormat, &QComboBox::currentIndexChanged, this, [this] { FormatChanged(); });
-    FCBUseAnsi = new QCheckBox(S("ANSI"), keuze);
-    FCBUseAnsi->setObjectName(S("CBUseAnsi"));
+    FCBUseAnsi = Schermdelen::Vink(keuze, S("ANSI"), "CBUseAnsi");
     auto* formatRij = new QHBoxLayout();
     formatRij->addWidget(FCBFormat, 1);
     formatRij->addWidget(FCBUseAnsi);
     keuzeLayout->addRow(S("&Formaat"), formatRij);
-    FCBFile = new QCheckBox(S("S&chrijven in bestand"), keuze);
-    FCBFile->setObjectName(S("CBFile"));
+    FCBFile = Schermdelen::Vink(keuze, S("S&chrijven in bestand"), "CBFile");
     FFEFile = new QLineEdit(keuze);
     FFEFile->setObjectName(S("FEFile"));
     FFEFile->setEnabled(false);
@@ -191,8 +183,7 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FFEFile, &QLineEdit::textEdited, this, [this] { FileNameEdited(); });
     connect(FFEFile, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     keuzeLayout->addRow(FCBFile, FFEFile);
-    FCBHeader = new QCheckBox(S("Eerste lijn met veldnamen"), keuze);
-    FCBHeader->setObjectName(S("CBHeader"));
+    FCBHeader = Schermdelen::Vink(keuze, S("Eerste lijn met veldnamen"), "CBHeader");
     FEseparator = new QLineEdit(S(","), keuze);
     FEseparator->setObjectName(S("Eseparator"));
     auto* csvRij = new QHBoxLayout();
@@ -200,8 +191,7 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     csvRij->addWidget(new QLabel(S("Scheidingsteken"), keuze));
     csvRij->addWidget(FEseparator);
     keuzeLayout->addRow(QString(), csvRij);
-    FCBFTP = new QCheckBox(S("Up&load naar FTP server"), keuze);
-    FCBFTP->setObjectName(S("CBFTP"));
+    FCBFTP = Schermdelen::Vink(keuze, S("Up&load naar FTP server"), "CBFTP");
     FEFTP = new QLineEdit(keuze);
     FEFTP->setObjectName(S("EFTP"));
     FEFTP->setEnabled(false);

@@ -290,10 +290,7 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TO
         kamer->SetSearchTitle(S("Selecteer een kamer"));
         kamer->Bind(DSFiche, S("RO_ONGEVALKAMER_FK"));
         form->addRow(S("Afdeling/lokaal"), kamer);
-        auto* soort = new TQumoParamLookupCombo(page);
-        soort->setObjectName(S("CBSoortLocatie"));
-        soort->SetParamType(S("AOTL"));
-        soort->Bind(DSFiche, S("RO_SOORTLOCATIE_FKP"));
+        auto* soort = Schermdelen::Codelijst(page, "CBSoortLocatie", "AOTL", DSFiche, "RO_SOORTLOCATIE_FKP");
         form->addRow(S("Soort locatie"), soort);
         v->addWidget(FlagGroup(page, "Ongeval", DSFiche, "RO_ONGEVALFLAGS", "CBOngeval",
                                {{1, "In de instelling"},

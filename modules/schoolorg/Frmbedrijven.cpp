@@ -115,8 +115,7 @@ TLijstBedrijvenForm::TLijstBedrijvenForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBBedrijven"));
-    CBActief = new QCheckBox(S("Alleen actieve bedrijven"), tools);
-    CBActief->setObjectName(S("CBActief"));
+    CBActief = Schermdelen::Vink(tools, S("Alleen actieve bedrijven"), "CBActief");
     CBActief->setChecked(true);
     connect(CBActief, &QCheckBox::toggled, this, Guarded([this] { ActiefChanged(); }));
     tools->addWidget(CBActief);

@@ -1,5 +1,6 @@
 #include "Frmgetleerlingaantal.h"
 
+#include "Schermdelen.h"
 #include "exchange/eventservice/Qumoevent_intf.h"
 #include "Schoolorgutils.h"
 #include "comn/Cliconf.h"
@@ -65,12 +66,8 @@ TGetLeerlingAantalForm::TGetLeerlingAantalForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(bron);
     AddReportDef(S("Fax voor QUMO"), S("FaxVoorQumo.arf"), true);
 
-    FAOphalen = new QAction(S("&Ophalen"), this);
-    FAOphalen->setObjectName(S("AOphalen"));
-    connect(FAOphalen, &QAction::triggered, this, Guarded([this] { Ophalen(); }));
-    FADoorsturen = new QAction(S("Doorsturen aan &QUMO"), this);
-    FADoorsturen->setObjectName(S("ADoorsturen"));
-    connect(FADoorsturen, &QAction::triggered, this, Guarded([this] { Doorsturen(); }));
+    FAOphalen = Schermdelen::Actie(this, S("&Ophalen"), "AOphalen", [this] { Ophalen(); });
+    FADoorsturen = Schermdelen::Actie(this, S("Doorsturen aan &QUMO"), "ADoorsturen", [this] { Doorsturen(); });
 
     auto* grid = Schoolorgutils::MakeGrid(this, "GRAantallen", bron);
     auto* knoppen = new QWidget(this);

@@ -216,10 +216,7 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
     connect(email, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     connect(www, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     Schoolorgutils::AddEdit(detailsLayout, details, "EDPostbusZerozu", DSIMFiche, "IM_POSTBUSZEROZU", "Postbus Zerozu");
-    auto* soort = new TQumoParamLookupCombo(details);
-    soort->setObjectName(S("CBSoort"));
-    soort->SetParamType(S("TPIM"));
-    soort->Bind(DSIMFiche, S("IM_TYPE_FKP"));
+    auto* soort = Schermdelen::Codelijst(details, "CBSoort", "TPIM", DSIMFiche, "IM_TYPE_FKP");
     detailsLayout->addRow(S("Soort"), soort);
     Schoolorgutils::AddEdit(detailsLayout, details, "EDNummer", DSIMFiche, "IM_NUMMER", "Nummer");
     Schoolorgutils::AddEdit(detailsLayout, details, "EDCommentaar", DSIMFiche, "IM_COMMENTAAR", "&Commentaar");

@@ -165,10 +165,7 @@ TKlasMemoForm::TKlasMemoForm(QWidget* parent) : TQumoDBForm(parent)
     auto* form = new QFormLayout(fiche);
     auto* datum = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "DEDatum", source, "KE_DATUM");
     form->addRow(S("&Datum"), datum);
-    auto* type = new TQumoParamLookupCombo(fiche);
-    type->setObjectName(S("CBType"));
-    type->SetParamType(S("TPKM"));
-    type->Bind(source, S("KE_TYPE_FKP"));
+    auto* type = Schermdelen::Codelijst(fiche, "CBType", "TPKM", source, "KE_TYPE_FKP");
     form->addRow(S("&Type"), type);
     Schoolorgutils::AddEdit(form, fiche, "EDOmschrijving", source, "KE_OMSCHRIJVING", "&Omschrijving");
     auto* memo = Schermdelen::Veld<TQumoDBMemo>(fiche, "MMemo", source, "KE_MEMO");

@@ -76,8 +76,7 @@ TOnderhoudTellingenForm::TOnderhoudTellingenForm(QWidget* parent) : TQumoDBForm(
         UpdateButtons();
     });
     selectie->addRow(S("Telling types"), FCLBTypes);
-    FCBCorrecteNiet = new QCheckBox(S("Correcte zendingen niet verwijderen"), FSelectie);
-    FCBCorrecteNiet->setObjectName(S("CBCorrecteNiet"));
+    FCBCorrecteNiet = Schermdelen::Vink(FSelectie, S("Correcte zendingen niet verwijderen"), "CBCorrecteNiet");
     FCBCorrecteNiet->setChecked(true);
     selectie->addRow(QString(), FCBCorrecteNiet);
 

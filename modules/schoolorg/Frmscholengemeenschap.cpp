@@ -123,10 +123,7 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(adresLayout, adres, "EDOfficieelNummer", DSSG, "SG_OFFICIEELNUMMER", "Officieel nr.");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDNaamOfficieel", DSSG, "SG_NAAMOFFICIEEL", "Naam &officieel");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDNaamGebruiker", DSSG, "SG_NAAMGEBRUIKER", "Naam &gebruiker");
-    auto* soort = new TQumoParamLookupCombo(adres);
-    soort->setObjectName(S("CBSoort"));
-    soort->SetParamType(S("SGSO"));
-    soort->Bind(DSSG, S("SG_SOORT_FKP"));
+    auto* soort = Schermdelen::Codelijst(adres, "CBSoort", "SGSO", DSSG, "SG_SOORT_FKP");
     adresLayout->addRow(S("Soort"), soort);
     Schoolorgutils::AddEdit(adresLayout, adres, "EDStraat", DSSG, "SG_STRAAT", "&Straat");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDStraatNr", DSSG, "SG_STRAATNR", "N&ummer");

@@ -187,9 +187,7 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
         box->setEnabled(false);
         layout->addRow(QString(), box);
     }
-    ActBewerkDetails = new QAction(S("&Bewerk details"), this);
-    ActBewerkDetails->setObjectName(S("ActBewerkDetails"));
-    connect(ActBewerkDetails, &QAction::triggered, this, Guarded([this] { BewerkDetails(); }));
+    ActBewerkDetails = Schermdelen::Actie(this, S("&Bewerk details"), "ActBewerkDetails", [this] { BewerkDetails(); });
     const auto bewerkKnop = [this](QWidget* parent, const char* name) {
         auto* knop = new QPushButton(S("&Bewerk details"), parent);
         knop->setObjectName(S(name));
@@ -408,9 +406,7 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
         box->setEnabled(false);
         layout->addRow(QString(), box);
     }
-    ActBewerkDetails = new QAction(S("Bewerk details"), this);
-    ActBewerkDetails->setObjectName(S("ActBewerkDetails"));
-    connect(ActBewerkDetails, &QAction::triggered, this, Guarded([this] { BewerkDetails(); }));
+    ActBewerkDetails = Schermdelen::Actie(this, S("Bewerk details"), "ActBewerkDetails", [this] { BewerkDetails(); });
     auto* bewerk = new QPushButton(S("Bewerk details"), fiche);
     bewerk->setObjectName(S("BBewerkDetails"));
     connect(bewerk, &QPushButton::clicked, ActBewerkDetails, &QAction::trigger);

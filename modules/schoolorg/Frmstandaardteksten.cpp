@@ -155,9 +155,8 @@ TClausuleringForm::TClausuleringForm(QWidget* parent) : TStandaardTekstenForm(pa
     ActOmzetten->setObjectName(S("ActOmzetten"));
     ActOmzetten->setToolTip(S("Geselecteerde omzetten naar gestructureerde Discimus clausulering"));
     connect(ActOmzetten, &QAction::triggered, this, Guarded([this] { OmzettenClick(); }));
-    ActAllesOmzetten = new QAction(S("Alles omzetten"), this);
-    ActAllesOmzetten->setObjectName(S("ActAllesOmzetten"));
-    connect(ActAllesOmzetten, &QAction::triggered, this, Guarded([this] { AllesOmzettenClick(); }));
+    ActAllesOmzetten =
+        Schermdelen::Actie(this, S("Alles omzetten"), "ActAllesOmzetten", [this] { AllesOmzettenClick(); });
     auto* omzetten = new QPushButton(S("Omzetten naar discimus clausulering"), TSFiche);
     omzetten->setObjectName(S("BOmzetten"));
     connect(omzetten, &QPushButton::clicked, ActOmzetten, &QAction::trigger);

@@ -173,10 +173,7 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     CBHVN->setEditable(true);
     CBHVN->Bind(DSVPFiche, S("VP_HUISVANHETNEDERLANDS"));
     ficheLayout->addRow(S("Huis v/h Nederlands"), CBHVN);
-    auto* type = new TQumoParamLookupCombo(fiche);
-    type->setObjectName(S("CBTypeVestiging"));
-    type->SetParamType(S("TPVP"));
-    type->Bind(DSVPFiche, S("VP_TYPEVESTIGING_FKP"));
+    auto* type = Schermdelen::Codelijst(fiche, "CBTypeVestiging", "TPVP", DSVPFiche, "VP_TYPEVESTIGING_FKP");
     ficheLayout->addRow(S("T&ype vestiging"), type);
     auto* van = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "DEVan", DSVPFiche, "VP_VAN");
     ficheLayout->addRow(S("&Van"), van);

@@ -57,8 +57,7 @@ QDate TVWOIngOplVarBaseForm::Werkdatum() { return Adminprefs::WerkDatum().date()
 
 QCheckBox* TVWOIngOplVarBaseForm::MaakActief(QWidget* parent)
 {
-    FActief = new QCheckBox(S("Toon enkel actieve"), parent);
-    FActief->setObjectName(S("CBActief"));
+    FActief = Schermdelen::Vink(parent, S("Toon enkel actieve"), "CBActief");
     return FActief;
 }
 
@@ -249,8 +248,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     });
     FOfficieelGrid->OnDblClick = Guarded([this] { Toevoegen(); });
     lv->addWidget(FOfficieelGrid, 1);
-    FInrichtbaar = new QCheckBox(S("Toon enkel &inrichtbaar"), links);
-    FInrichtbaar->setObjectName(S("CBInrichtbaar"));
+    FInrichtbaar = Schermdelen::Vink(links, S("Toon enkel &inrichtbaar"), "CBInrichtbaar");
     FInrichtbaar->setChecked(true);
     connect(FInrichtbaar, &QCheckBox::toggled, this, Guarded([this] { PasInrichtbaarToe(); }));
     lv->addWidget(FInrichtbaar);

@@ -69,10 +69,7 @@ TVWOSchoolModuleGroepForm::TVWOSchoolModuleGroepForm(QWidget* parent) : TVWOAanb
     auto* form = new QFormLayout(panel);
     auto* code = Schermdelen::Veld<TQumoDBEdit>(panel, "EDCode", groepen, "VMG_CODE");
     auto* omschrijving = Schermdelen::Veld<TQumoDBEdit>(panel, "EDOmschrijving", groepen, "VMG_OMSCHRIJVING");
-    auto* type = new TQumoParamLookupCombo(panel);
-    type->setObjectName(S("CBType"));
-    type->SetParamType(S("TPMG"));
-    type->Bind(groepen, S("VMG_TYPE_FKP"));
+    auto* type = Schermdelen::Codelijst(panel, "CBType", "TPMG", groepen, "VMG_TYPE_FKP");
     for (const auto& [veld, editor] : {std::pair<const char*, QWidget*>{"VMG_CODE", code},
                                        std::pair<const char*, QWidget*>{"VMG_TYPE_FKP", type},
                                        std::pair<const char*, QWidget*>{"VMG_OMSCHRIJVING", omschrijving}}) {

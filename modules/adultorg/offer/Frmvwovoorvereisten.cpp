@@ -155,8 +155,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     FTitel->setBuddy(FVereistenGrid);
     rv->addWidget(FVereistenGrid, 1);
     if (!soort.VoorGroep) {
-        FSchoolEigen = new QCheckBox(S("Alleen school-eigen voorvereisten"), rechts);
-        FSchoolEigen->setObjectName(S("CBSchoolEigen"));
+        FSchoolEigen = Schermdelen::Vink(rechts, S("Alleen school-eigen voorvereisten"), "CBSchoolEigen");
         connect(FSchoolEigen, &QCheckBox::toggled, this, Guarded([this] { PasSchoolFilterToe(); }));
         rv->addWidget(FSchoolEigen);
     }

@@ -157,13 +157,10 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     module->addWidget(FLELesplaats, 2, 3);
     layout->addLayout(module);
 
-    FCBMemos = new QCheckBox(S("Klasmemo's mee overdragen"), this);
-    FCBMemos->setObjectName(S("CBKlasmemos"));
+    FCBMemos = Schermdelen::Vink(this, S("Klasmemo's mee overdragen"), "CBKlasmemos");
     FCBMemos->setChecked(true);
-    FCBLessen = new QCheckBox(S("Lesmomenten mee overdragen"), this);
-    FCBLessen->setObjectName(S("CBLesmomenten"));
-    FCBContacten = new QCheckBox(S("Contactpers. mee overdragen"), this);
-    FCBContacten->setObjectName(S("CBContactpersonen"));
+    FCBLessen = Schermdelen::Vink(this, S("Lesmomenten mee overdragen"), "CBLesmomenten");
+    FCBContacten = Schermdelen::Vink(this, S("Contactpers. mee overdragen"), "CBContactpersonen");
     FCBContacten->setChecked(true);
     auto* vinken = new QHBoxLayout();
     for (QCheckBox* cb : {FCBMemos, FCBLessen, FCBContacten})

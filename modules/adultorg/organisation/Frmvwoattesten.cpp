@@ -133,9 +133,8 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     // --- controls
     auto* bar = CreateRecordToolBar(S("TBAttesten"));
     bar->addSeparator();
-    FVereistenToevoegen = new QAction(S("Vereisten toevoegen van ..."), this);
-    FVereistenToevoegen->setObjectName(S("ActVereistenToevoegen"));
-    connect(FVereistenToevoegen, &QAction::triggered, this, Guarded([this] { VereistenToevoegen(); }));
+    FVereistenToevoegen = Schermdelen::Actie(this, S("Vereisten toevoegen van ..."), "ActVereistenToevoegen",
+                                             [this] { VereistenToevoegen(); });
     bar->addAction(FVereistenToevoegen);
     for (const char* link : {cLinkPaden, cLinkModules}) {
         auto* action = new QAction(S(link), this);
@@ -521,8 +520,7 @@ TVWOAttestSamenvoegenForm::TVWOAttestSamenvoegenForm(QWidget* parent) : TQumoDlg
     FLijst = new QListWidget(this);
     FLijst->setObjectName(S("LBAttesten"));
     layout->addWidget(FLijst, 1);
-    FOpnieuw = new QCheckBox(S("Verwijder reeds bestaande modules (begin opnieuw)"), this);
-    FOpnieuw->setObjectName(S("CBOpnieuw"));
+    FOpnieuw = Schermdelen::Vink(this, S("Verwijder reeds bestaande modules (begin opnieuw)"), "CBOpnieuw");
     layout->addWidget(FOpnieuw);
     FOK = AddOkButton(S("&OK"), S("BOK"), [this] { accept(); });
     FOK->setEnabled(false);

@@ -88,9 +88,7 @@ TVWOAttestPadForm::TVWOAttestPadForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* bar = CreateRecordToolBar(QString());
     bar->addSeparator();
-    FKopieren = new QAction(S("Kopiëren"), this);
-    FKopieren->setObjectName(S("ActKopieren"));
-    connect(FKopieren, &QAction::triggered, this, Guarded([this] { Kopieren(); }));
+    FKopieren = Schermdelen::Actie(this, S("Kopiëren"), "ActKopieren", [this] { Kopieren(); });
     bar->addAction(FKopieren);
 
     auto* grid = Schermdelen::Grid(this, "GRPaden", FDSPaden);

@@ -150,12 +150,9 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     jaar->addWidget(FSEEind, 1, 3);
     boven->addWidget(FPJaar, 3, 0, 1, 2);
 
-    FCBMemos = new QCheckBox(S("Klasmemo's mee overdragen"), this);
-    FCBMemos->setObjectName(S("CBKlasmemos"));
-    FCBLesgever = new QCheckBox(S("Lesgever mee kopiëren"), this);
-    FCBLesgever->setObjectName(S("CBLesgever"));
-    FCBContacten = new QCheckBox(S("Contactpersonen mee kopiëren"), this);
-    FCBContacten->setObjectName(S("CBContactpersonen"));
+    FCBMemos = Schermdelen::Vink(this, S("Klasmemo's mee overdragen"), "CBKlasmemos");
+    FCBLesgever = Schermdelen::Vink(this, S("Lesgever mee kopiëren"), "CBLesgever");
+    FCBContacten = Schermdelen::Vink(this, S("Contactpersonen mee kopiëren"), "CBContactpersonen");
     int rij = 0;
     for (QCheckBox* cb : {FCBMemos, FCBLesgever, FCBContacten}) {
         cb->setChecked(true);

@@ -131,8 +131,7 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     FRBStudiebewijzen->setObjectName(S("RBStudiebewijzen"));
     selectie->addWidget(FRBVoorvereisten, 0, 2);
     selectie->addWidget(FRBStudiebewijzen, 1, 2);
-    FCBLeegmaken = new QCheckBox(S("&Bestaande voorvereisten leegmaken"), this);
-    FCBLeegmaken->setObjectName(S("CBLeegmaken"));
+    FCBLeegmaken = Schermdelen::Vink(this, S("&Bestaande voorvereisten leegmaken"), "CBLeegmaken");
     selectie->addWidget(FCBLeegmaken, 2, 1);
     layout->addLayout(selectie);
 

@@ -384,9 +384,8 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
 
     auto* layout = new QVBoxLayout(this);
     auto* tools = CreateRecordToolBar(S("TBOverdrachten"));
-    FADavinci = new QAction(S("&Davinci communicatie"), this);
-    FADavinci->setObjectName(S("ADavinciCommunicatie"));
-    connect(FADavinci, &QAction::triggered, this, Guarded([this] { DavinciCommunicatie(); }));
+    FADavinci = Schermdelen::Actie(this, S("&Davinci communicatie"), "ADavinciCommunicatie",
+                                   [this] { DavinciCommunicatie(); });
     tools->addSeparator();
     tools->addAction(FADavinci);
     layout->addWidget(tools);

@@ -86,8 +86,7 @@ TConsultatieSnedeForm::TConsultatieSnedeForm(bool perVak, QWidget* parent)
             Herlaad();
         });
     });
-    CBTekorten = new QCheckBox(S("Tekorten tonen"), this);
-    CBTekorten->setObjectName(S("CBTekorten"));
+    CBTekorten = Schermdelen::Vink(this, S("Tekorten tonen"), "CBTekorten");
     CBTekorten->setChecked(FApplyFormatting);
     connect(CBTekorten, &QCheckBox::toggled, this, [this](bool aan) {
         RunUserAction([this, aan] {

@@ -69,8 +69,7 @@ TSchedulePuntenVerzamelenDialog::TSchedulePuntenVerzamelenDialog(QWidget* parent
     label->setBuddy(LEinstelling->Editor());
     layout->addWidget(label);
     layout->addWidget(LEinstelling);
-    CBForceerAlleKlassen = new QCheckBox(S("Forceer alle klassen"), this);
-    CBForceerAlleKlassen->setObjectName(S("CBForceerAlleKlassen"));
+    CBForceerAlleKlassen = Schermdelen::Vink(this, S("Forceer alle klassen"), "CBForceerAlleKlassen");
     layout->addWidget(CBForceerAlleKlassen);
     Modaleknoppen::AddOkAnnuleren(*this, layout);
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) {

@@ -120,8 +120,7 @@ TPuntenboekBeheerForm::TPuntenboekBeheerForm(QWidget* parent)
 
     FEUsers = Schermdelen::Keuze(this, "EUsers", CDSActiveUsers, "PS_USER_FK", "PS_DESCRIPTION");
     FEUsers->OnChange = [this] { UpdateActions(); };
-    FCBAlleSchooljaren = new QCheckBox(S("Alle schooljaren tonen"), this);
-    FCBAlleSchooljaren->setObjectName(S("CBAlleSchooljaren"));
+    FCBAlleSchooljaren = Schermdelen::Vink(this, S("Alle schooljaren tonen"), "CBAlleSchooljaren");
     connect(FCBAlleSchooljaren, &QCheckBox::toggled, this, [this] { OpenPuntenboeken(); });
 
     FGrid = new TQumoDBgrid(this);

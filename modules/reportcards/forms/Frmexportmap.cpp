@@ -1,5 +1,6 @@
 #include "forms/Frmexportmap.h"
 
+#include "Schermdelen.h"
 #include "Rekenbladexport.h"
 #include "comn/Qumoutils.h"
 #include "pointsmodel/Frmcelleigenschappen.h"
@@ -317,8 +318,7 @@ TExportColEditForm::TExportColEditForm(QWidget* parent) : TQumoDlg(parent)
     FKies->setChecked(true);
     FList = new QListWidget(this);
     FList->setObjectName(S("LBRows"));
-    FAlle = new QCheckBox(S("Alle kolommen tonen"), this);
-    FAlle->setObjectName(S("CBAlleKolommen"));
+    FAlle = Schermdelen::Vink(this, S("Alle kolommen tonen"), "CBAlleKolommen");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLeeg);
     layout->addWidget(FKies);
@@ -408,8 +408,7 @@ TExportCellEditForm::TExportCellEditForm(QWidget* parent) : TQumoDlg(parent)
     FKies->setChecked(true);
     FFrame = new TSelectCellFrame(this);
     FFrame->InitFrame();
-    FAlle = new QCheckBox(S("Alle kolommen tonen"), this);
-    FAlle->setObjectName(S("CBAlleKolommen"));
+    FAlle = Schermdelen::Vink(this, S("Alle kolommen tonen"), "CBAlleKolommen");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLeeg);
     layout->addWidget(FKies);
@@ -518,16 +517,13 @@ TRekenBladExportMapEditForm::TRekenBladExportMapEditForm(QWidget* parent) : TQum
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    FAndere = new QCheckBox(S("Andere opmaak gebruiken dan in rekenblad"), algemeen);
-    FAndere->setObjectName(S("CBAndereOpmaak"));
+    FAndere = Schermdelen::Vink(algemeen, S("Andere opmaak gebruiken dan in rekenblad"), "CBAndereOpmaak");
     FSkipFormatting = new QCheckBox(
         S("Tekstuele opmaak uit puntenmodel niet gebruiken (afdrukmaximum, deliberatiepunt, tekort als tekst)"),
         algemeen);
     FSkipFormatting->setObjectName(S("CBSkipFormatting"));
-    FSkipTekorten = new QCheckBox(S("Tekorten niet aanduiden"), algemeen);
-    FSkipTekorten->setObjectName(S("CBSkipTekorten"));
-    FIndividueel = new QCheckBox(S("Individuele rijen selecteren"), algemeen);
-    FIndividueel->setObjectName(S("CBIndividueel"));
+    FSkipTekorten = Schermdelen::Vink(algemeen, S("Tekorten niet aanduiden"), "CBSkipTekorten");
+    FIndividueel = Schermdelen::Vink(algemeen, S("Individuele rijen selecteren"), "CBIndividueel");
     al->addWidget(new QLabel(S("Rijen afdrukken:"), algemeen));
     al->addWidget(FRows, 1);
     al->addWidget(FIndividueel);
@@ -762,10 +758,8 @@ TOverzichtRekenBladExportMapEditForm::TOverzichtRekenBladExportMapEditForm(QWidg
     const int hoogtes[4] = {18, 18, 63, 81};
     for (int r = 0; r < 4; ++r)
         FGrid->setRowHeight(r, hoogtes[r]);
-    FAndere = new QCheckBox(S("Andere opmaak gebruiken dan in rekenblad"), algemeen);
-    FAndere->setObjectName(S("CBAndereOpmaak"));
-    FTekstueel = new QCheckBox(S("Tekorten en deliberatiepunten textueel aanduiden"), algemeen);
-    FTekstueel->setObjectName(S("CBTekstueel"));
+    FAndere = Schermdelen::Vink(algemeen, S("Andere opmaak gebruiken dan in rekenblad"), "CBAndereOpmaak");
+    FTekstueel = Schermdelen::Vink(algemeen, S("Tekorten en deliberatiepunten textueel aanduiden"), "CBTekstueel");
     al->addWidget(FGrid, 1);
     al->addWidget(FAndere);
     al->addWidget(FTekstueel);

@@ -91,9 +91,7 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
     FAProcess = new QAction(cVerwerken, this);
     FAProcess->setObjectName(S("AProcess"));
     connect(FAProcess, &QAction::triggered, this, Guarded([this] { AProcessExecute(); }));
-    FAClear = new QAction(S("&Leegmaken"), this);
-    FAClear->setObjectName(S("AClear"));
-    connect(FAClear, &QAction::triggered, this, Guarded([this] { AClearExecute(); }));
+    FAClear = Schermdelen::Actie(this, S("&Leegmaken"), "AClear", [this] { AClearExecute(); });
     FBExecute = new QPushButton(cOphalen, this);
     FBExecute->setObjectName(S("BExecute"));
     connect(FBExecute, &QPushButton::clicked, this, Guarded([this] { BExecuteClick(); }));

@@ -183,9 +183,7 @@ TPuntenModelForm::TPuntenModelForm(QWidget* parent)
     FSlot->setObjectName(S("LSlot"));
     FSlot->setWordWrap(true);
     form->addRow(QString(), FSlot);
-    FABewerken = new QAction(S("Be&werken"), this);
-    FABewerken->setObjectName(S("ABewerken"));
-    connect(FABewerken, &QAction::triggered, this, Guarded([this] { Bewerken(); }));
+    FABewerken = Schermdelen::Actie(this, S("Be&werken"), "ABewerken", [this] { Bewerken(); });
     auto* bewerken = new QPushButton(fiche);
     bewerken->setObjectName(S("BBewerken"));
     bewerken->setText(FABewerken->text());

@@ -259,8 +259,7 @@ void TAfdrukRapportenForm::BuildLayout()
     FLESchoolJaar->OnChange = [this] { SchooljaarChanged(); };
     FDEKlasdatum = Basescreens::DateBox(FTSPrepare, S("DEKlasdatum"));
     FDEKlasdatum->SetDate(Adminprefs::WerkDatum().date());
-    FCBCollect = new QCheckBox(S("&Eerst punten verzamelen"), FTSPrepare);
-    FCBCollect->setObjectName(S("CBCollect"));
+    FCBCollect = Schermdelen::Vink(FTSPrepare, S("&Eerst punten verzamelen"), "CBCollect");
     FCBSort = new QComboBox(FTSPrepare);
     FCBSort->setObjectName(S("CBSort"));
     {
@@ -316,8 +315,8 @@ void TAfdrukRapportenForm::BuildLayout()
                          S("Export naar PDF bestanden")});
     FCBAction->setCurrentIndex(-1);
     connect(FCBAction, &QComboBox::currentIndexChanged, this, [this] { ActieChanged(); });
-    FCBPrintAfwezigheden = new QCheckBox(S("&Overzicht afwezigheden ook afdrukken"), FTSAfdrukken);
-    FCBPrintAfwezigheden->setObjectName(S("CBPrintAfwezigheden"));
+    FCBPrintAfwezigheden =
+        Schermdelen::Vink(FTSAfdrukken, S("&Overzicht afwezigheden ook afdrukken"), "CBPrintAfwezigheden");
     FDEPrintAfwezigVan = Basescreens::DateBox(FTSAfdrukken, S("DEPrintAfwezigVan"));
     FDEPrintAfwezigTot = Basescreens::DateBox(FTSAfdrukken, S("DEPrintAfwezigTot"));
     connect(FCBPrintAfwezigheden, &QCheckBox::toggled, this, [this](bool aan) {

@@ -141,8 +141,7 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
     FCBSort = new QComboBox(this);
     FCBSort->setObjectName(S("CBSort"));
     FCBSort->addItems({S("Leerling naam"), S("Klasnummer")});
-    FCBPrintAfwezigheden = new QCheckBox(S("&Overzicht afwezigheden ook afdrukken"), this);
-    FCBPrintAfwezigheden->setObjectName(S("CBPrintAfwezigheden"));
+    FCBPrintAfwezigheden = Schermdelen::Vink(this, S("&Overzicht afwezigheden ook afdrukken"), "CBPrintAfwezigheden");
     FDEPrintAfwezigVan = Basescreens::DateBox(this, S("DEPrintAfwezigVan"));
     FDEPrintAfwezigTot = Basescreens::DateBox(this, S("DEPrintAfwezigTot"));
     FDEPrintAfwezigVan->setEnabled(false);

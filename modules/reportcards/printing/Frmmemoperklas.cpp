@@ -158,8 +158,7 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
     FRRekenBlad->ShowOptions(false);
     FRRekenBlad->SetShowOpmerkingen(true);
     FRRekenBlad->SetKeepColSizes(true);
-    CBShowVakOpmerkingen = new QCheckBox(S("Vak opmerkingen tonen"), this);
-    CBShowVakOpmerkingen->setObjectName(S("CBShowVakOpmerkingen"));
+    CBShowVakOpmerkingen = Schermdelen::Vink(this, S("Vak opmerkingen tonen"), "CBShowVakOpmerkingen");
     CBShowVakOpmerkingen->setChecked(true);
     connect(CBShowVakOpmerkingen, &QCheckBox::toggled, this, [this](bool aan) { FRRekenBlad->SetShowOpmerkingen(aan); });
 

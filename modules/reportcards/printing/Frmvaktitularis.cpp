@@ -198,11 +198,9 @@ TVakTitularisForm::TVakTitularisForm(QWidget* parent) : TQumoDBForm(parent), FMa
     FSEKlas->OnChange = [this] { RunUserAction([this] { KlasGekozen(); }); };
     FBexecute = Basescreens::ActionButton(this, FAPrepare, S("Bexecute"));
     auto* annuleren = Schermdelen::Knop(this, S("&Annuleren"), "BAnnuleren", [this] { FSEKlas->SetLookupID(-1); });
-    FCBLeegmaken = new QCheckBox(S("&Bestaande leegmaken"), this);
-    FCBLeegmaken->setObjectName(S("CBLeegmaken"));
+    FCBLeegmaken = Schermdelen::Vink(this, S("&Bestaande leegmaken"), "CBLeegmaken");
     FCBLeegmaken->setChecked(true);
-    FCBOpWerkdatum = new QCheckBox(S("Vervangingen alleen op de werkdatum bekijken"), this);
-    FCBOpWerkdatum->setObjectName(S("CBOpWerkdatum"));
+    FCBOpWerkdatum = Schermdelen::Vink(this, S("Vervangingen alleen op de werkdatum bekijken"), "CBOpWerkdatum");
 
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(S("GVakTitularis"));
@@ -503,11 +501,9 @@ TVakTitularisInGroepForm::TVakTitularisInGroepForm(QWidget* parent)
         FLTID = int(FLELesverdeling->GetLookupID());
         UpdateActions();
     };
-    FCBLeegmaken = new QCheckBox(S("&Bestaande leegmaken"), this);
-    FCBLeegmaken->setObjectName(S("CBLeegmaken"));
+    FCBLeegmaken = Schermdelen::Vink(this, S("&Bestaande leegmaken"), "CBLeegmaken");
     FCBLeegmaken->setChecked(true);
-    FCBOpWerkdatum = new QCheckBox(S("Vervangingen alleen op de werkdatum bekijken"), this);
-    FCBOpWerkdatum->setObjectName(S("CBOpWerkdatum"));
+    FCBOpWerkdatum = Schermdelen::Vink(this, S("Vervangingen alleen op de werkdatum bekijken"), "CBOpWerkdatum");
     FBFetch = Basescreens::ActionButton(this, FAFetch, S("BFetch"));
 
     FGrid = new TQumoDBgrid(this);
@@ -668,10 +664,8 @@ TToekennenVaktitularisInGroepDialog::TToekennenVaktitularisInGroepDialog(QWidget
     SetJobNumber(cJobUitLesverdeling);
     FInstellingen->SetReadOnly(true);
     LEinstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
-    CBLeegmaken = new QCheckBox(S("Bestaande leegmaken"), this);
-    CBLeegmaken->setObjectName(S("CBLeegmaken"));
-    CBOpWerkdatum = new QCheckBox(S("Vervangers op werkdatum"), this);
-    CBOpWerkdatum->setObjectName(S("CBOpWerkdatum"));
+    CBLeegmaken = Schermdelen::Vink(this, S("Bestaande leegmaken"), "CBLeegmaken");
+    CBOpWerkdatum = Schermdelen::Vink(this, S("Vervangers op werkdatum"), "CBOpWerkdatum");
     auto* keuze = new QFormLayout;
     keuze->addRow(Label(this, "Instelling", LEinstelling->Editor()), LEinstelling);
     auto* layout = new QVBoxLayout(this);

@@ -317,8 +317,8 @@ QWidget* TBeheerAgendaForm::MaakPersoneelPagina()
         UpdateActies();
     };
     form->addRow(S("Personeelslid:"), FLUPersoneel);
-    FCBAndereInstellingen = new QCheckBox(S("Structuur agenda rechten van andere instellingen tonen"), pagina);
-    FCBAndereInstellingen->setObjectName(S("CBAndereInstellingen"));
+    FCBAndereInstellingen = Schermdelen::Vink(
+        pagina, S("Structuur agenda rechten van andere instellingen tonen"), "CBAndereInstellingen");
     FCBAndereInstellingen->setChecked(true);
     FCBAndereInstellingen->setToolTip(
         S("Vink dit aan als je ook de rechten van structuur agenda' s van andere instellingen wil zien"));

@@ -164,9 +164,7 @@ TDiffLesverdelingForm::TDiffLesverdelingForm(QWidget* parent) : TQumoDBForm(pare
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBVerschillen"));
-    AVergelijk = new QAction(S("Vergelijk"), this);
-    AVergelijk->setObjectName(S("AVergelijk"));
-    connect(AVergelijk, &QAction::triggered, this, Guarded([this] { Vergelijk(); }));
+    AVergelijk = Schermdelen::Actie(this, S("Vergelijk"), "AVergelijk", [this] { Vergelijk(); });
     tools->addAction(AVergelijk);
     layout->addWidget(tools);
 
@@ -205,11 +203,9 @@ TDiffLesverdelingForm::TDiffLesverdelingForm(QWidget* parent) : TQumoDBForm(pare
         UpdateActies();
     };
     form->addRow(S("Les&verdeling naar"), LUDoel);
-    CBAlleenInstelling = new QCheckBox(S("Alleen geselecteerde instelling"), this);
-    CBAlleenInstelling->setObjectName(S("CBAlleenInstelling"));
+    CBAlleenInstelling = Schermdelen::Vink(this, S("Alleen geselecteerde instelling"), "CBAlleenInstelling");
     form->addRow(QString(), CBAlleenInstelling);
-    CBKlassen = new QCheckBox(S("Klassen ook vergelijken"), this);
-    CBKlassen->setObjectName(S("CBKlassen"));
+    CBKlassen = Schermdelen::Vink(this, S("Klassen ook vergelijken"), "CBKlassen");
     form->addRow(QString(), CBKlassen);
     layout->addLayout(form);
 

@@ -49,8 +49,7 @@ TLesverdelingImportUnividoDlg::TLesverdelingImportUnividoDlg(TQumoForm* lesverde
     auto* kies = Schermdelen::Knop(selectie, S("..."), "BKiesBestand", [this] { KiesBestand(); });
     bestandRij->addWidget(kies);
     selectieLayout->addLayout(bestandRij);
-    CBHernoemen = new QCheckBox(S("Bestand hernoemen na import"), selectie);
-    CBHernoemen->setObjectName(S("CBHernoemen"));
+    CBHernoemen = Schermdelen::Vink(selectie, S("Bestand hernoemen na import"), "CBHernoemen");
     CBHernoemen->setChecked(true);
     selectieLayout->addWidget(CBHernoemen);
     selectieLayout->addStretch(1);

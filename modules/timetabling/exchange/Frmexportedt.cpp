@@ -454,8 +454,7 @@ void TExportEDTForm::BestandVerlaten(TLijst lijst)
 TExportEDTSettingsFrame::TExportEDTSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
 {
     auto* form = new QFormLayout(this);
-    FGelijkeMappen = new QCheckBox(S("&Gelijke mappen"), this);
-    FGelijkeMappen->setObjectName(S("CBGelijkeMappen"));
+    FGelijkeMappen = Schermdelen::Vink(this, S("&Gelijke mappen"), "CBGelijkeMappen");
     FStandaardMap = new QLineEdit(this);
     FStandaardMap->setObjectName(S("EStandaardMap"));
     form->addRow(QString(), FGelijkeMappen);

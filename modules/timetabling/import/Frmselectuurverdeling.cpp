@@ -50,8 +50,7 @@ TSelectuurVerdelingForm::TSelectuurVerdelingForm(QWidget* parent)
     GUurverdelingen->SetColumnOrder({S("UV_SCHOOLJAAR"), S("UV_OMSCHRIJVING"), S("UV_ACTIEF"), S("UV_VERSLEUTELD")});
     GUurverdelingen->OnDblClick = Guarded([this] { Ok(); });
     layout->addWidget(GUurverdelingen, 1);
-    CBLeegmaken = new QCheckBox(S("&Huidige uurverdeling leegmaken"), this);
-    CBLeegmaken->setObjectName(S("CBLeegmaken"));
+    CBLeegmaken = Schermdelen::Vink(this, S("&Huidige uurverdeling leegmaken"), "CBLeegmaken");
     layout->addWidget(CBLeegmaken);
 
     Modaleknoppen::AddOkAnnuleren(*this, layout, [this] { Ok(); });

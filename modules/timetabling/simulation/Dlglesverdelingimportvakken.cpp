@@ -51,12 +51,10 @@ TLesverdelingImportKlassenForm::TLesverdelingImportKlassenForm(QWidget* parent)
     FGrid->SetCheckList(FGekozen.get(), S("KL_ID"));
     layout->addWidget(FGrid, 1);
 
-    FCBLeegmaken = new QCheckBox(S("Lesverdeling &leegmaken alvorens te importeren"), this);
-    FCBLeegmaken->setObjectName(S("CBLeegmaken"));
+    FCBLeegmaken = Schermdelen::Vink(this, S("Lesverdeling &leegmaken alvorens te importeren"), "CBLeegmaken");
     layout->addWidget(FCBLeegmaken);
     auto* soortUurRij = new QHBoxLayout;
-    FCBSoortUur = new QCheckBox(S("Soort uur instellen op"), this);
-    FCBSoortUur->setObjectName(S("CBSoortUur"));
+    FCBSoortUur = Schermdelen::Vink(this, S("Soort uur instellen op"), "CBSoortUur");
     FLESoortUur = Schermdelen::Keuze(this, "LESoortUur", FSoortUur, "P_ID", "P_CODE");
     FLESoortUur->setEnabled(false);
     soortUurRij->addWidget(FCBSoortUur);

@@ -1,5 +1,6 @@
 #include "Frmlesverdelinggroepen.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -208,8 +209,7 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     FBKlas = maakKnop("BKlas", "Klas", 2);
     FBKlasgroep = maakKnop("BKlasgroep", "Klasgroep/Leseenheid", 3);
     links->addLayout(niveaus);
-    FCBGeenInstelling = new QCheckBox(S("Instelling en vestigingsplaats niet gebruiken"), this);
-    FCBGeenInstelling->setObjectName(S("CBGeenInstelling"));
+    FCBGeenInstelling = Schermdelen::Vink(this, S("Instelling en vestigingsplaats niet gebruiken"), "CBGeenInstelling");
     links->addWidget(FCBGeenInstelling);
     midden->addLayout(links, 3);
 
@@ -247,8 +247,7 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     FSelectie = maakBoom("TLSelectie", "Dubbelklik op de rij om te verwijderen");
     FSelectie->setRootIsDecorated(false);
     rechts->addWidget(FSelectie, 1);
-    FCBAlleVerwijzingen = new QCheckBox(S("Alle bestaande verwijzingen aanpassen."), this);
-    FCBAlleVerwijzingen->setObjectName(S("CBAlleVerwijzingen"));
+    FCBAlleVerwijzingen = Schermdelen::Vink(this, S("Alle bestaande verwijzingen aanpassen."), "CBAlleVerwijzingen");
     FCBAlleVerwijzingen->setEnabled(false);
     rechts->addWidget(FCBAlleVerwijzingen);
     midden->addLayout(rechts, 2);

@@ -82,10 +82,8 @@ TSelectLesVerdelingForm::TSelectLesVerdelingForm(QWidget* parent)
     GLesverdelingen->OnDblClick = Guarded([this] { Ok(); });
     layout->addWidget(GLesverdelingen, 1);
 
-    CBLeegmaken = new QCheckBox(S("&Huidige lesverdeling leegmaken"), this);
-    CBLeegmaken->setObjectName(S("CBLeegmaken"));
-    CBVervangers = new QCheckBox(S("&Vervangers mee kopiëren"), this);
-    CBVervangers->setObjectName(S("CBVervangers"));
+    CBLeegmaken = Schermdelen::Vink(this, S("&Huidige lesverdeling leegmaken"), "CBLeegmaken");
+    CBVervangers = Schermdelen::Vink(this, S("&Vervangers mee kopiëren"), "CBVervangers");
     layout->addWidget(CBLeegmaken);
     layout->addWidget(CBVervangers);
 

@@ -122,9 +122,7 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     auto* layout = new QVBoxLayout(this);
     auto* tools = CreateRecordToolBar(S("TBVervangingen"));
     tools->addSeparator();
-    AWijzigUren = new QAction(S("Wijzig uurrooster"), this);
-    AWijzigUren->setObjectName(S("AWijzigUren"));
-    connect(AWijzigUren, &QAction::triggered, this, Guarded([this] { WijzigUren(); }));
+    AWijzigUren = Schermdelen::Actie(this, S("Wijzig uurrooster"), "AWijzigUren", [this] { WijzigUren(); });
     tools->addAction(AWijzigUren);
     layout->addWidget(tools);
 
