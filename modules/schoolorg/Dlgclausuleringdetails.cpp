@@ -174,7 +174,7 @@ TClausuleringDetailsDialog::TClausuleringDetailsDialog(QWidget* parent) : TQumoD
     PCDetails = new QTabWidget(this);
     PCDetails->setObjectName(S("PCDetails"));
     const auto grid = [this](const char* name, TQumoClientDataSet* cds, std::function<void()> dubbel) {
-        auto* g = Schoolorgutils::MakeGrid(this, name, CreateDataSource(cds));
+        auto* g = Schermdelen::Grid(this, name, CreateDataSource(cds));
         g->OnDblClick = Guarded(dubbel);
         return g;
     };

@@ -259,8 +259,8 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     // --- reservations
     auto* reservaties = new QWidget(tabs);
     reservaties->setObjectName(S("TSReservaties"));
-    auto* campusGrid = Schoolorgutils::MakeGrid(reservaties, "GRCampussen", FDSCampussen.get());
-    auto* gekozenGrid = Schoolorgutils::MakeGrid(reservaties, "GRGeselecteerd", FDSGeselecteerd.get());
+    auto* campusGrid = Schermdelen::Grid(reservaties, "GRCampussen", FDSCampussen.get());
+    auto* gekozenGrid = Schermdelen::Grid(reservaties, "GRGeselecteerd", FDSGeselecteerd.get());
     auto* add = Schermdelen::Knop(reservaties, S(">"), "BCampusToevoegen", [this] { AddCampus(); });
     auto* remove = Schermdelen::Knop(reservaties, S("<"), "BCampusVerwijderen", [this] { RemoveCampus(); });
     auto* pijlen = new QVBoxLayout();

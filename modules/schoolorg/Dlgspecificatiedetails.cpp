@@ -80,8 +80,8 @@ TSpecificatieDetailsDialog::TSpecificatieDetailsDialog(QWidget* parent) : TQumoD
                                      const char* gekozenTitel, const char* gekozenGrid, TQumoClientDataSet* gekozen,
                                      const char* toeName, const char* toeHint, std::function<void()> toe,
                                      const char* wegName, const char* wegHint, std::function<void()> weg) {
-        auto* links = Schoolorgutils::MakeGrid(this, lijstGrid, CreateDataSource(lijst));
-        auto* rechts = Schoolorgutils::MakeGrid(this, gekozenGrid, CreateDataSource(gekozen));
+        auto* links = Schermdelen::Grid(this, lijstGrid, CreateDataSource(lijst));
+        auto* rechts = Schermdelen::Grid(this, gekozenGrid, CreateDataSource(gekozen));
         links->OnDblClick = Guarded(toe);
         rechts->OnDblClick = Guarded(weg);
         auto* bToe = new QPushButton(S(">"), this);

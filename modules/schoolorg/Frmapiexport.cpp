@@ -239,7 +239,7 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     FPCAPIExport->addTab(FTSParams, S("Bijkomende parameters"));
     FTSData = new QWidget(FPCAPIExport);
     FTSData->setObjectName(S("TSData"));
-    FGrid = Schoolorgutils::MakeGrid(FTSData, "GRData", FDSData);
+    FGrid = Schermdelen::Grid(FTSData, "GRData", FDSData);
     auto* dataLayout = new QVBoxLayout(FTSData);
     dataLayout->addWidget(FGrid);
 

@@ -503,7 +503,7 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TO
                 kop->addWidget(button);
             }
             v->addLayout(kop);
-            auto* grid = Schoolorgutils::MakeGrid(page, (S("GR") + S(lijst.Name)).toUtf8().constData(), lijst.Source);
+            auto* grid = Schermdelen::Grid(page, (S("GR") + S(lijst.Name)).toUtf8().constData(), lijst.Source);
             grid->SetReadOnly(false);
             for (const char* field : {"AOM_OMSCHRIJVING", "AOM_DOOR", "AOM_TEGEN"})
                 grid->SetEditColumn(S(field));

@@ -194,7 +194,7 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- the fiche
     auto* tools = CreateRecordToolBar(S("TBAttesten"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GAttesten", DSAttesten);
+    auto* grid = Schermdelen::Grid(this, "GAttesten", DSAttesten);
     PCAttest = new QTabWidget(this);
     PCAttest->setObjectName(S("PCAttest"));
     auto* fiche = new QWidget(PCAttest);

@@ -119,7 +119,7 @@ TLijstBedrijvenForm::TLijstBedrijvenForm(QWidget* parent) : TQumoDBForm(parent)
     CBActief->setChecked(true);
     connect(CBActief, &QCheckBox::toggled, this, Guarded([this] { ActiefChanged(); }));
     tools->addWidget(CBActief);
-    auto* grid = Schoolorgutils::MakeGrid(this, "GBedrijven", DSBedrijven);
+    auto* grid = Schermdelen::Grid(this, "GBedrijven", DSBedrijven);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     Schoolorgutils::StackLayout(this, {tools, grid});
 }
@@ -440,7 +440,7 @@ TProjectenForm::TProjectenForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("PJ_ID")});
 
     auto* tools = CreateRecordToolBar(S("TBProjecten"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GProjecten", DSProjecten);
+    auto* grid = Schermdelen::Grid(this, "GProjecten", DSProjecten);
     auto* fiche = new QWidget(this);
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDOmschrijving", DSProjecten, "PJ_OMSCHRIJVING", "&Omschrijving");

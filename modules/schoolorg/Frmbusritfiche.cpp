@@ -208,7 +208,7 @@ TBusritFicheForm::TBusritFicheForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Overzicht busritten"), S("obusrit.arf"), true);
 
     auto* tools = CreateRecordToolBar(S("TBBusrit"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GBusrit", DSBusrit);
+    auto* grid = Schermdelen::Grid(this, "GBusrit", DSBusrit);
 
     auto* fiche = new QWidget(this);
     auto* layout = new QFormLayout(fiche);

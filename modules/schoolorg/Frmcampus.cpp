@@ -83,7 +83,7 @@ TCampusForm::TCampusForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S("Gebouwen"), S("Gebouwen"), S("TGebouwPerCampusForm"), true);
     AddFormLink(S("Vestigingsplaatsen"), S("Vestigingsplaatsen"), S("TVestigingsplaatsPerCampus"));
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GCampussen", DSCampussen);
+    auto* grid = Schermdelen::Grid(this, "GCampussen", DSCampussen);
     PCCampus = new QTabWidget(this);
     PCCampus->setObjectName(S("PCCampus"));
     auto* fiche = new QWidget(PCCampus);
@@ -158,7 +158,7 @@ TGebouwPerCampusForm::TGebouwPerCampusForm(QWidget* parent) : TQumoDBForm(parent
     SetFieldsToParams({S("GB_ID")});
     AddFormLink(S("Ruimtes"), S("Ruimtes"), S("TKamersForm"), true);
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GGebouwen", DSGebouwPerCampus);
+    auto* grid = Schermdelen::Grid(this, "GGebouwen", DSGebouwPerCampus);
     PCGebouw = new QTabWidget(this);
     PCGebouw->setObjectName(S("PCGebouw"));
     auto* fiche = new QWidget(PCGebouw);
@@ -246,7 +246,7 @@ TKamersForm::TKamersForm(QWidget* parent) : TQumoDBForm(parent)
     TDataSource* source = CreateDataSource(CDSKamers);
     SetMainDataSource(source);
     SetMasterKey(CDSKamers, S("GB_ID"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GKamers", source);
+    auto* grid = Schermdelen::Grid(this, "GKamers", source);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(form, fiche, "EDCode", source, "GK_CODE", "&Code");
@@ -294,7 +294,7 @@ TVestigingsplaatsPerCampus::TVestigingsplaatsPerCampus(QWidget* parent) : TQumoD
     SetFieldsToParams({S("VP_ID")});
     AddFormLink(S("Gebouwen"), S("Gebouwen"), S("TBrowseGebouwPerVPForm"), true);
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GVestigingen", source);
+    auto* grid = Schermdelen::Grid(this, "GVestigingen", source);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     auto* vestiging = Schermdelen::Keuze(fiche, "LEVestiging", CDSVestigingen, "VP_ID", "VP_NAAM");
@@ -364,13 +364,13 @@ TCampusPerVPForm::TCampusPerVPForm(QWidget* parent)
     RSM->AddCopyField(S("GM_DEELGEMEENTE"), S("GM_DeelGemeente"));
     RSM->AfterSelect = [this](TDataSet&, TDataSet&) { UpdateButtons(); };
 
-    auto* list = Schoolorgutils::MakeGrid(this, "GList", DSList);
+    auto* list = Schermdelen::Grid(this, "GList", DSList);
     list->OnDblClick = Guarded([this] {
         if (RSM->GetAllowSelectCurrent())
             RSM->SelectCurrent();
         UpdateButtons();
     });
-    auto* selection = Schoolorgutils::MakeGrid(this, "GSelect", DSSelect);
+    auto* selection = Schermdelen::Grid(this, "GSelect", DSSelect);
     const auto button = [this](const char* name, const char* caption, int glyph, std::function<void()> action) {
         auto* b = new QPushButton(S(caption), this);
         b->setObjectName(S(name));

@@ -80,7 +80,7 @@ QString TContactForm::F(const char* name) const
 
 void TContactForm::BuildLayout()
 {
-    auto* grid = Schoolorgutils::MakeGrid(this, "GContact", DSContact);
+    auto* grid = Schermdelen::Grid(this, "GContact", DSContact);
     FFiche = new QWidget(this);
     auto* form = new QFormLayout(FFiche);
     EDNaam = Schoolorgutils::AddEdit(form, FFiche, "EDNaam", DSContact, qPrintable(F("_NAAM")), "Naam");

@@ -69,7 +69,7 @@ TGetLeerlingAantalForm::TGetLeerlingAantalForm(QWidget* parent) : TQumoDBForm(pa
     FAOphalen = Schermdelen::Actie(this, S("&Ophalen"), "AOphalen", [this] { Ophalen(); });
     FADoorsturen = Schermdelen::Actie(this, S("Doorsturen aan &QUMO"), "ADoorsturen", [this] { Doorsturen(); });
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRAantallen", bron);
+    auto* grid = Schermdelen::Grid(this, "GRAantallen", bron);
     auto* knoppen = new QWidget(this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);
     knoppenLayout->addStretch(1);

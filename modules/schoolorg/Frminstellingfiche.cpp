@@ -421,7 +421,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     virtueelLayout->addRow(S("Campus"), campus);
     LCampus = new QLabel(S("Vestigingsplaatsen in de campus"), TSVirtueel);
     LCampus->setObjectName(S("LCampus"));
-    GCampus = Schoolorgutils::MakeGrid(TSVirtueel, "GVPInCampus", CreateDataSource(CDSVPInCampus));
+    GCampus = Schermdelen::Grid(TSVirtueel, "GVPInCampus", CreateDataSource(CDSVPInCampus));
     virtueelLayout->addRow(LCampus);
     virtueelLayout->addRow(GCampus);
     auto* discSchool =

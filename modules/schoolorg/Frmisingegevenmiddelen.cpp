@@ -78,7 +78,7 @@ TISIngegevenMiddelenForm::TISIngegevenMiddelenForm(QWidget* parent) : TQumoDBFor
     kopLayout->addWidget(FRBPraktischeVakken);
     kopLayout->addStretch();
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GMiddelen", bron);
+    auto* grid = Schermdelen::Grid(this, "GMiddelen", bron);
 
     auto* details = new QWidget(this);
     auto* detailsLayout = new QHBoxLayout(details);

@@ -73,7 +73,7 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBMemo"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GMemo", DSInstellingMemo);
+    auto* grid = Schermdelen::Grid(this, "GMemo", DSInstellingMemo);
 
     PCMemo = new QTabWidget(this);
     PCMemo->setObjectName(S("PCMemo"));

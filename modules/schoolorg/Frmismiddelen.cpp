@@ -197,7 +197,7 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
     kopLayout->addStretch();
     kopLayout->addWidget(vorige);
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GMiddelen", FDSMiddelen);
+    auto* grid = Schermdelen::Grid(this, "GMiddelen", FDSMiddelen);
 
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QHBoxLayout(fiche);

@@ -106,7 +106,7 @@ TKGFicheForm::TKGFicheForm(QWidget* parent, const QString& providerName)
     BDiddit->setEnabled(false);
     connect(BDiddit, &QPushButton::clicked, this, Guarded([this] { BDidditClick(); }));
     tools->addWidget(BDiddit);
-    auto* grid = Schoolorgutils::MakeGrid(this, "GKlasgroepen", DSKGFiche);
+    auto* grid = Schermdelen::Grid(this, "GKlasgroepen", DSKGFiche);
     auto* pages = new QTabWidget(this);
     PCKlasgroep = pages;
     pages->setObjectName(S("PCKlasgroep"));

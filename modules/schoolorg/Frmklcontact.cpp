@@ -80,7 +80,7 @@ TKLContactForm::TKLContactForm(QWidget* parent) : TQumoDBForm(parent)
                << S("Schooljaar=%1").arg(Adminprefs::WerkJaar());
     };
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GContact", DSKLContact);
+    auto* grid = Schermdelen::Grid(this, "GContact", DSKLContact);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     auto* type = Schermdelen::Keuze(fiche, "LEType", CDSTypes, "P_ID", "P_OMSCHRIJVING");
@@ -160,7 +160,7 @@ TKlasMemoForm::TKlasMemoForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(source);
     SetMasterKey(CDSKLasMemo, S("KL_ID"));
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GMemo", source);
+    auto* grid = Schermdelen::Grid(this, "GMemo", source);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     auto* datum = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "DEDatum", source, "KE_DATUM");

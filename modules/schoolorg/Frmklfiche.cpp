@@ -154,7 +154,7 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
     BDiddit->setEnabled(false);
     connect(BDiddit, &QPushButton::clicked, this, Guarded([this] { BDidditClick(); }));
     tools->addWidget(BDiddit);
-    auto* grid = Schoolorgutils::MakeGrid(this, "GKlassen", DSKLFiche);
+    auto* grid = Schermdelen::Grid(this, "GKlassen", DSKLFiche);
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName(S("PCKlas"));

@@ -95,7 +95,7 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBLokaal"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GLokaal", DSLokaal);
+    auto* grid = Schermdelen::Grid(this, "GLokaal", DSLokaal);
     PCLokaal = new QTabWidget(this);
     PCLokaal->setObjectName(S("PCLokaal"));
     auto* fiche = new QWidget(PCLokaal);

@@ -368,7 +368,7 @@ TBrowseAOPBaseForm::TBrowseAOPBaseForm(QWidget* parent, const char* provider, bo
 
     LCaption = new QLabel(this);
     LCaption->setObjectName(S("LCaption"));
-    GRBrowse = Schoolorgutils::MakeGrid(this, "GRBrowse", source);
+    GRBrowse = Schermdelen::Grid(this, "GRBrowse", source);
     GRBrowse->OnDblClick = Guarded([this] { DetailsClick(); });
     Schoolorgutils::StackLayout(this, {tools, LCaption, GRBrowse});
 

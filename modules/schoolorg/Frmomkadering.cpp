@@ -223,7 +223,7 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
     PCMain->setObjectName(S("PCMain"));
     auto* overzicht = new QWidget(PCMain);
     overzicht->setObjectName(S("TSOverzicht"));
-    GROmkadering = Schoolorgutils::MakeGrid(overzicht, "GROmkadering", DSOmkadering);
+    GROmkadering = Schermdelen::Grid(overzicht, "GROmkadering", DSOmkadering);
     GROmkadering->SetReadOnly(true);
     auto* overzichtFiche = new QFormLayout();
     overzichtFiche->addRow(S("Soort"), Keuze(overzicht, "LESoort", CDSSoort, "P_ID", "P_OMSCHRIJVING", DSOmkadering,
@@ -252,7 +252,7 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
     };
     // Redistribution.
     auto* herverdeling = new QWidget(PCOverdrachten);
-    auto* grHerverdeling = Schoolorgutils::MakeGrid(herverdeling, "GRHerverdeling", DSHerverdeling);
+    auto* grHerverdeling = Schermdelen::Grid(herverdeling, "GRHerverdeling", DSHerverdeling);
     grHerverdeling->SetReadOnly(true);
     auto* herFiche = new QFormLayout();
     herFiche->addRow(S("Van"), Keuze(herverdeling, "LEHerVan", CDSSoort, "P_ID", "P_OMSCHRIJVING", DSHerverdeling,
@@ -268,7 +268,7 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
     PCOverdrachten->addTab(herverdeling, S("Herverdeling"));
     // Given.
     auto* afgestaan = new QWidget(PCOverdrachten);
-    auto* grAfgestaan = Schoolorgutils::MakeGrid(afgestaan, "GRAfgestaan", DSAfgestaan);
+    auto* grAfgestaan = Schermdelen::Grid(afgestaan, "GRAfgestaan", DSAfgestaan);
     grAfgestaan->SetReadOnly(true);
     auto* afFiche = new QFormLayout();
     afFiche->addRow(S("Ontvangende school"), Keuze(afgestaan, "LENaarSchool", CDSSchool, "SC_ID", "SC_INSTELLINGSNUMMER",
@@ -286,7 +286,7 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
     PCOverdrachten->addTab(afgestaan, S("Afgestane omkadering"));
     // Received.
     auto* ontvangen = new QWidget(PCOverdrachten);
-    auto* grOntvangen = Schoolorgutils::MakeGrid(ontvangen, "GROntvangen", DSOntvangen);
+    auto* grOntvangen = Schermdelen::Grid(ontvangen, "GROntvangen", DSOntvangen);
     grOntvangen->SetReadOnly(true);
     auto* onFiche = new QFormLayout();
     onFiche->addRow(S("Overdragende school"), Keuze(ontvangen, "LEVanSchool", CDSSchool, "SC_ID", "SC_INSTELLINGSNUMMER",
@@ -636,7 +636,7 @@ TOmkaderingBODialog::TOmkaderingBODialog(QWidget* parent) : TQumoDBForm(parent)
     FAantallen->SetDisplayLabels({{"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}, {"Aantal", "Aantal"}});
     FAantallen->HideFields({"P_ID", "P_EXTRA"});
     DSAantallen = CreateDataSource(FAantallen.get());
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRAantallen", DSAantallen);
+    auto* grid = Schermdelen::Grid(this, "GRAantallen", DSAantallen);
     auto* aantal = Schermdelen::Veld<TQumoDBEdit>(this, "EDAantal", DSAantallen, "Aantal");
     auto* ok = new QPushButton(S("OK"), this);
     ok->setObjectName(S("BOK"));
@@ -732,7 +732,7 @@ TUrenPakketBaseForm::TUrenPakketBaseForm(QWidget* parent, bool basis) : TQumoDBF
     auto* tools = CreateRecordToolBar(S("TBUrenPakket"));
     LESchooljaar = Keuze(this, "LESchooljaar", CDSSchooljaar, "SJ_ID", "SJ_CODE", nullptr, nullptr);
     LESchooljaar->OnChange = [this] { RunUserAction([this] { Heropen(); }); };
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRUrenPakket", ds);
+    auto* grid = Schermdelen::Grid(this, "GRUrenPakket", ds);
     auto* fiche = new QFormLayout();
     fiche->addRow(Label(this, "&Schooljaar", LESchooljaar), LESchooljaar);
     auto* soort = Keuze(this, "LESoort", CDSSoort, "P_ID", "P_CODE", ds, "IT_SOORTUUR_FKP");

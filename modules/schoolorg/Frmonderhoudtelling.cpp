@@ -80,7 +80,7 @@ TOnderhoudTellingenForm::TOnderhoudTellingenForm(QWidget* parent) : TQumoDBForm(
     FCBCorrecteNiet->setChecked(true);
     selectie->addRow(QString(), FCBCorrecteNiet);
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GDocumenten", bron);
+    auto* grid = Schermdelen::Grid(this, "GDocumenten", bron);
 
     auto* knoppen = new QWidget(this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);

@@ -350,7 +350,7 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
         FBijlagenAndere = Edit(f2, page, "EDBijlagenAndere", DSFiche, "RO_VERZBIJLAGENANDERE", "Andere bijlage");
         auto* facturen = new QGroupBox(S("Facturen"), page);
         auto* fv = new QVBoxLayout(facturen);
-        auto* grid = Schoolorgutils::MakeGrid(facturen, "GRFacturen", DSFacturen);
+        auto* grid = Schermdelen::Grid(facturen, "GRFacturen", DSFacturen);
         // Entering the invoices stores the record; leaving them an invoice
         // being changed.
         new TFocusHook(grid, [this](QEvent::Type type) {

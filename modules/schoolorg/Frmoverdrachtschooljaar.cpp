@@ -1,5 +1,6 @@
 #include "Frmoverdrachtschooljaar.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Fraselectklasgroep.h"
 #include "Pickerbasis.h"
@@ -87,7 +88,7 @@ TOverdrachtSchooljaarForm::TOverdrachtSchooljaarForm(QWidget* parent, int jobTyp
         ZetStandaardJaar(CDSNaarJaar, LENaarJaar, Adminprefs::WerkJaar() + 1);
     };
 
-    GROverdracht = Schoolorgutils::MakeGrid(this, "GROverdracht", DSOverdracht);
+    GROverdracht = Schermdelen::Grid(this, "GROverdracht", DSOverdracht);
     GROverdracht->SetCheckField(S("J_BOOLEAN1"));
     GROverdracht->Model().OnCanCheckRow = [this](int) {
         return CDSOverdracht->Active() && !FExecuted;
@@ -432,7 +433,7 @@ TVakkenPakketOverdrachtForm::TVakkenPakketOverdrachtForm(QWidget* parent)
     };
     auto* box = new QGroupBox(S("Beschikbare vakkenpakketten"), this);
     box->setObjectName(S("GBDoel"));
-    auto* grid = Schoolorgutils::MakeGrid(box, "GRDestVP", CreateDataSource(CDSDestVP));
+    auto* grid = Schermdelen::Grid(box, "GRDestVP", CreateDataSource(CDSDestVP));
     grid->SetReadOnly(true);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(grid);

@@ -141,7 +141,7 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanDelete = [this](TQumoDBForm&) { return OpFiche(); };
 
     auto* tools = CreateRecordToolBar(S("TBDefinities"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GDefinities", DSDefinities);
+    auto* grid = Schermdelen::Grid(this, "GDefinities", DSDefinities);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
     PCDefinitie = new QTabWidget(this);
@@ -199,7 +199,7 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
     auto* rubriekTools = new QToolBar(rubrieken);
     rubriekTools->setObjectName(S("TBRubrieken"));
     rubriekLayout->addWidget(rubriekTools);
-    rubriekLayout->addWidget(Schoolorgutils::MakeGrid(rubrieken, "GRubrieken", DSRubrieken));
+    rubriekLayout->addWidget(Schermdelen::Grid(rubrieken, "GRubrieken", DSRubrieken));
     auto* rubriekFiche = new QFormLayout;
     Schoolorgutils::AddEdit(rubriekFiche, rubrieken, "EDCriterium", DSRubrieken, "VDD_CRITERIUM", "&Criterium");
     Schoolorgutils::AddEdit(rubriekFiche, rubrieken, "EDRubriekCode", DSRubrieken, "VDD_CODE", "C&ode");

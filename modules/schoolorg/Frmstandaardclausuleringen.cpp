@@ -51,7 +51,7 @@ QWidget* GridTab(QTabWidget* tabs, const QString& caption, std::initializer_list
 
 TQumoDBgrid* ReadOnlyGrid(QWidget* parent, const char* name, TDataSource* source)
 {
-    auto* grid = Schoolorgutils::MakeGrid(parent, name, source);
+    auto* grid = Schermdelen::Grid(parent, name, source);
     grid->setEnabled(true);
     return grid;
 }
@@ -160,7 +160,7 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBClausuleringen"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GClausuleringen", DSClausuleringen);
+    auto* grid = Schermdelen::Grid(this, "GClausuleringen", DSClausuleringen);
     PCClausulering = new QTabWidget(this);
     PCClausulering->setObjectName(S("PCClausulering"));
     auto* fiche = new QWidget(PCClausulering);
@@ -382,7 +382,7 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
     };
 
     auto* tools = CreateRecordToolBar(S("TBSpecificaties"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GSpecificaties", DSSpecificaties);
+    auto* grid = Schermdelen::Grid(this, "GSpecificaties", DSSpecificaties);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(S("PCSpecificatie"));
     auto* fiche = new QWidget(tabs);

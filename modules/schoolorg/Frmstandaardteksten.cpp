@@ -74,7 +74,7 @@ void TStandaardTekstenForm::Setup(const QString& type1, const QString& type2, co
     CDSTeksten->ParamByName(S("TYPE2"))->SetAsString(type2);
 
     auto* tools = CreateRecordToolBar(S("TBTeksten"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GTeksten", DSTeksten);
+    auto* grid = Schermdelen::Grid(this, "GTeksten", DSTeksten);
     PCTeksten = new QTabWidget(this);
     PCTeksten->setObjectName(S("PCTeksten"));
     TSFiche = new QWidget(PCTeksten);

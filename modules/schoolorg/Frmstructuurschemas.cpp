@@ -79,7 +79,7 @@ TStructuurSchemasForm::TStructuurSchemasForm(QWidget* parent, int soort) : TQumo
     connect(linkAction, &QAction::triggered, this, openLink);
     SPSchema = new QSplitter(Qt::Vertical, this);
     SPSchema->setObjectName(S("SPSchema"));
-    auto* grid = Schoolorgutils::MakeGrid(SPSchema, "GSchemas", DSSchemas);
+    auto* grid = Schermdelen::Grid(SPSchema, "GSchemas", DSSchemas);
     connect(grid, &QAbstractItemView::doubleClicked, this, openLink);
     SPSchema->addWidget(grid);
     PNFiche = new QWidget(SPSchema);

@@ -194,7 +194,7 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBVakkenpakket"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRVakkenpakket", DSVakkenpakket);
+    auto* grid = Schermdelen::Grid(this, "GRVakkenpakket", DSVakkenpakket);
     PCVakkenpakket = new QTabWidget(this);
     PCVakkenpakket->setObjectName(S("PCVakkenpakket"));
 
@@ -630,7 +630,7 @@ TVakkenPakketVakkenForm::TVakkenPakketVakkenForm(QWidget* parent) : TQumoDBForm(
     SetMasterKey(CDSVakken, S("VK_ID"));
     auto* tools = CreateRecordToolBar(S("TBVakken"));
     auto* uit = Schermdelen::Knop(this, S("&Uit vakkengroepen"), "BUitVakkengroepen", [this] { UitVakkengroepen(); });
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRVakken", ds);
+    auto* grid = Schermdelen::Grid(this, "GRVakken", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
     auto* vak = Keuze(fiche, "LEVak", CDSSelectIngVak, "IV_ID", "IV_NAAMGEBRUIKER", ds, "VV_INGERICHTVAK_FK");
@@ -741,7 +741,7 @@ TVKModulesForm::TVKModulesForm(QWidget* parent) : TQumoDBForm(parent)
     AHaalOp = Basescreens::NewAction(this, S("&Haal op"), S("AHaalOp"), [this] { HaalOp(); });
     AHaalOp->setToolTip(S("Haal de modules op van de opleiding"));
     auto* tools = CreateRecordToolBar(S("TBModules"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRModules", ds);
+    auto* grid = Schermdelen::Grid(this, "GRModules", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
     auto* module = Keuze(fiche, "LEModule", CDSModule, "MO_ID", "MO_AFKORTING", ds, "VM_MODULE_FK");
@@ -828,7 +828,7 @@ TSelectVakkenGroepForm::TSelectVakkenGroepForm(QWidget* parent) : TQumoDBForm(pa
     };
     auto* ds = CreateDataSource(CDSGroepen);
     auto* prompt = new QLabel(S("Selecteer de vakkengroepen waaruit U de vakken wil kopiëren"), this);
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRGroepen", ds);
+    auto* grid = Schermdelen::Grid(this, "GRGroepen", ds);
     grid->SetCheckField(S("VG_SELECTED"));
     BAlles = Schermdelen::Knop(this, S("A&lles"), "BAlles", [this] { Alles(true); });
     BNiets = Schermdelen::Knop(this, S("&Niets"), "BNiets", [this] { Alles(false); });

@@ -143,7 +143,7 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBVP"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GVP", DSVPFiche);
+    auto* grid = Schermdelen::Grid(this, "GVP", DSVPFiche);
     PCVP = new QTabWidget(this);
     PCVP->setObjectName(S("PCVP"));
 
@@ -212,7 +212,7 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     TSAndere = new QWidget(PCVP);
     auto* andereLayout = new QVBoxLayout(TSAndere);
     andereLayout->addWidget(new QLabel(S("MNGI Contactgegevens"), TSAndere));
-    andereLayout->addWidget(Schoolorgutils::MakeGrid(TSAndere, "GMngiContact", CreateDataSource(CDSMngiContact)));
+    andereLayout->addWidget(Schermdelen::Grid(TSAndere, "GMngiContact", CreateDataSource(CDSMngiContact)));
     PCVP->addTab(TSAndere, S("Andere"));
 
     TSLogo = new QWidget(PCVP);

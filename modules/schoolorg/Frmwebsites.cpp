@@ -35,7 +35,7 @@ TWebsitesForm::TWebsitesForm(QWidget* parent) : TQumoDBForm(parent)
     };
     auto* bron = CreateDataSource(FCDSWebsites);
     SetMainDataSource(bron);
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRWebsites", bron);
+    auto* grid = Schermdelen::Grid(this, "GRWebsites", bron);
     grid->OnDblClick = Guarded([this] { Configureren(); });
     auto* knoppen = new QWidget(this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);

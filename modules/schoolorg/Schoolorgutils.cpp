@@ -1,5 +1,6 @@
 #include "Schoolorgutils.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fraselectgemeente.h"
@@ -218,20 +219,10 @@ TSelectGemeenteFrame* AddGemeente(QFormLayout* layout, QWidget* parent, TDataSou
 TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
                        TDataSource* source, const char* field)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(name));
-    edit->SetLookupDataSet(lijst, S(id), S(tekst));
+    auto* edit = Schermdelen::Keuze(parent, name, lijst, id, tekst);
     if (source)
         edit->Bind(source, S(field));
     return edit;
-}
-
-TQumoDBgrid* MakeGrid(QWidget* parent, const char* name, TDataSource* source)
-{
-    auto* grid = new TQumoDBgrid(parent);
-    grid->setObjectName(S(name));
-    grid->SetDataSource(source);
-    return grid;
 }
 
 void AddFreeField(QGridLayout* grid, int row, const QString& labelName, const QString& labelText, TDataSource* source,
