@@ -246,16 +246,8 @@ void TVWOKlasForm::BuildControls()
     connect(FVestigingFilter, &QComboBox::activated, this, Guarded([this] { PasGridFilterToe(); }));
     top->addWidget(FVestigingFilter);
 
-    FFilterButton = new QToolButton(FTop);
-    FFilterButton->setObjectName(S("SBFilter"));
-    FFilterButton->setText(S("Zet filter..."));
-    FFilterButton->setPopupMode(QToolButton::InstantPopup);
-    FPeriodeMenu = new QMenu(FFilterButton);
-    FPeriodeMenu->setObjectName(S("PMPeriode"));
-    FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu);
-    for (QAction* item : std::as_const(FPeriodeItems))
-        connect(item, &QAction::triggered, this,
-                Guarded([this, item] { KiesPeriode(Vwoklasperiodemenu::ItemPeriode(item)); }));
+    FFilterButton = Vwoklasperiodemenu::FilterKnop(FTop, FPeriodeMenu, FPeriodeItems,
+                                                   [this](TKlasPeriode periode) { KiesPeriode(periode); });
     FPeriodeMenu->addSeparator();
     auto* afgelast = new QActionGroup(FPeriodeMenu);
     const char* afgelastItems[][2] = {{"miNietAfgelast", "Niet afgelast"}, {"miAfgelast", "Afgelast"}};
@@ -275,7 +267,6 @@ void TVWOKlasForm::BuildControls()
         for (int i = 0; i < FAfgelastItems.size(); ++i)
             FAfgelastItems.at(i)->setChecked(i == FAfgelast);
     });
-    FFilterButton->setMenu(FPeriodeMenu);
     top->addWidget(FFilterButton);
 
     FZoekButton = new QToolButton(FTop);

@@ -93,18 +93,9 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
     FPeriodeLabel = new QLabel(this);
     FPeriodeLabel->setObjectName(S("LKlassenPeriode"));
     kop->addWidget(FPeriodeLabel, 1);
-    auto* filter = new QToolButton(this);
-    filter->setObjectName(S("SBFilter"));
-    filter->setText(S("Zet filter..."));
-    filter->setPopupMode(QToolButton::InstantPopup);
-    FPeriodeMenu = new QMenu(filter);
-    FPeriodeMenu->setObjectName(S("PMPeriode"));
-    FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu);
-    for (QAction* item : std::as_const(FPeriodeItems))
-        connect(item, &QAction::triggered, this,
-                Guarded([this, item] { KiesPeriode(Vwoklasperiodemenu::ItemPeriode(item)); }));
+    auto* filter = Vwoklasperiodemenu::FilterKnop(this, FPeriodeMenu, FPeriodeItems,
+                                                  [this](TKlasPeriode periode) { KiesPeriode(periode); });
     connect(FPeriodeMenu, &QMenu::aboutToShow, this, [this] { VinkPeriode(); });
-    filter->setMenu(FPeriodeMenu);
     kop->addWidget(filter);
 
     auto* grid = Schermdelen::Grid(this, "GROpenKlassen", openKlassen);
