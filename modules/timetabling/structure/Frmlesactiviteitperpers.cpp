@@ -44,18 +44,10 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
                           dataSet.FieldByName(S("KL_CODE"))->AsString() + S(")"));
     };
     CDSLesuren = CreateClientDataSet(S("DSPSelectLesUur"), S("CDSLesuren"));
-    CDSLesuren->AddCalcField(S("LU_OMSCHRIJVING"), TFieldType::ftString, 60);
-    CDSLesuren->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("LU_OMSCHRIJVING"))
-            ->SetAsString(Frmlesactiviteitperklas::LesuurOmschrijving(dataSet));
-    };
+    Frmlesactiviteitperklas::BeschrijfLesuren(*CDSLesuren);
     CDSLokalen = CreateClientDataSet(S("DSPSelectLK"), S("CDSLokalen"));
     CDSOpdrachten = CreateClientDataSet(S("DSPSelectOpdracht"), S("CDSOpdrachten"));
-    CDSOpdrachten->AddCalcField(S("OP_OMSCHRIJVING"), TFieldType::ftString, 250);
-    CDSOpdrachten->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("OP_OMSCHRIJVING"))
-            ->SetAsString(Frmlesactiviteitperklas::OpdrachtOmschrijving(dataSet));
-    };
+    Frmlesactiviteitperklas::BeschrijfOpdrachten(*CDSOpdrachten);
     CDSLesgroepen = CreateClientDataSet(S("DSPSelectLesgroep"), S("CDSLesgroepen"));
 
     CDSLesActiviteitPerPS = CreateClientDataSet(S(cProvider), S("CDSLesActiviteitPerPS"));
