@@ -1,5 +1,6 @@
 #include "Dlgclausuleringdetails.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Clausuleringtekst.h"
 #include "Schoolorgutils.h"
@@ -174,7 +175,7 @@ TClausuleringDetailsDialog::TClausuleringDetailsDialog(QWidget* parent) : TQumoD
     PCDetails = new QTabWidget(this);
     PCDetails->setObjectName(S("PCDetails"));
     const auto grid = [this](const char* name, TQumoClientDataSet* cds, std::function<void()> dubbel) {
-        auto* g = Schoolorgutils::MakeGrid(this, name, CreateDataSource(cds));
+        auto* g = Schermdelen::Grid(this, name, CreateDataSource(cds));
         g->OnDblClick = Guarded(dubbel);
         return g;
     };
@@ -202,8 +203,7 @@ TClausuleringDetailsDialog::TClausuleringDetailsDialog(QWidget* parent) : TQumoD
     ESearchGroep = new QLineEdit(tsVorm);
     ESearchGroep->setObjectName(S("ESearchGroep"));
     connect(ESearchGroep, &QLineEdit::textChanged, this, Guarded([this] { Herfilter(); }));
-    CBGeldigGroep = new QCheckBox(S("toon enkel huidig geldige groepen"), tsVorm);
-    CBGeldigGroep->setObjectName(S("CBGeldigGroep"));
+    CBGeldigGroep = Schermdelen::Vink(tsVorm, S("toon enkel huidig geldige groepen"), "CBGeldigGroep");
     CBGeldigGroep->setChecked(true);
     connect(CBGeldigGroep, &QCheckBox::toggled, this, Guarded([this] { Herfilter(); }));
     auto* zoek = new QHBoxLayout;
@@ -229,8 +229,8 @@ TClausuleringDetailsDialog::TClausuleringDetailsDialog(QWidget* parent) : TQumoD
     LEONDVorm = new QComboBox(TSOnderverdeling);
     LEONDVorm->setObjectName(S("LEONDVorm"));
     connect(LEONDVorm, &QComboBox::currentIndexChanged, this, Guarded([this] { CDSSelectAGOnderverdeling->RefreshFilter(); }));
-    CBGeldigOnderverdeling = new QCheckBox(S("toon enkel huidig geldige groepen"), TSOnderverdeling);
-    CBGeldigOnderverdeling->setObjectName(S("CBGeldigOnderverdeling"));
+    CBGeldigOnderverdeling =
+        Schermdelen::Vink(TSOnderverdeling, S("toon enkel huidig geldige groepen"), "CBGeldigOnderverdeling");
     CBGeldigOnderverdeling->setChecked(true);
     connect(CBGeldigOnderverdeling, &QCheckBox::toggled, this, Guarded([this] { Herfilter(); }));
     auto* filters = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "Dlgleerkrachtwebconfig.h"
 
+#include "Schermdelen.h"
 #include "Schoolorgutils.h"
 #include "Basescreenstypes.h"
 #include "Framailsettings.h"
@@ -186,9 +187,8 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     algemeenLayout->addRow(QString(), FCKAutoExport);
     FCKStaffPrint = Check(algemeen, "CKStaffPrint", "Alle personeelsleden mogen alle klassen printen");
     algemeenLayout->addRow(QString(), FCKStaffPrint);
-    auto* clear =
-        Named<QPushButton>(S("BPrintLeegmaken"), S("Alle printplatform settings leegmaken"), algemeen);
-    connect(clear, &QPushButton::clicked, this, Guarded([this] { ClearPrintSettings(); }));
+    auto* clear = Schermdelen::Knop(algemeen, S("Alle printplatform settings leegmaken"), "BPrintLeegmaken",
+                                    [this] { ClearPrintSettings(); });
     algemeenLayout->addRow(QString(), clear);
 
     auto* export_ = new QGroupBox(S("Export basedata"), print);
@@ -246,13 +246,12 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     tabs->addTab(print, S("Printplatform"));
 
     // --- reservations
-    auto* reservaties = Named<QWidget>(S("TSReservaties"), tabs);
-    auto* campusGrid = Schoolorgutils::MakeGrid(reservaties, "GRCampussen", FDSCampussen.get());
-    auto* gekozenGrid = Schoolorgutils::MakeGrid(reservaties, "GRGeselecteerd", FDSGeselecteerd.get());
-    auto* add = Named<QPushButton>(S("BCampusToevoegen"), S(">"), reservaties);
-    connect(add, &QPushButton::clicked, this, Guarded([this] { AddCampus(); }));
-    auto* remove = Named<QPushButton>(S("BCampusVerwijderen"), S("<"), reservaties);
-    connect(remove, &QPushButton::clicked, this, Guarded([this] { RemoveCampus(); }));
+    auto* reservaties = new QWidget(tabs);
+    reservaties->setObjectName(S("TSReservaties"));
+    auto* campusGrid = Schermdelen::Grid(reservaties, "GRCampussen", FDSCampussen.get());
+    auto* gekozenGrid = Schermdelen::Grid(reservaties, "GRGeselecteerd", FDSGeselecteerd.get());
+    auto* add = Schermdelen::Knop(reservaties, S(">"), "BCampusToevoegen", [this] { AddCampus(); });
+    auto* remove = Schermdelen::Knop(reservaties, S("<"), "BCampusVerwijderen", [this] { RemoveCampus(); });
     auto* pijlen = new QVBoxLayout();
     pijlen->addStretch();
     pijlen->addWidget(add);
@@ -331,8 +330,7 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     adresRij->addWidget(adresVerwijderen);
     herLayout->addRow(S("Ontvangers"), adresRij);
     herLayout->addRow(QString(), ontvangers);
-    auto* testMail = Named<QPushButton>(S("BTestMail"), S("Test mail"), herinnering);
-    connect(testMail, &QPushButton::clicked, this, Guarded([this] { TestMail(); }));
+    auto* testMail = Schermdelen::Knop(herinnering, S("Test mail"), "BTestMail", [this] { TestMail(); });
     connect(FCBTenant, &QComboBox::currentIndexChanged, testMail,
             [this, testMail] { testMail->setEnabled(FCBTenant->currentIndex() >= 0); });
     testMail->setEnabled(false);

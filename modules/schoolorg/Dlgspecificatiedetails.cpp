@@ -1,5 +1,6 @@
 #include "Dlgspecificatiedetails.h"
 
+#include "Schermdelen.h"
 #include "Clausuleringtekst.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -80,8 +81,8 @@ TSpecificatieDetailsDialog::TSpecificatieDetailsDialog(QWidget* parent) : TQumoD
                                      const char* gekozenTitel, const char* gekozenGrid, TQumoClientDataSet* gekozen,
                                      const char* toeName, const char* toeHint, std::function<void()> toe,
                                      const char* wegName, const char* wegHint, std::function<void()> weg) {
-        auto* links = Schoolorgutils::MakeGrid(this, lijstGrid, CreateDataSource(lijst));
-        auto* rechts = Schoolorgutils::MakeGrid(this, gekozenGrid, CreateDataSource(gekozen));
+        auto* links = Schermdelen::Grid(this, lijstGrid, CreateDataSource(lijst));
+        auto* rechts = Schermdelen::Grid(this, gekozenGrid, CreateDataSource(gekozen));
         links->OnDblClick = Guarded(toe);
         rechts->OnDblClick = Guarded(weg);
         auto* bToe = Named<QPushButton>(S(toeName), S(">"), this);
@@ -110,12 +111,9 @@ TSpecificatieDetailsDialog::TSpecificatieDetailsDialog(QWidget* parent) : TQumoD
     auto* tekst = Named<TQumoDBMemo>(S("MTekst"), this);
     tekst->setReadOnly(true);
     tekst->Bind(dsSpecificatie, S("SP_TEKSTSPECIFICATIE"));
-    auto* remediering = Named<TQumoDBCheckFlags>(S("CBRemediering"), this);
-    remediering->setText(S("Verplichte remediëring"));
-    remediering->Bind(dsSpecificatie, S("SP_FLAGS"), 2);
-    BOK = new QPushButton(S("OK"), this);
-    BOK->setObjectName(S("BOK"));
-    connect(BOK, &QPushButton::clicked, this, Guarded([this] { BOKClick(); }));
+    auto* remediering =
+        Schermdelen::Vlag(this, "CBRemediering", S("Verplichte remediëring"), dsSpecificatie, "SP_FLAGS", 2);
+    BOK = Schermdelen::Knop(this, S("OK"), "BOK", [this] { BOKClick(); });
     auto* main = new QVBoxLayout(this);
     main->addWidget(LTitel);
     main->addLayout(layout);

@@ -1,5 +1,6 @@
 #include "Frmapiexport.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgselectexportprofiel.h"
 #include "Schoolorgutils.h"
@@ -131,13 +132,11 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSTypeMemo->SetReadOnly(true);
 
     // --- actions
-    FAOphalen = Named<QAction>(S("AOphalen"), S("Op&halen"), this);
-    connect(FAOphalen, &QAction::triggered, this, Guarded([this] { Ophalen(); }));
-    FALeegmaken = Named<QAction>(S("ALeegmaken"), S("&Leegmaken"), this);
-    connect(FALeegmaken, &QAction::triggered, this, Guarded([this] { Leegmaken(); }));
-    FAExecute = Named<QAction>(S("AExecute"), S("Ex&porteren"), this);
-    connect(FAExecute, &QAction::triggered, this, Guarded([this] { Exporteren(); }));
-    FAload = Named<QAction>(S("Aload"), S("&Ophalen"), this);
+    FAOphalen = Schermdelen::Actie(this, S("Op&halen"), "AOphalen", [this] { Ophalen(); });
+    FALeegmaken = Schermdelen::Actie(this, S("&Leegmaken"), "ALeegmaken", [this] { Leegmaken(); });
+    FAExecute = Schermdelen::Actie(this, S("Ex&porteren"), "AExecute", [this] { Exporteren(); });
+    FAload = new QAction(S("&Ophalen"), this);
+    FAload->setObjectName(S("Aload"));
     FAload->setToolTip(S("Exportprofiel ophalen"));
     connect(FAload, &QAction::triggered, this, Guarded([this] { LoadProfile(); }));
     FASave = Named<QAction>(S("ASave"), S("&Bewaren"), this);
@@ -148,8 +147,7 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     auto* keuze = new QWidget(this);
     auto* keuzeLayout = new QFormLayout(keuze);
     auto* instellingRij = new QHBoxLayout();
-    FLEinstelling = Named<TQumoLookupEdit>(S("LEinstelling"), keuze);
-    FLEinstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
+    FLEinstelling = Schermdelen::Keuze(keuze, "LEinstelling", FCDSSelectInstelling, "IS_ID", "IS_CODE");
     FLEinstelling->OnChange = [this] { Guarded([this] { InstellingChanged(); })(); };
     instellingRij->addWidget(FLEinstelling, 1);
     auto* laad = Named<QToolButton>(S("SBLoad"), keuze);
@@ -159,21 +157,21 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     instellingRij->addWidget(laad);
     instellingRij->addWidget(bewaar);
     keuzeLayout->addRow(S("&Instelling"), instellingRij);
-    FLEQuery = Named<TQumoLookupEdit>(S("LEQuery"), keuze);
-    FLEQuery->SetLookupDataSet(FCDSAPIQueries, S("Q_ID"), S("Q_CODE"));
+    FLEQuery = Schermdelen::Keuze(keuze, "LEQuery", FCDSAPIQueries, "Q_ID", "Q_CODE");
     FLEQuery->OnChange = [this] { Guarded([this] { QueryChanged(); })(); };
     keuzeLayout->addRow(S("&Query"), FLEQuery);
 
     // --- format, file and upload
     FCBFormat = Named<QComboBox>(S("CBFormat"), keuze);
     connect(FCBFormat, &QComboBox::currentIndexChanged, this, [this] { FormatChanged(); });
-    FCBUseAnsi = Named<QCheckBox>(S("CBUseAnsi"), S("ANSI"), keuze);
+    FCBUseAnsi = Schermdelen::Vink(keuze, S("ANSI"), "CBUseAnsi");
     auto* formatRij = new QHBoxLayout();
     formatRij->addWidget(FCBFormat, 1);
     formatRij->addWidget(FCBUseAnsi);
     keuzeLayout->addRow(S("&Formaat"), formatRij);
-    FCBFile = Named<QCheckBox>(S("CBFile"), S("S&chrijven in bestand"), keuze);
-    FFEFile = Named<QLineEdit>(S("FEFile"), keuze);
+    FCBFile = Schermdelen::Vink(keuze, S("S&chrijven in bestand"), "CBFile");
+    FFEFile = new QLineEdit(keuze);
+    FFEFile->setObjectName(S("FEFile"));
     FFEFile->setEnabled(false);
     connect(FCBFile, &QCheckBox::toggled, this, [this](bool on) {
         FFEFile->setEnabled(on);
@@ -182,15 +180,17 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FFEFile, &QLineEdit::textEdited, this, [this] { FileNameEdited(); });
     connect(FFEFile, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     keuzeLayout->addRow(FCBFile, FFEFile);
-    FCBHeader = Named<QCheckBox>(S("CBHeader"), S("Eerste lijn met veldnamen"), keuze);
-    FEseparator = Named<QLineEdit>(S("Eseparator"), S(","), keuze);
+    FCBHeader = Schermdelen::Vink(keuze, S("Eerste lijn met veldnamen"), "CBHeader");
+    FEseparator = new QLineEdit(S(","), keuze);
+    FEseparator->setObjectName(S("Eseparator"));
     auto* csvRij = new QHBoxLayout();
     csvRij->addWidget(FCBHeader);
     csvRij->addWidget(new QLabel(S("Scheidingsteken"), keuze));
     csvRij->addWidget(FEseparator);
     keuzeLayout->addRow(QString(), csvRij);
-    FCBFTP = Named<QCheckBox>(S("CBFTP"), S("Up&load naar FTP server"), keuze);
-    FEFTP = Named<QLineEdit>(S("EFTP"), keuze);
+    FCBFTP = Schermdelen::Vink(keuze, S("Up&load naar FTP server"), "CBFTP");
+    FEFTP = new QLineEdit(keuze);
+    FEFTP->setObjectName(S("EFTP"));
     FEFTP->setEnabled(false);
     FEFTPUser = Named<QLineEdit>(S("EFTPUser"), keuze);
     FEFTPUser->setPlaceholderText(S("Gebruikersnaam"));
@@ -228,8 +228,9 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     auto* paramsLayout = new QVBoxLayout(FTSParams);
     paramsLayout->addWidget(FLEParams);
     FPCAPIExport->addTab(FTSParams, S("Bijkomende parameters"));
-    FTSData = Named<QWidget>(S("TSData"), FPCAPIExport);
-    FGrid = Schoolorgutils::MakeGrid(FTSData, "GRData", FDSData);
+    FTSData = new QWidget(FPCAPIExport);
+    FTSData->setObjectName(S("TSData"));
+    FGrid = Schermdelen::Grid(FTSData, "GRData", FDSData);
     auto* dataLayout = new QVBoxLayout(FTSData);
     dataLayout->addWidget(FGrid);
 

@@ -1,5 +1,6 @@
 #include "Frmarbeidsongeval.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -286,14 +287,11 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TO
         DateEdit(form, page, "EDOngevalDatum", DSFiche, "RO_ONGEVALDATUM", "Datum");
         Edit(form, page, "EDOngevalTijd", DSFiche, "RO_ONGEVALTIJD", "Tijdstip");
         Edit(form, page, "EDOngevalPlaats", DSFiche, "RO_ONGEVALPLAATSOMSCHRIJVING", "Plaats");
-        auto* kamer = Named<TQumoLookupEdit>(S("LEKamer"), page);
-        kamer->SetLookupDataSet(CDSKamer, S("GK_ID"), S("GK_CODE"));
+        auto* kamer = Schermdelen::Keuze(page, "LEKamer", CDSKamer, "GK_ID", "GK_CODE");
         kamer->SetSearchTitle(S("Selecteer een kamer"));
         kamer->Bind(DSFiche, S("RO_ONGEVALKAMER_FK"));
         form->addRow(S("Afdeling/lokaal"), kamer);
-        auto* soort = Named<TQumoParamLookupCombo>(S("CBSoortLocatie"), page);
-        soort->SetParamType(S("AOTL"));
-        soort->Bind(DSFiche, S("RO_SOORTLOCATIE_FKP"));
+        auto* soort = Schermdelen::Codelijst(page, "CBSoortLocatie", "AOTL", DSFiche, "RO_SOORTLOCATIE_FKP");
         form->addRow(S("Soort locatie"), soort);
         v->addWidget(FlagGroup(page, "Ongeval", DSFiche, "RO_ONGEVALFLAGS", "CBOngeval",
                                {{1, "In de instelling"},
@@ -501,7 +499,7 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TO
                 kop->addWidget(button);
             }
             v->addLayout(kop);
-            auto* grid = Schoolorgutils::MakeGrid(page, (S("GR") + S(lijst.Name)).toUtf8().constData(), lijst.Source);
+            auto* grid = Schermdelen::Grid(page, (S("GR") + S(lijst.Name)).toUtf8().constData(), lijst.Source);
             grid->SetReadOnly(false);
             for (const char* field : {"AOM_OMSCHRIJVING", "AOM_DOOR", "AOM_TEGEN"})
                 grid->SetEditColumn(S(field));

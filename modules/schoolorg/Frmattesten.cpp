@@ -1,5 +1,6 @@
 #include "Frmattesten.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgnieuwattest.h"
 #include "Dmqumoadmin.h"
@@ -194,15 +195,14 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- the fiche
     auto* tools = CreateRecordToolBar(S("TBAttesten"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GAttesten", DSAttesten);
+    auto* grid = Schermdelen::Grid(this, "GAttesten", DSAttesten);
     PCAttest = new QTabWidget(this);
     PCAttest->setObjectName(S("PCAttest"));
     auto* fiche = Named<QWidget>(S("TSFiche"), PCAttest);
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDCode", DSAttesten, "AT_CODE", "&Code");
     Schoolorgutils::AddEdit(layout, fiche, "EDNaamOfficieel", DSAttesten, "AT_NAAMOFFICIEEL", "&Naam officieel");
-    auto* hoofd = Named<TQumoLookupEdit>(S("LEHoofdstructuur"), fiche);
-    hoofd->SetLookupDataSet(CDSHoofd, S("P_ID"), S("P_CODE"));
+    auto* hoofd = Schermdelen::Keuze(fiche, "LEHoofdstructuur", CDSHoofd, "P_ID", "P_CODE");
     hoofd->Bind(DSAttesten, S("AT_HOOFDSTRUCTUUR_FKP"));
     layout->addRow(S("Hoofdstr&uctuur"), hoofd);
     Schoolorgutils::AddEdit(layout, fiche, "EDNaamAfdruk", DSAttesten, "AT_NAAMAFDRUK", "Naam a&fdruk");
@@ -237,9 +237,9 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* formulier = new QWidget(fiche);
     auto* formulierLayout = new QHBoxLayout(formulier);
     formulierLayout->setContentsMargins(0, 0, 0, 0);
-    auto* formulierEdit = Named<TQumoDBEdit>(S("EDFormulier"), formulier);
-    formulierEdit->Bind(DSAttesten, S("AT_FORMULIER"));
-    auto* kies = Named<QToolButton>(S("BFormulier"), formulier);
+    auto* formulierEdit = Schermdelen::Veld<TQumoDBEdit>(formulier, "EDFormulier", DSAttesten, "AT_FORMULIER");
+    auto* kies = new QToolButton(formulier);
+    kies->setObjectName(S("BFormulier"));
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, Guarded([this] {
                 QString folder;
@@ -265,17 +265,14 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     datum("DEGeldigVan", "Geldig van", "AT_GELDIGVAN");
     datum("DEGeldigTot", "Tot", "AT_GELDIGTOT");
 
-    auto* discimus = Named<TQumoLookupEdit>(S("LECodeDiscimus"), fiche);
-    discimus->SetLookupDataSet(CDSOSB, S("OSB_ID"), S("OSB_CODE"));
+    auto* discimus = Schermdelen::Keuze(fiche, "LECodeDiscimus", CDSOSB, "OSB_ID", "OSB_CODE");
     discimus->Bind(DSAttesten, S("AT_OFFSTUDIEBEWIJS_FK"));
     layout->addRow(S("Code Discimus"), discimus);
 
     auto* samenwerking = new QWidget(fiche);
     auto* samenwerkingLayout = new QHBoxLayout(samenwerking);
     samenwerkingLayout->setContentsMargins(0, 0, 0, 0);
-    LESamenwerking = new TQumoLookupEdit(samenwerking);
-    LESamenwerking->setObjectName(S("LESamenwerking"));
-    LESamenwerking->SetLookupDataSet(CDSSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    LESamenwerking = Schermdelen::Keuze(samenwerking, "LESamenwerking", CDSSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
     LESamenwerking->Bind(DSAttesten, S("AT_HBOSAMENWERKINGSCHOOL_FK"));
     LSamenwerkingNaam = new QLabel(samenwerking);
     LSamenwerkingNaam->setObjectName(S("LSamenwerkingNaam"));
@@ -283,14 +280,11 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     samenwerkingLayout->addWidget(LSamenwerkingNaam, 1);
     layout->addRow(S("Samenwerkingsverband"), samenwerking);
 
-    auto* doctype = Named<TQumoLookupEdit>(S("LEDocType"), fiche);
-    doctype->SetLookupDataSet(CDSDSDT, S("P_ID"), S("P_CODE"));
+    auto* doctype = Schermdelen::Keuze(fiche, "LEDocType", CDSDSDT, "P_ID", "P_CODE");
     doctype->Bind(DSAttesten, S("AT_DSDT_FKP"));
     layout->addRow(S("Doc. type digitaal tekenen"), doctype);
 
-    BKopieren = new QPushButton(S("&Kopiëren"), fiche);
-    BKopieren->setObjectName(S("BKopieren"));
-    connect(BKopieren, &QPushButton::clicked, this, Guarded([this] { KopierenClick(); }));
+    BKopieren = Schermdelen::Knop(fiche, S("&Kopiëren"), "BKopieren", [this] { KopierenClick(); });
     layout->addRow(QString(), BKopieren);
     PCAttest->addTab(fiche, S("Fiche"));
 

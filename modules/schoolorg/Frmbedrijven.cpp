@@ -1,5 +1,6 @@
 #include "Frmbedrijven.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Schoolorgutils.h"
@@ -113,13 +114,13 @@ TLijstBedrijvenForm::TLijstBedrijvenForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S("Fiche bedrijf"), S("Fiche bedrijf"), S("TFicheBedrijfForm"), true);
     AddBedrijfReports(*this);
 
-    auto* tools = Named<QToolBar>(S("TBBedrijven"), this);
-    CBActief = new QCheckBox(S("Alleen actieve bedrijven"), tools);
-    CBActief->setObjectName(S("CBActief"));
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBBedrijven"));
+    CBActief = Schermdelen::Vink(tools, S("Alleen actieve bedrijven"), "CBActief");
     CBActief->setChecked(true);
     connect(CBActief, &QCheckBox::toggled, this, Guarded([this] { ActiefChanged(); }));
     tools->addWidget(CBActief);
-    auto* grid = Schoolorgutils::MakeGrid(this, "GBedrijven", DSBedrijven);
+    auto* grid = Schermdelen::Grid(this, "GBedrijven", DSBedrijven);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     Schoolorgutils::StackLayout(this, {tools, grid});
 }
@@ -225,8 +226,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDFax", DSBedrijf, "BD_FAX", "&Fax");
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDGsm", DSBedrijf, "BD_GSM", "&Gsm");
     auto* web = new QHBoxLayout;
-    auto* edWeb = Named<TQumoDBEdit>(S("EDWebstek"), algemeen);
-    edWeb->Bind(DSBedrijf, S("BD_WEBSTEK"));
+    auto* edWeb = Schermdelen::Veld<TQumoDBEdit>(algemeen, "EDWebstek", DSBedrijf, "BD_WEBSTEK");
     BWeb = new QToolButton(algemeen);
     BWeb->setObjectName(S("BWeb"));
     BWeb->setIcon(Basescreens::AdminIcon(abmEarth));
@@ -236,8 +236,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
     web->addWidget(BWeb);
     algemeenLayout->addRow(S("&Webstek"), web);
     auto* mail = new QHBoxLayout;
-    auto* edMail = Named<TQumoDBEdit>(S("EDEmail"), algemeen);
-    edMail->Bind(DSBedrijf, S("BD_EMAIL"));
+    auto* edMail = Schermdelen::Veld<TQumoDBEdit>(algemeen, "EDEmail", DSBedrijf, "BD_EMAIL");
     BMail = new QToolButton(algemeen);
     BMail->setObjectName(S("BMail"));
     BMail->setIcon(Basescreens::AdminIcon(abmMail));
@@ -253,9 +252,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
                             "&Rekeningnummer");
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDRekeninghouder", DSBedrijf, "BD_REKENINGHOUDER",
                             "Rekening&houder");
-    auto* actief = Named<TQumoDBCheckFlags>(S("CBActief"), algemeen);
-    actief->setText(S("Actief"));
-    actief->Bind(DSBedrijf, S("BD_FLAGS"), cActiefBit);
+    auto* actief = Schermdelen::Vlag(algemeen, "CBActief", S("Actief"), DSBedrijf, "BD_FLAGS", cActiefBit);
     algemeenLayout->addRow(QString(), actief);
     bedrijfLayout->addWidget(algemeen);
 
@@ -440,25 +437,20 @@ TProjectenForm::TProjectenForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("PJ_ID")});
 
     auto* tools = CreateRecordToolBar(S("TBProjecten"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GProjecten", DSProjecten);
+    auto* grid = Schermdelen::Grid(this, "GProjecten", DSProjecten);
     auto* fiche = new QWidget(this);
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDOmschrijving", DSProjecten, "PJ_OMSCHRIJVING", "&Omschrijving");
-    LEBedrijf = new TQumoLookupEdit(fiche);
-    LEBedrijf->setObjectName(S("LEBedrijf"));
-    LEBedrijf->SetLookupDataSet(CDSBedrijven, S("BD_ID"), S("BD_NAAM"));
+    LEBedrijf = Schermdelen::Keuze(fiche, "LEBedrijf", CDSBedrijven, "BD_ID", "BD_NAAM");
     LEBedrijf->Bind(DSProjecten, S("PJ_BEDRIJF_FK"));
     LEBedrijf->SetRecordForm(S("TFicheBedrijfForm"));
     LEBedrijf->Editor()->installEventFilter(this);
     layout->addRow(S("&Bedrijf"), LEBedrijf);
-    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), fiche);
-    van->Bind(DSProjecten, S("PJ_VAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "EDVan", DSProjecten, "PJ_VAN");
     layout->addRow(S("V&an"), van);
-    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), fiche);
-    tot->Bind(DSProjecten, S("PJ_TOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "EDTot", DSProjecten, "PJ_TOT");
     layout->addRow(S("&Tot"), tot);
-    auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), fiche);
-    opmerking->Bind(DSProjecten, S("PJ_OPMERKING"));
+    auto* opmerking = Schermdelen::Veld<TQumoDBMemo>(fiche, "MOpmerking", DSProjecten, "PJ_OPMERKING");
     layout->addRow(S("Op&merking"), opmerking);
 
     Schoolorgutils::StackLayout(this, {tools, grid, fiche});

@@ -1,5 +1,6 @@
 #include "Frmbusritfiche.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Modaleknoppen.h"
 #include "Schoolorgutils.h"
@@ -83,14 +84,10 @@ TBusritFicheSelectPSForm::TBusritFicheSelectPSForm(QWidget* parent) : TQumoDBFor
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    LEInstelling = new TQumoLookupEdit(this);
-    LEInstelling->setObjectName(S("LEInstelling"));
-    LEInstelling->SetLookupDataSet(CDSInstelling, S("IS_ID"), S("IS_CODE"));
+    LEInstelling = Schermdelen::Keuze(this, "LEInstelling", CDSInstelling, "IS_ID", "IS_CODE");
     LEInstelling->OnChange = Guarded([this] { InstellingChanged(); });
     form->addRow(S("&Instelling"), LEInstelling);
-    LEBegeleider = new TQumoLookupEdit(this);
-    LEBegeleider->setObjectName(S("LEBegeleider"));
-    LEBegeleider->SetLookupDataSet(CDSPersoneel, S("PS_ID"), S("PS_CODE"));
+    LEBegeleider = Schermdelen::Keuze(this, "LEBegeleider", CDSPersoneel, "PS_ID", "PS_CODE");
     LEBegeleider->SetSearchTitle(S("Selecteer begeleider busrit"));
     LEBegeleider->SetRecordForm(S("TPersoneelFicheForm"));
     LEBegeleider->OnChange = [this] {
@@ -212,7 +209,7 @@ TBusritFicheForm::TBusritFicheForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Overzicht busritten"), S("obusrit.arf"), true);
 
     auto* tools = CreateRecordToolBar(S("TBBusrit"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GBusrit", DSBusrit);
+    auto* grid = Schermdelen::Grid(this, "GBusrit", DSBusrit);
 
     auto* fiche = new QWidget(this);
     auto* layout = new QFormLayout(fiche);
@@ -220,15 +217,12 @@ TBusritFicheForm::TBusritFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(layout, fiche, "EDOmschrijving", DSBusrit, "BR_OMSCHRIJVING", "Om&schrijving");
     Schoolorgutils::AddEdit(layout, fiche, "EDAantalPlaatsen", DSBusrit, "BR_AANTALPLAATSEN", "Aa&ntal plaatsen");
     Schoolorgutils::AddEdit(layout, fiche, "EDNummerplaat", DSBusrit, "BR_NUMMERPLAAT", "N&ummerplaat");
-    auto* traject = Named<TQumoDBMemo>(S("MTraject"), fiche);
-    traject->Bind(DSBusrit, S("BR_TRAJECT"));
+    auto* traject = Schermdelen::Veld<TQumoDBMemo>(fiche, "MTraject", DSBusrit, "BR_TRAJECT");
     layout->addRow(S("&Traject"), traject);
-    auto* bedrijf = Named<TQumoLookupEdit>(S("LEBedrijf"), fiche);
-    bedrijf->SetLookupDataSet(CDSVervoersbedrijven, S("EA_ID"), S("EA_NAAM"));
+    auto* bedrijf = Schermdelen::Keuze(fiche, "LEBedrijf", CDSVervoersbedrijven, "EA_ID", "EA_NAAM");
     bedrijf->Bind(DSBusrit, S("BR_BEDRIJF_FK"));
     layout->addRow(S("Be&drijf"), bedrijf);
-    auto* chauffeur = Named<TQumoLookupEdit>(S("LEChauffeur"), fiche);
-    chauffeur->SetLookupDataSet(CDSChauffeurs, S("EA_ID"), S("EA_NAAM"));
+    auto* chauffeur = Schermdelen::Keuze(fiche, "LEChauffeur", CDSChauffeurs, "EA_ID", "EA_NAAM");
     chauffeur->Bind(DSBusrit, S("BR_CHAUFFEUR_FK"));
     layout->addRow(S("Ch&auffeur"), chauffeur);
     auto* begeleider = new QHBoxLayout;

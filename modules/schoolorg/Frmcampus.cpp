@@ -1,5 +1,6 @@
 #include "Frmcampus.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -82,7 +83,7 @@ TCampusForm::TCampusForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S("Gebouwen"), S("Gebouwen"), S("TGebouwPerCampusForm"), true);
     AddFormLink(S("Vestigingsplaatsen"), S("Vestigingsplaatsen"), S("TVestigingsplaatsPerCampus"));
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GCampussen", DSCampussen);
+    auto* grid = Schermdelen::Grid(this, "GCampussen", DSCampussen);
     PCCampus = new QTabWidget(this);
     PCCampus->setObjectName(S("PCCampus"));
     auto* fiche = new QWidget(PCCampus);
@@ -98,9 +99,7 @@ TCampusForm::TCampusForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(form, fiche, "EDWebstek", DSCampussen, "CA_WEBSTEK", "&Webstek");
     Schoolorgutils::AddImageFileEdit(form, fiche, "EDRouteplan", DSCampussen, "CA_ROUTEPLAN", "&Routeplan");
     Schoolorgutils::AddImageFileEdit(form, fiche, "EDGrondplan", DSCampussen, "CA_GRONDPLAN", "&Grondplan");
-    auto* insights = Named<TQumoDBCheckFlags>(S("CBInsights"), fiche);
-    insights->setText(S(" Gebruiken in &Insights"));
-    insights->Bind(DSCampussen, S("CA_FLAGS"), 0);
+    auto* insights = Schermdelen::Vlag(fiche, "CBInsights", S(" Gebruiken in &Insights"), DSCampussen, "CA_FLAGS", 0);
     form->addRow(QString(), insights);
     PCCampus->addTab(fiche, S("F&iche"));
     IRouteplan = ImagePage(PCCampus, "IRouteplan", "Routeplan");
@@ -159,7 +158,7 @@ TGebouwPerCampusForm::TGebouwPerCampusForm(QWidget* parent) : TQumoDBForm(parent
     SetFieldsToParams({S("GB_ID")});
     AddFormLink(S("Ruimtes"), S("Ruimtes"), S("TKamersForm"), true);
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GGebouwen", DSGebouwPerCampus);
+    auto* grid = Schermdelen::Grid(this, "GGebouwen", DSGebouwPerCampus);
     PCGebouw = new QTabWidget(this);
     PCGebouw->setObjectName(S("PCGebouw"));
     auto* fiche = new QWidget(PCGebouw);
@@ -246,7 +245,7 @@ TKamersForm::TKamersForm(QWidget* parent) : TQumoDBForm(parent)
     TDataSource* source = CreateDataSource(CDSKamers);
     SetMainDataSource(source);
     SetMasterKey(CDSKamers, S("GB_ID"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GKamers", source);
+    auto* grid = Schermdelen::Grid(this, "GKamers", source);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(form, fiche, "EDCode", source, "GK_CODE", "&Code");
@@ -294,11 +293,10 @@ TVestigingsplaatsPerCampus::TVestigingsplaatsPerCampus(QWidget* parent) : TQumoD
     SetFieldsToParams({S("VP_ID")});
     AddFormLink(S("Gebouwen"), S("Gebouwen"), S("TBrowseGebouwPerVPForm"), true);
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GVestigingen", source);
+    auto* grid = Schermdelen::Grid(this, "GVestigingen", source);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* vestiging = Named<TQumoLookupEdit>(S("LEVestiging"), fiche);
-    vestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_NAAM"));
+    auto* vestiging = Schermdelen::Keuze(fiche, "LEVestiging", CDSVestigingen, "VP_ID", "VP_NAAM");
     vestiging->Bind(source, S("VC_VESTIGINGSPLAATS_FK"));
     form->addRow(S("&Vestigingsplaats"), vestiging);
     Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBVestigingen")), grid, fiche});
@@ -365,16 +363,16 @@ TCampusPerVPForm::TCampusPerVPForm(QWidget* parent)
     RSM->AddCopyField(S("GM_DEELGEMEENTE"), S("GM_DeelGemeente"));
     RSM->AfterSelect = [this](TDataSet&, TDataSet&) { UpdateButtons(); };
 
-    auto* list = Schoolorgutils::MakeGrid(this, "GList", DSList);
+    auto* list = Schermdelen::Grid(this, "GList", DSList);
     list->OnDblClick = Guarded([this] {
         if (RSM->GetAllowSelectCurrent())
             RSM->SelectCurrent();
         UpdateButtons();
     });
-    auto* selection = Schoolorgutils::MakeGrid(this, "GSelect", DSSelect);
-    const auto button = [this](const char* name, const char* caption, int glyph,
-                               std::function<void()> action) {
-        auto* b = Named<QPushButton>(S(name), S(caption), this);
+    auto* selection = Schermdelen::Grid(this, "GSelect", DSSelect);
+    const auto button = [this](const char* name, const char* caption, int glyph, std::function<void()> action) {
+        auto* b = new QPushButton(S(caption), this);
+        b->setObjectName(S(name));
         b->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(glyph)))));
         connect(b, &QPushButton::clicked, this, Guarded([this, action] {
                     action();

@@ -1,5 +1,6 @@
 #include "Frmcontact.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgsearchpersoneel.h"
 #include "Organisatieutils.h"
@@ -80,7 +81,7 @@ QString TContactForm::F(const char* name) const
 
 void TContactForm::BuildLayout()
 {
-    auto* grid = Schoolorgutils::MakeGrid(this, "GContact", DSContact);
+    auto* grid = Schermdelen::Grid(this, "GContact", DSContact);
     FFiche = new QWidget(this);
     auto* form = new QFormLayout(FFiche);
     EDNaam = Schoolorgutils::AddEdit(form, FFiche, "EDNaam", DSContact, qPrintable(F("_NAAM")), "Naam");
@@ -94,21 +95,17 @@ void TContactForm::BuildLayout()
     Schoolorgutils::AddEdit(form, FFiche, "EDGSM", DSContact, qPrintable(F("_GSM")), "GSM");
     Schoolorgutils::AddEdit(form, FFiche, "EDFax", DSContact, qPrintable(F("_FAX")), "Fax");
     auto* email = Schoolorgutils::AddEdit(form, FFiche, "EDEmail", DSContact, qPrintable(F("_EMAIL")), "E-mail");
-    BMail = new QPushButton(S("Bericht zenden"), FFiche);
-    BMail->setObjectName(S("BMail"));
-    connect(BMail, &QPushButton::clicked, this, Guarded([email] { Organisatieutils::OpenMail(email->text()); }));
+    BMail = Schermdelen::Knop(FFiche, S("Bericht zenden"), "BMail",
+                              [email] { Organisatieutils::OpenMail(email->text()); });
     form->addRow(QString(), BMail);
     auto* www = Schoolorgutils::AddEdit(form, FFiche, "EDWebpagina", DSContact, qPrintable(F("_WEBPAGINA")), "www");
-    BWWW = new QPushButton(S("Openen in webbrowser"), FFiche);
-    BWWW->setObjectName(S("BWWW"));
-    connect(BWWW, &QPushButton::clicked, this, Guarded([www] { Organisatieutils::OpenWeb(www->text()); }));
+    BWWW = Schermdelen::Knop(FFiche, S("Openen in webbrowser"), "BWWW",
+                             [www] { Organisatieutils::OpenWeb(www->text()); });
     form->addRow(QString(), BWWW);
     connect(email, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     connect(www, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     Schoolorgutils::AddEdit(form, FFiche, "EDCommentaar", DSContact, qPrintable(F("_COMMENTAAR")), "Commentaar");
-    BPersoneel = new QPushButton(S("Personeelslid kiezen..."), FFiche);
-    BPersoneel->setObjectName(S("BPersoneel"));
-    connect(BPersoneel, &QPushButton::clicked, this, Guarded([this] { BPersoneelClick(); }));
+    BPersoneel = Schermdelen::Knop(FFiche, S("Personeelslid kiezen..."), "BPersoneel", [this] { BPersoneelClick(); });
     form->addRow(QString(), BPersoneel);
     Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBContact")), grid, FFiche});
     UpdateButtons();
@@ -269,18 +266,15 @@ TISContactForm::TISContactForm(QWidget* parent)
     for (int i = 1; i <= 2; ++i)
         Schoolorgutils::AddFreeField(grid, i - 1, S("VELD%1").arg(i), S("Veld%1").arg(i), DSContact,
                                      S("IC_VRIJVELD%1").arg(i));
-    CBNietExport = new TQumoDBCheckFlags(extra);
-    CBNietExport->setObjectName(S("CBNietExport"));
-    CBNietExport->setText(S("Niet opnemen in export directie introlution"));
-    CBNietExport->Bind(DSContact, S("IC_FLAGS"), 0);
+    CBNietExport = Schermdelen::Vlag(extra, "CBNietExport", S("Niet opnemen in export directie introlution"),
+                                     DSContact, "IC_FLAGS", 0);
     grid->addWidget(CBNietExport, 2, 0, 1, 2);
     qobject_cast<QFormLayout*>(FFiche->layout())->addRow(extra);
 }
 
 QWidget* TISContactForm::MakeTypeEditor(QWidget* parent)
 {
-    auto* type = Named<TQumoLookupEdit>(S("LEType"), parent);
-    type->SetLookupDataSet(CDSTypes, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* type = Schermdelen::Keuze(parent, "LEType", CDSTypes, "P_ID", "P_OMSCHRIJVING");
     type->Bind(DSContact, S("IC_TYPE_FKP"));
     type->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
     return type;

@@ -1,5 +1,6 @@
 #include "Frmdatabankparameters.h"
 
+#include "Schermdelen.h"
 #include "Dmqumoadmin.h"
 #include "Modaleknoppen.h"
 #include "Pickerbasis.h"
@@ -222,9 +223,10 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
     persona->addWidget(FLPersonaOmschrijving, 1);
     optiesLayout->addLayout(persona);
     auto* log = new QHBoxLayout();
-    auto* start = Named<QPushButton>(S("BPersonaLog"), S("Persona log starten voor "), opties);
-    connect(start, &QPushButton::clicked, this, Guarded([this] { BPersonaLogClick(); }));
-    FSEMinuten = Named<QSpinBox>(S("SEPersonaLogMinuten"), opties);
+    auto* start = Schermdelen::Knop(opties, S("Persona log starten voor "), "BPersonaLog",
+                                    [this] { BPersonaLogClick(); });
+    FSEMinuten = new QSpinBox(opties);
+    FSEMinuten->setObjectName(S("SEPersonaLogMinuten"));
     FSEMinuten->setRange(0, 60);
     FSEMinuten->setValue(10);
     FLPersonaLog = Named<QLabel>(S("LPersonaLog"), opties);

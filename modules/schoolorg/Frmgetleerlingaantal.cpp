@@ -1,5 +1,6 @@
 #include "Frmgetleerlingaantal.h"
 
+#include "Schermdelen.h"
 #include "exchange/eventservice/Qumoevent_intf.h"
 #include "Schoolorgutils.h"
 #include "comn/Cliconf.h"
@@ -66,12 +67,10 @@ TGetLeerlingAantalForm::TGetLeerlingAantalForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(bron);
     AddReportDef(S("Fax voor QUMO"), S("FaxVoorQumo.arf"), true);
 
-    FAOphalen = Named<QAction>(S("AOphalen"), S("&Ophalen"), this);
-    connect(FAOphalen, &QAction::triggered, this, Guarded([this] { Ophalen(); }));
-    FADoorsturen = Named<QAction>(S("ADoorsturen"), S("Doorsturen aan &QUMO"), this);
-    connect(FADoorsturen, &QAction::triggered, this, Guarded([this] { Doorsturen(); }));
+    FAOphalen = Schermdelen::Actie(this, S("&Ophalen"), "AOphalen", [this] { Ophalen(); });
+    FADoorsturen = Schermdelen::Actie(this, S("Doorsturen aan &QUMO"), "ADoorsturen", [this] { Doorsturen(); });
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRAantallen", bron);
+    auto* grid = Schermdelen::Grid(this, "GRAantallen", bron);
     auto* knoppen = new QWidget(this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);
     knoppenLayout->addStretch(1);

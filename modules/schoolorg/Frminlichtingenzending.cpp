@@ -1,5 +1,6 @@
 #include "Frminlichtingenzending.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Frazerozuzending.h"
 #include "Frmerrorlist.h"
@@ -72,8 +73,7 @@ TInlichtingenZendingForm::TInlichtingenZendingForm(QWidget* parent) : TZerozuZen
     // The school year and the kind of information.
     auto* keuze = Named<QGroupBox>(S("GBInlichtingen"), S("Inlichtingen"), TSZending());
     auto* keuzeLayout = new QFormLayout(keuze);
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
-    FLESchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Schermdelen::Keuze(keuze, "LESchooljaar", FCDSSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     keuzeLayout->addRow(S("Schooljaar"), FLESchooljaar);
     FRBAangewend = Named<QRadioButton>(S("RBAangewend"), S("Aangewende middelen en overdrachten"), keuze);

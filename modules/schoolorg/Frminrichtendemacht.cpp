@@ -1,5 +1,6 @@
 #include "Frminrichtendemacht.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Fraimage.h"
 #include "Organisatieutils.h"
@@ -215,9 +216,7 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
     connect(email, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     connect(www, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     Schoolorgutils::AddEdit(detailsLayout, details, "EDPostbusZerozu", DSIMFiche, "IM_POSTBUSZEROZU", "Postbus Zerozu");
-    auto* soort = Named<TQumoParamLookupCombo>(S("CBSoort"), details);
-    soort->SetParamType(S("TPIM"));
-    soort->Bind(DSIMFiche, S("IM_TYPE_FKP"));
+    auto* soort = Schermdelen::Codelijst(details, "CBSoort", "TPIM", DSIMFiche, "IM_TYPE_FKP");
     detailsLayout->addRow(S("Soort"), soort);
     Schoolorgutils::AddEdit(detailsLayout, details, "EDNummer", DSIMFiche, "IM_NUMMER", "Nummer");
     Schoolorgutils::AddEdit(detailsLayout, details, "EDCommentaar", DSIMFiche, "IM_COMMENTAAR", "&Commentaar");
@@ -263,15 +262,14 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
     auto* extra = new QWidget(PCIM);
     auto* extraLayout = new QFormLayout(extra);
     extraLayout->addRow(new QLabel(S("Personeelsovereenkomsten VKSO"), extra));
-    auto* arbeid = Named<TQumoDBMemo>(S("MArbeidsreglement"), extra);
-    arbeid->Bind(DSIMFiche, S("IM_LINKARBEIDSREGLEMENT"));
+    auto* arbeid = Schermdelen::Veld<TQumoDBMemo>(extra, "MArbeidsreglement", DSIMFiche, "IM_LINKARBEIDSREGLEMENT");
     extraLayout->addRow(S("Arbeidsreglement"), arbeid);
     BArbeidsreglement = LinkButton(extra, "BArbeidsreglement", "koppeling openen");
     connect(BArbeidsreglement, &QPushButton::clicked, this,
             Guarded([arbeid] { Organisatieutils::OpenWeb(arbeid->toPlainText()); }));
     extraLayout->addRow(QString(), BArbeidsreglement);
-    auto* project = Named<TQumoDBMemo>(S("MPedagogischProject"), extra);
-    project->Bind(DSIMFiche, S("IM_LINKPEDAGOGISCHPROJECT"));
+    auto* project =
+        Schermdelen::Veld<TQumoDBMemo>(extra, "MPedagogischProject", DSIMFiche, "IM_LINKPEDAGOGISCHPROJECT");
     extraLayout->addRow(S("Pedagogisch project"), project);
     BPedagogischProject = LinkButton(extra, "BPedagogischProject", "koppeling openen");
     connect(BPedagogischProject, &QPushButton::clicked, this,
@@ -290,15 +288,13 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
         edit->Bind(DSIMFiche, S("IM_VRIJVELD%1").arg(i));
         extraLayout->addRow(label, edit);
     }
-    auto* van = Named<TQumoDBDateEdit>(S("DEGeldigVan"), extra);
-    van->Bind(DSIMFiche, S("IM_GELDIGVAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(extra, "DEGeldigVan", DSIMFiche, "IM_GELDIGVAN");
     extraLayout->addRow(S("Geldig van"), van);
-    auto* tot = Named<TQumoDBDateEdit>(S("DEGeldigTot"), extra);
-    tot->Bind(DSIMFiche, S("IM_GELDIGTOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(extra, "DEGeldigTot", DSIMFiche, "IM_GELDIGTOT");
     extraLayout->addRow(S("Geldig tot"), tot);
-    auto* anc = Named<TQumoDBCheckFlags>(S("CBAncienniteit"), extra);
-    anc->setText(S("Ancieniteit ambt 5 (leraar BGV) voor OV2 en OV3 samentellen"));
-    anc->Bind(DSIMFiche, S("IM_FLAGS"), 1);
+    auto* anc = Schermdelen::Vlag(extra, "CBAncienniteit",
+                                  S("Ancieniteit ambt 5 (leraar BGV) voor OV2 en OV3 samentellen"), DSIMFiche,
+                                  "IM_FLAGS", 1);
     extraLayout->addRow(QString(), anc);
     PCIM->addTab(extra, S("Extra"));
 
@@ -607,10 +603,8 @@ void TCertificaatDialog::Build()
         PCCertificaten->addTab(page, S(tab.Caption));
         FMemos.append({field, memo});
     }
-    auto* bewaren = Named<QPushButton>(S("BBewaren"), S("Bewaren"), this);
-    connect(bewaren, &QPushButton::clicked, this, Guarded([this] { Bewaren(); }));
-    auto* sluiten = Named<QPushButton>(S("BSluiten"), S("Sluiten"), this);
-    connect(sluiten, &QPushButton::clicked, this, Guarded([this] { Sluiten(); }));
+    auto* bewaren = Schermdelen::Knop(this, S("Bewaren"), "BBewaren", [this] { Bewaren(); });
+    auto* sluiten = Schermdelen::Knop(this, S("Sluiten"), "BSluiten", [this] { Sluiten(); });
     auto* bar = new QWidget(this);
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->addStretch();

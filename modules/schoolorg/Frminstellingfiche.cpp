@@ -1,5 +1,6 @@
 #include "Frminstellingfiche.h"
 
+#include "Schermdelen.h"
 #include "Dmqumoadmin.h"
 #include "types/Qumoadmindbparams.h"
 #include "Fraimage.h"
@@ -198,20 +199,14 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     // --- controls above the tabs
     auto* top = new QWidget(this);
     auto* topLayout = new QFormLayout(top);
-    LESchool = new TQumoLookupEdit(top);
-    LESchool->setObjectName(S("LESchool"));
-    LESchool->SetLookupDataSet(CDSSelectSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    LESchool = Schermdelen::Keuze(top, "LESchool", CDSSelectSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
     LESchool->Bind(DSISFiche, S("SC_ID"));
     LESchool->SetRecordForm(S("TScholenForm"));
     topLayout->addRow(S("Instellingsnr"), LESchool);
-    auto* hoofd = Named<TQumoParamLookupCombo>(S("CBHoofdStructuur"), top);
-    hoofd->SetParamType(S("HOOF"));
-    hoofd->Bind(DSISFiche, S("SC_HOOFDSTRUCTUUR_FKP"));
+    auto* hoofd = Schermdelen::Codelijst(top, "CBHoofdStructuur", "HOOF", DSISFiche, "SC_HOOFDSTRUCTUUR_FKP");
     CBHoofdStructuur = hoofd;
     topLayout->addRow(S("Hoofdstr"), hoofd);
-    auto* soort = Named<TQumoParamLookupCombo>(S("CBSoort"), top);
-    soort->SetParamType(S("ILSO"));
-    soort->Bind(DSISFiche, S("IS_SOORT_FKP"));
+    auto* soort = Schermdelen::Codelijst(top, "CBSoort", "ILSO", DSISFiche, "IS_SOORT_FKP");
     CBSoort = soort;
     topLayout->addRow(S("Soort IS"), soort);
     auto* typeIM = Named<TQumoDBEdit>(S("EDTypeIM"), top);
@@ -229,15 +224,13 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     // Algemeen
     auto* algemeen = new QWidget(Pages);
     auto* algemeenLayout = new QFormLayout(algemeen);
-    auto* im = Named<TQumoLookupEdit>(S("LEInrichtendeMacht"), algemeen);
-    im->SetLookupDataSet(CDSSelectIM, S("IM_ID"), S("IM_CODE"));
+    auto* im = Schermdelen::Keuze(algemeen, "LEInrichtendeMacht", CDSSelectIM, "IM_ID", "IM_CODE");
     im->Bind(DSISFiche, S("SC_INRICHTENDEMACHT_FK"));
     im->SetRecordForm(S("TIMFicheForm"));
     algemeenLayout->addRow(S("Inrichtende macht"), im);
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDCode", DSISFiche, "IS_CODE", "&Code");
     Schoolorgutils::AddEdit(algemeenLayout, algemeen, "EDNaamGebruiker", DSISFiche, "IS_NAAMGEBRUIKER", "Naam &gebruiker");
-    auto* bank = Named<TQumoLookupEdit>(S("LEBankrekening"), algemeen);
-    bank->SetLookupDataSet(CDSBankrekening, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* bank = Schermdelen::Keuze(algemeen, "LEBankrekening", CDSBankrekening, "P_ID", "P_OMSCHRIJVING");
     bank->Bind(DSISFiche, S("IS_BANKREKENINGWT_FKP"));
     bank->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
     algemeenLayout->addRow(S("Rekening werkingstoelage"), bank);
@@ -255,8 +248,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
                     BKleurColorChange(Iscolor::QColorToColor(chosen));
             }));
     algemeenLayout->addRow(S("Kleur"), BKleur);
-    auto* sg = Named<TQumoLookupEdit>(S("LEScholengemeenschap"), algemeen);
-    sg->SetLookupDataSet(CDSSelectSG, S("SG_ID"), S("SG_NUMMER"));
+    auto* sg = Schermdelen::Keuze(algemeen, "LEScholengemeenschap", CDSSelectSG, "SG_ID", "SG_NUMMER");
     sg->Bind(DSISFiche, S("SC_SCHOLENGEMEENSCHAP_FK"));
     sg->SetRecordForm(S("TSGFicheForm"));
     algemeenLayout->addRow(S("Scholengemeenschap"), sg);
@@ -274,12 +266,10 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     auto* email = Schoolorgutils::AddEdit(adresLayout, adres, "EDEmail", DSISFiche, "SC_EMAIL", "&E-mail");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDFax", DSISFiche, "SC_FAX", "&Fax");
     auto* www = Schoolorgutils::AddEdit(adresLayout, adres, "EDWWW", DSISFiche, "SC_WWW", "&www");
-    BMail = new QPushButton(S("Bericht zenden"), adres);
-    BMail->setObjectName(S("BMail"));
-    connect(BMail, &QPushButton::clicked, this, Guarded([email] { Organisatieutils::OpenMail(email->text()); }));
-    BWWW = new QPushButton(S("Openen in webbrowser"), adres);
-    BWWW->setObjectName(S("BWWW"));
-    connect(BWWW, &QPushButton::clicked, this, Guarded([www] { Organisatieutils::OpenWeb(www->text()); }));
+    BMail = Schermdelen::Knop(adres, S("Bericht zenden"), "BMail",
+                              [email] { Organisatieutils::OpenMail(email->text()); });
+    BWWW = Schermdelen::Knop(adres, S("Openen in webbrowser"), "BWWW",
+                             [www] { Organisatieutils::OpenWeb(www->text()); });
     adresLayout->addRow(BMail, BWWW);
     connect(email, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     connect(www, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
@@ -293,8 +283,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     zerozuSchool->SetItems({S("Ja"), S("Nee")}, {S("+"), S("-")});
     zerozuSchool->Bind(DSISFiche, S("IS_ZEROZUSCHOOL"));
     zerozuLayout->addRow(S("Zerozu school"), zerozuSchool);
-    auto* zerozuDatum = Named<TQumoDBDateEdit>(S("DEZerozuDatum"), zerozu);
-    zerozuDatum->Bind(DSISFiche, S("IS_ZEROZUDATUM"));
+    auto* zerozuDatum = Schermdelen::Veld<TQumoDBDateEdit>(zerozu, "DEZerozuDatum", DSISFiche, "IS_ZEROZUDATUM");
     zerozuLayout->addRow(S("Zerozu sinds"), zerozuDatum);
     FZerozuControls << zerozuDatum
                     << Schoolorgutils::AddEdit(zerozuLayout, zerozu, "EDPostbusZerozu", DSISFiche, "IS_POSTBUSZEROZU",
@@ -314,8 +303,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(zerozuLayout, zerozu, "EDInspectie", DSISFiche, "IS_INSPECTIERESSORT", "Inspectieressort");
     CBVoornamen = FlagBox(zerozu, DSISFiche, "IS_FLAGS", 10, " Alle voornamen sturen");
     zerozuLayout->addRow(QString(), CBVoornamen);
-    auto* mail = Named<TQumoDBMemo>(S("MMailTekstRL"), zerozu);
-    mail->Bind(DSISFiche, S("IS_MAILTEKSTRL"));
+    auto* mail = Schermdelen::Veld<TQumoDBMemo>(zerozu, "MMailTekstRL", DSISFiche, "IS_MAILTEKSTRL");
     zerozuLayout->addRow(S("Mailtekst RL"), mail);
     ministerie->addTab(zerozu, S("Zerozu"));
 
@@ -327,17 +315,13 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     discimusLayout->addRow(QString(), CBNietMelden);
     discimusLayout->addRow(QString(), FlagBox(discimus, DSISFiche, "IS_FLAGS", 27,
                                               " Afwezigheden worden bij Discimus gemeld via andere software"));
-    auto* discVan = Named<TQumoDBDateEdit>(S("DEDiscVan"), discimus);
-    discVan->Bind(DSISFiche, S("IS_STUDIEBEWIJZENDISCVAN"));
+    auto* discVan = Schermdelen::Veld<TQumoDBDateEdit>(discimus, "DEDiscVan", DSISFiche, "IS_STUDIEBEWIJZENDISCVAN");
     DEDiscVan = discVan;
     discimusLayout->addRow(S("Studiebewijzen naar Discimus verzenden vanaf"), discVan);
-    auto* discTot = Named<TQumoDBDateEdit>(S("DEDiscTot"), discimus);
-    discTot->Bind(DSISFiche, S("IS_STUDIEBEWIJZENDISCTOT"));
+    auto* discTot = Schermdelen::Veld<TQumoDBDateEdit>(discimus, "DEDiscTot", DSISFiche, "IS_STUDIEBEWIJZENDISCTOT");
     DEDiscTot = discTot;
     discimusLayout->addRow(S("tot"), discTot);
-    BCertificaten = new QPushButton(S("Certificaten"), discimus);
-    BCertificaten->setObjectName(S("BCertificaten"));
-    connect(BCertificaten, &QPushButton::clicked, this, Guarded([this] { ACertificatenExecute(); }));
+    BCertificaten = Schermdelen::Knop(discimus, S("Certificaten"), "BCertificaten", [this] { ACertificatenExecute(); });
     discimusLayout->addRow(QString(), BCertificaten);
     ministerie->addTab(discimus, S("Discimus/Davinci"));
 
@@ -347,8 +331,8 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(magdaLayout, TSMAGDA, "EDMAGDATest", dsMagda, "MAA_IDENTIFICATIETEST", "Identificatie T&&I");
     Schoolorgutils::AddEdit(magdaLayout, TSMAGDA, "EDMAGDAProd", dsMagda, "MAA_IDENTIFICATIEPROD", "Identificatie productie");
     Schoolorgutils::AddEdit(magdaLayout, TSMAGDA, "EDMAGDAHoedanigheid", dsMagda, "MAA_HOEDANIGHEID", "Hoedanigheid");
-    auto* magdaCert = Named<QPushButton>(S("BMAGDACertificaten"), S("Certificaten"), TSMAGDA);
-    connect(magdaCert, &QPushButton::clicked, this, Guarded([this] { AMAGDACertificatenExecute(); }));
+    auto* magdaCert = Schermdelen::Knop(TSMAGDA, S("Certificaten"), "BMAGDACertificaten",
+                                        [this] { AMAGDACertificatenExecute(); });
     magdaLayout->addRow(QString(), magdaCert);
     ministerie->addTab(TSMAGDA, S("MAGDA"));
     connect(ministerie, &QTabWidget::currentChanged, this, Guarded([this, ministerie] {
@@ -379,8 +363,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
              {0, "CLIL school"}, {5, "Ingave afwezigheden door ouders toestaan"}, {7, "Synchroniseren met Leerid"}})
         allerleiLayout->addWidget(FlagBox(allerlei, DSISFiche, "IS_FLAGS2", bit, caption));
     auto* duur = new QFormLayout;
-    auto* duurEdit = Named<TQumoDBEdit>(S("EDDuurLesuur"), allerlei);
-    duurEdit->Bind(DSISFiche, S("IS_DUURLESUUR"));
+    auto* duurEdit = Schermdelen::Veld<TQumoDBEdit>(allerlei, "EDDuurLesuur", DSISFiche, "IS_DUURLESUUR");
     duur->addRow(S("Duur lesuur"), duurEdit);
     Schoolorgutils::AddImageFileEdit(duur, allerlei, "EDLogo", DSISFiche, "IS_LOGO", "&Logo");
     Schoolorgutils::AddImageFileEdit(duur, allerlei, "EDStempel", DSISFiche, "IS_STEMPEL", "&Stempel");
@@ -392,9 +375,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     IStempel->setVisible(false);
     duur->addRow(ILogo, IStempel);
     Schoolorgutils::AddEdit(duur, allerlei, "EDCommentaar", DSISFiche, "IS_COMMENTAAR", "Commentaar");
-    auto* partitie = Named<TQumoParamLookupCombo>(S("CBPartitie"), allerlei);
-    partitie->SetParamType(S("ISPA"));
-    partitie->Bind(DSISFiche, S("IS_PARTITIE_FKP"));
+    auto* partitie = Schermdelen::Codelijst(allerlei, "CBPartitie", "ISPA", DSISFiche, "IS_PARTITIE_FKP");
     FPartitie = partitie;
     duur->addRow(S("Partitie"), partitie);
     allerleiLayout->addLayout(duur);
@@ -415,8 +396,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     FDidditKey = Schoolorgutils::AddEdit(didditLayout, diddit, "EDDidditKey", DSISFiche, "IS_DIDDITKEY", "Key in IDiddit");
     FDidditGUID =
         Schoolorgutils::AddEdit(didditLayout, diddit, "EDDidditGUID", DSISFiche, "IS_DIDDITGUID", "GUID in IDiddit");
-    auto* mailType = Named<TQumoDBComboBox>(S("CBDidditMailType"), diddit);
-    mailType->Bind(DSISFiche, S("IS_DIDDITMAILTYPE"));
+    auto* mailType = Schermdelen::Veld<TQumoDBComboBox>(diddit, "CBDidditMailType", DSISFiche, "IS_DIDDITMAILTYPE");
     didditLayout->addRow(S("MailType in IDiddit"), mailType);
     extra->addTab(diddit, S("IDiddit"));
 
@@ -431,17 +411,16 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
 
     TSVirtueel = new QWidget(extra);
     auto* virtueelLayout = new QFormLayout(TSVirtueel);
-    auto* campus = Named<TQumoLookupEdit>(S("LECampus"), TSVirtueel);
-    campus->SetLookupDataSet(CDSSelectCampus, S("CA_ID"), S("CA_CODE"));
+    auto* campus = Schermdelen::Keuze(TSVirtueel, "LECampus", CDSSelectCampus, "CA_ID", "CA_CODE");
     campus->Bind(DSISFiche, S("IS_CAMPUS_FK"));
     virtueelLayout->addRow(S("Campus"), campus);
     LCampus = new QLabel(S("Vestigingsplaatsen in de campus"), TSVirtueel);
     LCampus->setObjectName(S("LCampus"));
-    GCampus = Schoolorgutils::MakeGrid(TSVirtueel, "GVPInCampus", CreateDataSource(CDSVPInCampus));
+    GCampus = Schermdelen::Grid(TSVirtueel, "GVPInCampus", CreateDataSource(CDSVPInCampus));
     virtueelLayout->addRow(LCampus);
     virtueelLayout->addRow(GCampus);
-    auto* discSchool = Named<TQumoLookupEdit>(S("LEDiscimusSchool"), TSVirtueel);
-    discSchool->SetLookupDataSet(CDSSelectSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    auto* discSchool =
+        Schermdelen::Keuze(TSVirtueel, "LEDiscimusSchool", CDSSelectSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
     discSchool->Bind(DSISFiche, S("IS_DISCIMUSSCHOOL_FK"));
     discSchool->SetRecordForm(S("TScholenForm"));
     LEDiscimusSchool = discSchool;

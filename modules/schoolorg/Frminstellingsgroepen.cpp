@@ -1,5 +1,6 @@
 #include "Frminstellingsgroepen.h"
 
+#include "Schermdelen.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoflags.h"
 #include "db/Db.h"
@@ -35,9 +36,8 @@ TCustomStructuurGroepenForm::TCustomStructuurGroepenForm(QWidget* parent) : TIns
     };
 
     QWidget* fiche = PCGroep()->widget(cTabFiche);
-    FCBInsights = Named<TQumoDBCheckFlags>(S("CBInsights"), fiche);
-    FCBInsights->setText(S(" Gebruiken in Insights"));
-    FCBInsights->Bind(MainDataSource(), S("IG_FLAGS"), InsightsBit);
+    FCBInsights = Schermdelen::Vlag(fiche, "CBInsights", S(" Gebruiken in Insights"), MainDataSource(),
+                                    "IG_FLAGS", InsightsBit);
     if (auto* layout = qobject_cast<QFormLayout*>(fiche->layout()))
         layout->addRow(QString(), FCBInsights);
 

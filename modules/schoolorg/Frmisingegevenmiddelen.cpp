@@ -1,5 +1,6 @@
 #include "Frmisingegevenmiddelen.h"
 
+#include "Schermdelen.h"
 #include "Frmismiddelen.h"
 #include "Schoolorgutils.h"
 #include "db/Db.h"
@@ -63,8 +64,7 @@ TISIngegevenMiddelenForm::TISIngegevenMiddelenForm(QWidget* parent) : TQumoDBFor
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QHBoxLayout(kop);
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), kop);
-    FLESchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVINGKORT"));
+    FLESchooljaar = Schermdelen::Keuze(kop, "LESchooljaar", FCDSSchooljaren, "SJ_ID", "SJ_OMSCHRIJVINGKORT");
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     FRBAangewend = Named<QRadioButton>(S("RBAangewend"), S("Aangewende middelen en overdrachten"), kop);
     FRBAangewend->setChecked(true);
@@ -78,7 +78,7 @@ TISIngegevenMiddelenForm::TISIngegevenMiddelenForm(QWidget* parent) : TQumoDBFor
     kopLayout->addWidget(FRBPraktischeVakken);
     kopLayout->addStretch();
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GMiddelen", bron);
+    auto* grid = Schermdelen::Grid(this, "GMiddelen", bron);
 
     auto* details = new QWidget(this);
     auto* detailsLayout = new QHBoxLayout(details);

@@ -1,5 +1,6 @@
 #include "Frmismemo.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -73,7 +74,7 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBMemo"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GMemo", DSInstellingMemo);
+    auto* grid = Schermdelen::Grid(this, "GMemo", DSInstellingMemo);
 
     PCMemo = new QTabWidget(this);
     PCMemo->setObjectName(S("PCMemo"));
@@ -86,11 +87,9 @@ TISMemoForm::TISMemoForm(QWidget* parent) : TQumoDBForm(parent)
     type->Bind(DSInstellingMemo, S("IE_TYPE_FKP"));
     ficheLayout->addRow(S("&Type"), type);
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDOmschrijving", DSInstellingMemo, "IE_OMSCHRIJVING", "&Omschrijving");
-    auto* memo = Named<TQumoDBMemo>(S("MMemo"), fiche);
-    memo->Bind(DSInstellingMemo, S("IE_MEMO"));
+    auto* memo = Schermdelen::Veld<TQumoDBMemo>(fiche, "MMemo", DSInstellingMemo, "IE_MEMO");
     ficheLayout->addRow(S("&Memo"), memo);
-    auto* schooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), fiche);
-    schooljaar->SetLookupDataSet(CDSSchooljaar, S("SJ_ID"), S("SJ_CODE"));
+    auto* schooljaar = Schermdelen::Keuze(fiche, "LESchooljaar", CDSSchooljaar, "SJ_ID", "SJ_CODE");
     schooljaar->Bind(DSInstellingMemo, S("IE_SCHOOLJAAR_FK"));
     // The list opens on the work year.
     schooljaar->OnDropDown = [](qint64& id) {

@@ -1,5 +1,6 @@
 #include "Frmismiddelen.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Frmisingegevenmiddelen.h"
 #include "Schoolorgutils.h"
@@ -189,21 +190,20 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
                                               S("Ingerichte uren praktische vakken op 1 februari"), kop);
     connect(FRBPraktischeVakken, &QRadioButton::toggled, this,
             [this] { RunUserAction([this] { KindChanged(); }); });
-    auto* vorige = Named<QPushButton>(S("BVorigeJaren"), S("Ingegeven middelen vorige schooljaren"), kop);
-    connect(vorige, &QPushButton::clicked, this, Guarded([this] { BVorigeJarenClick(); }));
+    auto* vorige = Schermdelen::Knop(kop, S("Ingegeven middelen vorige schooljaren"), "BVorigeJaren",
+                                     [this] { BVorigeJarenClick(); });
     kopLayout->addWidget(FRBAangewend);
     kopLayout->addWidget(FRBPraktischeVakken);
     kopLayout->addStretch();
     kopLayout->addWidget(vorige);
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GMiddelen", FDSMiddelen);
+    auto* grid = Schermdelen::Grid(this, "GMiddelen", FDSMiddelen);
 
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QHBoxLayout(fiche);
     auto* links = new QFormLayout();
     auto* codeRij = new QHBoxLayout();
-    FLECode = Named<TQumoLookupEdit>(S("LECode"), fiche);
-    FLECode->SetLookupDataSet(FCDSCodes, S("MT_ID"), S("MT_CODE"));
+    FLECode = Schermdelen::Keuze(fiche, "LECode", FCDSCodes, "MT_ID", "MT_CODE");
     FLECode->Bind(FDSMiddelen, S("MI_CODE_FK"));
     FLEenheid = Named<QLabel>(S("LEenheid"), fiche);
     codeRij->addWidget(FLECode);
@@ -219,12 +219,10 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
 
     FGBOverdracht = Named<QGroupBox>(S("GBOverdracht"), S("Overdracht naar"), fiche);
     auto* overdracht = new QFormLayout(FGBOverdracht);
-    FLENaarSchool = Named<TQumoLookupEdit>(S("LENaarSchool"), FGBOverdracht);
-    FLENaarSchool->SetLookupDataSet(FCDSScholen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    FLENaarSchool = Schermdelen::Keuze(FGBOverdracht, "LENaarSchool", FCDSScholen, "SC_ID", "SC_INSTELLINGSNUMMER");
     FLENaarSchool->Bind(FDSMiddelen, S("MI_OVERDRACHTNAAR_FK"));
     // The receiving school by its number, or by one of its institutions.
-    FLENaarInstelling = Named<TQumoLookupEdit>(S("LENaarInstelling"), FGBOverdracht);
-    FLENaarInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLENaarInstelling = Schermdelen::Keuze(FGBOverdracht, "LENaarInstelling", FCDSInstellingen, "IS_ID", "IS_CODE");
     FLENaarInstelling->OnChange = [this] { RunUserAction([this] { NaarInstellingChanged(); }); };
     auto* naarRij = new QHBoxLayout();
     naarRij->addWidget(FLENaarSchool);
@@ -236,12 +234,10 @@ TISMiddelenForm::TISMiddelenForm(QWidget* parent) : TQumoDBForm(parent)
     FCBNaarToepassing->SetExcludedCodes({S(cToepassingPV)});
     FCBNaarToepassing->Bind(FDSMiddelen, S("MI_OVERDRACHTTOEPASSING_FKP"));
     overdracht->addRow(S("Toepassing"), FCBNaarToepassing);
-    FLENaarCode = Named<TQumoLookupEdit>(S("LENaarCode"), FGBOverdracht);
-    FLENaarCode->SetLookupDataSet(FCDSOverdrachtCodes, S("MT_ID"), S("MT_CODE"));
+    FLENaarCode = Schermdelen::Keuze(FGBOverdracht, "LENaarCode", FCDSOverdrachtCodes, "MT_ID", "MT_CODE");
     FLENaarCode->Bind(FDSMiddelen, S("MI_OVERDRACHTCODE_FK"));
     overdracht->addRow(S("Code"), FLENaarCode);
-    FLENaarSchooljaar = Named<TQumoLookupEdit>(S("LENaarSchooljaar"), FGBOverdracht);
-    FLENaarSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLENaarSchooljaar = Schermdelen::Keuze(FGBOverdracht, "LENaarSchooljaar", FCDSSchooljaren, "SJ_ID", "SJ_CODE");
     FLENaarSchooljaar->Bind(FDSMiddelen, S("MI_OVERDRACHTSCHOOLJAAR_FK"));
     overdracht->addRow(S("Schooljaar"), FLENaarSchooljaar);
     ficheLayout->addWidget(FGBOverdracht, 1);

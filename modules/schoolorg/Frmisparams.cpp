@@ -1,5 +1,6 @@
 #include "Frmisparams.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "db/Db.h"
@@ -101,8 +102,8 @@ TISParamsForm::TISParamsForm(QWidget* parent) : TQumoDBForm(parent)
     connect(EFilter, &QLineEdit::textChanged, this, Guarded([this] { EFilterChange(); }));
     SBFilter->OnClick = Guarded([this] { SBFilterClick(); });
 
-    GParamDescr = Schoolorgutils::MakeGrid(this, "GParamDescr", DSParamDescr);
-    GParameter = Schoolorgutils::MakeGrid(this, "GParameter", DSParameter);
+    GParamDescr = Schermdelen::Grid(this, "GParamDescr", DSParamDescr);
+    GParameter = Schermdelen::Grid(this, "GParameter", DSParameter);
     LBeschikbaar = new QLabel(this);
     LBeschikbaar->setObjectName(S("LBeschikbaar"));
 

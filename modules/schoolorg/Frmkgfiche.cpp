@@ -1,5 +1,6 @@
 #include "Frmkgfiche.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -106,21 +107,18 @@ TKGFicheForm::TKGFicheForm(QWidget* parent, const QString& providerName)
     BDiddit->setEnabled(false);
     connect(BDiddit, &QPushButton::clicked, this, Guarded([this] { BDidditClick(); }));
     tools->addWidget(BDiddit);
-    auto* grid = Schoolorgutils::MakeGrid(this, "GKlasgroepen", DSKGFiche);
+    auto* grid = Schermdelen::Grid(this, "GKlasgroepen", DSKGFiche);
     auto* pages = new QTabWidget(this);
     PCKlasgroep = pages;
     pages->setObjectName(S("PCKlasgroep"));
     auto* details = new QWidget(pages);
     auto* form = new QFormLayout(details);
-    LEKlas = new TQumoLookupEdit(details);
-    LEKlas->setObjectName(S("LEKlas"));
-    LEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
+    LEKlas = Schermdelen::Keuze(details, "LEKlas", CDSKlassen, "KL_ID", "KL_CODE");
     LEKlas->Bind(DSKGFiche, S("KG_KLAS_FK"));
     form->addRow(S("&Klas"), LEKlas);
     Schoolorgutils::AddEdit(form, details, "EDCode", DSKGFiche, "KG_CODE", "&Code");
     Schoolorgutils::AddEdit(form, details, "EDOmschrijving", DSKGFiche, "KG_OMSCHRIJVING", "&Omschrijving");
-    auto* pakket = Named<TQumoLookupEdit>(S("LEVakkenpakket"), details);
-    pakket->SetLookupDataSet(CDSVakkenpakket, S("VK_ID"), S("VK_CODE"));
+    auto* pakket = Schermdelen::Keuze(details, "LEVakkenpakket", CDSVakkenpakket, "VK_ID", "VK_CODE");
     pakket->Bind(DSKGFiche, S("KG_VAKKENPAKKET_FK"));
     form->addRow(S("&Vakkenpakket"), pakket);
     pages->addTab(details, S("Details"));

@@ -1,5 +1,6 @@
 #include "Frmklcontact.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -80,15 +81,13 @@ TKLContactForm::TKLContactForm(QWidget* parent) : TQumoDBForm(parent)
                << S("Schooljaar=%1").arg(Adminprefs::WerkJaar());
     };
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GContact", DSKLContact);
+    auto* grid = Schermdelen::Grid(this, "GContact", DSKLContact);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* type = Named<TQumoLookupEdit>(S("LEType"), fiche);
-    type->SetLookupDataSet(CDSTypes, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* type = Schermdelen::Keuze(fiche, "LEType", CDSTypes, "P_ID", "P_OMSCHRIJVING");
     type->Bind(DSKLContact, S("KC_TYPE_FKP"));
     form->addRow(S("&Type"), type);
-    auto* personeel = Named<TQumoLookupEdit>(S("LEPersoneel"), fiche);
-    personeel->SetLookupDataSet(CDSSelectPSperISviaDV, S("PS_ID"), S("PS_NAAM"));
+    auto* personeel = Schermdelen::Keuze(fiche, "LEPersoneel", CDSSelectPSperISviaDV, "PS_ID", "PS_NAAM");
     personeel->Bind(DSKLContact, S("KC_PERSONEEL_FK"));
     form->addRow(S("Per&soneelslid"), personeel);
     auto* persoon = Schoolorgutils::AddEdit(form, fiche, "EDPersoon", DSKLContact, "KC_PERSOON", "&Persoon");
@@ -162,19 +161,15 @@ TKlasMemoForm::TKlasMemoForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(source);
     SetMasterKey(CDSKLasMemo, S("KL_ID"));
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GMemo", source);
+    auto* grid = Schermdelen::Grid(this, "GMemo", source);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* datum = Named<TQumoDBDateEdit>(S("DEDatum"), fiche);
-    datum->Bind(source, S("KE_DATUM"));
+    auto* datum = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "DEDatum", source, "KE_DATUM");
     form->addRow(S("&Datum"), datum);
-    auto* type = Named<TQumoParamLookupCombo>(S("CBType"), fiche);
-    type->SetParamType(S("TPKM"));
-    type->Bind(source, S("KE_TYPE_FKP"));
+    auto* type = Schermdelen::Codelijst(fiche, "CBType", "TPKM", source, "KE_TYPE_FKP");
     form->addRow(S("&Type"), type);
     Schoolorgutils::AddEdit(form, fiche, "EDOmschrijving", source, "KE_OMSCHRIJVING", "&Omschrijving");
-    auto* memo = Named<TQumoDBMemo>(S("MMemo"), fiche);
-    memo->Bind(source, S("KE_MEMO"));
+    auto* memo = Schermdelen::Veld<TQumoDBMemo>(fiche, "MMemo", source, "KE_MEMO");
     form->addRow(S("&Memo"), memo);
 
     Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBMemo")), grid, fiche});

@@ -1,5 +1,6 @@
 #include "Frmklfiche.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
@@ -154,7 +155,7 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
     BDiddit->setEnabled(false);
     connect(BDiddit, &QPushButton::clicked, this, Guarded([this] { BDidditClick(); }));
     tools->addWidget(BDiddit);
-    auto* grid = Schoolorgutils::MakeGrid(this, "GKlassen", DSKLFiche);
+    auto* grid = Schermdelen::Grid(this, "GKlassen", DSKLFiche);
 
     auto* pages = Named<QTabWidget>(S("PCKlas"), this);
     auto* fiche = new QWidget(pages);
@@ -182,9 +183,7 @@ TKLFicheForm::TKLFicheForm(QWidget* parent) : TQumoDBForm(parent)
         ->SetRecordForm(S("TVakkenpakketForm"), {S("IS_ID")});
     LKalender = new QLabel(S("&Kalender"), fiche);
     LKalender->setObjectName(S("LKalender"));
-    CBKalender = new TQumoLookupEdit(fiche);
-    CBKalender->setObjectName(S("CBKalender"));
-    CBKalender->SetLookupDataSet(CDSKalender, S("AK_ID"), S("AK_CODE"));
+    CBKalender = Schermdelen::Keuze(fiche, "CBKalender", CDSKalender, "AK_ID", "AK_CODE");
     CBKalender->Bind(DSKLFiche, S("KL_KALENDER_FK"));
     CBKalender->SetRecordForm(S("TKalenderForm"), {S("IS_ID")});
     LKalender->setBuddy(CBKalender->Editor());

@@ -1,5 +1,6 @@
 #include "Frmleerlinggroepen.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Schoolorgutils.h"
@@ -68,7 +69,7 @@ TLeerlingGroepenForm::TLeerlingGroepenForm(QWidget* parent) : TQumoDBForm(parent
     connect(refresh, &QToolButton::clicked, this, Guarded([this] { BRefreshLabelsClick(); }));
     tools->addWidget(refresh);
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GLeerlingGroepen", DSLeerlingGroepen);
+    auto* grid = Schermdelen::Grid(this, "GLeerlingGroepen", DSLeerlingGroepen);
 
     FEditPanel = Named<QWidget>(S("PEdit"), this);
     auto* layout = new QGridLayout(FEditPanel);

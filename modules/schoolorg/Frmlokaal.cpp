@@ -1,5 +1,6 @@
 #include "Frmlokaal.h"
 
+#include "Schermdelen.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -95,13 +96,12 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBLokaal"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GLokaal", DSLokaal);
+    auto* grid = Schermdelen::Grid(this, "GLokaal", DSLokaal);
     PCLokaal = new QTabWidget(this);
     PCLokaal->setObjectName(S("PCLokaal"));
     auto* fiche = new QWidget(PCLokaal);
     auto* ficheLayout = new QFormLayout(fiche);
-    auto* vestiging = Named<TQumoLookupEdit>(S("LEVestiging"), fiche);
-    vestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_CODE"));
+    auto* vestiging = Schermdelen::Keuze(fiche, "LEVestiging", CDSVestigingen, "VP_ID", "VP_CODE");
     vestiging->Bind(DSLokaal, S("LK_VESTIGINGSPLAATS_FK"));
     ficheLayout->addRow(S("&Vestigingsplaats"), vestiging);
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDCode", DSLokaal, "LK_CODE", "&Code");
@@ -110,17 +110,14 @@ TLokaalForm::TLokaalForm(QWidget* parent) : TQumoDBForm(parent)
     plaatsen->setMaxLength(3);
     plaatsen->setValidator(new QIntValidator(0, 999, plaatsen));
     Schoolorgutils::AddEdit(ficheLayout, fiche, "EDTelefoon", DSLokaal, "LK_TELEFOON", "&Telefoon");
-    auto* kamer = Named<TQumoLookupEdit>(S("LEKamer"), fiche);
-    kamer->SetLookupDataSet(CDSKamers, S("GK_ID"), S("GK_CODE"));
+    auto* kamer = Schermdelen::Keuze(fiche, "LEKamer", CDSKamers, "GK_ID", "GK_CODE");
     kamer->Bind(DSLokaal, S("LK_KAMER_FK"));
     ficheLayout->addRow(S("&Ruimte in gebouw"), kamer);
-    auto* reserveerbaar = Named<TQumoDBCheckFlags>(S("CBReserveerbaar"), fiche);
-    reserveerbaar->setText(S("Lokaal beschikbaar maken in reservatiesysteem"));
-    reserveerbaar->Bind(DSLokaal, S("LK_FLAGS"), 0);
+    auto* reserveerbaar =
+        Schermdelen::Vlag(fiche, "CBReserveerbaar", S("Lokaal beschikbaar maken in reservatiesysteem"),
+                          DSLokaal, "LK_FLAGS", 0);
     ficheLayout->addRow(QString(), reserveerbaar);
-    auto* actief = Named<TQumoDBCheckFlags>(S("CBActief"), fiche);
-    actief->setText(S("Actief"));
-    actief->Bind(DSLokaal, S("LK_FLAGS"), 1);
+    auto* actief = Schermdelen::Vlag(fiche, "CBActief", S("Actief"), DSLokaal, "LK_FLAGS", 1);
     ficheLayout->addRow(QString(), actief);
     PCLokaal->addTab(fiche, S("&Fiche"));
 

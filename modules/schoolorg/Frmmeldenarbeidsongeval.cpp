@@ -1,5 +1,6 @@
 #include "Frmmeldenarbeidsongeval.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgperiode.h"
 #include "Frmarbeidsongeval.h"
@@ -78,9 +79,7 @@ TMeldenArbeidsOngevalForm::TMeldenArbeidsOngevalForm(QWidget* parent) : TQumoDBF
     CDSLeerlingen->SetReadOnly(true);
 
     auto* form = new QFormLayout;
-    LEInstelling = new TQumoLookupEdit(this);
-    LEInstelling->setObjectName(S("LEInstelling"));
-    LEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
+    LEInstelling = Schermdelen::Keuze(this, "LEInstelling", CDSInstellingen, "IS_ID", "IS_CODE");
     LEInstelling->OnChange = [this] { Guarded([this] { InstellingChanged(); })(); };
     form->addRow(S("&Instelling"), LEInstelling);
 
@@ -364,14 +363,12 @@ TBrowseAOPBaseForm::TBrowseAOPBaseForm(QWidget* parent, const char* provider, bo
     }
     BFilter->setMenu(menu);
     tools->addWidget(BFilter);
-    BDetails = new QPushButton(S("Details"), this);
-    BDetails->setObjectName(S("BDetails"));
-    connect(BDetails, &QPushButton::clicked, this, Guarded([this] { DetailsClick(); }));
+    BDetails = Schermdelen::Knop(this, S("Details"), "BDetails", [this] { DetailsClick(); });
     tools->addWidget(BDetails);
 
     LCaption = new QLabel(this);
     LCaption->setObjectName(S("LCaption"));
-    GRBrowse = Schoolorgutils::MakeGrid(this, "GRBrowse", source);
+    GRBrowse = Schermdelen::Grid(this, "GRBrowse", source);
     GRBrowse->OnDblClick = Guarded([this] { DetailsClick(); });
     Schoolorgutils::StackLayout(this, {tools, LCaption, GRBrowse});
 

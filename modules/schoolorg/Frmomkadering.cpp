@@ -1,5 +1,6 @@
 #include "Frmomkadering.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Schoolorgutils.h"
@@ -219,8 +220,9 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
 
     PCMain = new QTabWidget(this);
     PCMain->setObjectName(S("PCMain"));
-    auto* overzicht = Named<QWidget>(S("TSOverzicht"), PCMain);
-    GROmkadering = Schoolorgutils::MakeGrid(overzicht, "GROmkadering", DSOmkadering);
+    auto* overzicht = new QWidget(PCMain);
+    overzicht->setObjectName(S("TSOverzicht"));
+    GROmkadering = Schermdelen::Grid(overzicht, "GROmkadering", DSOmkadering);
     GROmkadering->SetReadOnly(true);
     auto* overzichtFiche = new QFormLayout();
     overzichtFiche->addRow(S("Soort"), Keuze(overzicht, "LESoort", CDSSoort, "P_ID", "P_OMSCHRIJVING", DSOmkadering,
@@ -247,7 +249,7 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
     };
     // Redistribution.
     auto* herverdeling = new QWidget(PCOverdrachten);
-    auto* grHerverdeling = Schoolorgutils::MakeGrid(herverdeling, "GRHerverdeling", DSHerverdeling);
+    auto* grHerverdeling = Schermdelen::Grid(herverdeling, "GRHerverdeling", DSHerverdeling);
     grHerverdeling->SetReadOnly(true);
     auto* herFiche = new QFormLayout();
     herFiche->addRow(S("Van"), Keuze(herverdeling, "LEHerVan", CDSSoort, "P_ID", "P_OMSCHRIJVING", DSHerverdeling,
@@ -263,7 +265,7 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
     PCOverdrachten->addTab(herverdeling, S("Herverdeling"));
     // Given.
     auto* afgestaan = new QWidget(PCOverdrachten);
-    auto* grAfgestaan = Schoolorgutils::MakeGrid(afgestaan, "GRAfgestaan", DSAfgestaan);
+    auto* grAfgestaan = Schermdelen::Grid(afgestaan, "GRAfgestaan", DSAfgestaan);
     grAfgestaan->SetReadOnly(true);
     auto* afFiche = new QFormLayout();
     afFiche->addRow(S("Ontvangende school"), Keuze(afgestaan, "LENaarSchool", CDSSchool, "SC_ID", "SC_INSTELLINGSNUMMER",
@@ -281,7 +283,7 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
     PCOverdrachten->addTab(afgestaan, S("Afgestane omkadering"));
     // Received.
     auto* ontvangen = new QWidget(PCOverdrachten);
-    auto* grOntvangen = Schoolorgutils::MakeGrid(ontvangen, "GROntvangen", DSOntvangen);
+    auto* grOntvangen = Schermdelen::Grid(ontvangen, "GROntvangen", DSOntvangen);
     grOntvangen->SetReadOnly(true);
     auto* onFiche = new QFormLayout();
     onFiche->addRow(S("Overdragende school"), Keuze(ontvangen, "LEVanSchool", CDSSchool, "SC_ID", "SC_INSTELLINGSNUMMER",
@@ -631,10 +633,10 @@ TOmkaderingBODialog::TOmkaderingBODialog(QWidget* parent) : TQumoDBForm(parent)
     FAantallen->SetDisplayLabels({{"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}, {"Aantal", "Aantal"}});
     FAantallen->HideFields({"P_ID", "P_EXTRA"});
     DSAantallen = CreateDataSource(FAantallen.get());
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRAantallen", DSAantallen);
-    auto* aantal = Named<TQumoDBEdit>(S("EDAantal"), this);
-    aantal->Bind(DSAantallen, S("Aantal"));
-    auto* ok = Named<QPushButton>(S("BOK"), S("OK"), this);
+    auto* grid = Schermdelen::Grid(this, "GRAantallen", DSAantallen);
+    auto* aantal = Schermdelen::Veld<TQumoDBEdit>(this, "EDAantal", DSAantallen, "Aantal");
+    auto* ok = new QPushButton(S("OK"), this);
+    ok->setObjectName(S("BOK"));
     connect(ok, &QPushButton::clicked, this, Guarded([this] {
                 if (FAantallen->State() == dsEdit)
                     FAantallen->Post();
@@ -726,7 +728,7 @@ TUrenPakketBaseForm::TUrenPakketBaseForm(QWidget* parent, bool basis) : TQumoDBF
     auto* tools = CreateRecordToolBar(S("TBUrenPakket"));
     LESchooljaar = Keuze(this, "LESchooljaar", CDSSchooljaar, "SJ_ID", "SJ_CODE", nullptr, nullptr);
     LESchooljaar->OnChange = [this] { RunUserAction([this] { Heropen(); }); };
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRUrenPakket", ds);
+    auto* grid = Schermdelen::Grid(this, "GRUrenPakket", ds);
     auto* fiche = new QFormLayout();
     fiche->addRow(Label(this, "&Schooljaar", LESchooljaar), LESchooljaar);
     auto* soort = Keuze(this, "LESoort", CDSSoort, "P_ID", "P_CODE", ds, "IT_SOORTUUR_FKP");

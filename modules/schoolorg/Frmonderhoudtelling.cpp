@@ -1,5 +1,6 @@
 #include "Frmonderhoudtelling.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Schoolorgutils.h"
 #include "comn/Idlist.h"
@@ -55,8 +56,7 @@ TOnderhoudTellingenForm::TOnderhoudTellingenForm(QWidget* parent) : TQumoDBForm(
 
     FSelectie = Named<QWidget>(S("PSelectie"), this);
     auto* selectie = new QFormLayout(FSelectie);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), FSelectie);
-    FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(FSelectie, "LEInstelling", FCDSInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { UpdateButtons(); };
     selectie->addRow(S("&Instelling"), FLEInstelling);
     FDEDatum = Named<QDateEdit>(S("DEDatum"), FSelectie);
@@ -74,19 +74,16 @@ TOnderhoudTellingenForm::TOnderhoudTellingenForm(QWidget* parent) : TQumoDBForm(
         UpdateButtons();
     });
     selectie->addRow(S("Telling types"), FCLBTypes);
-    FCBCorrecteNiet =
-        Named<QCheckBox>(S("CBCorrecteNiet"), S("Correcte zendingen niet verwijderen"), FSelectie);
+    FCBCorrecteNiet = Schermdelen::Vink(FSelectie, S("Correcte zendingen niet verwijderen"), "CBCorrecteNiet");
     FCBCorrecteNiet->setChecked(true);
     selectie->addRow(QString(), FCBCorrecteNiet);
 
-    auto* grid = Schoolorgutils::MakeGrid(this, "GDocumenten", bron);
+    auto* grid = Schermdelen::Grid(this, "GDocumenten", bron);
 
     auto* knoppen = new QWidget(this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);
-    FBOphalen = Named<QPushButton>(S("BOphalen"), S("Ophalen"), knoppen);
-    connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { BOphalenClick(); }));
-    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("Leegmaken"), knoppen);
-    connect(FBLeegmaken, &QPushButton::clicked, this, Guarded([this] { BLeegmakenClick(); }));
+    FBOphalen = Schermdelen::Knop(knoppen, S("Ophalen"), "BOphalen", [this] { BOphalenClick(); });
+    FBLeegmaken = Schermdelen::Knop(knoppen, S("Leegmaken"), "BLeegmaken", [this] { BLeegmakenClick(); });
     knoppenLayout->addStretch();
     knoppenLayout->addWidget(FBOphalen);
     knoppenLayout->addWidget(FBLeegmaken);

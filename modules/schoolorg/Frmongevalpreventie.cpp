@@ -1,5 +1,6 @@
 #include "Frmongevalpreventie.h"
 
+#include "Schermdelen.h"
 #include "Dmqumoadmin.h"
 #include "Frmarbeidsongeval.h"
 #include "Schoolorgutils.h"
@@ -347,7 +348,7 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
         FBijlagenAndere = Edit(f2, page, "EDBijlagenAndere", DSFiche, "RO_VERZBIJLAGENANDERE", "Andere bijlage");
         auto* facturen = new QGroupBox(S("Facturen"), page);
         auto* fv = new QVBoxLayout(facturen);
-        auto* grid = Schoolorgutils::MakeGrid(facturen, "GRFacturen", DSFacturen);
+        auto* grid = Schermdelen::Grid(facturen, "GRFacturen", DSFacturen);
         // Entering the invoices stores the record; leaving them an invoice
         // being changed.
         new TFocusHook(grid, [this](QEvent::Type type) {
@@ -388,14 +389,12 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
         auto* form = new QFormLayout;
         v->addLayout(form);
         Edit(form, page, "EDActiviteit", DSFiche, "RO_PREVENTIEACTIVITEIT", "Activiteit afdeling");
-        auto* gewoon = Named<TQumoDBCheckFlags>(S("CBGewoneFunctie"), page);
-        gewoon->setText(S("Tijdens gewone functie"));
-        gewoon->Bind(DSFiche, S("RO_PREVENTIEFLAGS"), cGewoneFunctie);
+        auto* gewoon = Schermdelen::Vlag(page, "CBGewoneFunctie", S("Tijdens gewone functie"), DSFiche,
+                                         "RO_PREVENTIEFLAGS", cGewoneFunctie);
         form->addRow(gewoon);
         EDBezigheid = Edit(form, page, "EDBezigheid", DSFiche, "RO_PREVENTIEBEZIGHEID", "Zo nee, bezigheid");
-        auto* art = Named<TQumoDBCheckFlags>(S("CBArtikel"), page);
-        art->setText(S("Art. 2 lid 3, 2 - wet 1967"));
-        art->Bind(DSFiche, S("RO_PREVENTIEFLAGS"), 1);
+        auto* art = Schermdelen::Vlag(page, "CBArtikel", S("Art. 2 lid 3, 2 - wet 1967"), DSFiche,
+                                      "RO_PREVENTIEFLAGS", 1);
         form->addRow(art);
         const struct
         {
@@ -434,9 +433,8 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
             if (i == 3) {
                 auto* rij = new QHBoxLayout;
                 rij->addWidget(rb);
-                EDPercentage = new TQumoDBEdit(gevolgen);
-                EDPercentage->setObjectName(S("EDPercentage"));
-                EDPercentage->Bind(DSFiche, S("RO_PREVENTIEONGESCHIKTPERCENT"));
+                EDPercentage = Schermdelen::Veld<TQumoDBEdit>(gevolgen, "EDPercentage", DSFiche,
+                                                              "RO_PREVENTIEONGESCHIKTPERCENT");
                 rij->addWidget(EDPercentage);
                 gl->addLayout(rij);
             } else {

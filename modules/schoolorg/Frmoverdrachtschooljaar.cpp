@@ -1,5 +1,6 @@
 #include "Frmoverdrachtschooljaar.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Fraselectklasgroep.h"
 #include "Pickerbasis.h"
@@ -87,7 +88,7 @@ TOverdrachtSchooljaarForm::TOverdrachtSchooljaarForm(QWidget* parent, int jobTyp
         ZetStandaardJaar(CDSNaarJaar, LENaarJaar, Adminprefs::WerkJaar() + 1);
     };
 
-    GROverdracht = Schoolorgutils::MakeGrid(this, "GROverdracht", DSOverdracht);
+    GROverdracht = Schermdelen::Grid(this, "GROverdracht", DSOverdracht);
     GROverdracht->SetCheckField(S("J_BOOLEAN1"));
     GROverdracht->Model().OnCanCheckRow = [this](int) {
         return CDSOverdracht->Active() && !FExecuted;
@@ -430,8 +431,9 @@ TVakkenPakketOverdrachtForm::TVakkenPakketOverdrachtForm(QWidget* parent)
                                 {"VK_OMSCHRIJVING", "Omschrijving"},
                                 {"AG_CODE", "Adm. groep"}});
     };
-    auto* box = Named<QGroupBox>(S("GBDoel"), S("Beschikbare vakkenpakketten"), this);
-    auto* grid = Schoolorgutils::MakeGrid(box, "GRDestVP", CreateDataSource(CDSDestVP));
+    auto* box = new QGroupBox(S("Beschikbare vakkenpakketten"), this);
+    box->setObjectName(S("GBDoel"));
+    auto* grid = Schermdelen::Grid(box, "GRDestVP", CreateDataSource(CDSDestVP));
     grid->SetReadOnly(true);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(grid);

@@ -1,5 +1,6 @@
 #include "Frmpersoontest.h"
 
+#include "Schermdelen.h"
 #include "Frmpersoontestkopieer.h"
 #include "Frmpersoonvragenlijst.h"
 #include "Schoolorgutils.h"
@@ -141,7 +142,7 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanDelete = [this](TQumoDBForm&) { return OpFiche(); };
 
     auto* tools = CreateRecordToolBar(S("TBDefinities"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GDefinities", DSDefinities);
+    auto* grid = Schermdelen::Grid(this, "GDefinities", DSDefinities);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
     PCDefinitie = new QTabWidget(this);
@@ -155,11 +156,9 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
     type->SetItems({S("Test"), S("Vragenlijst"), S("Vragenlijst bij inschrijving")}, {S("2"), S("3"), S("4")});
     type->Bind(DSDefinities, S("VD_TYPE"));
     layout->addRow(S("&Type"), type);
-    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), fiche);
-    van->Bind(DSDefinities, S("VD_VAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "EDVan", DSDefinities, "VD_VAN");
     layout->addRow(S("&Van"), van);
-    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), fiche);
-    tot->Bind(DSDefinities, S("VD_TOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "EDTot", DSDefinities, "VD_TOT");
     layout->addRow(S("T&ot"), tot);
     CBWillekeurig = new TQumoDBCheckFlags(fiche);
     CBWillekeurig->setObjectName(S("CBWillekeurig"));
@@ -198,12 +197,12 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
     auto* rubriekLayout = new QVBoxLayout(rubrieken);
     auto* rubriekTools = Named<QToolBar>(S("TBRubrieken"), rubrieken);
     rubriekLayout->addWidget(rubriekTools);
-    rubriekLayout->addWidget(Schoolorgutils::MakeGrid(rubrieken, "GRubrieken", DSRubrieken));
+    rubriekLayout->addWidget(Schermdelen::Grid(rubrieken, "GRubrieken", DSRubrieken));
     auto* rubriekFiche = new QFormLayout;
     Schoolorgutils::AddEdit(rubriekFiche, rubrieken, "EDCriterium", DSRubrieken, "VDD_CRITERIUM", "&Criterium");
     Schoolorgutils::AddEdit(rubriekFiche, rubrieken, "EDRubriekCode", DSRubrieken, "VDD_CODE", "C&ode");
-    auto* omschrijving = Named<TQumoDBMemo>(S("MRubriekOmschrijving"), rubrieken);
-    omschrijving->Bind(DSRubrieken, S("VDD_OMSCHRIJVING"));
+    auto* omschrijving =
+        Schermdelen::Veld<TQumoDBMemo>(rubrieken, "MRubriekOmschrijving", DSRubrieken, "VDD_OMSCHRIJVING");
     rubriekFiche->addRow(S("Om&schrijving"), omschrijving);
     rubriekLayout->addLayout(rubriekFiche);
     PCDefinitie->addTab(rubrieken, S("Rubrieken"));

@@ -1,5 +1,6 @@
 #include "Frmscholengemeenschap.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Fraimage.h"
 #include "Organisatieutils.h"
@@ -123,9 +124,7 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(adresLayout, adres, "EDOfficieelNummer", DSSG, "SG_OFFICIEELNUMMER", "Officieel nr.");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDNaamOfficieel", DSSG, "SG_NAAMOFFICIEEL", "Naam &officieel");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDNaamGebruiker", DSSG, "SG_NAAMGEBRUIKER", "Naam &gebruiker");
-    auto* soort = Named<TQumoParamLookupCombo>(S("CBSoort"), adres);
-    soort->SetParamType(S("SGSO"));
-    soort->Bind(DSSG, S("SG_SOORT_FKP"));
+    auto* soort = Schermdelen::Codelijst(adres, "CBSoort", "SGSO", DSSG, "SG_SOORT_FKP");
     adresLayout->addRow(S("Soort"), soort);
     Schoolorgutils::AddEdit(adresLayout, adres, "EDStraat", DSSG, "SG_STRAAT", "&Straat");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDStraatNr", DSSG, "SG_STRAATNR", "N&ummer");
@@ -134,14 +133,12 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(adresLayout, adres, "EDTelefoon", DSSG, "SG_TELEFOON", "&Telefoon");
     Schoolorgutils::AddEdit(adresLayout, adres, "EDFax", DSSG, "SG_FAX", "&Fax");
     auto* email = Schoolorgutils::AddEdit(adresLayout, adres, "EDEmail", DSSG, "SG_EMAIL", "&E-mail");
-    BMail = new QPushButton(S("Bericht zenden"), adres);
-    BMail->setObjectName(S("BMail"));
-    connect(BMail, &QPushButton::clicked, this, Guarded([email] { Organisatieutils::OpenMail(email->text()); }));
+    BMail = Schermdelen::Knop(adres, S("Bericht zenden"), "BMail",
+                              [email] { Organisatieutils::OpenMail(email->text()); });
     adresLayout->addRow(QString(), BMail);
     auto* www = Schoolorgutils::AddEdit(adresLayout, adres, "EDWebpagina", DSSG, "SG_WEBPAGINA", "&Webpagina");
-    BWWW = new QPushButton(S("Openen in webbrowser"), adres);
-    BWWW->setObjectName(S("BWWW"));
-    connect(BWWW, &QPushButton::clicked, this, Guarded([www] { Organisatieutils::OpenWeb(www->text()); }));
+    BWWW = Schermdelen::Knop(adres, S("Openen in webbrowser"), "BWWW",
+                             [www] { Organisatieutils::OpenWeb(www->text()); });
     adresLayout->addRow(QString(), BWWW);
     connect(email, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
     connect(www, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
@@ -162,11 +159,9 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
     auto* logo = Named<QLabel>(S("ILogo"), extra);
     logo->setVisible(false);
     extraLayout->addRow(QString(), logo);
-    auto* van = Named<TQumoDBDateEdit>(S("DEGeldigVan"), extra);
-    van->Bind(DSSG, S("SG_GELDIGVAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(extra, "DEGeldigVan", DSSG, "SG_GELDIGVAN");
     extraLayout->addRow(S("Geldig van"), van);
-    auto* tot = Named<TQumoDBDateEdit>(S("DEGeldigTot"), extra);
-    tot->Bind(DSSG, S("SG_GELDIGTOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(extra, "DEGeldigTot", DSSG, "SG_GELDIGTOT");
     extraLayout->addRow(S("Geldig tot"), tot);
     PCSG->addTab(extra, S("Extra"));
 

@@ -1,5 +1,6 @@
 #include "Frmstandaardclausuleringen.h"
 
+#include "Schermdelen.h"
 #include "Clausuleringtekst.h"
 #include "Dlgclausuleringdetails.h"
 #include "Dlgspecificatiedetails.h"
@@ -51,7 +52,7 @@ QWidget* GridTab(QTabWidget* tabs, const QString& caption, std::initializer_list
 
 TQumoDBgrid* ReadOnlyGrid(QWidget* parent, const char* name, TDataSource* source)
 {
-    auto* grid = Schoolorgutils::MakeGrid(parent, name, source);
+    auto* grid = Schermdelen::Grid(parent, name, source);
     grid->setEnabled(true);
     return grid;
 }
@@ -160,15 +161,14 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBClausuleringen"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GClausuleringen", DSClausuleringen);
+    auto* grid = Schermdelen::Grid(this, "GClausuleringen", DSClausuleringen);
     PCClausulering = new QTabWidget(this);
     PCClausulering->setObjectName(S("PCClausulering"));
     auto* fiche = new QWidget(PCClausulering);
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDCode", DSClausuleringen, "TC_CODE", "&Code");
     Schoolorgutils::AddEdit(layout, fiche, "EDOmschrijving", DSClausuleringen, "TC_KORTEOMSCHRIJVING", "&Omschrijving");
-    auto* leerjaar = Named<TQumoLookupEdit>(S("LELeerjaar"), fiche);
-    leerjaar->SetLookupDataSet(CDSKGLJ, S("P_ID"), S("P_CODE"));
+    auto* leerjaar = Schermdelen::Keuze(fiche, "LELeerjaar", CDSKGLJ, "P_ID", "P_CODE");
     leerjaar->Bind(DSClausuleringen, S("TC_LEERJAAR_FKP"));
     layout->addRow(S("Clausulering voor &leerjaar"), leerjaar);
     auto* tekst = Named<TQumoDBMemo>(S("MTekst"), fiche);
@@ -186,9 +186,7 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
         box->setEnabled(false);
         layout->addRow(QString(), box);
     }
-    ActBewerkDetails = new QAction(S("&Bewerk details"), this);
-    ActBewerkDetails->setObjectName(S("ActBewerkDetails"));
-    connect(ActBewerkDetails, &QAction::triggered, this, Guarded([this] { BewerkDetails(); }));
+    ActBewerkDetails = Schermdelen::Actie(this, S("&Bewerk details"), "ActBewerkDetails", [this] { BewerkDetails(); });
     const auto bewerkKnop = [this](QWidget* parent, const char* name) {
         auto* knop = Named<QPushButton>(S(name), S("&Bewerk details"), parent);
         connect(knop, &QPushButton::clicked, ActBewerkDetails, &QAction::trigger);
@@ -382,8 +380,9 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
     };
 
     auto* tools = CreateRecordToolBar(S("TBSpecificaties"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GSpecificaties", DSSpecificaties);
-    auto* tabs = Named<QTabWidget>(S("PCSpecificatie"), this);
+    auto* grid = Schermdelen::Grid(this, "GSpecificaties", DSSpecificaties);
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(S("PCSpecificatie"));
     auto* fiche = new QWidget(tabs);
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDCode", DSSpecificaties, "SP_CODE", "Code");
@@ -403,10 +402,9 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
         box->setEnabled(false);
         layout->addRow(QString(), box);
     }
-    ActBewerkDetails = new QAction(S("Bewerk details"), this);
-    ActBewerkDetails->setObjectName(S("ActBewerkDetails"));
-    connect(ActBewerkDetails, &QAction::triggered, this, Guarded([this] { BewerkDetails(); }));
-    auto* bewerk = Named<QPushButton>(S("BBewerkDetails"), S("Bewerk details"), fiche);
+    ActBewerkDetails = Schermdelen::Actie(this, S("Bewerk details"), "ActBewerkDetails", [this] { BewerkDetails(); });
+    auto* bewerk = new QPushButton(S("Bewerk details"), fiche);
+    bewerk->setObjectName(S("BBewerkDetails"));
     connect(bewerk, &QPushButton::clicked, ActBewerkDetails, &QAction::trigger);
     connect(ActBewerkDetails, &QAction::changed, bewerk, [this, bewerk] { bewerk->setEnabled(ActBewerkDetails->isEnabled()); });
     layout->addRow(QString(), bewerk);

@@ -1,5 +1,6 @@
 #include "Frmstandaardteksten.h"
 
+#include "Schermdelen.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -74,7 +75,7 @@ void TStandaardTekstenForm::Setup(const QString& type1, const QString& type2, co
     CDSTeksten->ParamByName(S("TYPE2"))->SetAsString(type2);
 
     auto* tools = CreateRecordToolBar(S("TBTeksten"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GTeksten", DSTeksten);
+    auto* grid = Schermdelen::Grid(this, "GTeksten", DSTeksten);
     PCTeksten = new QTabWidget(this);
     PCTeksten->setObjectName(S("PCTeksten"));
     TSFiche = new QWidget(PCTeksten);
@@ -86,8 +87,7 @@ void TStandaardTekstenForm::Setup(const QString& type1, const QString& type2, co
         type->Bind(DSTeksten, S("TC_TYPE"));
         layout->addRow(S("&Type"), type);
     }
-    auto* tekst = Named<TQumoDBMemo>(S("MTekst"), TSFiche);
-    tekst->Bind(DSTeksten, S("TC_OMSCHRIJVING"));
+    auto* tekst = Schermdelen::Veld<TQumoDBMemo>(TSFiche, "MTekst", DSTeksten, "TC_OMSCHRIJVING");
     layout->addRow(S("&Tekst"), tekst);
     PCTeksten->addTab(TSFiche, tabCaption);
     Schoolorgutils::StackLayout(this, {tools, grid, PCTeksten});
@@ -155,10 +155,10 @@ TClausuleringForm::TClausuleringForm(QWidget* parent) : TStandaardTekstenForm(pa
     ActOmzetten->setObjectName(S("ActOmzetten"));
     ActOmzetten->setToolTip(S("Geselecteerde omzetten naar gestructureerde Discimus clausulering"));
     connect(ActOmzetten, &QAction::triggered, this, Guarded([this] { OmzettenClick(); }));
-    ActAllesOmzetten = new QAction(S("Alles omzetten"), this);
-    ActAllesOmzetten->setObjectName(S("ActAllesOmzetten"));
-    connect(ActAllesOmzetten, &QAction::triggered, this, Guarded([this] { AllesOmzettenClick(); }));
-    auto* omzetten = Named<QPushButton>(S("BOmzetten"), S("Omzetten naar discimus clausulering"), TSFiche);
+    ActAllesOmzetten =
+        Schermdelen::Actie(this, S("Alles omzetten"), "ActAllesOmzetten", [this] { AllesOmzettenClick(); });
+    auto* omzetten = new QPushButton(S("Omzetten naar discimus clausulering"), TSFiche);
+    omzetten->setObjectName(S("BOmzetten"));
     connect(omzetten, &QPushButton::clicked, ActOmzetten, &QAction::trigger);
     auto* alles = Named<QPushButton>(S("BAllesOmzetten"), S("Alles omzetten"), TSFiche);
     connect(alles, &QPushButton::clicked, ActAllesOmzetten, &QAction::trigger);

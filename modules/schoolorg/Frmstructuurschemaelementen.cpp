@@ -1,5 +1,6 @@
 #include "Frmstructuurschemaelementen.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Imagehandling.h"
 #include "Schoolorgutils.h"
@@ -270,7 +271,7 @@ TStructuurSchemaForm::TStructuurSchemaForm(QWidget* parent, int soort) : TQumoDB
     TSOverzicht->setObjectName(S("TSOverzicht"));
     auto* overzicht = new QVBoxLayout(TSOverzicht);
     overzicht->setContentsMargins(0, 0, 0, 0);
-    overzicht->addWidget(Schoolorgutils::MakeGrid(TSOverzicht, "GElementen", DSElementen));
+    overzicht->addWidget(Schermdelen::Grid(TSOverzicht, "GElementen", DSElementen));
     TSFiche = new QWidget(PCElement);
     TSFiche->setObjectName(S("TSFiche"));
     auto* fiche = new QFormLayout(TSFiche);

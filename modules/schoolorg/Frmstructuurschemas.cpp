@@ -1,5 +1,6 @@
 #include "Frmstructuurschemas.h"
 
+#include "Schermdelen.h"
 #include "types/Admtypescodes.h"
 #include "Imagehandling.h"
 #include "Schoolorgutils.h"
@@ -79,7 +80,7 @@ TStructuurSchemasForm::TStructuurSchemasForm(QWidget* parent, int soort) : TQumo
     connect(linkAction, &QAction::triggered, this, openLink);
     SPSchema = new QSplitter(Qt::Vertical, this);
     SPSchema->setObjectName(S("SPSchema"));
-    auto* grid = Schoolorgutils::MakeGrid(SPSchema, "GSchemas", DSSchemas);
+    auto* grid = Schermdelen::Grid(SPSchema, "GSchemas", DSSchemas);
     connect(grid, &QAbstractItemView::doubleClicked, this, openLink);
     SPSchema->addWidget(grid);
     PNFiche = new QWidget(SPSchema);
@@ -88,8 +89,7 @@ TStructuurSchemasForm::TStructuurSchemasForm(QWidget* parent, int soort) : TQumo
     auto* velden = new QFormLayout;
     Schoolorgutils::AddEdit(velden, PNFiche, "EDCode", DSSchemas, "SS_CODE", "&Code");
     Schoolorgutils::AddEdit(velden, PNFiche, "EDOmschrijving", DSSchemas, "SS_OMSCHRIJVING", "&Omschrijving");
-    auto* inlezen = Named<QPushButton>(S("BImageInlezen"), S("&Image inlezen"), PNFiche);
-    connect(inlezen, &QPushButton::clicked, this, Guarded([this] { BImageInlezenClick(); }));
+    auto* inlezen = Schermdelen::Knop(PNFiche, S("&Image inlezen"), "BImageInlezen", [this] { BImageInlezenClick(); });
     velden->addRow(QString(), inlezen);
     fiche->addLayout(velden);
     auto* scroller = new QScrollArea(PNFiche);

@@ -1,5 +1,6 @@
 #include "Frmstudieaanbod.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Schoolorgutils.h"
@@ -120,8 +121,9 @@ TIngVakForm::TIngVakForm(QWidget* parent) : TQumoDBForm(parent)
 
     PCIngVak = new QTabWidget(this);
     PCIngVak->setObjectName(S("PCIngVak"));
-    auto* fiche = Named<QWidget>(S("TSFiche"), PCIngVak);
-    auto* ficheGrid = Schoolorgutils::MakeGrid(fiche, "GRIngVak", DSIngVak);
+    auto* fiche = new QWidget(PCIngVak);
+    fiche->setObjectName(S("TSFiche"));
+    auto* ficheGrid = Schermdelen::Grid(fiche, "GRIngVak", DSIngVak);
     auto* ficheVorm = new QFormLayout();
     Schoolorgutils::AddEdit(ficheVorm, fiche, "EDCode", DSIngVak, "IV_CODE", "&Code");
     auto* offVak = Keuze(fiche, "LEOffVak", CDSOffVak, "OV_ID", "OV_CODE", DSIngVak, "IV_OFFICIEELVAK_FK");
@@ -145,10 +147,11 @@ TIngVakForm::TIngVakForm(QWidget* parent) : TQumoDBForm(parent)
     ficheLayout->addLayout(ficheVorm);
     PCIngVak->addTab(fiche, S("Fiche"));
 
-    auto* keuze = Named<QWidget>(S("TSKeuzelijst"), PCIngVak);
-    auto* grOff = Schoolorgutils::MakeGrid(keuze, "GROffVak", DSOffVak);
+    auto* keuze = new QWidget(PCIngVak);
+    keuze->setObjectName(S("TSKeuzelijst"));
+    auto* grOff = Schermdelen::Grid(keuze, "GROffVak", DSOffVak);
     grOff->SetReadOnly(true);
-    auto* grIng = Schoolorgutils::MakeGrid(keuze, "GRIngVakKeuze", DSIngVak);
+    auto* grIng = Schermdelen::Grid(keuze, "GRIngVakKeuze", DSIngVak);
     auto* knoppen = new QVBoxLayout();
     knoppen->addStretch(1);
     knoppen->addWidget(Knop(keuze, "BOffVakToevoegen", "Officiëel vak toevoegen", [this] { OffVakToevoegen(); }));
@@ -319,7 +322,7 @@ TVGOverzichtForm::TVGOverzichtForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("VG_ID")});
     AddFormLink(S("Vakken in groep"), S("Vakken in groep"), S("TIngVakkenPerVGForm"), true);
     auto* tools = CreateRecordToolBar(S("TBVakkenGroep"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRVakkenGroep", ds);
+    auto* grid = Schermdelen::Grid(this, "GRVakkenGroep", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(vorm, fiche, "EDCode", ds, "VG_CODE", "&Code");
@@ -366,7 +369,7 @@ TIngVakkenPerVGForm::TIngVakkenPerVGForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(ds);
     SetMasterKey(CDSVakken, S("VG_ID"));
     auto* tools = CreateRecordToolBar(S("TBVakken"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRVakken", ds);
+    auto* grid = Schermdelen::Grid(this, "GRVakken", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
     auto* vak = Keuze(fiche, "LEIngVak", CDSSelectIngVak, "IV_ID", "IV_CODE", ds, "GI_INGERICHTVAK_FK");
@@ -385,8 +388,7 @@ TIngVakkenPerVGForm::TIngVakkenPerVGForm(QWidget* parent) : TQumoDBForm(parent)
     basis->SetItems({S("Ja"), S("Nee")}, {S("+"), S("-")});
     basis->Bind(ds, S("GI_BASISVAK"));
     vorm->addRow(S("&Basisvak"), basis);
-    auto* uren = Named<TQumoDBEdit>(S("EDUren"), fiche);
-    uren->Bind(ds, S("GI_UREN"));
+    auto* uren = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDUren", ds, "GI_UREN");
     // Only digits and a decimal sign: "+" and "-" are ignored.
     uren->setValidator(new QDoubleValidator(0, 999, 3, uren));
     vorm->addRow(S("&Aantal uren"), uren);
@@ -442,7 +444,7 @@ TleerplanForm::TleerplanForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("LP_ID")});
     AddFormLink(S("IngVak"), S("IngVak"), S("TIVPerLeerplanForm"), true);
     auto* tools = CreateRecordToolBar(S("TBLeerplan"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRLeerplan", ds);
+    auto* grid = Schermdelen::Grid(this, "GRLeerplan", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(vorm, fiche, "EDCode", ds, "LP_CODE", "&Code");
@@ -511,7 +513,7 @@ TLeerplanPerForm::~TLeerplanPerForm() = default;
 void TLeerplanPerForm::Bouw(QWidget* fiche)
 {
     auto* tools = CreateRecordToolBar(S("TBLinks"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRLinks", DSLinks);
+    auto* grid = Schermdelen::Grid(this, "GRLinks", DSLinks);
     auto* switches = new QWidget(this);
     auto* rij = new QHBoxLayout(switches);
     for (const TSwitchGroep& groep : cSwitchGroepen) {

@@ -1,5 +1,6 @@
 #include "Frmvakkenpakket.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
@@ -194,7 +195,7 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBVakkenpakket"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRVakkenpakket", DSVakkenpakket);
+    auto* grid = Schermdelen::Grid(this, "GRVakkenpakket", DSVakkenpakket);
     PCVakkenpakket = new QTabWidget(this);
     PCVakkenpakket->setObjectName(S("PCVakkenpakket"));
 
@@ -221,14 +222,12 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
     ficheVorm->addRow(S("Tweede taal"), tweedeTaal);
     LESenseDuur = Keuze(fiche, "LESenseDuur", CDSSenseDuur, "P_ID", "P_CODE", DSVakkenpakket, "VK_SENSEDUUR_FKP");
     ficheVorm->addRow(S("Opl.duur Se-n-Se"), LESenseDuur);
-    auto* getuigschrift = Named<TQumoDBCheckFlags>(S("CBGetuigschrift"), fiche);
-    getuigschrift->setText(S("Leidt tot een getuigschrift"));
-    getuigschrift->Bind(DSVakkenpakket, S("VK_VLAGGEN"), cVlagGetuigschrift);
+    auto* getuigschrift = Schermdelen::Vlag(fiche, "CBGetuigschrift", S("Leidt tot een getuigschrift"),
+                                            DSVakkenpakket, "VK_VLAGGEN", cVlagGetuigschrift);
     CBGetuigschrift = getuigschrift;
     ficheVorm->addRow(QString(), getuigschrift);
-    auto* uitstel = Named<TQumoDBCheckFlags>(S("CBUitstel"), fiche);
-    uitstel->setText(S("Uitstel deliberatie tot einde van de graad"));
-    uitstel->Bind(DSVakkenpakket, S("VK_VLAGGEN"), cVlagUitstel);
+    auto* uitstel = Schermdelen::Vlag(fiche, "CBUitstel", S("Uitstel deliberatie tot einde van de graad"),
+                                      DSVakkenpakket, "VK_VLAGGEN", cVlagUitstel);
     CBUitstel = uitstel;
     ficheVorm->addRow(QString(), uitstel);
     ficheVorm->addRow(QString(), Basescreens::ActionButton(fiche, AHerberekenen, S("BHerberekenen")));
@@ -625,15 +624,13 @@ TVakkenPakketVakkenForm::TVakkenPakketVakkenForm(QWidget* parent) : TQumoDBForm(
     SetMainDataSource(ds);
     SetMasterKey(CDSVakken, S("VK_ID"));
     auto* tools = CreateRecordToolBar(S("TBVakken"));
-    auto* uit = Named<QPushButton>(S("BUitVakkengroepen"), S("&Uit vakkengroepen"), this);
-    connect(uit, &QPushButton::clicked, this, Guarded([this] { UitVakkengroepen(); }));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRVakken", ds);
+    auto* uit = Schermdelen::Knop(this, S("&Uit vakkengroepen"), "BUitVakkengroepen", [this] { UitVakkengroepen(); });
+    auto* grid = Schermdelen::Grid(this, "GRVakken", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
     auto* vak = Keuze(fiche, "LEVak", CDSSelectIngVak, "IV_ID", "IV_NAAMGEBRUIKER", ds, "VV_INGERICHTVAK_FK");
     vorm->addRow(S("Va&k"), vak);
-    auto* uren = Named<TQumoDBEdit>(S("EDUren"), fiche);
-    uren->Bind(ds, S("VV_UREN"));
+    auto* uren = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDUren", ds, "VV_UREN");
     uren->setValidator(new QDoubleValidator(0, 999, 3, uren));
     vorm->addRow(S("&Uren"), uren);
     auto* basis = Named<TQumoDBCheckBox>(S("CBBasisvak"), fiche);
@@ -738,7 +735,7 @@ TVKModulesForm::TVKModulesForm(QWidget* parent) : TQumoDBForm(parent)
     AHaalOp = Basescreens::NewAction(this, S("&Haal op"), S("AHaalOp"), [this] { HaalOp(); });
     AHaalOp->setToolTip(S("Haal de modules op van de opleiding"));
     auto* tools = CreateRecordToolBar(S("TBModules"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRModules", ds);
+    auto* grid = Schermdelen::Grid(this, "GRModules", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
     auto* module = Keuze(fiche, "LEModule", CDSModule, "MO_ID", "MO_AFKORTING", ds, "VM_MODULE_FK");
@@ -825,17 +822,13 @@ TSelectVakkenGroepForm::TSelectVakkenGroepForm(QWidget* parent) : TQumoDBForm(pa
     };
     auto* ds = CreateDataSource(CDSGroepen);
     auto* prompt = new QLabel(S("Selecteer de vakkengroepen waaruit U de vakken wil kopiëren"), this);
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRGroepen", ds);
+    auto* grid = Schermdelen::Grid(this, "GRGroepen", ds);
     grid->SetCheckField(S("VG_SELECTED"));
-    BAlles = new QPushButton(S("A&lles"), this);
-    BAlles->setObjectName(S("BAlles"));
-    connect(BAlles, &QPushButton::clicked, this, Guarded([this] { Alles(true); }));
-    BNiets = new QPushButton(S("&Niets"), this);
-    BNiets->setObjectName(S("BNiets"));
-    connect(BNiets, &QPushButton::clicked, this, Guarded([this] { Alles(false); }));
-    auto* ok = Named<QPushButton>(S("BOK"), S("OK"), this);
-    connect(ok, &QPushButton::clicked, this, Guarded([this] { OK(); }));
-    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
+    BAlles = Schermdelen::Knop(this, S("A&lles"), "BAlles", [this] { Alles(true); });
+    BNiets = Schermdelen::Knop(this, S("&Niets"), "BNiets", [this] { Alles(false); });
+    auto* ok = Schermdelen::Knop(this, S("OK"), "BOK", [this] { OK(); });
+    auto* annuleren = new QPushButton(S("&Annuleren"), this);
+    annuleren->setObjectName(S("BAnnuleren"));
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     PBKopie = new QProgressBar(this);
     PBKopie->setObjectName(S("PBKopie"));

@@ -1,5 +1,6 @@
 #include "Frmvpfiche.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Fraimage.h"
 #include "Schoolorgutils.h"
@@ -143,7 +144,7 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
 
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBVP"));
-    auto* grid = Schoolorgutils::MakeGrid(this, "GVP", DSVPFiche);
+    auto* grid = Schermdelen::Grid(this, "GVP", DSVPFiche);
     PCVP = new QTabWidget(this);
     PCVP->setObjectName(S("PCVP"));
 
@@ -173,28 +174,20 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     CBHVN->setEditable(true);
     CBHVN->Bind(DSVPFiche, S("VP_HUISVANHETNEDERLANDS"));
     ficheLayout->addRow(S("Huis v/h Nederlands"), CBHVN);
-    auto* type = Named<TQumoParamLookupCombo>(S("CBTypeVestiging"), fiche);
-    type->SetParamType(S("TPVP"));
-    type->Bind(DSVPFiche, S("VP_TYPEVESTIGING_FKP"));
+    auto* type = Schermdelen::Codelijst(fiche, "CBTypeVestiging", "TPVP", DSVPFiche, "VP_TYPEVESTIGING_FKP");
     ficheLayout->addRow(S("T&ype vestiging"), type);
-    auto* van = Named<TQumoDBDateEdit>(S("DEVan"), fiche);
-    van->Bind(DSVPFiche, S("VP_VAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "DEVan", DSVPFiche, "VP_VAN");
     ficheLayout->addRow(S("&Van"), van);
-    auto* tot = Named<TQumoDBDateEdit>(S("DETot"), fiche);
-    tot->Bind(DSVPFiche, S("VP_TOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "DETot", DSVPFiche, "VP_TOT");
     ficheLayout->addRow(S("T&ot"), tot);
-    auto* davinci = Named<TQumoLookupEdit>(S("LEDavinci"), fiche);
-    davinci->SetLookupDataSet(CDSDavinci, S("VVP_ID"), S("VVP_CODE"));
+    auto* davinci = Schermdelen::Keuze(fiche, "LEDavinci", CDSDavinci, "VVP_ID", "VVP_CODE");
     davinci->Bind(DSVPFiche, S("VP_VWOVESTIGINGSPLAATS_FK"));
     Paint(davinci->Editor(), Adminprefs::DavinciKleur());
     ficheLayout->addRow(S("Davincinummer"), davinci);
-    auto* lop = Named<TQumoDBCheckFlags>(S("CBLOP"), fiche);
-    lop->setText(S("Behoort tot een LOP-gebied"));
-    lop->Bind(DSVPFiche, S("VP_VLAGGEN"), 1);
+    auto* lop = Schermdelen::Vlag(fiche, "CBLOP", S("Behoort tot een LOP-gebied"), DSVPFiche, "VP_VLAGGEN", 1);
     ficheLayout->addRow(QString(), lop);
-    BInstellingsgegevens = new QPushButton(S("&Instellingsgegevens..."), fiche);
-    BInstellingsgegevens->setObjectName(S("BInstellingsgegevens"));
-    connect(BInstellingsgegevens, &QPushButton::clicked, this, Guarded([this] { BInstellingsgegevensClick(); }));
+    BInstellingsgegevens = Schermdelen::Knop(fiche, S("&Instellingsgegevens..."), "BInstellingsgegevens",
+                                             [this] { BInstellingsgegevensClick(); });
     ficheLayout->addRow(QString(), BInstellingsgegevens);
     PCVP->addTab(fiche, S("Fiche"));
 
@@ -220,7 +213,7 @@ TVPFicheForm::TVPFicheForm(QWidget* parent) : TQumoDBForm(parent)
     TSAndere = new QWidget(PCVP);
     auto* andereLayout = new QVBoxLayout(TSAndere);
     andereLayout->addWidget(new QLabel(S("MNGI Contactgegevens"), TSAndere));
-    andereLayout->addWidget(Schoolorgutils::MakeGrid(TSAndere, "GMngiContact", CreateDataSource(CDSMngiContact)));
+    andereLayout->addWidget(Schermdelen::Grid(TSAndere, "GMngiContact", CreateDataSource(CDSMngiContact)));
     PCVP->addTab(TSAndere, S("Andere"));
 
     TSLogo = new QWidget(PCVP);

@@ -1,5 +1,6 @@
 #include "Frmwebsites.h"
 
+#include "Schermdelen.h"
 #include "Dlgleerkrachtwebconfig.h"
 #include "Frmwebsiteconfig.h"
 #include "Schoolorgutils.h"
@@ -35,13 +36,12 @@ TWebsitesForm::TWebsitesForm(QWidget* parent) : TQumoDBForm(parent)
     };
     auto* bron = CreateDataSource(FCDSWebsites);
     SetMainDataSource(bron);
-    auto* grid = Schoolorgutils::MakeGrid(this, "GRWebsites", bron);
+    auto* grid = Schermdelen::Grid(this, "GRWebsites", bron);
     grid->OnDblClick = Guarded([this] { Configureren(); });
     auto* knoppen = new QWidget(this);
     auto* knoppenLayout = new QHBoxLayout(knoppen);
     knoppenLayout->addStretch();
-    auto* configureren = Named<QPushButton>(S("BConfigureren"), S("&Configureren"), knoppen);
-    connect(configureren, &QPushButton::clicked, this, Guarded([this] { Configureren(); }));
+    auto* configureren = Schermdelen::Knop(knoppen, S("&Configureren"), "BConfigureren", [this] { Configureren(); });
     knoppenLayout->addWidget(configureren);
     Schoolorgutils::StackLayout(this, {grid, knoppen});
 }

@@ -1,5 +1,6 @@
 #include "Schoolorgutils.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fraselectgemeente.h"
@@ -215,18 +216,10 @@ TSelectGemeenteFrame* AddGemeente(QFormLayout* layout, QWidget* parent, TDataSou
 TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,
                        TDataSource* source, const char* field)
 {
-    auto* edit = Named<TQumoLookupEdit>(S(name), parent);
-    edit->SetLookupDataSet(lijst, S(id), S(tekst));
+    auto* edit = Schermdelen::Keuze(parent, name, lijst, id, tekst);
     if (source)
         edit->Bind(source, S(field));
     return edit;
-}
-
-TQumoDBgrid* MakeGrid(QWidget* parent, const char* name, TDataSource* source)
-{
-    auto* grid = Named<TQumoDBgrid>(S(name), parent);
-    grid->SetDataSource(source);
-    return grid;
 }
 
 void AddFreeField(QGridLayout* grid, int row, const QString& labelName, const QString& labelText, TDataSource* source,

@@ -18,7 +18,6 @@ class TDataSet;
 class TDataSource;
 class TField;
 class TQumoDBEdit;
-class TQumoDBgrid;
 class TQumoLookupEdit;
 class TQumoDBForm;
 class TQumoClientDataSet;
@@ -47,10 +46,9 @@ void CheckEmailField(TField* field);
 TDataSource* InstellingSource(const TQumoDBForm& form, TDataSource* master);
 
 // Layout helpers: an editor bound to a field, added to a form layout with
-// the caption; a grid over a data source.
+// the caption.
 TQumoDBEdit* AddEdit(QFormLayout* layout, QWidget* parent, const char* name, TDataSource* source,
                      const char* field, const char* caption);
-TQumoDBgrid* MakeGrid(QWidget* parent, const char* name, TDataSource* source);
 // A look-up over the rows of `lijst` (id and text fields), bound to the
 // field of `source` when there is one.
 TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* lijst, const char* id, const char* tekst,

@@ -1,5 +1,6 @@
 #include "Dlgvwolesmomentuitkalender.h"
 
+#include "Schermdelen.h"
 #include "Lesmomenteditor.h"
 #include "Vwochecks.h"
 #include "comn/Qumoutils.h"
@@ -126,8 +127,7 @@ TVWOLesmomentUitKalenderForm::TVWOLesmomentUitKalenderForm(QWidget* parent) : TQ
     FModuleLabel = add(S("&Ingerichte module variant"), LUModuleVariant, 3, 1);
     FModuleLabel->setVisible(false);
     LUModuleVariant->setVisible(false);
-    CBBuitenschools = new QCheckBox(S("Buitenschoolse activiteit"), this);
-    CBBuitenschools->setObjectName(S("CBBuitenschools"));
+    CBBuitenschools = Schermdelen::Vink(this, S("Buitenschoolse activiteit"), "CBBuitenschools");
     grid->addWidget(CBBuitenschools, 4, 1, 1, 3);
 
     FPlanner = Named<TQumoPlanner>(S("PLKalender"), this);

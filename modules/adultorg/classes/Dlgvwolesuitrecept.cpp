@@ -1,5 +1,6 @@
 #include "Dlgvwolesuitrecept.h"
 
+#include "Schermdelen.h"
 #include "Vwochecks.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -126,7 +127,7 @@ TVWOEditReceptForm::TVWOEditReceptForm(QWidget* parent) : TQumoDlg(parent)
                      FLokaalLabel, FLokaalUitleg);
     FLesplaats = lookup("LULesplaats", "Lespl&aats", "Lesplaats wordt overgenomen van de ingerichte modulevariant",
                         FLesplaatsLabel, FLesplaatsUitleg);
-    FAfstand = Named<QCheckBox>(S("CBAfstand"), S("Afstands-lesmoment"), this);
+    FAfstand = Schermdelen::Vink(this, S("Afstands-lesmoment"), "CBAfstand");
     form->addWidget(FAfstand, row++, 1);
 
     FOK = AddOkButton(S("&OK"), S("BOK"), [this] { BOKClick(); });

@@ -1,6 +1,6 @@
 #include "Dlgvwoselectingopleiding.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -26,7 +26,7 @@ TVWOSelectIngopleidingForm::TVWOSelectIngopleidingForm(QWidget* parent) : TQumoD
     connect(FZoek, &QLineEdit::textEdited, this, [this](const QString& text) { Zoek(text); });
     layout->addWidget(label);
     layout->addWidget(FZoek);
-    FGrid = Datagrid::Nieuw(this, "GOpleidingen", FSource);
+    FGrid = Schermdelen::Grid(this, "GOpleidingen", FSource);
     FGrid->OnDblClick = TQumoDlg::Guarded([this] { BOKClick(); });
     layout->addWidget(FGrid, 1);
     AddOkButton(S("&OK"), S("BOK"), [this] { BOKClick(); });

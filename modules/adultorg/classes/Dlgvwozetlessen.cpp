@@ -1,5 +1,6 @@
 #include "Dlgvwozetlessen.h"
 
+#include "Schermdelen.h"
 #include "Lesmomenteditor.h"
 #include "Vwochecks.h"
 #include "comn/Idlist.h"
@@ -75,8 +76,7 @@ TVWOZetLessenForm::TVWOZetLessenForm(QWidget* parent) : TQumoDlg(parent)
     pgrid->addWidget(DEVan, 0, 1);
     pgrid->addWidget(ltot, 0, 2);
     pgrid->addWidget(DETot, 0, 3);
-    CBEnkelOp = new QCheckBox(S("Enkel de lessen op:"), periode);
-    CBEnkelOp->setObjectName(S("CBEnkelOp"));
+    CBEnkelOp = Schermdelen::Vink(periode, S("Enkel de lessen op:"), "CBEnkelOp");
     pgrid->addWidget(CBEnkelOp, 1, 0, 1, 4);
     auto* dagen = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
@@ -84,8 +84,9 @@ TVWOZetLessenForm::TVWOZetLessenForm(QWidget* parent) : TQumoDlg(parent)
         dagen->addWidget(CBDagen[i]);
     }
     pgrid->addLayout(dagen, 2, 0, 1, 4);
-    CBTweewekelijks = new QCheckBox(S("Tweewekelijks (startweek = week van de startdatum hierboven gekozen)"), periode);
-    CBTweewekelijks->setObjectName(S("CBTweewekelijks"));
+    CBTweewekelijks =
+        Schermdelen::Vink(periode, S("Tweewekelijks (startweek = week van de startdatum hierboven gekozen)"),
+                          "CBTweewekelijks");
     pgrid->addWidget(CBTweewekelijks, 3, 0, 1, 4);
     layout->addWidget(periode);
 

@@ -1,6 +1,6 @@
 #include "Frmvwocheckaantallesmomenten.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Vwochecks.h"
@@ -90,7 +90,7 @@ TVWOCheckAantalLesmomentenForm::TVWOCheckAantalLesmomentenForm(QWidget* parent) 
     connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { OphalenClick(); }));
     knoppen->addStretch(1);
 
-    FGLestijden = Datagrid::Nieuw(this, "GLestijden", FDSLestijden);
+    FGLestijden = Schermdelen::Grid(this, "GLestijden", FDSLestijden);
     FGLestijden->SetOnGetRowColor([](const TGridRow& row) {
         return RijKleur(Currency::FromRaw(row.Value(S("IMV_PERCENTAGE")).toLongLong()));
     });

@@ -1,6 +1,6 @@
 #include "Frmvwoklas.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
@@ -244,14 +244,8 @@ void TVWOKlasForm::BuildControls()
     connect(FVestigingFilter, &QComboBox::activated, this, Guarded([this] { PasGridFilterToe(); }));
     top->addWidget(FVestigingFilter);
 
-    FFilterButton = Named<QToolButton>(S("SBFilter"), FTop);
-    FFilterButton->setText(S("Zet filter..."));
-    FFilterButton->setPopupMode(QToolButton::InstantPopup);
-    FPeriodeMenu = Named<QMenu>(S("PMPeriode"), FFilterButton);
-    FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu);
-    for (QAction* item : std::as_const(FPeriodeItems))
-        connect(item, &QAction::triggered, this,
-                Guarded([this, item] { KiesPeriode(Vwoklasperiodemenu::ItemPeriode(item)); }));
+    FFilterButton = Vwoklasperiodemenu::FilterKnop(FTop, FPeriodeMenu, FPeriodeItems,
+                                                   [this](TKlasPeriode periode) { KiesPeriode(periode); });
     FPeriodeMenu->addSeparator();
     auto* afgelast = new QActionGroup(FPeriodeMenu);
     const char* afgelastItems[][2] = {{"miNietAfgelast", "Niet afgelast"}, {"miAfgelast", "Afgelast"}};
@@ -271,7 +265,6 @@ void TVWOKlasForm::BuildControls()
         for (int i = 0; i < FAfgelastItems.size(); ++i)
             FAfgelastItems.at(i)->setChecked(i == FAfgelast);
     });
-    FFilterButton->setMenu(FPeriodeMenu);
     top->addWidget(FFilterButton);
 
     FZoekButton = Named<QToolButton>(S("SBZoekCursus"), FTop);
@@ -301,7 +294,7 @@ void TVWOKlasForm::BuildControls()
     tools->addAction(FDavinci);
     tools->addAction(FDavinciCursisten);
 
-    FGrid = Datagrid::Nieuw(this, "GKlassen", FDSKlassen);
+    FGrid = Schermdelen::Grid(this, "GKlassen", FDSKlassen);
     FGrid->SetColumnOrder({S("VWK_CODE"), S("VWK_OMSCHRIJVING"), S("VWK_VAN"), S("VWK_TOT"), S("VP_CODE"),
                            S("LK_CODE"), S("VWK_MAXLEERLINGEN")});
     layout->addWidget(FGrid, 1);
@@ -312,8 +305,7 @@ void TVWOKlasForm::BuildControls()
     FPages->addTab(FFichePage, S("Fiche"));
     FOpleidingenPage = BuildOpleidingen();
     FPages->addTab(FOpleidingenPage, S("Opleidingen"));
-    auto* memo = Named<TQumoDBMemo>(S("MEKalender"), FPages);
-    memo->Bind(FDSKlassen, S("VWK_KALENDEROMSCHRIJVING"));
+    auto* memo = Schermdelen::Veld<TQumoDBMemo>(FPages, "MEKalender", FDSKlassen, "VWK_KALENDEROMSCHRIJVING");
     FPages->addTab(memo, S("Memo inschrijvingsbewijs"));
     connect(FPages, &QTabWidget::currentChanged, this, [this](int index) { PaginaGewijzigd(index); });
     layout->addWidget(FPages, 1);
@@ -445,15 +437,14 @@ QWidget* TVWOKlasForm::BuildOpleidingen()
     auto* page = Named<QWidget>(S("TSOpleidingen"), this);
     auto* layout = new QVBoxLayout(page);
     auto* buttons = new QHBoxLayout();
-    auto* nieuw = Named<QPushButton>(S("BNieuweOpleiding"), S("&Nieuwe opleiding"), page);
-    connect(nieuw, &QPushButton::clicked, this, Guarded([this] { NieuweOpleiding(); }));
-    auto* weg = Named<QPushButton>(S("BVerwijderOpleiding"), S("&Verwijder opleiding"), page);
-    connect(weg, &QPushButton::clicked, this, Guarded([this] { VerwijderOpleiding(); }));
+    auto* nieuw = Schermdelen::Knop(page, S("&Nieuwe opleiding"), "BNieuweOpleiding", [this] { NieuweOpleiding(); });
+    auto* weg = Schermdelen::Knop(page, S("&Verwijder opleiding"), "BVerwijderOpleiding",
+                                  [this] { VerwijderOpleiding(); });
     buttons->addWidget(nieuw);
     buttons->addWidget(weg);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    auto* grid = Datagrid::Nieuw(page, "GOpleidingen", FDSOpleidingen);
+    auto* grid = Schermdelen::Grid(page, "GOpleidingen", FDSOpleidingen);
     layout->addWidget(grid, 1);
     return page;
 }

@@ -1,6 +1,6 @@
 #include "Frmvwoklascp.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "comn/Qumoutils.h"
@@ -108,18 +108,15 @@ TVWOKlasCPForm::TVWOKlasCPForm(QWidget* parent) : TVWOAanbodForm(parent)
     SetMainDataSource(klasCP);
     AddReportDef(S("Overzicht contactpersonen klas"), S("VWOoklcp.arf"), true);
 
-    auto* grid = Datagrid::Nieuw(this, "GRKlasCP", klasCP);
+    auto* grid = Schermdelen::Grid(this, "GRKlasCP", klasCP);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    auto* type = Named<TQumoLookupEdit>(S("LEType"), fiche);
-    type->SetLookupDataSet(FTypes, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* type = Schermdelen::Keuze(fiche, "LEType", FTypes, "P_ID", "P_OMSCHRIJVING");
     type->Bind(klasCP, S("VKC_TYPE_FKP"));
-    auto* personeel = Named<TQumoLookupEdit>(S("LEPersoneel"), fiche);
-    personeel->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_NAAM"));
+    auto* personeel = Schermdelen::Keuze(fiche, "LEPersoneel", FPersoneel, "PS_ID", "PS_NAAM");
     personeel->Bind(klasCP, S("VKC_PERSONEEL_FK"));
-    auto* persoon = Named<TQumoDBEdit>(S("EDPersoon"), fiche);
-    persoon->Bind(klasCP, S("VKC_PERSOON"));
+    auto* persoon = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDPersoon", klasCP, "VKC_PERSOON");
     for (const auto& [veld, editor] : {std::pair<const char*, QWidget*>{"VKC_TYPE_FKP", type},
                                        std::pair<const char*, QWidget*>{"VKC_PERSONEEL_FK", personeel},
                                        std::pair<const char*, QWidget*>{"VKC_PERSOON", persoon}}) {
@@ -207,17 +204,15 @@ TVWOKlasMemoForm::TVWOKlasMemoForm(QWidget* parent) : TVWOAanbodForm(parent)
     SetMainDataSource(memo);
     SetMasterKey(FMemo, S("VWK_ID"));
 
-    auto* grid = Datagrid::Nieuw(this, "GRKlasMemo", memo);
+    auto* grid = Schermdelen::Grid(this, "GRKlasMemo", memo);
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     auto* type = Named<TVWOQumoParamLookupCombo>(S("CBType"), fiche);
     type->Bind(memo, S("VKM_TYPE_FKP"));
     type->SetParamType(S(cMemoTypes));
-    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), fiche);
-    omschrijving->Bind(memo, S("VKM_OMSCHRIJVING"));
-    auto* tekst = Named<TQumoDBMemo>(S("MMemo"), fiche);
-    tekst->Bind(memo, S("VKM_MEMO"));
+    auto* omschrijving = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDOmschrijving", memo, "VKM_OMSCHRIJVING");
+    auto* tekst = Schermdelen::Veld<TQumoDBMemo>(fiche, "MMemo", memo, "VKM_MEMO");
     for (const auto& [veld, editor] : {std::pair<const char*, QWidget*>{"VKM_TYPE_FKP", type},
                                        std::pair<const char*, QWidget*>{"VKM_OMSCHRIJVING", omschrijving},
                                        std::pair<const char*, QWidget*>{"VKM_MEMO", tekst}}) {

@@ -1,5 +1,6 @@
 #include "Frmvwoklaslesmomenten.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgvwolesmomentuitkalender.h"
 #include "Iscolor.h"
@@ -154,8 +155,7 @@ void TVWOKlasLesmomentenForm::LessenGeopend()
 
 void TVWOKlasLesmomentenForm::ExtraControls(QWidget* page, QGridLayout* grid, int& row)
 {
-    auto* lookup = Named<TQumoLookupEdit>(S("LUModuleVariant"), page);
-    lookup->SetLookupDataSet(FModuleVarianten, S("IMV_ID"), S("Omschrijving"));
+    auto* lookup = Schermdelen::Keuze(page, "LUModuleVariant", FModuleVarianten, "IMV_ID", "Omschrijving");
     lookup->Bind(DSLessen(), S("VWL_INGMODULEVARIANT_FK"));
     lookup->SetSearchTitle(S("Selecteer de ingerichte modulevariant"));
     lookup->setStyleSheet(S("background-color: %1").arg(Iscolor::ColorToQColor(Adminprefs::DavinciKleur()).name()));

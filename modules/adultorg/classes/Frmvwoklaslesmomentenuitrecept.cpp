@@ -1,5 +1,6 @@
 #include "Frmvwoklaslesmomentenuitrecept.h"
 
+#include "Schermdelen.h"
 #include "Dlgvwolesuitrecept.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -22,8 +23,7 @@ TVWOKlasLesMomentenUitReceptForm::TVWOKlasLesMomentenUitReceptForm(QWidget* pare
     SetTabCaption(S("Lesmomenten uit recept"));
     SetGroup(S("VWO Structuur"));
     SetDefaultBrowserForm(S("TBrowseVWOInstellingStructHulpschermenForm"));
-    FReceptKnop = Named<QPushButton>(S("BRecept"), S("&Recept..."), this);
-    connect(FReceptKnop, &QPushButton::clicked, this, Guarded([this] { ReceptClick(); }));
+    FReceptKnop = Schermdelen::Knop(this, S("&Recept..."), "BRecept", [this] { ReceptClick(); });
     if (auto* box = qobject_cast<QBoxLayout*>(layout()))
         box->insertWidget(0, FReceptKnop, 0, Qt::AlignLeft);
     const auto opened = CDSKlassen->AfterOpen;

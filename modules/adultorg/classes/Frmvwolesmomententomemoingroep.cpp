@@ -1,6 +1,6 @@
 #include "Frmvwolesmomententomemoingroep.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
@@ -62,7 +62,7 @@ TVWOLesmomentenToMemoInGroepForm::TVWOLesmomentenToMemoInGroepForm(QWidget* pare
     selectie->addWidget(FLEInstelling);
     selectie->addStretch(1);
 
-    FGKlassen = Datagrid::Nieuw(this, "GKlassen", FDSKlassen);
+    FGKlassen = Schermdelen::Grid(this, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckList(&FAangevinkt, S("VWK_ID"));
     // A tick changes what "Aanma&ken" may do.
     connect(FGKlassen->model(), &QAbstractItemModel::dataChanged, this, [this] { UpdateActions(); });

@@ -1,6 +1,6 @@
 #include "Frmvwolessen.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
@@ -305,7 +305,7 @@ QWidget* TVWOLessenForm::BuildFiche()
 {
     auto* page = Named<QWidget>(S("TSFiche"), this);
     auto* layout = new QVBoxLayout(page);
-    FGrid = Datagrid::Nieuw(page, "GLessen", FDSLessen);
+    FGrid = Schermdelen::Grid(page, "GLessen", FDSLessen);
     FGrid->SetColumnOrder({S("VWL_DATUM"), S("VWL_Weekdag"), S("VWL_VANUUR"), S("VWL_TOTUUR"), S("VWL_LESUREN"),
                            S("VWL_TRIMESTER"), S("PS_NAAM"), S("VWL_LOKAAL")});
     layout->addWidget(FGrid, 1);
@@ -328,8 +328,7 @@ QWidget* TVWOLessenForm::BuildFiche()
             DavinciKleur(ed);
         return ed;
     };
-    auto* datum = Named<TQumoDBDateEdit>(S("DEDatum"), FRecord);
-    datum->Bind(FDSLessen, S("VWL_DATUM"));
+    auto* datum = Schermdelen::Veld<TQumoDBDateEdit>(FRecord, "DEDatum", FDSLessen, "VWL_DATUM");
     DavinciKleur(datum);
     add(S("&Datum"), datum, row, 0);
     add(S("Pe&riode"), edit("EDTrimester", "VWL_TRIMESTER", false), row, 1);

@@ -1,6 +1,6 @@
 #include "Frmvwoopenklas.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Frmdaterange.h"
 #include "Vwoklasperiode.h"
@@ -93,19 +93,12 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
     auto* kop = new QHBoxLayout;
     FPeriodeLabel = Named<QLabel>(S("LKlassenPeriode"), this);
     kop->addWidget(FPeriodeLabel, 1);
-    auto* filter = Named<QToolButton>(S("SBFilter"), this);
-    filter->setText(S("Zet filter..."));
-    filter->setPopupMode(QToolButton::InstantPopup);
-    FPeriodeMenu = Named<QMenu>(S("PMPeriode"), filter);
-    FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu);
-    for (QAction* item : std::as_const(FPeriodeItems))
-        connect(item, &QAction::triggered, this,
-                Guarded([this, item] { KiesPeriode(Vwoklasperiodemenu::ItemPeriode(item)); }));
+    auto* filter = Vwoklasperiodemenu::FilterKnop(this, FPeriodeMenu, FPeriodeItems,
+                                                  [this](TKlasPeriode periode) { KiesPeriode(periode); });
     connect(FPeriodeMenu, &QMenu::aboutToShow, this, [this] { VinkPeriode(); });
-    filter->setMenu(FPeriodeMenu);
     kop->addWidget(filter);
 
-    auto* grid = Datagrid::Nieuw(this, "GROpenKlassen", openKlassen);
+    auto* grid = Schermdelen::Grid(this, "GROpenKlassen", openKlassen);
     grid->SetReadOnly(true);
     FPages = Named<QTabWidget>(S("PCOpenKlas"), this);
     auto* fiche = new QWidget(FPages);
@@ -128,7 +121,7 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
         form->addRow(label, editor);
     }
     FPages->addTab(fiche, S("Open klas"));
-    auto* klassenGrid = Datagrid::Nieuw(FPages, "GRKlassen", klassen);
+    auto* klassenGrid = Schermdelen::Grid(FPages, "GRKlassen", klassen);
     klassenGrid->SetReadOnly(true);
     FPages->addTab(klassenGrid, S("Klassen"));
 

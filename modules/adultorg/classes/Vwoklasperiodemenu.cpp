@@ -3,10 +3,12 @@
 #include "Vwoklasperiode.h"
 
 #include "rtl/Literal.h"
+#include "widgets/Qumoform.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QToolButton>
 
 namespace Vwoklasperiodemenu {
 
@@ -28,6 +30,23 @@ QList<QAction*> AddItems(QMenu* menu)
 TKlasPeriode ItemPeriode(const QAction* item)
 {
     return TKlasPeriode(item->data().toInt());
+}
+
+QToolButton* FilterKnop(QWidget* parent, QMenu*& menu, QList<QAction*>& items,
+                        std::function<void(TKlasPeriode)> kies)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(S("SBFilter"));
+    button->setText(S("Zet filter..."));
+    button->setPopupMode(QToolButton::InstantPopup);
+    menu = new QMenu(button);
+    menu->setObjectName(S("PMPeriode"));
+    items = AddItems(menu);
+    for (QAction* item : std::as_const(items))
+        QObject::connect(item, &QAction::triggered, parent,
+                         TQumoForm::Guarded([kies, item] { kies(ItemPeriode(item)); }));
+    button->setMenu(menu);
+    return button;
 }
 
 } // namespace Vwoklasperiodemenu

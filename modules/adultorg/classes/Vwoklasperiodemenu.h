@@ -6,8 +6,12 @@
 
 #include <QList>
 
+#include <functional>
+
 class QAction;
 class QMenu;
+class QToolButton;
+class QWidget;
 
 namespace Vwoklasperiodemenu {
 
@@ -17,5 +21,11 @@ QList<QAction*> AddItems(QMenu* menu);
 
 // The period of an item AddItems made.
 TKlasPeriode ItemPeriode(const QAction* item);
+
+// The button "Zet filter..." (SBFilter) and its menu (PMPeriode) with the
+// period items; choosing one runs `kies` with its period as a user action.
+// The screen may add items of its own to the menu.
+QToolButton* FilterKnop(QWidget* parent, QMenu*& menu, QList<QAction*>& items,
+                        std::function<void(TKlasPeriode)> kies);
 
 } // namespace Vwoklasperiodemenu

@@ -1,5 +1,6 @@
 #include "Dlgvwoannuleerimv.h"
 
+#include "Schermdelen.h"
 #include "Vwoannuleerimv.h"
 
 #include "comn/Qumoutils.h"
@@ -86,8 +87,7 @@ TVWOAnnuleerIMVForm::TVWOAnnuleerIMVForm(QWidget* parent) : TQumoDBForm(parent)
     for (QRadioButton* knop : {FRBBehouden, FRBVerwijderen})
         connect(knop, &QRadioButton::toggled, this, [this] { UpdateStart(); });
 
-    FBStart = Named<QPushButton>(S("BStart"), S("Start annulatie / verwijdering"), this);
-    connect(FBStart, &QPushButton::clicked, this, Guarded([this] { Start(); }));
+    FBStart = Schermdelen::Knop(this, S("Start annulatie / verwijdering"), "BStart", [this] { Start(); });
     layout->addWidget(FBStart, 0, Qt::AlignLeft);
 
     FLBTotaal = Named<QLabel>(S("LBTotaleVoortgang"), S("Totale voortgang"), this);

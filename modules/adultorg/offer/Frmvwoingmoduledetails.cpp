@@ -1,6 +1,6 @@
 #include "Frmvwoingmoduledetails.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Iscolor.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -71,12 +71,11 @@ TVWOIngModuleTekstForm::TVWOIngModuleTekstForm(QWidget* parent, const char* prov
     SetMainDataSource(details);
     SetMasterKey(FDetails, S("IMV_ID"));
 
-    auto* grid = Datagrid::Nieuw(this, "GRDetails", details);
+    auto* grid = Schermdelen::Grid(this, "GRDetails", details);
     grid->SetReadOnly(true);
     auto* label = new TQumoFieldLabel(this);
     label->Bind(details, S("IMD_OMSCHRIJVING"));
-    auto* memo = Named<TQumoDBMemo>(S("MOmschrijving"), this);
-    memo->Bind(details, S("IMD_OMSCHRIJVING"));
+    auto* memo = Schermdelen::Veld<TQumoDBMemo>(this, "MOmschrijving", details, "IMD_OMSCHRIJVING");
     memo->setMaximumHeight(90);
     label->setBuddy(memo);
     auto* inhoud = new QWidget(this);
@@ -152,7 +151,7 @@ TVWOIngModuleMaterialenForm::TVWOIngModuleMaterialenForm(QWidget* parent) : TVWO
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Beschikbare materialen"), links));
-    auto* beschikbaar = Datagrid::Nieuw(links, "GRBeschikbaar", materialen);
+    auto* beschikbaar = Schermdelen::Grid(links, "GRBeschikbaar", materialen);
     beschikbaar->SetReadOnly(true);
     lv->addWidget(beschikbaar, 1);
 
@@ -164,23 +163,20 @@ TVWOIngModuleMaterialenForm::TVWOIngModuleMaterialenForm(QWidget* parent) : TVWO
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     rv->addWidget(new QLabel(S("Materialen benodigd voor ingerichte module"), rechts));
-    auto* benodigd = Datagrid::Nieuw(rechts, "GRBenodigd", details);
+    auto* benodigd = Schermdelen::Grid(rechts, "GRBenodigd", details);
     benodigd->SetReadOnly(true);
     rv->addWidget(benodigd, 1);
     auto* form = new QFormLayout;
-    auto* aantal = Named<TQumoDBEdit>(S("EDAantal"), rechts);
-    aantal->Bind(details, S("IMD_AANTAL"));
+    auto* aantal = Schermdelen::Veld<TQumoDBEdit>(rechts, "EDAantal", details, "IMD_AANTAL");
     auto* aantalLabel = new TQumoFieldLabel(rechts);
     aantalLabel->Bind(details, S("IMD_AANTAL"));
     aantalLabel->setBuddy(aantal);
     form->addRow(aantalLabel, aantal);
-    auto* verplicht = Named<TQumoDBCheckFlags>(S("CBAankoopVerplicht"), rechts);
-    verplicht->setText(S("Aankoop verp&licht"));
-    verplicht->Bind(details, S("IMD_FLAGS"), cAankoopVerplicht);
+    auto* verplicht = Schermdelen::Vlag(rechts, "CBAankoopVerplicht", S("Aankoop verp&licht"), details,
+                                        "IMD_FLAGS", cAankoopVerplicht);
     form->addRow(verplicht);
-    auto* nietAutomatisch = Named<TQumoDBCheckFlags>(S("CBNietAutomatisch"), rechts);
-    nietAutomatisch->setText(S("&Niet automatisch toekennen"));
-    nietAutomatisch->Bind(details, S("IMD_FLAGS"), cNietAutomatisch);
+    auto* nietAutomatisch = Schermdelen::Vlag(rechts, "CBNietAutomatisch", S("&Niet automatisch toekennen"),
+                                              details, "IMD_FLAGS", cNietAutomatisch);
     form->addRow(nietAutomatisch);
     FGroep = Named<TVWOQumoParamLookupCombo>(S("CBMateriaalGroep"), rechts);
     FGroep->Bind(details, S("IMD_MATERIAALGROEP_FKP"));

@@ -1,6 +1,6 @@
 #include "Frmvwoingmodules.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
 #include "db/Db.h"
@@ -94,13 +94,12 @@ TVWOIngmodulesForm::TVWOIngmodulesForm(QWidget* parent) : TVWOSelectieForm(paren
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     rv->addWidget(new QLabel(S("Ingerichte VWO modules"), rechts));
-    auto* grid = Datagrid::Nieuw(rechts, "GRIngericht", ingericht);
+    auto* grid = Schermdelen::Grid(rechts, "GRIngericht", ingericht);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { Verwijderen(); });
     rv->addWidget(grid, 1);
     auto* velden = new QFormLayout;
-    auto* edenred = Named<TQumoDBEdit>(S("EDEdenred"), rechts);
-    edenred->Bind(ingericht, S("VIM_EDENRED"));
+    auto* edenred = Schermdelen::Veld<TQumoDBEdit>(rechts, "EDEdenred", ingericht, "VIM_EDENRED");
     auto* label = new TQumoFieldLabel(rechts);
     label->Bind(ingericht, S("VIM_EDENRED"));
     label->setBuddy(edenred);

@@ -1,6 +1,6 @@
 #include "Frmvwoingmodulevariant.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
@@ -365,7 +365,7 @@ void TVWOIngModuleVariantForm::BuildControls()
     davinci->setDefaultAction(FDavinci);
     tools->addWidget(davinci);
 
-    FGrid = Datagrid::Nieuw(this, "GIngModuleVarianten", FDSIMV);
+    FGrid = Schermdelen::Grid(this, "GIngModuleVarianten", FDSIMV);
     FGrid->SetColumnOrder({S("IMV_AFKORTING"), S("VMV_CODE"), S("VOM_OMSCHRIJVING"), S("IMV_LESVAN"), S("IMV_LESTOT"),
                            S("IMV_LESMOMENT"), S("IMV_LESGEVER"), S("VMV_LESTIJDENINSCHRIJVINGSGELD")});
     layout->addWidget(FGrid, 1);
@@ -643,7 +643,7 @@ QWidget* TVWOIngModuleVariantForm::BuildDoc3B()
 {
     auto* page = Named<QWidget>(S("TSDoc3B"), this);
     auto* layout = new QVBoxLayout(page);
-    auto* grid = Datagrid::Nieuw(page, "GDoc3B", FDSDoc3B);
+    auto* grid = Schermdelen::Grid(page, "GDoc3B", FDSDoc3B);
     layout->addWidget(grid, 1);
     TBouwer b{page, new QGridLayout, FDSDoc3B};
     layout->addLayout(b.Grid);

@@ -1,5 +1,6 @@
 #include "Frmvwoingmodulevarlessen.h"
 
+#include "Schermdelen.h"
 #include "Dlgvwolesmomentuitkalender.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -51,8 +52,7 @@ TVWOIngModuleVarLessenForm::TVWOIngModuleVarLessenForm(QWidget* parent)
     BouwScherm();
     FToevoegenKalender->setText(S("&Toevoegen uit kalender"));
     FLestijdenNagaan->setText(S("&Lestijden nagaan"));
-    FDoc3B = Named<QAction>(S("ADoc3BUpdaten"), S("Doc 3B info updaten"), this);
-    connect(FDoc3B, &QAction::triggered, this, Guarded([this] { Doc3BUpdaten(); }));
+    FDoc3B = Schermdelen::Actie(this, S("Doc 3B info updaten"), "ADoc3BUpdaten", [this] { Doc3BUpdaten(); });
     FAfstandsmomenten->setVisible(false);
     FActies->menu()->addActions({FToevoegenKalender, FLestijdenNagaan, FDoc3B, FLessenWijzigen, FAfstandsmomenten});
     AddReportDef(S("Kalender klaseenheid"), S("vwoingmodulevarkalender.arf"), true);

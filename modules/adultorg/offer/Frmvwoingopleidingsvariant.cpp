@@ -1,6 +1,6 @@
 #include "Frmvwoingopleidingsvariant.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
 #include "Iscolor.h"
@@ -58,7 +58,7 @@ QDate TVWOIngOplVarBaseForm::Werkdatum() { return Adminprefs::WerkDatum().date()
 
 QCheckBox* TVWOIngOplVarBaseForm::MaakActief(QWidget* parent)
 {
-    FActief = Named<QCheckBox>(S("CBActief"), S("Toon enkel actieve"), parent);
+    FActief = Schermdelen::Vink(parent, S("Toon enkel actieve"), "CBActief");
     return FActief;
 }
 
@@ -239,7 +239,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Officiële opleidingsvarianten"), links));
-    FOfficieelGrid = Datagrid::Nieuw(links, "GROfficieel", FDSOfficieel);
+    FOfficieelGrid = Schermdelen::Grid(links, "GROfficieel", FDSOfficieel);
     FOfficieelGrid->SetReadOnly(true);
     FOfficieelGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FOfficieelGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -248,7 +248,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     });
     FOfficieelGrid->OnDblClick = Guarded([this] { Toevoegen(); });
     lv->addWidget(FOfficieelGrid, 1);
-    FInrichtbaar = Named<QCheckBox>(S("CBInrichtbaar"), S("Toon enkel &inrichtbaar"), links);
+    FInrichtbaar = Schermdelen::Vink(links, S("Toon enkel &inrichtbaar"), "CBInrichtbaar");
     FInrichtbaar->setChecked(true);
     connect(FInrichtbaar, &QCheckBox::toggled, this, Guarded([this] { PasInrichtbaarToe(); }));
     lv->addWidget(FInrichtbaar);
@@ -262,7 +262,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
-    FIngerichtGrid = Datagrid::Nieuw(rechts, "GRIngericht", FDSIngericht);
+    FIngerichtGrid = Schermdelen::Grid(rechts, "GRIngericht", FDSIngericht);
     FIngerichtGrid->SetReadOnly(true);
     FIngerichtGrid->OnDblClick = Guarded([this] {
         if (FIngericht->Active() && !FIngericht->IsEmpty() && !Klaar())
@@ -288,12 +288,9 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     FKlaar->SetValueUnchecked(S("-"));
     FKlaar->Bind(FDSIngericht, S("CIO_DAVINCIKLAAR"));
     velden->addRow(FKlaar);
-    auto* duaal = Named<TQumoDBCheckFlags>(S("CBDuaal"), rechts);
-    duaal->setText(S("Duaal georganiseerd"));
-    duaal->Bind(FDSIngericht, S("CIO_FLAGS"), 0);
+    auto* duaal = Schermdelen::Vlag(rechts, "CBDuaal", S("Duaal georganiseerd"), FDSIngericht, "CIO_FLAGS", 0);
     velden->addRow(duaal);
-    FDavinci = Named<QPushButton>(S("BDavinci"), S("&Davinci communicatie"), rechts);
-    connect(FDavinci, &QPushButton::clicked, this, Guarded([this] { Davinci(); }));
+    FDavinci = Schermdelen::Knop(rechts, S("&Davinci communicatie"), "BDavinci", [this] { Davinci(); });
     velden->addRow(FDavinci);
     rv->addLayout(velden);
 
@@ -586,15 +583,14 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
     }));
     kop->addWidget(vestigingLabel);
     kop->addWidget(FVestigingKeuze, 1);
-    auto* davinci = Named<QPushButton>(S("BDavinci"), S("&Davinci communicatie"), this);
-    connect(davinci, &QPushButton::clicked, this, Guarded([this] { Davinci(); }));
+    auto* davinci = Schermdelen::Knop(this, S("&Davinci communicatie"), "BDavinci", [this] { Davinci(); });
     kop->addWidget(davinci);
 
     auto* links = new QWidget(this);
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Ingerichte Opleidingsvarianten"), links));
-    FBeschikbaarGrid = Datagrid::Nieuw(links, "GRBeschikbaar", FDSBeschikbaar);
+    FBeschikbaarGrid = Schermdelen::Grid(links, "GRBeschikbaar", FDSBeschikbaar);
     FBeschikbaarGrid->SetReadOnly(true);
     FBeschikbaarGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FBeschikbaarGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -614,7 +610,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
                              [this] { AllesVerwijderen(); });
     QWidget* midden = KnoppenKolom(this, {FToevoegen, FAllesToevoegen, FVerwijderen, FAllesVerwijderen});
 
-    FGekoppeldGrid = Datagrid::Nieuw(this, "GRGekoppeld", FDSGekoppeld);
+    FGekoppeldGrid = Schermdelen::Grid(this, "GRGekoppeld", FDSGekoppeld);
     FGekoppeldGrid->SetReadOnly(true);
     FGekoppeldGrid->OnDblClick = Guarded([this] { Verwijderen(); });
 

@@ -1,6 +1,6 @@
 #include "Frmvwoschoolmodulegroep.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
 #include "comn/Qumoutils.h"
@@ -64,17 +64,13 @@ TVWOSchoolModuleGroepForm::TVWOSchoolModuleGroepForm(QWidget* parent) : TVWOAanb
     AddFormLink(S("Voorvereisten"), S("Voorvereisten"), S("TVWOSchoolModuleGroepVoorVereistenForm"));
     AddReportDef(S("Fiche"), S("vwogroepenmodules.arf"), true);
 
-    auto* grid = Datagrid::Nieuw(this, "GRGroepen", groepen);
+    auto* grid = Schermdelen::Grid(this, "GRGroepen", groepen);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
-    auto* code = Named<TQumoDBEdit>(S("EDCode"), panel);
-    code->Bind(groepen, S("VMG_CODE"));
-    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), panel);
-    omschrijving->Bind(groepen, S("VMG_OMSCHRIJVING"));
-    auto* type = Named<TQumoParamLookupCombo>(S("CBType"), panel);
-    type->SetParamType(S("TPMG"));
-    type->Bind(groepen, S("VMG_TYPE_FKP"));
+    auto* code = Schermdelen::Veld<TQumoDBEdit>(panel, "EDCode", groepen, "VMG_CODE");
+    auto* omschrijving = Schermdelen::Veld<TQumoDBEdit>(panel, "EDOmschrijving", groepen, "VMG_OMSCHRIJVING");
+    auto* type = Schermdelen::Codelijst(panel, "CBType", "TPMG", groepen, "VMG_TYPE_FKP");
     for (const auto& [veld, editor] : {std::pair<const char*, QWidget*>{"VMG_CODE", code},
                                        std::pair<const char*, QWidget*>{"VMG_TYPE_FKP", type},
                                        std::pair<const char*, QWidget*>{"VMG_OMSCHRIJVING", omschrijving}}) {
@@ -171,7 +167,7 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
     rv->setContentsMargins(0, 0, 0, 0);
     FTitel = Named<QLabel>(S("LTitel"), S("Modules in de groep "), rechts);
     rv->addWidget(FTitel);
-    FDetailGrid = Datagrid::Nieuw(rechts, "GRDetails", details);
+    FDetailGrid = Schermdelen::Grid(rechts, "GRDetails", details);
     FDetailGrid->SetReadOnly(true);
     FDetailGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FDetailGrid->installEventFilter(this);
@@ -244,7 +240,7 @@ TVWOSchoolModuleForm::TVWOSchoolModuleForm(QWidget* parent) : TVWOAanbodForm(par
     AddFormLink(S("Voorvereisten module"), S("Voorvereisten module"), S("TVWOModuleVoorvereistenForm"), true);
     AddReportDef(S("Overzicht Ingerichte modules"), S("vwoingmodules.arf"), true);
 
-    auto* grid = Datagrid::Nieuw(this, "GRModules", modules);
+    auto* grid = Schermdelen::Grid(this, "GRModules", modules);
     grid->SetReadOnly(true);
     Schik(grid);
 }

@@ -1,6 +1,6 @@
 #include "Frmvwovoorvereisten.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
 #include "db/Db.h"
@@ -147,14 +147,14 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     rv->setContentsMargins(0, 0, 0, 0);
     FTitel = Named<QLabel>(S("LTitel"), rechts);
     rv->addWidget(FTitel);
-    FVereistenGrid = Datagrid::Nieuw(rechts, "GRVoorvereisten", FDSVereisten);
+    FVereistenGrid = Schermdelen::Grid(rechts, "GRVoorvereisten", FDSVereisten);
     FVereistenGrid->SetReadOnly(true);
     FVereistenGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FVereistenGrid->installEventFilter(this);
     FTitel->setBuddy(FVereistenGrid);
     rv->addWidget(FVereistenGrid, 1);
     if (!soort.VoorGroep) {
-        FSchoolEigen = Named<QCheckBox>(S("CBSchoolEigen"), S("Alleen school-eigen voorvereisten"), rechts);
+        FSchoolEigen = Schermdelen::Vink(rechts, S("Alleen school-eigen voorvereisten"), "CBSchoolEigen");
         connect(FSchoolEigen, &QCheckBox::toggled, this, Guarded([this] { PasSchoolFilterToe(); }));
         rv->addWidget(FSchoolEigen);
     }

@@ -1,6 +1,6 @@
 #include "Dlgcopyvwoklas.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Vwoklasoverdracht.h"
 #include "comn/Qumoutils.h"
@@ -98,25 +98,20 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     layout->addWidget(bron);
 
     auto* nieuw = new QGridLayout();
-    FEDKlascode = Named<TQumoDBEdit>(S("EDKlascode"), this);
-    FEDKlascode->Bind(FDSKlas, S("J_TEXT1"));
-    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
-    FDEVan->Bind(FDSKlas, S("J_DATE1"));
-    FDETot = Named<TQumoDBDateEdit>(S("DETot"), this);
-    FDETot->Bind(FDSKlas, S("J_DATE2"));
-    FLEVestiging = Named<TQumoLookupEdit>(S("LEVestiging"), this);
-    FLEVestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_CODE"));
+    FEDKlascode = Schermdelen::Veld<TQumoDBEdit>(this, "EDKlascode", FDSKlas, "J_TEXT1");
+    FDEVan = Schermdelen::Veld<TQumoDBDateEdit>(this, "DEVan", FDSKlas, "J_DATE1");
+    FDETot = Schermdelen::Veld<TQumoDBDateEdit>(this, "DETot", FDSKlas, "J_DATE2");
+    FLEVestiging = Schermdelen::Keuze(this, "LEVestiging", CDSVestigingen, "VP_ID", "VP_CODE");
     FLEVestiging->Bind(FDSKlas, S("J_INTEGER2"));
     FLEVestiging->OnChange = [this] { VestigingGewijzigd(); };
-    FLELokaal = Named<TQumoLookupEdit>(S("LELokaal"), this);
-    FLELokaal->SetLookupDataSet(CDSLokalen, S("LK_ID"), S("LK_CODE"));
+    FLELokaal = Schermdelen::Keuze(this, "LELokaal", CDSLokalen, "LK_ID", "LK_CODE");
     FLELokaal->Bind(FDSKlas, S("J_INTEGER3"));
     FLELokaal->OnChange = [this] {
         if (!FBezig)
             Bewaar(CDSKlas);
     };
-    FBWijzig = Named<QPushButton>(S("BWijzigVestiging"), S("&Wijzig vestigingsplaats"), this);
-    connect(FBWijzig, &QPushButton::clicked, this, Guarded([this] { ZetWijzigbaar(true); }));
+    FBWijzig = Schermdelen::Knop(this, S("&Wijzig vestigingsplaats"), "BWijzigVestiging",
+                                 [this] { ZetWijzigbaar(true); });
     nieuw->addWidget(Label(S("&Klascode"), FEDKlascode), 0, 0);
     nieuw->addWidget(FEDKlascode, 0, 1);
     nieuw->addWidget(Label(S("&Van"), FDEVan), 1, 0);
@@ -131,7 +126,7 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     layout->addLayout(nieuw);
 
     layout->addWidget(new QLabel(S("Ingerichte modulevarianten in deze klas:"), this));
-    auto* grid = Datagrid::Nieuw(this, "GRModulevarianten", FDSModules);
+    auto* grid = Schermdelen::Grid(this, "GRModulevarianten", FDSModules);
     layout->addWidget(grid, 1);
     auto* module = new QGridLayout();
     const auto datum = [&](const char* naam, const char* veld, const char* label, int rij, int kolom) {
@@ -144,12 +139,11 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     datum("DEIMVTot", "J_DATE2", "T&ot", 0, 2);
     datum("DELesVan", "J_DATE3", "&Les van", 1, 0);
     datum("DELesTot", "J_DATE4", "L&es Tot", 1, 2);
-    FLELesgever = Named<TQumoLookupEdit>(S("LELesgever"), this);
-    FLELesgever->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_CODE;PS_VOORNAAM;PS_NAAM;PS_STAMBOEKNUMMER"));
+    FLELesgever = Schermdelen::Keuze(this, "LELesgever", FPersoneel, "PS_ID",
+                                     "PS_CODE;PS_VOORNAAM;PS_NAAM;PS_STAMBOEKNUMMER");
     FLELesgever->SetSearchTitle(S("Selecteer de lesgever"));
     FLELesgever->Bind(FDSModules, S("J_INTEGER2"));
-    FLELesplaats = Named<TQumoLookupEdit>(S("LELesplaats"), this);
-    FLELesplaats->SetLookupDataSet(CDSLesplaatsen, S("VLP_ID"), S("VLP_NUMMER;VLP_OMSCHRIJVING"));
+    FLELesplaats = Schermdelen::Keuze(this, "LELesplaats", CDSLesplaatsen, "VLP_ID", "VLP_NUMMER;VLP_OMSCHRIJVING");
     FLELesplaats->Bind(FDSModules, S("J_INTEGER3"));
     FLELesplaats->OnChange = [this] {
         if (!FBezig)
@@ -162,10 +156,10 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     module->addWidget(FLELesplaats, 2, 3);
     layout->addLayout(module);
 
-    FCBMemos = Named<QCheckBox>(S("CBKlasmemos"), S("Klasmemo's mee overdragen"), this);
+    FCBMemos = Schermdelen::Vink(this, S("Klasmemo's mee overdragen"), "CBKlasmemos");
     FCBMemos->setChecked(true);
-    FCBLessen = Named<QCheckBox>(S("CBLesmomenten"), S("Lesmomenten mee overdragen"), this);
-    FCBContacten = Named<QCheckBox>(S("CBContactpersonen"), S("Contactpers. mee overdragen"), this);
+    FCBLessen = Schermdelen::Vink(this, S("Lesmomenten mee overdragen"), "CBLesmomenten");
+    FCBContacten = Schermdelen::Vink(this, S("Contactpers. mee overdragen"), "CBContactpersonen");
     FCBContacten->setChecked(true);
     auto* vinken = new QHBoxLayout();
     for (QCheckBox* cb : {FCBMemos, FCBLessen, FCBContacten})

@@ -1,5 +1,6 @@
 #include "Dlgvwolesverdeling.h"
 
+#include "Schermdelen.h"
 #include "Pickerbasis.h"
 #include "Vwolesverdeling.h"
 #include "comn/Idlist.h"
@@ -140,8 +141,7 @@ void TVWOLesverdelingPersonStatForm::SetStats(const Vwolesverdeling::TPersoonSta
 TVWOZetLesgeverForm::TVWOZetLesgeverForm(QWidget* parent) : TQumoDlg(parent)
 {
     setWindowTitle(S("Lesgever wijzigen"));
-    FLULesgever = Named<TQumoLookupEdit>(S("LULesgever"), this);
-    FLULesgever->SetLookupDataSet(nullptr, S("PS_ID"), S("PS_NAAM"));
+    FLULesgever = Schermdelen::Keuze(this, "LULesgever", nullptr, "PS_ID", "PS_NAAM");
     FLULesgever->SetSearchTitle(S("Selecteer de lesgever"));
     FDEVan = Basescreens::DateBox(this, S("DEVan"));
     FDETot = Basescreens::DateBox(this, S("DETot"));

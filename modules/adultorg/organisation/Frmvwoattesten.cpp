@@ -1,6 +1,6 @@
 #include "Frmvwoattesten.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "Dmmakewebservicecall.h"
@@ -134,8 +134,8 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     // --- controls
     auto* bar = CreateRecordToolBar(S("TBAttesten"));
     bar->addSeparator();
-    FVereistenToevoegen = Named<QAction>(S("ActVereistenToevoegen"), S("Vereisten toevoegen van ..."), this);
-    connect(FVereistenToevoegen, &QAction::triggered, this, Guarded([this] { VereistenToevoegen(); }));
+    FVereistenToevoegen = Schermdelen::Actie(this, S("Vereisten toevoegen van ..."), "ActVereistenToevoegen",
+                                             [this] { VereistenToevoegen(); });
     bar->addAction(FVereistenToevoegen);
     for (const char* link : {cLinkPaden, cLinkModules}) {
         auto* action = new QAction(S(link), this);
@@ -146,7 +146,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
         bar->addAction(action);
     }
 
-    auto* grid = Datagrid::Nieuw(this, "GRAttesten", FDSAttesten);
+    auto* grid = Schermdelen::Grid(this, "GRAttesten", FDSAttesten);
     grid->SetReadOnly(true);
 
     const QString davinci =
@@ -200,9 +200,9 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* formulier = new QWidget(panel);
     auto* formulierRij = new QHBoxLayout(formulier);
     formulierRij->setContentsMargins(0, 0, 0, 0);
-    auto* formulierEdit = Named<TQumoDBEdit>(S("EDFormulier"), formulier);
-    formulierEdit->Bind(FDSAttesten, S("VAT_FORMULIER"));
-    auto* kies = Named<QPushButton>(S("BFormulier"), S("..."), formulier);
+    auto* formulierEdit = Schermdelen::Veld<TQumoDBEdit>(formulier, "EDFormulier", FDSAttesten, "VAT_FORMULIER");
+    auto* kies = new QPushButton(S("..."), formulier);
+    kies->setObjectName(S("BFormulier"));
     connect(kies, &QPushButton::clicked, this, Guarded([this] {
         if (!FAttesten->Active() || (FAttesten->IsEmpty() && FAttesten->State() != dsInsert))
             return;
@@ -235,9 +235,8 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
            "het pad behoren tot een niet inrichtbare opleidingsvariant\r\nmaar wel tot een studiebewijs kunnen "
            "leiden. (HBO)");
     lookup("VAT_HBOSAMENWERKINGSCHOOL_FK", "LUSamenwerking", FScholen, "SC_ID", "SC_NAAM", "Hogeschool");
-    FNooitMelden = Named<TQumoDBCheckFlags>(S("CBNooitMelden"), panel);
-    FNooitMelden->setText(S("Attest nooit &melden"));
-    FNooitMelden->Bind(FDSAttesten, S("VAT_OPTIES"), cBitNooitMelden);
+    FNooitMelden = Schermdelen::Vlag(panel, "CBNooitMelden", S("Attest nooit &melden"), FDSAttesten,
+                                     "VAT_OPTIES", cBitNooitMelden);
     plaats("VAT_OPTIES", FNooitMelden);
     edit("VAT_RECORDTYPE", "EDRecordtype")->setReadOnly(true);
 
@@ -517,7 +516,7 @@ TVWOAttestSamenvoegenForm::TVWOAttestSamenvoegenForm(QWidget* parent) : TQumoDlg
     layout->addWidget(tekst);
     FLijst = Named<QListWidget>(S("LBAttesten"), this);
     layout->addWidget(FLijst, 1);
-    FOpnieuw = Named<QCheckBox>(S("CBOpnieuw"), S("Verwijder reeds bestaande modules (begin opnieuw)"), this);
+    FOpnieuw = Schermdelen::Vink(this, S("Verwijder reeds bestaande modules (begin opnieuw)"), "CBOpnieuw");
     layout->addWidget(FOpnieuw);
     FOK = AddOkButton(S("&OK"), S("BOK"), [this] { accept(); });
     FOK->setEnabled(false);

@@ -1,6 +1,6 @@
 #include "Frmvwoattestpaden.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -89,11 +89,10 @@ TVWOAttestPadForm::TVWOAttestPadForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* bar = CreateRecordToolBar(QString());
     bar->addSeparator();
-    FKopieren = Named<QAction>(S("ActKopieren"), S("Kopiëren"), this);
-    connect(FKopieren, &QAction::triggered, this, Guarded([this] { Kopieren(); }));
+    FKopieren = Schermdelen::Actie(this, S("Kopiëren"), "ActKopieren", [this] { Kopieren(); });
     bar->addAction(FKopieren);
 
-    auto* grid = Datagrid::Nieuw(this, "GRPaden", FDSPaden);
+    auto* grid = Schermdelen::Grid(this, "GRPaden", FDSPaden);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
@@ -103,8 +102,7 @@ TVWOAttestPadForm::TVWOAttestPadForm(QWidget* parent) : TQumoDBForm(parent)
         label->setBuddy(editor);
         form->addRow(label, editor);
     };
-    auto* nummer = Named<TQumoDBEdit>(S("EDNummer"), panel);
-    nummer->Bind(FDSPaden, S("VAP_PAD"));
+    auto* nummer = Schermdelen::Veld<TQumoDBEdit>(panel, "EDNummer", FDSPaden, "VAP_PAD");
     rij("VAP_PAD", nummer);
     for (const auto& [veld, naam] : {std::pair{"VAP_VAN", "DEVan"}, std::pair{"VAP_TOT", "DETot"}}) {
         auto* datum = Named<TQumoDBDateEdit>(S(naam), panel);
@@ -258,7 +256,7 @@ TVWOAttestModulesForm::TVWOAttestModulesForm(QWidget* parent) : TQumoDBForm(pare
     padRij->addWidget(FPad, 1);
     padRij->addWidget(FKopieerKnop);
     rechts->addLayout(padRij);
-    FVereistGrid = Datagrid::Nieuw(this, "GRVereist", FDSVereist);
+    FVereistGrid = Schermdelen::Grid(this, "GRVereist", FDSVereist);
     FVereistGrid->SetReadOnly(true);
     FVereistGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FVereistGrid->installEventFilter(this);

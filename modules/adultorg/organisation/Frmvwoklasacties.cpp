@@ -1,6 +1,6 @@
 #include "Frmvwoklasacties.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "widgets/Buddylabel.h"
 #include "Vwoinstellingkeuze.h"
@@ -87,8 +87,7 @@ TVWOKlassenActiesForm::TVWOKlassenActiesForm(QWidget* parent) : TQumoDBForm(pare
     grid->addWidget(FDEVan, 2, 1);
     grid->addWidget(Label(S("Tot"), FDETot), 3, 0);
     grid->addWidget(FDETot, 3, 1);
-    FLEOpleiding = Named<TQumoLookupEdit>(S("LEOpleiding"), selectie);
-    FLEOpleiding->SetLookupDataSet(CDSOpleidingen, S("VO_ID"), S("VO_CODE"));
+    FLEOpleiding = Schermdelen::Keuze(selectie, "LEOpleiding", CDSOpleidingen, "VO_ID", "VO_CODE");
     FLEOpleiding->SetSearchTitle(S("Selecteer een opleiding"));
     FLEOpleiding->OnChange = [this] { UpdateKnoppen(); };
     grid->addWidget(Label(S("VWO &Opleiding"), FLEOpleiding), 4, 0);
@@ -114,12 +113,12 @@ TVWOKlassenActiesForm::TVWOKlassenActiesForm(QWidget* parent) : TQumoDBForm(pare
     FPaginas = Named<QStackedWidget>(S("PCKlassen"), this);
     FTSKlassen = Named<QWidget>(S("TSKlassen"), FPaginas);
     auto* klassen = new QVBoxLayout(FTSKlassen);
-    auto* grKlassen = Datagrid::Nieuw(FTSKlassen, "GRKlassen", FDSKlassen);
+    auto* grKlassen = Schermdelen::Grid(FTSKlassen, "GRKlassen", FDSKlassen);
     grKlassen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     klassen->addWidget(grKlassen);
     FTSFouten = Named<QWidget>(S("TSFouten"), FPaginas);
     auto* fouten = new QVBoxLayout(FTSFouten);
-    auto* grFouten = Datagrid::Nieuw(FTSFouten, "GRFouten", FDSFouten);
+    auto* grFouten = Schermdelen::Grid(FTSFouten, "GRFouten", FDSFouten);
     fouten->addWidget(grFouten);
     FPaginas->addWidget(FTSKlassen);
     FPaginas->addWidget(FTSFouten);

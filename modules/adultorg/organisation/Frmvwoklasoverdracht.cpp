@@ -1,6 +1,6 @@
 #include "Frmvwoklasoverdracht.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Vwoinstellingkeuze.h"
 #include "db/Db.h"
@@ -127,11 +127,9 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     FPJaar = Named<QWidget>(S("PSchooljaar"), this);
     auto* jaar = new QGridLayout(FPJaar);
     jaar->setContentsMargins(0, 0, 0, 0);
-    FLEVanJaar = Named<TQumoLookupEdit>(S("LEVanJaar"), FPJaar);
-    FLEVanJaar->SetLookupDataSet(CDSVanJaren, S("SJ_ID"), S("SJ_CODE"));
+    FLEVanJaar = Schermdelen::Keuze(FPJaar, "LEVanJaar", CDSVanJaren, "SJ_ID", "SJ_CODE");
     FLEVanJaar->OnChange = [this] { UpdateKnoppen(); };
-    FLENaarJaar = Named<TQumoLookupEdit>(S("LENaarJaar"), FPJaar);
-    FLENaarJaar->SetLookupDataSet(CDSNaarJaren, S("SJ_ID"), S("SJ_CODE"));
+    FLENaarJaar = Schermdelen::Keuze(FPJaar, "LENaarJaar", CDSNaarJaren, "SJ_ID", "SJ_CODE");
     FLENaarJaar->OnChange = [this] { UpdateKnoppen(); };
     FSEBegin = Named<QSpinBox>(S("SEBeginVerschil"), FPJaar);
     FSEEind = Named<QSpinBox>(S("SEEindVerschil"), FPJaar);
@@ -147,9 +145,9 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     jaar->addWidget(FSEEind, 1, 3);
     boven->addWidget(FPJaar, 3, 0, 1, 2);
 
-    FCBMemos = Named<QCheckBox>(S("CBKlasmemos"), S("Klasmemo's mee overdragen"), this);
-    FCBLesgever = Named<QCheckBox>(S("CBLesgever"), S("Lesgever mee kopiëren"), this);
-    FCBContacten = Named<QCheckBox>(S("CBContactpersonen"), S("Contactpersonen mee kopiëren"), this);
+    FCBMemos = Schermdelen::Vink(this, S("Klasmemo's mee overdragen"), "CBKlasmemos");
+    FCBLesgever = Schermdelen::Vink(this, S("Lesgever mee kopiëren"), "CBLesgever");
+    FCBContacten = Schermdelen::Vink(this, S("Contactpersonen mee kopiëren"), "CBContactpersonen");
     int rij = 0;
     for (QCheckBox* cb : {FCBMemos, FCBLesgever, FCBContacten}) {
         cb->setChecked(true);
@@ -174,7 +172,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     layout->addLayout(knoppen);
 
     auto* lijsten = new QHBoxLayout();
-    FGRKandidaten = Datagrid::Nieuw(this, "GRKandidaten", FDSKandidaten);
+    FGRKandidaten = Schermdelen::Grid(this, "GRKandidaten", FDSKandidaten);
     FGRKandidaten->SetCheckField(S("J_BOOLEAN1"));
     // Only a candidate that may be carried over takes a tick.
     FGRKandidaten->Model().OnCanCheckRow = [this](int row) {
@@ -189,7 +187,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     lijsten->addWidget(FGRKandidaten, 2);
     auto* overzicht = Named<QGroupBox>(S("GBBestaand"), S(" Over&zicht bestaande klassen "), this);
     auto* ov = new QVBoxLayout(overzicht);
-    auto* grBestaand = Datagrid::Nieuw(overzicht, "GRBestaand", bestaand);
+    auto* grBestaand = Schermdelen::Grid(overzicht, "GRBestaand", bestaand);
     ov->addWidget(grBestaand);
     lijsten->addWidget(overzicht, 1);
     layout->addLayout(lijsten, 1);

@@ -1,6 +1,6 @@
 #include "Frmvwolesverdeling.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgvwolesverdeling.h"
 #include "Pickerbasis.h"
@@ -222,7 +222,7 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
     boven->addWidget(acties);
     boven->addStretch(1);
 
-    FGLijnen = Datagrid::Nieuw(this, "GLijnen", FDSLijnen);
+    FGLijnen = Schermdelen::Grid(this, "GLijnen", FDSLijnen);
     FGLijnen->SetReadOnly(true);
     FGLijnen->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGLijnen->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -233,8 +233,7 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
                               S("VD3_LESGEVER"), S("VD3_TITULARIS"), S("VD3_VAK")});
     connect(FGLijnen->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
 
-    FEDUren = Named<TQumoDBEdit>(S("EDUren"), this);
-    FEDUren->Bind(FDSLijnen, S("J_CURRENCY1"));
+    FEDUren = Schermdelen::Veld<TQumoDBEdit>(this, "EDUren", FDSLijnen, "J_CURRENCY1");
     const auto persoon = [this](const char* naam, const char* titel, const char* veld) {
         auto* lookup = Named<TQumoLookupEdit>(S(naam), this);
         lookup->SetLookupDataSet(CDSPersoneel, S("PS_ID"), S("PS_OMSCHRIJVING"));
@@ -244,12 +243,10 @@ TVWOLesverdelingForm::TVWOLesverdelingForm(QWidget* parent) : TQumoDBForm(parent
     };
     FLULesgever = persoon("LULesgever", "Selecteer de lesgever", "J_INTEGER3");
     FLUTitularis = persoon("LUTitularis", "Selecteer de titularis", "J_INTEGER4");
-    FLUVak = Named<TQumoLookupEdit>(S("LUVak"), this);
-    FLUVak->SetLookupDataSet(CDSVakken, S("OV_ID"), S("OV_CODE"));
+    FLUVak = Schermdelen::Keuze(this, "LUVak", CDSVakken, "OV_ID", "OV_CODE");
     FLUVak->SetSearchTitle(S("Selecteer het vak"));
     FLUVak->Bind(FDSLijnen, S("J_INTEGER5"));
-    FEDLestijden = Named<TQumoDBEdit>(S("EDLestijden"), this);
-    FEDLestijden->Bind(FDSLijnen, S("VMV_LESTIJDENTEKST"));
+    FEDLestijden = Schermdelen::Veld<TQumoDBEdit>(this, "EDLestijden", FDSLijnen, "VMV_LESTIJDENTEKST");
     FEDLestijden->setReadOnly(true);
     auto* paneel = new QGridLayout();
     const auto label = [this](const char* tekst, QWidget* buddy) {

@@ -1,6 +1,6 @@
 #include "Frmvwooverdrachtinstellingen.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Vwoinstellingkeuze.h"
 #include "Vwoklasoverdracht.h"
 #include "comn/Idlist.h"
@@ -130,7 +130,7 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     FRBStudiebewijzen = Named<QRadioButton>(S("RBStudiebewijzen"), S("&Studiebewijzen"), this);
     selectie->addWidget(FRBVoorvereisten, 0, 2);
     selectie->addWidget(FRBStudiebewijzen, 1, 2);
-    FCBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("&Bestaande voorvereisten leegmaken"), this);
+    FCBLeegmaken = Schermdelen::Vink(this, S("&Bestaande voorvereisten leegmaken"), "CBLeegmaken");
     selectie->addWidget(FCBLeegmaken, 2, 1);
     layout->addLayout(selectie);
 
@@ -147,16 +147,16 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     FPaginas = Named<QStackedWidget>(S("PCOverdracht"), this);
     auto* voorvereisten = Named<QWidget>(S("TSVoorvereisten"), FPaginas);
     auto* vv = new QHBoxLayout(voorvereisten);
-    auto* grModules = Datagrid::Nieuw(voorvereisten, "GRModules", dsModules);
+    auto* grModules = Schermdelen::Grid(voorvereisten, "GRModules", dsModules);
     // The ticks are the screen's own: nothing of the lists goes to the server.
     grModules->SetCheckList(&FGekozenModules, S("VIM_VWOMODULE_FK"));
     FGRModules = grModules;
-    auto* grVoorvereisten = Datagrid::Nieuw(voorvereisten, "GRVoorvereisten", dsVoorvereisten);
+    auto* grVoorvereisten = Schermdelen::Grid(voorvereisten, "GRVoorvereisten", dsVoorvereisten);
     vv->addWidget(grModules);
     vv->addWidget(grVoorvereisten);
     auto* attesten = Named<QWidget>(S("TSStudiebewijzen"), FPaginas);
     auto* at = new QVBoxLayout(attesten);
-    auto* grAttesten = Datagrid::Nieuw(attesten, "GRStudiebewijzen", dsAttesten);
+    auto* grAttesten = Schermdelen::Grid(attesten, "GRStudiebewijzen", dsAttesten);
     grAttesten->SetCheckList(&FGekozenAttesten, S("VAT_ID"));
     FGRAttesten = grAttesten;
     for (TQumoDBgrid* grid : {grModules, grAttesten})

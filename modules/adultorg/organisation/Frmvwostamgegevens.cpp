@@ -1,6 +1,6 @@
 #include "Frmvwostamgegevens.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgsearchpersoneel.h"
 #include "Dmqumoadmin.h"
@@ -88,7 +88,7 @@ TVWOStamgegevensForm::TVWOStamgegevensForm(QWidget* parent, const char* provider
     };
     FDSLijst = CreateDataSource(FLijst);
     SetMainDataSource(FDSLijst);
-    FGrid = Datagrid::Nieuw(this, "GRLijst", FDSLijst);
+    FGrid = Schermdelen::Grid(this, "GRLijst", FDSLijst);
     FGrid->SetReadOnly(true);
 }
 
@@ -207,12 +207,10 @@ TVWOLesplaatsenForm::TVWOLesplaatsenForm(QWidget* parent)
     // The frame carries its own caption.
     form->addRow(gemeente);
     Edit(fiche, form, "EDCrab", "VLP_CRABCODE");
-    auto* vestiging = Named<TQumoLookupEdit>(S("LEVestiging"), fiche);
-    vestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
+    auto* vestiging = Schermdelen::Keuze(fiche, "LEVestiging", FVestigingen, "VP_ID", "VP_NAAM");
     vestiging->Bind(FDSLijst, S("VLP_VESTIGINGSPLAATS_FK"));
     form->addRow(S("Vestigings&plaats"), vestiging);
-    auto* officieel = Named<TQumoLookupEdit>(S("LEOffLesplaats"), fiche);
-    officieel->SetLookupDataSet(FOffLesplaatsen, S("VOLP_ID"), S("VOLP_CODE"));
+    auto* officieel = Schermdelen::Keuze(fiche, "LEOffLesplaats", FOffLesplaatsen, "VOLP_ID", "VOLP_CODE");
     officieel->Bind(FDSLijst, S("VLP_VWOOFFLESPLAATS_FK"));
     form->addRow(S("Off. lesplaats"), officieel);
     Schik(fiche, kop);
@@ -341,8 +339,7 @@ TVWOMaterialenForm::TVWOMaterialenForm(QWidget* parent)
     Edit(fiche, form, "EDCode", "VWM_CODE");
     Edit(fiche, form, "EDOmschrijving", "VWM_OMSCHRIJVING");
     Edit(fiche, form, "EDPrijs", "VWM_PRIJS");
-    auto* webtekst = Named<TQumoDBMemo>(S("MWebtekst"), fiche);
-    webtekst->Bind(FDSLijst, S("VWM_WEBTEKST"));
+    auto* webtekst = Schermdelen::Veld<TQumoDBMemo>(fiche, "MWebtekst", FDSLijst, "VWM_WEBTEKST");
     webtekst->setMaximumHeight(80);
     form->addRow(S("&Webtekst"), webtekst);
     Vlag(fiche, form, FDSLijst, "CBEenmaal", "Slechts 1 maal aanrekenen bij inschrijving", "VWM_FLAGS", cEenmaal);
@@ -408,8 +405,7 @@ TVWOAfwezigheidsCodesForm::TVWOAfwezigheidsCodesForm(QWidget* parent)
     auto* form = new QFormLayout(fiche);
     Edit(fiche, form, "EDCode", "VAC_CODE");
     Edit(fiche, form, "EDOmschrijving", "VAC_OMSCHRIJVING");
-    FKleur = Named<QPushButton>(S("BKleur"), S("K&leur"), fiche);
-    connect(FKleur, &QPushButton::clicked, this, Guarded([this] { KiesKleur(); }));
+    FKleur = Schermdelen::Knop(fiche, S("K&leur"), "BKleur", [this] { KiesKleur(); });
     form->addRow(S("K&leur"), FKleur);
     Vlag(fiche, form, FDSLijst, "CBVelmora", "Invulbaar via velmora", "VAC_FLAGS", cVelmora);
     auto* davinci = Named<TVWOQumoParamLookupCombo>(S("CBStatusDavinci"), fiche);

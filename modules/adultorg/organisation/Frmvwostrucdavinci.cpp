@@ -1,6 +1,6 @@
 #include "Frmvwostrucdavinci.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
@@ -385,13 +385,13 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
 
     auto* layout = new QVBoxLayout(this);
     auto* tools = CreateRecordToolBar(S("TBOverdrachten"));
-    FADavinci = Named<QAction>(S("ADavinciCommunicatie"), S("&Davinci communicatie"), this);
-    connect(FADavinci, &QAction::triggered, this, Guarded([this] { DavinciCommunicatie(); }));
+    FADavinci = Schermdelen::Actie(this, S("&Davinci communicatie"), "ADavinciCommunicatie",
+                                   [this] { DavinciCommunicatie(); });
     tools->addSeparator();
     tools->addAction(FADavinci);
     layout->addWidget(tools);
 
-    auto* grid = Datagrid::Nieuw(this, "GROverdrachten", FDSOverdrachten);
+    auto* grid = Schermdelen::Grid(this, "GROverdrachten", FDSOverdrachten);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(grid, 1);
 
@@ -399,16 +399,13 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
     const auto veld = [this, fiche](QWidget* editor, const char* field) {
         Veldrijen::Rij(*fiche, this, FDSOverdrachten, field, editor);
     };
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
-    FLESchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Schermdelen::Keuze(this, "LESchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->Bind(FDSOverdrachten, S("RO_SCHOOLJAAR_FK"));
     veld(FLESchooljaar, "RO_SCHOOLJAAR_FK");
-    FLESoort = Named<TQumoLookupEdit>(S("LESoort"), this);
-    FLESoort->SetLookupDataSet(CDSSoorten, S("P_ID"), S("P_CODE"));
+    FLESoort = Schermdelen::Keuze(this, "LESoort", CDSSoorten, "P_ID", "P_CODE");
     FLESoort->Bind(FDSOverdrachten, S("RO_CODE_FK"));
     veld(FLESoort, "RO_CODE_FK");
-    FLEOntvanger = Named<TQumoLookupEdit>(S("LEOntvanger"), this);
-    FLEOntvanger->SetLookupDataSet(CDSScholen, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
+    FLEOntvanger = Schermdelen::Keuze(this, "LEOntvanger", CDSScholen, "SC_ID", "SC_INSTELLINGSNUMMER");
     FLEOntvanger->SetSearchTitle(S("Selecteer een school"));
     FLEOntvanger->Bind(FDSOverdrachten, S("RO_OVERDRACHTNAAR_FK"));
     auto* ontvanger = new QHBoxLayout();
@@ -429,13 +426,11 @@ TVWORegistreerOverdrachtenForm::TVWORegistreerOverdrachtenForm(QWidget* parent) 
         edit->Bind(FDSOverdrachten, S(field));
         veld(edit, field);
     }
-    auto* wachtlijst = Named<TQumoDBCheckFlags>(S("CBWachtlijstNT2"), this);
-    wachtlijst->setText(S("Heeft WachtLijst NT2"));
-    wachtlijst->Bind(FDSOverdrachten, S("RO_FLAGS"), 9);
+    auto* wachtlijst =
+        Schermdelen::Vlag(this, "CBWachtlijstNT2", S("Heeft WachtLijst NT2"), FDSOverdrachten, "RO_FLAGS", 9);
     fiche->addRow(QString(), wachtlijst);
-    auto* comite = Named<TQumoDBCheckFlags>(S("CBAkkoordComite"), this);
-    comite->setText(S("Akkoord lokaal comité"));
-    comite->Bind(FDSOverdrachten, S("RO_FLAGS"), 10);
+    auto* comite = Schermdelen::Vlag(this, "CBAkkoordComite", S("Akkoord lokaal comité"), FDSOverdrachten,
+                                     "RO_FLAGS", 10);
     fiche->addRow(QString(), comite);
     FCBKlaar = Named<TQumoDBCheckBox>(S("CBKlaarVoorDavinci"), this);
     FCBKlaar->setText(S("&Klaar voor DaVinci"));

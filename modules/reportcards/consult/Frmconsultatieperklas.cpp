@@ -1,5 +1,6 @@
 #include "consult/Frmconsultatieperklas.h"
 
+#include "Schermdelen.h"
 #include "consult/Frapuntengrid.h"
 #include "consult/Frarekenblad.h"
 #include "consult/Klasvolger.h"
@@ -234,8 +235,7 @@ TConsultatiePerKlasForm::TConsultatiePerKlasForm(QWidget* parent) : TConsultatie
     auto* oud = Named<QWidget>(S("Old"), this);
     FPunten = new TPuntenFrame(oud);
     FPunten->setObjectName(S("FPunten"));
-    CBShowRaw = new QCheckBox(S("Ongeschaalde punten ook tonen"), oud);
-    CBShowRaw->setObjectName(S("CBShowRaw"));
+    CBShowRaw = Schermdelen::Vink(oud, S("Ongeschaalde punten ook tonen"), "CBShowRaw");
     CBDecimalen = new QComboBox(oud);
     CBDecimalen->setObjectName(S("CBDecimalen"));
     CBDecimalen->addItems({S("0"), S("1"), S("2")});

@@ -1,6 +1,6 @@
 #include "consult/Frmconsultatiepervak.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "rtl/Literal.h"
 
@@ -69,7 +69,7 @@ TConsultatieSnedeForm::TConsultatieSnedeForm(bool perVak, QWidget* parent)
     OnCanDelete = [](TQumoDBForm&) { return false; };
     AddReportDef(S(cAfdruk), S("stdrap.arf"), true);
 
-    TVPunten = Datagrid::Nieuw(this, "TVPunten", FDSPunten);
+    TVPunten = Schermdelen::Grid(this, "TVPunten", FDSPunten);
     TVPunten->SetReadOnly(true);
 
     CBKeuze = new QComboBox(this);
@@ -86,8 +86,7 @@ TConsultatieSnedeForm::TConsultatieSnedeForm(bool perVak, QWidget* parent)
             Herlaad();
         });
     });
-    CBTekorten = new QCheckBox(S("Tekorten tonen"), this);
-    CBTekorten->setObjectName(S("CBTekorten"));
+    CBTekorten = Schermdelen::Vink(this, S("Tekorten tonen"), "CBTekorten");
     CBTekorten->setChecked(FApplyFormatting);
     connect(CBTekorten, &QCheckBox::toggled, this, [this](bool aan) {
         RunUserAction([this, aan] {

@@ -1,6 +1,6 @@
 #include "consult/Frmconsultatiespreiding.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "rtl/Literal.h"
 
@@ -86,7 +86,7 @@ TConsultatieSpreidingForm::TConsultatieSpreidingForm(QWidget* parent)
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    TVSpreiding = Datagrid::Nieuw(this, "TVSpreiding", FDSSpreiding);
+    TVSpreiding = Schermdelen::Grid(this, "TVSpreiding", FDSSpreiding);
     TVSpreiding->SetReadOnly(true);
     CBPeriode = new QComboBox(this);
     CBPeriode->setObjectName(S("CBPeriode"));

@@ -1,6 +1,6 @@
 #include "consult/Frmingegevenpunten.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
@@ -111,8 +111,7 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     FAAlles = NewAction(this, S("A&lles"), S("AAlles"), [this] { Selecteer(true); });
     FANiets = NewAction(this, S("&Niets"), S("ANiets"), [this] { Selecteer(false); });
 
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), this);
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     FLEPeriodeModel = Named<TQumoCustomLookupEdit>(S("LEPeriodeModel"), this);
     FLEPeriodeModel->SetLookupDataSet(CDSSelectPeriodeModel, S("MP_ID"), S("MP_CODE"));
@@ -149,8 +148,9 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     boven->addWidget(FBExecute, 0, Qt::AlignBottom);
 
     FPaginas = new QStackedWidget(this);
-    FPKlassen = Named<QWidget>(S("TSKlassen"), FPaginas);
-    FGKlassen = Datagrid::Nieuw(FPKlassen, "GKlassen", FDSKlassen);
+    FPKlassen = new QWidget(FPaginas);
+    FPKlassen->setObjectName(S("TSKlassen"));
+    FGKlassen = Schermdelen::Grid(FPKlassen, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(Basescreens::ActionButton(FPKlassen, FAAlles, S("BAlles")));
@@ -159,8 +159,9 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     auto* klassen = new QVBoxLayout(FPKlassen);
     klassen->addWidget(FGKlassen, 1);
     klassen->addLayout(knoppen);
-    FPResult = Named<QWidget>(S("TSResult"), FPaginas);
-    FGResult = Datagrid::Nieuw(FPResult, "GResult", FDSResult);
+    FPResult = new QWidget(FPaginas);
+    FPResult->setObjectName(S("TSResult"));
+    FGResult = Schermdelen::Grid(FPResult, "GResult", FDSResult);
     FGResult->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* result = new QVBoxLayout(FPResult);
     result->addWidget(FGResult, 1);

@@ -1,6 +1,6 @@
 #include "consult/Frmpuntenlijst.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "consult/Klasvolger.h"
 
 #include "Adminprefs.h"
@@ -85,7 +85,7 @@ TLijstPerKlasForm::TLijstPerKlasForm(int soort, QWidget* parent)
     AExecute = Basescreens::NewAction(this, S("Aan&maken"), S("AExecute"), [this] { RunUserAction([this] { Maak(); }); });
     ACancel = Basescreens::NewAction(this, S("&Annuleren"), S("ACancel"), [this] { RunUserAction([this] { Annuleer(); }); });
 
-    GLijst = Datagrid::Nieuw(this, "GLijst", FDSLijst);
+    GLijst = Schermdelen::Grid(this, "GLijst", FDSLijst);
     GLijst->SetReadOnly(true);
 
     FKeuze = new QFormLayout;

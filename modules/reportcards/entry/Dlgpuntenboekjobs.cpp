@@ -1,5 +1,6 @@
 #include "entry/Dlgpuntenboekjobs.h"
 
+#include "Schermdelen.h"
 #include "Modaleknoppen.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
@@ -63,15 +64,12 @@ TSchedulePuntenVerzamelenDialog::TSchedulePuntenVerzamelenDialog(QWidget* parent
         S("Standaard worden alleen punten verzameld voor klassen waarvoor daadwerkelijk punten gewijzigd zijn."), this);
     uitleg->setWordWrap(true);
     layout->addWidget(uitleg);
-    LEinstelling = new TQumoLookupEdit(this);
-    LEinstelling->setObjectName(S("LEinstelling"));
-    LEinstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    LEinstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
     auto* label = new QLabel(S("Instelling"), this);
     label->setBuddy(LEinstelling->Editor());
     layout->addWidget(label);
     layout->addWidget(LEinstelling);
-    CBForceerAlleKlassen = new QCheckBox(S("Forceer alle klassen"), this);
-    CBForceerAlleKlassen->setObjectName(S("CBForceerAlleKlassen"));
+    CBForceerAlleKlassen = Schermdelen::Vink(this, S("Forceer alle klassen"), "CBForceerAlleKlassen");
     layout->addWidget(CBForceerAlleKlassen);
     Modaleknoppen::AddOkAnnuleren(*this, layout);
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) {

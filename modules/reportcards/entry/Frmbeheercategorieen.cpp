@@ -1,5 +1,6 @@
 #include "entry/Frmbeheercategorieen.h"
 
+#include "Schermdelen.h"
 #include "Pickerbasis.h"
 #include "Sluitvraag.h"
 #include "rtl/Literal.h"
@@ -120,9 +121,9 @@ TBeheerCategorieenForm::TBeheerCategorieenForm(QWidget* parent) : TQumoDBForm(pa
     FENaam = Named<TQumoDBEdit>(S("ENaam"), this);
     FENaam->setMaxLength(50);
     FENaam->Bind(FDSCategorie, S("CR_NAAM"));
-    FEOmschrijving = Named<TQumoDBMemo>(S("EOmschrijving"), this);
-    FEOmschrijving->Bind(FDSCategorie, S("CR_OMSCHRIJVING"));
-    FSEWeging = Named<TQumoDBSpinEdit>(S("SEWeging"), this);
+    FEOmschrijving = Schermdelen::Veld<TQumoDBMemo>(this, "EOmschrijving", FDSCategorie, "CR_OMSCHRIJVING");
+    FSEWeging = new TQumoDBSpinEdit(this);
+    FSEWeging->setObjectName(S("SEWeging"));
     FSEWeging->setRange(0, 100);
     FSEWeging->Bind(FDSCategorie, S("CR_WEGING"));
     FCBDefault = Named<TQumoDBCheckBox>(S("CBDefault"), this);

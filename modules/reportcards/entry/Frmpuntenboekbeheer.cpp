@@ -1,5 +1,6 @@
 #include "entry/Frmpuntenboekbeheer.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
@@ -118,10 +119,9 @@ TPuntenboekBeheerForm::TPuntenboekBeheerForm(QWidget* parent)
     FADelenMet = NewAction(this, S("Delen met"), S("ADelenMet"), [this] { ADelenMetExecute(); });
     FAEigenaar = NewAction(this, S("Nieuwe eigenaar"), S("AEigenaar"), [this] { AEigenaarExecute(); });
 
-    FEUsers = Named<TQumoLookupEdit>(S("EUsers"), this);
-    FEUsers->SetLookupDataSet(CDSActiveUsers, S("PS_USER_FK"), S("PS_DESCRIPTION"));
+    FEUsers = Schermdelen::Keuze(this, "EUsers", CDSActiveUsers, "PS_USER_FK", "PS_DESCRIPTION");
     FEUsers->OnChange = [this] { UpdateActions(); };
-    FCBAlleSchooljaren = Named<QCheckBox>(S("CBAlleSchooljaren"), S("Alle schooljaren tonen"), this);
+    FCBAlleSchooljaren = Schermdelen::Vink(this, S("Alle schooljaren tonen"), "CBAlleSchooljaren");
     connect(FCBAlleSchooljaren, &QCheckBox::toggled, this, [this] { OpenPuntenboeken(); });
 
     FGrid = Named<TQumoDBgrid>(S("GPuntenboeken"), this);

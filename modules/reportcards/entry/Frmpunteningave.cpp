@@ -1,5 +1,6 @@
 #include "entry/Frmpunteningave.h"
 
+#include "Schermdelen.h"
 #include "entry/Frapunteningave.h"
 #include "entry/Frapunteningaveoptions.h"
 #include "rtl/Literal.h"
@@ -470,9 +471,7 @@ TPuntenIngavePerKlasForm::TPuntenIngavePerKlasForm(QWidget* parent) : TPuntenIng
     LEKlas = new TQumoCustomLookupEdit(PSelectie);
     LEKlas->setObjectName(S("LEKlas"));
     LEKlas->OnChange = Guarded([this] { Ophalen(-1); });
-    BOphalen = new QPushButton(S("&Ophalen"), PSelectie);
-    BOphalen->setObjectName(S("BOphalen"));
-    connect(BOphalen, &QPushButton::clicked, this, Guarded([this] { Ophalen(int(LEKlas->GetLookupID())); }));
+    BOphalen = Schermdelen::Knop(PSelectie, S("&Ophalen"), "BOphalen", [this] { Ophalen(int(LEKlas->GetLookupID())); });
     auto* layout = new QHBoxLayout(PSelectie);
     layout->addWidget(Label(PSelectie, "&Klas", LEKlas->Editor()));
     layout->addWidget(LEKlas);

@@ -1,6 +1,6 @@
 #include "entry/Frmpuntenverzamelen.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "printing/Rapportafdrukhulp.h"
@@ -102,8 +102,7 @@ TPuntenVerzamelenForm::TPuntenVerzamelenForm(QWidget* parent) : TQumoDBForm(pare
     FASelectAll->setIcon(Basescreens::AdminIcon(abmSelectAll));
     FASelectNone->setIcon(Basescreens::AdminIcon(abmSelectNone));
 
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(this, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         UpdateActions();
@@ -115,7 +114,7 @@ TPuntenVerzamelenForm::TPuntenVerzamelenForm(QWidget* parent) : TQumoDBForm(pare
         UpdateActions();
     };
 
-    FGKlassen = Datagrid::Nieuw(this, "GKlassen", FDSKlassen);
+    FGKlassen = Schermdelen::Grid(this, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     FGKlassen->SetOnGetRowColor([this](const TGridRow& row) {
         // The focused row keeps its own colours, so the cursor stays visible.

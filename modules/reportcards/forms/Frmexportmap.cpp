@@ -1,5 +1,6 @@
 #include "forms/Frmexportmap.h"
 
+#include "Schermdelen.h"
 #include "Rekenbladexport.h"
 #include "comn/Qumoutils.h"
 #include "pointsmodel/Frmcelleigenschappen.h"
@@ -312,8 +313,9 @@ TExportColEditForm::TExportColEditForm(QWidget* parent) : TQumoDlg(parent)
     FLeeg = Named<QRadioButton>(S("RBLeegmaken"), S("Leegmaken"), this);
     FKies = Named<QRadioButton>(S("RBKolom"), S("De volgende kolom uit het rekenblad invullen:"), this);
     FKies->setChecked(true);
-    FList = Named<QListWidget>(S("LBRows"), this);
-    FAlle = Named<QCheckBox>(S("CBAlleKolommen"), S("Alle kolommen tonen"), this);
+    FList = new QListWidget(this);
+    FList->setObjectName(S("LBRows"));
+    FAlle = Schermdelen::Vink(this, S("Alle kolommen tonen"), "CBAlleKolommen");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLeeg);
     layout->addWidget(FKies);
@@ -401,7 +403,7 @@ TExportCellEditForm::TExportCellEditForm(QWidget* parent) : TQumoDlg(parent)
     FKies->setChecked(true);
     FFrame = new TSelectCellFrame(this);
     FFrame->InitFrame();
-    FAlle = Named<QCheckBox>(S("CBAlleKolommen"), S("Alle kolommen tonen"), this);
+    FAlle = Schermdelen::Vink(this, S("Alle kolommen tonen"), "CBAlleKolommen");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLeeg);
     layout->addWidget(FKies);
@@ -508,13 +510,13 @@ TRekenBladExportMapEditForm::TRekenBladExportMapEditForm(QWidget* parent) : TQum
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    FAndere = Named<QCheckBox>(S("CBAndereOpmaak"), S("Andere opmaak gebruiken dan in rekenblad"), algemeen);
+    FAndere = Schermdelen::Vink(algemeen, S("Andere opmaak gebruiken dan in rekenblad"), "CBAndereOpmaak");
     FSkipFormatting = new QCheckBox(
         S("Tekstuele opmaak uit puntenmodel niet gebruiken (afdrukmaximum, deliberatiepunt, tekort als tekst)"),
         algemeen);
     FSkipFormatting->setObjectName(S("CBSkipFormatting"));
-    FSkipTekorten = Named<QCheckBox>(S("CBSkipTekorten"), S("Tekorten niet aanduiden"), algemeen);
-    FIndividueel = Named<QCheckBox>(S("CBIndividueel"), S("Individuele rijen selecteren"), algemeen);
+    FSkipTekorten = Schermdelen::Vink(algemeen, S("Tekorten niet aanduiden"), "CBSkipTekorten");
+    FIndividueel = Schermdelen::Vink(algemeen, S("Individuele rijen selecteren"), "CBIndividueel");
     al->addWidget(new QLabel(S("Rijen afdrukken:"), algemeen));
     al->addWidget(FRows, 1);
     al->addWidget(FIndividueel);
@@ -745,9 +747,8 @@ TOverzichtRekenBladExportMapEditForm::TOverzichtRekenBladExportMapEditForm(QWidg
     const int hoogtes[4] = {18, 18, 63, 81};
     for (int r = 0; r < 4; ++r)
         FGrid->setRowHeight(r, hoogtes[r]);
-    FAndere = Named<QCheckBox>(S("CBAndereOpmaak"), S("Andere opmaak gebruiken dan in rekenblad"), algemeen);
-    FTekstueel =
-        Named<QCheckBox>(S("CBTekstueel"), S("Tekorten en deliberatiepunten textueel aanduiden"), algemeen);
+    FAndere = Schermdelen::Vink(algemeen, S("Andere opmaak gebruiken dan in rekenblad"), "CBAndereOpmaak");
+    FTekstueel = Schermdelen::Vink(algemeen, S("Tekorten en deliberatiepunten textueel aanduiden"), "CBTekstueel");
     al->addWidget(FGrid, 1);
     al->addWidget(FAndere);
     al->addWidget(FTekstueel);

@@ -1,6 +1,6 @@
 #include "forms/Frmrapportformulieren.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Rapportformulier.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -701,7 +701,7 @@ TRapportFormulierenForm::TRapportFormulierenForm(QWidget* parent, const TRapport
     tools->addActions(RecordActions());
     tools->addSeparator();
     tools->addActions({FAKolommen, FAFormulier, FAGenData, FAClear});
-    auto* grid = Datagrid::Nieuw(this, "GRRapportFormulieren", FDSFormulieren);
+    auto* grid = Schermdelen::Grid(this, "GRRapportFormulieren", FDSFormulieren);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);

@@ -1,6 +1,6 @@
 #include "models/Frmafdrukmodel.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Rapportformulier.h"
 #include "Rekenblad.h"
@@ -139,14 +139,13 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FAEdit, &QAction::triggered, this, Guarded([this] { EditMap(); }));
 
     auto* tools = CreateRecordToolBar(QString());
-    auto* grid = Datagrid::Nieuw(this, "GRAfdrukModellen", FDSModellen);
+    auto* grid = Schermdelen::Grid(this, "GRAfdrukModellen", FDSModellen);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     Modelfiche::AddModelFields(form, fiche, FDSModellen, S("MR_"), "V&an", "&Tot");
-    FType = Named<TQumoDBComboBox>(S("CBMR_TYPE"), fiche);
-    FType->Bind(FDSModellen, S("MR_TYPE"));
+    FType = Schermdelen::Veld<TQumoDBComboBox>(fiche, "CBMR_TYPE", FDSModellen, "MR_TYPE");
     Modelfiche::AddRow(form, fiche, "T&ype", "CBMR_TYPE", FType);
 
     const auto lookup = [&](const char* caption, const char* field, TQumoClientDataSet* data, const char* id,
@@ -179,13 +178,11 @@ TAfdrukModelForm::TAfdrukModelForm(QWidget* parent) : TQumoDBForm(parent)
     lookup("Type memo o&pmerking", "MR_RAPPORTMEMOTYPE_FKP", FMemoTypes, "P_ID", "P_CODE", "P_OMSCHRIJVING",
            "TISParamsForm");
 
-    auto* ouders = Named<TQumoDBCheckFlags>(S("CBPubliceren"), fiche);
-    ouders->setText(S("Publiceren op website ouders"));
-    ouders->Bind(FDSModellen, S("MR_FLAGS"), 0);
+    auto* ouders = Schermdelen::Vlag(fiche, "CBPubliceren", S("Publiceren op website ouders"), FDSModellen,
+                                     "MR_FLAGS", 0);
     form->addRow(QString(), ouders);
-    auto* leerkrachten = Named<TQumoDBCheckFlags>(S("CBLeerkrachten"), fiche);
-    leerkrachten->setText(S("Toon aan leerkrachten"));
-    leerkrachten->Bind(FDSModellen, S("MR_FLAGS"), 1);
+    auto* leerkrachten =
+        Schermdelen::Vlag(fiche, "CBLeerkrachten", S("Toon aan leerkrachten"), FDSModellen, "MR_FLAGS", 1);
     form->addRow(QString(), leerkrachten);
     for (const auto& [caption, veld] : {std::pair{"Toon aan leerkrachten vanaf maand", "MR_LEERKRACHTVANMAAND"},
                                         std::pair{"Toon aan ouders vanaf maand", "MR_OUDERSVANMAAND"}}) {

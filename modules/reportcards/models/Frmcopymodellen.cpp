@@ -1,6 +1,6 @@
 #include "models/Frmcopymodellen.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Modaleknoppen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -78,7 +78,7 @@ TCopyErrorsForm::TCopyErrorsForm(QWidget* parent) : TQumoDBForm(parent)
     };
     auto* source = CreateDataSource(FErrors);
     SetMainDataSource(source);
-    auto* grid = Datagrid::Nieuw(this, "GRErrors", source);
+    auto* grid = Schermdelen::Grid(this, "GRErrors", source);
     FErrors->AfterOpen = [grid](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"J_TYPERECORD", "Type Record"}, {"J_TYPEDESCR", "Type"}, {"J_SHORTTEXT1", "Code"},
                                   {"J_EXTRALONGTEXT1", "Omschrijving"}, {"J_INTEGER1", "Bron ID"}});
@@ -290,8 +290,7 @@ TCopyModelForm::TCopyModelForm(QWidget* parent, int soort) : TQumoDBForm(parent)
     FCode->setMaxLength(cMaxCode);
     FOmschrijving = Named<QLineEdit>(S("EOmschrijving"), this);
     FOmschrijving->setMaxLength(cMaxOmschrijving);
-    FStart = Named<QPushButton>(S("BStart"), S("&Start kopiëren"), this);
-    connect(FStart, &QPushButton::clicked, this, Guarded([this] { BStartClick(); }));
+    FStart = Schermdelen::Knop(this, S("&Start kopiëren"), "BStart", [this] { BStartClick(); });
 
     const auto rij = [](QFormLayout* form, const QString& caption, QWidget* editor) {
         auto* label = new QLabel(caption, editor->parentWidget());

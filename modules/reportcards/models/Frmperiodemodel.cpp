@@ -1,6 +1,6 @@
 #include "models/Frmperiodemodel.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "models/Frmcopymodellen.h"
 #include "models/Frmperiodedef.h"
@@ -605,7 +605,7 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = Datagrid::Nieuw(this, "GRPeriodeModel", FDSModel);
+    auto* grid = Schermdelen::Grid(this, "GRPeriodeModel", FDSModel);
     grid->SetReadOnly(true);
     grid->SetCheckBoxColumn(S("MP_OUDMODEL"));
 
@@ -642,25 +642,21 @@ TPeriodeModelForm::TPeriodeModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     FPeriodesTab = new QWidget(FTabs);
     auto* periodesLayout = new QHBoxLayout(FPeriodesTab);
-    auto* periodesGrid = Datagrid::Nieuw(FPeriodesTab, "GRPeriodes", FDSPeriodes);
+    auto* periodesGrid = Schermdelen::Grid(FPeriodesTab, "GRPeriodes", FDSPeriodes);
     periodesGrid->SetReadOnly(true);
     auto* details = new QWidget(FPeriodesTab);
     auto* detailsForm = new QFormLayout(details);
-    auto* peCode = Named<TQumoDBEdit>(S("EPE_CODE"), details);
-    peCode->Bind(FDSPeriodes, S("PE_CODE"));
+    auto* peCode = Schermdelen::Veld<TQumoDBEdit>(details, "EPE_CODE", FDSPeriodes, "PE_CODE");
     peCode->setReadOnly(true);
     detailsForm->addRow(S("Code"), peCode);
-    auto* peOmschrijving = Named<TQumoDBEdit>(S("EPE_OMSCHRIJVING"), details);
-    peOmschrijving->Bind(FDSPeriodes, S("PE_OMSCHRIJVING"));
+    auto* peOmschrijving = Schermdelen::Veld<TQumoDBEdit>(details, "EPE_OMSCHRIJVING", FDSPeriodes, "PE_OMSCHRIJVING");
     peOmschrijving->setReadOnly(true);
     detailsForm->addRow(S("Omschrijving"), peOmschrijving);
-    auto* blokkeren = Named<TQumoDBCheckFlags>(S("CBIngaveBlokkeren"), details);
-    blokkeren->setText(S("&Ingave blokkeren"));
-    blokkeren->Bind(FDSPeriodes, S("PE_OPTIES"), 0);
+    auto* blokkeren =
+        Schermdelen::Vlag(details, "CBIngaveBlokkeren", S("&Ingave blokkeren"), FDSPeriodes, "PE_OPTIES", 0);
     detailsForm->addRow(blokkeren);
-    auto* attitudes = Named<TQumoDBCheckFlags>(S("CBIngaveAttitudes"), details);
-    attitudes->setText(S("Ingave &attitudes"));
-    attitudes->Bind(FDSPeriodes, S("PE_OPTIES"), 5);
+    auto* attitudes =
+        Schermdelen::Vlag(details, "CBIngaveAttitudes", S("Ingave &attitudes"), FDSPeriodes, "PE_OPTIES", 5);
     detailsForm->addRow(attitudes);
     detailsForm->addRow(knop(details, "BDetails", "&Details", FADetails));
     periodesLayout->addWidget(periodesGrid, 1);

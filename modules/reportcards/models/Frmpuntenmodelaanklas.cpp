@@ -1,6 +1,6 @@
 #include "models/Frmpuntenmodelaanklas.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -68,8 +68,8 @@ TPuntenModelAanKlasForm::TPuntenModelAanKlasForm(QWidget* parent) : TQumoDBForm(
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FGRKlassen = Datagrid::Nieuw(this, "GRKlassen", FDSKlassen);
-    FGRModellen = Datagrid::Nieuw(this, "GRPuntenModellen", FDSModellen);
+    FGRKlassen = Schermdelen::Grid(this, "GRKlassen", FDSKlassen);
+    FGRModellen = Schermdelen::Grid(this, "GRPuntenModellen", FDSModellen);
     for (TQumoDBgrid* grid : {FGRKlassen, FGRModellen}) {
         grid->viewport()->setAcceptDrops(true);
         grid->viewport()->installEventFilter(this);

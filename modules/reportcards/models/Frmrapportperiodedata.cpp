@@ -1,6 +1,6 @@
 #include "models/Frmrapportperiodedata.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Sluitvraag.h"
 #include "comn/Qumoutils.h"
@@ -82,17 +82,16 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
         UpdateActions();
     };
 
-    FGRData = Datagrid::Nieuw(this, "GRData", FDSData);
-    FEDatum = Named<TQumoDBDateEdit>(S("EDatum"), this);
-    FEDatum->Bind(FDSData, S("J_DATE1"));
+    FGRData = Schermdelen::Grid(this, "GRData", FDSData);
+    FEDatum = Schermdelen::Veld<TQumoDBDateEdit>(this, "EDatum", FDSData, "J_DATE1");
 
     FAFetch = Named<QAction>(S("AFetch"), cOphalen, this);
     connect(FAFetch, &QAction::triggered, this, Guarded([this] { AFetchExecute(); }));
     FAProcess = Named<QAction>(S("AProcess"), cVerwerken, this);
     connect(FAProcess, &QAction::triggered, this, Guarded([this] { AProcessExecute(); }));
-    FAClear = Named<QAction>(S("AClear"), S("&Leegmaken"), this);
-    connect(FAClear, &QAction::triggered, this, Guarded([this] { AClearExecute(); }));
-    FBExecute = Named<QPushButton>(S("BExecute"), cOphalen, this);
+    FAClear = Schermdelen::Actie(this, S("&Leegmaken"), "AClear", [this] { AClearExecute(); });
+    FBExecute = new QPushButton(cOphalen, this);
+    FBExecute->setObjectName(S("BExecute"));
     connect(FBExecute, &QPushButton::clicked, this, Guarded([this] { BExecuteClick(); }));
     FBClear = Named<QPushButton>(S("BClear"), S("&Leegmaken"), this);
     connect(FBClear, &QPushButton::clicked, FAClear, &QAction::trigger);

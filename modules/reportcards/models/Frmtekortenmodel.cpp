@@ -1,6 +1,6 @@
 #include "models/Frmtekortenmodel.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -134,7 +134,7 @@ TTekortenModelForm::TTekortenModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    auto* grid = Datagrid::Nieuw(this, "GRTekortenModellen", FDSModellen);
+    auto* grid = Schermdelen::Grid(this, "GRTekortenModellen", FDSModellen);
     grid->SetReadOnly(true);
 
     FPages = Named<QTabWidget>(S("PCTekorten"), this);
@@ -151,8 +151,7 @@ TTekortenModelForm::TTekortenModelForm(QWidget* parent) : TQumoDBForm(parent)
     auto* box = new QWidget(FFiche);
     auto* rij = new QHBoxLayout(box);
     rij->setContentsMargins(0, 0, 0, 0);
-    auto* periodemodel = Named<TQumoLookupEdit>(S("LETM_PERIODEMODEL_FK"), box);
-    periodemodel->SetLookupDataSet(FPeriodeModellen, S("MP_ID"), S("MP_CODE"));
+    auto* periodemodel = Schermdelen::Keuze(box, "LETM_PERIODEMODEL_FK", FPeriodeModellen, "MP_ID", "MP_CODE");
     periodemodel->SetSearchTitle(S("Selecteer een periodemodel"));
     periodemodel->Bind(FDSModellen, S("TM_PERIODEMODEL_FK"));
     auto* label = Named<QLabel>(S("LMP_OMSCHRIJVING"), box);

@@ -1,6 +1,6 @@
 #include "models/Frmvakkenmodel.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "models/Frmcopymodellen.h"
 #include "models/Modelfiche.h"
@@ -97,7 +97,7 @@ TVakkenModelForm::TVakkenModelForm(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(FVakkenModel, S("IS_ID"));
 
     auto* tools = CreateRecordToolBar(QString());
-    auto* grid = Datagrid::Nieuw(this, "GRVakkenModel", FDSVakkenModel);
+    auto* grid = Schermdelen::Grid(this, "GRVakkenModel", FDSVakkenModel);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 

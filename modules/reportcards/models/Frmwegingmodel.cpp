@@ -1,6 +1,6 @@
 #include "models/Frmwegingmodel.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
 #include "db/Db.h"
@@ -91,7 +91,7 @@ TWegingModelForm::TWegingModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
-    FGrid = Datagrid::Nieuw(this, "GRWegingModel", FDSWegingModel);
+    FGrid = Schermdelen::Grid(this, "GRWegingModel", FDSWegingModel);
 
     FPages = Named<QTabWidget>(S("PCDetails"), this);
     auto* fiche = Named<QWidget>(S("TSFiche"), FPages);

@@ -1,5 +1,6 @@
 #include "models/Frmwizardvakkenmodel.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "rtl/Literal.h"
@@ -215,10 +216,9 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
     }
     {
         auto [page, layout] = pagina("Klas");
-        LEKlas = new TQumoLookupEdit(page);
-        LEKlas->setObjectName(S("LEKlas"));
-        LEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
-        auto* omschrijving = Named<QLabel>(S("LKlasOmschrijving"), page);
+        LEKlas = Schermdelen::Keuze(page, "LEKlas", CDSKlassen, "KL_ID", "KL_CODE");
+        auto* omschrijving = new QLabel(page);
+        omschrijving->setObjectName(S("LKlasOmschrijving"));
         LEKlas->OnChange = [this, omschrijving] {
             omschrijving->setText(LEKlas->GetLookupID() > 0 && CDSKlassen->Locate(S("KL_ID"), LEKlas->GetLookupID())
                                       ? CDSKlassen->FieldByName(S("KL_OMSCHRIJVING"))->AsString()
@@ -236,10 +236,9 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
     }
     {
         auto [page, layout] = pagina("Vakkenpakket");
-        LEVakkenpakket = new TQumoLookupEdit(page);
-        LEVakkenpakket->setObjectName(S("LEVakkenpakket"));
-        LEVakkenpakket->SetLookupDataSet(CDSVakkenpakket, S("VK_ID"), S("VK_CODE"));
-        auto* omschrijving = Named<QLabel>(S("LVakkenpakketOmschrijving"), page);
+        LEVakkenpakket = Schermdelen::Keuze(page, "LEVakkenpakket", CDSVakkenpakket, "VK_ID", "VK_CODE");
+        auto* omschrijving = new QLabel(page);
+        omschrijving->setObjectName(S("LVakkenpakketOmschrijving"));
         LEVakkenpakket->OnChange = [this, omschrijving] {
             omschrijving->setText(LEVakkenpakket->GetLookupID() > 0 &&
                                           CDSVakkenpakket->Locate(S("VK_ID"), LEVakkenpakket->GetLookupID())

@@ -1,6 +1,6 @@
 #include "pointsmodel/Frmpuntenmodel.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Guirekenblad.h"
 #include "Puntenmodel.h"
@@ -145,7 +145,7 @@ TPuntenModelForm::TPuntenModelForm(QWidget* parent)
     OnCanDelete = [this](TQumoDBForm&) { return FDeleteAllowed; };
 
     auto* tools = CreateRecordToolBar(QString());
-    auto* grid = Datagrid::Nieuw(this, "GRPuntenModel", FDSModel);
+    auto* grid = Schermdelen::Grid(this, "GRPuntenModel", FDSModel);
     grid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);
@@ -183,9 +183,9 @@ TPuntenModelForm::TPuntenModelForm(QWidget* parent)
     FSlot = Named<QLabel>(S("LSlot"), fiche);
     FSlot->setWordWrap(true);
     form->addRow(QString(), FSlot);
-    FABewerken = Named<QAction>(S("ABewerken"), S("Be&werken"), this);
-    connect(FABewerken, &QAction::triggered, this, Guarded([this] { Bewerken(); }));
-    auto* bewerken = Named<QPushButton>(S("BBewerken"), fiche);
+    FABewerken = Schermdelen::Actie(this, S("Be&werken"), "ABewerken", [this] { Bewerken(); });
+    auto* bewerken = new QPushButton(fiche);
+    bewerken->setObjectName(S("BBewerken"));
     bewerken->setText(FABewerken->text());
     bewerken->setDefault(true);
     connect(bewerken, &QPushButton::clicked, FABewerken, &QAction::trigger);

@@ -1,5 +1,6 @@
 #include "pointsmodel/Frmpuntenmodeledit.h"
 
+#include "Schermdelen.h"
 #include "Guirekenblad.h"
 #include "Iscolor.h"
 #include "Puntenmodelupdate.h"
@@ -349,7 +350,7 @@ void TPuntenModelEditForm::BouwRekenblad(QWidget* page)
     label->setBuddy(FTypeFormule);
     boven->addWidget(label);
     boven->addWidget(FTypeFormule);
-    FGeschaald = Named<QCheckBox>(S("CBGeschaaldPuntTonen"), S("Geschaald punt tonen"), page);
+    FGeschaald = Schermdelen::Vink(page, S("Geschaald punt tonen"), "CBGeschaaldPuntTonen");
     boven->addWidget(FGeschaald);
     auto* tools = new QToolBar(page);
     tools->addAction(S("Formule bewerken voor deze cell"), this, G([this] { FormuleBewerken(); }))

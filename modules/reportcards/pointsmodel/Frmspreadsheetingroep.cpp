@@ -1,6 +1,6 @@
 #include "pointsmodel/Frmspreadsheetingroep.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "pointsmodel/Frmrapportgenoptions.h"
 #include "pointsmodel/Genrapport.h"
 #include "rtl/Literal.h"
@@ -69,9 +69,9 @@ TSpreadSheetInGroepForm::TSpreadSheetInGroepForm(QWidget* parent) : TQumoDBForm(
     FAAlle = NewAction(this, S("A&lle modellen"), S("AAlleModellen"), [this] { Selecteer(true); });
     FAGeen = NewAction(this, S("&Geen modellen"), S("AGeenModellen"), [this] { Selecteer(false); });
 
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    FInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
+    FLEInstelling = Schermdelen::Keuze(this, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
+    FInstellingNaam = new QLabel(this);
+    FInstellingNaam->setObjectName(S("LInstellingNaam"));
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         TDataSet* lijst = FLEInstelling->LookupDataSet();
@@ -82,7 +82,7 @@ TSpreadSheetInGroepForm::TSpreadSheetInGroepForm(QWidget* parent) : TQumoDBForm(
     };
     FBUitvoeren = Basescreens::ActionButton(this, FAVoorbereiden, S("BUitvoeren"));
 
-    FGrid = Datagrid::Nieuw(this, "GModellen", FDSModellen);
+    FGrid = Schermdelen::Grid(this, "GModellen", FDSModellen);
     FGrid->SetCheckField(S(cSelected));
 
     FProgress = Named<QWidget>(S("PProgress"), this);

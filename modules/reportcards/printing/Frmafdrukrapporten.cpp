@@ -1,6 +1,6 @@
 #include "printing/Frmafdrukrapporten.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Optgenrpt.h"
@@ -247,8 +247,7 @@ void TAfdrukRapportenForm::BuildLayout()
     FPages->addWidget(FTSAfdrukken);
 
     // --- first page
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), FTSPrepare);
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(FTSPrepare, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         UpdateActions();
@@ -258,15 +257,16 @@ void TAfdrukRapportenForm::BuildLayout()
     FLESchoolJaar->OnChange = [this] { SchooljaarChanged(); };
     FDEKlasdatum = Basescreens::DateBox(FTSPrepare, S("DEKlasdatum"));
     FDEKlasdatum->SetDate(Adminprefs::WerkDatum().date());
-    FCBCollect = Named<QCheckBox>(S("CBCollect"), S("&Eerst punten verzamelen"), FTSPrepare);
-    FCBSort = Named<QComboBox>(S("CBSort"), FTSPrepare);
+    FCBCollect = Schermdelen::Vink(FTSPrepare, S("&Eerst punten verzamelen"), "CBCollect");
+    FCBSort = new QComboBox(FTSPrepare);
+    FCBSort->setObjectName(S("CBSort"));
     {
         TStringList sorteringen;
         Optgenrpt::GetReportSortFields(sorteringen, true);
         for (int i = 0; i < sorteringen.Count(); ++i)
             FCBSort->addItem(sorteringen.Strings(i));
     }
-    FGKlassen = Datagrid::Nieuw(FTSPrepare, "GKlassen", FDSKlassen);
+    FGKlassen = Schermdelen::Grid(FTSPrepare, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     if (FPerKlasgroep)
         FGKlassen->SetButtonColumn(S("J_SHORTTEXT2"), S("..."), [this] { KiesAfdrukModel(); });
@@ -311,7 +311,7 @@ void TAfdrukRapportenForm::BuildLayout()
     FCBAction->setCurrentIndex(-1);
     connect(FCBAction, &QComboBox::currentIndexChanged, this, [this] { ActieChanged(); });
     FCBPrintAfwezigheden =
-        Named<QCheckBox>(S("CBPrintAfwezigheden"), S("&Overzicht afwezigheden ook afdrukken"), FTSAfdrukken);
+        Schermdelen::Vink(FTSAfdrukken, S("&Overzicht afwezigheden ook afdrukken"), "CBPrintAfwezigheden");
     FDEPrintAfwezigVan = Basescreens::DateBox(FTSAfdrukken, S("DEPrintAfwezigVan"));
     FDEPrintAfwezigTot = Basescreens::DateBox(FTSAfdrukken, S("DEPrintAfwezigTot"));
     connect(FCBPrintAfwezigheden, &QCheckBox::toggled, this, [this](bool aan) {
@@ -320,7 +320,7 @@ void TAfdrukRapportenForm::BuildLayout()
     });
     FDEPrintAfwezigVan->setEnabled(false);
     FDEPrintAfwezigTot->setEnabled(false);
-    FGprint = Datagrid::Nieuw(FTSAfdrukken, "Gprint", FDSKlassen);
+    FGprint = Schermdelen::Grid(FTSAfdrukken, "Gprint", FDSKlassen);
     FGprint->SetButtonColumn(S("J_SHORTTEXT3"), S("..."), [this] { KiesAfdrukModel(); });
     if (FPerKlasgroep)
         FGprint->SetButtonColumn(S("J_LONGTEXT3"), S("..."), [this] { KiesAfdrukModel(); });

@@ -1,6 +1,6 @@
 #include "printing/Frmafdrukrapportperleerling.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Optgenrpt.h"
@@ -138,8 +138,7 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
     connect(FCBAction, &QComboBox::currentIndexChanged, this, [this] { ActieChanged(); });
     FCBSort = Named<QComboBox>(S("CBSort"), this);
     FCBSort->addItems({S("Leerling naam"), S("Klasnummer")});
-    FCBPrintAfwezigheden =
-        Named<QCheckBox>(S("CBPrintAfwezigheden"), S("&Overzicht afwezigheden ook afdrukken"), this);
+    FCBPrintAfwezigheden = Schermdelen::Vink(this, S("&Overzicht afwezigheden ook afdrukken"), "CBPrintAfwezigheden");
     FDEPrintAfwezigVan = Basescreens::DateBox(this, S("DEPrintAfwezigVan"));
     FDEPrintAfwezigTot = Basescreens::DateBox(this, S("DEPrintAfwezigTot"));
     FDEPrintAfwezigVan->setEnabled(false);
@@ -148,7 +147,7 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
         FDEPrintAfwezigVan->setEnabled(aan);
         FDEPrintAfwezigTot->setEnabled(aan);
     });
-    FGleerlingen = Datagrid::Nieuw(this, "Gleerlingen", FDSLeerlingen);
+    FGleerlingen = Schermdelen::Grid(this, "Gleerlingen", FDSLeerlingen);
     FGleerlingen->SetCheckField(S(cMarkering));
 
     auto* keuze = new QFormLayout;

@@ -1,6 +1,6 @@
 #include "printing/Frmmemoperklas.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "consult/Frarekenblad.h"
 #include "consult/Klasvolger.h"
 #include "rtl/Literal.h"
@@ -122,9 +122,7 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
     CDSKlassen->SetReadOnly(true);
 
     // --- controls
-    LEInstelling = new TQumoLookupEdit(this);
-    LEInstelling->setObjectName(S("LEInstelling"));
-    LEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    LEInstelling = Schermdelen::Keuze(this, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     LEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
     LEKlas = new TQumoCustomLookupEdit(this);
     LEKlas->setObjectName(S("LEKlas"));
@@ -149,13 +147,11 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
     BExecute->setObjectName(S("BExecute"));
     BExecute->setDefaultAction(APrepare);
 
-    GMemoPerKlas = Datagrid::Nieuw(this, "GMemoPerKlas", FDSKlasMemo);
+    GMemoPerKlas = Schermdelen::Grid(this, "GMemoPerKlas", FDSKlasMemo);
     GMemoPerKlas->SetReadOnly(true);
     LLeerling = new QLabel(this);
     LLeerling->setObjectName(S("LLeerling"));
-    MOpmerking = new TQumoDBMemo(this);
-    MOpmerking->setObjectName(S("MOpmerking"));
-    MOpmerking->Bind(FDSKlasMemo, S("J_MEMO"));
+    MOpmerking = Schermdelen::Veld<TQumoDBMemo>(this, "MOpmerking", FDSKlasMemo, "J_MEMO");
 
     FRRekenBlad = new TRekenbladFrame(this);
     FRRekenBlad->setObjectName(S("FRRekenBlad"));
@@ -163,8 +159,7 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
     FRRekenBlad->ShowOptions(false);
     FRRekenBlad->SetShowOpmerkingen(true);
     FRRekenBlad->SetKeepColSizes(true);
-    CBShowVakOpmerkingen = new QCheckBox(S("Vak opmerkingen tonen"), this);
-    CBShowVakOpmerkingen->setObjectName(S("CBShowVakOpmerkingen"));
+    CBShowVakOpmerkingen = Schermdelen::Vink(this, S("Vak opmerkingen tonen"), "CBShowVakOpmerkingen");
     CBShowVakOpmerkingen->setChecked(true);
     connect(CBShowVakOpmerkingen, &QCheckBox::toggled, this, [this](bool aan) { FRRekenBlad->SetShowOpmerkingen(aan); });
 

@@ -1,5 +1,6 @@
 #include "printing/Frmvaktitularis.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Modaleknoppen.h"
 #include "Pickerbasis.h"
@@ -186,27 +187,24 @@ TVakTitularisForm::TVakTitularisForm(QWidget* parent) : TQumoDBForm(parent), FMa
     FAAdditional = NewAction(this, S("Bijkomende t&itularissen"), S("AAdditional"), [this] { AAdditionalExecute(); });
     FALesverdeling = NewAction(this, S("&Uit lesverdeling"), S("ALesverdeling"), [this] { ALesverdelingExecute(); });
 
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), this);
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
     FSEKlas = Named<TCustomSearchControl>(S("SEKlas"), this);
     FSEKlas->SetLookupDataSet(CDSBrowseKlassen, S("KL_ID"), S("KL_CODE"));
     FSEKlas->SetSearchTitle(S("Selecteer een klas"));
     FSEKlas->OnChange = [this] { RunUserAction([this] { KlasGekozen(); }); };
     FBexecute = Basescreens::ActionButton(this, FAPrepare, S("Bexecute"));
-    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
-    connect(annuleren, &QPushButton::clicked, this, Guarded([this] { FSEKlas->SetLookupID(-1); }));
-    FCBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("&Bestaande leegmaken"), this);
+    auto* annuleren = Schermdelen::Knop(this, S("&Annuleren"), "BAnnuleren", [this] { FSEKlas->SetLookupID(-1); });
+    FCBLeegmaken = Schermdelen::Vink(this, S("&Bestaande leegmaken"), "CBLeegmaken");
     FCBLeegmaken->setChecked(true);
-    FCBOpWerkdatum =
-        Named<QCheckBox>(S("CBOpWerkdatum"), S("Vervangingen alleen op de werkdatum bekijken"), this);
+    FCBOpWerkdatum = Schermdelen::Vink(this, S("Vervangingen alleen op de werkdatum bekijken"), "CBOpWerkdatum");
 
     FGrid = Named<TQumoDBgrid>(S("GVakTitularis"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDSVakTitularis);
-    FLVakonderdeel = Named<QLabel>(S("LVakonderdeel"), this);
-    FLEPersoneelslid = Named<TQumoLookupEdit>(S("LEPersoneelslid"), this);
-    FLEPersoneelslid->SetLookupDataSet(CDSPersoneelFromIS, S("PS_ID"), S("PS_CODE"));
+    FLVakonderdeel = new QLabel(this);
+    FLVakonderdeel->setObjectName(S("LVakonderdeel"));
+    FLEPersoneelslid = Schermdelen::Keuze(this, "LEPersoneelslid", CDSPersoneelFromIS, "PS_ID", "PS_CODE");
     FLEPersoneelslid->SetSearchTitle(S("Selecteer een personeelslid"));
     FLEPersoneelslid->SetRecordForm(S("TPersoneelFicheForm"));
     FLEPersoneelslid->Bind(FDSVakTitularis, S("J_INTEGER4"));
@@ -486,8 +484,7 @@ TVakTitularisInGroepForm::TVakTitularisInGroepForm(QWidget* parent)
     FAAlles = NewAction(this, S("&Alles selecteren"), S("AAlles"), [this] { Selecteer(true); });
     FANiets = NewAction(this, S("&Niets selecteren"), S("ANiets"), [this] { Selecteer(false); });
 
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), this);
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         UpdateActions();
@@ -499,10 +496,9 @@ TVakTitularisInGroepForm::TVakTitularisInGroepForm(QWidget* parent)
         FLTID = int(FLELesverdeling->GetLookupID());
         UpdateActions();
     };
-    FCBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("&Bestaande leegmaken"), this);
+    FCBLeegmaken = Schermdelen::Vink(this, S("&Bestaande leegmaken"), "CBLeegmaken");
     FCBLeegmaken->setChecked(true);
-    FCBOpWerkdatum =
-        Named<QCheckBox>(S("CBOpWerkdatum"), S("Vervangingen alleen op de werkdatum bekijken"), this);
+    FCBOpWerkdatum = Schermdelen::Vink(this, S("Vervangingen alleen op de werkdatum bekijken"), "CBOpWerkdatum");
     FBFetch = Basescreens::ActionButton(this, FAFetch, S("BFetch"));
 
     FGrid = Named<TQumoDBgrid>(S("GKlassen"), this);
@@ -661,13 +657,9 @@ TToekennenVaktitularisInGroepDialog::TToekennenVaktitularisInGroepDialog(QWidget
     SetCaption(S("Toekennen vaktitularis in groep"));
     SetJobNumber(cJobUitLesverdeling);
     FInstellingen->SetReadOnly(true);
-    LEinstelling = new TQumoLookupEdit(this);
-    LEinstelling->setObjectName(S("LEinstelling"));
-    LEinstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
-    CBLeegmaken = new QCheckBox(S("Bestaande leegmaken"), this);
-    CBLeegmaken->setObjectName(S("CBLeegmaken"));
-    CBOpWerkdatum = new QCheckBox(S("Vervangers op werkdatum"), this);
-    CBOpWerkdatum->setObjectName(S("CBOpWerkdatum"));
+    LEinstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
+    CBLeegmaken = Schermdelen::Vink(this, S("Bestaande leegmaken"), "CBLeegmaken");
+    CBOpWerkdatum = Schermdelen::Vink(this, S("Vervangers op werkdatum"), "CBOpWerkdatum");
     auto* keuze = new QFormLayout;
     keuze->addRow(Label(this, "Instelling", LEinstelling->Editor()), LEinstelling);
     auto* layout = new QVBoxLayout(this);

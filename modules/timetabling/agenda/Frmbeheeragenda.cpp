@@ -1,6 +1,6 @@
 #include "Frmbeheeragenda.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Qumoflags.h"
 #include "comn/Qumoutils.h"
@@ -223,9 +223,10 @@ TBeheerAgendaForm::TBeheerAgendaForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FEFilter, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { FilterVeranderd(); }); });
     zoeken->addWidget(FEFilter, 1);
     onder->addLayout(zoeken);
-    FPCGrids = Named<QTabWidget>(S("PCGrids"), FPOnder);
-    FGRRechten = Datagrid::Nieuw(FPCGrids, "GRRechten", FDSRechten);
-    FGREigenaar = Datagrid::Nieuw(FPCGrids, "GREigenaar", FDSEigenaar);
+    FPCGrids = new QTabWidget(FPOnder);
+    FPCGrids->setObjectName(S("PCGrids"));
+    FGRRechten = Schermdelen::Grid(FPCGrids, "GRRechten", FDSRechten);
+    FGREigenaar = Schermdelen::Grid(FPCGrids, "GREigenaar", FDSEigenaar);
     FPCGrids->addTab(FGRRechten, S("Rechten geven op agenda's"));
     FPCGrids->addTab(FGREigenaar, S("Eigenaar worden van agenda's"));
     connect(FPCGrids, &QTabWidget::currentChanged, this, [this] { RunUserAction([this] { FilterVeranderd(); }); });
@@ -256,8 +257,7 @@ QWidget* TBeheerAgendaForm::MaakBeheerdersPagina()
     connect(FRBBehag, &QRadioButton::toggled, this, [this] { RunUserAction([this] { OpenBeheerders(); }); });
     form->addRow(type);
 
-    FLUBeheerder = Named<TQumoLookupEdit>(S("LUBeheerder"), pagina);
-    FLUBeheerder->SetLookupDataSet(FCDSBeheerders, S("PS_ID"), S("FullName"));
+    FLUBeheerder = Schermdelen::Keuze(pagina, "LUBeheerder", FCDSBeheerders, "PS_ID", "FullName");
     FLUBeheerder->OnChange = [this] {
         FLGebruiker->setText(FLUBeheerder->GetLookupID() > 0 && FCDSBeheerders->LocateID(FLUBeheerder->GetLookupID(),
                                                                                             S("PS_ID"))
@@ -284,8 +284,7 @@ QWidget* TBeheerAgendaForm::MaakBeheerdersPagina()
     });
     form->addRow(S("Kies een actie:"), FCBActie);
 
-    FLUSchooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), pagina);
-    FLUSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLUSchooljaar = Schermdelen::Keuze(pagina, "LUSchooljaar", FCDSSchooljaren, "SJ_ID", "SJ_CODE");
     FLUSchooljaar->OnChange = [this] {
         if (!FBezigMetReset)
             ShowAgendas();
@@ -303,16 +302,15 @@ QWidget* TBeheerAgendaForm::MaakPersoneelPagina()
 {
     auto* pagina = new QWidget(FPCPaginas);
     auto* form = new QFormLayout(pagina);
-    FLUPersoneel = Named<TQumoLookupEdit>(S("LUPersoneel"), pagina);
-    FLUPersoneel->SetLookupDataSet(FCDSPersoneel, S("PS_USER_FK"), S("PS_CODE"));
+    FLUPersoneel = Schermdelen::Keuze(pagina, "LUPersoneel", FCDSPersoneel, "PS_USER_FK", "PS_CODE");
     FLUPersoneel->OnChange = [this] {
         if (!FBezigMetReset)
             ShowAgendas();
         UpdateActies();
     };
     form->addRow(S("Personeelslid:"), FLUPersoneel);
-    FCBAndereInstellingen = Named<QCheckBox>(
-        S("CBAndereInstellingen"), S("Structuur agenda rechten van andere instellingen tonen"), pagina);
+    FCBAndereInstellingen = Schermdelen::Vink(
+        pagina, S("Structuur agenda rechten van andere instellingen tonen"), "CBAndereInstellingen");
     FCBAndereInstellingen->setChecked(true);
     FCBAndereInstellingen->setToolTip(
         S("Vink dit aan als je ook de rechten van structuur agenda' s van andere instellingen wil zien"));
@@ -334,8 +332,7 @@ QWidget* TBeheerAgendaForm::MaakLeerlingenPagina()
 {
     auto* pagina = new QWidget(FPCPaginas);
     auto* form = new QFormLayout(pagina);
-    FLULeerling = Named<TQumoLookupEdit>(S("LULeerling"), pagina);
-    FLULeerling->SetLookupDataSet(FCDSLeerlingen, S("LL_USER_FK"), S("LL_FullName"));
+    FLULeerling = Schermdelen::Keuze(pagina, "LULeerling", FCDSLeerlingen, "LL_USER_FK", "LL_FullName");
     FLULeerling->OnChange = [this] {
         if (!FBezigMetReset)
             ShowAgendas();

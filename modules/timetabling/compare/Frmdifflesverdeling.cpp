@@ -1,5 +1,6 @@
 #include "Frmdifflesverdeling.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -162,33 +163,26 @@ TDiffLesverdelingForm::TDiffLesverdelingForm(QWidget* parent) : TQumoDBForm(pare
     CDSDiffKlassen->AddCalcField(S("DestGroepTypeText"), TFieldType::ftString, 30);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = Named<QToolBar>(S("TBVerschillen"), this);
-    AVergelijk = new QAction(S("Vergelijk"), this);
-    AVergelijk->setObjectName(S("AVergelijk"));
-    connect(AVergelijk, &QAction::triggered, this, Guarded([this] { Vergelijk(); }));
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBVerschillen"));
+    AVergelijk = Schermdelen::Actie(this, S("Vergelijk"), "AVergelijk", [this] { Vergelijk(); });
     tools->addAction(AVergelijk);
     layout->addWidget(tools);
 
     auto* form = new QFormLayout;
-    LUSchooljaar = new TQumoLookupEdit(this);
-    LUSchooljaar->setObjectName(S("LUSchooljaar"));
-    LUSchooljaar->SetLookupDataSet(CDSSelectSJ, S("SJ_ID"), S("SJ_CODE"));
+    LUSchooljaar = Schermdelen::Keuze(this, "LUSchooljaar", CDSSelectSJ, "SJ_ID", "SJ_CODE");
     LUSchooljaar->OnChange = [this] {
         FSJID = static_cast<int>(LUSchooljaar->GetLookupID());
         RefreshLesverdelingen();
     };
     form->addRow(S("&Schooljaar"), LUSchooljaar);
-    LUInstelling = new TQumoLookupEdit(this);
-    LUInstelling->setObjectName(S("LUInstelling"));
-    LUInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    LUInstelling = Schermdelen::Keuze(this, "LUInstelling", nullptr, "IS_ID", "IS_CODE");
     LUInstelling->OnChange = [this] {
         FISID = static_cast<int>(LUInstelling->GetLookupID());
         RefreshLesverdelingen();
     };
     form->addRow(S("&Instelling"), LUInstelling);
-    LUBron = new TQumoLookupEdit(this);
-    LUBron->setObjectName(S("LUBron"));
-    LUBron->SetLookupDataSet(CDSSelectLesVerdeling, S("LT_ID"), S("LT_OMSCHRIJVING"));
+    LUBron = Schermdelen::Keuze(this, "LUBron", CDSSelectLesVerdeling, "LT_ID", "LT_OMSCHRIJVING");
     LUBron->OnChange = [this] {
         // Without an institution there is no distribution to choose.
         if (!CDSSelectLesVerdeling->Active() && LUBron->GetLookupID() != -1) {
@@ -199,9 +193,7 @@ TDiffLesverdelingForm::TDiffLesverdelingForm(QWidget* parent) : TQumoDBForm(pare
         UpdateActies();
     };
     form->addRow(S("&Lesverdeling van"), LUBron);
-    LUDoel = new TQumoLookupEdit(this);
-    LUDoel->setObjectName(S("LUDoel"));
-    LUDoel->SetLookupDataSet(CDSSelectLesVerdeling, S("LT_ID"), S("LT_OMSCHRIJVING"));
+    LUDoel = Schermdelen::Keuze(this, "LUDoel", CDSSelectLesVerdeling, "LT_ID", "LT_OMSCHRIJVING");
     LUDoel->OnChange = [this] {
         // Without an institution there is no distribution to choose.
         if (!CDSSelectLesVerdeling->Active() && LUDoel->GetLookupID() != -1) {
@@ -212,11 +204,9 @@ TDiffLesverdelingForm::TDiffLesverdelingForm(QWidget* parent) : TQumoDBForm(pare
         UpdateActies();
     };
     form->addRow(S("Les&verdeling naar"), LUDoel);
-    CBAlleenInstelling = new QCheckBox(S("Alleen geselecteerde instelling"), this);
-    CBAlleenInstelling->setObjectName(S("CBAlleenInstelling"));
+    CBAlleenInstelling = Schermdelen::Vink(this, S("Alleen geselecteerde instelling"), "CBAlleenInstelling");
     form->addRow(QString(), CBAlleenInstelling);
-    CBKlassen = new QCheckBox(S("Klassen ook vergelijken"), this);
-    CBKlassen->setObjectName(S("CBKlassen"));
+    CBKlassen = Schermdelen::Vink(this, S("Klassen ook vergelijken"), "CBKlassen");
     form->addRow(QString(), CBKlassen);
     layout->addLayout(form);
 

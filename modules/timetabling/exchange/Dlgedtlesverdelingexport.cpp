@@ -1,5 +1,6 @@
 #include "Dlgedtlesverdelingexport.h"
 
+#include "Schermdelen.h"
 #include "checks/Omrekening.h"
 #include "comn/Clientprefs.h"
 #include "comn/Qumoutils.h"
@@ -239,8 +240,8 @@ TEDTLesvExpConfig::TEDTLesvExpConfig(QWidget* parent) : TQumoDlg(parent)
     EKlasPartitie->setObjectName(S("EKlasPartitie"));
     EKlasPartitie->installEventFilter(this);
     exportLayout->addRow(S("Klaspartitie voor klasgroepen"), EKlasPartitie);
-    CBConfiguratie = new QCheckBox(S("Bij de export rekening houden met de configuratie"), export_);
-    CBConfiguratie->setObjectName(S("CBConfiguratie"));
+    CBConfiguratie =
+        Schermdelen::Vink(export_, S("Bij de export rekening houden met de configuratie"), "CBConfiguratie");
     CBConfiguratie->setChecked(true);
     connect(CBConfiguratie, &QCheckBox::toggled, this, Guarded([this] {
                 if (CBConfiguratie->isChecked())

@@ -1,5 +1,6 @@
 #include "Dlglesverdelingimportunivido.h"
 
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -44,12 +45,10 @@ TLesverdelingImportUnividoDlg::TLesverdelingImportUnividoDlg(TQumoForm* lesverde
     EBestand = new QLineEdit(selectie);
     EBestand->setObjectName(S("EBestand"));
     bestandRij->addWidget(EBestand, 1);
-    auto* kies = Named<QPushButton>(S("BKiesBestand"), S("..."), selectie);
-    connect(kies, &QPushButton::clicked, this, Guarded([this] { KiesBestand(); }));
+    auto* kies = Schermdelen::Knop(selectie, S("..."), "BKiesBestand", [this] { KiesBestand(); });
     bestandRij->addWidget(kies);
     selectieLayout->addLayout(bestandRij);
-    CBHernoemen = new QCheckBox(S("Bestand hernoemen na import"), selectie);
-    CBHernoemen->setObjectName(S("CBHernoemen"));
+    CBHernoemen = Schermdelen::Vink(selectie, S("Bestand hernoemen na import"), "CBHernoemen");
     CBHernoemen->setChecked(true);
     selectieLayout->addWidget(CBHernoemen);
     selectieLayout->addStretch(1);

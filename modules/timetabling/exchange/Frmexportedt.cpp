@@ -1,5 +1,6 @@
 #include "Frmexportedt.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -71,9 +72,9 @@ TExportEDTForm::TExportEDTForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QFormLayout(kop);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), kop);
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
-    FLInstelling = Named<QLabel>(S("LInstelling"), kop);
+    FLEInstelling = Schermdelen::Keuze(kop, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
+    FLInstelling = new QLabel(kop);
+    FLInstelling->setObjectName(S("LInstelling"));
     FLEInstelling->OnChange = [this] { KeuzeVeranderd(); };
     auto* instelling = new QHBoxLayout();
     instelling->addWidget(FLEInstelling);
@@ -81,9 +82,9 @@ TExportEDTForm::TExportEDTForm(QWidget* parent) : TQumoDBForm(parent)
     auto* instellingLabel = new QLabel(S("&Instelling"), kop);
     instellingLabel->setBuddy(FLEInstelling);
     kopLayout->addRow(instellingLabel, instelling);
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), kop);
-    FLESchooljaar->SetLookupDataSet(FCDSSelectSJ, S("SJ_ID"), S("SJ_CODE"));
-    FLSchooljaar = Named<QLabel>(S("LSchooljaar"), kop);
+    FLESchooljaar = Schermdelen::Keuze(kop, "LESchooljaar", FCDSSelectSJ, "SJ_ID", "SJ_CODE");
+    FLSchooljaar = new QLabel(kop);
+    FLSchooljaar->setObjectName(S("LSchooljaar"));
     FLESchooljaar->OnChange = [this] { KeuzeVeranderd(); };
     auto* schooljaar = new QHBoxLayout();
     schooljaar->addWidget(FLESchooljaar);
@@ -449,8 +450,9 @@ void TExportEDTForm::BestandVerlaten(TLijst lijst)
 TExportEDTSettingsFrame::TExportEDTSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
 {
     auto* form = new QFormLayout(this);
-    FGelijkeMappen = Named<QCheckBox>(S("CBGelijkeMappen"), S("&Gelijke mappen"), this);
-    FStandaardMap = Named<QLineEdit>(S("EStandaardMap"), this);
+    FGelijkeMappen = Schermdelen::Vink(this, S("&Gelijke mappen"), "CBGelijkeMappen");
+    FStandaardMap = new QLineEdit(this);
+    FStandaardMap->setObjectName(S("EStandaardMap"));
     form->addRow(QString(), FGelijkeMappen);
     form->addRow(S("&Standaardmap"), FStandaardMap);
 }

@@ -1,6 +1,6 @@
 #include "Frmimportedt.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Edtuitwisseling.h"
 #include "db/Csvdataset.h"
@@ -108,8 +108,7 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
 
     auto* kop = new QWidget(this);
     auto* kopLayout = new QFormLayout(kop);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), kop);
-    FLEInstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Schermdelen::Keuze(kop, "LEInstelling", FCDSSelectInstelling, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { KeuzeVeranderd(); };
     FLInstelling = Named<QLabel>(S("LInstelling"), kop);
     auto* instelling = new QHBoxLayout();
@@ -118,8 +117,7 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
     auto* instellingLabel = new QLabel(S("&Instelling"), kop);
     instellingLabel->setBuddy(FLEInstelling);
     kopLayout->addRow(instellingLabel, instelling);
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), kop);
-    FLESchooljaar->SetLookupDataSet(FCDSSelectSJ, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Schermdelen::Keuze(kop, "LESchooljaar", FCDSSelectSJ, "SJ_ID", "SJ_CODE");
     FLESchooljaar->OnChange = [this] { KeuzeVeranderd(); };
     kopLayout->addRow(S("&Schooljaar"), FLESchooljaar);
     auto* bestand = new QHBoxLayout();
@@ -142,7 +140,7 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
     connect(FBAction, &QPushButton::clicked, this, Guarded([this] { ActionClick(); }));
     kopLayout->addRow(FBAction);
 
-    FGRData = Datagrid::Nieuw(this, "GRData", FDSCSV);
+    FGRData = Schermdelen::Grid(this, "GRData", FDSCSV);
     FGRData->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FMErrorLog = Named<QPlainTextEdit>(S("MErrorLog"), this);
     FMErrorLog->setReadOnly(true);

@@ -1,5 +1,6 @@
 #include "Frmimportlesverdelingtijden.h"
 
+#include "Schermdelen.h"
 #include "Importlesverdelingtijden.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -129,8 +130,7 @@ TImportLesverdelingTijdenForm::TImportLesverdelingTijdenForm(QWidget* parent)
     BInlezen = new QPushButton(S(cInlezen), this);
     BInlezen->setObjectName(S("BInlezen"));
     connect(BInlezen, &QPushButton::clicked, this, Guarded([this] { BInlezenClick(); }));
-    CBLogOpScherm = new QCheckBox(S("Log op scherm tonen"), this);
-    CBLogOpScherm->setObjectName(S("CBLogOpScherm"));
+    CBLogOpScherm = Schermdelen::Vink(this, S("Log op scherm tonen"), "CBLogOpScherm");
     CBLogOpScherm->setChecked(true);
     MLog = new QPlainTextEdit(this);
     MLog->setObjectName(S("MLog"));

@@ -1,6 +1,6 @@
 #include "Frmselectuurverdeling.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Modaleknoppen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -47,12 +47,11 @@ TSelectuurVerdelingForm::TSelectuurVerdelingForm(QWidget* parent)
     SetMainDataSource(DSUurverdelingen);
 
     auto* layout = new QVBoxLayout(this);
-    GUurverdelingen = Datagrid::Nieuw(this, "GUurverdelingen", DSUurverdelingen);
+    GUurverdelingen = Schermdelen::Grid(this, "GUurverdelingen", DSUurverdelingen);
     GUurverdelingen->SetColumnOrder({S("UV_SCHOOLJAAR"), S("UV_OMSCHRIJVING"), S("UV_ACTIEF"), S("UV_VERSLEUTELD")});
     GUurverdelingen->OnDblClick = Guarded([this] { Ok(); });
     layout->addWidget(GUurverdelingen, 1);
-    CBLeegmaken = new QCheckBox(S("&Huidige uurverdeling leegmaken"), this);
-    CBLeegmaken->setObjectName(S("CBLeegmaken"));
+    CBLeegmaken = Schermdelen::Vink(this, S("&Huidige uurverdeling leegmaken"), "CBLeegmaken");
     layout->addWidget(CBLeegmaken);
 
     Modaleknoppen::AddOkAnnuleren(*this, layout, [this] { Ok(); });

@@ -1,6 +1,6 @@
 #include "Frmklaspartities.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Printmanager.h"
@@ -85,19 +85,16 @@ TKlasPartitiesForm::TKlasPartitiesForm(QWidget* parent) : TQumoDBForm(parent)
     auto* tools = CreateRecordToolBar(S("TBKlasPartities"));
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    GPartities = Datagrid::Nieuw(splitter, "GPartities", DSKlasPartities);
+    GPartities = Schermdelen::Grid(splitter, "GPartities", DSKlasPartities);
     GPartities->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
     Edit(paneel, form, "EDCode", "Code", DSKlasPartities, "KR_CODE");
     Edit(paneel, form, "EDOmschrijving", "Omschrijving", DSKlasPartities, "KR_OMSCHRIJVING");
-    auto* geslacht = Named<TQumoDBCheckFlags>(S("CBGeslacht"), paneel);
-    geslacht->setText(S("&Geslacht"));
-    geslacht->Bind(DSKlasPartities, S("KR_FLAGS"), 0);
+    auto* geslacht = Schermdelen::Vlag(paneel, "CBGeslacht", S("&Geslacht"), DSKlasPartities, "KR_FLAGS", 0);
     form->addRow(QString(), geslacht);
-    auto* levensbeschouwing = Named<TQumoDBCheckFlags>(S("CBLevensbeschouwing"), paneel);
-    levensbeschouwing->setText(S("&Levensbeschouwing"));
-    levensbeschouwing->Bind(DSKlasPartities, S("KR_FLAGS"), 1);
+    auto* levensbeschouwing = Schermdelen::Vlag(paneel, "CBLevensbeschouwing", S("&Levensbeschouwing"),
+                                                DSKlasPartities, "KR_FLAGS", 1);
     form->addRow(QString(), levensbeschouwing);
     layout->addWidget(splitter, 1);
 }
@@ -145,7 +142,7 @@ TKlasPartitieDetailsForm::TKlasPartitieDetailsForm(QWidget* parent) : TQumoDBFor
     auto* layout = new QVBoxLayout(this);
     auto* tools = CreateRecordToolBar(S("TBDetails"));
     layout->addWidget(tools);
-    auto* grid = Datagrid::Nieuw(this, "GDetails", DSDetails);
+    auto* grid = Schermdelen::Grid(this, "GDetails", DSDetails);
     layout->addWidget(grid, 1);
     auto* form = new QFormLayout;
     Edit(this, form, "EDCode", "Code", DSDetails, "KRD_CODE");

@@ -1,6 +1,6 @@
 #include "Frmleerlinginleseenheid.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Frmklaspartities.h"
 
 #include "Adminprefs.h"
@@ -83,24 +83,16 @@ TLeerlingInLeseenheidForm::TLeerlingInLeseenheidForm(QWidget* parent) : TQumoDBF
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    LUInstelling = new TQumoLookupEdit(this);
-    LUInstelling->setObjectName(S("LUInstelling"));
-    LUInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    LUInstelling = Schermdelen::Keuze(this, "LUInstelling", nullptr, "IS_ID", "IS_CODE");
     LUInstelling->OnChange = [this] { InstellingGekozen(); };
     form->addRow(S("&Instelling"), LUInstelling);
-    LUPartitie = new TQumoLookupEdit(this);
-    LUPartitie->setObjectName(S("LUPartitie"));
-    LUPartitie->SetLookupDataSet(CDSPartities, S("KR_ID"), S("KR_CODE"));
+    LUPartitie = Schermdelen::Keuze(this, "LUPartitie", CDSPartities, "KR_ID", "KR_CODE");
     LUPartitie->OnChange = [this] { PartitieGekozen(); };
     form->addRow(S("&Partitie"), LUPartitie);
-    LUKlas = new TQumoLookupEdit(this);
-    LUKlas->setObjectName(S("LUKlas"));
-    LUKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
+    LUKlas = Schermdelen::Keuze(this, "LUKlas", CDSKlassen, "KL_ID", "KL_CODE");
     LUKlas->OnChange = [this] { KlasGekozen(); };
     form->addRow(S("&Klas"), LUKlas);
-    LULesEenheid = new TQumoLookupEdit(this);
-    LULesEenheid->setObjectName(S("LULesEenheid"));
-    LULesEenheid->SetLookupDataSet(CDSLesEenheden, S("LE_ID"), S("LE_CODE"));
+    LULesEenheid = Schermdelen::Keuze(this, "LULesEenheid", CDSLesEenheden, "LE_ID", "LE_CODE");
     LULesEenheid->OnChange = [this] { EenheidGekozen(); };
     form->addRow(S("Leseenheid"), LULesEenheid);
     layout->addLayout(form);
@@ -111,7 +103,7 @@ TLeerlingInLeseenheidForm::TLeerlingInLeseenheidForm(QWidget* parent) : TQumoDBF
     BVolgendeKlas = Knop(this, knoppen, "BVolgendeKlas", "Volgende Klas");
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
-    GSelectie = Datagrid::Nieuw(this, "GSelectie", DSSelectie);
+    GSelectie = Schermdelen::Grid(this, "GSelectie", DSSelectie);
     GSelectie->SetCheckField(S("LB_SELECTED"));
     layout->addWidget(GSelectie, 1);
     auto* onder = new QHBoxLayout;

@@ -1,6 +1,6 @@
 #include "Dlglesverdelingimportvakken.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -45,18 +45,16 @@ TLesverdelingImportKlassenForm::TLesverdelingImportKlassenForm(QWidget* parent)
     keuzes->addWidget(FRBGekozen);
     layout->addWidget(keuze);
 
-    FGrid = Datagrid::Nieuw(this, "DBGKlassen", FData.CreateDataSource(FKlassen));
+    FGrid = Schermdelen::Grid(this, "DBGKlassen", FData.CreateDataSource(FKlassen));
     // The ticked classes are a list of ids: nothing is written to the server.
     FGrid->SetCheckList(FGekozen.get(), S("KL_ID"));
     layout->addWidget(FGrid, 1);
 
-    FCBLeegmaken =
-        Named<QCheckBox>(S("CBLeegmaken"), S("Lesverdeling &leegmaken alvorens te importeren"), this);
+    FCBLeegmaken = Schermdelen::Vink(this, S("Lesverdeling &leegmaken alvorens te importeren"), "CBLeegmaken");
     layout->addWidget(FCBLeegmaken);
     auto* soortUurRij = new QHBoxLayout;
-    FCBSoortUur = Named<QCheckBox>(S("CBSoortUur"), S("Soort uur instellen op"), this);
-    FLESoortUur = Named<TQumoLookupEdit>(S("LESoortUur"), this);
-    FLESoortUur->SetLookupDataSet(FSoortUur, S("P_ID"), S("P_CODE"));
+    FCBSoortUur = Schermdelen::Vink(this, S("Soort uur instellen op"), "CBSoortUur");
+    FLESoortUur = Schermdelen::Keuze(this, "LESoortUur", FSoortUur, "P_ID", "P_CODE");
     FLESoortUur->setEnabled(false);
     soortUurRij->addWidget(FCBSoortUur);
     soortUurRij->addWidget(FLESoortUur, 1);

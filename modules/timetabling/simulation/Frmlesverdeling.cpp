@@ -1,6 +1,6 @@
 #include "Frmlesverdeling.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgtoegangagenda.h"
 #include "Frmlesverdelingdetails.h"
@@ -194,20 +194,16 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesverdelingen = Datagrid::Nieuw(splitter, "GLesverdelingen", DSLesverdelingen);
+    GLesverdelingen = Schermdelen::Grid(splitter, "GLesverdelingen", DSLesverdelingen);
 
     auto* fiche = new QWidget(splitter);
     auto* ficheLayout = new QVBoxLayout(fiche);
     auto* form = new QFormLayout();
     ficheLayout->addLayout(form);
-    LUSchooljaar = new TQumoLookupEdit(fiche);
-    LUSchooljaar->setObjectName(S("LUSchooljaar"));
-    LUSchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    LUSchooljaar = Schermdelen::Keuze(fiche, "LUSchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
     LUSchooljaar->Bind(DSLesverdelingen, S("LT_SCHOOLJAAR_FK"));
     form->addRow(S("&Schooljaar"), LUSchooljaar);
-    EDOmschrijving = new TQumoDBEdit(fiche);
-    EDOmschrijving->setObjectName(S("EDOmschrijving"));
-    EDOmschrijving->Bind(DSLesverdelingen, S("LT_OMSCHRIJVING"));
+    EDOmschrijving = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDOmschrijving", DSLesverdelingen, "LT_OMSCHRIJVING");
     form->addRow(S("&Omschrijving"), EDOmschrijving);
     const auto check = [&](const char* name, const char* caption, const char* field) {
         auto* box = Named<TQumoDBCheckBox>(S(name), fiche);
@@ -221,10 +217,8 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     CBVersleuteld = check("CBVersleuteld", "&Vergrendeld", "LT_VERSLEUTELD");
     CBActief = check("CBActief", "&Actief", "LT_ACTIEF");
     CBInAgenda = check("CBInAgenda", "In agenda gebruiken", "LT_INAGENDA");
-    CBDiddit = new TQumoDBCheckFlags(fiche);
-    CBDiddit->setObjectName(S("CBDiddit"));
-    CBDiddit->setText(S("Gebruiken voor Diddit studiegroepen"));
-    CBDiddit->Bind(DSLesverdelingen, S("LT_FLAGS"), cDidditBit);
+    CBDiddit = Schermdelen::Vlag(fiche, "CBDiddit", S("Gebruiken voor Diddit studiegroepen"),
+                                 DSLesverdelingen, "LT_FLAGS", cDidditBit);
     form->addRow(QString(), CBDiddit);
     LAangemaaktOp = new QLabel(fiche);
     LAangemaaktOp->setObjectName(S("LAangemaaktOp"));
@@ -266,16 +260,12 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     LToegang = new QLabel(toegang);
     LToegang->setObjectName(S("LToegang"));
     LToegang->setWordWrap(true);
-    BWijzigToegang = new QPushButton(S("Wijzigen toegang"), toegang);
-    BWijzigToegang->setObjectName(S("BWijzigToegang"));
-    connect(BWijzigToegang, &QPushButton::clicked, this, Guarded([this] { WijzigToegang(); }));
+    BWijzigToegang = Schermdelen::Knop(toegang, S("Wijzigen toegang"), "BWijzigToegang", [this] { WijzigToegang(); });
     toegangLayout->addWidget(LToegang, 1);
     toegangLayout->addWidget(BWijzigToegang);
     ficheLayout->addWidget(toegang);
 
-    BOpkuisen = new QPushButton(S("Opkuisen lestijden en vervangingen"), fiche);
-    BOpkuisen->setObjectName(S("BOpkuisen"));
-    connect(BOpkuisen, &QPushButton::clicked, this, Guarded([this] { Opkuisen(); }));
+    BOpkuisen = Schermdelen::Knop(fiche, S("Opkuisen lestijden en vervangingen"), "BOpkuisen", [this] { Opkuisen(); });
     ficheLayout->addWidget(BOpkuisen, 0, Qt::AlignLeft);
     ficheLayout->addStretch(1);
 }

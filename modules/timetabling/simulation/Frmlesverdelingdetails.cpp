@@ -1,5 +1,6 @@
 #include "Frmlesverdelingdetails.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Dlghidecolumns.h"
@@ -202,9 +203,7 @@ void TLesverdelingSimulatieForm::MaakSchermdelen()
                                      SaveSimulatie();
                                      UpdateActions();
                                  });
-        ALijsten = new QAction(S("Lijsten"), this);
-        ALijsten->setObjectName(S("ALijsten"));
-        connect(ALijsten, &QAction::triggered, this, Guarded([this] { OpenLijsten(); }));
+        ALijsten = Schermdelen::Actie(this, S("Lijsten"), "ALijsten", [this] { OpenLijsten(); });
         tools->addAction(ALijsten);
     });
 
@@ -261,15 +260,13 @@ void TLesverdelingSimulatieForm::MaakFilterPaneel(QWidget* parent)
         Refilter();
     };
     indelingLayout->addRow(S("O&ff. Vak"), SEOffVak);
-    CBPersoneelslid = new QCheckBox(S("Personeelslid ingevuld"), indeling);
-    CBPersoneelslid->setObjectName(S("CBPersoneelslid"));
+    CBPersoneelslid = Schermdelen::Vink(indeling, S("Personeelslid ingevuld"), "CBPersoneelslid");
     CBPersoneelslid->setTristate(true);
     CBPersoneelslid->setCheckState(Qt::PartiallyChecked);
     connect(CBPersoneelslid, &QCheckBox::stateChanged, this,
             Guarded([this] { DriestandFilter(CBPersoneelslid, FFilterPersIngevuld.get()); }));
     indelingLayout->addRow(QString(), CBPersoneelslid);
-    CBTitularis = new QCheckBox(S("Titularis ingevuld"), indeling);
-    CBTitularis->setObjectName(S("CBTitularis"));
+    CBTitularis = Schermdelen::Vink(indeling, S("Titularis ingevuld"), "CBTitularis");
     CBTitularis->setTristate(true);
     CBTitularis->setCheckState(Qt::PartiallyChecked);
     connect(CBTitularis, &QCheckBox::stateChanged, this,
@@ -501,14 +498,10 @@ void TLesverdelingSimulatieForm::MaakExtra(QWidget* extra)
     SBCopy->setIcon(Basescreens::AdminIcon(abmCopy));
     SBImportOpdrachten = knop("&Uit opdrachten...", "SBImportOpdrachten", importeren, [this] { ImportOpdrachten(); });
     SBImportOpdrachten->setIcon(Basescreens::AdminIcon(abmImport));
-    CBImportGelijkstelVak = new QCheckBox(S("Gebruik gelijkgesteld vak"), importeren);
-    CBImportGelijkstelVak->setObjectName(S("CBImportGelijkstelVak"));
-    CBSetSoortUur = new QCheckBox(S("Soort uur instellen op"), importeren);
-    CBSetSoortUur->setObjectName(S("CBSetSoortUur"));
+    CBImportGelijkstelVak = Schermdelen::Vink(importeren, S("Gebruik gelijkgesteld vak"), "CBImportGelijkstelVak");
+    CBSetSoortUur = Schermdelen::Vink(importeren, S("Soort uur instellen op"), "CBSetSoortUur");
     CBSetSoortUur->setChecked(true);
-    LESoortUur = new TQumoLookupEdit(importeren);
-    LESoortUur->setObjectName(S("LESoortUur"));
-    LESoortUur->SetLookupDataSet(FDM->CDSSelectSoortUur(), S("P_ID"), S("P_CODE"));
+    LESoortUur = Schermdelen::Keuze(importeren, "LESoortUur", FDM->CDSSelectSoortUur(), "P_ID", "P_CODE");
     LLesuurCurist = new QLabel(importeren);
     LLesuurCurist->setObjectName(S("LLesuurCurist"));
     LESoortUur->OnChange = [this] {
@@ -857,8 +850,7 @@ void TLesverdelingSimulatieForm::MaakEditor(QWidget* page)
     PCoopdracht = new QWidget(page);
     PCoopdracht->setObjectName(S("PCoopdracht"));
     auto* co = new QFormLayout(PCoopdracht);
-    ECoLeerkracht = new QCheckBox(S("Heeft co- leerkracht"), PCoopdracht);
-    ECoLeerkracht->setObjectName(S("ECoLeerkracht"));
+    ECoLeerkracht = Schermdelen::Vink(PCoopdracht, S("Heeft co- leerkracht"), "ECoLeerkracht");
     LCoPersoneelslid = new QLabel(PCoopdracht);
     LCoPersoneelslid->setObjectName(S("LCoPersoneelslid"));
     LCoTitularis = new QLabel(PCoopdracht);

@@ -1,5 +1,6 @@
 #include "Frmlesverdelinggroepen.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -204,8 +205,7 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     FBKlas = maakKnop("BKlas", "Klas", 2);
     FBKlasgroep = maakKnop("BKlasgroep", "Klasgroep/Leseenheid", 3);
     links->addLayout(niveaus);
-    FCBGeenInstelling =
-        Named<QCheckBox>(S("CBGeenInstelling"), S("Instelling en vestigingsplaats niet gebruiken"), this);
+    FCBGeenInstelling = Schermdelen::Vink(this, S("Instelling en vestigingsplaats niet gebruiken"), "CBGeenInstelling");
     links->addWidget(FCBGeenInstelling);
     midden->addLayout(links, 3);
 
@@ -242,8 +242,7 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     FSelectie = maakBoom("TLSelectie", "Dubbelklik op de rij om te verwijderen");
     FSelectie->setRootIsDecorated(false);
     rechts->addWidget(FSelectie, 1);
-    FCBAlleVerwijzingen =
-        Named<QCheckBox>(S("CBAlleVerwijzingen"), S("Alle bestaande verwijzingen aanpassen."), this);
+    FCBAlleVerwijzingen = Schermdelen::Vink(this, S("Alle bestaande verwijzingen aanpassen."), "CBAlleVerwijzingen");
     FCBAlleVerwijzingen->setEnabled(false);
     rechts->addWidget(FCBAlleVerwijzingen);
     midden->addLayout(rechts, 2);

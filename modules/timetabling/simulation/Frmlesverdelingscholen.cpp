@@ -1,6 +1,6 @@
 #include "Frmlesverdelingscholen.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -64,13 +64,11 @@ TLesVerdelingScholenForm::TLesVerdelingScholenForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* tools = CreateRecordToolBar(S("TBScholen"));
     layout->addWidget(tools);
-    GScholen = Datagrid::Nieuw(this, "GScholen", DSScholen);
+    GScholen = Schermdelen::Grid(this, "GScholen", DSScholen);
     GScholen->SetColumnOrder({S("LVS_INSTELLINGCODE"), S("LVS_INSTELLINGNAAM"), S("LVS_INSTELLINGSNUMMER")});
     layout->addWidget(GScholen, 1);
     auto* form = new QFormLayout();
-    LUInstelling = new TQumoLookupEdit(this);
-    LUInstelling->setObjectName(S("LUInstelling"));
-    LUInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    LUInstelling = Schermdelen::Keuze(this, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     LUInstelling->Bind(DSScholen, S("LVS_INSTELLING_FK"));
     form->addRow(S("&Instelling"), LUInstelling);
     layout->addLayout(form);

@@ -1,6 +1,6 @@
 #include "Frmselectlesverdeling.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Modaleknoppen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -78,15 +78,13 @@ TSelectLesVerdelingForm::TSelectLesVerdelingForm(QWidget* parent)
     connect(RBAnder, &QRadioButton::clicked, this, Guarded([this] { KeuzeSchooljaar(); }));
     layout->addWidget(keuze);
 
-    GLesverdelingen = Datagrid::Nieuw(this, "GLesverdelingen", DSLesverdelingen);
+    GLesverdelingen = Schermdelen::Grid(this, "GLesverdelingen", DSLesverdelingen);
     GLesverdelingen->SetColumnOrder({S("LT_SCHOOLJAAR"), S("LT_OMSCHRIJVING"), S("LT_ACTIEF"), S("LT_VERSLEUTELD")});
     GLesverdelingen->OnDblClick = Guarded([this] { Ok(); });
     layout->addWidget(GLesverdelingen, 1);
 
-    CBLeegmaken = new QCheckBox(S("&Huidige lesverdeling leegmaken"), this);
-    CBLeegmaken->setObjectName(S("CBLeegmaken"));
-    CBVervangers = new QCheckBox(S("&Vervangers mee kopiëren"), this);
-    CBVervangers->setObjectName(S("CBVervangers"));
+    CBLeegmaken = Schermdelen::Vink(this, S("&Huidige lesverdeling leegmaken"), "CBLeegmaken");
+    CBVervangers = Schermdelen::Vink(this, S("&Vervangers mee kopiëren"), "CBVervangers");
     layout->addWidget(CBLeegmaken);
     layout->addWidget(CBVervangers);
 

@@ -1,5 +1,6 @@
 #include "Frmuurverdelingdetails.h"
 
+#include "Schermdelen.h"
 #include "Dlglesverdelingimportvakken.h"
 #include "Dlglijnsplitvolume.h"
 #include "Frmlesverdelingmergelijnen.h"
@@ -159,8 +160,8 @@ void TUurverdelingSimulatieForm::MaakSchermdelen()
     extraLayout->addWidget(importeren);
     auto* configuratie = new QGroupBox(S("Simulatie tabblad configuratie"), extra);
     auto* configuratieLayout = new QVBoxLayout(configuratie);
-    auto* kolommen = Named<QPushButton>(S("BKolommenVerbergen"), S("&Kolommen verbergen..."), configuratie);
-    connect(kolommen, &QPushButton::clicked, this, Guarded([this] { KiesKolommen(); }));
+    auto* kolommen = Schermdelen::Knop(configuratie, S("&Kolommen verbergen..."), "BKolommenVerbergen",
+                                       [this] { KiesKolommen(); });
     configuratieLayout->addWidget(kolommen, 0, Qt::AlignLeft);
     extraLayout->addWidget(configuratie);
     extraLayout->addStretch(1);
@@ -729,8 +730,7 @@ void TUurverdelingSimulatieForm::MaakStatistieken()
     groep(school, schoolLayout, 1, 0, "Totaal uren per rubricering", "GStatRubricering", FStatRubricering.get());
     GStatSoortUur = groep(school, schoolLayout, 1, 1, "Totaal uren per soort", "GStatSoortUur", FStatSoortUur.get());
     GStatSchool = groep(school, schoolLayout, 1, 2, "Totaal uren per instelling", "GStatSchool", FStatSchool.get());
-    CBPerSchoolFiltered = new QCheckBox(S("Statistieken op de gefilterde gegevens"), school);
-    CBPerSchoolFiltered->setObjectName(S("CBPerSchoolFiltered"));
+    CBPerSchoolFiltered = Schermdelen::Vink(school, S("Statistieken op de gefilterde gegevens"), "CBPerSchoolFiltered");
     schoolLayout->addWidget(CBPerSchoolFiltered, 2, 0, 1, 3);
     FStatistiekChecks << CBPerSchoolFiltered;
     PCLesverdeling->addTab(school, S("Statistieken per school"));
@@ -739,8 +739,7 @@ void TUurverdelingSimulatieForm::MaakStatistieken()
     auto* vakLayout = new QGridLayout(vak);
     groep(vak, vakLayout, 0, 0, "Uren per ingericht vak", "GStatIngvak", FStatIngVak.get());
     groep(vak, vakLayout, 0, 1, "Uren per officieel vak", "GStatOffVak", FStatOffVak.get());
-    CBPerVakFiltered = new QCheckBox(S("Statistieken op de gefilterde gegevens"), vak);
-    CBPerVakFiltered->setObjectName(S("CBPerVakFiltered"));
+    CBPerVakFiltered = Schermdelen::Vink(vak, S("Statistieken op de gefilterde gegevens"), "CBPerVakFiltered");
     vakLayout->addWidget(CBPerVakFiltered, 1, 0, 1, 2);
     FStatistiekChecks << CBPerVakFiltered;
     PCLesverdeling->addTab(vak, S("Statistieken per vak"));

@@ -45,6 +45,22 @@ QString OpdrachtOmschrijving(const TDataSet& opdrachten)
     return Dmperschecks::GetOpdrDescription(opdrachten).left(cOpdrachtLengte);
 }
 
+void BeschrijfLesuren(TQumoClientDataSet& lesuren)
+{
+    lesuren.AddCalcField(S("LU_OMSCHRIJVING"), TFieldType::ftString, 60);
+    lesuren.OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("LU_OMSCHRIJVING"))->SetAsString(LesuurOmschrijving(dataSet));
+    };
+}
+
+void BeschrijfOpdrachten(TQumoClientDataSet& opdrachten)
+{
+    opdrachten.AddCalcField(S("OP_OMSCHRIJVING"), TFieldType::ftString, cOpdrachtLengte);
+    opdrachten.OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("OP_OMSCHRIJVING"))->SetAsString(OpdrachtOmschrijving(dataSet));
+    };
+}
+
 } // namespace Frmlesactiviteitperklas
 
 TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBForm(parent)
@@ -58,11 +74,7 @@ TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBF
     CDSLesEenheden = CreateClientDataSet(S("DSPSelectLesEenheidInKlas"), S("CDSLesEenheden"));
     CDSLesEenheden->Sort(S("LE_CODE"));
     CDSLesuren = CreateClientDataSet(S("DSPSelectLesUur"), S("CDSLesuren"));
-    CDSLesuren->AddCalcField(S("LU_OMSCHRIJVING"), TFieldType::ftString, 60);
-    CDSLesuren->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("LU_OMSCHRIJVING"))
-            ->SetAsString(Frmlesactiviteitperklas::LesuurOmschrijving(dataSet));
-    };
+    Frmlesactiviteitperklas::BeschrijfLesuren(*CDSLesuren);
     CDSLokalen = CreateClientDataSet(S("DSPSelectLK"), S("CDSLokalen"));
     CDSPersoneel = CreateClientDataSet(S("DSPSelectPersoneelInDienst"), S("CDSPersoneel"));
     CDSPersoneel->AddCalcField(S("PS_VOLLEDIGENAAM"), TFieldType::ftString, 101);
@@ -72,11 +84,7 @@ TLesActiviteitPerKlasForm::TLesActiviteitPerKlasForm(QWidget* parent) : TQumoDBF
                           dataSet.FieldByName(S("PS_NAAM"))->AsString());
     };
     CDSOpdrachten = CreateClientDataSet(S("DSPSelectOpdrachtIS"), S("CDSOpdrachten"));
-    CDSOpdrachten->AddCalcField(S("OP_OMSCHRIJVING"), TFieldType::ftString, cOpdrachtLengte);
-    CDSOpdrachten->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("OP_OMSCHRIJVING"))
-            ->SetAsString(Frmlesactiviteitperklas::OpdrachtOmschrijving(dataSet));
-    };
+    Frmlesactiviteitperklas::BeschrijfOpdrachten(*CDSOpdrachten);
 
     CDSSJIS = CreateClientDataSet(S("DSPSJISFromKlas"), S("CDSSJIS"));
     CDSSJIS->AfterOpen = [this](TDataSet&) { ContextGeopend(); };

@@ -23,6 +23,10 @@ QString LesuurOmschrijving(int dag, int uur, const QString& start, const QString
 QString LesuurOmschrijving(const TDataSet& lesuren);
 // The one-line description of the current assignment, at most 250 characters.
 QString OpdrachtOmschrijving(const TDataSet& opdrachten);
+// The descriptions above as the calculated fields LU_OMSCHRIJVING of a
+// lesson-hours list and OP_OMSCHRIJVING of an assignments list.
+void BeschrijfLesuren(TQumoClientDataSet& lesuren);
+void BeschrijfOpdrachten(TQumoClientDataSet& opdrachten);
 
 } // namespace Frmlesactiviteitperklas
 

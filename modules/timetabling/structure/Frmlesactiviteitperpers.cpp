@@ -1,5 +1,6 @@
 #include "Frmlesactiviteitperpers.h"
 
+#include "Schermdelen.h"
 #include "Lesactiviteitpaneel.h"
 #include "Adminprefs.h"
 #include "Frmlesactiviteitperklas.h"
@@ -44,18 +45,10 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
                           dataSet.FieldByName(S("KL_CODE"))->AsString() + S(")"));
     };
     CDSLesuren = CreateClientDataSet(S("DSPSelectLesUur"), S("CDSLesuren"));
-    CDSLesuren->AddCalcField(S("LU_OMSCHRIJVING"), TFieldType::ftString, 60);
-    CDSLesuren->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("LU_OMSCHRIJVING"))
-            ->SetAsString(Frmlesactiviteitperklas::LesuurOmschrijving(dataSet));
-    };
+    Frmlesactiviteitperklas::BeschrijfLesuren(*CDSLesuren);
     CDSLokalen = CreateClientDataSet(S("DSPSelectLK"), S("CDSLokalen"));
     CDSOpdrachten = CreateClientDataSet(S("DSPSelectOpdracht"), S("CDSOpdrachten"));
-    CDSOpdrachten->AddCalcField(S("OP_OMSCHRIJVING"), TFieldType::ftString, 250);
-    CDSOpdrachten->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("OP_OMSCHRIJVING"))
-            ->SetAsString(Frmlesactiviteitperklas::OpdrachtOmschrijving(dataSet));
-    };
+    Frmlesactiviteitperklas::BeschrijfOpdrachten(*CDSOpdrachten);
     CDSLesgroepen = CreateClientDataSet(S("DSPSelectLesgroep"), S("CDSLesgroepen"));
 
     CDSLesActiviteitPerPS = CreateClientDataSet(S(cProvider), S("CDSLesActiviteitPerPS"));
@@ -104,13 +97,10 @@ TLesActiviteitPerPersForm::TLesActiviteitPerPersForm(QWidget* parent) : TQumoDBF
     auto* tools = CreateRecordToolBar(S("TBLesActiviteiten"));
     layout->addWidget(tools);
     auto* boven = new QFormLayout();
-    LUSchooljaar = new TQumoLookupEdit(this);
-    LUSchooljaar->setObjectName(S("LUSchooljaar"));
-    LUSchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    LUSchooljaar = Schermdelen::Keuze(this, "LUSchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
     LUSchooljaar->OnChange = [this] { SchooljaarGekozen(); };
     boven->addRow(S("S&chooljaar"), LUSchooljaar);
-    auto* uitLesgroepen = Named<QPushButton>(S("BUitLesgroepen"), S("Uit lesgroepen"), this);
-    connect(uitLesgroepen, &QPushButton::clicked, this, Guarded([this] { UitLesgroepen(); }));
+    auto* uitLesgroepen = Schermdelen::Knop(this, S("Uit lesgroepen"), "BUitLesgroepen", [this] { UitLesgroepen(); });
     boven->addRow(QString(), uitLesgroepen);
     layout->addLayout(boven);
     auto* splitter = new QSplitter(Qt::Vertical, this);

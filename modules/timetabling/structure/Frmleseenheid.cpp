@@ -1,6 +1,6 @@
 #include "Frmleseenheid.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -119,7 +119,7 @@ TLesEenheidForm::TLesEenheidForm(QWidget* parent) : TQumoDBForm(parent)
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesEenheden = Datagrid::Nieuw(splitter, "GLesEenheden", DSLesEenheden);
+    GLesEenheden = Schermdelen::Grid(splitter, "GLesEenheden", DSLesEenheden);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
     Edit(paneel, form, "EDCode", "&Code", DSLesEenheden, "LE_CODE");
@@ -214,7 +214,7 @@ TLesEenheidPerKlasForm::TLesEenheidPerKlasForm(QWidget* parent) : TQumoDBForm(pa
     layout->addWidget(tools);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesEenheden = Datagrid::Nieuw(splitter, "GLesEenheden", DSLesEenheden);
+    GLesEenheden = Schermdelen::Grid(splitter, "GLesEenheden", DSLesEenheden);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
     Edit(paneel, form, "EDCode", "&Code", DSLesEenheden, "LE_CODE");

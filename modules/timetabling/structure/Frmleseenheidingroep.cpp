@@ -1,6 +1,6 @@
 #include "Frmleseenheidingroep.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -55,14 +55,10 @@ TLesEenheidInGroepForm::TLesEenheidInGroepForm(QWidget* parent) : TQumoDBForm(pa
     LUInstelling->setObjectName(S("LUInstelling"));
     LUInstelling->OnChange = [this] { InstellingGekozen(); };
     form->addRow(S("&Instelling"), LUInstelling);
-    LUSchooljaar = new TQumoLookupEdit(this);
-    LUSchooljaar->setObjectName(S("LUSchooljaar"));
-    LUSchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    LUSchooljaar = Schermdelen::Keuze(this, "LUSchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
     LUSchooljaar->OnChange = [this] { SchooljaarGekozen(); };
     form->addRow(S("&Schooljaar"), LUSchooljaar);
-    LUPartitie = new TQumoLookupEdit(this);
-    LUPartitie->setObjectName(S("LUPartitie"));
-    LUPartitie->SetLookupDataSet(CDSPartities, S("KR_ID"), S("KR_CODE"));
+    LUPartitie = Schermdelen::Keuze(this, "LUPartitie", CDSPartities, "KR_ID", "KR_CODE");
     LUPartitie->OnChange = [this] { UpdateControls(); };
     form->addRow(S("&Partitie"), LUPartitie);
     layout->addLayout(form);
@@ -86,7 +82,7 @@ TLesEenheidInGroepForm::TLesEenheidInGroepForm(QWidget* parent) : TQumoDBForm(pa
     knoppen->addStretch(1);
     layout->addLayout(knoppen);
 
-    GKlassen = Datagrid::Nieuw(this, "GKlassen", DSKlasSelector);
+    GKlassen = Schermdelen::Grid(this, "GKlassen", DSKlasSelector);
     layout->addWidget(GKlassen, 1);
     UpdateControls();
 }

@@ -1,6 +1,6 @@
 #include "Frmlesgroep.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -126,21 +126,18 @@ TLesGroepForm::TLesGroepForm(QWidget* parent) : TQumoDBForm(parent)
     connect(ADiddit, &QAction::triggered, this, Guarded([this] { NaarDiddit(); }));
     layout->addWidget(tools);
     auto* boven = new QFormLayout();
-    LUSchooljaar = new TQumoLookupEdit(this);
-    LUSchooljaar->setObjectName(S("LUSchooljaar"));
-    LUSchooljaar->SetLookupDataSet(CDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    LUSchooljaar = Schermdelen::Keuze(this, "LUSchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
     LUSchooljaar->OnChange = [this] { SchooljaarGekozen(); };
     boven->addRow(S("Schooljaar"), LUSchooljaar);
     layout->addLayout(boven);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
-    GLesGroepen = Datagrid::Nieuw(splitter, "GLesGroepen", DSLesGroepen);
+    GLesGroepen = Schermdelen::Grid(splitter, "GLesGroepen", DSLesGroepen);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
-    auto* omschrijving = Named<TQumoDBEdit>(S("EDOmschrijving"), paneel);
-    omschrijving->Bind(DSLesGroepen, S("LG_OMSCHRIJVING"));
+    auto* omschrijving = Schermdelen::Veld<TQumoDBEdit>(paneel, "EDOmschrijving", DSLesGroepen, "LG_OMSCHRIJVING");
     form->addRow(S("&Omschrijving"), omschrijving);
-    GDetails = Datagrid::Nieuw(splitter, "GDetails", DSDetails);
+    GDetails = Schermdelen::Grid(splitter, "GDetails", DSDetails);
     UpdateActions();
 }
 

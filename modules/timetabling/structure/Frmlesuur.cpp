@@ -1,5 +1,6 @@
 #include "Frmlesuur.h"
 
+#include "Schermdelen.h"
 #include "Frmstandaardrooster.h"
 #include "Iscolor.h"
 #include "comn/Qumoutils.h"
@@ -160,9 +161,7 @@ TLesuurForm::TLesuurForm(QWidget* parent) : TQumoDBForm(parent)
     layout->addWidget(tools);
 
     auto* form = new QFormLayout();
-    LUUurschema = new TQumoLookupEdit(this);
-    LUUurschema->setObjectName(S("LUUurschema"));
-    LUUurschema->SetLookupDataSet(CDSuurschemas, S("P_ID"), S("P_CODE"));
+    LUUurschema = Schermdelen::Keuze(this, "LUUurschema", CDSuurschemas, "P_ID", "P_CODE");
     LUUurschema->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
     LUUurschema->OnChange = [this] { SchemaGekozen(); };
     form->addRow(S("Uurschema"), LUUurschema);

@@ -1,5 +1,6 @@
 #include "Frmstandaardrooster.h"
 
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -129,8 +130,7 @@ TStandaardRoosterForm::TStandaardRoosterForm(QWidget* parent) : TQumoDlg(parent)
     }
     layout->addWidget(dagen);
 
-    CBUrenInvullen = new QCheckBox(S("Uren invullen?"), this);
-    CBUrenInvullen->setObjectName(S("CBUrenInvullen"));
+    CBUrenInvullen = Schermdelen::Vink(this, S("Uren invullen?"), "CBUrenInvullen");
     connect(CBUrenInvullen, &QCheckBox::toggled, this, [this] { UpdateControls(); });
     layout->addWidget(CBUrenInvullen);
 

@@ -1,6 +1,6 @@
 #include "Lesactiviteitpaneel.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -14,7 +14,7 @@ namespace Lesactiviteitpaneel {
 
 TQumoDBgrid* Bouw(QSplitter* splitter, TDataSource* bron, const TLijsten& lijsten)
 {
-    auto* grid = Datagrid::Nieuw(splitter, "GLesActiviteiten", bron);
+    auto* grid = Schermdelen::Grid(splitter, "GLesActiviteiten", bron);
     auto* paneel = new QWidget(splitter);
     auto* form = new QFormLayout(paneel);
     const auto lookup = [&](const char* naam, const char* caption, TQumoClientDataSet* lijst,

@@ -1,5 +1,6 @@
 #include "Dlgvervangingwizard.h"
 
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -116,9 +117,7 @@ void TVervangingWizardDialog::Bouw()
     LTitel->setObjectName(S("LTitel"));
     vervLayout->addWidget(LTitel);
     auto* keuze = new QHBoxLayout;
-    EVervanger = new TQumoLookupEdit(verv);
-    EVervanger->setObjectName(S("EVervanger"));
-    EVervanger->SetLookupDataSet(CDSSelectVervanger, S("PS_ID"), S("PS_CODE"));
+    EVervanger = Schermdelen::Keuze(verv, "EVervanger", CDSSelectVervanger, "PS_ID", "PS_CODE");
     EVervanger->Editor()->installEventFilter(this);
     EUren = new QLineEdit(verv);
     EUren->setObjectName(S("EUren"));

@@ -1,5 +1,6 @@
 #include "Frmlesverdelingoverzicht.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "substitution/Dlgvervangingwizard.h"
 #include "substitution/Frmlesverdelingvervanging.h"
@@ -196,9 +197,8 @@ void TLesverdelingOverzichtForm::MaakSchermdelen()
     MaakGrid(overzicht);
     PMLijnen = new QMenu(GDetails);
     PMLijnen->setObjectName(S("PMLijnen"));
-    AGaNaarCoOpdracht = new QAction(S("Ga naar co-opdracht lijn"), this);
-    AGaNaarCoOpdracht->setObjectName(S("AGaNaarCoOpdracht"));
-    connect(AGaNaarCoOpdracht, &QAction::triggered, this, Guarded([this] { GaNaarCoOpdracht(); }));
+    AGaNaarCoOpdracht = Schermdelen::Actie(this, S("Ga naar co-opdracht lijn"), "AGaNaarCoOpdracht",
+                                           [this] { GaNaarCoOpdracht(); });
     PMLijnen->addAction(AGaNaarCoOpdracht);
     PMLijnen->addSeparator();
     MaakSorteerMenu(PMLijnen);
@@ -283,8 +283,7 @@ void TLesverdelingOverzichtForm::MaakDetailPaneel(QWidget* page)
     veld("EDCoOpdracht", "Co-opdracht",
          [](const TLesVerdelingDetail& l) { return l.CoOpdracht() ? l.coopdrachtleerkracht() : QString(); });
     ++rij;
-    CBCoLeerkracht = new QCheckBox(S("Heeft co-leerkracht"), page);
-    CBCoLeerkracht->setObjectName(S("CBCoLeerkracht"));
+    CBCoLeerkracht = Schermdelen::Vink(page, S("Heeft co-leerkracht"), "CBCoLeerkracht");
     grid->addWidget(CBCoLeerkracht, rij, 1);
     BGroep = new QPushButton(Glyph(ABMVIEW), QString(), page);
     BGroep->setObjectName(S("BGroep"));

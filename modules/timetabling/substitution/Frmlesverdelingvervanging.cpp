@@ -1,6 +1,6 @@
 #include "Frmlesverdelingvervanging.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "substitution/Dlguurroostervervanging.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -123,29 +123,22 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     auto* layout = new QVBoxLayout(this);
     auto* tools = CreateRecordToolBar(S("TBVervangingen"));
     tools->addSeparator();
-    AWijzigUren = new QAction(S("Wijzig uurrooster"), this);
-    AWijzigUren->setObjectName(S("AWijzigUren"));
-    connect(AWijzigUren, &QAction::triggered, this, Guarded([this] { WijzigUren(); }));
+    AWijzigUren = Schermdelen::Actie(this, S("Wijzig uurrooster"), "AWijzigUren", [this] { WijzigUren(); });
     tools->addAction(AWijzigUren);
     layout->addWidget(tools);
 
-    GVervangingen = Datagrid::Nieuw(this, "GVervangingen", DSLesverdelingVervanging);
+    GVervangingen = Schermdelen::Grid(this, "GVervangingen", DSLesverdelingVervanging);
     GVervangingen->SetReadOnly(true);
     layout->addWidget(GVervangingen, 1);
 
     auto* form = new QFormLayout;
-    auto* van = Named<TQumoDBDateEdit>(S("EDVan"), this);
-    van->Bind(DSLesverdelingVervanging, S("LTV_VAN"));
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(this, "EDVan", DSLesverdelingVervanging, "LTV_VAN");
     form->addRow(S("Van"), van);
-    auto* tot = Named<TQumoDBDateEdit>(S("EDTot"), this);
-    tot->Bind(DSLesverdelingVervanging, S("LTV_TOT"));
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(this, "EDTot", DSLesverdelingVervanging, "LTV_TOT");
     form->addRow(S("Tot"), tot);
-    auto* uren = Named<TQumoDBEdit>(S("EDAantalUren"), this);
-    uren->Bind(DSLesverdelingVervanging, S("LTV_UREN"));
+    auto* uren = Schermdelen::Veld<TQumoDBEdit>(this, "EDAantalUren", DSLesverdelingVervanging, "LTV_UREN");
     form->addRow(S("Aantal uren"), uren);
-    LUPersoneel = new TQumoLookupEdit(this);
-    LUPersoneel->setObjectName(S("LUPersoneel"));
-    LUPersoneel->SetLookupDataSet(CDSSelectPersoneel, S("PS_ID"), S("PS_CODE"));
+    LUPersoneel = Schermdelen::Keuze(this, "LUPersoneel", CDSSelectPersoneel, "PS_ID", "PS_CODE");
     LUPersoneel->Bind(DSLesverdelingVervanging, S("LTV_VERVANGER_FK"));
     form->addRow(S("Personeelslid"), LUPersoneel);
     layout->addLayout(form);

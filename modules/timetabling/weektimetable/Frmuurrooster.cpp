@@ -1,6 +1,6 @@
 #include "Frmuurrooster.h"
 
-#include "Datagrid.h"
+#include "Schermdelen.h"
 #include "Dlglesuurwizard.h"
 #include "Uurroostergrid.h"
 
@@ -404,15 +404,11 @@ TUurroosterForm::TUurroosterForm(QWidget* parent) : TQumoDBForm(parent)
     // the controls
     auto* layout = new QVBoxLayout(this);
     auto* keuzes = new QHBoxLayout;
-    LUPersoneel = new TQumoLookupEdit(this);
-    LUPersoneel->setObjectName(S("LUPersoneel"));
-    LUPersoneel->SetLookupDataSet(CDSPersoneel, S("PS_ID"), S("PS_CODE"));
+    LUPersoneel = Schermdelen::Keuze(this, "LUPersoneel", CDSPersoneel, "PS_ID", "PS_CODE");
     LUPersoneel->OnChange = [this] { PersoneelGekozen(); };
     keuzes->addWidget(new QLabel(S("Personeelslid"), this));
     keuzes->addWidget(LUPersoneel, 1);
-    LUUurschema = new TQumoLookupEdit(this);
-    LUUurschema->setObjectName(S("LUUurschema"));
-    LUUurschema->SetLookupDataSet(CDSSelectUurschema, S("IP_ID"), S("IP_CODE"));
+    LUUurschema = Schermdelen::Keuze(this, "LUUurschema", CDSSelectUurschema, "IP_ID", "IP_CODE");
     LUUurschema->OnChange = [this] { UurschemaGekozen(); };
     keuzes->addWidget(new QLabel(S("Uurschema"), this));
     keuzes->addWidget(LUUurschema, 1);
@@ -427,12 +423,8 @@ TUurroosterForm::TUurroosterForm(QWidget* parent) : TQumoDBForm(parent)
     layout->addLayout(keuzes);
 
     auto* weekRij = new QHBoxLayout;
-    BVorige = new QPushButton(S("<<"), this);
-    BVorige->setObjectName(S("BVorige"));
-    connect(BVorige, &QPushButton::clicked, this, Guarded([this] { VorigeWeek(); }));
-    BVolgende = new QPushButton(S(">>"), this);
-    BVolgende->setObjectName(S("BVolgende"));
-    connect(BVolgende, &QPushButton::clicked, this, Guarded([this] { VolgendeWeek(); }));
+    BVorige = Schermdelen::Knop(this, S("<<"), "BVorige", [this] { VorigeWeek(); });
+    BVolgende = Schermdelen::Knop(this, S(">>"), "BVolgende", [this] { VolgendeWeek(); });
     LWeek = new QLabel(this);
     LWeek->setObjectName(S("LWeek"));
     LWeekAB = new QLabel(this);
@@ -473,7 +465,7 @@ TUurroosterForm::TUurroosterForm(QWidget* parent) : TQumoDBForm(parent)
     LTotaal = new QLabel(S("Totaal volume uren:"), onder);
     LTotaal->setObjectName(S("LTotaal"));
     onderLayout->addWidget(LTotaal);
-    GLijnen = Datagrid::Nieuw(onder, "GLijnen", DSLTDetails);
+    GLijnen = Schermdelen::Grid(onder, "GLijnen", DSLTDetails);
     GLijnen->SetReadOnly(true);
     onderLayout->addWidget(GLijnen, 1);
     splitter->addWidget(onder);
