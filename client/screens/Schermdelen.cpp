@@ -1,6 +1,7 @@
 #include "Schermdelen.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -14,24 +15,21 @@ namespace Schermdelen {
 
 TQumoDBgrid* Grid(QWidget* parent, const char* name, TDataSource* source)
 {
-    auto* grid = new TQumoDBgrid(parent);
-    grid->setObjectName(S(name));
+    auto* grid = Named<TQumoDBgrid>(S(name), parent);
     grid->SetDataSource(source);
     return grid;
 }
 
 TQumoLookupEdit* Keuze(QWidget* parent, const char* name, TDataSet* list, const char* id, const char* text)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoLookupEdit>(S(name), parent);
     edit->SetLookupDataSet(list, S(id), S(text));
     return edit;
 }
 
 QPushButton* Knop(QWidget* parent, const QString& caption, const char* name, std::function<void()> click)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), caption, parent);
     QObject::connect(button, &QPushButton::clicked, parent, TQumoForm::Guarded(std::move(click)));
     return button;
 }
@@ -39,8 +37,7 @@ QPushButton* Knop(QWidget* parent, const QString& caption, const char* name, std
 TQumoDBCheckFlags* Vlag(QWidget* parent, const char* name, const QString& text, TDataSource* source,
                         const char* field, int bit)
 {
-    auto* flag = new TQumoDBCheckFlags(parent);
-    flag->setObjectName(S(name));
+    auto* flag = Named<TQumoDBCheckFlags>(S(name), parent);
     flag->setText(text);
     flag->Bind(source, S(field), bit);
     return flag;
@@ -49,8 +46,7 @@ TQumoDBCheckFlags* Vlag(QWidget* parent, const char* name, const QString& text, 
 TQumoParamLookupCombo* Codelijst(QWidget* parent, const char* name, const char* type, TDataSource* source,
                                  const char* field)
 {
-    auto* combo = new TQumoParamLookupCombo(parent);
-    combo->setObjectName(S(name));
+    auto* combo = Named<TQumoParamLookupCombo>(S(name), parent);
     combo->SetParamType(S(type));
     combo->Bind(source, S(field));
     return combo;
@@ -58,15 +54,13 @@ TQumoParamLookupCombo* Codelijst(QWidget* parent, const char* name, const char* 
 
 QCheckBox* Vink(QWidget* parent, const QString& text, const char* name)
 {
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(S(name));
+    auto* box = Named<QCheckBox>(S(name), text, parent);
     return box;
 }
 
 QAction* Actie(QWidget* owner, const QString& text, const char* name, std::function<void()> trigger)
 {
-    auto* action = new QAction(text, owner);
-    action->setObjectName(S(name));
+    auto* action = Named<QAction>(S(name), text, owner);
     QObject::connect(action, &QAction::triggered, owner, TQumoForm::Guarded(std::move(trigger)));
     return action;
 }

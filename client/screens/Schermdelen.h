@@ -11,6 +11,7 @@
 
 #include "basescreens_export.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QString>
 
@@ -44,8 +45,7 @@ BASESCREENS_EXPORT QPushButton* Knop(QWidget* parent, const QString& caption, co
 template <class TEditor>
 TEditor* Veld(QWidget* parent, const char* name, TDataSource* source, const char* field)
 {
-    auto* editor = new TEditor(parent);
-    editor->setObjectName(S(name));
+    auto* editor = Named<TEditor>(S(name), parent);
     editor->Bind(source, S(field));
     return editor;
 }

@@ -246,8 +246,7 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
     tabs->addTab(print, S("Printplatform"));
 
     // --- reservations
-    auto* reservaties = new QWidget(tabs);
-    reservaties->setObjectName(S("TSReservaties"));
+    auto* reservaties = Named<QWidget>(S("TSReservaties"), tabs);
     auto* campusGrid = Schermdelen::Grid(reservaties, "GRCampussen", FDSCampussen.get());
     auto* gekozenGrid = Schermdelen::Grid(reservaties, "GRGeselecteerd", FDSGeselecteerd.get());
     auto* add = Schermdelen::Knop(reservaties, S(">"), "BCampusToevoegen", [this] { AddCampus(); });

@@ -135,8 +135,7 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     FAOphalen = Schermdelen::Actie(this, S("Op&halen"), "AOphalen", [this] { Ophalen(); });
     FALeegmaken = Schermdelen::Actie(this, S("&Leegmaken"), "ALeegmaken", [this] { Leegmaken(); });
     FAExecute = Schermdelen::Actie(this, S("Ex&porteren"), "AExecute", [this] { Exporteren(); });
-    FAload = new QAction(S("&Ophalen"), this);
-    FAload->setObjectName(S("Aload"));
+    FAload = Named<QAction>(S("Aload"), S("&Ophalen"), this);
     FAload->setToolTip(S("Exportprofiel ophalen"));
     connect(FAload, &QAction::triggered, this, Guarded([this] { LoadProfile(); }));
     FASave = Named<QAction>(S("ASave"), S("&Bewaren"), this);
@@ -170,8 +169,7 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     formatRij->addWidget(FCBUseAnsi);
     keuzeLayout->addRow(S("&Formaat"), formatRij);
     FCBFile = Schermdelen::Vink(keuze, S("S&chrijven in bestand"), "CBFile");
-    FFEFile = new QLineEdit(keuze);
-    FFEFile->setObjectName(S("FEFile"));
+    FFEFile = Named<QLineEdit>(S("FEFile"), keuze);
     FFEFile->setEnabled(false);
     connect(FCBFile, &QCheckBox::toggled, this, [this](bool on) {
         FFEFile->setEnabled(on);
@@ -181,16 +179,14 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FFEFile, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     keuzeLayout->addRow(FCBFile, FFEFile);
     FCBHeader = Schermdelen::Vink(keuze, S("Eerste lijn met veldnamen"), "CBHeader");
-    FEseparator = new QLineEdit(S(","), keuze);
-    FEseparator->setObjectName(S("Eseparator"));
+    FEseparator = Named<QLineEdit>(S("Eseparator"), S(","), keuze);
     auto* csvRij = new QHBoxLayout();
     csvRij->addWidget(FCBHeader);
     csvRij->addWidget(new QLabel(S("Scheidingsteken"), keuze));
     csvRij->addWidget(FEseparator);
     keuzeLayout->addRow(QString(), csvRij);
     FCBFTP = Schermdelen::Vink(keuze, S("Up&load naar FTP server"), "CBFTP");
-    FEFTP = new QLineEdit(keuze);
-    FEFTP->setObjectName(S("EFTP"));
+    FEFTP = Named<QLineEdit>(S("EFTP"), keuze);
     FEFTP->setEnabled(false);
     FEFTPUser = Named<QLineEdit>(S("EFTPUser"), keuze);
     FEFTPUser->setPlaceholderText(S("Gebruikersnaam"));
@@ -228,8 +224,7 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     auto* paramsLayout = new QVBoxLayout(FTSParams);
     paramsLayout->addWidget(FLEParams);
     FPCAPIExport->addTab(FTSParams, S("Bijkomende parameters"));
-    FTSData = new QWidget(FPCAPIExport);
-    FTSData->setObjectName(S("TSData"));
+    FTSData = Named<QWidget>(S("TSData"), FPCAPIExport);
     FGrid = Schermdelen::Grid(FTSData, "GRData", FDSData);
     auto* dataLayout = new QVBoxLayout(FTSData);
     dataLayout->addWidget(FGrid);

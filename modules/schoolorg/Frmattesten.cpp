@@ -238,8 +238,7 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* formulierLayout = new QHBoxLayout(formulier);
     formulierLayout->setContentsMargins(0, 0, 0, 0);
     auto* formulierEdit = Schermdelen::Veld<TQumoDBEdit>(formulier, "EDFormulier", DSAttesten, "AT_FORMULIER");
-    auto* kies = new QToolButton(formulier);
-    kies->setObjectName(S("BFormulier"));
+    auto* kies = Named<QToolButton>(S("BFormulier"), formulier);
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, Guarded([this] {
                 QString folder;

@@ -114,8 +114,7 @@ TLijstBedrijvenForm::TLijstBedrijvenForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S("Fiche bedrijf"), S("Fiche bedrijf"), S("TFicheBedrijfForm"), true);
     AddBedrijfReports(*this);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBBedrijven"));
+    auto* tools = Named<QToolBar>(S("TBBedrijven"), this);
     CBActief = Schermdelen::Vink(tools, S("Alleen actieve bedrijven"), "CBActief");
     CBActief->setChecked(true);
     connect(CBActief, &QCheckBox::toggled, this, Guarded([this] { ActiefChanged(); }));

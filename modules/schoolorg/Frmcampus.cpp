@@ -370,9 +370,9 @@ TCampusPerVPForm::TCampusPerVPForm(QWidget* parent)
         UpdateButtons();
     });
     auto* selection = Schermdelen::Grid(this, "GSelect", DSSelect);
-    const auto button = [this](const char* name, const char* caption, int glyph, std::function<void()> action) {
-        auto* b = new QPushButton(S(caption), this);
-        b->setObjectName(S(name));
+    const auto button = [this](const char* name, const char* caption, int glyph,
+                               std::function<void()> action) {
+        auto* b = Named<QPushButton>(S(name), S(caption), this);
         b->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(glyph)))));
         connect(b, &QPushButton::clicked, this, Guarded([this, action] {
                     action();

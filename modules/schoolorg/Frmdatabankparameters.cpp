@@ -225,8 +225,7 @@ TDatabankParametersForm::TDatabankParametersForm(QWidget* parent)
     auto* log = new QHBoxLayout();
     auto* start = Schermdelen::Knop(opties, S("Persona log starten voor "), "BPersonaLog",
                                     [this] { BPersonaLogClick(); });
-    FSEMinuten = new QSpinBox(opties);
-    FSEMinuten->setObjectName(S("SEPersonaLogMinuten"));
+    FSEMinuten = Named<QSpinBox>(S("SEPersonaLogMinuten"), opties);
     FSEMinuten->setRange(0, 60);
     FSEMinuten->setValue(10);
     FLPersonaLog = Named<QLabel>(S("LPersonaLog"), opties);

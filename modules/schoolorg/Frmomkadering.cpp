@@ -220,8 +220,7 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
 
     PCMain = new QTabWidget(this);
     PCMain->setObjectName(S("PCMain"));
-    auto* overzicht = new QWidget(PCMain);
-    overzicht->setObjectName(S("TSOverzicht"));
+    auto* overzicht = Named<QWidget>(S("TSOverzicht"), PCMain);
     GROmkadering = Schermdelen::Grid(overzicht, "GROmkadering", DSOmkadering);
     GROmkadering->SetReadOnly(true);
     auto* overzichtFiche = new QFormLayout();
@@ -635,8 +634,7 @@ TOmkaderingBODialog::TOmkaderingBODialog(QWidget* parent) : TQumoDBForm(parent)
     DSAantallen = CreateDataSource(FAantallen.get());
     auto* grid = Schermdelen::Grid(this, "GRAantallen", DSAantallen);
     auto* aantal = Schermdelen::Veld<TQumoDBEdit>(this, "EDAantal", DSAantallen, "Aantal");
-    auto* ok = new QPushButton(S("OK"), this);
-    ok->setObjectName(S("BOK"));
+    auto* ok = Named<QPushButton>(S("BOK"), S("OK"), this);
     connect(ok, &QPushButton::clicked, this, Guarded([this] {
                 if (FAantallen->State() == dsEdit)
                     FAantallen->Post();

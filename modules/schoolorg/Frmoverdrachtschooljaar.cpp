@@ -431,8 +431,7 @@ TVakkenPakketOverdrachtForm::TVakkenPakketOverdrachtForm(QWidget* parent)
                                 {"VK_OMSCHRIJVING", "Omschrijving"},
                                 {"AG_CODE", "Adm. groep"}});
     };
-    auto* box = new QGroupBox(S("Beschikbare vakkenpakketten"), this);
-    box->setObjectName(S("GBDoel"));
+    auto* box = Named<QGroupBox>(S("GBDoel"), S("Beschikbare vakkenpakketten"), this);
     auto* grid = Schermdelen::Grid(box, "GRDestVP", CreateDataSource(CDSDestVP));
     grid->SetReadOnly(true);
     auto* boxLayout = new QVBoxLayout(box);

@@ -381,8 +381,7 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
 
     auto* tools = CreateRecordToolBar(S("TBSpecificaties"));
     auto* grid = Schermdelen::Grid(this, "GSpecificaties", DSSpecificaties);
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCSpecificatie"));
+    auto* tabs = Named<QTabWidget>(S("PCSpecificatie"), this);
     auto* fiche = new QWidget(tabs);
     auto* layout = new QFormLayout(fiche);
     Schoolorgutils::AddEdit(layout, fiche, "EDCode", DSSpecificaties, "SP_CODE", "Code");
@@ -403,8 +402,7 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
         layout->addRow(QString(), box);
     }
     ActBewerkDetails = Schermdelen::Actie(this, S("Bewerk details"), "ActBewerkDetails", [this] { BewerkDetails(); });
-    auto* bewerk = new QPushButton(S("Bewerk details"), fiche);
-    bewerk->setObjectName(S("BBewerkDetails"));
+    auto* bewerk = Named<QPushButton>(S("BBewerkDetails"), S("Bewerk details"), fiche);
     connect(bewerk, &QPushButton::clicked, ActBewerkDetails, &QAction::trigger);
     connect(ActBewerkDetails, &QAction::changed, bewerk, [this, bewerk] { bewerk->setEnabled(ActBewerkDetails->isEnabled()); });
     layout->addRow(QString(), bewerk);

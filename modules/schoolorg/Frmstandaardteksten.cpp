@@ -157,8 +157,7 @@ TClausuleringForm::TClausuleringForm(QWidget* parent) : TStandaardTekstenForm(pa
     connect(ActOmzetten, &QAction::triggered, this, Guarded([this] { OmzettenClick(); }));
     ActAllesOmzetten =
         Schermdelen::Actie(this, S("Alles omzetten"), "ActAllesOmzetten", [this] { AllesOmzettenClick(); });
-    auto* omzetten = new QPushButton(S("Omzetten naar discimus clausulering"), TSFiche);
-    omzetten->setObjectName(S("BOmzetten"));
+    auto* omzetten = Named<QPushButton>(S("BOmzetten"), S("Omzetten naar discimus clausulering"), TSFiche);
     connect(omzetten, &QPushButton::clicked, ActOmzetten, &QAction::trigger);
     auto* alles = Named<QPushButton>(S("BAllesOmzetten"), S("Alles omzetten"), TSFiche);
     connect(alles, &QPushButton::clicked, ActAllesOmzetten, &QAction::trigger);

@@ -121,8 +121,7 @@ TIngVakForm::TIngVakForm(QWidget* parent) : TQumoDBForm(parent)
 
     PCIngVak = new QTabWidget(this);
     PCIngVak->setObjectName(S("PCIngVak"));
-    auto* fiche = new QWidget(PCIngVak);
-    fiche->setObjectName(S("TSFiche"));
+    auto* fiche = Named<QWidget>(S("TSFiche"), PCIngVak);
     auto* ficheGrid = Schermdelen::Grid(fiche, "GRIngVak", DSIngVak);
     auto* ficheVorm = new QFormLayout();
     Schoolorgutils::AddEdit(ficheVorm, fiche, "EDCode", DSIngVak, "IV_CODE", "&Code");
@@ -147,8 +146,7 @@ TIngVakForm::TIngVakForm(QWidget* parent) : TQumoDBForm(parent)
     ficheLayout->addLayout(ficheVorm);
     PCIngVak->addTab(fiche, S("Fiche"));
 
-    auto* keuze = new QWidget(PCIngVak);
-    keuze->setObjectName(S("TSKeuzelijst"));
+    auto* keuze = Named<QWidget>(S("TSKeuzelijst"), PCIngVak);
     auto* grOff = Schermdelen::Grid(keuze, "GROffVak", DSOffVak);
     grOff->SetReadOnly(true);
     auto* grIng = Schermdelen::Grid(keuze, "GRIngVakKeuze", DSIngVak);

@@ -827,8 +827,7 @@ TSelectVakkenGroepForm::TSelectVakkenGroepForm(QWidget* parent) : TQumoDBForm(pa
     BAlles = Schermdelen::Knop(this, S("A&lles"), "BAlles", [this] { Alles(true); });
     BNiets = Schermdelen::Knop(this, S("&Niets"), "BNiets", [this] { Alles(false); });
     auto* ok = Schermdelen::Knop(this, S("OK"), "BOK", [this] { OK(); });
-    auto* annuleren = new QPushButton(S("&Annuleren"), this);
-    annuleren->setObjectName(S("BAnnuleren"));
+    auto* annuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     PBKopie = new QProgressBar(this);
     PBKopie->setObjectName(S("PBKopie"));

@@ -3,6 +3,7 @@
 #include "Vwoklasperiode.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Qumoform.h"
 
 #include <QAction>
@@ -35,12 +36,10 @@ TKlasPeriode ItemPeriode(const QAction* item)
 QToolButton* FilterKnop(QWidget* parent, QMenu*& menu, QList<QAction*>& items,
                         std::function<void(TKlasPeriode)> kies)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(S("SBFilter"));
+    auto* button = Named<QToolButton>(S("SBFilter"), parent);
     button->setText(S("Zet filter..."));
     button->setPopupMode(QToolButton::InstantPopup);
-    menu = new QMenu(button);
-    menu->setObjectName(S("PMPeriode"));
+    menu = Named<QMenu>(S("PMPeriode"), button);
     items = AddItems(menu);
     for (QAction* item : std::as_const(items))
         QObject::connect(item, &QAction::triggered, parent,

@@ -201,8 +201,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* formulierRij = new QHBoxLayout(formulier);
     formulierRij->setContentsMargins(0, 0, 0, 0);
     auto* formulierEdit = Schermdelen::Veld<TQumoDBEdit>(formulier, "EDFormulier", FDSAttesten, "VAT_FORMULIER");
-    auto* kies = new QPushButton(S("..."), formulier);
-    kies->setObjectName(S("BFormulier"));
+    auto* kies = Named<QPushButton>(S("BFormulier"), S("..."), formulier);
     connect(kies, &QPushButton::clicked, this, Guarded([this] {
         if (!FAttesten->Active() || (FAttesten->IsEmpty() && FAttesten->State() != dsInsert))
             return;

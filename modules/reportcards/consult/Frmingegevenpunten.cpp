@@ -148,8 +148,7 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     boven->addWidget(FBExecute, 0, Qt::AlignBottom);
 
     FPaginas = new QStackedWidget(this);
-    FPKlassen = new QWidget(FPaginas);
-    FPKlassen->setObjectName(S("TSKlassen"));
+    FPKlassen = Named<QWidget>(S("TSKlassen"), FPaginas);
     FGKlassen = Schermdelen::Grid(FPKlassen, "GKlassen", FDSKlassen);
     FGKlassen->SetCheckField(S(cCheck));
     auto* knoppen = new QHBoxLayout;
@@ -159,8 +158,7 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     auto* klassen = new QVBoxLayout(FPKlassen);
     klassen->addWidget(FGKlassen, 1);
     klassen->addLayout(knoppen);
-    FPResult = new QWidget(FPaginas);
-    FPResult->setObjectName(S("TSResult"));
+    FPResult = Named<QWidget>(S("TSResult"), FPaginas);
     FGResult = Schermdelen::Grid(FPResult, "GResult", FDSResult);
     FGResult->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* result = new QVBoxLayout(FPResult);

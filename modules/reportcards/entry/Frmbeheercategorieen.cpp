@@ -122,8 +122,7 @@ TBeheerCategorieenForm::TBeheerCategorieenForm(QWidget* parent) : TQumoDBForm(pa
     FENaam->setMaxLength(50);
     FENaam->Bind(FDSCategorie, S("CR_NAAM"));
     FEOmschrijving = Schermdelen::Veld<TQumoDBMemo>(this, "EOmschrijving", FDSCategorie, "CR_OMSCHRIJVING");
-    FSEWeging = new TQumoDBSpinEdit(this);
-    FSEWeging->setObjectName(S("SEWeging"));
+    FSEWeging = Named<TQumoDBSpinEdit>(S("SEWeging"), this);
     FSEWeging->setRange(0, 100);
     FSEWeging->Bind(FDSCategorie, S("CR_WEGING"));
     FCBDefault = Named<TQumoDBCheckBox>(S("CBDefault"), this);

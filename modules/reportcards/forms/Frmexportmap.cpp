@@ -313,8 +313,7 @@ TExportColEditForm::TExportColEditForm(QWidget* parent) : TQumoDlg(parent)
     FLeeg = Named<QRadioButton>(S("RBLeegmaken"), S("Leegmaken"), this);
     FKies = Named<QRadioButton>(S("RBKolom"), S("De volgende kolom uit het rekenblad invullen:"), this);
     FKies->setChecked(true);
-    FList = new QListWidget(this);
-    FList->setObjectName(S("LBRows"));
+    FList = Named<QListWidget>(S("LBRows"), this);
     FAlle = Schermdelen::Vink(this, S("Alle kolommen tonen"), "CBAlleKolommen");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLeeg);

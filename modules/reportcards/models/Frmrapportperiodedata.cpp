@@ -90,8 +90,7 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
     FAProcess = Named<QAction>(S("AProcess"), cVerwerken, this);
     connect(FAProcess, &QAction::triggered, this, Guarded([this] { AProcessExecute(); }));
     FAClear = Schermdelen::Actie(this, S("&Leegmaken"), "AClear", [this] { AClearExecute(); });
-    FBExecute = new QPushButton(cOphalen, this);
-    FBExecute->setObjectName(S("BExecute"));
+    FBExecute = Named<QPushButton>(S("BExecute"), cOphalen, this);
     connect(FBExecute, &QPushButton::clicked, this, Guarded([this] { BExecuteClick(); }));
     FBClear = Named<QPushButton>(S("BClear"), S("&Leegmaken"), this);
     connect(FBClear, &QPushButton::clicked, FAClear, &QAction::trigger);

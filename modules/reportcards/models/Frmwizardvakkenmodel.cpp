@@ -217,8 +217,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
     {
         auto [page, layout] = pagina("Klas");
         LEKlas = Schermdelen::Keuze(page, "LEKlas", CDSKlassen, "KL_ID", "KL_CODE");
-        auto* omschrijving = new QLabel(page);
-        omschrijving->setObjectName(S("LKlasOmschrijving"));
+        auto* omschrijving = Named<QLabel>(S("LKlasOmschrijving"), page);
         LEKlas->OnChange = [this, omschrijving] {
             omschrijving->setText(LEKlas->GetLookupID() > 0 && CDSKlassen->Locate(S("KL_ID"), LEKlas->GetLookupID())
                                       ? CDSKlassen->FieldByName(S("KL_OMSCHRIJVING"))->AsString()
@@ -237,8 +236,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
     {
         auto [page, layout] = pagina("Vakkenpakket");
         LEVakkenpakket = Schermdelen::Keuze(page, "LEVakkenpakket", CDSVakkenpakket, "VK_ID", "VK_CODE");
-        auto* omschrijving = new QLabel(page);
-        omschrijving->setObjectName(S("LVakkenpakketOmschrijving"));
+        auto* omschrijving = Named<QLabel>(S("LVakkenpakketOmschrijving"), page);
         LEVakkenpakket->OnChange = [this, omschrijving] {
             omschrijving->setText(LEVakkenpakket->GetLookupID() > 0 &&
                                           CDSVakkenpakket->Locate(S("VK_ID"), LEVakkenpakket->GetLookupID())

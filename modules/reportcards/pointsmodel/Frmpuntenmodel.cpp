@@ -184,8 +184,7 @@ TPuntenModelForm::TPuntenModelForm(QWidget* parent)
     FSlot->setWordWrap(true);
     form->addRow(QString(), FSlot);
     FABewerken = Schermdelen::Actie(this, S("Be&werken"), "ABewerken", [this] { Bewerken(); });
-    auto* bewerken = new QPushButton(fiche);
-    bewerken->setObjectName(S("BBewerken"));
+    auto* bewerken = Named<QPushButton>(S("BBewerken"), fiche);
     bewerken->setText(FABewerken->text());
     bewerken->setDefault(true);
     connect(bewerken, &QPushButton::clicked, FABewerken, &QAction::trigger);

@@ -70,8 +70,7 @@ TSpreadSheetInGroepForm::TSpreadSheetInGroepForm(QWidget* parent) : TQumoDBForm(
     FAGeen = NewAction(this, S("&Geen modellen"), S("AGeenModellen"), [this] { Selecteer(false); });
 
     FLEInstelling = Schermdelen::Keuze(this, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
-    FInstellingNaam = new QLabel(this);
-    FInstellingNaam->setObjectName(S("LInstellingNaam"));
+    FInstellingNaam = Named<QLabel>(S("LInstellingNaam"), this);
     FLEInstelling->OnChange = [this] {
         FISID = int(FLEInstelling->GetLookupID());
         TDataSet* lijst = FLEInstelling->LookupDataSet();

@@ -258,8 +258,7 @@ void TAfdrukRapportenForm::BuildLayout()
     FDEKlasdatum = Basescreens::DateBox(FTSPrepare, S("DEKlasdatum"));
     FDEKlasdatum->SetDate(Adminprefs::WerkDatum().date());
     FCBCollect = Schermdelen::Vink(FTSPrepare, S("&Eerst punten verzamelen"), "CBCollect");
-    FCBSort = new QComboBox(FTSPrepare);
-    FCBSort->setObjectName(S("CBSort"));
+    FCBSort = Named<QComboBox>(S("CBSort"), FTSPrepare);
     {
         TStringList sorteringen;
         Optgenrpt::GetReportSortFields(sorteringen, true);

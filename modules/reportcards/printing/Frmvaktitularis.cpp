@@ -202,8 +202,7 @@ TVakTitularisForm::TVakTitularisForm(QWidget* parent) : TQumoDBForm(parent), FMa
     FGrid = Named<TQumoDBgrid>(S("GVakTitularis"), this);
     FGrid->SetReadOnly(true);
     FGrid->SetDataSource(FDSVakTitularis);
-    FLVakonderdeel = new QLabel(this);
-    FLVakonderdeel->setObjectName(S("LVakonderdeel"));
+    FLVakonderdeel = Named<QLabel>(S("LVakonderdeel"), this);
     FLEPersoneelslid = Schermdelen::Keuze(this, "LEPersoneelslid", CDSPersoneelFromIS, "PS_ID", "PS_CODE");
     FLEPersoneelslid->SetSearchTitle(S("Selecteer een personeelslid"));
     FLEPersoneelslid->SetRecordForm(S("TPersoneelFicheForm"));

@@ -223,8 +223,7 @@ TBeheerAgendaForm::TBeheerAgendaForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FEFilter, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { FilterVeranderd(); }); });
     zoeken->addWidget(FEFilter, 1);
     onder->addLayout(zoeken);
-    FPCGrids = new QTabWidget(FPOnder);
-    FPCGrids->setObjectName(S("PCGrids"));
+    FPCGrids = Named<QTabWidget>(S("PCGrids"), FPOnder);
     FGRRechten = Schermdelen::Grid(FPCGrids, "GRRechten", FDSRechten);
     FGREigenaar = Schermdelen::Grid(FPCGrids, "GREigenaar", FDSEigenaar);
     FPCGrids->addTab(FGRRechten, S("Rechten geven op agenda's"));

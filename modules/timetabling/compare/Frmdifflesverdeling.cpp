@@ -163,8 +163,7 @@ TDiffLesverdelingForm::TDiffLesverdelingForm(QWidget* parent) : TQumoDBForm(pare
     CDSDiffKlassen->AddCalcField(S("DestGroepTypeText"), TFieldType::ftString, 30);
 
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBVerschillen"));
+    auto* tools = Named<QToolBar>(S("TBVerschillen"), this);
     AVergelijk = Schermdelen::Actie(this, S("Vergelijk"), "AVergelijk", [this] { Vergelijk(); });
     tools->addAction(AVergelijk);
     layout->addWidget(tools);

@@ -73,8 +73,7 @@ TExportEDTForm::TExportEDTForm(QWidget* parent) : TQumoDBForm(parent)
     auto* kop = new QWidget(this);
     auto* kopLayout = new QFormLayout(kop);
     FLEInstelling = Schermdelen::Keuze(kop, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
-    FLInstelling = new QLabel(kop);
-    FLInstelling->setObjectName(S("LInstelling"));
+    FLInstelling = Named<QLabel>(S("LInstelling"), kop);
     FLEInstelling->OnChange = [this] { KeuzeVeranderd(); };
     auto* instelling = new QHBoxLayout();
     instelling->addWidget(FLEInstelling);
@@ -83,8 +82,7 @@ TExportEDTForm::TExportEDTForm(QWidget* parent) : TQumoDBForm(parent)
     instellingLabel->setBuddy(FLEInstelling);
     kopLayout->addRow(instellingLabel, instelling);
     FLESchooljaar = Schermdelen::Keuze(kop, "LESchooljaar", FCDSSelectSJ, "SJ_ID", "SJ_CODE");
-    FLSchooljaar = new QLabel(kop);
-    FLSchooljaar->setObjectName(S("LSchooljaar"));
+    FLSchooljaar = Named<QLabel>(S("LSchooljaar"), kop);
     FLESchooljaar->OnChange = [this] { KeuzeVeranderd(); };
     auto* schooljaar = new QHBoxLayout();
     schooljaar->addWidget(FLESchooljaar);
@@ -451,8 +449,7 @@ TExportEDTSettingsFrame::TExportEDTSettingsFrame(QWidget* parent) : TFormSetting
 {
     auto* form = new QFormLayout(this);
     FGelijkeMappen = Schermdelen::Vink(this, S("&Gelijke mappen"), "CBGelijkeMappen");
-    FStandaardMap = new QLineEdit(this);
-    FStandaardMap->setObjectName(S("EStandaardMap"));
+    FStandaardMap = Named<QLineEdit>(S("EStandaardMap"), this);
     form->addRow(QString(), FGelijkeMappen);
     form->addRow(S("&Standaardmap"), FStandaardMap);
 }
