@@ -1,6 +1,7 @@
 #include "Dlgdkoevaluatie.h"
 
 #include "Dkoevaluatieregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
@@ -62,10 +63,7 @@ TDKOAanvinkDialog::TDKOAanvinkDialog(QWidget* parent, const QString& titel, cons
     ZetFilter(FDataSet, filter, FWasFiltered, FOudFilter);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tekst(this, tekst));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRSelectie"));
-    FGrid->SetDataSource(source);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRSelectie", source);
     FGrid->SetCheckList(&FIDs, idField);
     connect(FGrid->model(), &QAbstractItemModel::dataChanged, this, [this] { UpdateKnoppen(); });
     layout->addWidget(FGrid, 1);

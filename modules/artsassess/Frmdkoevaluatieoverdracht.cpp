@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkoevaluatieregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -82,10 +83,7 @@ TDKOEvaluatiePeriodeDataForm::TDKOEvaluatiePeriodeDataForm(QWidget* parent) : TQ
     SetStatusFields({S("DPD_PERIODE_OMS")});
 
     auto* tools = CreateRecordToolBar(S("TBPeriodeData"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRPeriodeData"));
-    grid->SetDataSource(data);
-    grid->SetReadOnly(true);
+    auto* grid = Basescreens::NewReadOnlyGrid(this, "GRPeriodeData", data);
     grid->SetSearchField(S("DPD_PERIODE_OMS"));
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
@@ -117,8 +115,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
     SetGroup(S(cGroep));
     SetDefaultBrowserForm(S(cInstellingenBrowser));
 
-    FJaren = CreateClientDataSet(S(cJarenProvider), S("CDSJaren"));
-    FJaren->SetReadOnly(true);
+    FJaren = Basescreens::NewReadOnlyDataSet(*this, S(cJarenProvider), S("CDSJaren"));
     FBron = CreateClientDataSet(S(cModellenProvider), S("CDSBron"));
     // The ticks are the screen's own, never written back.
     FBron->SetAutoCommit(false);
@@ -137,8 +134,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
         UpdateKnoppen();
     };
     FBron->AfterClose = [this](TDataSet&) { UpdateKnoppen(); };
-    FDoel = CreateClientDataSet(S(cModellenProvider), S("CDSDoel"));
-    FDoel->SetReadOnly(true);
+    FDoel = Basescreens::NewReadOnlyDataSet(*this, S(cModellenProvider), S("CDSDoel"));
     FDoel->AfterOpen = [this](TDataSet& dataSet) {
         Labels(dataSet);
         dataSet.SetIndexFieldNames(S("DEM_CODE"));
@@ -182,10 +178,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
 
     auto* bronBox = new QGroupBox(S("Selecteer over te zetten evaluatiemodellen"), this);
     auto* bronLayout = new QVBoxLayout(bronBox);
-    FBronGrid = new TQumoDBgrid(bronBox);
-    FBronGrid->setObjectName(S("GRBron"));
-    FBronGrid->SetDataSource(bron);
-    FBronGrid->SetReadOnly(true);
+    FBronGrid = Basescreens::NewReadOnlyGrid(bronBox, "GRBron", bron);
     FBronGrid->SetCheckField(S("DEM_SELECTED"));
     bronLayout->addWidget(FBronGrid, 1);
     auto* knoppen = new QHBoxLayout();
@@ -196,10 +189,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
     bronLayout->addLayout(knoppen);
     auto* doelBox = new QGroupBox(S("Overzicht overgezette evaluatiemodellen"), this);
     auto* doelLayout = new QVBoxLayout(doelBox);
-    auto* doelGrid = new TQumoDBgrid(doelBox);
-    doelGrid->setObjectName(S("GRDoel"));
-    doelGrid->SetDataSource(doel);
-    doelGrid->SetReadOnly(true);
+    auto* doelGrid = Basescreens::NewReadOnlyGrid(doelBox, "GRDoel", doel);
     doelLayout->addWidget(doelGrid, 1);
     auto* lijsten = new QHBoxLayout();
     lijsten->addWidget(bronBox, 1);

@@ -6,7 +6,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -112,10 +112,8 @@ TDKOToekennenEvaluatieFichesForm::TDKOToekennenEvaluatieFichesForm(QWidget* pare
     };
     CDSSelectie->AfterClose = [this](TDataSet&) { UpdateKnoppen(); };
 
-    FModellen = CreateClientDataSet(S(cModellenProvider), S("CDSModellen"));
-    FModellen->SetReadOnly(true);
-    FVakken = CreateClientDataSet(S(cSelectieVakkenProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
+    FModellen = Basescreens::NewReadOnlyDataSet(*this, S(cModellenProvider), S("CDSModellen"));
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cSelectieVakkenProvider), S("CDSVakken"));
 
     // The "Toekennen" page: the model, the subject filter, the mode and the
     // actions above the job rows.
@@ -321,15 +319,12 @@ TDKOIngVakModelForm::TDKOIngVakModelForm(QWidget* parent) : TQumoDBForm(parent)
     SetShippedReportFolder(S(":/artsassess/assign"));
     AddReportDef(S("Overzicht ingerichte vakken modellen"), S("dkoingvakevaluatiemodel.arf"), true);
 
-    FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FInstellingen->SetReadOnly(true);
-    FModellen = CreateClientDataSet(S(cModellenProvider), S("CDSModellen"));
-    FModellen->SetReadOnly(true);
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingenProvider), S("CDSInstellingen"));
+    FModellen = Basescreens::NewReadOnlyDataSet(*this, S(cModellenProvider), S("CDSModellen"));
     FModellen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"DEM_CODE", "Code"}, {"DEM_OMSCHRIJVING", "Omschrijving"}});
     };
-    FModelLijst = CreateClientDataSet(S(cModellenProvider), S("CDSModelLijst"));
-    FModelLijst->SetReadOnly(true);
+    FModelLijst = Basescreens::NewReadOnlyDataSet(*this, S(cModellenProvider), S("CDSModelLijst"));
     FVakken = CreateClientDataSet(S(cIngVakProvider), S("CDSIngVak"));
     FVakken->SetIDField(S("IV_ID"));
     FVakken->AddLookupField(S("IV_MODEL"), TFieldType::ftString, 80, S("IV_DKOEVALUATIEMODEL_FK"), FModelLijst,
@@ -363,10 +358,7 @@ TDKOIngVakModelForm::TDKOIngVakModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* modellenBox = new QGroupBox(S("Modellen"), this);
     auto* modellenLayout = new QVBoxLayout(modellenBox);
-    FModellenGrid = new TQumoDBgrid(modellenBox);
-    FModellenGrid->setObjectName(S("GRModellen"));
-    FModellenGrid->SetDataSource(modellen);
-    FModellenGrid->SetReadOnly(true);
+    FModellenGrid = Basescreens::NewReadOnlyGrid(modellenBox, "GRModellen", modellen);
     modellenLayout->addWidget(FModellenGrid, 1);
 
     auto* vakkenBox = new QGroupBox(S("Ingerichte vakken"), this);
@@ -379,10 +371,7 @@ TDKOIngVakModelForm::TDKOIngVakModelForm(QWidget* parent) : TQumoDBForm(parent)
     knoppen->addWidget(ontkoppel);
     knoppen->addStretch(1);
     vakkenLayout->addLayout(knoppen);
-    FVakkenGrid = new TQumoDBgrid(vakkenBox);
-    FVakkenGrid->setObjectName(S("GRVakken"));
-    FVakkenGrid->SetDataSource(vakken);
-    FVakkenGrid->SetReadOnly(true);
+    FVakkenGrid = Basescreens::NewReadOnlyGrid(vakkenBox, "GRVakken", vakken);
     FVakkenGrid->SetCheckList(&FAangevinkt, S("IV_ID"));
     vakkenLayout->addWidget(FVakkenGrid, 1);
 
@@ -490,10 +479,8 @@ TDKOEvaluatieFicheToekennenPerIVForm::TDKOEvaluatieFicheToekennenPerIVForm(QWidg
     OnCanDelete = [](TQumoDBForm&) { return false; };
     OnCanInsert = [](TQumoDBForm&) { return false; };
 
-    FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FInstellingen->SetReadOnly(true);
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingenProvider), S("CDSInstellingen"));
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSVakken"));
     FRijen = CreateClientDataSet(S(cPerIVProvider), S("CDSRijen"));
     FRijen->SetIDField(S("J_ID"));
     FRijen->SetAutoCommit(false);
@@ -539,10 +526,7 @@ TDKOEvaluatieFicheToekennenPerIVForm::TDKOEvaluatieFicheToekennenPerIVForm(QWidg
     knoppen->addStretch(1);
     knoppen->addWidget(Basescreens::ActionButton(this, FStap, S("BStap")));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRRijen"));
-    FGrid->SetDataSource(rijen);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRRijen", rijen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FGrid->SetCheckBoxColumn(S("J_BOOLEAN2"));
     FGrid->OnGetSortField = [](QString& veld) { Dkotoekenning::NaamSortering(veld); };

@@ -4,7 +4,7 @@
 #include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -61,16 +61,11 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
     OnCanDelete = [](TQumoDBForm&) { return false; };
     OnCanInsert = [](TQumoDBForm&) { return false; };
 
-    FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FInstellingen->SetReadOnly(true);
-    FGroepen = CreateClientDataSet(S(cGroepenProvider), S("CDSAdmGroepen"));
-    FGroepen->SetReadOnly(true);
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
-    FKlassen->SetReadOnly(true);
-    FLeerkrachten = CreateClientDataSet(S(cLeerkrachtenProvider), S("CDSLeerkrachten"));
-    FLeerkrachten->SetReadOnly(true);
-    FPunten = CreateClientDataSet(S(cPuntenProvider), S("CDSPunten"));
-    FPunten->SetReadOnly(true);
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingenProvider), S("CDSInstellingen"));
+    FGroepen = Basescreens::NewReadOnlyDataSet(*this, S(cGroepenProvider), S("CDSAdmGroepen"));
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSKlassen"));
+    FLeerkrachten = Basescreens::NewReadOnlyDataSet(*this, S(cLeerkrachtenProvider), S("CDSLeerkrachten"));
+    FPunten = Basescreens::NewReadOnlyDataSet(*this, S(cPuntenProvider), S("CDSPunten"));
     FPunten->SetIDField(S("J_ID"));
     FPunten->AddCalcField(S("DEC_OPNEMENTOTLK"), TFieldType::ftString, 1);
     FPunten->AddCalcField(S("DEC_OPNEMENTOTJURY"), TFieldType::ftString, 1);
@@ -137,10 +132,7 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
     knoppen->addWidget(Basescreens::ActionButton(this, FLeegmaken, S("BLeegmaken")));
     knoppen->addWidget(Basescreens::ActionButton(this, FOphalen, S("BOphalen")));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRPunten"));
-    FGrid->SetDataSource(punten);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRPunten", punten);
     FGrid->SetSearchField(S("LL_NAAM"));
     FGrid->OnGetSortField = [](QString& veld) { Dkotoekenning::NaamSortering(veld); };
     // Courses without teacher points yet stand out.

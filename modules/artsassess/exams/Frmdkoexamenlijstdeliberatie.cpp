@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -87,12 +88,10 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
     SetGroup(S(cGroep));
     SetTabCaption(S("Deliberatie"));
 
-    FDeelnemer = CreateClientDataSet(S(cDeelnemerProvider), S("CDSDeelnemer"));
-    FDeelnemer->SetReadOnly(true);
+    FDeelnemer = Basescreens::NewReadOnlyDataSet(*this, S(cDeelnemerProvider), S("CDSDeelnemer"));
     FDeelnemer->AfterOpen = [this](TDataSet&) { DeelnemerGeladen(); };
     const auto alleenLezen = [this](const char* provider, const char* naam, const char* param, auto waarde) {
-        TQumoClientDataSet* ds = CreateClientDataSet(S(provider), S(naam));
-        ds->SetReadOnly(true);
+        TQumoClientDataSet* ds = Basescreens::NewReadOnlyDataSet(*this, S(provider), S(naam));
         ds->BeforeOpen = [ds, param, waarde](TDataSet&) { ds->ParamByName(S(param))->SetValue(waarde()); };
         return ds;
     };
@@ -190,10 +189,7 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
 
     auto* pv = new QGroupBox(S("PV"), this);
     auto* pvLayout = new QVBoxLayout(pv);
-    FGRPV = new TQumoDBgrid(pv);
-    FGRPV->setObjectName(S("GRPV"));
-    FGRPV->SetDataSource(FDSPV);
-    FGRPV->SetReadOnly(true);
+    FGRPV = Basescreens::NewReadOnlyGrid(pv, "GRPV", FDSPV);
     FGRPV->setMinimumHeight(140);
     pvLayout->addWidget(FGRPV, 1);
     auto* totaal = new QHBoxLayout();

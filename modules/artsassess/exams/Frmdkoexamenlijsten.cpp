@@ -3,6 +3,7 @@
 #include "Dkoexamenlijst.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "types/Dbchecks.h"
 #include "Fraselectgemeente.h"
 #include "Iscolor.h"
@@ -179,8 +180,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FDSSelectedJury = CreateDataSource(FSelectedJury);
     FDSSelectedJury->OnDataChange = [this](TDataSource&, TField*) { UpdateActies(); };
 
-    FJury = CreateClientDataSet(S(cContactenProvider), S("CDSJury"));
-    FJury->SetReadOnly(true);
+    FJury = Basescreens::NewReadOnlyDataSet(*this, S(cContactenProvider), S("CDSJury"));
     FJury->SetIndexFieldNames(S("IC_NAAM"));
     FJury->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"IC_NAAM", "Naam"}, {"IC_VOORNAAM", "Voornaam"}, {"IC_TYPE", "Type"}});
@@ -224,8 +224,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FDSSelectedLeerlingen = CreateDataSource(FSelectedLeerlingen);
     FDSSelectedLeerlingen->OnDataChange = [this](TDataSource&, TField*) { UpdateActies(); };
 
-    FLeerlingen = CreateClientDataSet(S(cLeerlingenProvider), S("CDSLeerlingen"));
-    FLeerlingen->SetReadOnly(true);
+    FLeerlingen = Basescreens::NewReadOnlyDataSet(*this, S(cLeerlingenProvider), S("CDSLeerlingen"));
     FLeerlingen->SetIndexFieldNames(S("LL_NAAM"));
     FLeerlingen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"LL_NAAM", "Naam"},
@@ -239,8 +238,8 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FDSLeerlingen = CreateDataSource(FLeerlingen);
     FDSLeerlingen->OnDataChange = [this](TDataSource&, TField*) { UpdateActies(); };
 
-    FBrowseLeerlingen = CreateClientDataSet(S(cBrowseLeerlingenProvider), S("CDSExamenlijstLeerlingen"));
-    FBrowseLeerlingen->SetReadOnly(true);
+    FBrowseLeerlingen =
+        Basescreens::NewReadOnlyDataSet(*this, S(cBrowseLeerlingenProvider), S("CDSExamenlijstLeerlingen"));
     FBrowseLeerlingen->SetIndexFieldNames(S("LL_NAAMSORT;LL_VOORNAAMSORT"));
     FBrowseLeerlingen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"DXL_VOLGNUMMER", "Volgnr"},
@@ -252,8 +251,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
                                 {"PS_NAAM", "Leerkracht"}});
         Tijdveld(dataSet, "DXL_TIJD");
     };
-    FBrowseJury = CreateClientDataSet(S(cBrowseJuryProvider), S("CDSExamenlijstJury"));
-    FBrowseJury->SetReadOnly(true);
+    FBrowseJury = Basescreens::NewReadOnlyDataSet(*this, S(cBrowseJuryProvider), S("CDSExamenlijstJury"));
     FBrowseJury->SetIndexFieldNames(S("IC_NAAM"));
     FBrowseJury->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"IC_NAAM", "Naam"},
@@ -268,20 +266,17 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     };
 
     // --- look-ups
-    FVestigingen = CreateClientDataSet(S(cVestigingenProvider), S("CDSSelectVestigingsplaats"));
-    FVestigingen->SetReadOnly(true);
-    FLocaties = CreateClientDataSet(S(cLocatiesProvider), S("CDSSelectLocatie"));
-    FLocaties->SetReadOnly(true);
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSSelectKlas"));
-    FKlassen->SetReadOnly(true);
-    FLeerkrachten = CreateClientDataSet(S(cLeerkrachtenProvider), S("CDSSelectLeerkracht"));
-    FLeerkrachten->SetReadOnly(true);
+    FVestigingen =
+        Basescreens::NewReadOnlyDataSet(*this, S(cVestigingenProvider), S("CDSSelectVestigingsplaats"));
+    FLocaties = Basescreens::NewReadOnlyDataSet(*this, S(cLocatiesProvider), S("CDSSelectLocatie"));
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSSelectKlas"));
+    FLeerkrachten =
+        Basescreens::NewReadOnlyDataSet(*this, S(cLeerkrachtenProvider), S("CDSSelectLeerkracht"));
     FLeerkrachten->AfterOpen = [](TDataSet& dataSet) {
         if (TField* omschrijving = dataSet.FindField(S("PS_OMSCHRIJVING")))
             omschrijving->SetVisible(true);
     };
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSSelectVak"));
-    FVakken->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSSelectVak"));
 
     // --- actions
     const auto actie = [this](const char* name, const char* caption, auto handler) {
@@ -327,10 +322,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
 
     // --- page "Examenlijsten": the grid, the detail and the free fields
     auto* tools = CreateRecordToolBar(S("TBExamenlijst"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGExamenlijsten"));
-    grid->SetDataSource(FDSExamenlijst);
-    grid->SetReadOnly(true);
+    auto* grid = Basescreens::NewReadOnlyGrid(this, "DBGExamenlijsten", FDSExamenlijst);
 
     auto* detail = new QWidget(this);
     auto* detailForm = new QFormLayout(detail);
@@ -443,10 +435,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FFilterTypeJury->OnChange = Guarded([this] { FilterJury(); });
     juryLinks->addWidget(new QLabel(S("Type contactpersoon"), juryToevoegen));
     juryLinks->addWidget(FFilterTypeJury);
-    auto* contacten = new TQumoDBgrid(juryToevoegen);
-    contacten->setObjectName(S("DBGJury"));
-    contacten->SetDataSource(FDSJury);
-    contacten->SetReadOnly(true);
+    auto* contacten = Basescreens::NewReadOnlyGrid(juryToevoegen, "DBGJury", FDSJury);
     contacten->OnDblClick = Guarded([this] { FJuryManager->SelectCurrent(); });
     juryLinks->addWidget(contacten, 1);
     auto* juryKnoppen = new QVBoxLayout();
@@ -458,10 +447,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FJuryPaneel = new QLabel(juryToevoegen);
     FJuryPaneel->setObjectName(S("LBJuryleden"));
     juryRechts->addWidget(FJuryPaneel);
-    auto* gekozenJury = new TQumoDBgrid(juryToevoegen);
-    gekozenJury->setObjectName(S("DBGSelectedJury"));
-    gekozenJury->SetDataSource(FDSSelectedJury);
-    gekozenJury->SetReadOnly(true);
+    auto* gekozenJury = Basescreens::NewReadOnlyGrid(juryToevoegen, "DBGSelectedJury", FDSSelectedJury);
     juryRechts->addWidget(gekozenJury, 1);
     auto* typeJury = new TQumoCustomLookupEdit(juryToevoegen);
     typeJury->setObjectName(S("LUTypeJury"));
@@ -536,10 +522,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     for (TQumoCustomLookupEdit* edit : {FFilterKlas, FFilterLeerkracht, FFilterVak})
         edit->OnChange = Guarded([this] { FilterLeerlingen(); });
     keuzeLayout->addLayout(filter);
-    FGridLeerlingen = new TQumoDBgrid(FLeerlingKeuzePaneel);
-    FGridLeerlingen->setObjectName(S("DBGLeerlingen"));
-    FGridLeerlingen->SetDataSource(FDSLeerlingen);
-    FGridLeerlingen->SetReadOnly(true);
+    FGridLeerlingen = Basescreens::NewReadOnlyGrid(FLeerlingKeuzePaneel, "DBGLeerlingen", FDSLeerlingen);
     FGridLeerlingen->SetCheckList(FLeerlingKeuze.get(), S("DEF_ID"));
     FGridLeerlingen->OnDblClick = Guarded([this] { VoegLeerlingenToe(false); });
     keuzeLayout->addWidget(FGridLeerlingen, 1);
@@ -571,10 +554,8 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FToonKnop = Basescreens::ActionButton(llToevoegen, Actie("ALLHidden"), S("BToonLeerlingen"));
     bovenRechts->addWidget(FToonKnop);
     rechts->addLayout(bovenRechts);
-    FGridDeelnemers = new TQumoDBgrid(llToevoegen);
-    FGridDeelnemers->setObjectName(S("DBGSelectedLeerlingen"));
-    FGridDeelnemers->SetDataSource(FDSSelectedLeerlingen);
-    FGridDeelnemers->SetReadOnly(true);
+    FGridDeelnemers =
+        Basescreens::NewReadOnlyGrid(llToevoegen, "DBGSelectedLeerlingen", FDSSelectedLeerlingen);
     FGridDeelnemers->SetCheckList(FDeelnemerKeuze.get(), S("DXL_ID"));
     rechts->addWidget(FGridDeelnemers, 1);
     llLayout->addLayout(keuzeEnKnoppen, 1);

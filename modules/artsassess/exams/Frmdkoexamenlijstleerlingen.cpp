@@ -4,6 +4,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -46,8 +47,7 @@ TDKOInstellingExamenlijstenForm::TDKOInstellingExamenlijstenForm(QWidget* parent
     SetTabCaption(S("Examenlijsten"));
     SetDefaultBrowserForm(S("TDKOEvaluatieInstellingenForm"));
 
-    FExamenlijsten = CreateClientDataSet(S(cOverzichtProvider), S("CDSExamenlijsten"));
-    FExamenlijsten->SetReadOnly(true);
+    FExamenlijsten = Basescreens::NewReadOnlyDataSet(*this, S(cOverzichtProvider), S("CDSExamenlijsten"));
     FExamenlijsten->SetIDField(S("DX_ID"));
     FExamenlijsten->ParamByName(S("SJ_ID"))->SetValue(Adminprefs::WerkJaarID());
     FExamenlijsten->AfterOpen = [](TDataSet& dataSet) {
@@ -73,10 +73,7 @@ TDKOInstellingExamenlijstenForm::TDKOInstellingExamenlijstenForm(QWidget* parent
     SetReadOnly(true);
     AddFormLink(S("Deelnemers examenlijst"), S("Deelnemers examenlijst"), S("TDKOExamenlijstLeerlingenForm"), true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGExamenlijsten"));
-    grid->SetDataSource(bron);
-    grid->SetReadOnly(true);
+    auto* grid = Basescreens::NewReadOnlyGrid(this, "DBGExamenlijsten", bron);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Fraafdrukrapport.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "net/Massmailer.h"
@@ -71,10 +72,8 @@ TDKOEvaluatieAfdrukRapportBaseForm::TDKOEvaluatieAfdrukRapportBaseForm(QWidget* 
     AddReportDef(S(cRapport), S("DKOEvaluatieVakRapport.arf"), true);
     FMM = Screenmailer::Create(*this);
 
-    FPeriodes = CreateClientDataSet(S("ParmDropDown"), S("CDSPeriodes"));
-    FPeriodes->SetReadOnly(true);
-    FRapport = CreateClientDataSet(S(cRapportProvider), S("Rapport"));
-    FRapport->SetReadOnly(true);
+    FPeriodes = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S("CDSPeriodes"));
+    FRapport = Basescreens::NewReadOnlyDataSet(*this, S(cRapportProvider), S("Rapport"));
 
     FAFetch = Basescreens::NewAction(this, S("&Ophalen"), S("AFetch"), [this] { Fetch(); });
     FAClear = Basescreens::NewAction(this, S("&Leegmaken"), S("AClear"), [this] { Clear(); });
@@ -654,11 +653,9 @@ TDKOEvaluatieAfdrukRapportAGForm::TDKOEvaluatieAfdrukRapportAGForm(QWidget* pare
 {
     SetCaption(S("DKO Evaluatie afdruk rapporten per administratieve groep"));
     SetTabCaption(S("Rapporten per administratieve groep"));
-    FGraden = CreateClientDataSet(S("ParmDropDown"), S("CDSGraad"));
-    FGraden->SetReadOnly(true);
+    FGraden = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S("CDSGraad"));
     FGraden->SetIndexFieldNames(S("P_CODE"));
-    FDomeinCodes = CreateClientDataSet(S("ParmDropDown"), S("CDSDomein"));
-    FDomeinCodes->SetReadOnly(true);
+    FDomeinCodes = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S("CDSDomein"));
     VoegLijstToe("Administratieve groepen", "Groepen", "DSPAGRapport", "AG_OMSCHRIJVING", "AG_OMSCHRIJVING",
                  {{"J_BOOLEAN1", "Afdrukken"},
                   {"AG_OMSCHRIJVING", "Administratieve groep"},

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkoevaluatieregels.h"
 #include "Dkopunten.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -60,10 +61,8 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
 {
     FPerVak = perVak;
     FDataBestand = S(dataBestand);
-    FPunten = CreateClientDataSet(S(puntenProvider), S("CDSPunten"));
-    FPunten->SetReadOnly(true);
-    FKeuzeLijst = CreateClientDataSet(S(keuzeProvider), S("CDSKeuze"));
-    FKeuzeLijst->SetReadOnly(true);
+    FPunten = Basescreens::NewReadOnlyDataSet(*this, S(puntenProvider), S("CDSPunten"));
+    FKeuzeLijst = Basescreens::NewReadOnlyDataSet(*this, S(keuzeProvider), S("CDSKeuze"));
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);

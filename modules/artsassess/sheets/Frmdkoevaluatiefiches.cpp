@@ -6,6 +6,7 @@
 #include "Dmqumoadmin.h"
 #include "Frmdkoinvullenevaluatiefiche.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -117,8 +118,7 @@ TDKOLeerlingEvaluatieFichesForm::TDKOLeerlingEvaluatieFichesForm(QWidget* parent
     FFiches->AddAppliedNotification([this](TQumoClientDataSet&) { OpenLijst(); });
     // Sheets are assigned elsewhere, never added here.
     OnCanInsert = [](TQumoDBForm&) { return false; };
-    FPersoneel = CreateClientDataSet(S(cPersoneelInDienstProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelInDienstProvider), S("CDSPersoneel"));
     TDataSource* fiches = CreateDataSource(FFiches);
     SetMainDataSource(fiches);
     SetFieldsToParams({S("DEF_ID")});
@@ -247,8 +247,7 @@ TDKOMijnEvaluatieFichesForm::TDKOMijnEvaluatieFichesForm(QWidget* parent) : TQum
     SetGroup(S("DKO Evaluatie"));
     SetDefaultBrowserForm(S(cInstellingenBrowser));
 
-    FFiches = CreateClientDataSet(S(cFichesProvider), S("CDSFiches"));
-    FFiches->SetReadOnly(true);
+    FFiches = Basescreens::NewReadOnlyDataSet(*this, S(cFichesProvider), S("CDSFiches"));
     FFiches->AddCalcField(S("DEF_AFGEWERKT"), TFieldType::ftBoolean);
     FFiches->OnCalcFields = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("DEF_AFGEWERKT"))
@@ -279,10 +278,8 @@ TDKOMijnEvaluatieFichesForm::TDKOMijnEvaluatieFichesForm(QWidget* parent) : TQum
         FKlassen->ParamByName(S("SJ_ID"))->SetValue(Dbchecks::GetSchooljaarIDFrom(Adminprefs::WerkDatum().date()));
         FKlassen->Open();
     };
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
-    FKlassen->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSVakken"));
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSKlassen"));
     FPeriodes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cPeriodeType)));
     TDataSource* fiches = CreateDataSource(FFiches);
     SetMainDataSource(fiches);
@@ -418,8 +415,7 @@ TDKOPersoneelEvaluatieFichesForm::TDKOPersoneelEvaluatieFichesForm(QWidget* pare
 {
     SetCaption(S("DKO Personeel evaluatiefiches"));
     SetTabCaption(S("Personeel evaluatiefiches"));
-    FPersoneel = CreateClientDataSet(S(cPersoneelMetProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelMetProvider), S("CDSPersoneel"));
     FPersoneel->AfterOpen = [](TDataSet& dataSet) { dataSet.SetIndexFieldNames(S("PS_NAAMSORT")); };
     auto* form = static_cast<QFormLayout*>(FBovenPaneel->layout());
     auto* rij = new QHBoxLayout();
@@ -509,8 +505,7 @@ TDKOPersoneelMetEvaluatieFichesForm::TDKOPersoneelMetEvaluatieFichesForm(QWidget
     SetTabCaption(S("Personeel met evaluatiefiches"));
     SetGroup(S("DKO Evaluatie"));
     SetDefaultBrowserForm(S(cInstellingenBrowser));
-    FPersoneel = CreateClientDataSet(S(cPersoneelMetProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelMetProvider), S("CDSPersoneel"));
     FPersoneel->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"PS_CODE", "Code"}, {"PS_NAAM", "Naam"}, {"PS_VOORNAAM", "Voornaam"},
                                   {"PS_STAMBOEKNUMMER", "Stamboeknummer"}});
@@ -549,8 +544,7 @@ TDKONietAfgewerkteEvaluatieFichesForm::TDKONietAfgewerkteEvaluatieFichesForm(QWi
     SetTabCaption(S("Niet afgewerkte fiches"));
     SetGroup(S("DKO Evaluatie"));
     SetDefaultBrowserForm(S(cInstellingenBrowser));
-    FFiches = CreateClientDataSet(S(cNietAfgewerktProvider), S("CDSFiches"));
-    FFiches->SetReadOnly(true);
+    FFiches = Basescreens::NewReadOnlyDataSet(*this, S(cNietAfgewerktProvider), S("CDSFiches"));
     FFiches->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"PS_NAAM", "Naam leerkracht"}, {"PS_VOORNAAM", "Voornaam leerkracht"},
                                   {"IV_CODE", "Vak"}, {"IV_NAAMGEBRUIKER", "Omschrijving vak"},
@@ -561,8 +555,7 @@ TDKONietAfgewerkteEvaluatieFichesForm::TDKONietAfgewerkteEvaluatieFichesForm(QWi
                              S("DEM_OMSCHRIJVING"), S("LL_NAAM"), S("LL_VOORNAAM"), S("IU_STAMBOEKNUMMER")});
         dataSet.SetIndexFieldNames(S("LL_NAAMSORT"));
     };
-    FJaren = CreateClientDataSet(S(cJarenProvider), S("CDSJaren"));
-    FJaren->SetReadOnly(true);
+    FJaren = Basescreens::NewReadOnlyDataSet(*this, S(cJarenProvider), S("CDSJaren"));
     TDataSource* fiches = CreateDataSource(FFiches);
     SetMainDataSource(fiches);
     AddReportDef(S("Overzicht niet afgewerkte evaluatiefiches"), S("DKONietAfgewerkteEvaluatieFiches.arf"), true);
@@ -680,11 +673,9 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
         UpdateKnoppen();
     };
     FFiches->AfterClose = [this](TDataSet&) { UpdateKnoppen(); };
-    FPersoneel = CreateClientDataSet(S(cPersoneelMetProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelMetProvider), S("CDSPersoneel"));
     FPersoneel->AfterOpen = [](TDataSet& dataSet) { dataSet.SetIndexFieldNames(S("PS_NAAMSORT")); };
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSVakken"));
     TDataSource* fiches = CreateDataSource(FFiches);
     SetMainDataSource(fiches);
     AddReportDef(S("Evaluatiefiches"), S("dkoevaluatiefiches.arf"), true);

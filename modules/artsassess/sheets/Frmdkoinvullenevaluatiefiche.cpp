@@ -2,6 +2,7 @@
 
 #include "Dkoevaluatiefiche.h"
 #include "Fradkoevaluatieresultaat.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -26,8 +27,7 @@ TDKOInvullenEvaluatieFicheForm::TDKOInvullenEvaluatieFicheForm(QWidget* parent) 
     SetTabCaption(S("Invullen evaluatiefiche"));
     SetGroup(S("Leerling"));
 
-    FAndere = CreateClientDataSet(S(cAndereProvider), S("CDSAndereFiches"));
-    FAndere->SetReadOnly(true);
+    FAndere = Basescreens::NewReadOnlyDataSet(*this, S(cAndereProvider), S("CDSAndereFiches"));
 
     FTabs = new QTabWidget(this);
     FTabs->setObjectName(S("PCFiche"));

@@ -1,6 +1,7 @@
 #include "Fradkoadmgroep.h"
 
 #include "Dkoiwoudregels.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkobedragberekening.h"
@@ -28,10 +29,7 @@ TDKOAdmGroepFrame::TDKOAdmGroepFrame(QWidget* parent) : TDKOInschrijvingFrame(pa
     DSAdmGroep = FData.CreateDataSource(CDSAdmGroep);
 
     auto* layout = new QVBoxLayout(Inhoud);
-    GAdmGroep = new TQumoDBgrid(Inhoud);
-    GAdmGroep->setObjectName(S("GAdmGroep"));
-    GAdmGroep->SetDataSource(DSAdmGroep);
-    GAdmGroep->SetReadOnly(true);
+    GAdmGroep = Basescreens::NewReadOnlyGrid(Inhoud, "GAdmGroep", DSAdmGroep);
     auto* label = new QLabel(S("&Administratieve groep:"), Inhoud);
     label->setBuddy(GAdmGroep);
     layout->addWidget(label);

@@ -15,7 +15,7 @@
 #include "pupils/Dkocommon.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"

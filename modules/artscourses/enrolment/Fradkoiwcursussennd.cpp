@@ -1,6 +1,7 @@
 #include "Fradkoiwcursussennd.h"
 
 #include "Dkoiwklasregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -168,10 +169,7 @@ void TDKOCursussenNDFrame::Bouw()
     auto* layout = new QVBoxLayout(Inhoud);
     auto* overzicht = new QLabel(S("Overzicht opties"), Inhoud);
     layout->addWidget(overzicht);
-    DBGOpties = new TQumoDBgrid(Inhoud);
-    DBGOpties->setObjectName(S("DBGOpties"));
-    DBGOpties->SetDataSource(DSOpties);
-    DBGOpties->SetReadOnly(true);
+    DBGOpties = Basescreens::NewReadOnlyGrid(Inhoud, "DBGOpties", DSOpties);
     layout->addWidget(DBGOpties, 2);
 
     auto* editors = new QFormLayout;
@@ -200,10 +198,7 @@ void TDKOCursussenNDFrame::Bouw()
     lVakkentitel = new QLabel(Inhoud);
     lVakkentitel->setObjectName(S("lVakkentitel"));
     layout->addWidget(lVakkentitel);
-    DBGLoopbanen = new TQumoDBgrid(Inhoud);
-    DBGLoopbanen->setObjectName(S("DBGLoopbanen"));
-    DBGLoopbanen->SetDataSource(DSVakken);
-    DBGLoopbanen->SetReadOnly(true);
+    DBGLoopbanen = Basescreens::NewReadOnlyGrid(Inhoud, "DBGLoopbanen", DSVakken);
     layout->addWidget(DBGLoopbanen, 2);
     dbcToelatingsperiode = new TQumoDBCheckBox(Inhoud);
     dbcToelatingsperiode->setObjectName(S("dbcToelatingsperiode"));

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dkoiwoudregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -303,10 +304,7 @@ void TDKOKlasFrame::Bouw()
     QObject::connect(CBFilterKlasOptie, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { FilterKlassen(); }));
     filter->addRow(CBFilterKlasOptie);
     klasLayout->addLayout(filter);
-    DBGKlassen = new TQumoDBgrid(TSKlas);
-    DBGKlassen->setObjectName(S("DBGKlassen"));
-    DBGKlassen->SetDataSource(DSKlassen);
-    DBGKlassen->SetReadOnly(true);
+    DBGKlassen = Basescreens::NewReadOnlyGrid(TSKlas, "DBGKlassen", DSKlassen);
     DBGKlassen->OnDblClick = TQumoForm::Guarded([this] {
         if (ABevestigen->isEnabled())
             ABevestigen->trigger();
@@ -328,10 +326,7 @@ void TDKOKlasFrame::Bouw()
     };
     vest->addRow(S("Ve&stigingsplaats"), LEVestigingsPlaats);
     links->addLayout(vest);
-    DBGLeerkrachten = new TQumoDBgrid(TSVakLeerkracht);
-    DBGLeerkrachten->setObjectName(S("DBGLeerkrachten"));
-    DBGLeerkrachten->SetDataSource(DSLeerkrachten);
-    DBGLeerkrachten->SetReadOnly(true);
+    DBGLeerkrachten = Basescreens::NewReadOnlyGrid(TSVakLeerkracht, "DBGLeerkrachten", DSLeerkrachten);
     DBGLeerkrachten->OnDblClick = DBGKlassen->OnDblClick;
     links->addWidget(DBGLeerkrachten, 1);
     CBNoLeerkracht = new QCheckBox(S("Nog &geen leerkracht"), TSVakLeerkracht);
@@ -343,10 +338,7 @@ void TDKOKlasFrame::Bouw()
     PVakken->setObjectName(S("PVakken"));
     auto* vakken = new QVBoxLayout(PVakken);
     vakken->setContentsMargins(0, 0, 0, 0);
-    DBGVakken = new TQumoDBgrid(PVakken);
-    DBGVakken->setObjectName(S("DBGVakken"));
-    DBGVakken->SetDataSource(DSVakken);
-    DBGVakken->SetReadOnly(true);
+    DBGVakken = Basescreens::NewReadOnlyGrid(PVakken, "DBGVakken", DSVakken);
     vakken->addWidget(DBGVakken);
     vakLayout->addWidget(PVakken);
     Pages->addTab(TSVakLeerkracht, S("Keuze vak / leerkracht/ vestiging"));

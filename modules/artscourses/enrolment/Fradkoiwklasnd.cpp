@@ -1,6 +1,7 @@
 #include "Fradkoiwklasnd.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -249,10 +250,7 @@ void TDKOKlasNDFrame::Bouw()
     LSelectieBand = new QLabel(S("Uw selectie"), Inhoud);
     LSelectieBand->setObjectName(S("LSelectieBand"));
     layout->addWidget(LSelectieBand);
-    DBGTeVolgenVakken = new TQumoDBgrid(Inhoud);
-    DBGTeVolgenVakken->setObjectName(S("DBGTeVolgenVakken"));
-    DBGTeVolgenVakken->SetDataSource(DSLoopbanen);
-    DBGTeVolgenVakken->SetReadOnly(true);
+    DBGTeVolgenVakken = Basescreens::NewReadOnlyGrid(Inhoud, "DBGTeVolgenVakken", DSLoopbanen);
     DBGTeVolgenVakken->Model().OnGetCellDecoration = [](const TGridRow& row, const TField& field) -> QVariant {
         if (field.FieldName() != S("OK"))
             return {};
@@ -297,10 +295,7 @@ void TDKOKlasNDFrame::Bouw()
     TSKlas = new QWidget(Pages);
     TSKlas->setObjectName(S("TSKlas"));
     auto* klasLayout = new QHBoxLayout(TSKlas);
-    DBGKlassen = new TQumoDBgrid(TSKlas);
-    DBGKlassen->setObjectName(S("DBGKlassen"));
-    DBGKlassen->SetDataSource(DSKlassen);
-    DBGKlassen->SetReadOnly(true);
+    DBGKlassen = Basescreens::NewReadOnlyGrid(TSKlas, "DBGKlassen", DSKlassen);
     DBGKlassen->OnDblClick = TQumoForm::Guarded([this] {
         if (RijInt("LBOVID") < 1 && !CDSKlassen->IsEmpty())
             BBevestigingClick();
@@ -348,10 +343,7 @@ void TDKOKlasNDFrame::Bouw()
     LEVestigingsPlaats->OnChange = [this] { UpdateButtons(); };
     vest->addRow(S("Ve&stigingsplaats"), LEVestigingsPlaats);
     links->addLayout(vest);
-    DBGLeerkrachten = new TQumoDBgrid(TSVakLeerkracht);
-    DBGLeerkrachten->setObjectName(S("DBGLeerkrachten"));
-    DBGLeerkrachten->SetDataSource(DSLeerkrachten);
-    DBGLeerkrachten->SetReadOnly(true);
+    DBGLeerkrachten = Basescreens::NewReadOnlyGrid(TSVakLeerkracht, "DBGLeerkrachten", DSLeerkrachten);
     links->addWidget(DBGLeerkrachten, 1);
     CBNoLeerkracht = Vak(TSVakLeerkracht, "CBNoLeerkracht", "Nog &geen leerkracht");
     QObject::connect(CBNoLeerkracht, &QCheckBox::toggled, this, TQumoForm::Guarded([this] { UpdateButtons(); }));
@@ -361,10 +353,7 @@ void TDKOKlasNDFrame::Bouw()
     PVakken->setObjectName(S("PVakken"));
     auto* vakken = new QVBoxLayout(PVakken);
     vakken->setContentsMargins(0, 0, 0, 0);
-    DBGVakken = new TQumoDBgrid(PVakken);
-    DBGVakken->setObjectName(S("DBGVakken"));
-    DBGVakken->SetDataSource(DSVakken);
-    DBGVakken->SetReadOnly(true);
+    DBGVakken = Basescreens::NewReadOnlyGrid(PVakken, "DBGVakken", DSVakken);
     vakken->addWidget(DBGVakken, 1);
     auto* zoek = new QFormLayout;
     ESearchVak = new QLineEdit(PVakken);
@@ -388,10 +377,7 @@ void TDKOKlasNDFrame::Bouw()
     TSVrijstelling->setObjectName(S("TSVrijstelling"));
     auto* vrijLayout = new QHBoxLayout(TSVrijstelling);
     auto* vrijVakken = new QVBoxLayout;
-    DBGVakkenVrijstelling = new TQumoDBgrid(TSVrijstelling);
-    DBGVakkenVrijstelling->setObjectName(S("DBGVakkenVrijstelling"));
-    DBGVakkenVrijstelling->SetDataSource(DSVakken);
-    DBGVakkenVrijstelling->SetReadOnly(true);
+    DBGVakkenVrijstelling = Basescreens::NewReadOnlyGrid(TSVrijstelling, "DBGVakkenVrijstelling", DSVakken);
     vrijVakken->addWidget(DBGVakkenVrijstelling, 1);
     auto* zoekVrij = new QFormLayout;
     ESearchVakVrijstelling = new QLineEdit(TSVrijstelling);

@@ -15,7 +15,7 @@
 #include "pupils/Mailinschrijving.h"
 #include "types/Dbchecks.h"
 #include "rtl/Datetime.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"

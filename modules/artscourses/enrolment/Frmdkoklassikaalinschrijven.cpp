@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -94,8 +95,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     SetGroup(S("DKO leerlingen"));
     SetDefaultBrowserForm(S("TDKOBrowseInstellingenForm"));
 
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
-    FKlassen->SetReadOnly(true);
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSKlassen"));
     FKlassen->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"VP_CODE", "Vestiging"},
                              {"KL_CODE", "Klas"},
@@ -111,8 +111,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
         static_cast<TQumoClientDataSet&>(ds).Sort(S("KL_CODE"));
     };
     FDSKlassen = CreateDataSource(FKlassen);
-    FLeerlingen = CreateClientDataSet(S(cLeerlingenProvider), S("CDSLeerlingen"));
-    FLeerlingen->SetReadOnly(true);
+    FLeerlingen = Basescreens::NewReadOnlyDataSet(*this, S(cLeerlingenProvider), S("CDSLeerlingen"));
     FLeerlingen->AddCalcField(S("DKB_RESULTAAT"), TFieldType::ftString, 255);
     FLeerlingen->OnCalcFields = [this](TDataSet& ds) {
         ds.FieldByName(S("DKB_RESULTAAT"))->SetAsString(FResults.value(ds.FieldByName(S("DKB_ID"))->AsLargeInt()));
@@ -132,8 +131,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
                        "AG_DKODOMEIN_FKP"});
     };
     FDSLeerlingen = CreateDataSource(FLeerlingen);
-    FAdmGroepen = CreateClientDataSet(S(cAdmGroepenProvider), S("CDSAdmGroepen"));
-    FAdmGroepen->SetReadOnly(true);
+    FAdmGroepen = Basescreens::NewReadOnlyDataSet(*this, S(cAdmGroepenProvider), S("CDSAdmGroepen"));
     FAdmGroepen->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"AG_CODE", "Code"}, {"AG_OMSCHRIJVING", "Omschrijving"}, {"AG_DKOOPTIE", "Optie"},
                              {"AG_DOMEIN", "Domein"}});
@@ -144,8 +142,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
         }
     };
     auto* dsAdmGroepen = CreateDataSource(FAdmGroepen);
-    FDoelKlas = CreateClientDataSet(S(cDoelKlasProvider), S("CDSDoelKlas"));
-    FDoelKlas->SetReadOnly(true);
+    FDoelKlas = Basescreens::NewReadOnlyDataSet(*this, S(cDoelKlasProvider), S("CDSDoelKlas"));
     FDoelKlas->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"KL_CODE", "Klas"}, {"KL_OMSCHRIJVING", "Omschrijving"}, {"VP_CODE", "Vestiging"},
                              {"PS_NAAM", "Leerkracht"}, {"KL_MAXLEERLINGEN", "Max."},
@@ -172,10 +169,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FPaginas = new QTabWidget(this);
     FPaginas->setObjectName(S("PCStappen"));
     // Step 1: the class.
-    FGridKlassen = new TQumoDBgrid(FPaginas);
-    FGridKlassen->setObjectName(S("GRKlassen"));
-    FGridKlassen->SetDataSource(FDSKlassen);
-    FGridKlassen->SetReadOnly(true);
+    FGridKlassen = Basescreens::NewReadOnlyGrid(FPaginas, "GRKlassen", FDSKlassen);
     FGridKlassen->OnDblClick = Guarded([this] {
         if (FVolgende->isEnabled())
             VolgendeClick();
@@ -207,14 +201,8 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FPaginas->addTab(leerlingen, S("Leerlingen"));
     // Step 3: the target group and class.
     auto* doel = new QWidget(FPaginas);
-    FGridAdmGroepen = new TQumoDBgrid(doel);
-    FGridAdmGroepen->setObjectName(S("GRAdmGroepen"));
-    FGridAdmGroepen->SetDataSource(dsAdmGroepen);
-    FGridAdmGroepen->SetReadOnly(true);
-    FGridDoelKlas = new TQumoDBgrid(doel);
-    FGridDoelKlas->setObjectName(S("GRDoelKlas"));
-    FGridDoelKlas->SetDataSource(dsDoelKlas);
-    FGridDoelKlas->SetReadOnly(true);
+    FGridAdmGroepen = Basescreens::NewReadOnlyGrid(doel, "GRAdmGroepen", dsAdmGroepen);
+    FGridDoelKlas = Basescreens::NewReadOnlyGrid(doel, "GRDoelKlas", dsDoelKlas);
     auto* lDoel = new QHBoxLayout(doel);
     lDoel->addWidget(FGridAdmGroepen, 1);
     lDoel->addWidget(FGridDoelKlas, 1);
@@ -225,10 +213,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FBezig->setObjectName(S("LBezig"));
     FResultaat = new QLabel(verwerking);
     FResultaat->setObjectName(S("LResultaat"));
-    FGridVerwerking = new TQumoDBgrid(verwerking);
-    FGridVerwerking->setObjectName(S("GRVerwerking"));
-    FGridVerwerking->SetDataSource(FDSLeerlingen);
-    FGridVerwerking->SetReadOnly(true);
+    FGridVerwerking = Basescreens::NewReadOnlyGrid(verwerking, "GRVerwerking", FDSLeerlingen);
     auto* vraag = new QLabel(S("Wat wilt U nu doen ?"), verwerking);
     FNieuweKlas = new QRadioButton(S("&Nieuwe klas starten"), verwerking);
     FNieuweKlas->setObjectName(S("RBNieuweKlas"));

@@ -5,6 +5,7 @@
 #include "Dkonaamsortering.h"
 #include "Dlgverklaringfinancierbaarheid.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -85,8 +86,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
     SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
     AddReportDef(S("Leerlingen met inschrijving zonder cursus"), S("DKOLLZonderCursus.arf"), true);
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSJ"));
 
     // --- the choices
     auto* keuze = new QWidget(this);

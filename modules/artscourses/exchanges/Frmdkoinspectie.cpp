@@ -1,6 +1,7 @@
 #include "Frmdkoinspectie.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "types/Dbchecks.h"
 #include "Dkodocumentregels.h"
 #include "Dkonaamsortering.h"
@@ -48,15 +49,12 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     SetDefaultBrowserForm(S("TDKOBrowseInstellingenForm"));
     SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("cdsschooljaar"));
-    FSchooljaren->SetReadOnly(true);
-    FVakken = CreateClientDataSet(S(cVakProvider), S("CDSVak"));
-    FVakken->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("cdsschooljaar"));
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakProvider), S("CDSVak"));
     FVakken->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"OV_CODE", "Code"}, {"OV_OMSCHRIJVING", "Vaknaam"}});
     };
-    FData = CreateClientDataSet(provider, S("CDSData"));
-    FData->SetReadOnly(true);
+    FData = Basescreens::NewReadOnlyDataSet(*this, provider, S("CDSData"));
     FData->AfterOpen = [this](TDataSet& dataSet) {
         // The two overviews share the look of the fields they have.
         for (const char* veld : {"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "LL_ID", "LL_NAAMSORT",
@@ -275,11 +273,10 @@ TDKOInspectieCollectiefForm::TDKOInspectieCollectiefForm(QWidget* parent)
     AddReportDef(S("Leerlingenlijst"), S("dkoinspectieColDetail.arf"));
     CDSSchooljaar()->Sort(S("SJ_CODE"));
 
-    FSecties = CreateClientDataSet(S(cCodeProvider), S("cdssectie"));
-    FSecties->SetReadOnly(true);
+    FSecties = Basescreens::NewReadOnlyDataSet(*this, S(cCodeProvider), S("cdssectie"));
     FSecties->ParamByName(S("P_TYPE"))->SetAsString(S("DKSC"));
-    FLeerlingen = CreateClientDataSet(S(cLeerlingenlijstProvider), S("CDSLeerlingenlijst"));
-    FLeerlingen->SetReadOnly(true);
+    FLeerlingen =
+        Basescreens::NewReadOnlyDataSet(*this, S(cLeerlingenlijstProvider), S("CDSLeerlingenlijst"));
 
     FESectie = new TQumoLookupEdit(Keuzes());
     FESectie->setObjectName(S("ESectie"));

@@ -4,6 +4,7 @@
 #include "Dkoverificatieregels.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -119,10 +120,7 @@ TDKOLoopbaanSelectieBaseForm::TDKOLoopbaanSelectieBaseForm(QWidget* parent, TDKO
     FSBDans = domein("D", "SBDans");
     FSBBeeldendeKunst = domein("B", "SBBeeldendeKunst");
     loopbaanLayout->addLayout(kop);
-    FGRLoopbanen = new TQumoDBgrid(FPLoopbanen);
-    FGRLoopbanen->setObjectName(S("GRLoopbanen"));
-    FGRLoopbanen->SetDataSource(FDSLoopbanen);
-    FGRLoopbanen->SetReadOnly(true);
+    FGRLoopbanen = Basescreens::NewReadOnlyGrid(FPLoopbanen, "GRLoopbanen", FDSLoopbanen);
     FGRLoopbanen->SetOnGetRowColor([this](const TGridRow& row) {
         return LoopbaanKleur(row.Value(S("DKB_ID")).toInt());
     });

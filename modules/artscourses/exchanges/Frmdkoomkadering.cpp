@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -58,10 +59,8 @@ TDKOOmkaderingForm::TDKOOmkaderingForm(QWidget* parent) : TQumoDBForm(parent)
     SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
     AddReportDef(S("Berekening uren-leraar"), S("DKOomkadering.arf"), true);
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
-    FDetails = CreateClientDataSet(S(cOmkaderingProvider), S("CDSDetails"));
-    FDetails->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSJ"));
+    FDetails = Basescreens::NewReadOnlyDataSet(*this, S(cOmkaderingProvider), S("CDSDetails"));
     FDetails->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"J_ID", "Id"},
                                   {"J_TEXT1", "Uitzondering"},

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkodocumentregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
@@ -54,20 +55,15 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
     SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
     AddReportDef(S("Contractuele aangifte"), S("DKOSEMU.arf"), true);
 
-    FMachten = CreateClientDataSet(S(cMachtProvider), S("CDSSelectIM"));
-    FMachten->SetReadOnly(true);
+    FMachten = Basescreens::NewReadOnlyDataSet(*this, S(cMachtProvider), S("CDSSelectIM"));
     FMachten->Sort(S("IM_CODE;IM_NAAMGEBRUIKER"));
-    FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSSelectIS"));
-    FInstellingen->SetReadOnly(true);
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingProvider), S("CDSSelectIS"));
     FInstellingen->Sort(S("IS_CODE;IS_NAAMGEBRUIKER"));
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSJ"));
     FSchooljaren->AfterOpen = [this](TDataSet&) { ZetSchooljaar(); };
-    FVestigingen = CreateClientDataSet(S(cVestigingProvider), S("CDSSelectVP"));
-    FVestigingen->SetReadOnly(true);
+    FVestigingen = Basescreens::NewReadOnlyDataSet(*this, S(cVestigingProvider), S("CDSSelectVP"));
 
-    FTelling = CreateClientDataSet(S(cTellingProvider), S("CDSTellingSEMU"));
-    FTelling->SetReadOnly(true);
+    FTelling = Basescreens::NewReadOnlyDataSet(*this, S(cTellingProvider), S("CDSTellingSEMU"));
     FTelling->AfterOpen = [this](TDataSet& dataSet) {
         QList<std::pair<const char*, const char*>> labels(std::begin(cTellers), std::end(cTellers));
         labels << std::pair<const char*, const char*>{"J_INSTELLING", "Instelling"}

@@ -4,6 +4,7 @@
 #include "Dkoterugzendingregels.h"
 #include "Pickerbasis.h"
 #include "Terugzending.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
@@ -86,8 +87,8 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     TDataSource* leerlingen = CreateDataSource(FLeerlingen);
     SetMainDataSource(leerlingen);
 
-    FGetTerugzendingsID = CreateClientDataSet(S(cTerugzendingsIDProvider), S("CDSGetTerugzendingsID"));
-    FGetTerugzendingsID->SetReadOnly(true);
+    FGetTerugzendingsID =
+        Basescreens::NewReadOnlyDataSet(*this, S(cTerugzendingsIDProvider), S("CDSGetTerugzendingsID"));
     FTerugZending = CreateClientDataSet(S(cTerugZendingProvider), S("CDSTerugZending"));
     FTerugZending->SetIDField(S("EZ_ID"));
     FTerugZending->SetAutoCommit(true);

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -63,8 +64,7 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
     };
     FCDSSchooljaar->AfterOpen = [](TDataSet& dataSet) { dataSet.SetFiltered(true); };
 
-    FCDSJobData = CreateClientDataSet(S(cProviderJobData), S("CDSJobData"));
-    FCDSJobData->SetReadOnly(true);
+    FCDSJobData = Basescreens::NewReadOnlyDataSet(*this, S(cProviderJobData), S("CDSJobData"));
     FCDSJobData->AddCalcField(S("IDType"), TFieldType::ftString, 80);
     FCDSJobData->AddCalcField(S("Grouping"), TFieldType::ftString, 100);
     FCDSJobData->OnCalcFields = [](TDataSet& dataSet) {

@@ -6,6 +6,7 @@
 #include "Zerozuleerlingentelling.h"
 #include "Zerozuzending.h"
 
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -14,7 +15,6 @@
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "types/Admtypes.h"
-#include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -81,10 +81,9 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     SetDefaultBrowserForm(S("TDKOBrowseZerozuInstellingenForm"));
     DEZending()->setEnabled(false);
 
-    FCDSSelectSchooljaar = CreateClientDataSet(S("DSPSelectSJ"), S("CDSSelectSchooljaar"));
-    FCDSSelectSchooljaar->SetReadOnly(true);
-    FCDSPrepareZending = CreateClientDataSet(S("DSPDKOTellingLeerlingen"), S("CDSPrepareZending"));
-    FCDSPrepareZending->SetReadOnly(true);
+    FCDSSelectSchooljaar = Basescreens::NewReadOnlyDataSet(*this, S("DSPSelectSJ"), S("CDSSelectSchooljaar"));
+    FCDSPrepareZending =
+        Basescreens::NewReadOnlyDataSet(*this, S("DSPDKOTellingLeerlingen"), S("CDSPrepareZending"));
     FCDSPrepareZending->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"LL_NAAM", "Naam"},
                              {"LL_VOORNAAM", "Voornaam"},
@@ -106,8 +105,7 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     };
     SetMainDataSource(CreateDataSource(FCDSPrepareZending));
 
-    FCDSZending = CreateClientDataSet(S("DSPGetZerozuZendingFromDoc"), S("CDSZending"));
-    FCDSZending->SetReadOnly(true);
+    FCDSZending = Basescreens::NewReadOnlyDataSet(*this, S("DSPGetZerozuZendingFromDoc"), S("CDSZending"));
     FCDSZending->AddCalcField(S("IS_ID"), TFieldType::ftInteger);
     FCDSZending->AddCalcField(S("SC_ID"), TFieldType::ftInteger);
     FCDSZending->AddCalcField(S("LL_NAAM"), TFieldType::ftString, 50);
@@ -134,13 +132,12 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     link("Cursussen", "TDKOLeerlingCursussenForm", false);
     link("Betalingen", "TDKOBetalingForm", false);
 
-    FCDSInschrijvingsgelden = CreateClientDataSet(S("DSPDKOSelectInschrijfgelden"), S("CDSInschrijvingsgelden"));
-    FCDSInschrijvingsgelden->SetReadOnly(true);
-    FCDSSelectExperimenten = CreateClientDataSet(S("DSPSelectAGExperiment"), S("CDSSelectExperimenten"));
-    FCDSSelectExperimenten->SetReadOnly(true);
+    FCDSInschrijvingsgelden =
+        Basescreens::NewReadOnlyDataSet(*this, S("DSPDKOSelectInschrijfgelden"), S("CDSInschrijvingsgelden"));
+    FCDSSelectExperimenten =
+        Basescreens::NewReadOnlyDataSet(*this, S("DSPSelectAGExperiment"), S("CDSSelectExperimenten"));
     const auto codes = [this](const char* type, const char* name) {
-        auto* cds = CreateClientDataSet(S("ParmDropDown"), S(name));
-        cds->SetReadOnly(true);
+        auto* cds = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S(name));
         cds->ParamByName(S("P_Type"))->SetValue(S(type));
         return cds;
     };
@@ -415,25 +412,8 @@ void TTellingDKOZendingForm::PositionOnLLID(int llID)
 
 void TTellingDKOZendingForm::GetBedragen()
 {
-    const QDate datum = FZendingDatum.date();
-    const int sjID = Dbchecks::GetSchooljaarIDFrom(datum);
-    if (sjID == -1)
-        Qumoutils::RaiseClientError(S("Kon het schooljaar ID voor datum %s niet bepalen !"),
-                                    {datum.toString(S("dd/MM/yyyy"))});
-    FCDSInschrijvingsgelden->Close();
-    FCDSInschrijvingsgelden->ParamByName(S("IS_ID"))->SetValue(FISID);
-    FCDSInschrijvingsgelden->ParamByName(S("SJ_ID"))->SetValue(sjID);
-    FCDSInschrijvingsgelden->Open();
-    if (FCDSInschrijvingsgelden->IsEmpty())
-        Qumoutils::RaiseClientError(S("Kon de inschrijvingsgelden voor datum %s niet bepalen !"),
-                                    {datum.toString(S("dd/MM/yyyy"))});
-    const auto bedrag = [this](const char* veld) {
-        return FCDSInschrijvingsgelden->FieldByName(S(veld))->AsCurrency();
-    };
-    FZending->SetIGJongeren(bedrag("DKG_BEDRAGJEUGDVOLLEDIG"));
-    FZending->SetReducIGJongeren(bedrag("DKG_BEDRAGJEUGDREDUCTIE"));
-    FZending->SetIGVolwassenen(bedrag("DKG_BEDRAGVOLWASSENVOLLEDIG"));
-    FZending->SetReducIGVolwassenen(bedrag("DKG_BEDRAGVOLWASSENREDUCTIE"));
+    Dkotellingregels::LeesInschrijvingsgelden(*FCDSInschrijvingsgelden, FISID, FZendingDatum.date(),
+                                              *FZending);
 }
 
 void TTellingDKOZendingForm::GetExperimenten()

@@ -1,6 +1,7 @@
 #include "Frmdkoinschrijfgelden.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -91,8 +92,7 @@ TDKOInschrijfgeldenForm::TDKOInschrijfgeldenForm(QWidget* parent) : TQumoDBForm(
     TDataSource* bron = CreateDataSource(FGelden);
     SetMainDataSource(bron);
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
-    FSchooljaren->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSchooljaren"));
 
     auto* grid = new TQumoDBgrid(this);
     grid->setObjectName(S("GRGelden"));

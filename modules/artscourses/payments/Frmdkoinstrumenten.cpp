@@ -1,5 +1,6 @@
 #include "Frmdkoinstrumenten.h"
 
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -97,8 +98,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     };
     FDSHerstellingen = CreateDataSource(FHerstellingen);
 
-    FHistoriek = CreateClientDataSet(S(cHistoriekProvider), S("CDSHistoriek"));
-    FHistoriek->SetReadOnly(true);
+    FHistoriek = Basescreens::NewReadOnlyDataSet(*this, S(cHistoriekProvider), S("CDSHistoriek"));
     FHistoriek->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DHI_DATUMONTLENING", "Datum ontlening"},
                                   {"DHI_DATUMINLEVERING", "Datum inlevering"},
@@ -114,8 +114,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     };
     FDSHistoriek = CreateDataSource(FHistoriek);
 
-    FUitgeleend = CreateClientDataSet(S(cUitgeleendProvider), S("CDSUitgeleend"));
-    FUitgeleend->SetReadOnly(true);
+    FUitgeleend = Basescreens::NewReadOnlyDataSet(*this, S(cUitgeleendProvider), S("CDSUitgeleend"));
     FUitgeleend->AfterOpen = [](TDataSet& dataSet) {
         for (const char* veld : {"DHI_DATUMONTLENING", "DHI_DATUMINLEVERING"})
             dataSet.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy"));
@@ -124,8 +123,8 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     };
 
     // The same loans by pupil.
-    FUitgeleendLeerlingen = CreateClientDataSet(S(cUitgeleendProvider), S("CDSUitgeleendLeerlingen"));
-    FUitgeleendLeerlingen->SetReadOnly(true);
+    FUitgeleendLeerlingen =
+        Basescreens::NewReadOnlyDataSet(*this, S(cUitgeleendProvider), S("CDSUitgeleendLeerlingen"));
     FUitgeleendLeerlingen->SetIndexFieldNames(S("LL_NAAMSORT;LL_VOORNAAMSORT;DKI_NAAM"));
     FUitgeleendLeerlingen->AfterOpen = FUitgeleend->AfterOpen;
 

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
 #include "Dkogekozeninstelling.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -45,8 +46,7 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("DKO Leerlingen"));
     SetDefaultBrowserForm(S("TDKOBrowseLeerlingInstellingenForm"));
 
-    FKasverslag = CreateClientDataSet(S(cKasverslagProvider), S("CDSKasverslag"));
-    FKasverslag->SetReadOnly(true);
+    FKasverslag = Basescreens::NewReadOnlyDataSet(*this, S(cKasverslagProvider), S("CDSKasverslag"));
     FKasverslag->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"DIB_BETAALDOP", "Betaald op"},
                              {"U_NAAMVOLLEDIG", "Ontvangen door"},
@@ -58,8 +58,7 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
         ds.FieldByName(S("DIB_BETAALDOP"))->SetDisplayFormat(S("dd/mm/yyyy"));
         static_cast<TQumoClientDataSet&>(ds).Sort(S(cLijstVolgorde));
     };
-    FDetails = CreateClientDataSet(S(cDetailsProvider), S("CDSDetails"));
-    FDetails->SetReadOnly(true);
+    FDetails = Basescreens::NewReadOnlyDataSet(*this, S(cDetailsProvider), S("CDSDetails"));
     FDSKasverslag = CreateDataSource(FKasverslag);
     SetMainDataSource(FDSKasverslag);
     OnCanInsert = [](TQumoDBForm&) { return false; };
@@ -94,10 +93,7 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
     boven->addWidget(FOphalen, 1, 4);
     boven->setColumnStretch(5, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRKasverslag"));
-    FGrid->SetDataSource(FDSKasverslag);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRKasverslag", FDSKasverslag);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boven);

@@ -1,6 +1,7 @@
 #include "Frmdkoleerlinginstrumenten.h"
 
 #include "Dkohuurregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
@@ -51,10 +52,8 @@ TDKOLeerlingInstrumentenForm::TDKOLeerlingInstrumentenForm(QWidget* parent) : TQ
     SetGroup(S("DKO Leerlingen"));
     SetDefaultBrowserForm(S("TDKOLeerlingenForm"));
 
-    FInstrumenten = CreateClientDataSet(S(cInstrumentProvider), S("CDSSelectInstrument"));
-    FInstrumenten->SetReadOnly(true);
-    FInschrijvingen = CreateClientDataSet(S(cInschrijvingProvider), S("CDSSelectInuit"));
-    FInschrijvingen->SetReadOnly(true);
+    FInstrumenten = Basescreens::NewReadOnlyDataSet(*this, S(cInstrumentProvider), S("CDSSelectInstrument"));
+    FInschrijvingen = Basescreens::NewReadOnlyDataSet(*this, S(cInschrijvingProvider), S("CDSSelectInuit"));
 
     FHuur = CreateClientDataSet(S(cHuurProvider), S("CDSDKOLeerlingHuurInstrumenten"));
     FHuur->SetIDField(S("DHI_ID"));

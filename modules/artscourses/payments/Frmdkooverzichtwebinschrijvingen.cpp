@@ -4,6 +4,7 @@
 #include "Dkonaamsortering.h"
 #include "Dkoselectieregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -60,10 +61,8 @@ TDKOOverzichtWebinschrijvingenForm::TDKOOverzichtWebinschrijvingenForm(QWidget* 
     auto* bron = CreateDataSource(FWebInschrijvingen);
     SetMainDataSource(bron);
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSchooljaar"));
-    FSchooljaren->SetReadOnly(true);
-    FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
-    FInstellingen->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSchooljaar"));
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingProvider), S("CDSInstellingen"));
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);
@@ -92,10 +91,7 @@ TDKOOverzichtWebinschrijvingenForm::TDKOOverzichtWebinschrijvingenForm(QWidget* 
     knoppen->addWidget(FBGoedkeuren);
     knoppen->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRWebInschrijvingen"));
-    FGrid->SetDataSource(bron);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRWebInschrijvingen", bron);
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
 
     auto* layout = new QVBoxLayout(this);

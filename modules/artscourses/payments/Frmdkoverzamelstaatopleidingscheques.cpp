@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
 #include "Dkogekozeninstelling.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -42,10 +43,8 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
     SetGroup(S("DKO Leerlingen"));
     SetDefaultBrowserForm(S("TDKOStructBrowseInstellingenForm"));
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
-    FCheques = CreateClientDataSet(S(cChequesProvider), S("CDSCheques"));
-    FCheques->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSelectSJ"));
+    FCheques = Basescreens::NewReadOnlyDataSet(*this, S(cChequesProvider), S("CDSCheques"));
     FCheques->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_LONGTEXT1", "Naam"},
                              {"J_LONGTEXT2", "Voornaam"},
@@ -59,8 +58,7 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
             ds.FieldByName(S(veld))->SetDisplayFormat(S("#,##0.00"));
         static_cast<TQumoClientDataSet&>(ds).Sort(S("J_LONGTEXT1"));
     };
-    FTotalen = CreateClientDataSet(S(cTotalenProvider), S("CDSTotalen"));
-    FTotalen->SetReadOnly(true);
+    FTotalen = Basescreens::NewReadOnlyDataSet(*this, S(cTotalenProvider), S("CDSTotalen"));
     FTotalen->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_CURRENCY1", "Zichtwaarde"}, {"J_INTEGER1", "Aantal"}, {"J_CURRENCY2", "Totale waarde"}});
         ds.HideFields({"J_ID", "J_JOBID"});
@@ -102,14 +100,8 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
 
     FPaginas = new QTabWidget(this);
     FPaginas->setObjectName(S("PCCheques"));
-    auto* details = new TQumoDBgrid(FPaginas);
-    details->setObjectName(S("GRCheques"));
-    details->SetDataSource(dsCheques);
-    details->SetReadOnly(true);
-    auto* totalen = new TQumoDBgrid(FPaginas);
-    totalen->setObjectName(S("GRTotalen"));
-    totalen->SetDataSource(dsTotalen);
-    totalen->SetReadOnly(true);
+    auto* details = Basescreens::NewReadOnlyGrid(FPaginas, "GRCheques", dsCheques);
+    auto* totalen = Basescreens::NewReadOnlyGrid(FPaginas, "GRTotalen", dsTotalen);
     FPaginas->addTab(details, S("Details"));
     FPaginas->addTab(totalen, S("Totalen"));
 

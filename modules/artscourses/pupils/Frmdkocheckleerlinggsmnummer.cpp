@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
@@ -83,10 +84,7 @@ TDKOCheckLeerlingGSMNummerForm::TDKOCheckLeerlingGSMNummerForm(QWidget* parent)
     keuze->addWidget(ophalen);
     keuze->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGResult"));
-    FGrid->SetDataSource(source);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "DBGResult", source);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
     auto* layout = new QVBoxLayout(this);

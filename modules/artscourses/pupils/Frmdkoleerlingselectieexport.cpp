@@ -4,6 +4,7 @@
 #include "Dkonaamsortering.h"
 #include "Dkoselectieregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "net/Massmailer.h"
@@ -126,12 +127,11 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     FFiche = CreateClientDataSet(S(cFicheProvider), S("CDSFiche"));
     for (TQumoClientDataSet* lijst : {FSelectLoopbanen, FSelectBetalingen, FSelectTebetalen, FFiche})
         lijst->SetReadOnly(true);
-    FMailSettings = CreateClientDataSet(S(cMailSettingProvider), S("CDSMailSettingFiscaalAttest"));
-    FMailSettings->SetReadOnly(true);
+    FMailSettings =
+        Basescreens::NewReadOnlyDataSet(*this, S(cMailSettingProvider), S("CDSMailSettingFiscaalAttest"));
     FProfielen = CreateClientDataSet(S(cProfielProvider), S("CDSAfdrukProfielen"));
     FProfielen->SetIDField(S("IE_ID"));
-    FTypeMemo = CreateClientDataSet(S("ParmDropDown"), S("CDSTypeMemo"));
-    FTypeMemo->SetReadOnly(true);
+    FTypeMemo = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S("CDSTypeMemo"));
     FTypeMemo->ParamByName(S("P_TYPE"))->SetAsString(S("ISMM"));
 
     FMM = Screenmailer::Create(*this);

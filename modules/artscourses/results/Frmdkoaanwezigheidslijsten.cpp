@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkoaanwlijstregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkoaanwlijst.h"
@@ -78,8 +79,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     SetDefaultBrowserForm(S("TDKOBrowseSelectieInstellingenForm"));
     SetRightsKey(StaticClassName());
 
-    FTypeMemo = CreateClientDataSet(S("ParmDropDown"), S("CDSTypeMemo"));
-    FTypeMemo->SetReadOnly(true);
+    FTypeMemo = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S("CDSTypeMemo"));
     CDSModellen = CreateClientDataSet(S(cModellenProvider), S("CDSModellen"));
     CDSModellen->SetIDField(S("IE_ID"));
     CDSModellen->SetChangedByField(S("IE_VERANDERDDOOR"));
@@ -97,8 +97,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     CDSModellen->BeforePost = [this](TDataSet&) { SchrijfModel(); };
     FDSModellen = CreateDataSource(CDSModellen);
     SetMainDataSource(FDSModellen);
-    CDSLijst = CreateClientDataSet(S(cLijstProvider), S("CDSLijst"));
-    CDSLijst->SetReadOnly(true);
+    CDSLijst = Basescreens::NewReadOnlyDataSet(*this, S(cLijstProvider), S("CDSLijst"));
     AddUnlistedReportDef(S(cVoorbeeld), S("dkoaanwp.arf"));
 
     AVoorbeeld = Basescreens::NewAction(this, S("Voorbeeld"), S("AVoorbeeld"), [this] { Voorbeeld(); });
@@ -471,8 +470,7 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     SetDefaultBrowserForm(S("TDKOBrowseSelectieInstellingenForm"));
     SetRightsKey(StaticClassName());
 
-    CDSModellen = CreateClientDataSet(S(cModellenProvider), S("CDSModellen"));
-    CDSModellen->SetReadOnly(true);
+    CDSModellen = Basescreens::NewReadOnlyDataSet(*this, S(cModellenProvider), S("CDSModellen"));
     const auto lijst = [this](const char* provider, const char* naam, bool klassen) {
         auto* cds = CreateClientDataSet(S(provider), S(naam));
         cds->SetIDField(S("J_ID"));
@@ -498,8 +496,7 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     CDSklassen = lijst("DSPDKOAanwLijstKlassen", "CDSklassen", true);
     FDSleraars = CreateDataSource(CDSleraars);
     FDSklassen = CreateDataSource(CDSklassen);
-    CDSLijst = CreateClientDataSet(S(cLijstProvider), S("CDSLijst"));
-    CDSLijst->SetReadOnly(true);
+    CDSLijst = Basescreens::NewReadOnlyDataSet(*this, S(cLijstProvider), S("CDSLijst"));
     AddReportDef(S(cAanwezigheidslijst), S("dkoaanwp.arf"), true);
     SetSaveOnPrint(true);
     OnBeforePrint = [this](TQumoForm&, const QString&) { return VoorAfdrukken(); };

@@ -2,6 +2,7 @@
 
 #include "Dkocriteriaregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -85,8 +86,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     FVakkengroep->SetIDField(S("DVG_ID"));
     FVakkengroep->SetReadOnly(true);
 
-    FOverzicht = CreateClientDataSet(S(cOverzichtProvider), S("CDSCriteriaOverzicht"));
-    FOverzicht->SetReadOnly(true);
+    FOverzicht = Basescreens::NewReadOnlyDataSet(*this, S(cOverzichtProvider), S("CDSCriteriaOverzicht"));
 
     FCriteria = CreateClientDataSet(S(cCriteriaProvider), S("CDSDKOCriteria"));
     FCriteria->SetIDField(S("DKC_ID"));

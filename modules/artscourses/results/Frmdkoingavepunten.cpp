@@ -1,6 +1,7 @@
 #include "Frmdkoingavepunten.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -95,20 +96,17 @@ TDKOIngavePuntenForm::TDKOIngavePuntenForm(QWidget* parent, bool leerkracht)
     // The rows are those the job prepared: none are added.
     OnCanInsert = [](TQumoDBForm&) { return false; };
 
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSSelectVak"));
-    FVakken->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSSelectVak"));
     FKlassen = CreateClientDataSet(S(leerkracht ? cKlassenLeerkrachtProvider : cKlassenVakProvider),
                                    S("CDSSelectKlas"));
     FKlassen->SetReadOnly(true);
-    FLeerkrachten = CreateClientDataSet(S(cLeerkrachtenProvider), S("CDSSelectLeerkracht"));
-    FLeerkrachten->SetReadOnly(true);
-    FLeerlingen = CreateClientDataSet(S(cLeerlingenProvider), S("CDSSelectLL"));
-    FLeerlingen->SetReadOnly(true);
-    FVestigingen = CreateClientDataSet(S(cVestigingenProvider), S("CDSSelectVestigingsplaats"));
-    FVestigingen->SetReadOnly(true);
+    FLeerkrachten =
+        Basescreens::NewReadOnlyDataSet(*this, S(cLeerkrachtenProvider), S("CDSSelectLeerkracht"));
+    FLeerlingen = Basescreens::NewReadOnlyDataSet(*this, S(cLeerlingenProvider), S("CDSSelectLL"));
+    FVestigingen =
+        Basescreens::NewReadOnlyDataSet(*this, S(cVestigingenProvider), S("CDSSelectVestigingsplaats"));
     const auto code = [this](const char* naam, const char* type) {
-        TQumoClientDataSet* ds = CreateClientDataSet(S(cCodesProvider), S(naam));
-        ds->SetReadOnly(true);
+        TQumoClientDataSet* ds = Basescreens::NewReadOnlyDataSet(*this, S(cCodesProvider), S(naam));
         ds->ParamByName(S("P_TYPE"))->SetAsString(S(type));
         ds->AfterOpen = [](TDataSet& dataSet) { dataSet.SetIndexFieldNames(S("P_CODE")); };
         return ds;
@@ -756,8 +754,8 @@ TDKOIngavePuntenPerLeerkrachtForm::TDKOIngavePuntenPerLeerkrachtForm(QWidget* pa
     SetCaption(S("DKO Ingave punten per leerkracht"));
     SetTabCaption(S("Ingave punten per leerkracht"));
     SetRightsKey(StaticClassName());
-    FVakkenLeerkracht = CreateClientDataSet(S(cVakkenLeerkrachtProvider), S("CDSVakkenLeerkracht"));
-    FVakkenLeerkracht->SetReadOnly(true);
+    FVakkenLeerkracht =
+        Basescreens::NewReadOnlyDataSet(*this, S(cVakkenLeerkrachtProvider), S("CDSVakkenLeerkracht"));
     FEVak->SetLookupDataSet(FVakkenLeerkracht, S("IV_ID"), S("IV_CODE"));
     FEVak->setEnabled(false);
     FELeerkracht = NieuweLookup(S("ELeerkracht"), nullptr, S("PS_ID"), S("PS_NAAM"));

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
@@ -83,10 +84,7 @@ TDKOLeerlingenZonderBaseForm::TDKOLeerlingenZonderBaseForm(QWidget* parent, cons
     FCBLLWerkdatum->setObjectName(S("CBLLWerkdatum"));
     connect(FCBLLWerkdatum, &QCheckBox::clicked, this, [this] { RunUserAction([this] { ControleerWerkdatum(); }); });
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGLeerlingen"));
-    FGrid->SetDataSource(source);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "DBGLeerlingen", source);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
 }

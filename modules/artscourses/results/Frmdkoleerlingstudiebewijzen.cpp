@@ -1,6 +1,7 @@
 #include "Frmdkoleerlingstudiebewijzen.h"
 
 #include "Dkostudiebewijsregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -83,15 +84,11 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
     SetMainDataSource(FDSStudiebewijzen);
     SetMasterKey(FStudiebewijzen, S("LL_ID"));
 
-    FAttesten = CreateClientDataSet(S(cAttestProvider), S("CDSSelectAttest"));
-    FAttesten->SetReadOnly(true);
-    FAdmGroepen = CreateClientDataSet(S(cAdmGroepProvider), S("CDSSelectIngAdmgroep"));
-    FAdmGroepen->SetReadOnly(true);
-    FEindscores = CreateClientDataSet(S(cEindscoreProvider), S("CDSSelectingEindscore"));
-    FEindscores->SetReadOnly(true);
+    FAttesten = Basescreens::NewReadOnlyDataSet(*this, S(cAttestProvider), S("CDSSelectAttest"));
+    FAdmGroepen = Basescreens::NewReadOnlyDataSet(*this, S(cAdmGroepProvider), S("CDSSelectIngAdmgroep"));
+    FEindscores = Basescreens::NewReadOnlyDataSet(*this, S(cEindscoreProvider), S("CDSSelectingEindscore"));
     FEindscores->ParamByName(S("IP_TYPE"))->SetAsString(S("DKOES"));
-    FInUit = CreateClientDataSet(S(cInUitProvider), S("CDSSelectInUit"));
-    FInUit->SetReadOnly(true);
+    FInUit = Basescreens::NewReadOnlyDataSet(*this, S(cInUitProvider), S("CDSSelectInUit"));
     FInUit->AddCalcField(S("omschrijving"), TFieldType::ftString, 15);
     FInUit->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("omschrijving"))
@@ -106,10 +103,7 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
     bar->setObjectName(S("TBStudiebewijzen"));
     bar->addActions(RecordActions());
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRStudiebewijzen"));
-    FGrid->SetDataSource(FDSStudiebewijzen);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRStudiebewijzen", FDSStudiebewijzen);
 
     auto* panel = new QWidget(this);
     auto* rooster = new QGridLayout(panel);

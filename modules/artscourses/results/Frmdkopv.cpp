@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkocriteriaregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -46,8 +47,7 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FInstellingen->SetReadOnly(true);
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingenProvider), S("CDSInstellingen"));
     FSchooljaren = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cSchooljarenProvider)));
     FSchooljaren->SetName(S("CDSSchooljaren"));
     FSchooljaren->AfterOpen = [this](TDataSet&) { FLESchooljaar->SetLookupID(Adminprefs::WerkJaarID()); };

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkostatistiekregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
@@ -117,8 +118,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSSelectSchool"));
     FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
 
-    FDocAF = CreateClientDataSet(S(cDocAFProvider), S("CDSDocAF"));
-    FDocAF->SetReadOnly(true);
+    FDocAF = Basescreens::NewReadOnlyDataSet(*this, S(cDocAFProvider), S("CDSDocAF"));
     FDocAF->AddCalcField(S("Financierbaar"), TFieldType::ftInteger);
     FDocAF->AddCalcField(S("Regelmatig"), TFieldType::ftInteger);
     FDocAF->OnCalcFields = [](TDataSet& dataSet) {
@@ -150,8 +150,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
         KeuzeGewijzigd();
     };
 
-    FDocE = CreateClientDataSet(S(cDocEProvider), S("CDSDocE"));
-    FDocE->SetReadOnly(true);
+    FDocE = Basescreens::NewReadOnlyDataSet(*this, S(cDocEProvider), S("CDSDocE"));
     FDocE->AddCalcField(S("leeftijdsgroep"), TFieldType::ftString, 40);
     FDocE->AddCalcField(S("Financierbaar"), TFieldType::ftInteger);
     FDocE->AddCalcField(S("Regelmatig"), TFieldType::ftInteger);
@@ -174,8 +173,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
         dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "J_INTEGER2"});
     };
 
-    FDocD = CreateClientDataSet(S(cDocDProvider), S("CDSDocD"));
-    FDocD->SetReadOnly(true);
+    FDocD = Basescreens::NewReadOnlyDataSet(*this, S(cDocDProvider), S("CDSDocD"));
     FDocD->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"J_TYPERECORD", "Lijst"},
                                   {"J_LONGTEXT1", "Omschrijving"},
@@ -190,8 +188,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
                                   {"J_INTEGER6", "Volgorde"}});
         dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER6", "J_INTEGER7"});
     };
-    FNamenlijstF = CreateClientDataSet(S(cLLDocFProvider), S("CDSNamenlijstF"));
-    FNamenlijstF->SetReadOnly(true);
+    FNamenlijstF = Basescreens::NewReadOnlyDataSet(*this, S(cLLDocFProvider), S("CDSNamenlijstF"));
 
     TDataSource* bronAF = CreateDataSource(FDocAF);
     SetMainDataSource(bronAF);

@@ -2,7 +2,7 @@
 
 #include "Dkostudiebewijslijst.h"
 #include "Dkostudiebewijsregels.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "Pickerbasis.h"
 #include "db/Datasetplaats.h"
 #include "db/Db.h"
@@ -43,8 +43,7 @@ void TDKOStudiebewijsBasisForm::MaakRijen(const char* provider, const char* idVe
 
 TQumoClientDataSet* TDKOStudiebewijsBasisForm::CodeLijst(const char* naam, const char* type)
 {
-    TQumoClientDataSet* ds = CreateClientDataSet(S(cCodesProvider), S(naam));
-    ds->SetReadOnly(true);
+    TQumoClientDataSet* ds = Basescreens::NewReadOnlyDataSet(*this, S(cCodesProvider), S(naam));
     ds->ParamByName(S("P_TYPE"))->SetAsString(S(type));
     return ds;
 }

@@ -1,5 +1,6 @@
 #include "Frmdkoagconcordantie.h"
 
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
@@ -17,8 +18,7 @@ TDKOAGConcordantieForm::TDKOAGConcordantieForm(QWidget* parent) : TQumoDBForm(pa
     SetCaption(S("DKO administratieve groepen concordantie"));
     SetTabCaption(S("Adm. groep concordantie"));
     SetGroup(S("DKO Structuur"));
-    FConcordantie = CreateClientDataSet(S(cConcordantieProvider), S("CDSConcordantie"));
-    FConcordantie->SetReadOnly(true);
+    FConcordantie = Basescreens::NewReadOnlyDataSet(*this, S(cConcordantieProvider), S("CDSConcordantie"));
     FConcordantie->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"OLDCODE", "Oude code"},
                                   {"OLDOMSCHRIJVING", "Oude omschrijving"},

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkocommon.h"
 #include "rtl/Literal.h"
@@ -292,8 +293,7 @@ TDKOAantalLLPerCapaciteitForm::TDKOAantalLLPerCapaciteitForm(QWidget* parent) : 
     SetGroup(S("DKO Leerlingen"));
     SetDefaultBrowserForm(S("TDKOBrowseLeerlingInstellingenForm"));
 
-    FResultaat = CreateClientDataSet(S(cResultaatProvider), S("CDSResultaat"));
-    FResultaat->SetReadOnly(true);
+    FResultaat = Basescreens::NewReadOnlyDataSet(*this, S(cResultaatProvider), S("CDSResultaat"));
     FResultaat->AddCalcField(S("Percentage"), TFieldType::ftLargeint);
     FResultaat->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("Percentage"))

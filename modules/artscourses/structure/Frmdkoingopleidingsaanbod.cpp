@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkocommon.h"
 #include "rtl/Inifiles.h"
@@ -144,8 +145,8 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FRedenen = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("DKRE")));
     FRedenen->SetName(S("CDSRedenen"));
     for (const TKandidaatDef& def : cKandidaten) {
-        TQumoClientDataSet* lijst = CreateClientDataSet(S(def.Provider), S("CDS%1").arg(S(def.Label)));
-        lijst->SetReadOnly(true);
+        TQumoClientDataSet* lijst =
+            Basescreens::NewReadOnlyDataSet(*this, S(def.Provider), S("CDS%1").arg(S(def.Label)));
         lijst->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
             accept = FIDList.contains(IdVan(dataSet, "AG_ID"));
         };
@@ -189,8 +190,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FJaren->AfterScroll = [this](TDataSet&) { JaarBijwerken(); };
     FDSJaren = CreateDataSource(FJaren);
 
-    FBeschikbaar = CreateClientDataSet(S(cBeschikbaarProvider), S("CDSBeschikbaar"));
-    FBeschikbaar->SetReadOnly(true);
+    FBeschikbaar = Basescreens::NewReadOnlyDataSet(*this, S(cBeschikbaarProvider), S("CDSBeschikbaar"));
     FBeschikbaar->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
         const Dkoaanbodregels::TCombinatie groep{IdVan(dataSet, "DOMEINID"),      IdVan(dataSet, "OPTIEID"),
                                                  IdVan(dataSet, "GRAADID"),       IdVan(dataSet, "LEERTRAJECTID"),
@@ -238,8 +238,8 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
         BijwerkenActies();
     };
     TDataSource* vakken = CreateDataSource(FVakken);
-    FMogelijkeVakken = CreateClientDataSet(S(cMogelijkeVakkenProvider), S("CDSMogelijkeVakken"));
-    FMogelijkeVakken->SetReadOnly(true);
+    FMogelijkeVakken =
+        Basescreens::NewReadOnlyDataSet(*this, S(cMogelijkeVakkenProvider), S("CDSMogelijkeVakken"));
     FMogelijkeVakken->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
         const bool groep = FVakKeuze && FVakKeuze->checkedId() == 1;
         const QString veld = groep ? S("DIVGID") : S("IVID");

@@ -1,6 +1,7 @@
 #include "Frmdkoklas.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "types/Dbchecks.h"
 #include "pupils/Dkocommon.h"
 #include "Dkoklasregels.h"
@@ -229,8 +230,8 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
     DSKlasVakken = CreateDataSource(FKlasVakken);
     FKlasVakken->SetMasterdataSource(DSKlas, S("KL_ID"));
 
-    FVakken = CreateClientDataSet(S(FNieuwDecreet ? cIngVakNDProvider : cIngVakODProvider), S("CDSIngVak"));
-    FVakken->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(FNieuwDecreet ? cIngVakNDProvider : cIngVakODProvider),
+                                              S("CDSIngVak"));
     FVakken->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"IV_CODE", "Code"}, {"IV_NAAMGEBRUIKER", "Vak"}});
         QStringList verborgen{"IV_ID"};
@@ -306,12 +307,10 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
     DSLesmomenten = CreateDataSource(FLesmomenten);
 
     // --- the pupils of the class, for the copy into their courses
-    FLeerlingen = CreateClientDataSet(S(cLeerlingenProvider), S("CDSLeerlingenKlas"));
-    FLeerlingen->SetReadOnly(true);
+    FLeerlingen = Basescreens::NewReadOnlyDataSet(*this, S(cLeerlingenProvider), S("CDSLeerlingenKlas"));
 
     // --- look-up lists, following the institution of the browser
-    FPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelProvider), S("CDSPersoneel"));
     FPersoneel->AfterOpen = [this](TDataSet& dataSet) {
         FPersoneelNamen.clear();
         for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {

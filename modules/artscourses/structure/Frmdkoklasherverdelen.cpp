@@ -4,6 +4,7 @@
 #include "Dkoklasoverdrachtregels.h"
 #include "Dkonaamsortering.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
@@ -44,11 +45,9 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     SetTabCaption(S("Klas herverdelen"));
     SetDefaultBrowserForm(S("TDKOBrowseLeerlingInstellingenForm"));
 
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
-    FKlassen->SetReadOnly(true);
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSKlassen"));
     FKlassen->AfterOpen = KlassenVelden;
-    FNaarKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSNaarKlassen"));
-    FNaarKlassen->SetReadOnly(true);
+    FNaarKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSNaarKlassen"));
     FNaarKlassen->AfterOpen = KlassenVelden;
 
     for (const char* type : {"KGLJ", "DKGR", "DKOA", "DKOO", "DKSC"})

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkoklasoverdrachtregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -64,10 +65,8 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     SetShippedReportFolder(S(":/artscourses/structure/reports"));
     AddReportDef(S("Overzicht klassen"), S("OISDKOKlas.arf"), true);
 
-    FJarenVan = CreateClientDataSet(S(cSchooljaarProvider), S("CDSVanJaar"));
-    FJarenVan->SetReadOnly(true);
-    FJarenNaar = CreateClientDataSet(S(cSchooljaarProvider), S("CDSNaarJaar"));
-    FJarenNaar->SetReadOnly(true);
+    FJarenVan = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSVanJaar"));
+    FJarenNaar = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSNaarJaar"));
 
     FVanKlassen = Klassen(*this, "CDSVanKlassen");
     FVanKlassen->AfterOpen = [this](TDataSet& dataSet) {

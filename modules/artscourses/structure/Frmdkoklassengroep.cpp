@@ -1,6 +1,7 @@
 #include "Frmdkoklassengroep.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -51,8 +52,7 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
     TDataSource* bron = CreateDataSource(FGroepen);
     SetMainDataSource(bron);
 
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassenInGroep"));
-    FKlassen->SetReadOnly(true);
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSKlassenInGroep"));
     FKlassen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"KL_CODE", "Klas"}, {"KL_OMSCHRIJVING", "Omschrijving"}, {"IV_CODE", "Vak"},
                                   {"IV_NAAMGEBRUIKER", "Naam vak"}});
@@ -61,8 +61,7 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
     FKlassen->SetMasterdataSource(bron, S("DKLG_ID"));
     TDataSource* klassen = CreateDataSource(FKlassen);
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
-    FSchooljaren->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSchooljaren"));
 
     auto* grid = new TQumoDBgrid(this);
     grid->setObjectName(S("DBGKlassenGroep"));

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkolesverplaatsingregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "docs/Mgrdocument.h"
@@ -88,18 +89,12 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     AddReportDef(S("Aanvraagformulier"), S("DKOAanvraagLesverplaatsing.arf"), true);
     AddReportDef(S("Brief"), S("DKOBriefLesverplaatsing.arf"));
 
-    FDienstverband = CreateClientDataSet(S(cDienstverbandProvider), S("CDSDienstverband"));
-    FDienstverband->SetReadOnly(true);
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSSelectIngVak"));
-    FVakken->SetReadOnly(true);
-    FLokalen = CreateClientDataSet(S(cLokaalProvider), S("CDSSelectLokaal"));
-    FLokalen->SetReadOnly(true);
-    FNaarLokalen = CreateClientDataSet(S(cLokaalProvider), S("CDSSelectNaarLokaal"));
-    FNaarLokalen->SetReadOnly(true);
-    FPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FDienstverband = Basescreens::NewReadOnlyDataSet(*this, S(cDienstverbandProvider), S("CDSDienstverband"));
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSJ"));
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSSelectIngVak"));
+    FLokalen = Basescreens::NewReadOnlyDataSet(*this, S(cLokaalProvider), S("CDSSelectLokaal"));
+    FNaarLokalen = Basescreens::NewReadOnlyDataSet(*this, S(cLokaalProvider), S("CDSSelectNaarLokaal"));
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelProvider), S("CDSPersoneel"));
     FRedenen = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("DKRLV"), GetConnection()));
     FRedenen->SetName(S("CDSDKRLV"));
 
@@ -724,10 +719,8 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     SetTabCaption(S("Lesverplaatsingen"));
     SetDefaultBrowserForm(S("TDKOBrowseSelectieInstellingenForm"));
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
-    FMoves = CreateClientDataSet(S(cBrowseProvider), S("CDSLesverplaatsingen"));
-    FMoves->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSJ"));
+    FMoves = Basescreens::NewReadOnlyDataSet(*this, S(cBrowseProvider), S("CDSLesverplaatsingen"));
     FMoves->AddCalcField(S("DLV_STATUS_OMSCHRIJVING"), TFieldType::ftString, 20);
     FMoves->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("DLV_STATUS_OMSCHRIJVING"))
@@ -745,8 +738,7 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     };
     TDataSource* moves = CreateDataSource(FMoves);
     SetMainDataSource(moves);
-    FDetails = CreateClientDataSet(S(cBrowseDetailsProvider), S("CDSDetails"));
-    FDetails->SetReadOnly(true);
+    FDetails = Basescreens::NewReadOnlyDataSet(*this, S(cBrowseDetailsProvider), S("CDSDetails"));
     FMoves->AfterScroll = [this](TDataSet& dataSet) {
         FDetails->Close();
         if (dataSet.IsEmpty())

@@ -1,5 +1,6 @@
 #include "Frmdkoopleidingsaanbodoverzicht.h"
 
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -56,8 +57,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     AddReportDef(S("Lessenrooster promonaam"), S("DKOopleidingsaanbod.arf"), true);
     AddReportDef(S("Lessenroosters overzicht"), S("DKOoplaanbodOverz.arf"));
 
-    FProgrammas = CreateClientDataSet(S(cProgrammaProvider), S("CDSProgrammas"));
-    FProgrammas->SetReadOnly(true);
+    FProgrammas = Basescreens::NewReadOnlyDataSet(*this, S(cProgrammaProvider), S("CDSProgrammas"));
     FProgrammas->AddCalcField(S("Actief"), TFieldType::ftString, 10);
     FProgrammas->AddCalcField(S("ShowOnWeb"), TFieldType::ftString, 10);
     FProgrammas->OnCalcFields = [](TDataSet& rij) {
@@ -87,8 +87,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FJaren = CreateClientDataSet(S(cJarenProvider), S("CDSJaren"));
-    FJaren->SetReadOnly(true);
+    FJaren = Basescreens::NewReadOnlyDataSet(*this, S(cJarenProvider), S("CDSJaren"));
     FJaren->AddCalcField(S("LJ"), TFieldType::ftString, 30);
     FJaren->AddCalcField(S("Actief"), TFieldType::ftString, 10);
     FJaren->AddCalcField(S("Web"), TFieldType::ftString, 10);
@@ -102,8 +101,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
         dataSet.SetIndexFieldNames(S("DOA_DKOINGOPLEIDINGSAANBOD_FK;LEERJAAR"));
     };
 
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSVakken"));
     FVakken->AddCalcField(S("DOD_OMSCHRIJVING"), TFieldType::ftString, 80);
     FVakken->AddCalcField(S("DOD_TYPE"), TFieldType::ftString, 20);
     FVakken->AddCalcField(S("WLT"), TFieldType::ftString, 30);
@@ -210,8 +208,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
 TQumoClientDataSet* TDKOIngerichtOpleidingsAanbodOverzichtForm::CodeLijst(const char* naam, const char* type,
                                                                           const char* sortering, bool geldigheid)
 {
-    TQumoClientDataSet* lijst = CreateClientDataSet(S(cCodesProvider), S(naam));
-    lijst->SetReadOnly(true);
+    TQumoClientDataSet* lijst = Basescreens::NewReadOnlyDataSet(*this, S(cCodesProvider), S(naam));
     lijst->ParamByName(S("P_TYPE"))->SetAsString(S(type));
     const QString sorteer = S(sortering);
     lijst->AfterOpen = [lijst, sorteer, geldigheid](TDataSet& dataSet) {

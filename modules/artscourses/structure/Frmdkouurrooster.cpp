@@ -5,7 +5,7 @@
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
@@ -94,11 +94,9 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Uurrooster gesorteerd op klas"), S("dkouurroosterklas.arf"));
     AddReportDef(S("Uurrooster leerkracht"), S("dkouurroosterLK.arf"));
 
-    FVestigingen = CreateClientDataSet(S(cVestigingenProvider), S("CDSVestigingen"));
-    FVestigingen->SetReadOnly(true);
+    FVestigingen = Basescreens::NewReadOnlyDataSet(*this, S(cVestigingenProvider), S("CDSVestigingen"));
 
-    FRooster = CreateClientDataSet(S(cRoosterProvider), S("CDSUurrooster"));
-    FRooster->SetReadOnly(true);
+    FRooster = Basescreens::NewReadOnlyDataSet(*this, S(cRoosterProvider), S("CDSUurrooster"));
     FRooster->AddCalcField(S("IngVakCode"), TFieldType::ftString, 255);
     FRooster->AddCalcField(S("IVVakken"), TFieldType::ftString, 255);
     FRooster->AddCalcField(S("LESDAGNAAM"), TFieldType::ftString, 20);
@@ -130,8 +128,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FWebsite = CreateClientDataSet(S(cWebsiteProvider), S("CDSWebsite"));
-    FWebsite->SetReadOnly(true);
+    FWebsite = Basescreens::NewReadOnlyDataSet(*this, S(cWebsiteProvider), S("CDSWebsite"));
     FWebsite->AddCalcField(S("IVCODES"), TFieldType::ftString, 255);
     FWebsite->AddCalcField(S("IVOMSCHRIJVINGEN"), TFieldType::ftString, 255);
     FWebsite->AddCalcField(S("DAGNAAM"), TFieldType::ftString, 20);
@@ -389,10 +386,9 @@ TDKOLesmomentPerLeerkrachtForm::TDKOLesmomentPerLeerkrachtForm(QWidget* parent) 
     SetShippedReportFolder(S(cShipped));
     AddReportDef(S("Leerlingen lesmoment per leerkracht"), S("DKOLLperlesmomentPLK.arf"), true);
 
-    FVestigingen = CreateClientDataSet(S(cVestigingenProvider), S("CDSVestigingen"));
-    FVestigingen->SetReadOnly(true);
-    FLeerkrachten = CreateClientDataSet(S(cLeerkrachtenInJaarProvider), S("CDSLeerkrachten"));
-    FLeerkrachten->SetReadOnly(true);
+    FVestigingen = Basescreens::NewReadOnlyDataSet(*this, S(cVestigingenProvider), S("CDSVestigingen"));
+    FLeerkrachten =
+        Basescreens::NewReadOnlyDataSet(*this, S(cLeerkrachtenInJaarProvider), S("CDSLeerkrachten"));
     FLeerkrachten->AddCalcField(S("PS_Omschrijving"), TFieldType::ftString, 161);
     FLeerkrachten->OnCalcFields = [](TDataSet& rij) {
         rij.FieldByName(S("PS_Omschrijving"))
@@ -661,8 +657,7 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
     SetRightsKey(StaticClassName());
     SetDefaultBrowserForm(S(cInstellingenBrowser));
 
-    FPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelProvider), S("CDSPersoneel"));
     FLessen = CreateClientDataSet(S(cLessenProvider), S("CDSLessen"));
     FLessen->SetIDField(S("J_ID"));
     FLessen->SetAutoCommit(false);

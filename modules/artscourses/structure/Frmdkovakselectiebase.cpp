@@ -1,6 +1,7 @@
 #include "Frmdkovakselectiebase.h"
 
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
@@ -27,8 +28,7 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
     TDataSource* selectie = CreateDataSource(FSelectie);
     SetMainDataSource(selectie);
 
-    FLijst = CreateClientDataSet(S(FDef.LijstProvider), S("CDSLijst"));
-    FLijst->SetReadOnly(true);
+    FLijst = Basescreens::NewReadOnlyDataSet(*this, S(FDef.LijstProvider), S("CDSLijst"));
     FLijst->AfterScroll = [this](TDataSet&) { BijwerkenActies(); };
     TDataSource* lijst = CreateDataSource(FLijst);
 

@@ -2,6 +2,7 @@
 
 #include "Dkoaanbodregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
@@ -67,8 +68,7 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
     AddReportDef(S(cFiche), S("DKOAGVolgtijdelijkheid.arf"), true);
     AddReportDef(S(cLijst), S("DKOAGVolgtijdelijkheid.arf"));
 
-    FGroepen = CreateClientDataSet(S(cGroepenProvider), S("CDSGroepen"));
-    FGroepen->SetReadOnly(true);
+    FGroepen = Basescreens::NewReadOnlyDataSet(*this, S(cGroepenProvider), S("CDSGroepen"));
     FGroepen->AfterOpen = [](TDataSet& dataSet) { GroepLabels(dataSet); };
     FGroepen->AfterScroll = [this](TDataSet&) {
         TitelBijwerken();
