@@ -1,7 +1,8 @@
 #pragma once
 // The parts the screens make over and over, each with its object name: a
-// look-up on a list, keyed on one field and showing another; a grid that
-// only shows the rows of a data source; a list the screen only reads.
+// look-up on a list, keyed on one field and showing another; a grid on a
+// data source, or one that only shows its rows; a list the screen only
+// reads; check boxes, radio buttons, edits and push buttons.
 //
 //     FLEKlas = Basescreens::NewLookup(this, "LEKlas", FKlassen, "KL_ID", "KL_CODE");
 //     FGrid = Basescreens::NewReadOnlyGrid(this, "GRKasverslag", FDSKasverslag);
@@ -13,6 +14,10 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 
 class QWidget;
@@ -30,11 +35,17 @@ inline TQumoLookupEdit* NewLookup(QWidget* owner, const char* name, TDataSet* li
     return lookup;
 }
 
-inline TQumoDBgrid* NewReadOnlyGrid(QWidget* owner, const char* name, TDataSource* source)
+inline TQumoDBgrid* NewGrid(QWidget* owner, const char* name, TDataSource* source)
 {
     auto* grid = new TQumoDBgrid(owner);
     grid->setObjectName(S(name));
     grid->SetDataSource(source);
+    return grid;
+}
+
+inline TQumoDBgrid* NewReadOnlyGrid(QWidget* owner, const char* name, TDataSource* source)
+{
+    TQumoDBgrid* grid = NewGrid(owner, name, source);
     grid->SetReadOnly(true);
     return grid;
 }
@@ -46,6 +57,34 @@ inline TQumoClientDataSet* NewReadOnlyDataSet(TQumoForm& form, const QString& pr
     TQumoClientDataSet* dataSet = form.CreateClientDataSet(providerName, name);
     dataSet->SetReadOnly(true);
     return dataSet;
+}
+
+inline QCheckBox* NewCheckBox(QWidget* owner, const char* caption, const char* name)
+{
+    auto* box = new QCheckBox(S(caption), owner);
+    box->setObjectName(S(name));
+    return box;
+}
+
+inline QRadioButton* NewRadioButton(QWidget* owner, const char* caption, const char* name)
+{
+    auto* button = new QRadioButton(S(caption), owner);
+    button->setObjectName(S(name));
+    return button;
+}
+
+inline QLineEdit* NewLineEdit(QWidget* owner, const char* name)
+{
+    auto* edit = new QLineEdit(owner);
+    edit->setObjectName(S(name));
+    return edit;
+}
+
+inline QPushButton* NewButton(QWidget* owner, const char* caption, const char* name)
+{
+    auto* button = new QPushButton(S(caption), owner);
+    button->setObjectName(S(name));
+    return button;
 }
 
 } // namespace Basescreens

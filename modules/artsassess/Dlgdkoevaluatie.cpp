@@ -5,6 +5,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -167,16 +168,12 @@ TCopyEvaluatieModelForm::TCopyEvaluatieModelForm(QWidget* parent, TDataSet* mode
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tekst(this, S("Geef de gegevens van het nieuwe evaluatiemodel")));
     auto* form = new QFormLayout();
-    FCode = new QLineEdit(this);
-    FCode->setObjectName(S("EDCode"));
+    FCode = Basescreens::NewLineEdit(this, "EDCode");
     FCode->setMaxLength(5);
-    FOmschrijving = new QLineEdit(this);
-    FOmschrijving->setObjectName(S("EDOmschrijving"));
+    FOmschrijving = Basescreens::NewLineEdit(this, "EDOmschrijving");
     FOmschrijving->setMaxLength(80);
-    auto* codeLabel = new QLabel(S("&Code"), this);
-    codeLabel->setBuddy(FCode);
-    auto* omschrijvingLabel = new QLabel(S("&Omschrijving"), this);
-    omschrijvingLabel->setBuddy(FOmschrijving);
+    auto* codeLabel = Buddylabel::Label(S("&Code"), FCode, this);
+    auto* omschrijvingLabel = Buddylabel::Label(S("&Omschrijving"), FOmschrijving, this);
     form->addRow(codeLabel, FCode);
     form->addRow(omschrijvingLabel, FOmschrijving);
     layout->addLayout(form);
@@ -243,8 +240,7 @@ TCopieerCriteriaForm::TCopieerCriteriaForm(QWidget* parent, TDataSource* onderde
                             return rij.FieldByName(S("DEV_ID"))->AsLargeInt() != huidigOnderdeel;
                         })
 {
-    FVerwijderen = new QCheckBox(S("Bestaande &criteria verwijderen"), this);
-    FVerwijderen->setObjectName(S("CBVerwijderen"));
+    FVerwijderen = Basescreens::NewCheckBox(this, "Bestaande &criteria verwijderen", "CBVerwijderen");
     FVerwijderen->setChecked(true);
     Inhoud()->addWidget(FVerwijderen);
 }
@@ -270,8 +266,7 @@ TSnelleIngaveForm::TSnelleIngaveForm(QWidget* parent) : TQumoDlg(parent)
     FOmschrijvingen = new QPlainTextEdit(this);
     FOmschrijvingen->setObjectName(S("MEOmschrijvingen"));
     label->setBuddy(FOmschrijvingen);
-    FEersteWoord = new QCheckBox(S("Eerste &woord als code gebruiken"), this);
-    FEersteWoord->setObjectName(S("CBEersteWoord"));
+    FEersteWoord = Basescreens::NewCheckBox(this, "Eerste &woord als code gebruiken", "CBEersteWoord");
     layout->addWidget(label);
     layout->addWidget(FOmschrijvingen, 1);
     layout->addWidget(FEersteWoord);
@@ -303,15 +298,12 @@ TCopyCriteriaVanNaarForm::TCopyCriteriaVanNaarForm(QWidget* parent) : TQumoDlg(p
     FNaar->SetParamType(S("DKEP"));
     for (TQumoParamLookupCombo* periode : {FVan, FNaar})
         periode->SetExcludedCodes({S(Dkoevaluatieregels::StandaardPeriode)});
-    auto* vanLabel = new QLabel(S("&Van periode"), this);
-    vanLabel->setBuddy(FVan);
-    auto* naarLabel = new QLabel(S("&Naar periode"), this);
-    naarLabel->setBuddy(FNaar);
+    auto* vanLabel = Buddylabel::Label(S("&Van periode"), FVan, this);
+    auto* naarLabel = Buddylabel::Label(S("&Naar periode"), FNaar, this);
     form->addRow(vanLabel, FVan);
     form->addRow(naarLabel, FNaar);
     layout->addLayout(form);
-    FVerwijderen = new QCheckBox(S("Bestaande &criteria verwijderen"), this);
-    FVerwijderen->setObjectName(S("CBVerwijderen"));
+    FVerwijderen = Basescreens::NewCheckBox(this, "Bestaande &criteria verwijderen", "CBVerwijderen");
     FVerwijderen->setChecked(true);
     layout->addWidget(FVerwijderen);
     FOk = AddOkButton(S("&OK"), S("BOK"), [this] {

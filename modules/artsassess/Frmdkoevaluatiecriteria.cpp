@@ -176,9 +176,7 @@ TDKOEvaluatieCriteriaBasisForm::TDKOEvaluatieCriteriaBasisForm(QWidget* parent, 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     if (FPerModel) {
-        auto* vak = new TQumoLookupEdit(fiche);
-        vak->setObjectName(S("LUVakonderdeel"));
-        vak->SetLookupDataSet(FVakken, S("DEV_ID"), S("DEV_CODE"));
+        auto* vak = Basescreens::NewLookup(fiche, "LUVakonderdeel", FVakken, "DEV_ID", "DEV_CODE");
         vak->Bind(FDSCriteria, S("DEC_VAK_FK"));
         Basescreens::FieldRow(form, fiche, FDSCriteria, "DEC_VAK_FK", vak);
     }

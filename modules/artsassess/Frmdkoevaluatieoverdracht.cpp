@@ -10,6 +10,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -168,8 +169,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
     FNaarJaar->SetLookupDataSet(FJaren, S("SJ_ID"), S("SJ_CODE"));
     FNaarJaar->OnChange = [this] { SelectieGewijzigd(); };
     const auto rij = [&](const char* tekst, TQumoCustomLookupEdit* edit) {
-        auto* label = new QLabel(S(tekst), top);
-        label->setBuddy(edit->Editor());
+        auto* label = Buddylabel::Label(S(tekst), edit->Editor(), top);
         form->addRow(label, edit);
     };
     rij("&Instelling", FInstelling);

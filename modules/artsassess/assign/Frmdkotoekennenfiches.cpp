@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "Newparts.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -38,8 +39,7 @@ constexpr auto cOverschrijven = "Er is reeds een evaluatiemodel gekoppeld aan he
 
 QLabel* Rij(QFormLayout* form, QWidget* owner, const char* tekst, TQumoLookupEdit* edit)
 {
-    auto* label = new QLabel(S(tekst), owner);
-    label->setBuddy(edit->Editor());
+    auto* label = Buddylabel::Label(S(tekst), edit->Editor(), owner);
     form->addRow(label, edit);
     return label;
 }
@@ -126,11 +126,9 @@ TDKOToekennenEvaluatieFichesForm::TDKOToekennenEvaluatieFichesForm(QWidget* pare
     FVak->OnChange = [this] { ToonModus(); };
     Rij(form, boven, "M&odel", FModel);
     Rij(form, boven, "V&ak", FVak);
-    FToekennen = new QRadioButton(S("Toekennen"), boven);
-    FToekennen->setObjectName(S("RBToekennen"));
+    FToekennen = Basescreens::NewRadioButton(boven, "Toekennen", "RBToekennen");
     FToekennen->setChecked(true);
-    FVerwijderen = new QRadioButton(S("Verwijderen"), boven);
-    FVerwijderen->setObjectName(S("RBVerwijderen"));
+    FVerwijderen = Basescreens::NewRadioButton(boven, "Verwijderen", "RBVerwijderen");
     connect(FToekennen, &QRadioButton::toggled, this, [this](bool) { RunUserAction([this] { ToonModus(); }); });
     auto* modus = new QHBoxLayout();
     modus->addWidget(FToekennen);

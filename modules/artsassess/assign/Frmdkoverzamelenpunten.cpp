@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "Newparts.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -97,19 +98,15 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
     auto* form = new QFormLayout(boven);
     FInstelling = Basescreens::NewLookup(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    auto* label = new QLabel(S("&Instelling"), boven);
-    label->setBuddy(FInstelling->Editor());
+    auto* label = Buddylabel::Label(S("&Instelling"), FInstelling->Editor(), boven);
     form->addRow(label, FInstelling);
 
     auto* selectie = new QGroupBox(S("&Selectie"), boven);
     auto* keuzes = new QFormLayout(selectie);
-    FRBGroep = new QRadioButton(S("&Adm. groep"), selectie);
-    FRBGroep->setObjectName(S("RBAdmGroep"));
+    FRBGroep = Basescreens::NewRadioButton(selectie, "&Adm. groep", "RBAdmGroep");
     FRBGroep->setChecked(true);
-    FRBKlas = new QRadioButton(S("&Klas"), selectie);
-    FRBKlas->setObjectName(S("RBKlas"));
-    FRBLeerkracht = new QRadioButton(S("&Leerkracht"), selectie);
-    FRBLeerkracht->setObjectName(S("RBLeerkracht"));
+    FRBKlas = Basescreens::NewRadioButton(selectie, "&Klas", "RBKlas");
+    FRBLeerkracht = Basescreens::NewRadioButton(selectie, "&Leerkracht", "RBLeerkracht");
     FGroep = Basescreens::NewLookup(selectie, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING");
     FKlas = Basescreens::NewLookup(selectie, "LUKlas", FKlassen, "KL_ID", "KL_CODE");
     FLeerkracht = Basescreens::NewLookup(selectie, "LULeerkracht", FLeerkrachten, "PS_ID", "PS_NAAM");

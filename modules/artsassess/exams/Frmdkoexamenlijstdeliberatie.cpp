@@ -145,8 +145,8 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
     for (const auto& [actie, naam] : {std::pair{FCalculate, "BCalculate"}, std::pair{FExecute, "BExecute"},
                                       std::pair{FCancel, "BCancel"}, std::pair{FJury, "BJury"}})
         boven->addWidget(Basescreens::ActionButton(this, actie, S(naam)));
-    FCBStudiebewijs = new QCheckBox(S("Studiebewijs &toekennen indien geslaagd"), this);
-    FCBStudiebewijs->setObjectName(S("CBStudiebewijsToekennen"));
+    FCBStudiebewijs =
+        Basescreens::NewCheckBox(this, "Studiebewijs &toekennen indien geslaagd", "CBStudiebewijsToekennen");
     FCBStudiebewijs->setChecked(true);
     boven->addWidget(FCBStudiebewijs);
     boven->addStretch(1);

@@ -155,9 +155,7 @@ TDKOExamenlijstLeerlingenForm::TDKOExamenlijstLeerlingenForm(QWidget* parent) : 
                                       std::pair{FSelectNone, "BSelectNone"}})
         boven->addWidget(Basescreens::ActionButton(this, actie, S(naam)));
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGDeelnemers"));
-    FGrid->SetDataSource(FDSDeelnemers);
+    FGrid = Basescreens::NewGrid(this, "DBGDeelnemers", FDSDeelnemers);
     FGrid->SetCheckField(S("DXL_SELECTED"));
     FGrid->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)

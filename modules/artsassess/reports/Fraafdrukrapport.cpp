@@ -1,10 +1,12 @@
 #include "Fraafdrukrapport.h"
 
 #include "Frmdkoleerlingselectiebase.h"
+#include "Newparts.h"
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Qumoform.h"
 
 #include <QApplication>
@@ -48,8 +50,7 @@ TAfdrukRapportFrame::TAfdrukRapportFrame(QWidget* parent) : QWidget(parent)
         if (OnChange)
             OnChange();
     });
-    auto* periodes = new QLabel(S("&Periodes"), this);
-    periodes->setBuddy(FPeriodes);
+    auto* periodes = Buddylabel::Label(S("&Periodes"), FPeriodes, this);
     layout->addRow(periodes, FPeriodes);
 
     FActie = new QComboBox(this);
@@ -60,12 +61,10 @@ TAfdrukRapportFrame::TAfdrukRapportFrame(QWidget* parent) : QWidget(parent)
         if (OnChange)
             OnChange();
     });
-    auto* actie = new QLabel(S("A&ctie"), this);
-    actie->setBuddy(FActie);
+    auto* actie = Buddylabel::Label(S("A&ctie"), FActie, this);
     layout->addRow(actie, FActie);
 
-    FExecute = new QPushButton(S("&Uitvoeren"), this);
-    FExecute->setObjectName(S("BExecute"));
+    FExecute = Basescreens::NewButton(this, "&Uitvoeren", "BExecute");
     connect(FExecute, &QPushButton::clicked, this, TQumoForm::Guarded([this] {
                 if (FExecuteAction)
                     FExecuteAction();

@@ -9,6 +9,7 @@
 #include "net/Massmailer.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -83,15 +84,12 @@ TDKOEvaluatieAfdrukRapportBaseForm::TDKOEvaluatieAfdrukRapportBaseForm(QWidget* 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
     auto* rij = new QHBoxLayout();
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("EInstelling"));
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Basescreens::NewLookup(top, "EInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { UpdateActions(); };
     FMain = Basescreens::ActionButton(top, FAFetch, S("BMain"));
     rij->addWidget(FInstelling, 1);
     rij->addWidget(FMain);
-    auto* label = new QLabel(S("&Instelling"), top);
-    label->setBuddy(FInstelling->Editor());
+    auto* label = Buddylabel::Label(S("&Instelling"), FInstelling->Editor(), top);
     form->addRow(label, rij);
     layout->addWidget(top);
 
@@ -695,13 +693,10 @@ void TDKOEvaluatieAfdrukRapportAGForm::VulFilters(QWidget* pagina)
         rij->addWidget(rb);
         FDomeinen << rb;
     }
-    FGraad = new TQumoLookupEdit(filter);
-    FGraad->setObjectName(S("EGraad"));
-    FGraad->SetLookupDataSet(FGraden, S("P_ID"), S("P_OMSCHRIJVING"));
+    FGraad = Basescreens::NewLookup(filter, "EGraad", FGraden, "P_ID", "P_OMSCHRIJVING");
     FGraad->OnChange = [this] { FilterGewijzigd(); };
     FGraad->setEnabled(false);
-    auto* label = new QLabel(S("&Graad"), filter);
-    label->setBuddy(FGraad->Editor());
+    auto* label = Buddylabel::Label(S("&Graad"), FGraad->Editor(), filter);
     rij->addWidget(label);
     rij->addWidget(FGraad, 1);
     pagina->layout()->addWidget(filter);

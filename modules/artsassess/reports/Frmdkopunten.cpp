@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -66,12 +67,9 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("LUInstelling"));
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Basescreens::NewLookup(top, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    auto* instelling = new QLabel(S("&Instelling"), top);
-    instelling->setBuddy(FInstelling->Editor());
+    auto* instelling = Buddylabel::Label(S("&Instelling"), FInstelling->Editor(), top);
     form->addRow(instelling, FInstelling);
 
     auto* rij = new QHBoxLayout();
@@ -85,8 +83,7 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     connect(FOphalen, &QToolButton::clicked, this, Guarded([this] { OphalenOfLeegmaken(); }));
     rij->addWidget(FKeuze, 1);
     rij->addWidget(FOphalen);
-    auto* keuze = new QLabel(S(keuzeLabel), top);
-    keuze->setBuddy(FKeuze->Editor());
+    auto* keuze = Buddylabel::Label(S(keuzeLabel), FKeuze->Editor(), top);
     form->addRow(keuze, rij);
 
     FPeriode = new TQumoParamLookupCombo(top);
@@ -95,14 +92,12 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     FPeriode->SetExcludedCodes({S(Dkoevaluatieregels::StandaardPeriode)});
     FPeriode->SetLookupID(-1);
     connect(FPeriode, &QComboBox::currentIndexChanged, this, Guarded([this] { FilterGewijzigd(); }));
-    auto* periode = new QLabel(S("&Periode"), top);
-    periode->setBuddy(FPeriode);
+    auto* periode = Buddylabel::Label(S("&Periode"), FPeriode, top);
     form->addRow(periode, FPeriode);
     auto* vakjes = new QHBoxLayout();
-    FAlleenTotaal = new QCheckBox(S("Alleen &totaal leerkracht"), top);
-    FAlleenTotaal->setObjectName(S("CBAlleenTotaalLeerkracht"));
-    FToonUitgeschreven = new QCheckBox(S("Toon &uitgeschreven leerlingen"), top);
-    FToonUitgeschreven->setObjectName(S("CBToonUitgeschrevenLeerlingen"));
+    FAlleenTotaal = Basescreens::NewCheckBox(top, "Alleen &totaal leerkracht", "CBAlleenTotaalLeerkracht");
+    FToonUitgeschreven =
+        Basescreens::NewCheckBox(top, "Toon &uitgeschreven leerlingen", "CBToonUitgeschrevenLeerlingen");
     for (QCheckBox* box : {FAlleenTotaal, FToonUitgeschreven}) {
         connect(box, &QCheckBox::toggled, this, Guarded([this] { FilterGewijzigd(); }));
         vakjes->addWidget(box);
@@ -110,9 +105,7 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     vakjes->addStretch(1);
     form->addRow(vakjes);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRPunten"));
-    FGrid->SetDataSource(FTabelBron);
+    FGrid = Basescreens::NewGrid(this, "GRPunten", FTabelBron);
     auto* legende = new QLabel(S("* = Punten tellen mee bij totaal leerkracht"), this);
     legende->setObjectName(S("LBLegende"));
     auto* layout = new QVBoxLayout(this);

@@ -12,6 +12,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -77,8 +78,7 @@ TQumoDBgrid* Lijst(QWidget* owner, TDataSource* source, const char* naam)
 
 QLabel* Rij(QFormLayout* form, QWidget* owner, const char* tekst, QWidget* veld, QWidget* buddy = nullptr)
 {
-    auto* label = new QLabel(S(tekst), owner);
-    label->setBuddy(buddy ? buddy : veld);
+    auto* label = Buddylabel::Label(S(tekst), buddy ? buddy : veld, owner);
     form->addRow(label, veld);
     return label;
 }
@@ -150,9 +150,7 @@ TDKOLeerlingEvaluatieFichesForm::TDKOLeerlingEvaluatieFichesForm(QWidget* parent
     grid->OnDblClick = Guarded([this] { OpenFormLink(S("Detail evaluatiefiche")); });
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
-    FLeerkracht = new TQumoLookupEdit(detail);
-    FLeerkracht->setObjectName(S("LULeerkracht"));
-    FLeerkracht->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_CODE"));
+    FLeerkracht = Basescreens::NewLookup(detail, "LULeerkracht", FPersoneel, "PS_ID", "PS_CODE");
     FLeerkracht->Bind(fiches, S("DEF_LEERKRACHT_FK"));
     Rij(form, detail, "&Leerkracht", FLeerkracht, FLeerkracht->Editor());
     auto* nota = new QLabel(S(cLeerkrachtNota), this);
@@ -292,9 +290,7 @@ TDKOMijnEvaluatieFichesForm::TDKOMijnEvaluatieFichesForm(QWidget* parent) : TQum
     FBovenPaneel = new QWidget(this);
     FBovenPaneel->setObjectName(S("PNFilter"));
     auto* form = new QFormLayout(FBovenPaneel);
-    FInstelling = new TQumoLookupEdit(FBovenPaneel);
-    FInstelling->setObjectName(S("LUInstelling"));
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Basescreens::NewLookup(FBovenPaneel, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     Rij(form, FBovenPaneel, "&Instelling", FInstelling, FInstelling->Editor());
     FVak = new TQumoCustomLookupEdit(FBovenPaneel);
@@ -308,8 +304,7 @@ TDKOMijnEvaluatieFichesForm::TDKOMijnEvaluatieFichesForm(QWidget* parent) : TQum
     FKlas->OnChange = [this] { PasFilterToe(); };
     Rij(form, FBovenPaneel, "Kl&as", FKlas, FKlas->Editor());
     auto* afgewerkt = new QHBoxLayout();
-    FAfgewerkt = new QCheckBox(S("&Afgewerkt"), FBovenPaneel);
-    FAfgewerkt->setObjectName(S("CBAfgewerkt"));
+    FAfgewerkt = Basescreens::NewCheckBox(FBovenPaneel, "&Afgewerkt", "CBAfgewerkt");
     connect(FAfgewerkt, &QCheckBox::toggled, this, [this] { RunUserAction([this] { AfgewerktGewijzigd(); }); });
     FPeriode = new TQumoParamLookupCombo(FBovenPaneel);
     FPeriode->setObjectName(S("LUPeriode"));
@@ -434,8 +429,7 @@ TDKOPersoneelEvaluatieFichesForm::TDKOPersoneelEvaluatieFichesForm(QWidget* pare
     connect(FOphalen, &QToolButton::clicked, this, Guarded([this] { OphalenOfLeegmaken(); }));
     rij->addWidget(FLeerkracht, 1);
     rij->addWidget(FOphalen);
-    auto* label = new QLabel(S("&Leerkracht"), FBovenPaneel);
-    label->setBuddy(FLeerkracht->Editor());
+    auto* label = Buddylabel::Label(S("&Leerkracht"), FLeerkracht->Editor(), FBovenPaneel);
     form->insertRow(1, label, rij);
     Vergrendel(false);
 }
@@ -563,9 +557,7 @@ TDKONietAfgewerkteEvaluatieFichesForm::TDKONietAfgewerkteEvaluatieFichesForm(QWi
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = new TQumoLookupEdit(top);
-    FInstelling->setObjectName(S("LUInstelling"));
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Basescreens::NewLookup(top, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { UpdateOphalen(); };
     Rij(form, top, "&Instelling", FInstelling, FInstelling->Editor());
     FSchooljaar = new TQumoCustomLookupEdit(top);
@@ -588,8 +580,7 @@ TDKONietAfgewerkteEvaluatieFichesForm::TDKONietAfgewerkteEvaluatieFichesForm(QWi
     periode->addWidget(FOphalen);
     Rij(form, top, "&Periode", new QWidget(top), FPeriode)->setVisible(false);
     form->removeRow(form->rowCount() - 1);
-    auto* periodeLabel = new QLabel(S("&Periode"), top);
-    periodeLabel->setBuddy(FPeriode);
+    auto* periodeLabel = Buddylabel::Label(S("&Periode"), FPeriode, top);
     form->addRow(periodeLabel, periode);
     auto* grid = Lijst(this, fiches, "GRFiches");
     auto* layout = new QVBoxLayout(this);
@@ -708,8 +699,7 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
             }));
     rij->addWidget(FLeerkracht, 1);
     rij->addWidget(FOphalen);
-    auto* leerkracht = new QLabel(S("&Leerkracht"), top);
-    leerkracht->setBuddy(FLeerkracht->Editor());
+    auto* leerkracht = Buddylabel::Label(S("&Leerkracht"), FLeerkracht->Editor(), top);
     form->addRow(leerkracht, rij);
     FVak = new TQumoCustomLookupEdit(top);
     FVak->setObjectName(S("LUVak"));
@@ -718,9 +708,7 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
     FVak->setEnabled(false);
     Rij(form, top, "Va&k", FVak, FVak->Editor());
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRFiches"));
-    grid->SetDataSource(fiches);
+    auto* grid = Basescreens::NewGrid(this, "GRFiches", fiches);
     grid->SetCheckField(S("J_BOOLEAN1"));
     NaamSortering(grid);
     auto* knoppen = new QHBoxLayout();

@@ -1,10 +1,12 @@
 #include "Dlgsearchdkoleerling.h"
 
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 
 #include <QHBoxLayout>
@@ -36,10 +38,8 @@ TSearchDKOLeerlingForm::TSearchDKOLeerlingForm(QWidget* parent) : TIWSearchLeerl
     uitleg->setObjectName(S("LMultplePeople"));
     FLSearchLeerling = new QLabel(this);
     FLSearchLeerling->setObjectName(S("LSearchLeerling"));
-    FZoekNaam = new QLineEdit(this);
-    FZoekNaam->setObjectName(S("EZoekNaamVoornaam"));
-    auto* zoekLabel = new QLabel(S("Zoek naam of voornaam:"), this);
-    zoekLabel->setBuddy(FZoekNaam);
+    FZoekNaam = Basescreens::NewLineEdit(this, "EZoekNaamVoornaam");
+    auto* zoekLabel = Buddylabel::Label(S("Zoek naam of voornaam:"), FZoekNaam, this);
     connect(FZoekNaam, &QLineEdit::textChanged, this, Guarded([this] { ZoekNaamChange(); }));
     // Only the rows whose sort names hold the typed text, beside the
     // search's own filter.

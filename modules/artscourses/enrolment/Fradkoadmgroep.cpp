@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 
 #include <QLabel>
@@ -30,8 +31,7 @@ TDKOAdmGroepFrame::TDKOAdmGroepFrame(QWidget* parent) : TDKOInschrijvingFrame(pa
 
     auto* layout = new QVBoxLayout(Inhoud);
     GAdmGroep = Basescreens::NewReadOnlyGrid(Inhoud, "GAdmGroep", DSAdmGroep);
-    auto* label = new QLabel(S("&Administratieve groep:"), Inhoud);
-    label->setBuddy(GAdmGroep);
+    auto* label = Buddylabel::Label(S("&Administratieve groep:"), GAdmGroep, Inhoud);
     layout->addWidget(label);
     layout->addWidget(GAdmGroep, 1);
 }

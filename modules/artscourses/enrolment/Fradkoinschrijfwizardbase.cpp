@@ -6,6 +6,7 @@
 #include "Dkoiwregels.h"
 #include "Dmdkoinschrijfnd.h"
 #include "Dmqumoadmin.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -108,8 +109,7 @@ TDKOInschrijfWizardBaseFrame::TDKOInschrijfWizardBaseFrame(
     if (FNieuwDecreet) {
         BCapaciteit = knop("BCapaciteit", ACapaciteit);
         buttons->addWidget(BCapaciteit);
-        BDebugLog = new QPushButton(S("DebugLog"), PButtons);
-        BDebugLog->setObjectName(S("BDebugLog"));
+        BDebugLog = Basescreens::NewButton(PButtons, "DebugLog", "BDebugLog");
         BDebugLog->setVisible(false);
         buttons->addWidget(BDebugLog);
     }

@@ -173,17 +173,14 @@ void TDKOCursussenNDFrame::Bouw()
     layout->addWidget(DBGOpties, 2);
 
     auto* editors = new QFormLayout;
-    LEFinancierbaarheid = new TQumoLookupEdit(Inhoud);
-    LEFinancierbaarheid->setObjectName(S("LEFinancierbaarheid"));
-    LEFinancierbaarheid->SetLookupDataSet(CDSSelectFIND, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEFinancierbaarheid =
+        Basescreens::NewLookup(Inhoud, "LEFinancierbaarheid", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
     LEFinancierbaarheid->Bind(DSOpties, S("FinancierbaarheidID"));
-    LEToelatingsVoorwaarde = new TQumoLookupEdit(Inhoud);
-    LEToelatingsVoorwaarde->setObjectName(S("LEToelatingsVoorwaarde"));
-    LEToelatingsVoorwaarde->SetLookupDataSet(CDSToelatingsvw, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEToelatingsVoorwaarde =
+        Basescreens::NewLookup(Inhoud, "LEToelatingsVoorwaarde", CDSToelatingsvw, "P_ID", "P_OMSCHRIJVING");
     LEToelatingsVoorwaarde->Bind(DSOpties, S("ToelatingsVoorwaardeID"));
-    LEOnderwijsbehoeften = new TQumoLookupEdit(Inhoud);
-    LEOnderwijsbehoeften->setObjectName(S("LEOnderwijsbehoeften"));
-    LEOnderwijsbehoeften->SetLookupDataSet(CDSOnderwijsbehoeften, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEOnderwijsbehoeften = Basescreens::NewLookup(Inhoud, "LEOnderwijsbehoeften", CDSOnderwijsbehoeften,
+                                                  "P_ID", "P_OMSCHRIJVING");
     LEOnderwijsbehoeften->Bind(DSOpties, S("OnderwijsbehoeftenID"));
     dbcTweedeOptie = new TQumoDBCheckBox(Inhoud);
     dbcTweedeOptie->setObjectName(S("dbcTweedeOptie"));
@@ -211,8 +208,8 @@ void TDKOCursussenNDFrame::Bouw()
     MOpmerking->setObjectName(S("MOpmerking"));
     MOpmerking->setPlaceholderText(S("Opmerking"));
     onder->addWidget(MOpmerking, 1);
-    CBPublicatieBeeldmateriaal = new QCheckBox(S("Toestemming publicatie beeldmateriaal"), Inhoud);
-    CBPublicatieBeeldmateriaal->setObjectName(S("CBPublicatieBeeldmateriaal"));
+    CBPublicatieBeeldmateriaal = Basescreens::NewCheckBox(Inhoud, "Toestemming publicatie beeldmateriaal",
+                                                          "CBPublicatieBeeldmateriaal");
     onder->addWidget(CBPublicatieBeeldmateriaal);
     layout->addLayout(onder, 1);
 }

@@ -1,6 +1,7 @@
 #include "Fradkoiwgraadleerjaar.h"
 
 #include "Dkoiwoudregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -10,6 +11,7 @@
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "types/Admtypescodes.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
@@ -116,8 +118,7 @@ void TDKOGraadLeerjaarFrame::Bouw()
         grid->setObjectName(S(naam));
         grid->SetDataSource(bron);
         grid->SetReadOnly(true);
-        auto* label = new QLabel(S(titel), ouder);
-        label->setBuddy(grid);
+        auto* label = Buddylabel::Label(S(titel), grid, ouder);
         vak->addWidget(label);
         vak->addWidget(grid, 1);
         return std::pair{vak, grid};
@@ -139,8 +140,8 @@ void TDKOGraadLeerjaarFrame::Bouw()
     lijsten->addWidget(PGraad);
     layout->addLayout(lijsten, 1);
 
-    CBNietOfficieel = new QCheckBox(S("Niet officieel (bv. initiatieatelier)"), Inhoud);
-    CBNietOfficieel->setObjectName(S("CBNietOfficieel"));
+    CBNietOfficieel =
+        Basescreens::NewCheckBox(Inhoud, "Niet officieel (bv. initiatieatelier)", "CBNietOfficieel");
     layout->addWidget(CBNietOfficieel);
 }
 

@@ -291,16 +291,13 @@ void TDKOKlasFrame::Bouw()
     TSKlas->setObjectName(S("TSKlas"));
     auto* klasLayout = new QVBoxLayout(TSKlas);
     auto* filter = new QFormLayout;
-    LEFilterVP = new TQumoLookupEdit(TSKlas);
-    LEFilterVP->setObjectName(S("LEFilterVP"));
-    LEFilterVP->SetLookupDataSet(CDSSelectVestigingsplaats, S("VP_ID"), S("VP_NAAM"));
+    LEFilterVP = Basescreens::NewLookup(TSKlas, "LEFilterVP", CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
     LEFilterVP->OnChange = [this] {
         FFilterVPID = static_cast<int>(LEFilterVP->GetLookupID());
         FilterKlassen();
     };
     filter->addRow(S("Filter op ve&stigingsplaats"), LEFilterVP);
-    CBFilterKlasOptie = new QCheckBox(S("Filter op klasoptie"), TSKlas);
-    CBFilterKlasOptie->setObjectName(S("CBFilterKlasOptie"));
+    CBFilterKlasOptie = Basescreens::NewCheckBox(TSKlas, "Filter op klasoptie", "CBFilterKlasOptie");
     QObject::connect(CBFilterKlasOptie, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { FilterKlassen(); }));
     filter->addRow(CBFilterKlasOptie);
     klasLayout->addLayout(filter);
@@ -317,9 +314,8 @@ void TDKOKlasFrame::Bouw()
     auto* vakLayout = new QHBoxLayout(TSVakLeerkracht);
     auto* links = new QVBoxLayout;
     auto* vest = new QFormLayout;
-    LEVestigingsPlaats = new TQumoLookupEdit(TSVakLeerkracht);
-    LEVestigingsPlaats->setObjectName(S("LEVestigingsPlaats"));
-    LEVestigingsPlaats->SetLookupDataSet(CDSSelectVestigingsplaats, S("VP_ID"), S("VP_CODE"));
+    LEVestigingsPlaats = Basescreens::NewLookup(TSVakLeerkracht, "LEVestigingsPlaats",
+                                                CDSSelectVestigingsplaats, "VP_ID", "VP_CODE");
     LEVestigingsPlaats->OnChange = [this] {
         FVPID = static_cast<int>(LEVestigingsPlaats->GetLookupID());
         UpdateButtons();
@@ -329,8 +325,7 @@ void TDKOKlasFrame::Bouw()
     DBGLeerkrachten = Basescreens::NewReadOnlyGrid(TSVakLeerkracht, "DBGLeerkrachten", DSLeerkrachten);
     DBGLeerkrachten->OnDblClick = DBGKlassen->OnDblClick;
     links->addWidget(DBGLeerkrachten, 1);
-    CBNoLeerkracht = new QCheckBox(S("Nog &geen leerkracht"), TSVakLeerkracht);
-    CBNoLeerkracht->setObjectName(S("CBNoLeerkracht"));
+    CBNoLeerkracht = Basescreens::NewCheckBox(TSVakLeerkracht, "Nog &geen leerkracht", "CBNoLeerkracht");
     QObject::connect(CBNoLeerkracht, &QCheckBox::toggled, this, [this] { UpdateButtons(); });
     links->addWidget(CBNoLeerkracht);
     vakLayout->addLayout(links, 1);

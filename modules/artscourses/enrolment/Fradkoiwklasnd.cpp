@@ -305,15 +305,12 @@ void TDKOKlasNDFrame::Bouw()
     filter->setObjectName(S("GBFilterKlassen"));
     auto* filterLayout = new QFormLayout(filter);
     CBIgnoreOptieFilter = Vak(filter, "CBIgnoreOptieFilter", "Optie filter negeren");
-    LEFilterVP = new TQumoLookupEdit(filter);
-    LEFilterVP->setObjectName(S("LEFilterVP"));
-    LEFilterVP->SetLookupDataSet(CDSSelectVestigingsplaats, S("VP_ID"), S("VP_NAAM"));
+    LEFilterVP = Basescreens::NewLookup(filter, "LEFilterVP", CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
     LEFilterVP->OnChange = [this] { RefilterKLassen(); };
     CBIgnoreLeeftijd = Vak(filter, "CBIgnoreLeeftijd", "Leeftijd filter negeren");
     cbIgnoreLeertraject = Vak(filter, "cbIgnoreLeertraject", "Leertraject filter negeren");
     cbIgnoreStudierichting = Vak(filter, "cbIgnoreStudierichting", "Studierichting filter negeren");
-    ETextFilter = new QLineEdit(filter);
-    ETextFilter->setObjectName(S("ETextFilter"));
+    ETextFilter = Basescreens::NewLineEdit(filter, "ETextFilter");
     cbShowVolleKlassen = Vak(filter, "cbShowVolleKlassen", "Volle klassen ook tonen");
     cbIgnoreSectieFilter = Vak(filter, "cbIgnoreSectieFilter", "Sectie filter negeren");
     filterLayout->addRow(CBIgnoreOptieFilter);
@@ -337,9 +334,8 @@ void TDKOKlasNDFrame::Bouw()
     auto* vakLayout = new QHBoxLayout(TSVakLeerkracht);
     auto* links = new QVBoxLayout;
     auto* vest = new QFormLayout;
-    LEVestigingsPlaats = new TQumoLookupEdit(TSVakLeerkracht);
-    LEVestigingsPlaats->setObjectName(S("LEVestigingsPlaats"));
-    LEVestigingsPlaats->SetLookupDataSet(CDSSelectVestigingsplaats, S("VP_ID"), S("VP_NAAM"));
+    LEVestigingsPlaats = Basescreens::NewLookup(TSVakLeerkracht, "LEVestigingsPlaats",
+                                                CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
     LEVestigingsPlaats->OnChange = [this] { UpdateButtons(); };
     vest->addRow(S("Ve&stigingsplaats"), LEVestigingsPlaats);
     links->addLayout(vest);
@@ -356,8 +352,7 @@ void TDKOKlasNDFrame::Bouw()
     DBGVakken = Basescreens::NewReadOnlyGrid(PVakken, "DBGVakken", DSVakken);
     vakken->addWidget(DBGVakken, 1);
     auto* zoek = new QFormLayout;
-    ESearchVak = new QLineEdit(PVakken);
-    ESearchVak->setObjectName(S("ESearchVak"));
+    ESearchVak = Basescreens::NewLineEdit(PVakken, "ESearchVak");
     QObject::connect(ESearchVak, &QLineEdit::textChanged, this, TQumoForm::Guarded([this] { RefilterVakken(); }));
     zoek->addRow(S("Zoek vak"), ESearchVak);
     vakken->addLayout(zoek);
@@ -380,17 +375,15 @@ void TDKOKlasNDFrame::Bouw()
     DBGVakkenVrijstelling = Basescreens::NewReadOnlyGrid(TSVrijstelling, "DBGVakkenVrijstelling", DSVakken);
     vrijVakken->addWidget(DBGVakkenVrijstelling, 1);
     auto* zoekVrij = new QFormLayout;
-    ESearchVakVrijstelling = new QLineEdit(TSVrijstelling);
-    ESearchVakVrijstelling->setObjectName(S("ESearchVakVrijstelling"));
+    ESearchVakVrijstelling = Basescreens::NewLineEdit(TSVrijstelling, "ESearchVakVrijstelling");
     QObject::connect(ESearchVakVrijstelling, &QLineEdit::textChanged, this,
                      TQumoForm::Guarded([this] { RefilterVakken(); }));
     zoekVrij->addRow(S("Zoek vak"), ESearchVakVrijstelling);
     vrijVakken->addLayout(zoekVrij);
     vrijLayout->addLayout(vrijVakken, 1);
     auto* vrijForm = new QFormLayout;
-    LEVrijstelling = new TQumoLookupEdit(TSVrijstelling);
-    LEVrijstelling->setObjectName(S("LEVrijstelling"));
-    LEVrijstelling->SetLookupDataSet(CDSDKVV, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEVrijstelling =
+        Basescreens::NewLookup(TSVrijstelling, "LEVrijstelling", CDSDKVV, "P_ID", "P_OMSCHRIJVING");
     // No exemption is no choice here.
     LEVrijstelling->OnDropDown = [this](qint64&) { CDSDKVV->MaybeApplyFilter(S("P_CODE <> '1'")); };
     LEVrijstelling->OnCloseUp = [this] { CDSDKVV->MaybeApplyFilter(QString()); };
@@ -403,8 +396,7 @@ void TDKOKlasNDFrame::Bouw()
     };
     vrijForm->addRow(S("&Vrijstelling"), LEVrijstelling);
     auto* reden = new QHBoxLayout;
-    EREDEN = new QLineEdit(TSVrijstelling);
-    EREDEN->setObjectName(S("EREDEN"));
+    EREDEN = Basescreens::NewLineEdit(TSVrijstelling, "EREDEN");
     EREDEN->setMaxLength(50);
     EREDEN->setEnabled(false);
     BSchool = Knop(TSVrijstelling, "BSchool", "...");

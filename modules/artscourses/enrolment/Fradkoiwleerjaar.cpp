@@ -1,6 +1,7 @@
 #include "Fradkoiwleerjaar.h"
 
 #include "Dkoiwleerjaarregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -182,17 +183,12 @@ void TDKOIWLeerjaarFrame::Bouw()
     GBFilter = new QGroupBox(S("Filter studieaanbod"), Inhoud);
     GBFilter->setObjectName(S("GBFilter"));
     auto* filter = new QHBoxLayout(GBFilter);
-    EFilterPromonaam = new QLineEdit(GBFilter);
-    EFilterPromonaam->setObjectName(S("EFilterPromonaam"));
+    EFilterPromonaam = Basescreens::NewLineEdit(GBFilter, "EFilterPromonaam");
     QObject::connect(EFilterPromonaam, &QLineEdit::textChanged, this,
                      TQumoForm::Guarded([this] { FilterStudieAanbod(); }));
-    EGraad = new TQumoLookupEdit(GBFilter);
-    EGraad->setObjectName(S("EGraad"));
-    EGraad->SetLookupDataSet(CDSDKGR, S("P_ID"), S("P_EXTRA"));
+    EGraad = Basescreens::NewLookup(GBFilter, "EGraad", CDSDKGR, "P_ID", "P_EXTRA");
     EGraad->OnChange = [this] { FilterStudieAanbod(); };
-    ELeertraject = new TQumoLookupEdit(GBFilter);
-    ELeertraject->setObjectName(S("ELeertraject"));
-    ELeertraject->SetLookupDataSet(CDSDKLT, S("P_ID"), S("P_OMSCHRIJVING"));
+    ELeertraject = Basescreens::NewLookup(GBFilter, "ELeertraject", CDSDKLT, "P_ID", "P_OMSCHRIJVING");
     ELeertraject->OnChange = [this] { FilterStudieAanbod(); };
     filter->addWidget(new QLabel(S("Promonaam"), GBFilter));
     filter->addWidget(EFilterPromonaam, 2);
@@ -218,9 +214,7 @@ void TDKOIWLeerjaarFrame::Bouw()
     GBOpleiding = new QGroupBox(S("3) Selecteer een opleiding"), Inhoud);
     GBOpleiding->setObjectName(S("GBOpleiding"));
     auto* opleiding = new QVBoxLayout(GBOpleiding);
-    GROplAanbod = new TQumoDBgrid(GBOpleiding);
-    GROplAanbod->setObjectName(S("GROplAanbod"));
-    GROplAanbod->SetDataSource(DSOplAanbod);
+    GROplAanbod = Basescreens::NewGrid(GBOpleiding, "GROplAanbod", DSOplAanbod);
     opleiding->addWidget(GROplAanbod, 1);
     auto* opleidingKnoppen = new QHBoxLayout;
     BToonDomeinOpl = Knop(GBOpleiding, "BToonDomeinOpl", AToonDomeinOpl);
@@ -234,9 +228,7 @@ void TDKOIWLeerjaarFrame::Bouw()
     GBLeerjaar = new QGroupBox(S("4) Selecteer een leerjaar"), Inhoud);
     GBLeerjaar->setObjectName(S("GBLeerjaar"));
     auto* leerjaar = new QVBoxLayout(GBLeerjaar);
-    GRLeerjaren = new TQumoDBgrid(GBLeerjaar);
-    GRLeerjaren->setObjectName(S("GRLeerjaren"));
-    GRLeerjaren->SetDataSource(DSLeerjaren);
+    GRLeerjaren = Basescreens::NewGrid(GBLeerjaar, "GRLeerjaren", DSLeerjaren);
     leerjaar->addWidget(GRLeerjaren, 1);
     BShowLeerjaren = Knop(GBLeerjaar, "BShowLeerjaren", AShowLeerjaren);
     leerjaar->addWidget(BShowLeerjaren, 0, Qt::AlignLeft);

@@ -13,6 +13,7 @@
 #include "db/Appserver.h"
 #include "db/Connection.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumostatus.h"
@@ -182,17 +183,13 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FCBGraadLeerjaar->setObjectName(S("CBGraadLeerjaar"));
     FCBAdmGroep = new QComboBox(leerlingen);
     FCBAdmGroep->setObjectName(S("CBAdmGroep"));
-    auto* lGraad = new QLabel(S("Graad/Leerjaar"), leerlingen);
-    lGraad->setBuddy(FCBGraadLeerjaar);
-    auto* lGroep = new QLabel(S("Adm. groep"), leerlingen);
-    lGroep->setBuddy(FCBAdmGroep);
+    auto* lGraad = Buddylabel::Label(S("Graad/Leerjaar"), FCBGraadLeerjaar, leerlingen);
+    auto* lGroep = Buddylabel::Label(S("Adm. groep"), FCBAdmGroep, leerlingen);
     filters->addWidget(lGraad);
     filters->addWidget(FCBGraadLeerjaar, 1);
     filters->addWidget(lGroep);
     filters->addWidget(FCBAdmGroep, 2);
-    FGridLeerlingen = new TQumoDBgrid(leerlingen);
-    FGridLeerlingen->setObjectName(S("GRLeerlingen"));
-    FGridLeerlingen->SetDataSource(FDSLeerlingen);
+    FGridLeerlingen = Basescreens::NewGrid(leerlingen, "GRLeerlingen", FDSLeerlingen);
     FGridLeerlingen->SetCheckList(&FSelectie, S("DKB_ID"));
     FGridLeerlingen->OnGetSortField = Dkonaamsortering::NaamSortering;
     auto* lLeerlingen = new QVBoxLayout(leerlingen);
@@ -215,14 +212,12 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FResultaat->setObjectName(S("LResultaat"));
     FGridVerwerking = Basescreens::NewReadOnlyGrid(verwerking, "GRVerwerking", FDSLeerlingen);
     auto* vraag = new QLabel(S("Wat wilt U nu doen ?"), verwerking);
-    FNieuweKlas = new QRadioButton(S("&Nieuwe klas starten"), verwerking);
-    FNieuweKlas->setObjectName(S("RBNieuweKlas"));
-    FAndereLeerlingen = new QRadioButton(S("Andere leerlingen in deze klas overzetten ?"), verwerking);
-    FAndereLeerlingen->setObjectName(S("RBAndereLeerlingen"));
-    FTweedeKlas = new QRadioButton(S("Dezelfde leerlingen voor een tweede klas inschrijven"), verwerking);
-    FTweedeKlas->setObjectName(S("RBTweedeKlas"));
-    FAfgewerkt = new QCheckBox(S("Huidige klas als afgewerkt aanduiden"), verwerking);
-    FAfgewerkt->setObjectName(S("CBAfgewerkt"));
+    FNieuweKlas = Basescreens::NewRadioButton(verwerking, "&Nieuwe klas starten", "RBNieuweKlas");
+    FAndereLeerlingen = Basescreens::NewRadioButton(verwerking, "Andere leerlingen in deze klas overzetten ?",
+                                                    "RBAndereLeerlingen");
+    FTweedeKlas = Basescreens::NewRadioButton(
+        verwerking, "Dezelfde leerlingen voor een tweede klas inschrijven", "RBTweedeKlas");
+    FAfgewerkt = Basescreens::NewCheckBox(verwerking, "Huidige klas als afgewerkt aanduiden", "CBAfgewerkt");
     auto* lVerwerking = new QVBoxLayout(verwerking);
     lVerwerking->addWidget(FBezig);
     lVerwerking->addWidget(FGridVerwerking, 1);
@@ -235,14 +230,10 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FPaginas->addTab(verwerking, S("Verwerking"));
     FPaginas->tabBar()->hide();
 
-    FVorige = new QPushButton(S("Vo&rige"), this);
-    FVorige->setObjectName(S("BVorige"));
-    FVolgende = new QPushButton(S("Vol&gende"), this);
-    FVolgende->setObjectName(S("BVolgende"));
-    FAlles = new QPushButton(S("A&lles selecteren"), this);
-    FAlles->setObjectName(S("BAllesSelecteren"));
-    FNiets = new QPushButton(S("&Niets selecteren"), this);
-    FNiets->setObjectName(S("BNietsSelecteren"));
+    FVorige = Basescreens::NewButton(this, "Vo&rige", "BVorige");
+    FVolgende = Basescreens::NewButton(this, "Vol&gende", "BVolgende");
+    FAlles = Basescreens::NewButton(this, "A&lles selecteren", "BAllesSelecteren");
+    FNiets = Basescreens::NewButton(this, "&Niets selecteren", "BNietsSelecteren");
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(FAlles);
     knoppen->addWidget(FNiets);

@@ -1,6 +1,7 @@
 #include "Dlgraadpleegdiscimusdko.h"
 
 #include "Discimusdkoregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -280,9 +281,7 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     FTSInschrijvingenDKO->setObjectName(S("TSInschrijvingenDKO"));
     auto* layout = new QVBoxLayout(FTSInschrijvingenDKO);
     auto* splitter = new QSplitter(Qt::Vertical, FTSInschrijvingenDKO);
-    FGInschrijvingen = new TQumoDBgrid(splitter);
-    FGInschrijvingen->setObjectName(S("GInschrijvingen"));
-    FGInschrijvingen->SetDataSource(FDSInschrijvingen);
+    FGInschrijvingen = Basescreens::NewGrid(splitter, "GInschrijvingen", FDSInschrijvingen);
     splitter->addWidget(FGInschrijvingen);
 
     auto* details = new QGroupBox(S("Details inschrijving"), splitter);
@@ -330,9 +329,7 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     FALVerminderdTarief->setObjectName(S("ALVerminderdTarief"));
     splitter->addWidget(details);
 
-    FGVakken = new TQumoDBgrid(splitter);
-    FGVakken->setObjectName(S("GVakken"));
-    FGVakken->SetDataSource(FDSVakken);
+    FGVakken = Basescreens::NewGrid(splitter, "GVakken", FDSVakken);
     splitter->addWidget(FGVakken);
     layout->addWidget(splitter);
 }

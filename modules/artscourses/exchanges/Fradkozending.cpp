@@ -7,6 +7,7 @@
 #include "Zerozuleerlingentelling.h"
 #include "Zerozuzending.h"
 
+#include "Newparts.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "widgets/Qumoform.h"
@@ -78,12 +79,9 @@ TDKOZendingFrame::TDKOZendingFrame(QWidget* parent) : QWidget(parent)
     FMErrors->setReadOnly(true);
     layout->addWidget(splitter, 1);
     auto* knoppen = new QHBoxLayout;
-    FBVolgendeFout = new QPushButton(S("Volgende Fout"), this);
-    FBVolgendeFout->setObjectName(S("BVolgendeFout"));
-    FBAlleFouten = new QPushButton(S("Alle fouten"), this);
-    FBAlleFouten->setObjectName(S("BAlleFouten"));
-    FCBWaarschuwingen = new QCheckBox(S("Waarschuwingen"), this);
-    FCBWaarschuwingen->setObjectName(S("CBWaarschuwingen"));
+    FBVolgendeFout = Basescreens::NewButton(this, "Volgende Fout", "BVolgendeFout");
+    FBAlleFouten = Basescreens::NewButton(this, "Alle fouten", "BAlleFouten");
+    FCBWaarschuwingen = Basescreens::NewCheckBox(this, "Waarschuwingen", "CBWaarschuwingen");
     knoppen->addWidget(FBVolgendeFout);
     knoppen->addWidget(FBAlleFouten);
     knoppen->addWidget(FCBWaarschuwingen);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Discimusdkoregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -94,32 +95,21 @@ TDiscimusDKORPDubbeleInsForm::TDiscimusDKORPDubbeleInsForm(QWidget* parent) : TQ
     TDataSource* overlappingen = CreateDataSource(FOverlapping.get());
 
     // --- the choices
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(this, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FCDSSchooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FLESchooljaar = Basescreens::NewLookup(this, "LESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->OnChange = [this] { UpdateActions(); };
 
-    FCBPeriode = new QCheckBox(S("Periode"), this);
-    FCBPeriode->setObjectName(S("CBPeriode"));
+    FCBPeriode = Basescreens::NewCheckBox(this, "Periode", "CBPeriode");
     FDEPeriodeVan = Basescreens::DateBox(this, S("DEPeriodeVan"));
     FDEPeriodeTot = Basescreens::DateBox(this, S("DEPeriodeTot"));
-    FCBHoofdstructuur = new QCheckBox(S("Hoofdstructuur"), this);
-    FCBHoofdstructuur->setObjectName(S("CBHoofdstructuur"));
-    FLEHoofdstructuur = new TQumoLookupEdit(this);
-    FLEHoofdstructuur->setObjectName(S("LEHoofdstructuur"));
-    FLEHoofdstructuur->SetLookupDataSet(FCDSHoofdstructuur, S("P_ID"), S("P_OMSCHRIJVING"));
-    FCBAdmGroep = new QCheckBox(S("Adm. groep"), this);
-    FCBAdmGroep->setObjectName(S("CBAdmGroep"));
-    FLEAdmGroep = new TQumoLookupEdit(this);
-    FLEAdmGroep->setObjectName(S("LEAdmGroep"));
-    FLEAdmGroep->SetLookupDataSet(FCDSAdmGroep, S("AG_ID"), S("AG_OMSCHRIJVING"));
-    FCCBGeboortejaar = new QCheckBox(S("Geboortejaar"), this);
-    FCCBGeboortejaar->setObjectName(S("CCBGeboortejaar"));
+    FCBHoofdstructuur = Basescreens::NewCheckBox(this, "Hoofdstructuur", "CBHoofdstructuur");
+    FLEHoofdstructuur =
+        Basescreens::NewLookup(this, "LEHoofdstructuur", FCDSHoofdstructuur, "P_ID", "P_OMSCHRIJVING");
+    FCBAdmGroep = Basescreens::NewCheckBox(this, "Adm. groep", "CBAdmGroep");
+    FLEAdmGroep = Basescreens::NewLookup(this, "LEAdmGroep", FCDSAdmGroep, "AG_ID", "AG_OMSCHRIJVING");
+    FCCBGeboortejaar = Basescreens::NewCheckBox(this, "Geboortejaar", "CCBGeboortejaar");
     FCBGeboortejaar = new QComboBox(this);
     FCBGeboortejaar->setObjectName(S("CBGeboortejaar"));
     for (QCheckBox* box : {FCBPeriode, FCBHoofdstructuur, FCBAdmGroep, FCCBGeboortejaar})
@@ -152,15 +142,11 @@ TDiscimusDKORPDubbeleInsForm::TDiscimusDKORPDubbeleInsForm(QWidget* parent) : TQ
     auto* splitter = new QSplitter(Qt::Vertical, this);
     auto* boven = new QGroupBox(S("Dubbel ingeschreven leerlingen"), splitter);
     auto* bovenLayout = new QVBoxLayout(boven);
-    FGDubbeleIns = new TQumoDBgrid(boven);
-    FGDubbeleIns->setObjectName(S("GDubbeleIns"));
-    FGDubbeleIns->SetDataSource(dubbele);
+    FGDubbeleIns = Basescreens::NewGrid(boven, "GDubbeleIns", dubbele);
     bovenLayout->addWidget(FGDubbeleIns);
     auto* onder = new QGroupBox(S("Dubbele inschrijvingen in andere scholen"), splitter);
     auto* onderLayout = new QVBoxLayout(onder);
-    FGOverlappingIns = new TQumoDBgrid(onder);
-    FGOverlappingIns->setObjectName(S("GOverlappingIns"));
-    FGOverlappingIns->SetDataSource(overlappingen);
+    FGOverlappingIns = Basescreens::NewGrid(onder, "GOverlappingIns", overlappingen);
     onderLayout->addWidget(FGOverlappingIns);
     splitter->addWidget(boven);
     splitter->addWidget(onder);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -63,28 +64,22 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
     // --- the choices
     FPSelectie = new QWidget(this);
     FPSelectie->setObjectName(S("PSelectie"));
-    FLEInstelling = new TQumoLookupEdit(FPSelectie);
-    FLEInstelling->setObjectName(S("LEinstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(FPSelectie, "LEinstelling", nullptr, "SC_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
-    FESchooljaar = new TQumoLookupEdit(FPSelectie);
-    FESchooljaar->setObjectName(S("ESchooljaar"));
-    FESchooljaar->SetLookupDataSet(FCDSSchooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FESchooljaar =
+        Basescreens::NewLookup(FPSelectie, "ESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FESchooljaar->OnChange = [this] { SchooljaarGekozen(); };
     auto* keuze = new QGroupBox(S("Keuze controle"), FPSelectie);
     keuze->setObjectName(S("RGKeuzeControle"));
     auto* keuzeLayout = new QVBoxLayout(keuze);
-    FRBStap1 = new QRadioButton(S("Stap 1: Geregistreerd persoon"), keuze);
-    FRBStap1->setObjectName(S("RBStap1"));
-    FRBStap2 = new QRadioButton(S("Stap 2: Inschrijving"), keuze);
-    FRBStap2->setObjectName(S("RBStap2"));
+    FRBStap1 = Basescreens::NewRadioButton(keuze, "Stap 1: Geregistreerd persoon", "RBStap1");
+    FRBStap2 = Basescreens::NewRadioButton(keuze, "Stap 2: Inschrijving", "RBStap2");
     FRBStap1->setChecked(true);
     keuzeLayout->addWidget(FRBStap1);
     keuzeLayout->addWidget(FRBStap2);
     connect(FRBStap1, &QRadioButton::toggled, this, [this] { StapGekozen(); });
-    FCBToonFouten = new QCheckBox(S("Toon enkel wijzigingen en fouten"), FPSelectie);
-    FCBToonFouten->setObjectName(S("CBToonFouten"));
+    FCBToonFouten = Basescreens::NewCheckBox(FPSelectie, "Toon enkel wijzigingen en fouten", "CBToonFouten");
     FCBToonFouten->setChecked(true);
 
     auto* selectie = new QGridLayout(FPSelectie);
@@ -121,9 +116,7 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
     knoppen->addStretch(1);
 
     // --- the list and the details of its focused row
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GDiscimusSync"));
-    FGrid->SetDataSource(FDSActive);
+    FGrid = Basescreens::NewGrid(this, "GDiscimusSync", FDSActive);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { ToonHistoriek(); });

@@ -90,14 +90,10 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
 
     // --- the choices
     auto* keuze = new QWidget(this);
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingChange(); };
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] {
         MakeWerkdatum();
@@ -105,11 +101,9 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
     };
     FPMaand = new QWidget(keuze);
     FPMaand->setObjectName(S("PMaand"));
-    FRBOktober = new QRadioButton(S("oktober"), FPMaand);
-    FRBOktober->setObjectName(S("RBOktober"));
+    FRBOktober = Basescreens::NewRadioButton(FPMaand, "oktober", "RBOktober");
     FRBOktober->setChecked(true);
-    FRBFebruari = new QRadioButton(S("februari"), FPMaand);
-    FRBFebruari->setObjectName(S("RBFebruari"));
+    FRBFebruari = Basescreens::NewRadioButton(FPMaand, "februari", "RBFebruari");
     auto* maand = new QHBoxLayout(FPMaand);
     maand->setContentsMargins(0, 0, 0, 0);
     maand->addWidget(FRBOktober);
@@ -185,9 +179,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
     knoppen->addWidget(Basescreens::ActionButton(this, FAVerklaring, S("BVerklaring")));
     knoppen->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRControle"));
-    FGrid->SetDataSource(FDSControle);
+    FGrid = Basescreens::NewGrid(this, "GRControle", FDSControle);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });

@@ -6,11 +6,13 @@
 #include "Zerozuleerlingentelling.h"
 
 #include "Newparts.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -58,14 +60,10 @@ TDKOGemaakteTellingenForm::TDKOGemaakteTellingenForm(QWidget* parent) : TQumoDBF
 
     auto* layout = new QVBoxLayout(this);
     auto* datums = new QHBoxLayout;
-    FDEVan = new TQumoDBDateEdit(this);
-    FDEVan->setObjectName(S("DEVan"));
-    FDETot = new TQumoDBDateEdit(this);
-    FDETot->setObjectName(S("DETot"));
-    auto* van = new QLabel(S("&van"), this);
-    van->setBuddy(FDEVan);
-    auto* tot = new QLabel(S("&tot"), this);
-    tot->setBuddy(FDETot);
+    FDEVan = Basescreens::DateBox(this, S("DEVan"));
+    FDETot = Basescreens::DateBox(this, S("DETot"));
+    auto* van = Buddylabel::Label(S("&van"), FDEVan, this);
+    auto* tot = Buddylabel::Label(S("&tot"), FDETot, this);
     datums->addWidget(van);
     datums->addWidget(FDEVan);
     datums->addWidget(tot);
@@ -182,8 +180,7 @@ TDKOZendingDetailsForm::TDKOZendingDetailsForm(QWidget* parent) : TQumoDBForm(pa
     FFraZending = new TDKOZendingFrame(this);
     FFraZending->setObjectName(S("FraZending"));
     layout->addWidget(FFraZending, 1);
-    FBZoeken = new QPushButton(S("&Zoeken"), this);
-    FBZoeken->setObjectName(S("BZoeken"));
+    FBZoeken = Basescreens::NewButton(this, "&Zoeken", "BZoeken");
     layout->addWidget(FBZoeken, 0, Qt::AlignLeft);
     connect(FBZoeken, &QPushButton::clicked, this, Guarded([this] { BZoekenClick(); }));
 }

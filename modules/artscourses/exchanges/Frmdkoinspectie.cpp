@@ -73,19 +73,13 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     SetMainDataSource(FDSData);
 
     FKeuzes = new QWidget(this);
-    FEInstelling = new TQumoLookupEdit(FKeuzes);
-    FEInstelling->setObjectName(S("EInstelling"));
-    FEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FEInstelling = Basescreens::NewLookup(FKeuzes, "EInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FEInstelling->SetSearchTitle(S("Instelling"));
     FEInstelling->OnChange = [this] { InstellingChange(); };
-    FESchooljaar = new TQumoLookupEdit(FKeuzes);
-    FESchooljaar->setObjectName(S("ESchooljaar"));
-    FESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FESchooljaar = Basescreens::NewLookup(FKeuzes, "ESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FESchooljaar->SetSearchTitle(S("Schooljaar"));
     FESchooljaar->OnChange = [this] { SchooljaarChange(); };
-    FEVak = new TQumoLookupEdit(FKeuzes);
-    FEVak->setObjectName(S("EVak"));
-    FEVak->SetLookupDataSet(FVakken, S("OV_ID"), S("OV_OMSCHRIJVING"));
+    FEVak = Basescreens::NewLookup(FKeuzes, "EVak", FVakken, "OV_ID", "OV_OMSCHRIJVING");
     FEVak->SetSearchTitle(S("Vak"));
     FEVak->OnChange = [this] { VakChange(); };
     FAOphalen = Basescreens::NewAction(this, S("Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -100,9 +94,7 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     grid->addWidget(Basescreens::ActionButton(this, FAOphalen, S("BOphalen")), 0, 3);
     grid->setColumnStretch(4, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRData"));
-    FGrid->SetDataSource(FDSData);
+    FGrid = Basescreens::NewGrid(this, "GRData", FDSData);
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FKeuzes);

@@ -76,14 +76,10 @@ TDKOOmkaderingForm::TDKOOmkaderingForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSDetails);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "SC_ID", "IS_NAAMGEBRUIKER");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { KeuzeChange(false); };
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { KeuzeChange(true); };
     FLEVestigingsplaats = new QComboBox(keuze);
@@ -341,9 +337,7 @@ TDKOBestedingUrenpakketForm::TDKOBestedingUrenpakketForm(QWidget* parent) : TQum
     SetMainDataSource(FDSData);
 
     auto* keuze = new QWidget(this);
-    FEInstelling = new TQumoLookupEdit(keuze);
-    FEInstelling->setObjectName(S("EInstelling"));
-    FEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
+    FEInstelling = Basescreens::NewLookup(keuze, "EInstelling", nullptr, "SC_ID", "IS_NAAMGEBRUIKER");
     FEInstelling->SetSearchTitle(S("Instelling"));
     FEInstelling->OnChange = [this] { InstellingChange(); };
     FEDatum = new QDateEdit(keuze);
@@ -379,9 +373,7 @@ TDKOBestedingUrenpakketForm::TDKOBestedingUrenpakketForm(QWidget* parent) : TQum
     FTCFilter->addTab(S("Overgedragen uren"));
     connect(FTCFilter, &QTabBar::currentChanged, this, [this](int) { RunUserAction([this] { FilterData(); }); });
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRData"));
-    FGrid->SetDataSource(FDSData);
+    FGrid = Basescreens::NewGrid(this, "GRData", FDSData);
 
     auto* overdracht = new QGroupBox(S("(afdruk) Overdracht uren naar volgend jaar"), this);
     FELS = new QLineEdit(S("0"), overdracht);

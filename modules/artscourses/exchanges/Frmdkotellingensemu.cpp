@@ -84,20 +84,14 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
 
     auto* keuze = new QWidget(this);
     keuze->setObjectName(S("PTop"));
-    FLEMacht = new TQumoLookupEdit(keuze);
-    FLEMacht->setObjectName(S("LEInrichtendeMacht"));
-    FLEMacht->SetLookupDataSet(FMachten, S("IM_ID"), S("IM_NAAMGEBRUIKER"));
+    FLEMacht = Basescreens::NewLookup(keuze, "LEInrichtendeMacht", FMachten, "IM_ID", "IM_NAAMGEBRUIKER");
     FLEMacht->SetSearchTitle(S("Inrichtende macht"));
     FLEMacht->OnChange = [this] { MachtChange(); };
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { ZetTabs(); };
     FLEInstelling->setEnabled(false);
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { SetControlsEnabled(); };
 

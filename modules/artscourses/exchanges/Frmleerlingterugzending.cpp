@@ -10,6 +10,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -100,19 +101,15 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     };
 
     // --- the choices
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(this, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
     FDEDatum->SetDate(Adminprefs::WerkDatum().date());
-    FBestand = new QLineEdit(this);
-    FBestand->setObjectName(S("FElisting"));
-    FCBCheckPerson = new QCheckBox(S("Bestaande gegevens overschrijven"), this);
-    FCBCheckPerson->setObjectName(S("CBCheckPerson"));
-    FCBZoekOpNaam = new QCheckBox(S("Ook zoeken op naam/voornaam/geboortedatum"), this);
-    FCBZoekOpNaam->setObjectName(S("cbZoekOpNaam"));
+    FBestand = Basescreens::NewLineEdit(this, "FElisting");
+    FCBCheckPerson = Basescreens::NewCheckBox(this, "Bestaande gegevens overschrijven", "CBCheckPerson");
+    FCBZoekOpNaam =
+        Basescreens::NewCheckBox(this, "Ook zoeken op naam/voornaam/geboortedatum", "cbZoekOpNaam");
     FARead = Basescreens::NewAction(this, S("&Inlezen"), S("ARead"), [this] { Inlezen(); });
     FAAanpassen = Basescreens::NewAction(this, S("Gegevens &aanpassen"), S("AAanpassen"), [this] { Aanpassen(); });
     connect(FBestand, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
@@ -120,8 +117,7 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
 
     auto* keuzes = new QFormLayout;
     const auto rij = [&](const char* tekst, QWidget* control) {
-        auto* label = new QLabel(S(tekst), this);
-        label->setBuddy(control);
+        auto* label = Buddylabel::Label(S(tekst), control, this);
         keuzes->addRow(label, control);
     };
     rij("&Instelling", FLEInstelling);
@@ -137,9 +133,7 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     // --- the result pages, hidden until a file is read
     FPages = new QTabWidget(this);
     FPages->setObjectName(S("PCTerugzending"));
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGLeerlingen"));
-    grid->SetDataSource(leerlingen);
+    auto* grid = Basescreens::NewGrid(this, "DBGLeerlingen", leerlingen);
     FPages->addTab(grid, S("Meldingen Rijksregisternummers"));
     FNietGevonden = new QPlainTextEdit(this);
     FNietGevonden->setObjectName(S("mmNietGevonden"));

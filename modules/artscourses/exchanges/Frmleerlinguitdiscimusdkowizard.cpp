@@ -89,9 +89,7 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
     FPages->setObjectName(S("PCWizard"));
     FPageSelectie = new QWidget(FPages);
     FPageSelectie->setObjectName(S("Selectie"));
-    FLEInstelling = new TQumoLookupEdit(FPageSelectie);
-    FLEInstelling->setObjectName(S("LEinstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(FPageSelectie, "LEinstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] {
         const int id = int(FLEInstelling->GetLookupID());
@@ -100,9 +98,8 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
             GetLeerlingen();
         }
     };
-    FESchooljaar = new TQumoLookupEdit(FPageSelectie);
-    FESchooljaar->setObjectName(S("ESchooljaar"));
-    FESchooljaar->SetLookupDataSet(FCDSSchooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FESchooljaar =
+        Basescreens::NewLookup(FPageSelectie, "ESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FESchooljaar->OnChange = [this] {
         const int id = int(FESchooljaar->GetLookupID());
         if (id != FSJID) {
@@ -111,9 +108,7 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
         }
     };
     FASelectLL = Basescreens::NewAction(this, S("Selecteer Leerling"), S("ASelectLL"), [this] { SelectLL(); });
-    auto* leerlingen = new TQumoDBgrid(FPageSelectie);
-    leerlingen->setObjectName(S("GLeerlingen"));
-    leerlingen->SetDataSource(FDSLeerlingen);
+    auto* leerlingen = Basescreens::NewGrid(FPageSelectie, "GLeerlingen", FDSLeerlingen);
     leerlingen->OnDblClick = Guarded([this] {
         if (FASelectLL->isEnabled())
             SelectLL();

@@ -15,6 +15,7 @@
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "types/Admtypes.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -149,22 +150,18 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     auto* telling = new QGroupBox(S("Telling"), TSZending());
     telling->setObjectName(S("GBTelling"));
     auto* tellingLayout = new QFormLayout(telling);
-    FRB1Oktober = new QRadioButton(S("Telling 1 oktober"), telling);
-    FRB1Oktober->setObjectName(S("RB1Oktober"));
-    FRB1februari = new QRadioButton(S("Telling 1 februari"), telling);
-    FRB1februari->setObjectName(S("RB1februari"));
-    FRBNa1Februari = new QRadioButton(S("Zending verificaties na 1 februari"), telling);
-    FRBNa1Februari->setObjectName(S("RBNa1Februari"));
+    FRB1Oktober = Basescreens::NewRadioButton(telling, "Telling 1 oktober", "RB1Oktober");
+    FRB1februari = Basescreens::NewRadioButton(telling, "Telling 1 februari", "RB1februari");
+    FRBNa1Februari =
+        Basescreens::NewRadioButton(telling, "Zending verificaties na 1 februari", "RBNa1Februari");
     FRBNa1Februari->setChecked(true);
     tellingLayout->addRow(FRB1Oktober);
     tellingLayout->addRow(FRB1februari);
     tellingLayout->addRow(FRBNa1Februari);
-    FLESchooljaar = new TQumoLookupEdit(telling);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FCDSSelectSchooljaar, S("SJ_CODE"), S("SJ_OMSCHRIJVING"));
+    FLESchooljaar =
+        Basescreens::NewLookup(telling, "LESchooljaar", FCDSSelectSchooljaar, "SJ_CODE", "SJ_OMSCHRIJVING");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
-    auto* sjCaption = new QLabel(S("&Schooljaar"), telling);
-    sjCaption->setBuddy(FLESchooljaar->Editor());
+    auto* sjCaption = Buddylabel::Label(S("&Schooljaar"), FLESchooljaar->Editor(), telling);
     tellingLayout->addRow(sjCaption, FLESchooljaar);
     if (auto* layout = qobject_cast<QVBoxLayout*>(TSZending()->layout()))
         layout->insertWidget(layout->count() - 1, telling);
@@ -179,11 +176,9 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     grid->SetDataSource(MainDataSource());
     prepare->addWidget(grid, 1);
     auto* aantal = new QHBoxLayout;
-    FEAantal = new QLineEdit(FTSPrepare);
-    FEAantal->setObjectName(S("EAantal"));
+    FEAantal = Basescreens::NewLineEdit(FTSPrepare, "EAantal");
     FEAantal->setReadOnly(true);
-    auto* aantalCaption = new QLabel(S("Aantal inschrijvingen"), FTSPrepare);
-    aantalCaption->setBuddy(FEAantal);
+    auto* aantalCaption = Buddylabel::Label(S("Aantal inschrijvingen"), FEAantal, FTSPrepare);
     aantal->addWidget(aantalCaption);
     aantal->addWidget(FEAantal);
     aantal->addStretch();

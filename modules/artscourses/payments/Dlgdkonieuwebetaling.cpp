@@ -5,6 +5,7 @@
 #include "Dlgdkoiwbetalingbedrag.h"
 #include "Dlgdkoiwbetalingoplchk.h"
 #include "Dlgdkoiwbetalingspcuchk.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Klok.h"
@@ -64,8 +65,7 @@ TDKONieuweBetalingDialog::TDKONieuweBetalingDialog(QWidget* parent)
     }
     RGBetalingswijze->button(kBankkaart)->setChecked(true);
     layout->addWidget(groep);
-    CBHuurgeld = new QCheckBox(S("Huurgeld"), this);
-    CBHuurgeld->setObjectName(S("CBHuurgeld"));
+    CBHuurgeld = Basescreens::NewCheckBox(this, "Huurgeld", "CBHuurgeld");
     layout->addWidget(CBHuurgeld);
     BVolgende = AddOkButton(S("Volgende"), S("AOk"), [this] { AOkExecute(); });
     AddCancelButton();

@@ -5,6 +5,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -94,20 +95,15 @@ TDKOInschrijfgeldenForm::TDKOInschrijfgeldenForm(QWidget* parent) : TQumoDBForm(
 
     FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSchooljaren"));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRGelden"));
-    grid->SetDataSource(bron);
+    auto* grid = Basescreens::NewGrid(this, "GRGelden", bron);
 
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QVBoxLayout(fiche);
     auto* jaarRij = new QFormLayout;
-    auto* schooljaar = new TQumoLookupEdit(fiche);
-    schooljaar->setObjectName(S("LUSchooljaar"));
-    schooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    auto* schooljaar = Basescreens::NewLookup(fiche, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     schooljaar->SetDropDownColumnWidths({60, 200});
     schooljaar->Bind(bron, S("DKG_SCHOOLJAAR_FK"));
-    auto* jaarLabel = new QLabel(S("&Schooljaar"), fiche);
-    jaarLabel->setBuddy(schooljaar);
+    auto* jaarLabel = Buddylabel::Label(S("&Schooljaar"), schooljaar, fiche);
     jaarRij->addRow(jaarLabel, schooljaar);
     ficheLayout->addLayout(jaarRij);
 
@@ -143,8 +139,7 @@ TDKOInschrijfgeldenForm::TDKOInschrijfgeldenForm(QWidget* parent) : TQumoDBForm(
         auto* ed = new TQumoDBEdit(fiche);
         ed->setObjectName(S(b.Naam));
         ed->Bind(bron, S(b.Veld));
-        auto* label = new QLabel(S(b.Label), fiche);
-        label->setBuddy(ed);
+        auto* label = Buddylabel::Label(S(b.Label), ed, fiche);
         domeinen->addRow(label, ed);
     }
     ficheLayout->addLayout(domeinen);

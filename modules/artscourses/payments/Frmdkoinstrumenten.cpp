@@ -136,9 +136,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     AddReportDef(S("Overzicht uitgeleende instrumenten per leerling"), S("dkooinstrumuitlln.arf"));
 
     // The list of instruments, and under it the three tabs.
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRInstrumenten"));
-    grid->SetDataSource(FDSInstrument);
+    auto* grid = Basescreens::NewGrid(this, "GRInstrumenten", FDSInstrument);
 
     auto* fiche = new QWidget(this);
     auto* raster = new QGridLayout(fiche);
@@ -189,9 +187,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* herstellingen = new QWidget(this);
     auto* hLayout = new QVBoxLayout(herstellingen);
-    auto* hGrid = new TQumoDBgrid(herstellingen);
-    hGrid->setObjectName(S("GRHerstellingen"));
-    hGrid->SetDataSource(FDSHerstellingen);
+    auto* hGrid = Basescreens::NewGrid(herstellingen, "GRHerstellingen", FDSHerstellingen);
     hLayout->addWidget(hGrid, 1);
     auto* hVelden = new QFormLayout;
     for (const auto& [naam, veld] : {std::pair{"EDHerstelDatum", "DKH_DATUM"}, std::pair{"EDAard", "DKH_AARD"},
@@ -215,9 +211,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     }
     hLayout->addLayout(hVelden);
 
-    auto* historiek = new TQumoDBgrid(this);
-    historiek->setObjectName(S("GRHistoriek"));
-    historiek->SetDataSource(FDSHistoriek);
+    auto* historiek = Basescreens::NewGrid(this, "GRHistoriek", FDSHistoriek);
 
     FTabs = new QTabWidget(this);
     FTabs->setObjectName(S("PCInstrumenten"));

@@ -4,6 +4,7 @@
 #include "Dkobetalingsoverzichtregels.h"
 #include "Dkogekozeninstelling.h"
 #include "Newparts.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -73,23 +74,18 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S(cBetaalwijzeDetail), S("dkokastd.arf"));
 
     auto* boven = new QGridLayout();
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FInstelling = Basescreens::NewLookup(this, "LUInstelling", nullptr, "IS_ID", "IS_CODE");
     FInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FInstelling->OnChange = [this] { InstellingGekozen(); };
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
-    FBegin = new TQumoDBDateEdit(this);
-    FBegin->setObjectName(S("DEBegindatum"));
-    FEind = new TQumoDBDateEdit(this);
-    FEind->setObjectName(S("DEEinddatum"));
+    FBegin = Basescreens::DateBox(this, S("DEBegindatum"));
+    FEind = Basescreens::DateBox(this, S("DEEinddatum"));
     boven->addWidget(Label(S("Be&gindatum"), FBegin), 1, 0);
     boven->addWidget(FBegin, 1, 1);
     boven->addWidget(Label(S("Eind&datum"), FEind), 1, 2);
     boven->addWidget(FEind, 1, 3);
-    FOphalen = new QPushButton(S(cOphalen), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Basescreens::NewButton(this, cOphalen, "BOphalen");
     boven->addWidget(FOphalen, 1, 4);
     boven->setColumnStretch(5, 1);
 

@@ -124,9 +124,7 @@ TDKOLeerlingInstrumentenForm::TDKOLeerlingInstrumentenForm(QWidget* parent) : TQ
     AddReportDef(S("Fiche met gegevens huur"), S("fhuurinstrument.arf"), true);
     AddReportDef(S("Overzicht gehuurde instrumenten"), S("ohuurinstrument.arf"));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRHuur"));
-    grid->SetDataSource(FDSHuur);
+    auto* grid = Basescreens::NewGrid(this, "GRHuur", FDSHuur);
 
     auto* velden = new QWidget(this);
     auto* raster = new QGridLayout(velden);
@@ -165,8 +163,7 @@ TDKOLeerlingInstrumentenForm::TDKOLeerlingInstrumentenForm(QWidget* parent) : TQ
     betaald->Bind(FDSHuur, S("DHI_BETAALD"));
     raster->addWidget(betaald, 3, 3);
 
-    BVerlengen = new QPushButton(S("Verlen&gen"), this);
-    BVerlengen->setObjectName(S("BVerlengen"));
+    BVerlengen = Basescreens::NewButton(this, "Verlen&gen", "BVerlengen");
     QObject::connect(BVerlengen, &QPushButton::clicked, this, Guarded([this] { Verleng(); }));
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(BVerlengen);

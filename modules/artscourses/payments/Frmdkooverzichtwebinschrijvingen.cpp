@@ -66,18 +66,13 @@ TDKOOverzichtWebinschrijvingenForm::TDKOOverzichtWebinschrijvingenForm(QWidget* 
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);
-    FLUInstelling = new TQumoLookupEdit(keuze);
-    FLUInstelling->setObjectName(S("LUInstelling"));
-    FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FLUInstelling = Basescreens::NewLookup(keuze, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FLUInstelling->OnChange = [this] { UpdateActions(); };
     velden->addRow(S("&Instelling"), FLUInstelling);
-    FLUSchooljaar = new TQumoLookupEdit(keuze);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
-    FLUSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLUSchooljaar = Basescreens::NewLookup(keuze, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLUSchooljaar->OnChange = [this] { UpdateActions(); };
     velden->addRow(S("&Schooljaar"), FLUSchooljaar);
-    FCBNogNiet = new QCheckBox(S("Nog niet &goedgekeurd"), keuze);
-    FCBNogNiet->setObjectName(S("CBNogNietGoedgekeurd"));
+    FCBNogNiet = Basescreens::NewCheckBox(keuze, "Nog niet &goedgekeurd", "CBNogNietGoedgekeurd");
     FCBNogNiet->setChecked(true);
     connect(FCBNogNiet, &QCheckBox::toggled, this, [this] { UpdateActions(); });
     velden->addRow(QString(), FCBNogNiet);

@@ -1,6 +1,7 @@
 #include "Frmdkosaldoleerlingen.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -45,10 +46,8 @@ TDKOSaldoLeerlingenForm::TDKOSaldoLeerlingenForm(QWidget* parent)
     balk->setObjectName(S("PSaldo"));
     auto* keuzes = new QHBoxLayout(balk);
     keuzes->setContentsMargins(4, 0, 4, 0);
-    FPositief = new QCheckBox(S("&Positief saldo"), balk);
-    FPositief->setObjectName(S("CBPositief"));
-    FNegatief = new QCheckBox(S("&Negatief saldo"), balk);
-    FNegatief->setObjectName(S("CBNegatief"));
+    FPositief = Basescreens::NewCheckBox(balk, "&Positief saldo", "CBPositief");
+    FNegatief = Basescreens::NewCheckBox(balk, "&Negatief saldo", "CBNegatief");
     FPositief->setChecked(true);
     keuzes->addWidget(FPositief);
     keuzes->addWidget(FNegatief);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
 #include "Dkonaamsortering.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -53,14 +54,10 @@ TDKOTerugTeBetalenForm::TDKOTerugTeBetalenForm(QWidget* parent)
     SetShippedReportFolder(S(cRapportenMap));
     AddReportDef(S("Terug te betalen"), S("odkoterugtebetalen.arf"), true);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRBedragen"));
-    FGrid->SetDataSource(FDSBedragen);
+    FGrid = Basescreens::NewGrid(this, "GRBedragen", FDSBedragen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
-    FAlles = new QPushButton(S("Alle&s selecteren"), this);
-    FAlles->setObjectName(S("BAlles"));
-    FNiets = new QPushButton(S("&Niets selecteren"), this);
-    FNiets->setObjectName(S("BNiets"));
+    FAlles = Basescreens::NewButton(this, "Alle&s selecteren", "BAlles");
+    FNiets = Basescreens::NewButton(this, "&Niets selecteren", "BNiets");
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(FAlles);
     knoppen->addWidget(FNiets);

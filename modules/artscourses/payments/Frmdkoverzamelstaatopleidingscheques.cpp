@@ -77,23 +77,17 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
     AddReportDef(S("Totalen volgens model"), S("ocafgifte.arf"));
 
     auto* boven = new QGridLayout();
-    FInstelling = new TQumoLookupEdit(this);
-    FInstelling->setObjectName(S("LUInstelling"));
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FInstelling = Basescreens::NewLookup(this, "LUInstelling", nullptr, "IS_ID", "IS_CODE");
     FInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FInstelling->OnChange = [this] { InstellingGekozen(); };
-    FSchooljaar = new TQumoLookupEdit(this);
-    FSchooljaar->setObjectName(S("LUSchooljaar"));
-    FSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FSchooljaar = Basescreens::NewLookup(this, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FSchooljaar->OnChange = [this] { UpdateKnoppen(); };
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1);
     boven->addWidget(Label(S("&Schooljaar"), FSchooljaar), 1, 0);
     boven->addWidget(FSchooljaar, 1, 1);
-    FVoorbereiden = new QPushButton(S(cVoorbereiden), this);
-    FVoorbereiden->setObjectName(S("BVoorbereiden"));
-    FLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FLeegmaken->setObjectName(S("BLeegmaken"));
+    FVoorbereiden = Basescreens::NewButton(this, cVoorbereiden, "BVoorbereiden");
+    FLeegmaken = Basescreens::NewButton(this, "&Leegmaken", "BLeegmaken");
     boven->addWidget(FVoorbereiden, 0, 2);
     boven->addWidget(FLeegmaken, 1, 2);
     boven->setColumnStretch(3, 1);

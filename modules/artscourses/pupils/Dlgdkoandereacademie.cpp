@@ -1,6 +1,7 @@
 #include "Dlgdkoandereacademie.h"
 
 #include "Veldrijen.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -75,8 +76,7 @@ TDKOAndereAcademieDialog::TDKOAndereAcademieDialog(QWidget* parent)
     form->addRow(LReductie, LUReductie);
     layout->addLayout(form);
 
-    BBereken = new QPushButton(S(cBereken), this);
-    BBereken->setObjectName(S("BBereken"));
+    BBereken = Basescreens::NewButton(this, cBereken, "BBereken");
     connect(BBereken, &QPushButton::clicked, this, Guarded([this] { BerekenClick(); }));
     layout->addWidget(BBereken);
 

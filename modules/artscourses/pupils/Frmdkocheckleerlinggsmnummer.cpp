@@ -5,6 +5,7 @@
 #include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -67,15 +68,11 @@ TDKOCheckLeerlingGSMNummerForm::TDKOCheckLeerlingGSMNummerForm(QWidget* parent)
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
     FAOphalen->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
 
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEinstelling"));
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
-    auto* instellingLabel = new QLabel(S("&Instelling"), this);
-    instellingLabel->setBuddy(FLEInstelling);
-    FCBNoodtelefoon = new QCheckBox(S("&Noodtelefoon ook nakijken"), this);
-    FCBNoodtelefoon->setObjectName(S("CBNoodtelefoon"));
+    auto* instellingLabel = Buddylabel::Label(S("&Instelling"), FLEInstelling, this);
+    FCBNoodtelefoon = Basescreens::NewCheckBox(this, "&Noodtelefoon ook nakijken", "CBNoodtelefoon");
     auto* ophalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     auto* keuze = new QHBoxLayout();
     keuze->addWidget(instellingLabel);

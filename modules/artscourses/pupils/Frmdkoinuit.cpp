@@ -5,6 +5,8 @@
 #include "Dlgdkoandereacademie.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -114,9 +116,7 @@ void TDKOInuitForm::BuildControls()
     layout->addWidget(CreateRecordToolBar(S("TBInuit")));
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(S("SPInuit"));
-    FGrid = new TQumoDBgrid(splitter);
-    FGrid->setObjectName(S("GRInuits"));
-    FGrid->SetDataSource(FDSInuits);
+    FGrid = Basescreens::NewGrid(splitter, "GRInuits", FDSInuits);
     FGrid->OnDblClick = Guarded([this] { EditRecord(); });
     Iscolor::UseISColorScheme(*FGrid);
     splitter->addWidget(FGrid);
@@ -135,14 +135,11 @@ void TDKOInuitForm::BuildControls()
         return label;
     };
 
-    FLUInstelling = new TQumoLookupEdit(FDetail);
-    FLUInstelling->setObjectName(S("LUInstelling"));
-    FLUInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
+    FLUInstelling =
+        Basescreens::NewLookup(FDetail, "LUInstelling", FInstellingen, "SC_ID", "IS_NAAMGEBRUIKER");
     FLUInstelling->Bind(FDSInuits, S("IU_SCHOOL_FK"));
     regel(new QLabel(S("Instelling"), FDetail), FLUInstelling, 0);
-    FLUSchool = new TQumoLookupEdit(FDetail);
-    FLUSchool->setObjectName(S("LUSchool"));
-    FLUSchool->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
+    FLUSchool = Basescreens::NewLookup(FDetail, "LUSchool", FScholen, "SC_ID", "SC_NAAM");
     FLUSchool->Bind(FDSInuits, S("IU_SCHOOL_FK"));
     regel(new QLabel(S("School"), FDetail), FLUSchool, 1);
     ++rij;
@@ -152,8 +149,7 @@ void TDKOInuitForm::BuildControls()
     ++rij;
 
     const auto datum = [&](const char* veld, const char* naam, int kolom) {
-        auto* editor = new TQumoDBDateEdit(FDetail);
-        editor->setObjectName(S(naam));
+        auto* editor = Basescreens::DateBox(FDetail, S(naam));
         editor->Bind(FDSInuits, S(veld));
         regel(veldLabel(veld), editor, kolom);
         return editor;
@@ -192,9 +188,7 @@ void TDKOInuitForm::BuildControls()
     bedrag("DIU_TEBETALEN", "EDTeBetalen", 0);
     bedrag("DIU_BETAALD", "EDBetaald", 1);
     ++rij;
-    FLUAndereAcademie = new TQumoLookupEdit(FDetail);
-    FLUAndereAcademie->setObjectName(S("LUAndereAcademie"));
-    FLUAndereAcademie->SetLookupDataSet(FAcademies, S("SC_ID"), S("SC_NAAM"));
+    FLUAndereAcademie = Basescreens::NewLookup(FDetail, "LUAndereAcademie", FAcademies, "SC_ID", "SC_NAAM");
     FLUAndereAcademie->Bind(FDSInuits, S("DIU_ANDEREACADEMIE_FK"));
     regel(veldLabel("DIU_ANDEREACADEMIE_FK"), FLUAndereAcademie, 0);
     auto* info = new TQumoDBEdit(FDetail);

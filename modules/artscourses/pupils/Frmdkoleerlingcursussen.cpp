@@ -3,6 +3,8 @@
 #include "Colorbutton.h"
 #include "Dlgdkonieuweloopbaan.h"
 #include "Iscolor.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -279,9 +281,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwOpties(QWidget* parent)
     FLOpties = new QLabel(S("Alle opties"), pagina);
     FLOpties->setObjectName(S("LOpties"));
     layout->addWidget(FLOpties);
-    FGROpties = new TQumoDBgrid(pagina);
-    FGROpties->setObjectName(S("GROpties"));
-    FGROpties->SetDataSource(FDSVerificatie);
+    FGROpties = Basescreens::NewGrid(pagina, "GROpties", FDSVerificatie);
     FGROpties->SetOnGetRowColor([this](const TGridRow& row) {
         return RijKleur(row.Value(S("IU_DATUMINSCHRIJVING")).toDate());
     });
@@ -298,9 +298,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwOpties(QWidget* parent)
         ++rij;
         return combo;
     };
-    auto* groep = new TQumoLookupEdit(pagina);
-    groep->setObjectName(S("LUAdmGroep"));
-    groep->SetLookupDataSet(FAdmgroep, S("AG_ID"), S("AG_OMSCHRIJVING"));
+    auto* groep = Basescreens::NewLookup(pagina, "LUAdmGroep", FAdmgroep, "AG_ID", "AG_OMSCHRIJVING");
     groep->Bind(FDSVerificatie, S("DKV_ADMGROEP_FK"));
     velden->addWidget(new QLabel(S("Adm. groep"), pagina), 0, 0);
     velden->addWidget(groep, 0, 1);
@@ -359,9 +357,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     FLVakken->setObjectName(S("LVakken"));
     layout->addWidget(FLVakken);
     auto* splitter = new QSplitter(Qt::Vertical, pagina);
-    FGRLoopbaan = new TQumoDBgrid(splitter);
-    FGRLoopbaan->setObjectName(S("GRLoopbaan"));
-    FGRLoopbaan->SetDataSource(FDSLoopbaan);
+    FGRLoopbaan = Basescreens::NewGrid(splitter, "GRLoopbaan", FDSLoopbaan);
     FGRLoopbaan->SetOnGetRowColor([this](const TGridRow& row) { return RijKleur(row.Value(S("DKB_VAN")).toDate()); });
     splitter->addWidget(FGRLoopbaan);
     auto* detail = new QWidget(splitter);
@@ -386,8 +382,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
         return e;
     };
     const auto datum = [&](const char* veld, const char* naam, const char* tekst) {
-        auto* e = new TQumoDBDateEdit(detail);
-        e->setObjectName(S(naam));
+        auto* e = Basescreens::DateBox(detail, S(naam));
         e->Bind(FDSLoopbaan, S(veld));
         plaats(label(tekst), e);
     };
@@ -455,8 +450,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     FLReden = label("Reden vrijstelling");
     FLReden->setObjectName(S("LReden"));
     plaats(FLReden, reden);
-    FBSchool = new QPushButton(S("School..."), detail);
-    FBSchool->setObjectName(S("BSchool"));
+    FBSchool = Basescreens::NewButton(detail, "School...", "BSchool");
     connect(FBSchool, &QPushButton::clicked, this, Guarded([this] { SchoolClick(); }));
     plaats(new QLabel(detail), FBSchool);
     auto* toelating = new TQumoDBEdit(detail);
@@ -506,15 +500,11 @@ QWidget* TDKOLeerlingCursussenForm::BouwLesmomenten(QWidget* parent)
     auto* layout = new QVBoxLayout(pagina);
     FLesTabs = new QTabWidget(pagina);
     FLesTabs->setObjectName(S("PCLesmomenten"));
-    auto* klas = new TQumoDBgrid(FLesTabs);
-    klas->setObjectName(S("GRKlasLes"));
-    klas->SetDataSource(FDSKlasLes);
+    auto* klas = Basescreens::NewGrid(FLesTabs, "GRKlasLes", FDSKlasLes);
     FLesTabs->addTab(klas, S("Klas"));
     auto* leerling = new QWidget(FLesTabs);
     auto* ll = new QVBoxLayout(leerling);
-    auto* grid = new TQumoDBgrid(leerling);
-    grid->setObjectName(S("GRLoopbaanLes"));
-    grid->SetDataSource(FDSLoopbaanLes);
+    auto* grid = Basescreens::NewGrid(leerling, "GRLoopbaanLes", FDSLoopbaanLes);
     ll->addWidget(grid, 1);
     auto* velden = new QFormLayout;
     auto* dagEdit = new TQumoDBEdit(leerling);
@@ -527,9 +517,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwLesmomenten(QWidget* parent)
         e->Bind(FDSLoopbaanLes, S(veld));
         velden->addRow(S(veld == std::string_view("DLL_VAN") ? "Van" : "Tot"), e);
     }
-    auto* lokaal = new TQumoLookupEdit(leerling);
-    lokaal->setObjectName(S("LULokaal"));
-    lokaal->SetLookupDataSet(FLokalen, S("LK_ID"), S("LK_CODE"));
+    auto* lokaal = Basescreens::NewLookup(leerling, "LULokaal", FLokalen, "LK_ID", "LK_CODE");
     lokaal->Bind(FDSLoopbaanLes, S("DLL_LOKAAL_FK"));
     velden->addRow(S("Lokaal"), lokaal);
     ll->addLayout(velden);

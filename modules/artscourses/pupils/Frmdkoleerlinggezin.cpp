@@ -2,6 +2,7 @@
 
 #include "Veldrijen.h"
 #include "Dkogezinregels.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -121,9 +122,7 @@ void TDKOLeerlingGezinForm::BuildControls()
     broerZusBar->addAction(toevoegen);
     broerZusBar->addAction(verwijderen);
     broerZusLayout->addWidget(broerZusBar);
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRBroerZus"));
-    grid->SetDataSource(FDSBroerZus);
+    auto* grid = Basescreens::NewGrid(this, "GRBroerZus", FDSBroerZus);
     broerZusLayout->addWidget(grid);
     auto* aantallen = new QFormLayout;
     edit(aantallen, "LL_AANTALKINDEREN", S("EDAantalKinderen"));

@@ -141,8 +141,7 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     rij->setObjectName(S("PExport"));
     auto* rijLayout = new QHBoxLayout(rij);
     rijLayout->setContentsMargins(0, 0, 0, 0);
-    FBExport = new QPushButton(S("&Export"), rij);
-    FBExport->setObjectName(S("BExport"));
+    FBExport = Basescreens::NewButton(rij, "&Export", "BExport");
     connect(FBExport, &QPushButton::clicked, this, Guarded([this] { Exporteren(); }));
     rijLayout->addWidget(FBExport);
     auto* label = new QLabel(S("&Mail Fiscale Attesten"), rij);
@@ -161,12 +160,10 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     });
     rijLayout->addWidget(label);
     rijLayout->addWidget(FCBMail);
-    FBVoorbeeld = new QPushButton(S("Voorbeeld mail "), rij);
-    FBVoorbeeld->setObjectName(S("BVoorbeeldMail"));
+    FBVoorbeeld = Basescreens::NewButton(rij, "Voorbeeld mail ", "BVoorbeeldMail");
     connect(FBVoorbeeld, &QPushButton::clicked, this, Guarded([this] { VoorbeeldMail(); }));
     rijLayout->addWidget(FBVoorbeeld);
-    FBMailen = new QPushButton(S("Fiscaal attest mailen"), rij);
-    FBMailen->setObjectName(S("BFiscaalAttestMailen"));
+    FBMailen = Basescreens::NewButton(rij, "Fiscaal attest mailen", "BFiscaalAttestMailen");
     connect(FBMailen, &QPushButton::clicked, this, Guarded([this] { FiscaalAttestMailen(); }));
     rijLayout->addWidget(FBMailen);
     FVoortgang = new QProgressBar(rij);

@@ -3,6 +3,8 @@
 #include "Dkowijziging.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -72,9 +74,7 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBVakken")));
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRVakken"));
-    FGrid->SetDataSource(FDSVakken);
+    FGrid = Basescreens::NewGrid(this, "GRVakken", FDSVakken);
     FGrid->OnDblClick = Guarded([this] { EditRecord(); });
     layout->addWidget(FGrid, 1);
 
@@ -96,8 +96,7 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
     lookup(FLUGroep, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING", "AG_ID");
     lookup(FLUVak, "LUVak", FOffVakken, "OV_ID", "OV_OMSCHRIJVING", "DKB_OFFICIEELVAK_FK");
     for (const auto& [veld, naam] : {std::pair{"DKB_VAN", "EDVan"}, std::pair{"DKB_TOT", "EDTot"}}) {
-        auto* datum = new TQumoDBDateEdit(this);
-        datum->setObjectName(S(naam));
+        auto* datum = Basescreens::DateBox(this, S(naam));
         datum->Bind(FDSVakken, S(veld));
         form->addRow(label(veld), datum);
     }

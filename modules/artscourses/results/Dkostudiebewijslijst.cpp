@@ -2,6 +2,7 @@
 
 #include "Dkonaamsortering.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
 
@@ -18,9 +19,7 @@ TQumoDBgrid* Indeling(QWidget* scherm, QWidget* bar, QWidget* boven, QAction* al
     knoppen->addWidget(Basescreens::ActionButton(scherm, niets, S("BNietsSelecteren")));
     knoppen->addStretch(1);
 
-    auto* grid = new TQumoDBgrid(scherm);
-    grid->setObjectName(S("GRStudiebewijzen"));
-    grid->SetDataSource(rijen);
+    auto* grid = Basescreens::NewGrid(scherm, "GRStudiebewijzen", rijen);
     grid->OnGetSortField = Dkonaamsortering::NaamSortering;
 
     auto* layout = new QVBoxLayout(scherm);

@@ -11,6 +11,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "rtl/Stringlist.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -105,9 +106,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     bar->setObjectName(S("TBModellen"));
     bar->addAction(AVoorbeeld);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGModellen"));
-    grid->SetDataSource(FDSModellen);
+    auto* grid = Basescreens::NewGrid(this, "DBGModellen", FDSModellen);
 
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QVBoxLayout(fiche);
@@ -116,8 +115,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     EOmschrijving->setObjectName(S("EOmschrijving"));
     EOmschrijving->Bind(FDSModellen, S("IE_OMSCHRIJVING"));
     connect(EOmschrijving, &QLineEdit::textChanged, this, [this] { PasToe(); });
-    auto* omschrijving = new QLabel(S("&Omschrijving"), fiche);
-    omschrijving->setBuddy(EOmschrijving);
+    auto* omschrijving = Buddylabel::Label(S("&Omschrijving"), EOmschrijving, fiche);
     kop->addRow(omschrijving, EOmschrijving);
     CBType = new QComboBox(fiche);
     CBType->setObjectName(S("CBType"));
@@ -129,8 +127,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
             Gewijzigd();
         });
     });
-    auto* type = new QLabel(S("&Type"), fiche);
-    type->setBuddy(CBType);
+    auto* type = Buddylabel::Label(S("&Type"), CBType, fiche);
     kop->addRow(type, CBType);
     ficheLayout->addLayout(kop);
 
@@ -513,16 +510,12 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     LEInstelling = new TQumoLookupEdit(keuze);
     LEInstelling->setObjectName(S("LEInstelling"));
     LEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGewijzigd(); }); };
-    auto* instelling = new QLabel(S("&Instelling"), keuze);
-    instelling->setBuddy(LEInstelling->Editor());
+    auto* instelling = Buddylabel::Label(S("&Instelling"), LEInstelling->Editor(), keuze);
     keuzeLayout->addRow(instelling, LEInstelling);
-    LEModel = new TQumoLookupEdit(keuze);
-    LEModel->setObjectName(S("LEModel"));
-    LEModel->SetLookupDataSet(CDSModellen, S("IE_ID"), S("IE_OMSCHRIJVING"));
+    LEModel = Basescreens::NewLookup(keuze, "LEModel", CDSModellen, "IE_ID", "IE_OMSCHRIJVING");
     LEModel->SetSearchTitle(S("Selecteer een model"));
     LEModel->OnChange = [this] { UpdateActies(); };
-    auto* model = new QLabel(S("M&odel"), keuze);
-    model->setBuddy(LEModel->Editor());
+    auto* model = Buddylabel::Label(S("M&odel"), LEModel->Editor(), keuze);
     keuzeLayout->addRow(model, LEModel);
 
     auto* bar = new QToolBar(this);

@@ -69,8 +69,8 @@ TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) 
     FCBHogere = vink("H&ogere", "CBHogere");
     FCBSpecialisatie = vink("&Specialisatie", "CBSpecialisatie");
     form->addRow(graden);
-    FCBLaatsteJaar = new QCheckBox(S("A&lleen laatste jaar van geselecteerde graden"), boven);
-    FCBLaatsteJaar->setObjectName(S("CBLaatsteJaar"));
+    FCBLaatsteJaar =
+        Basescreens::NewCheckBox(boven, "A&lleen laatste jaar van geselecteerde graden", "CBLaatsteJaar");
     form->addRow(FCBLaatsteJaar);
     FLEInstelling->OnChange = [this] { UpdateActies(); };
 

@@ -149,8 +149,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     auto* groepLabel = new QLabel(S("Adm. groepen:"), FGroepPaneel);
     links->addWidget(groepLabel);
     auto* zoekRij = new QHBoxLayout;
-    FEFilter = new QLineEdit(FGroepPaneel);
-    FEFilter->setObjectName(S("EFilter"));
+    FEFilter = Basescreens::NewLineEdit(FGroepPaneel, "EFilter");
     groepLabel->setBuddy(FEFilter);
     connect(FEFilter, &QLineEdit::textChanged, this, Guarded([this] { ZoektekstGewijzigd(); }));
     zoekRij->addWidget(FEFilter, 1);
@@ -173,9 +172,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
         FDomeinKnoppen << knop;
     }
     links->addLayout(zoekRij);
-    FGRAdmGroep = new TQumoDBgrid(FGroepPaneel);
-    FGRAdmGroep->setObjectName(S("GRAdmGroep"));
-    FGRAdmGroep->SetDataSource(FDSAdmGroep);
+    FGRAdmGroep = Basescreens::NewGrid(FGroepPaneel, "GRAdmGroep", FDSAdmGroep);
     links->addWidget(FGRAdmGroep, 1);
 
     // The criteria of the current group.
@@ -189,9 +186,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addSeparator();
     bar->addAction(FAKopieren);
     rechtsLayout->addWidget(bar);
-    FGRCriteria = new TQumoDBgrid(rechts);
-    FGRCriteria->setObjectName(S("GRCriteria"));
-    FGRCriteria->SetDataSource(FDSCriteria);
+    FGRCriteria = Basescreens::NewGrid(rechts, "GRCriteria", FDSCriteria);
     rechtsLayout->addWidget(FGRCriteria, 1);
 
     auto* editors = new QWidget(rechts);
@@ -216,9 +211,8 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     edit("DKC_MAX", "EDMax");
     edit("DKC_MIN", "EDMin");
     edit("DKC_VOLGORDE", "EDVolgorde");
-    FLUVakkengroep = new TQumoLookupEdit(editors);
-    FLUVakkengroep->setObjectName(S("LUVakkengroep"));
-    FLUVakkengroep->SetLookupDataSet(FVakkengroep, S("DVG_ID"), S("DVG_OMSCHRIJVING"));
+    FLUVakkengroep =
+        Basescreens::NewLookup(editors, "LUVakkengroep", FVakkengroep, "DVG_ID", "DVG_OMSCHRIJVING");
     FLUVakkengroep->Bind(FDSCriteria, S("DKC_DKOVAKKENGROEP_FK"));
     plaats("DKC_DKOVAKKENGROEP_FK", FLUVakkengroep, FLUVakkengroep->Editor());
     rechtsLayout->addWidget(editors);
@@ -402,15 +396,15 @@ TKopieerDKOCriteriaForm::TKopieerDKOCriteriaForm(QWidget* parent) : TQumoDlg(par
         return box;
     };
     auto* modi = new QButtonGroup(this);
-    RBSameOption = new QRadioButton(S("Kopieer criteria binnen dezelfde optie"), this);
-    RBSameOption->setObjectName(S("RBSameOption"));
+    RBSameOption =
+        Basescreens::NewRadioButton(this, "Kopieer criteria binnen dezelfde optie", "RBSameOption");
     RBSameOption->setChecked(true);
     modi->addButton(RBSameOption);
     layout->addWidget(RBSameOption);
     layout->addWidget(groep(S("Graden/Leerjaren"), Dkocriteriaregels::ScopesZelfdeOptie(), RGZelfdeOptie,
                             "RGZelfdeOptie"));
-    RBOtherOption = new QRadioButton(S("Kopieer criteria naar andere opties:"), this);
-    RBOtherOption->setObjectName(S("RBOtherOption"));
+    RBOtherOption =
+        Basescreens::NewRadioButton(this, "Kopieer criteria naar andere opties:", "RBOtherOption");
     modi->addButton(RBOtherOption);
     layout->addWidget(RBOtherOption);
     layout->addWidget(groep(S("Graden/leerjaren"), Dkocriteriaregels::ScopesAndereOpties(), RGAndereOpties,

@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -180,12 +181,9 @@ void TDKOIngavePuntenForm::Bouw()
 
     auto* modus = new QGroupBox(S("Modus"), boven);
     auto* modusRij = new QVBoxLayout(modus);
-    FRBPunten = new QRadioButton(S("Ingave &punten"), modus);
-    FRBPunten->setObjectName(S("RBIngavePunten"));
-    FRBControle = new QRadioButton(S("Controle maximum"), modus);
-    FRBControle->setObjectName(S("RBControleMaximum"));
-    FRBGeslaagd = new QRadioButton(S("Ingave &geslaagd"), modus);
-    FRBGeslaagd->setObjectName(S("RBIngaveGeslaagd"));
+    FRBPunten = Basescreens::NewRadioButton(modus, "Ingave &punten", "RBIngavePunten");
+    FRBControle = Basescreens::NewRadioButton(modus, "Controle maximum", "RBControleMaximum");
+    FRBGeslaagd = Basescreens::NewRadioButton(modus, "Ingave &geslaagd", "RBIngaveGeslaagd");
     FRBPunten->setChecked(true);
     modusRij->addWidget(FRBPunten);
     modusRij->addWidget(FRBControle);
@@ -198,8 +196,7 @@ void TDKOIngavePuntenForm::Bouw()
     FEMax->setEnabled(false);
     maxRij->addWidget(FEMax);
     modusRij->addLayout(maxRij);
-    FCBOnlyEmpty = new QCheckBox(S("Alleen lege maxima &invullen"), modus);
-    FCBOnlyEmpty->setObjectName(S("CBOnlyEmpty"));
+    FCBOnlyEmpty = Basescreens::NewCheckBox(modus, "Alleen lege maxima &invullen", "CBOnlyEmpty");
     FCBOnlyEmpty->setChecked(true);
     FCBOnlyEmpty->setEnabled(false);
     modusRij->addWidget(FCBOnlyEmpty);
@@ -210,15 +207,12 @@ void TDKOIngavePuntenForm::Bouw()
 
     auto* wie = new QGroupBox(S("Punten"), boven);
     auto* wieRij = new QVBoxLayout(wie);
-    FRBLeerkracht = new QRadioButton(S("P&unten van leerkracht"), wie);
-    FRBLeerkracht->setObjectName(S("RBLeerkracht"));
-    FRBJury = new QRadioButton(S("Jur&y"), wie);
-    FRBJury->setObjectName(S("RBJury"));
+    FRBLeerkracht = Basescreens::NewRadioButton(wie, "P&unten van leerkracht", "RBLeerkracht");
+    FRBJury = Basescreens::NewRadioButton(wie, "Jur&y", "RBJury");
     FRBLeerkracht->setChecked(true);
     wieRij->addWidget(FRBLeerkracht);
     wieRij->addWidget(FRBJury);
-    FCBPLPV = new QCheckBox(S("Puntenlijst gebruiken als proces-verbaal"), wie);
-    FCBPLPV->setObjectName(S("CBPLPV"));
+    FCBPLPV = Basescreens::NewCheckBox(wie, "Puntenlijst gebruiken als proces-verbaal", "CBPLPV");
     wieRij->addWidget(FCBPLPV);
 
     auto* filter = new QGroupBox(S("&Filter"), boven);
@@ -240,8 +234,7 @@ void TDKOIngavePuntenForm::Bouw()
         {"Ves&tiging", FEVestiging}, {"&Optie", FEOptie}, {"&Studierichting", FEStudierichting}};
     int plaats = 0;
     for (const auto& [caption, lookup] : filters) {
-        auto* label = new QLabel(S(caption), filter);
-        label->setBuddy(lookup);
+        auto* label = Buddylabel::Label(S(caption), lookup, filter);
         filterRooster->addWidget(label, plaats / 3, (plaats % 3) * 2);
         filterRooster->addWidget(lookup, plaats / 3, (plaats % 3) * 2 + 1);
         ++plaats;
@@ -262,10 +255,8 @@ void TDKOIngavePuntenForm::Bouw()
     FPMaximum = new QWidget(this);
     FPMaximum->setObjectName(S("PMaximum"));
     auto* maxPaneel = new QHBoxLayout(FPMaximum);
-    FRBMaxIndividueel = new QRadioButton(S("Individueel maximum"), FPMaximum);
-    FRBMaxIndividueel->setObjectName(S("RBMaxIndividueel"));
-    FRBMaxOpgegeven = new QRadioButton(S("Ingave maximum"), FPMaximum);
-    FRBMaxOpgegeven->setObjectName(S("RBMaxOpgegeven"));
+    FRBMaxIndividueel = Basescreens::NewRadioButton(FPMaximum, "Individueel maximum", "RBMaxIndividueel");
+    FRBMaxOpgegeven = Basescreens::NewRadioButton(FPMaximum, "Ingave maximum", "RBMaxOpgegeven");
     FRBMaxIndividueel->setChecked(true);
     FEMaxIngeven = new QSpinBox(FPMaximum);
     FEMaxIngeven->setObjectName(S("EMaxIngeven"));
@@ -285,13 +276,10 @@ void TDKOIngavePuntenForm::Bouw()
     knoppen->addStretch(1);
     FPButtons->setVisible(false);
 
-    FBAllesGeslaagd = new QPushButton(S("Alles Geslaagd"), this);
-    FBAllesGeslaagd->setObjectName(S("BAllesGeslaagd"));
+    FBAllesGeslaagd = Basescreens::NewButton(this, "Alles Geslaagd", "BAllesGeslaagd");
     connect(FBAllesGeslaagd, &QPushButton::clicked, FAAllesGeslaagd, &QAction::trigger);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRPunten"));
-    FGrid->SetDataSource(FDSPunten);
+    FGrid = Basescreens::NewGrid(this, "GRPunten", FDSPunten);
     // The maximum of a row is not typed in the grid.
     FGrid->Model().OnCanEditColumn = [this](int column) {
         const TField* veld = FGrid->Model().ColumnField(column);
@@ -759,8 +747,7 @@ TDKOIngavePuntenPerLeerkrachtForm::TDKOIngavePuntenPerLeerkrachtForm(QWidget* pa
     FEVak->SetLookupDataSet(FVakkenLeerkracht, S("IV_ID"), S("IV_CODE"));
     FEVak->setEnabled(false);
     FELeerkracht = NieuweLookup(S("ELeerkracht"), nullptr, S("PS_ID"), S("PS_NAAM"));
-    auto* label = new QLabel(S("&Leerkracht"), FSleutelRij);
-    label->setBuddy(FELeerkracht);
+    auto* label = Buddylabel::Label(S("&Leerkracht"), FELeerkracht, FSleutelRij);
     FSleutelRij->layout()->addWidget(label);
     FSleutelRij->layout()->addWidget(FELeerkracht);
     FELeerkracht->OnChange = [this] {

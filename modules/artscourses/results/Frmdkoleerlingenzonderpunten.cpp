@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -64,24 +65,19 @@ TDKOLeerlingenZonderBaseForm::TDKOLeerlingenZonderBaseForm(QWidget* parent, cons
     FAOphalen->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
     FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
 
-    FLESelectIS = new TQumoLookupEdit(this);
-    FLESelectIS->setObjectName(S("LESelectIS"));
-    FLESelectIS->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
+    FLESelectIS = Basescreens::NewLookup(this, "LESelectIS", nullptr, "SC_ID", "IS_CODE");
     FLESelectIS->SetSearchTitle(S("Selecteer een instelling"));
     FLESelectIS->OnChange = [this] {
         FLeerlingen->Close();
         UpdateActies();
     };
-    FLESchooljaar = new TQumoLookupEdit(this);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FSchooljaar, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Basescreens::NewLookup(this, "LESchooljaar", FSchooljaar, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FLESchooljaar->OnChange = [this] {
         ControleerWerkdatum();
         UpdateActies();
     };
-    FCBLLWerkdatum = new QCheckBox(S("Alleen leerlingen op &werkdatum"), this);
-    FCBLLWerkdatum->setObjectName(S("CBLLWerkdatum"));
+    FCBLLWerkdatum = Basescreens::NewCheckBox(this, "Alleen leerlingen op &werkdatum", "CBLLWerkdatum");
     connect(FCBLLWerkdatum, &QCheckBox::clicked, this, [this] { RunUserAction([this] { ControleerWerkdatum(); }); });
 
     FGrid = Basescreens::NewReadOnlyGrid(this, "DBGLeerlingen", source);
@@ -91,10 +87,8 @@ TDKOLeerlingenZonderBaseForm::TDKOLeerlingenZonderBaseForm(QWidget* parent, cons
 
 void TDKOLeerlingenZonderBaseForm::Keuzes(QWidget* rij)
 {
-    auto* instellingLabel = new QLabel(S("&Instelling"), this);
-    instellingLabel->setBuddy(FLESelectIS);
-    auto* jaarLabel = new QLabel(S("&Schooljaar"), this);
-    jaarLabel->setBuddy(FLESchooljaar);
+    auto* instellingLabel = Buddylabel::Label(S("&Instelling"), FLESelectIS, this);
+    auto* jaarLabel = Buddylabel::Label(S("&Schooljaar"), FLESchooljaar, this);
     auto* keuze = new QHBoxLayout();
     keuze->addWidget(instellingLabel);
     keuze->addWidget(FLESelectIS);
@@ -197,10 +191,8 @@ TDKOLeerlingenZonderPuntenForm::TDKOLeerlingenZonderPuntenForm(QWidget* parent)
     SetTabCaption(S("Leerlingen zonder punten"));
     AddReportDef(S("Lijst leerlingen zonder punten per leerkracht"), S("dkollzonderpuntenps.arf"), true);
     AddReportDef(S("Lijst leerlingen zonder punten per vak"), S("dkollzonderpunteniv.arf"));
-    FCBGeenPuntenLeraar = new QCheckBox(S("Geen &punten leraar"), this);
-    FCBGeenPuntenLeraar->setObjectName(S("CBGeenPuntenLeraar"));
-    FCBGeenPuntenJury = new QCheckBox(S("Geen punten &jury"), this);
-    FCBGeenPuntenJury->setObjectName(S("CBGeenPuntenJury"));
+    FCBGeenPuntenLeraar = Basescreens::NewCheckBox(this, "Geen &punten leraar", "CBGeenPuntenLeraar");
+    FCBGeenPuntenJury = Basescreens::NewCheckBox(this, "Geen punten &jury", "CBGeenPuntenJury");
     for (QCheckBox* box : {FCBGeenPuntenLeraar, FCBGeenPuntenJury})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateActies(); });
     auto* rij = new QWidget(this);

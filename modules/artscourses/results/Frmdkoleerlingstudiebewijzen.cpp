@@ -2,6 +2,7 @@
 
 #include "Dkostudiebewijsregels.h"
 #include "Newparts.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -133,8 +134,7 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
     FLUAttest->SetRecordForm(S(cAttestenScherm));
     lookup("DKS_EINDSCORE_FKP", "LUEindscore", FEindscores, "IP_ID", "IP_CODE");
     const auto datum = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBDateEdit(panel);
-        editor->setObjectName(S(naam));
+        auto* editor = Basescreens::DateBox(panel, S(naam));
         editor->Bind(FDSStudiebewijzen, S(veld));
         plaats(veld, editor);
     };
@@ -300,17 +300,12 @@ TDKOStudiebewijsToekennenForm::TDKOStudiebewijsToekennenForm(QWidget* parent, in
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FSchooljaar = new TQumoLookupEdit(this);
-    FSchooljaar->setObjectName(S("LESchooljaar"));
-    FSchooljaar->SetLookupDataSet(inschrijvingen, S("IU_ID"), S("omschrijving"));
+    FSchooljaar = Basescreens::NewLookup(this, "LESchooljaar", inschrijvingen, "IU_ID", "omschrijving");
     form->addRow(S("&Schooljaar"), FSchooljaar);
-    FAdmGroep = new TQumoLookupEdit(this);
-    FAdmGroep->setObjectName(S("EAdmGroep"));
-    FAdmGroep->SetLookupDataSet(FAdmGroepen, S("AG_ID"), S("AG_CODE"));
+    FAdmGroep = Basescreens::NewLookup(this, "EAdmGroep", FAdmGroepen, "AG_ID", "AG_CODE");
     form->addRow(S("&Adm. groep"), FAdmGroep);
     layout->addLayout(form);
-    FVoorlopig = new QCheckBox(S("&Voorlopig studiebewijs"), this);
-    FVoorlopig->setObjectName(S("CBVoorlopig"));
+    FVoorlopig = Basescreens::NewCheckBox(this, "&Voorlopig studiebewijs", "CBVoorlopig");
     layout->addWidget(FVoorlopig);
     AddOkButton(S("&OK"), S("BOK"), [this] { accept(); });
     AddCancelButton();

@@ -8,6 +8,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -129,19 +130,13 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     // The institution and the school year.
     auto* keuze = new QWidget(this);
     auto* keuzeLayout = new QFormLayout(keuze);
-    FLESelectIS = new TQumoLookupEdit(keuze);
-    FLESelectIS->setObjectName(S("LESelectIS"));
-    FLESelectIS->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
+    FLESelectIS = Basescreens::NewLookup(keuze, "LESelectIS", FInstellingen, "SC_ID", "IS_NAAMGEBRUIKER");
     FLESelectIS->OnChange = [this] { InstellingGewijzigd(); };
-    auto* instelling = new QLabel(S("&Instelling"), keuze);
-    instelling->setBuddy(FLESelectIS->Editor());
+    auto* instelling = Buddylabel::Label(S("&Instelling"), FLESelectIS->Editor(), keuze);
     keuzeLayout->addRow(instelling, FLESelectIS);
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->OnChange = [this] { SchooljaarGewijzigd(); };
-    auto* schooljaar = new QLabel(S("&Schooljaar"), keuze);
-    schooljaar->setBuddy(FLESchooljaar->Editor());
+    auto* schooljaar = Buddylabel::Label(S("&Schooljaar"), FLESchooljaar->Editor(), keuze);
     keuzeLayout->addRow(schooljaar, FLESchooljaar);
 
     auto* bar = new QToolBar(this);
@@ -174,28 +169,23 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     FGRDomeinen = lijst("&Domeinen", FDSDomeinen, "GRDomeinen");
     FGRGraden = lijst("&Graden", FDSGraden, "GRGraden");
     voorkeuren->addLayout(lijsten, 1);
-    FCBOnderscheiding = new QCheckBox(S("O&nderscheiding vermelden"), FTabVoorkeuren);
-    FCBOnderscheiding->setObjectName(S("CBOnderscheiding"));
-    FCBLeerkrachten = new QCheckBox(S("Leer&krachten afdrukken"), FTabVoorkeuren);
-    FCBLeerkrachten->setObjectName(S("CBLeerkrachten"));
+    FCBOnderscheiding =
+        Basescreens::NewCheckBox(FTabVoorkeuren, "O&nderscheiding vermelden", "CBOnderscheiding");
+    FCBLeerkrachten = Basescreens::NewCheckBox(FTabVoorkeuren, "Leer&krachten afdrukken", "CBLeerkrachten");
     voorkeuren->addWidget(FCBOnderscheiding);
     voorkeuren->addWidget(FCBLeerkrachten);
     FTabs->addTab(FTabVoorkeuren, S("Voorkeuren"));
 
     FTabGroepen = new QWidget(FTabs);
     auto* groepen = new QVBoxLayout(FTabGroepen);
-    FGRAdmGroep = new TQumoDBgrid(FTabGroepen);
-    FGRAdmGroep->setObjectName(S("GRAdmGroep"));
-    FGRAdmGroep->SetDataSource(FDSAdmGroep);
+    FGRAdmGroep = Basescreens::NewGrid(FTabGroepen, "GRAdmGroep", FDSAdmGroep);
     FGRAdmGroep->SetCheckField(S("J_BOOLEAN1"));
     groepen->addWidget(FGRAdmGroep);
     FTabs->addTab(FTabGroepen, S("Adm. groepen"));
 
     FTabVerslag = new QWidget(FTabs);
     auto* verslag = new QVBoxLayout(FTabVerslag);
-    FGRVakken = new TQumoDBgrid(FTabVerslag);
-    FGRVakken->setObjectName(S("GRVakken"));
-    FGRVakken->SetDataSource(FDSVakken);
+    FGRVakken = Basescreens::NewGrid(FTabVerslag, "GRVakken", FDSVakken);
     // Names sort as the pupil lists sort them.
     FGRVakken->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -200,32 +201,24 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
 
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { OphalenOfLeegmaken(); });
 
-    FEInstelling = new TQumoLookupEdit(this);
-    FEInstelling->setObjectName(S("EInstelling"));
-    FEInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_CODE"));
+    FEInstelling = Basescreens::NewLookup(this, "EInstelling", FInstellingen, "SC_ID", "IS_CODE");
     FEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FEInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    FESchooljaar = new TQumoLookupEdit(this);
-    FESchooljaar->setObjectName(S("ESchooljaar"));
-    FESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FESchooljaar = Basescreens::NewLookup(this, "ESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FESchooljaar->OnChange = [this] { KeuzeGewijzigd(); };
     auto* toestand = new QGroupBox(S("Toestand op"), this);
-    FRBOktober = new QRadioButton(S("1 oktober"), toestand);
-    FRBOktober->setObjectName(S("RBOktober"));
+    FRBOktober = Basescreens::NewRadioButton(toestand, "1 oktober", "RBOktober");
     FRBOktober->setChecked(true);
-    FRBFebruari = new QRadioButton(S("1 februari"), toestand);
-    FRBFebruari->setObjectName(S("RBFebruari"));
+    FRBFebruari = Basescreens::NewRadioButton(toestand, "1 februari", "RBFebruari");
     auto* toestandLayout = new QHBoxLayout(toestand);
     toestandLayout->addWidget(FRBOktober);
     toestandLayout->addWidget(FRBFebruari);
     connect(FRBOktober, &QRadioButton::toggled, this, [this] { RunUserAction([this] { KeuzeGewijzigd(); }); });
 
     auto* keuze = new QHBoxLayout();
-    auto* instellingLabel = new QLabel(S("Instelling"), this);
-    instellingLabel->setBuddy(FEInstelling);
-    auto* jaarLabel = new QLabel(S("Schooljaar"), this);
-    jaarLabel->setBuddy(FESchooljaar);
+    auto* instellingLabel = Buddylabel::Label(S("Instelling"), FEInstelling, this);
+    auto* jaarLabel = Buddylabel::Label(S("Schooljaar"), FESchooljaar, this);
     keuze->addWidget(instellingLabel);
     keuze->addWidget(FEInstelling);
     keuze->addWidget(jaarLabel);

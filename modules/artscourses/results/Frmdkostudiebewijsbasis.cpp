@@ -10,6 +10,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 
@@ -78,8 +79,7 @@ void TDKOStudiebewijsBasisForm::FilterRooster(QWidget* filter, QGridLayout* roos
 {
     int plaats = 0;
     for (const auto& [caption, lookup] : filters) {
-        auto* label = new QLabel(S(caption), filter);
-        label->setBuddy(lookup);
+        auto* label = Buddylabel::Label(S(caption), lookup, filter);
         rooster->addWidget(label, plaats / kolommen, (plaats % kolommen) * 2);
         rooster->addWidget(lookup, plaats / kolommen, (plaats % kolommen) * 2 + 1);
         ++plaats;

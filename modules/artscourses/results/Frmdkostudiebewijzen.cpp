@@ -2,6 +2,7 @@
 
 #include "Dkostudiebewijsregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -71,9 +72,7 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
     standaard->setText(S("&Standaard studiebewijzen"));
     bar->addWidget(standaard);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRAttesten"));
-    FGrid->SetDataSource(FDSAttesten);
+    FGrid = Basescreens::NewGrid(this, "GRAttesten", FDSAttesten);
 
     auto* panel = new QWidget(this);
     auto* rooster = new QGridLayout(panel);
@@ -94,8 +93,7 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
         return editor;
     };
     const auto datum = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBDateEdit(panel);
-        editor->setObjectName(S(naam));
+        auto* editor = Basescreens::DateBox(panel, S(naam));
         editor->Bind(FDSAttesten, S(veld));
         plaats(veld, editor);
     };
@@ -108,8 +106,7 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
     formulierEdit->setObjectName(S("EDFormulier"));
     formulierEdit->Bind(FDSAttesten, S("AT_FORMULIER"));
     formulierEdit->setMaxLength(50);
-    FBFormulier = new QPushButton(S("..."), formulier);
-    FBFormulier->setObjectName(S("BFormulier"));
+    FBFormulier = Basescreens::NewButton(formulier, "...", "BFormulier");
     connect(FBFormulier, &QPushButton::clicked, this, Guarded([this] {
         Appqumoglue::MaybeInitAppPrint();
         TPrintManager* manager = Printmanager::PrintManager();

@@ -115,11 +115,9 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
                    {"&Graad", FEGraad}},
                   3, [this] { PasFilterToe(); });
     FEDomein->OnChange = [this] { DomeinGekozen(); };
-    FCBDefinitief = new QCheckBox(S("Definitieve studiebewijzen"), filter);
-    FCBDefinitief->setObjectName(S("CBDefinitief"));
+    FCBDefinitief = Basescreens::NewCheckBox(filter, "Definitieve studiebewijzen", "CBDefinitief");
     FCBDefinitief->setChecked(true);
-    FCBVoorlopig = new QCheckBox(S("Voorlopige studiebewijzen"), filter);
-    FCBVoorlopig->setObjectName(S("CBVoorlopig"));
+    FCBVoorlopig = Basescreens::NewCheckBox(filter, "Voorlopige studiebewijzen", "CBVoorlopig");
     rooster->addWidget(FCBDefinitief, 2, 0, 1, 3);
     rooster->addWidget(FCBVoorlopig, 2, 3, 1, 3);
     connect(FCBDefinitief, &QCheckBox::toggled, this, [this](bool) { VinkGewijzigd(FCBDefinitief); });

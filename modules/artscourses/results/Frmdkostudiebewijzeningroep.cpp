@@ -118,13 +118,11 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
     form->addRow(S("&Instelling"), FLESelectIS);
     FLESchooljaar = NieuweLookup("LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     form->addRow(S("&Schooljaar"), FLESchooljaar);
-    FCBVoorlopig = new QCheckBox(S("&De studiebewijzen voorlopig toekennen om af te drukken"), keuze);
-    FCBVoorlopig->setObjectName(S("CBVoorlopig"));
+    FCBVoorlopig = Basescreens::NewCheckBox(keuze, "&De studiebewijzen voorlopig toekennen om af te drukken",
+                                            "CBVoorlopig");
     form->addRow(FCBVoorlopig);
-    FRBPunten = new QRadioButton(S("Op basis van punten"), keuze);
-    FRBPunten->setObjectName(S("RBPunten"));
-    FRBGeslaagd = new QRadioButton(S("Op basis van geslaagd"), keuze);
-    FRBGeslaagd->setObjectName(S("RBGeslaagd"));
+    FRBPunten = Basescreens::NewRadioButton(keuze, "Op basis van punten", "RBPunten");
+    FRBGeslaagd = Basescreens::NewRadioButton(keuze, "Op basis van geslaagd", "RBGeslaagd");
     auto* basis = new QButtonGroup(keuze);
     basis->addButton(FRBPunten);
     basis->addButton(FRBGeslaagd);

@@ -34,9 +34,7 @@ TDKOAGConcordantieForm::TDKOAGConcordantieForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(bron);
     SetReadOnly(true);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGConcordantie"));
-    grid->SetDataSource(bron);
+    auto* grid = Basescreens::NewGrid(this, "DBGConcordantie", bron);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);
 }

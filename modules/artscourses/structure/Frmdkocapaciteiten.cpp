@@ -7,6 +7,7 @@
 #include "pupils/Dkocommon.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -142,20 +143,16 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
         const auto [lijst, veld] = lijstVan(S(deel.Naam));
         lookup->SetLookupDataSet(lijst, S(lijst == FVakken ? "IV_ID" : "P_ID"), S(veld));
         lookup->OnChange = [this] { FilterGewijzigd(); };
-        auto* label = new QLabel(S(deel.Filter), filters);
-        label->setBuddy(lookup->Editor());
+        auto* label = Buddylabel::Label(S(deel.Filter), lookup->Editor(), filters);
         fl->addWidget(label);
         fl->addWidget(lookup, 1);
         FFilters.append({S(deel.Naam), lookup});
     }
-    auto* leeg = new QPushButton(S("Filter leeg maken"), filters);
-    leeg->setObjectName(S("BFilterLeegMaken"));
+    auto* leeg = Basescreens::NewButton(filters, "Filter leeg maken", "BFilterLeegMaken");
     connect(leeg, &QPushButton::clicked, this, Guarded([this] { FilterLeegMaken(); }));
     fl->addWidget(leeg);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGCapaciteiten"));
-    grid->SetDataSource(bron);
+    auto* grid = Basescreens::NewGrid(this, "DBGCapaciteiten", bron);
 
     // The capacity's editors.
     FEditors = new QWidget(this);
@@ -328,8 +325,7 @@ TDKOAantalLLPerCapaciteitForm::TDKOAantalLLPerCapaciteitForm(QWidget* parent) : 
         else
             Ophalen();
     });
-    FOphalen = new QPushButton(S("&Ophalen"), this);
-    FOphalen->setObjectName(S("BOphalen"));
+    FOphalen = Basescreens::NewButton(this, "&Ophalen", "BOphalen");
     connect(FOphalen, &QPushButton::clicked, FAOphalen, &QAction::trigger);
     auto* drempelLabel = new QLabel(S("Capaciteiten waarvan meer dan"), this);
     FDrempel = new QSpinBox(this);
@@ -348,9 +344,7 @@ TDKOAantalLLPerCapaciteitForm::TDKOAantalLLPerCapaciteitForm(QWidget* parent) : 
     boven->addWidget(new QLabel(S("% gevuld is markeren"), this));
     boven->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGResultaat"));
-    FGrid->SetDataSource(bron);
+    FGrid = Basescreens::NewGrid(this, "DBGResultaat", bron);
     FGrid->Model().OnGetRowFont = [this](const TGridRow& row) -> QVariant {
         if (!Vet(row.Value(S("AANTAL")).toLongLong(), row.Value(S("CAPACITEIT")).toLongLong()))
             return QVariant();

@@ -262,9 +262,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
 
     // --- layout: the trainings
     auto* tools = CreateRecordToolBar(S("TBRecord"));
-    auto* gridAanbod = new TQumoDBgrid(this);
-    gridAanbod->setObjectName(S("DBGAanbod"));
-    gridAanbod->SetDataSource(FDSAanbod);
+    auto* gridAanbod = Basescreens::NewGrid(this, "DBGAanbod", FDSAanbod);
 
     auto* fiche = new QWidget(this);
     auto* fv = new QFormLayout(fiche);
@@ -272,9 +270,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     naam->setObjectName(S("EDNaam"));
     naam->Bind(FDSAanbod, S("DIS_NAAM"));
     fv->addRow(S("Promonaam"), naam);
-    auto* domein = new TQumoLookupEdit(fiche);
-    domein->setObjectName(S("LUDomein"));
-    domein->SetLookupDataSet(FDomeinen, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* domein = Basescreens::NewLookup(fiche, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
     domein->Bind(FDSAanbod, S(cDomein));
     domein->OnDropDown = [this](qint64&) { Refilter(S(cDomein)); };
     domein->OnCloseUp = [this] { ClosePopup(S(cDomein)); };
@@ -305,8 +301,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     uren->setObjectName(S("EDTotaalUren"));
     uren->Bind(FDSAanbod, S("DIS_TOTAALUREN"));
     fv->addRow(S("Aantal uren opleiding"), uren);
-    auto* begin = new TQumoDBDateEdit(fiche);
-    begin->setObjectName(S("EDBegindatum"));
+    auto* begin = Basescreens::DateBox(fiche, S("EDBegindatum"));
     begin->Bind(FDSAanbod, S("DIS_BEGINDATUM"));
     fv->addRow(S("Begindatum"), begin);
     auto* webtekst = new TQumoDBMemo(fiche);
@@ -323,9 +318,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FLBeschikbaar->setObjectName(S("LBeschikbaar"));
     links->addWidget(new QLabel(S("Beschikbare groepen"), groepen));
     links->addWidget(FLBeschikbaar);
-    FGridBeschikbaar = new TQumoDBgrid(groepen);
-    FGridBeschikbaar->setObjectName(S("DBGBeschikbaar"));
-    FGridBeschikbaar->SetDataSource(beschikbaar);
+    FGridBeschikbaar = Basescreens::NewGrid(groepen, "DBGBeschikbaar", beschikbaar);
     FGridBeschikbaar->OnDblClick = Guarded([this] { VoegToe(); });
     links->addWidget(FGridBeschikbaar, 1);
     auto* midden = new QToolBar(groepen);
@@ -347,9 +340,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FLIngericht->setObjectName(S("LIngericht"));
     rechts->addWidget(new QLabel(S("Ingerichte groepen"), groepen));
     rechts->addWidget(FLIngericht);
-    FGridJaren = new TQumoDBgrid(groepen);
-    FGridJaren->setObjectName(S("DBGJaren"));
-    FGridJaren->SetDataSource(FDSJaren);
+    FGridJaren = Basescreens::NewGrid(groepen, "DBGJaren", FDSJaren);
     FGridJaren->OnDblClick = Guarded([this] { Verwijder(); });
     rechts->addWidget(FGridJaren, 1);
     boven->addLayout(links, 1);
@@ -387,9 +378,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     dv->addRow(FBasisBedragen);
     dv->addRow(S("Extra bedrag volledig voor lj"), jaarEdit("EDExtraVolledig", "DOA_EXTRABEDRAGVOLLEDIG"));
     dv->addRow(S("Extra bedrag reductie voor lj"), jaarEdit("EDExtraReductie", "DOA_EXTRABEDRAGREDUCTIE"));
-    auto* reden = new TQumoLookupEdit(details);
-    reden->setObjectName(S("LUReden"));
-    reden->SetLookupDataSet(FRedenen, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* reden = Basescreens::NewLookup(details, "LUReden", FRedenen, "P_ID", "P_OMSCHRIJVING");
     reden->Bind(FDSJaren, S("DOA_REDEN_FKP"));
     dv->addRow(S("Reden extra bedrag"), reden);
     dv->addRow(S("Aantal uren leerjaar"), jaarEdit("EDJaarUren", "DOA_TOTAALUREN"));
@@ -410,13 +399,10 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FVakKeuze->button(0)->setChecked(true);
     connect(FVakKeuze, &QButtonGroup::idClicked, this, [this](int) { RunUserAction([this] { VakFilter(); }); });
     kandidaten->addWidget(keuze);
-    FZoekVak = new QLineEdit(vakkenTab);
-    FZoekVak->setObjectName(S("EZoekVak"));
+    FZoekVak = Basescreens::NewLineEdit(vakkenTab, "EZoekVak");
     connect(FZoekVak, &QLineEdit::textChanged, this, Guarded([this] { VakFilter(); }));
     kandidaten->addWidget(FZoekVak);
-    auto* gridMogelijk = new TQumoDBgrid(vakkenTab);
-    gridMogelijk->setObjectName(S("DBGMogelijkeVakken"));
-    gridMogelijk->SetDataSource(mogelijk);
+    auto* gridMogelijk = Basescreens::NewGrid(vakkenTab, "DBGMogelijkeVakken", mogelijk);
     gridMogelijk->OnDblClick = Guarded([this] { VoegVakToe(); });
     kandidaten->addWidget(gridMogelijk, 1);
     auto* vakActies = new QToolBar(vakkenTab);
@@ -437,9 +423,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FLVakken = new QLabel(vakkenTab);
     FLVakken->setObjectName(S("LVakken"));
     gekozen->addWidget(FLVakken);
-    auto* gridVakken = new TQumoDBgrid(vakkenTab);
-    gridVakken->setObjectName(S("DBGVakken"));
-    gridVakken->SetDataSource(vakken);
+    auto* gridVakken = Basescreens::NewGrid(vakkenTab, "DBGVakken", vakken);
     gridVakken->OnDblClick = Guarded([this] { VerwijderVak(); });
     gekozen->addWidget(gridVakken, 1);
     auto* vakForm = new QFormLayout;
@@ -846,10 +830,8 @@ TDKOIngOpleidingsAanbodSettingsFrame::TDKOIngOpleidingsAanbodSettingsFrame(QWidg
     : TFormSettingsFrame(parent)
 {
     setObjectName(S("TDKOIngOpleidingsAanbodSettingsFrame"));
-    FOpleidingen = new QCheckBox(S("Nieuwe opleidingen standaard op web"), this);
-    FOpleidingen->setObjectName(S("CBOplViaOIP"));
-    FJaren = new QCheckBox(S("Nieuwe adm. groepen standaard op web"), this);
-    FJaren->setObjectName(S("CBJaarViaOIP"));
+    FOpleidingen = Basescreens::NewCheckBox(this, "Nieuwe opleidingen standaard op web", "CBOplViaOIP");
+    FJaren = Basescreens::NewCheckBox(this, "Nieuwe adm. groepen standaard op web", "CBJaarViaOIP");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FOpleidingen);
     layout->addWidget(FJaren);

@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -357,9 +358,7 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
     kop->addWidget(FOverzicht, 1);
     kop->addWidget(Basescreens::ActionButton(this, FAKlasToCursus, S("BKlasToCursus")));
 
-    FGridKlassen = new TQumoDBgrid(this);
-    FGridKlassen->setObjectName(S("DBGKlassen"));
-    FGridKlassen->SetDataSource(DSKlas);
+    FGridKlassen = Basescreens::NewGrid(this, "DBGKlassen", DSKlas);
 
     FTabs = new QTabWidget(this);
     FTabs->setObjectName(S("PCKlas"));
@@ -451,8 +450,7 @@ void TDKOKlasBaseForm::MaakFiche(QWidget* pagina)
     edit("EDMaxLeerlingen", "KL_MAXLEERLINGEN");
     if (FNieuwDecreet) {
         edit("EDMaxLeerlingenOIP", "KL_MAXLEERLINGENOIP");
-        auto* vrijgave = new TQumoDBDateEdit(pagina);
-        vrijgave->setObjectName(S("DEVrijgave"));
+        auto* vrijgave = Basescreens::DateBox(pagina, S("DEVrijgave"));
         vrijgave->Bind(DSKlas, S("KL_MAXLLOIPVRIJGAVE"));
         rij("KL_MAXLLOIPVRIJGAVE", vrijgave);
     }
@@ -531,10 +529,8 @@ void TDKOKlasBaseForm::MaakVakken(QWidget* pagina)
 {
     auto* links = new QVBoxLayout;
     auto* zoek = new QHBoxLayout;
-    FZoekVak = new QLineEdit(pagina);
-    FZoekVak->setObjectName(S("EZoekVak"));
-    auto* zoekLabel = new QLabel(S("&Zoeken"), pagina);
-    zoekLabel->setBuddy(FZoekVak);
+    FZoekVak = Basescreens::NewLineEdit(pagina, "EZoekVak");
+    auto* zoekLabel = Buddylabel::Label(S("&Zoeken"), FZoekVak, pagina);
     zoek->addWidget(zoekLabel);
     zoek->addWidget(FZoekVak, 1);
     connect(FZoekVak, &QLineEdit::textChanged, this, Guarded([this] { PasVakFilterToe(); }));
@@ -555,9 +551,7 @@ void TDKOKlasBaseForm::MaakVakken(QWidget* pagina)
     midden->addAction(FAVakToevoegen);
     midden->addAction(FAVakVerwijderen);
 
-    auto* gekozen = new TQumoDBgrid(pagina);
-    gekozen->setObjectName(S("DBGKlasIngVak"));
-    gekozen->SetDataSource(DSKlasVakken);
+    auto* gekozen = Basescreens::NewGrid(pagina, "DBGKlasIngVak", DSKlasVakken);
     gekozen->OnDblClick = Guarded([this] { VakVerwijderen(); });
 
     auto* h = new QHBoxLayout(pagina);
@@ -584,9 +578,7 @@ void TDKOKlasBaseForm::MaakLesmomenten(QWidget* pagina)
             FLesmomenten->Delete();
     }));
     v->addWidget(balk);
-    auto* grid = new TQumoDBgrid(pagina);
-    grid->setObjectName(S("DBGLesmomenten"));
-    grid->SetDataSource(DSLesmomenten);
+    auto* grid = Basescreens::NewGrid(pagina, "DBGLesmomenten", DSLesmomenten);
     v->addWidget(grid, 1);
 
     auto* velden = new QFormLayout;
@@ -602,9 +594,7 @@ void TDKOKlasBaseForm::MaakLesmomenten(QWidget* pagina)
         ed->Bind(DSLesmomenten, S(veld));
         velden->addRow(S(caption), ed);
     }
-    auto* lokaal = new TQumoLookupEdit(pagina);
-    lokaal->setObjectName(S("LULokaalLesmoment"));
-    lokaal->SetLookupDataSet(FLokalenLM, S("LK_ID"), S("LK_CODE"));
+    auto* lokaal = Basescreens::NewLookup(pagina, "LULokaalLesmoment", FLokalenLM, "LK_ID", "LK_CODE");
     lokaal->Bind(DSLesmomenten, S("DKM_LOKAAL_FK"));
     velden->addRow(S("&Lokaal"), lokaal);
     auto* lestijden = new TQumoDBEdit(pagina);
@@ -636,8 +626,7 @@ void TDKOKlasBaseForm::MaakVrijeVelden(QWidget* velden, QWidget* parameters)
     for (int i = 1; i <= 4; ++i) {
         auto* label = new QLabel(S("Vrije datum %1").arg(i), velden);
         label->setObjectName(S("DAT%1").arg(i));
-        auto* datum = new TQumoDBDateEdit(velden);
-        datum->setObjectName(S("DEVrijDatum%1").arg(i));
+        auto* datum = Basescreens::DateBox(velden, S("DEVrijDatum%1").arg(i));
         datum->Bind(DSKlas, S("KL_VRIJDATUM%1").arg(i));
         label->setBuddy(datum);
         vv->addRow(label, datum);

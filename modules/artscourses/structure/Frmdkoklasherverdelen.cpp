@@ -88,14 +88,10 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     SetMainDataSource(FDSLeerlingen);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
-    FLEVanKlas = new TQumoLookupEdit(keuze);
-    FLEVanKlas->setObjectName(S("LEVanKlas"));
-    FLEVanKlas->SetLookupDataSet(FKlassen, S("KL_ID"), S("KL_CODE"));
+    FLEVanKlas = Basescreens::NewLookup(keuze, "LEVanKlas", FKlassen, "KL_ID", "KL_CODE");
     FLEVanKlas->SetSearchTitle(S("Van klas"));
     FLEVanKlas->OnChange = [this] {
         RunUserAction([this] {
@@ -104,9 +100,7 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
             UpdateActions();
         });
     };
-    FLENaarKlas = new TQumoLookupEdit(keuze);
-    FLENaarKlas->setObjectName(S("LENaarKlas"));
-    FLENaarKlas->SetLookupDataSet(FNaarKlassen, S("KL_ID"), S("KL_CODE"));
+    FLENaarKlas = Basescreens::NewLookup(keuze, "LENaarKlas", FNaarKlassen, "KL_ID", "KL_CODE");
     FLENaarKlas->SetSearchTitle(S("Naar klas"));
     FLENaarKlas->OnChange = [this] {
         RunUserAction([this] {
@@ -141,9 +135,7 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     knoppen->addWidget(Basescreens::ActionButton(this, FASelNiets, S("BSelNiets")));
     knoppen->addStretch(1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("DBGLeerlingen"));
-    FGrid->SetDataSource(FDSLeerlingen);
+    FGrid = Basescreens::NewGrid(this, "DBGLeerlingen", FDSLeerlingen);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;

@@ -91,9 +91,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(naar);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] {
         RunUserAction([this] {
@@ -101,18 +99,12 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
             OpenKlassen();
         });
     };
-    FLEVanJaar = new TQumoLookupEdit(keuze);
-    FLEVanJaar->setObjectName(S("LEVanJaar"));
-    FLEVanJaar->SetLookupDataSet(FJarenVan, S("SJ_ID"), S("SJ_CODE"));
+    FLEVanJaar = Basescreens::NewLookup(keuze, "LEVanJaar", FJarenVan, "SJ_ID", "SJ_CODE");
     FLEVanJaar->OnChange = [this] { RunUserAction([this] { JaarChange(true); }); };
-    FLENaarJaar = new TQumoLookupEdit(keuze);
-    FLENaarJaar->setObjectName(S("LENaarJaar"));
-    FLENaarJaar->SetLookupDataSet(FJarenNaar, S("SJ_ID"), S("SJ_CODE"));
+    FLENaarJaar = Basescreens::NewLookup(keuze, "LENaarJaar", FJarenNaar, "SJ_ID", "SJ_CODE");
     FLENaarJaar->OnChange = [this] { RunUserAction([this] { JaarChange(false); }); };
-    FCBLeerkrachten = new QCheckBox(S("&Leerkrachten overnemen"), keuze);
-    FCBLeerkrachten->setObjectName(S("CBLeerkrachten"));
-    FCBLesmomenten = new QCheckBox(S("Le&smomenten overnemen"), keuze);
-    FCBLesmomenten->setObjectName(S("CBLesmomenten"));
+    FCBLeerkrachten = Basescreens::NewCheckBox(keuze, "&Leerkrachten overnemen", "CBLeerkrachten");
+    FCBLesmomenten = Basescreens::NewCheckBox(keuze, "Le&smomenten overnemen", "CBLesmomenten");
     auto* velden = new QFormLayout(keuze);
     velden->addRow(S("&Instelling"), FLEInstelling);
 
@@ -127,9 +119,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     auto* vanJaar = new QFormLayout;
     vanJaar->addRow(S("Van &jaar"), FLEVanJaar);
     vanLayout->addLayout(vanJaar);
-    FGridVan = new TQumoDBgrid(vanBox);
-    FGridVan->setObjectName(S("DBGVanKlassen"));
-    FGridVan->SetDataSource(van);
+    FGridVan = Basescreens::NewGrid(vanBox, "DBGVanKlassen", van);
     FGridVan->SetCheckField(S(cTick));
     FGridVan->SetReadOnly(false);
     vanLayout->addWidget(FGridVan, 1);
@@ -144,9 +134,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     auto* naarJaar = new QFormLayout;
     naarJaar->addRow(S("&Naar jaar"), FLENaarJaar);
     naarLayout->addLayout(naarJaar);
-    FGridNaar = new TQumoDBgrid(naarBox);
-    FGridNaar->setObjectName(S("DBGNaarKlassen"));
-    FGridNaar->SetDataSource(naar);
+    FGridNaar = Basescreens::NewGrid(naarBox, "DBGNaarKlassen", naar);
     naarLayout->addWidget(FGridNaar, 1);
     auto* opties = new QHBoxLayout;
     opties->addWidget(FCBLeerkrachten);

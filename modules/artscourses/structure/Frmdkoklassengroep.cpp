@@ -63,9 +63,7 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
 
     FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSchooljaren"));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGKlassenGroep"));
-    grid->SetDataSource(bron);
+    auto* grid = Basescreens::NewGrid(this, "DBGKlassenGroep", bron);
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
@@ -78,16 +76,12 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
         label->setBuddy(ed);
         form->addRow(label, ed);
     }
-    auto* schooljaar = new TQumoLookupEdit(fiche);
-    schooljaar->setObjectName(S("LUSchooljaar"));
-    schooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    auto* schooljaar = Basescreens::NewLookup(fiche, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     schooljaar->Bind(bron, S("DKLG_SCHOOLJAAR_FK"));
     schooljaar->SetReadOnly(true);
     form->addRow(S("Schooljaar"), schooljaar);
 
-    auto* inGroep = new TQumoDBgrid(this);
-    inGroep->setObjectName(S("DBGKlassenInGroep"));
-    inGroep->SetDataSource(klassen);
+    auto* inGroep = Basescreens::NewGrid(this, "DBGKlassenInGroep", klassen);
 
     auto* sub = new QTabWidget(this);
     sub->setObjectName(S("PCKlassenGroep"));

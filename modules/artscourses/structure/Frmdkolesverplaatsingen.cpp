@@ -256,9 +256,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     jaarKnop->setMenu(jaarMenu);
     jaarLayout->addWidget(FJaarTitel, 1);
     jaarLayout->addWidget(jaarKnop);
-    auto* lijst = new TQumoDBgrid(this);
-    lijst->setObjectName(S("DBGLesverplaatsingen"));
-    lijst->SetDataSource(FDSMoves);
+    auto* lijst = Basescreens::NewGrid(this, "DBGLesverplaatsingen", FDSMoves);
 
     // --- Detail
     FTabs = new QTabWidget(this);
@@ -302,12 +300,10 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     contingent->setText(S("Meetellen in &contingent"));
     contingent->Bind(FDSMoves, S("DLV_FLAGS"), 0);
     detail->addRow(QString(), contingent);
-    auto* aanvraag = new TQumoDBDateEdit(FTSDetail);
-    aanvraag->setObjectName(S("EAanvraag"));
+    auto* aanvraag = Basescreens::DateBox(FTSDetail, S("EAanvraag"));
     aanvraag->Bind(FDSMoves, S("DLV_AANVRAAGOP"));
     detail->addRow(S("Datu&m aanvraag"), aanvraag);
-    auto* vanDatum = new TQumoDBDateEdit(FTSDetail);
-    vanDatum->setObjectName(S("EVanDatum"));
+    auto* vanDatum = Basescreens::DateBox(FTSDetail, S("EVanDatum"));
     vanDatum->Bind(FDSMoves, S("DLVD_DATUM"));
     detail->addRow(S("Lesverplaatsing van: &Datum"), vanDatum);
     detail->addRow(S("Van &uur"), Edit(FTSDetail, "EVanUur", FDSMoves, "DLVD_VANUUR"));
@@ -327,8 +323,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     FTSNaar->setObjectName(S("TSNaar"));
     auto* naarLayout = new QVBoxLayout(FTSNaar);
     auto* naar = new QFormLayout;
-    auto* naarDatum = new TQumoDBDateEdit(FTSNaar);
-    naarDatum->setObjectName(S("ENaarDatum"));
+    auto* naarDatum = Basescreens::DateBox(FTSNaar, S("ENaarDatum"));
     naarDatum->Bind(FDSNaar, S("DLVD_DATUM"));
     naar->addRow(S("&Datum"), naarDatum);
     naar->addRow(S("Van &uur"), Edit(FTSNaar, "ENaarVanUur", FDSNaar, "DLVD_VANUUR"));
@@ -342,9 +337,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     volledig->Bind(FDSNaar, S("DLVD_FLAGS"), 0);
     naar->addRow(QString(), volledig);
     naarLayout->addLayout(naar);
-    FGridNaar = new TQumoDBgrid(FTSNaar);
-    FGridNaar->setObjectName(S("DBGNaar"));
-    FGridNaar->SetDataSource(FDSNaar);
+    FGridNaar = Basescreens::NewGrid(FTSNaar, "DBGNaar", FDSNaar);
     naarLayout->addWidget(FGridNaar, 1);
     auto* naarKnoppen = new QHBoxLayout;
     FTotaal = new QLabel(FTSNaar);
@@ -360,9 +353,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     FTSMailen = new QWidget(FTabs);
     FTSMailen->setObjectName(S("TSMailen"));
     auto* mailLayout = new QVBoxLayout(FTSMailen);
-    FGridMail = new TQumoDBgrid(FTSMailen);
-    FGridMail->setObjectName(S("DBGMail"));
-    FGridMail->SetDataSource(mail);
+    FGridMail = Basescreens::NewGrid(FTSMailen, "DBGMail", mail);
     FGridMail->SetCheckField(S("J_BOOLEAN1"));
     FGridMail->SetReadOnly(false);
     mailLayout->addWidget(FGridMail, 1);
@@ -749,13 +740,9 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     TDataSource* details = CreateDataSource(FDetails);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = new TQumoLookupEdit(keuze);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { UpdateActions(); };
-    FLESchooljaar = new TQumoLookupEdit(keuze);
-    FLESchooljaar->setObjectName(S("LESchooljaar"));
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->OnChange = [this] { UpdateActions(); };
     auto* velden = new QFormLayout(keuze);
     velden->addRow(S("&Instelling"), FLEInstelling);
@@ -766,18 +753,14 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     knoppen->addWidget(Basescreens::ActionButton(this, FAOphalen, S("BOphalen")));
     knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
     knoppen->addStretch(1);
-    auto* lijst = new TQumoDBgrid(this);
-    lijst->setObjectName(S("DBGLesverplaatsingen"));
-    lijst->SetDataSource(moves);
+    auto* lijst = Basescreens::NewGrid(this, "DBGLesverplaatsingen", moves);
     lijst->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("PS_NAAM"), Qt::CaseInsensitive) == 0)
             veld = S("PS_NAAMSORT");
         else if (veld.compare(S("PS_VOORNAAM"), Qt::CaseInsensitive) == 0)
             veld = S("PS_VOORNAAMSORT");
     };
-    auto* detailGrid = new TQumoDBgrid(this);
-    detailGrid->setObjectName(S("DBGDetails"));
-    detailGrid->SetDataSource(details);
+    auto* detailGrid = Basescreens::NewGrid(this, "DBGDetails", details);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(keuze);
     layout->addLayout(knoppen);

@@ -4,6 +4,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
@@ -148,8 +149,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     auto* filters = new QGroupBox(S("Filters"), this);
     filters->setObjectName(S("GBFilters"));
     auto* rooster = new QGridLayout(filters);
-    FEPromonaam = new QLineEdit(filters);
-    FEPromonaam->setObjectName(S("EPromonaam"));
+    FEPromonaam = Basescreens::NewLineEdit(filters, "EPromonaam");
     const auto lookup = [filters](const char* naam, TDataSet* lijst, const char* toon) {
         auto* edit = new TQumoLookupEdit(filters);
         edit->setObjectName(S(naam));
@@ -161,18 +161,15 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     FLEStudierichting = lookup("LEStudierichting", FStudierichting, "P_OMSCHRIJVING");
     FLEGraad = lookup("LEGraad", FGraad, "P_OMSCHRIJVING");
     FLELeertraject = lookup("LELeertraject", FLeertraject, "P_OMSCHRIJVING");
-    FCBActief = new QCheckBox(S("Actief"), filters);
-    FCBActief->setObjectName(S("CBActief"));
+    FCBActief = Basescreens::NewCheckBox(filters, "Actief", "CBActief");
     FCBActief->setChecked(true);
-    FBLeeg = new QPushButton(S("Filter leeg maken"), filters);
-    FBLeeg->setObjectName(S("BFilterLeegMaken"));
+    FBLeeg = Basescreens::NewButton(filters, "Filter leeg maken", "BFilterLeegMaken");
     const QList<std::pair<const char*, QWidget*>> velden = {
         {"Promonaam", FEPromonaam}, {"Domein", FLEDomein}, {"Optie", FLEOptie},
         {"Studierichting", FLEStudierichting}, {"Graad", FLEGraad}, {"Leertraject", FLELeertraject}};
     int plaats = 0;
     for (const auto& [caption, veld] : velden) {
-        auto* label = new QLabel(S(caption), filters);
-        label->setBuddy(veld);
+        auto* label = Buddylabel::Label(S(caption), veld, filters);
         rooster->addWidget(label, plaats / 3, (plaats % 3) * 2);
         rooster->addWidget(veld, plaats / 3, (plaats % 3) * 2 + 1);
         ++plaats;

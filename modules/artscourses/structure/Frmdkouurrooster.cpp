@@ -174,11 +174,9 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     auto* vestiging = new QWidget(keuze);
     auto* vestigingRij = new QHBoxLayout(vestiging);
     vestigingRij->setContentsMargins(0, 0, 0, 0);
-    FRBAlle = new QRadioButton(S("Alle vestigingen"), vestiging);
-    FRBAlle->setObjectName(S("RBAlleVestigingen"));
+    FRBAlle = Basescreens::NewRadioButton(vestiging, "Alle vestigingen", "RBAlleVestigingen");
     FRBAlle->setChecked(true);
-    FRBVestiging = new QRadioButton(S("Alleen vestiging"), vestiging);
-    FRBVestiging->setObjectName(S("RBAlleenVestiging"));
+    FRBVestiging = Basescreens::NewRadioButton(vestiging, "Alleen vestiging", "RBAlleenVestiging");
     FLEVestiging = Basescreens::NewLookup(vestiging, "LEVestiging", FVestigingen, "VP_ID", "VP_NAAM");
     FLEVestiging->setEnabled(false);
     FLEVestiging->OnChange = [this] { UpdateActies(); };
@@ -208,12 +206,8 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
 
     FTabs = new QTabWidget(this);
     FTabs->setObjectName(S("PCUurrooster"));
-    auto* gridRooster = new TQumoDBgrid(FTabs);
-    gridRooster->setObjectName(S("GRUurrooster"));
-    gridRooster->SetDataSource(rooster);
-    auto* gridWebsite = new TQumoDBgrid(FTabs);
-    gridWebsite->setObjectName(S("GRWebsite"));
-    gridWebsite->SetDataSource(website);
+    auto* gridRooster = Basescreens::NewGrid(FTabs, "GRUurrooster", rooster);
+    auto* gridWebsite = Basescreens::NewGrid(FTabs, "GRWebsite", website);
     FTabs->addTab(gridRooster, S("Situatie op"));
     FTabs->addTab(gridWebsite, S("Website"));
     FTabs->setCurrentIndex(cTabSituatie);
@@ -455,9 +449,7 @@ TDKOLesmomentPerLeerkrachtForm::TDKOLesmomentPerLeerkrachtForm(QWidget* parent) 
     bar->addWidget(FBOphalen);
     bar->addAction(FALeegmaken);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLesmomenten"));
-    FGrid->SetDataSource(lesmomenten);
+    FGrid = Basescreens::NewGrid(this, "GRLesmomenten", lesmomenten);
     FGrid->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
             veld = S("LL_NAAMSORT");
@@ -697,8 +689,7 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
     FLBNaar->setObjectName(S("LBNaarLeerkracht"));
     FLBNaar->setBuddy(FLENaar);
     velden->addRow(FLBNaar, FLENaar);
-    FCBFiches = new QCheckBox(S("evaluatiefiches verhangen"), keuze);
-    FCBFiches->setObjectName(S("CBFichesVerhangen"));
+    FCBFiches = Basescreens::NewCheckBox(keuze, "evaluatiefiches verhangen", "CBFichesVerhangen");
     FCBFiches->setEnabled(false);
     velden->addRow(QString(), FCBFiches);
 
@@ -721,9 +712,7 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
     bar->addAction(FAAlles);
     bar->addAction(FANiets);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRLessen"));
-    grid->SetDataSource(lessen);
+    auto* grid = Basescreens::NewGrid(this, "GRLessen", lessen);
     grid->SetCheckField(S("J_BOOLEAN1"));
 
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "Dkovakkenregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -225,8 +226,7 @@ TDKOVakkenGroepenForm::TDKOVakkenGroepenForm(QWidget* parent) : TQumoDBForm(pare
     SetMainDataSource(bron);
     AddFormLink(S("Vakken in groep"), S("Vakken in groep"), S("TDKOVakkengroepDetailsForm"), true);
 
-    auto* importeren = new QPushButton(S("Vakken &importeren"), this);
-    importeren->setObjectName(S("BImporteren"));
+    auto* importeren = Basescreens::NewButton(this, "Vakken &importeren", "BImporteren");
     connect(importeren, &QPushButton::clicked, this, Guarded([this] { Importeren(); }));
     RecordLayout(*this, bron, "DVG_CODE", "DVG_OMSCHRIJVING", nullptr, importeren);
 }

@@ -4,6 +4,7 @@
 #include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -44,10 +45,8 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
     links->addWidget(new QLabel(S(FDef.LijstTitel), FPaneel));
     if (FDef.Filter) {
         auto* rij = new QHBoxLayout;
-        FFilter = new QLineEdit(FPaneel);
-        FFilter->setObjectName(S("EFilter"));
-        auto* label = new QLabel(S("&Filter"), FPaneel);
-        label->setBuddy(FFilter);
+        FFilter = Basescreens::NewLineEdit(FPaneel, "EFilter");
+        auto* label = Buddylabel::Label(S("&Filter"), FFilter, FPaneel);
         rij->addWidget(label);
         rij->addWidget(FFilter, 1);
         links->addLayout(rij);
@@ -56,9 +55,7 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
                     BijwerkenActies();
                 }));
     }
-    FLijstGrid = new TQumoDBgrid(FPaneel);
-    FLijstGrid->setObjectName(S("DBGLijst"));
-    FLijstGrid->SetDataSource(lijst);
+    FLijstGrid = Basescreens::NewGrid(FPaneel, "DBGLijst", lijst);
     FLijstGrid->OnDblClick = Guarded([this] { Toevoegen(); });
     links->addWidget(FLijstGrid, 1);
 
@@ -83,9 +80,7 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
     FSelectieTitel = new QLabel(S(FDef.SelectieTitel), FPaneel);
     FSelectieTitel->setObjectName(S("LSelectieTitel"));
     rechts->addWidget(FSelectieTitel);
-    FSelectieGrid = new TQumoDBgrid(FPaneel);
-    FSelectieGrid->setObjectName(S("DBGSelectie"));
-    FSelectieGrid->SetDataSource(selectie);
+    FSelectieGrid = Basescreens::NewGrid(FPaneel, "DBGSelectie", selectie);
     FSelectieGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     rechts->addWidget(FSelectieGrid, 1);
 

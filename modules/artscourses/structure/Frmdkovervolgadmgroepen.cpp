@@ -5,6 +5,7 @@
 #include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -99,11 +100,9 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
     auto* van = new QGroupBox(S("Van administratieve groep selectie"), this);
     auto* vv = new QVBoxLayout(van);
     auto* rij = new QHBoxLayout;
-    FFilterVan = new QLineEdit(van);
-    FFilterVan->setObjectName(S("EFilterVan"));
+    FFilterVan = Basescreens::NewLineEdit(van, "EFilterVan");
     FFilterVan->setToolTip(S(cFilterHint));
-    auto* label = new QLabel(S("Filter"), van);
-    label->setBuddy(FFilterVan);
+    auto* label = Buddylabel::Label(S("Filter"), FFilterVan, van);
     rij->addWidget(label);
     rij->addWidget(FFilterVan, 1);
     connect(FFilterVan, &QLineEdit::textChanged, this, Guarded([this] { PasFiltersToe(); }));
@@ -119,9 +118,7 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
         rij->addWidget(knop);
     }
     vv->addLayout(rij);
-    auto* grid = new TQumoDBgrid(van);
-    grid->setObjectName(S("DBGGroepen"));
-    grid->SetDataSource(groepen);
+    auto* grid = Basescreens::NewGrid(van, "DBGGroepen", groepen);
     vv->addWidget(grid, 1);
 
     auto* tools = CreateRecordToolBar(S("TBRecord"));

@@ -2,8 +2,10 @@
 
 #include "Adminprefs.h"
 #include "Dkoaanbodregels.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -101,19 +103,13 @@ TIngerichteAdmGroepForm::TIngerichteAdmGroepForm(QWidget* parent)
     auto* filters = new QGroupBox(this);
     filters->setObjectName(S("PFilter"));
     auto* fv = new QFormLayout(filters);
-    FHoofdstructuur = new TQumoLookupEdit(filters);
-    FHoofdstructuur->setObjectName(S("LUHoofdstructuur"));
-    FHoofdstructuur->SetLookupDataSet(FHoofdstructuren, S("P_ID"), S("P_CODE"));
+    FHoofdstructuur = Basescreens::NewLookup(filters, "LUHoofdstructuur", FHoofdstructuren, "P_ID", "P_CODE");
     FHoofdstructuur->OnChange = [this] { PasFilterToe(); };
-    auto* hoofdLabel = new QLabel(S("&Hoofdstructuur"), filters);
-    hoofdLabel->setBuddy(FHoofdstructuur->Editor());
+    auto* hoofdLabel = Buddylabel::Label(S("&Hoofdstructuur"), FHoofdstructuur->Editor(), filters);
     fv->addRow(hoofdLabel, FHoofdstructuur);
-    FDomein = new TQumoLookupEdit(filters);
-    FDomein->setObjectName(S("LUDomein"));
-    FDomein->SetLookupDataSet(FDomeinen, S("P_ID"), S("P_OMSCHRIJVING"));
+    FDomein = Basescreens::NewLookup(filters, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
     FDomein->OnChange = [this] { PasFilterToe(); };
-    auto* domeinLabel = new QLabel(S("&Domein"), filters);
-    domeinLabel->setBuddy(FDomein->Editor());
+    auto* domeinLabel = Buddylabel::Label(S("&Domein"), FDomein->Editor(), filters);
     fv->addRow(domeinLabel, FDomein);
     // The domain filter only for an arts school: otherwise the panel keeps
     // its first row.
