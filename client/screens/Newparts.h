@@ -2,7 +2,8 @@
 // The parts the screens make over and over, each with its object name: a
 // look-up on a list, keyed on one field and showing another; a grid on a
 // data source, or one that only shows its rows; a list the screen only
-// reads; check boxes, radio buttons, edits and push buttons.
+// reads; check boxes, radio buttons, edits, push buttons, combo boxes, group
+// boxes and tab widgets.
 //
 //     FLEKlas = Basescreens::NewLookup(this, "LEKlas", FKlassen, "KL_ID", "KL_CODE");
 //     FGrid = Basescreens::NewReadOnlyGrid(this, "GRKasverslag", FDSKasverslag);
@@ -15,10 +16,13 @@
 #include "widgets/Qumoform.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QTabWidget>
 
 class QWidget;
 class TDataSet;
@@ -85,6 +89,27 @@ inline QPushButton* NewButton(QWidget* owner, const char* caption, const char* n
     auto* button = new QPushButton(S(caption), owner);
     button->setObjectName(S(name));
     return button;
+}
+
+inline QComboBox* NewComboBox(QWidget* owner, const char* name)
+{
+    auto* box = new QComboBox(owner);
+    box->setObjectName(S(name));
+    return box;
+}
+
+inline QGroupBox* NewGroupBox(QWidget* owner, const char* title, const char* name)
+{
+    auto* box = new QGroupBox(S(title), owner);
+    box->setObjectName(S(name));
+    return box;
+}
+
+inline QTabWidget* NewTabWidget(QWidget* owner, const char* name)
+{
+    auto* tabs = new QTabWidget(owner);
+    tabs->setObjectName(S(name));
+    return tabs;
 }
 
 } // namespace Basescreens

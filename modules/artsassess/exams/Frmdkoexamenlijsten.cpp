@@ -403,8 +403,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     connect(FRefreshCaptions, &QToolButton::clicked, this, Guarded([this] { LaadCaptions(); }));
     vrijLayout->addWidget(FRefreshCaptions, rij, 0);
 
-    FLijstPages = new QTabWidget(this);
-    FLijstPages->setObjectName(S("PCDetail"));
+    FLijstPages = Basescreens::NewTabWidget(this, "PCDetail");
     FLijstPages->addTab(detail, S("Detail"));
     FLijstPages->addTab(vrij, S("Vrije velden"));
     auto* lijstPagina = new QWidget(this);
@@ -414,8 +413,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     lijstLayout->addWidget(FLijstPages);
 
     // --- page "Juryleden"
-    FJuryPages = new QTabWidget(this);
-    FJuryPages->setObjectName(S("PCJury"));
+    FJuryPages = Basescreens::NewTabWidget(this, "PCJury");
     auto* juryOverzicht = new QWidget(this);
     auto* juryOverzichtLayout = new QVBoxLayout(juryOverzicht);
     FJuryOverzicht = new QLabel(juryOverzicht);
@@ -472,8 +470,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FJuryPages->addTab(juryToevoegen, S("Toevoegen"));
 
     // --- page "Leerlingen"
-    FLeerlingPages = new QTabWidget(this);
-    FLeerlingPages->setObjectName(S("PCLeerlingen"));
+    FLeerlingPages = Basescreens::NewTabWidget(this, "PCLeerlingen");
     auto* llOverzicht = new QWidget(this);
     auto* llOverzichtLayout = new QVBoxLayout(llOverzicht);
     FLeerlingOverzicht = new QLabel(llOverzicht);
@@ -563,8 +560,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FLeerlingPages->addTab(llOverzicht, S("Overzicht"));
     FLeerlingPages->addTab(llToevoegen, S("Toevoegen"));
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCExamenlijst"));
+    FPages = Basescreens::NewTabWidget(this, "PCExamenlijst");
     FPages->addTab(lijstPagina, S("Examenlijsten"));
     FPages->addTab(FJuryPages, S("Juryleden"));
     FPages->addTab(FLeerlingPages, S("Leerlingen"));

@@ -53,8 +53,7 @@ TAfdrukRapportFrame::TAfdrukRapportFrame(QWidget* parent) : QWidget(parent)
     auto* periodes = Buddylabel::Label(S("&Periodes"), FPeriodes, this);
     layout->addRow(periodes, FPeriodes);
 
-    FActie = new QComboBox(this);
-    FActie->setObjectName(S("CBActie"));
+    FActie = Basescreens::NewComboBox(this, "CBActie");
     FActie->addItems({S("Afdruk naar printer"), S("Voorbeeld op scherm"), S("Export als PDF"), S("Mail")});
     FActie->setCurrentIndex(-1);
     connect(FActie, &QComboBox::currentIndexChanged, this, [this] {

@@ -93,8 +93,7 @@ TDKOEvaluatieAfdrukRapportBaseForm::TDKOEvaluatieAfdrukRapportBaseForm(QWidget* 
     form->addRow(label, rij);
     layout->addWidget(top);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCPages"));
+    FPages = Basescreens::NewTabWidget(this, "PCPages");
     layout->addWidget(FPages, 1);
     resize(980, 620);
 }
@@ -555,8 +554,7 @@ TDKOEvaluatieAfdrukRapportKlasForm::TDKOEvaluatieAfdrukRapportKlasForm(QWidget* 
 
 void TDKOEvaluatieAfdrukRapportKlasForm::VulFilters(QWidget* pagina)
 {
-    FFilter = new QGroupBox(S("&Filter graad/leerjaar"), pagina);
-    FFilter->setObjectName(S("GBFilter"));
+    FFilter = Basescreens::NewGroupBox(pagina, "&Filter graad/leerjaar", "GBFilter");
     auto* raster = new QGridLayout(FFilter);
     const QStringList rijen = KlasFilterRijen();
     const QStringList kolommen = KlasFilterKolommen();

@@ -29,8 +29,7 @@ TDKOInvullenEvaluatieFicheForm::TDKOInvullenEvaluatieFicheForm(QWidget* parent) 
 
     FAndere = Basescreens::NewReadOnlyDataSet(*this, S(cAndereProvider), S("CDSAndereFiches"));
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCFiche"));
+    FTabs = Basescreens::NewTabWidget(this, "PCFiche");
     auto* invullen = new QWidget(FTabs);
     invullen->setObjectName(S("TSInvullen"));
     auto* invullenLayout = new QVBoxLayout(invullen);

@@ -59,8 +59,7 @@ TDKOInschrijfWizardBaseFrame::TDKOInschrijfWizardBaseFrame(
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    PCWizard = new QTabWidget(this);
-    PCWizard->setObjectName(S("PCWizard"));
+    PCWizard = Basescreens::NewTabWidget(this, "PCWizard");
     // Pages change only through the buttons.
     PCWizard->tabBar()->hide();
     for (const TSlotDef& def : paginas) {

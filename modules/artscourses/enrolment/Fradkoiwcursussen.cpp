@@ -95,8 +95,7 @@ void TDKOCursussenFrame::Bouw()
     addAction(ADetails);
 
     auto* boxen = new QHBoxLayout;
-    GBOptie = new QGroupBox(S("Optie"), Inhoud);
-    GBOptie->setObjectName(S("GBOptie"));
+    GBOptie = Basescreens::NewGroupBox(Inhoud, "Optie", "GBOptie");
     auto* optie = new QFormLayout(GBOptie);
     CBTweedeOptie = Basescreens::NewCheckBox(GBOptie, "&2de optie", "CBTweedeOptie");
     QObject::connect(CBTweedeOptie, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBTweedeOptieClick(); }));
@@ -110,8 +109,7 @@ void TDKOCursussenFrame::Bouw()
     optie->addRow(S("Toelatings&voorwaarde"), LEToelatingsvoorwaarde);
     boxen->addWidget(GBOptie, 1);
 
-    GBVak = new QGroupBox(S("Vak"), Inhoud);
-    GBVak->setObjectName(S("GBVak"));
+    GBVak = Basescreens::NewGroupBox(Inhoud, "Vak", "GBVak");
     auto* vak = new QFormLayout(GBVak);
     LEKlas = Basescreens::NewLineEdit(GBVak, "LEKlas");
     LEKlas->setReadOnly(true);

@@ -97,8 +97,7 @@ TDKOGraadLeerjaarFrame::~TDKOGraadLeerjaarFrame() = default;
 void TDKOGraadLeerjaarFrame::Bouw()
 {
     auto* layout = new QVBoxLayout(Inhoud);
-    RGDomein = new QGroupBox(S("Domein"), Inhoud);
-    RGDomein->setObjectName(S("RGDomein"));
+    RGDomein = Basescreens::NewGroupBox(Inhoud, "Domein", "RGDomein");
     auto* domeinen = new QHBoxLayout(RGDomein);
     FDomeinGroep = new QButtonGroup(this);
     for (int i = 0; i < AantalDomeinen; ++i) {

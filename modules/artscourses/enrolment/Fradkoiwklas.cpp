@@ -285,8 +285,7 @@ void TDKOKlasFrame::Bouw()
                              AVerwijderen->trigger();
                      }));
 
-    Pages = new QTabWidget(splitter);
-    Pages->setObjectName(S("Pages"));
+    Pages = Basescreens::NewTabWidget(splitter, "Pages");
     TSKlas = new QWidget(Pages);
     TSKlas->setObjectName(S("TSKlas"));
     auto* klasLayout = new QVBoxLayout(TSKlas);

@@ -287,8 +287,7 @@ void TDKOKlasNDFrame::Bouw()
     pKeuzetitel->setObjectName(S("pKeuzetitel"));
     layout->addWidget(pKeuzetitel);
 
-    Pages = new QTabWidget(Inhoud);
-    Pages->setObjectName(S("Pages"));
+    Pages = Basescreens::NewTabWidget(Inhoud, "Pages");
     layout->addWidget(Pages, 3);
 
     // "Keuze klas"
@@ -301,8 +300,7 @@ void TDKOKlasNDFrame::Bouw()
             BBevestigingClick();
     });
     klasLayout->addWidget(DBGKlassen, 3);
-    auto* filter = new QGroupBox(S("Filter klassen..."), TSKlas);
-    filter->setObjectName(S("GBFilterKlassen"));
+    auto* filter = Basescreens::NewGroupBox(TSKlas, "Filter klassen...", "GBFilterKlassen");
     auto* filterLayout = new QFormLayout(filter);
     CBIgnoreOptieFilter = Vak(filter, "CBIgnoreOptieFilter", "Optie filter negeren");
     LEFilterVP = Basescreens::NewLookup(filter, "LEFilterVP", CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");

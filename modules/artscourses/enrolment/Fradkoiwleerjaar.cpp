@@ -146,8 +146,7 @@ void TDKOIWLeerjaarFrame::Bouw()
 {
     auto* layout = new QVBoxLayout(Inhoud);
 
-    RGDomein = new QGroupBox(S("1) Selecteer het domein"), Inhoud);
-    RGDomein->setObjectName(S("RGDomein"));
+    RGDomein = Basescreens::NewGroupBox(Inhoud, "1) Selecteer het domein", "RGDomein");
     auto* domeinen = new QHBoxLayout(RGDomein);
     FDomeinGroep = new QButtonGroup(this);
     for (int i = 0; i < cAantalItems; ++i) {
@@ -164,8 +163,7 @@ void TDKOIWLeerjaarFrame::Bouw()
                      TQumoForm::Guarded([this] { RGDomeinPropertiesChange(); }));
     layout->addWidget(RGDomein);
 
-    rgStroom = new QGroupBox(S("2) Binnen het gekozen domein ben je... "), Inhoud);
-    rgStroom->setObjectName(S("rgStroom"));
+    rgStroom = Basescreens::NewGroupBox(Inhoud, "2) Binnen het gekozen domein ben je... ", "rgStroom");
     auto* stromen = new QHBoxLayout(rgStroom);
     FStroomGroep = new QButtonGroup(this);
     for (int i = 0; i < cAantalItems; ++i) {
@@ -180,8 +178,7 @@ void TDKOIWLeerjaarFrame::Bouw()
                      TQumoForm::Guarded([this] { rgStroomPropertiesChange(); }));
     layout->addWidget(rgStroom);
 
-    GBFilter = new QGroupBox(S("Filter studieaanbod"), Inhoud);
-    GBFilter->setObjectName(S("GBFilter"));
+    GBFilter = Basescreens::NewGroupBox(Inhoud, "Filter studieaanbod", "GBFilter");
     auto* filter = new QHBoxLayout(GBFilter);
     EFilterPromonaam = Basescreens::NewLineEdit(GBFilter, "EFilterPromonaam");
     QObject::connect(EFilterPromonaam, &QLineEdit::textChanged, this,
@@ -211,8 +208,7 @@ void TDKOIWLeerjaarFrame::Bouw()
     AShowFicheAanbod->setObjectName(S("AShowFicheAanbod"));
     AShowFicheAanbod->setEnabled(false);
 
-    GBOpleiding = new QGroupBox(S("3) Selecteer een opleiding"), Inhoud);
-    GBOpleiding->setObjectName(S("GBOpleiding"));
+    GBOpleiding = Basescreens::NewGroupBox(Inhoud, "3) Selecteer een opleiding", "GBOpleiding");
     auto* opleiding = new QVBoxLayout(GBOpleiding);
     GROplAanbod = Basescreens::NewGrid(GBOpleiding, "GROplAanbod", DSOplAanbod);
     opleiding->addWidget(GROplAanbod, 1);
@@ -225,8 +221,7 @@ void TDKOIWLeerjaarFrame::Bouw()
     opleiding->addLayout(opleidingKnoppen);
     layout->addWidget(GBOpleiding, 1);
 
-    GBLeerjaar = new QGroupBox(S("4) Selecteer een leerjaar"), Inhoud);
-    GBLeerjaar->setObjectName(S("GBLeerjaar"));
+    GBLeerjaar = Basescreens::NewGroupBox(Inhoud, "4) Selecteer een leerjaar", "GBLeerjaar");
     auto* leerjaar = new QVBoxLayout(GBLeerjaar);
     GRLeerjaren = Basescreens::NewGrid(GBLeerjaar, "GRLeerjaren", DSLeerjaren);
     leerjaar->addWidget(GRLeerjaren, 1);

@@ -192,8 +192,7 @@ void TInsLeerlingBase<B>::Bouw()
     vet(voornaamLabel);
     contact->addRow(voornaamLabel, EVoornaam);
     contact->addRow(S("Roepnaam"), ERoepnaam);
-    CBGeslacht = new QComboBox(GBContact);
-    CBGeslacht->setObjectName(S("CBGeslacht"));
+    CBGeslacht = Basescreens::NewComboBox(GBContact, "CBGeslacht");
     CBGeslacht->addItems({S("Man"), S("Vrouw")});
     CBGeslacht->setCurrentIndex(-1);
     contact->addRow(S("Gesla&cht"), CBGeslacht);

@@ -167,8 +167,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     vet.setBold(true);
     FTitel->setFont(vet);
 
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCStappen"));
+    FPaginas = Basescreens::NewTabWidget(this, "PCStappen");
     // Step 1: the class.
     FGridKlassen = Basescreens::NewReadOnlyGrid(FPaginas, "GRKlassen", FDSKlassen);
     FGridKlassen->OnDblClick = Guarded([this] {
@@ -179,10 +178,8 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     // Step 2: the pupils.
     auto* leerlingen = new QWidget(FPaginas);
     auto* filters = new QHBoxLayout();
-    FCBGraadLeerjaar = new QComboBox(leerlingen);
-    FCBGraadLeerjaar->setObjectName(S("CBGraadLeerjaar"));
-    FCBAdmGroep = new QComboBox(leerlingen);
-    FCBAdmGroep->setObjectName(S("CBAdmGroep"));
+    FCBGraadLeerjaar = Basescreens::NewComboBox(leerlingen, "CBGraadLeerjaar");
+    FCBAdmGroep = Basescreens::NewComboBox(leerlingen, "CBAdmGroep");
     auto* lGraad = Buddylabel::Label(S("Graad/Leerjaar"), FCBGraadLeerjaar, leerlingen);
     auto* lGroep = Buddylabel::Label(S("Adm. groep"), FCBAdmGroep, leerlingen);
     filters->addWidget(lGraad);

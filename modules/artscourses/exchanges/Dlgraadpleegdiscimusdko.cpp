@@ -284,8 +284,7 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     FGInschrijvingen = Basescreens::NewGrid(splitter, "GInschrijvingen", FDSInschrijvingen);
     splitter->addWidget(FGInschrijvingen);
 
-    auto* details = new QGroupBox(S("Details inschrijving"), splitter);
-    details->setObjectName(S("PDataINS"));
+    auto* details = Basescreens::NewGroupBox(splitter, "Details inschrijving", "PDataINS");
     auto* grid = new QGridLayout(details);
     int row = 0;
     const auto addEdit = [&](const char* name, const char* field, const char* caption, QLabel** description) {

@@ -110,8 +110,7 @@ TDiscimusDKORPDubbeleInsForm::TDiscimusDKORPDubbeleInsForm(QWidget* parent) : TQ
     FCBAdmGroep = Basescreens::NewCheckBox(this, "Adm. groep", "CBAdmGroep");
     FLEAdmGroep = Basescreens::NewLookup(this, "LEAdmGroep", FCDSAdmGroep, "AG_ID", "AG_OMSCHRIJVING");
     FCCBGeboortejaar = Basescreens::NewCheckBox(this, "Geboortejaar", "CCBGeboortejaar");
-    FCBGeboortejaar = new QComboBox(this);
-    FCBGeboortejaar->setObjectName(S("CBGeboortejaar"));
+    FCBGeboortejaar = Basescreens::NewComboBox(this, "CBGeboortejaar");
     for (QCheckBox* box : {FCBPeriode, FCBHoofdstructuur, FCBAdmGroep, FCCBGeboortejaar})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateFilterControls(); });
 

@@ -70,8 +70,7 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
     FESchooljaar =
         Basescreens::NewLookup(FPSelectie, "ESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FESchooljaar->OnChange = [this] { SchooljaarGekozen(); };
-    auto* keuze = new QGroupBox(S("Keuze controle"), FPSelectie);
-    keuze->setObjectName(S("RGKeuzeControle"));
+    auto* keuze = Basescreens::NewGroupBox(FPSelectie, "Keuze controle", "RGKeuzeControle");
     auto* keuzeLayout = new QVBoxLayout(keuze);
     FRBStap1 = Basescreens::NewRadioButton(keuze, "Stap 1: Geregistreerd persoon", "RBStap1");
     FRBStap2 = Basescreens::NewRadioButton(keuze, "Stap 2: Inschrijving", "RBStap2");

@@ -135,8 +135,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
             RunUserAction([this] { StapChange(); });
     });
 
-    FCBKeuze = new QComboBox(keuze);
-    FCBKeuze->setObjectName(S("CBKeuze"));
+    FCBKeuze = Basescreens::NewComboBox(keuze, "CBKeuze");
     connect(FCBKeuze, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!FVult)
             RunUserAction([this] { KeuzeChange(); });

@@ -101,8 +101,7 @@ TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent)
 
 
     // --- the result page: moment, actions, course list
-    auto* momentBox = new QGroupBox(S("Verificatie van"), TSResultaat);
-    momentBox->setObjectName(S("RGVerificatieMoment"));
+    auto* momentBox = Basescreens::NewGroupBox(TSResultaat, "Verificatie van", "RGVerificatieMoment");
     FMoment = new QButtonGroup(this);
     auto* momentLayout = new QHBoxLayout(momentBox);
     const char* const momenten[] = {"Oktober", "Februari"};

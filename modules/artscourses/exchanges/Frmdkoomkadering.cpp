@@ -82,8 +82,7 @@ TDKOOmkaderingForm::TDKOOmkaderingForm(QWidget* parent) : TQumoDBForm(parent)
     FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { KeuzeChange(true); };
-    FLEVestigingsplaats = new QComboBox(keuze);
-    FLEVestigingsplaats->setObjectName(S("LEVestigingsplaats"));
+    FLEVestigingsplaats = Basescreens::NewComboBox(keuze, "LEVestigingsplaats");
     FLEVestigingsplaats->addItems(Dkodocumentregels::Vestigingsfactoren());
     FLEVestigingsplaats->setCurrentIndex(-1);
     connect(FLEVestigingsplaats, &QComboBox::currentIndexChanged, this,
@@ -348,8 +347,7 @@ TDKOBestedingUrenpakketForm::TDKOBestedingUrenpakketForm(QWidget* parent) : TQum
         if (!FVult)
             RunUserAction([this, datum] { KiesDatum(datum); });
     });
-    FCBDocType = new QComboBox(keuze);
-    FCBDocType->setObjectName(S("CBDocType"));
+    FCBDocType = Basescreens::NewComboBox(keuze, "CBDocType");
     FCBDocType->addItems(Dkodocumentregels::DocumentTypes());
     connect(FCBDocType, &QComboBox::currentIndexChanged, this, [this](int item) {
         if (!FVult)

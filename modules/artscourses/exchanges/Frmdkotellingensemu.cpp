@@ -109,8 +109,7 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
     grid->addWidget(FBExecute, 0, 2);
     grid->setColumnStretch(3, 1);
 
-    FPagina = new QTabWidget(this);
-    FPagina->setObjectName(S("PCTellingSEMU"));
+    FPagina = Basescreens::NewTabWidget(this, "PCTellingSEMU");
     const char* paginas[3][2] = {{"TSInrichtendeMacht", "Inrichtende macht"},
                                  {"TSInstelling", "Instelling"},
                                  {"TSVestigingen", "Vestigingen"}};

@@ -131,8 +131,7 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     knoppen->addStretch(1);
 
     // --- the result pages, hidden until a file is read
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCTerugzending"));
+    FPages = Basescreens::NewTabWidget(this, "PCTerugzending");
     auto* grid = Basescreens::NewGrid(this, "DBGLeerlingen", leerlingen);
     FPages->addTab(grid, S("Meldingen Rijksregisternummers"));
     FNietGevonden = new QPlainTextEdit(this);

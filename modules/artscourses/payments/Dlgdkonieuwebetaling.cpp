@@ -51,8 +51,7 @@ TDKONieuweBetalingDialog::TDKONieuweBetalingDialog(QWidget* parent)
     EDatum->setCalendarPopup(true);
     form->addRow(S("Datum betaling"), EDatum);
     layout->addLayout(form);
-    auto* groep = new QGroupBox(S("Betalingswijze"), this);
-    groep->setObjectName(S("RGBetalingswijze"));
+    auto* groep = Basescreens::NewGroupBox(this, "Betalingswijze", "RGBetalingswijze");
     auto* knoppen = new QVBoxLayout(groep);
     RGBetalingswijze = new QButtonGroup(this);
     const char* teksten[] = {"Opleidingscheque", "Sport en cultuurcheque", "Overschrijving", "Contant", "Bankkaart",

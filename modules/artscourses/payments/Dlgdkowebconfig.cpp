@@ -2,6 +2,7 @@
 
 #include "Frasmtpsettings.h"
 #include "Xorencoding.h"
+#include "Newparts.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "widgets/Qumodlg.h"
@@ -20,8 +21,7 @@ constexpr auto cSleutelSetting = "Wachtwoordsleutel";
 TDKOWebConfigDialog::TDKOWebConfigDialog(QWidget* parent) : TWebsiteConfigForm(parent)
 {
     SetCaption(S("DKO Webconfiguratie"));
-    auto* paginas = new QTabWidget(this);
-    paginas->setObjectName(S("PCPaginas"));
+    auto* paginas = Basescreens::NewTabWidget(this, "PCPaginas");
     FSMTP = new TSMTPSettingsFrame(paginas);
     FSMTP->setObjectName(S("FRSMTPLesverplaatsing"));
     FSMTP->Init(S("Test connectie lesverplaatsing mail"));

@@ -165,8 +165,7 @@ void TDKOBetalingForm::BuildControls()
     const auto label = [](QWidget* ouder, const char* tekst) { return new QLabel(S(tekst), ouder); };
 
     // The amounts due.
-    auto* teBetalen = new QGroupBox(S("Te betalen"), splitter);
-    teBetalen->setObjectName(S("GBTeBetalen"));
+    auto* teBetalen = Basescreens::NewGroupBox(splitter, "Te betalen", "GBTeBetalen");
     auto* tbLayout = new QVBoxLayout(teBetalen);
     auto* tbKnoppen = new QHBoxLayout;
     FBNieuwTeBetalen = knop(teBetalen, "BNieuwTeBetalen", "Nieuw", [this] { NieuwTeBetalen(); });
@@ -222,8 +221,7 @@ void TDKOBetalingForm::BuildControls()
     splitter->addWidget(teBetalen);
 
     // The payments.
-    auto* betaald = new QGroupBox(S("Betalingen"), splitter);
-    betaald->setObjectName(S("GBBetaald"));
+    auto* betaald = Basescreens::NewGroupBox(splitter, "Betalingen", "GBBetaald");
     auto* bLayout = new QVBoxLayout(betaald);
     auto* bKnoppen = new QHBoxLayout;
     bKnoppen->addWidget(knop(betaald, "BNieuweBetaling", "Nieuw", [this] { NieuweBetaling(); }));

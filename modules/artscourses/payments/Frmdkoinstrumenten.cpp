@@ -213,8 +213,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* historiek = Basescreens::NewGrid(this, "GRHistoriek", FDSHistoriek);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCInstrumenten"));
+    FTabs = Basescreens::NewTabWidget(this, "PCInstrumenten");
     FTabs->addTab(fiche, S("Instrument"));
     FTabs->addTab(herstellingen, S("Herstellingen"));
     FTabs->addTab(historiek, S("Historiek verhuur"));

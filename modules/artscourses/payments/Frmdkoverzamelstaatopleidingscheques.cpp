@@ -92,8 +92,7 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
     boven->addWidget(FLeegmaken, 1, 2);
     boven->setColumnStretch(3, 1);
 
-    FPaginas = new QTabWidget(this);
-    FPaginas->setObjectName(S("PCCheques"));
+    FPaginas = Basescreens::NewTabWidget(this, "PCCheques");
     auto* details = Basescreens::NewReadOnlyGrid(FPaginas, "GRCheques", dsCheques);
     auto* totalen = Basescreens::NewReadOnlyGrid(FPaginas, "GRTotalen", dsTotalen);
     FPaginas->addTab(details, S("Details"));

@@ -130,8 +130,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     kop->addWidget(LULoopbaan, 4, 1, 1, 3);
     layout->addLayout(kop);
 
-    PCKeuze = new QTabWidget(this);
-    PCKeuze->setObjectName(S("PCKeuze"));
+    PCKeuze = Basescreens::NewTabWidget(this, "PCKeuze");
     // The class tab.
     TSKlas = new QWidget(PCKeuze);
     TSKlas->setObjectName(S("TSKlas"));

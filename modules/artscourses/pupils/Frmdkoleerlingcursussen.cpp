@@ -257,8 +257,7 @@ void TDKOLeerlingCursussenForm::BuildControls()
     BouwActies(tools);
     layout->addWidget(tools);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCCursussen"));
+    FTabs = Basescreens::NewTabWidget(this, "PCCursussen");
     FTSOpties = BouwOpties(FTabs);
     FTabs->addTab(FTSOpties, S("Gevolgde opties"));
     FTSVakken = BouwVakken(FTabs);
@@ -498,8 +497,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwLesmomenten(QWidget* parent)
     auto* pagina = new QWidget(parent);
     pagina->setObjectName(S("TSLesmomenten"));
     auto* layout = new QVBoxLayout(pagina);
-    FLesTabs = new QTabWidget(pagina);
-    FLesTabs->setObjectName(S("PCLesmomenten"));
+    FLesTabs = Basescreens::NewTabWidget(pagina, "PCLesmomenten");
     auto* klas = Basescreens::NewGrid(FLesTabs, "GRKlasLes", FDSKlasLes);
     FLesTabs->addTab(klas, S("Klas"));
     auto* leerling = new QWidget(FLesTabs);

@@ -149,8 +149,7 @@ void TDKOLeerlingGezinForm::BuildControls()
     andereLayout->addLayout(links);
     andereLayout->addWidget(voogd);
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCGezin"));
+    auto* tabs = Basescreens::NewTabWidget(this, "PCGezin");
     tabs->addTab(ouders, S("Ou&ders"));
     tabs->addTab(broerZus, S("Broer/&Zus"));
     tabs->addTab(andere, S("&Andere"));

@@ -145,8 +145,7 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     connect(FBExport, &QPushButton::clicked, this, Guarded([this] { Exporteren(); }));
     rijLayout->addWidget(FBExport);
     auto* label = new QLabel(S("&Mail Fiscale Attesten"), rij);
-    FCBMail = new QComboBox(rij);
-    FCBMail->setObjectName(S("CBMailFiscaleAttesten"));
+    FCBMail = Basescreens::NewComboBox(rij, "CBMailFiscaleAttesten");
     FCBMail->setMinimumWidth(220);
     label->setBuddy(FCBMail);
     connect(FCBMail, &QComboBox::activated, this, [this](int index) {

@@ -390,8 +390,7 @@ TDKOWisselAdmgroepForm::TDKOWisselAdmgroepForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     Kop = new TDKOWisselAdmgroepFrame(this);
     layout->addWidget(Kop);
-    PCStappen = new QTabWidget(this);
-    PCStappen->setObjectName(S("PCStappen"));
+    PCStappen = Basescreens::NewTabWidget(this, "PCStappen");
     PCStappen->tabBar()->hide();
     OudeFrame = new TDKOWisselAdmgroepOudeFrame(PCStappen);
     NieuweFrame = new TDKOWisselAdmgroepNieuweFrame(PCStappen);

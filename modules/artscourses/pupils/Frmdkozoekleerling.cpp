@@ -109,8 +109,7 @@ TDKOZoekLeerlingForm::TDKOZoekLeerlingForm(QWidget* parent) : TSearchBaseForm(pa
     if (TQumoFormLink* wizard = FindFormLink(S(cWizard)))
         wizard->Snapshot = true;
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCZoeken"));
+    FTabs = Basescreens::NewTabWidget(this, "PCZoeken");
     FTabs->addTab(BuildNaamPage(), S("&Naam && GeboorteDatum"));
     FExtra = BuildExtraPage();
     FTabs->addTab(FExtra, S("E&xtra"));

@@ -117,8 +117,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     connect(EOmschrijving, &QLineEdit::textChanged, this, [this] { PasToe(); });
     auto* omschrijving = Buddylabel::Label(S("&Omschrijving"), EOmschrijving, fiche);
     kop->addRow(omschrijving, EOmschrijving);
-    CBType = new QComboBox(fiche);
-    CBType->setObjectName(S("CBType"));
+    CBType = Basescreens::NewComboBox(fiche, "CBType");
     CBType->addItems({S("Leraar"), S("Klas")});
     CBType->setCurrentIndex(-1);
     connect(CBType, &QComboBox::activated, this, [this] {
@@ -526,8 +525,7 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     bar->addAction(AAllesSelecteren);
     bar->addAction(ANietsSelecteren);
 
-    Tabs = new QTabWidget(this);
-    Tabs->setObjectName(S("PCLijsten"));
+    Tabs = Basescreens::NewTabWidget(this, "PCLijsten");
     const auto tab = [this](const char* titel, TDataSource* bron, const char* naam) {
         auto* pagina = new QWidget(Tabs);
         auto* layout = new QVBoxLayout(pagina);

@@ -148,8 +148,7 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addAction(FAAllesSelecteren);
     bar->addAction(FANietsSelecteren);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCProcesVerbaal"));
+    FTabs = Basescreens::NewTabWidget(this, "PCProcesVerbaal");
     FTabVoorkeuren = new QWidget(FTabs);
     auto* voorkeuren = new QVBoxLayout(FTabVoorkeuren);
     auto* lijsten = new QHBoxLayout;

@@ -235,8 +235,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
         grid->OnDblClick = Guarded([this] { ToonLeerlingen(); });
         return grid;
     };
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCDocumenten"));
+    FTabs = Basescreens::NewTabWidget(this, "PCDocumenten");
     auto* pagAF = new QWidget(FTabs);
     auto* layoutAF = new QVBoxLayout(pagAF);
     FTitelAF = new QLabel(pagAF);

@@ -134,8 +134,7 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
     FTitel->setText(S("Capaciteiten voor schooljaar %1").arg(Dbchecks::GetSchooljaarFrom(Adminprefs::WerkDatum().date())));
 
     // The filters.
-    auto* filters = new QGroupBox(S("Filters"), this);
-    filters->setObjectName(S("GBFilters"));
+    auto* filters = Basescreens::NewGroupBox(this, "Filters", "GBFilters");
     auto* fl = new QHBoxLayout(filters);
     for (const TDeel& deel : cDelen) {
         auto* lookup = new TQumoLookupEdit(filters);

@@ -349,8 +349,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     gv->addLayout(boven, 1);
 
     // The current year: its details and its subjects.
-    FJaarTabs = new QTabWidget(groepen);
-    FJaarTabs->setObjectName(S("PCJaar"));
+    FJaarTabs = Basescreens::NewTabWidget(groepen, "PCJaar");
     auto* details = new QWidget(FJaarTabs);
     auto* dv = new QFormLayout(details);
     const auto jaarEdit = [this, details](const char* naam, const char* veld) {
@@ -456,8 +455,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FJaarTabs->addTab(vakkenTab, S("Vakken leerjaar"));
     gv->addWidget(FJaarTabs, 1);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCAanbod"));
+    FTabs = Basescreens::NewTabWidget(this, "PCAanbod");
     FTabs->addTab(fiche, S("Fiche opleidingsaanbod"));
     FTabs->addTab(groepen, S("Administratieve groepen"));
     connect(FTabs, &QTabWidget::currentChanged, this, [this](int index) {

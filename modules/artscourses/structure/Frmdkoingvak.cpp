@@ -2,6 +2,7 @@
 
 #include "Dkovakkenregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
@@ -135,8 +136,7 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
     ficheNiet->setText(S("&Niet actief"));
     fv->addRow(QString(), ficheNiet);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCIngVak"));
+    FTabs = Basescreens::NewTabWidget(this, "PCIngVak");
     FTabs->addTab(keuze, S("Keuzelijst"));
     FTabs->addTab(fiche, S("Fiche"));
 

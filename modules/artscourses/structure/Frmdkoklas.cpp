@@ -360,8 +360,7 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
 
     FGridKlassen = Basescreens::NewGrid(this, "DBGKlassen", DSKlas);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCKlas"));
+    FTabs = Basescreens::NewTabWidget(this, "PCKlas");
     auto* fiche = new QWidget(FTabs);
     auto* matrix = new QWidget(FTabs);
     auto* vakPagina = new QWidget(FTabs);

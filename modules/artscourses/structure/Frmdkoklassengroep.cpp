@@ -83,8 +83,7 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* inGroep = Basescreens::NewGrid(this, "DBGKlassenInGroep", klassen);
 
-    auto* sub = new QTabWidget(this);
-    sub->setObjectName(S("PCKlassenGroep"));
+    auto* sub = Basescreens::NewTabWidget(this, "PCKlassenGroep");
     sub->addTab(fiche, S("Fiche"));
     sub->addTab(inGroep, S("Klassen in groep"));
 
@@ -92,8 +91,7 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
     auto* pv = new QVBoxLayout(pagina);
     pv->addWidget(grid, 1);
     pv->addWidget(sub, 1);
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCKlassengroepen"));
+    auto* tabs = Basescreens::NewTabWidget(this, "PCKlassengroepen");
     tabs->addTab(pagina, S("Klassengroepen"));
 
     auto* layout = new QVBoxLayout(this);

@@ -259,8 +259,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     auto* lijst = Basescreens::NewGrid(this, "DBGLesverplaatsingen", FDSMoves);
 
     // --- Detail
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCLesverplaatsing"));
+    FTabs = Basescreens::NewTabWidget(this, "PCLesverplaatsing");
     FTSDetail = new QWidget(FTabs);
     FTSDetail->setObjectName(S("TSDetail"));
     auto* detail = new QFormLayout(FTSDetail);

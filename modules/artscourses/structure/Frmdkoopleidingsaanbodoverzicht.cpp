@@ -146,8 +146,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
         FGraad->SetFiltered(true);
     };
 
-    auto* filters = new QGroupBox(S("Filters"), this);
-    filters->setObjectName(S("GBFilters"));
+    auto* filters = Basescreens::NewGroupBox(this, "Filters", "GBFilters");
     auto* rooster = new QGridLayout(filters);
     FEPromonaam = Basescreens::NewLineEdit(filters, "EPromonaam");
     const auto lookup = [filters](const char* naam, TDataSet* lijst, const char* toon) {

@@ -204,8 +204,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addWidget(FBOphalen);
     bar->addAction(FAWegschrijven);
 
-    FTabs = new QTabWidget(this);
-    FTabs->setObjectName(S("PCUurrooster"));
+    FTabs = Basescreens::NewTabWidget(this, "PCUurrooster");
     auto* gridRooster = Basescreens::NewGrid(FTabs, "GRUurrooster", rooster);
     auto* gridWebsite = Basescreens::NewGrid(FTabs, "GRWebsite", website);
     FTabs->addTab(gridRooster, S("Situatie op"));

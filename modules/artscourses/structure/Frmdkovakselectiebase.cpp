@@ -165,8 +165,7 @@ void TDKOVakSelectieBaseForm::AllesVerwijderen()
 
 QGroupBox* MaakToonEnkel(QWidget* owner, QButtonGroup*& group)
 {
-    auto* toon = new QGroupBox(S("Toon enkel..."), owner);
-    toon->setObjectName(S("RGToonEnkel"));
+    auto* toon = Basescreens::NewGroupBox(owner, "Toon enkel...", "RGToonEnkel");
     auto* h = new QHBoxLayout(toon);
     group = new QButtonGroup(owner);
     int id = 0;
