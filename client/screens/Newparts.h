@@ -1,9 +1,9 @@
 #pragma once
 // The parts the screens make over and over, each with its object name: a
-// look-up on a list, keyed on one field and showing another; a grid on a
-// data source, or one that only shows its rows; a list the screen only
-// reads; check boxes, radio buttons, edits, push buttons, combo boxes, group
-// boxes and tab widgets.
+// text editor bound to a field; a look-up on a list, keyed on one field and
+// showing another; a grid on a data source, or one that only shows its
+// rows; a list the screen only reads; check boxes, radio buttons, edits,
+// push buttons, combo boxes, group boxes and tab widgets.
 //
 //     FLEKlas = Basescreens::NewLookup(this, "LEKlas", FKlassen, "KL_ID", "KL_CODE");
 //     FGrid = Basescreens::NewReadOnlyGrid(this, "GRKasverslag", FDSKasverslag);
@@ -11,6 +11,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
@@ -29,6 +30,14 @@ class TDataSet;
 class TDataSource;
 
 namespace Basescreens {
+
+inline TQumoDBEdit* NewFieldEdit(QWidget* owner, const char* name, TDataSource* source, const char* field)
+{
+    auto* edit = new TQumoDBEdit(owner);
+    edit->setObjectName(S(name));
+    edit->Bind(source, S(field));
+    return edit;
+}
 
 inline TQumoLookupEdit* NewLookup(QWidget* owner, const char* name, TDataSet* list, const char* key,
                                   const char* display)

@@ -333,15 +333,11 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     detailForm->addRow(S("Datum"), datum);
     for (const auto& [veld, naam, label] : {std::tuple{"DX_BEGINUUR", "EDBeginuur", "Beginuur"},
                                             std::tuple{"DX_EINDUUR", "EDEinduur", "Einduur"}}) {
-        auto* edit = new TQumoDBEdit(detail);
-        edit->setObjectName(S(naam));
-        edit->Bind(FDSExamenlijst, S(veld));
+        auto* edit = Basescreens::NewFieldEdit(detail, naam, FDSExamenlijst, veld);
         detailForm->addRow(S(label), edit);
     }
     auto* locatieRij = new QHBoxLayout();
-    auto* locatie = new TQumoDBEdit(detail);
-    locatie->setObjectName(S("EDLokaal"));
-    locatie->Bind(FDSExamenlijst, S("DX_LOKAAL"));
+    auto* locatie = Basescreens::NewFieldEdit(detail, "EDLokaal", FDSExamenlijst, "DX_LOKAAL");
     locatieRij->addWidget(locatie, 1);
     locatieRij->addWidget(Basescreens::ActionButton(detail, Actie("ASelectVestiging"), S("BSelectVestiging")));
     locatieRij->addWidget(Basescreens::ActionButton(detail, Actie("ASelectLocatie"), S("BSelectLocatie")));
@@ -368,9 +364,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     for (const auto& [veld, naam, label] :
          {std::tuple{"DX_VRIJVELD1", "EDVrijVeld1", "Vrij veld 1"}, std::tuple{"DX_VRIJVELD2", "EDVrijVeld2", "Vrij veld 2"}}) {
         auto* titel = new QLabel(S(label), vrij);
-        auto* edit = new TQumoDBEdit(vrij);
-        edit->setObjectName(S(naam));
-        edit->Bind(FDSExamenlijst, S(veld));
+        auto* edit = Basescreens::NewFieldEdit(vrij, naam, FDSExamenlijst, veld);
         titel->setBuddy(edit);
         vrijLayout->addWidget(titel, rij, 0);
         vrijLayout->addWidget(edit, rij++, 1);

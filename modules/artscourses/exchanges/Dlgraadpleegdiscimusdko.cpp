@@ -288,9 +288,7 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     auto* grid = new QGridLayout(details);
     int row = 0;
     const auto addEdit = [&](const char* name, const char* field, const char* caption, QLabel** description) {
-        auto* edit = new TQumoDBEdit(details);
-        edit->setObjectName(S(name));
-        edit->Bind(FDSInschrijvingen, S(field));
+        auto* edit = Basescreens::NewFieldEdit(details, name, FDSInschrijvingen, field);
         edit->setReadOnly(true);
         grid->addWidget(new QLabel(S(caption) + S(":"), details), row, 0);
         grid->addWidget(edit, row, 1);

@@ -185,9 +185,7 @@ void TDKOBetalingForm::BuildControls()
     auto* tbGrid = Basescreens::NewGrid(teBetalen, "GRTeBetalen", FDSTeBetalen);
     tbLayout->addWidget(tbGrid, 1);
     auto* tbVelden = new QGridLayout;
-    EDBedragTeBetalen = new TQumoDBEdit(teBetalen);
-    EDBedragTeBetalen->setObjectName(S("EDBedragTeBetalen"));
-    EDBedragTeBetalen->Bind(FDSTeBetalen, S("DKT_BEDRAG"));
+    EDBedragTeBetalen = Basescreens::NewFieldEdit(teBetalen, "EDBedragTeBetalen", FDSTeBetalen, "DKT_BEDRAG");
     tbVelden->addWidget(label(teBetalen, "Bedrag"), 0, 0);
     tbVelden->addWidget(EDBedragTeBetalen, 0, 1);
     LUAttest = Basescreens::NewLookup(teBetalen, "LUAttest", FAttesten, "P_ID", "P_OMSCHRIJVING");
@@ -253,9 +251,7 @@ void TDKOBetalingForm::BuildControls()
     wijze->Bind(FDSBetaald, S("DIB_BETAALWIJZE_FKP"));
     bVelden->addWidget(label(betaald, "Betaalwijze"), 0, 2);
     bVelden->addWidget(wijze, 0, 3);
-    EDAantal = new TQumoDBEdit(betaald);
-    EDAantal->setObjectName(S("EDAantal"));
-    EDAantal->Bind(FDSBetaald, S("DIB_AANTAL"));
+    EDAantal = Basescreens::NewFieldEdit(betaald, "EDAantal", FDSBetaald, "DIB_AANTAL");
     FLAantal = label(betaald, "Aantal");
     bVelden->addWidget(FLAantal, 1, 0);
     bVelden->addWidget(EDAantal, 1, 1);
@@ -282,9 +278,7 @@ void TDKOBetalingForm::BuildControls()
     cheques->addWidget(EDBedragCheque);
     bVelden->addLayout(cheques, 1, 2, 1, 2);
     LBedrag = label(betaald, "Bedrag");
-    EDBedragBetaling = new TQumoDBEdit(betaald);
-    EDBedragBetaling->setObjectName(S("EDBedragBetaling"));
-    EDBedragBetaling->Bind(FDSBetaald, S("DIB_BEDRAG"));
+    EDBedragBetaling = Basescreens::NewFieldEdit(betaald, "EDBedragBetaling", FDSBetaald, "DIB_BEDRAG");
     bVelden->addWidget(LBedrag, 2, 0);
     bVelden->addWidget(EDBedragBetaling, 2, 1);
     LExtraDatum = label(betaald, "Extra datum");

@@ -136,9 +136,7 @@ TDKOInschrijfgeldenForm::TDKOInschrijfgeldenForm(QWidget* parent) : TQumoDBForm(
     ficheLayout->addLayout(bedragen);
     auto* domeinen = new QFormLayout;
     for (const TBedrag& b : cDomeinen) {
-        auto* ed = new TQumoDBEdit(fiche);
-        ed->setObjectName(S(b.Naam));
-        ed->Bind(bron, S(b.Veld));
+        auto* ed = Basescreens::NewFieldEdit(fiche, b.Naam, bron, b.Veld);
         auto* label = Buddylabel::Label(S(b.Label), ed, fiche);
         domeinen->addRow(label, ed);
     }

@@ -84,9 +84,7 @@ TDKOAndereAcademieDialog::TDKOAndereAcademieDialog(QWidget* parent)
     PInschrijfgeld->setObjectName(S("PInschrijfgeld"));
     auto* bedragen = new QFormLayout(PInschrijfgeld);
     const auto bedrag = [this, bedragen](TQumoDBEdit*& editor, const char* veld, const char* naam) {
-        editor = new TQumoDBEdit(PInschrijfgeld);
-        editor->setObjectName(S(naam));
-        editor->Bind(FDSVoorstel, S(veld));
+        editor = Basescreens::NewFieldEdit(PInschrijfgeld, naam, FDSVoorstel, veld);
         Veldrijen::Rij(*bedragen, PInschrijfgeld, FDSVoorstel, veld, editor);
     };
     bedrag(EDOfficieel, "J_CURRENCY1", "EDOfficieel");

@@ -154,9 +154,8 @@ void TDKOInuitForm::BuildControls()
         regel(veldLabel(veld), editor, kolom);
         return editor;
     };
-    auto* aanmelding = new TQumoDBEdit(FDetail);
-    aanmelding->setObjectName(S("EDDatumAanmelding"));
-    aanmelding->Bind(FDSInuits, S("IU_DATUMAANMELDING"));
+    auto* aanmelding =
+        Basescreens::NewFieldEdit(FDetail, "EDDatumAanmelding", FDSInuits, "IU_DATUMAANMELDING");
     regel(veldLabel("IU_DATUMAANMELDING"), aanmelding, 0);
     FEDStamboek = new TQumoDBEdit(FDetail);
     FEDStamboek->setObjectName(S("EDStamboeknummer"));

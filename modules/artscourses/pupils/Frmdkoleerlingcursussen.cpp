@@ -374,9 +374,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     };
     const auto label = [&](const char* tekst) { return new QLabel(S(tekst), detail); };
     const auto edit = [&](const char* veld, const char* naam, const char* tekst) {
-        auto* e = new TQumoDBEdit(detail);
-        e->setObjectName(S(naam));
-        e->Bind(FDSLoopbaan, S(veld));
+        auto* e = Basescreens::NewFieldEdit(detail, naam, FDSLoopbaan, veld);
         plaats(label(tekst), e);
         return e;
     };
@@ -387,9 +385,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     };
     const auto lookup = [&](const char* veld, const char* naam, const char* tekst, TQumoClientDataSet* lijst,
                             const char* id, const char* toon) {
-        auto* l = new TQumoLookupEdit(detail);
-        l->setObjectName(S(naam));
-        l->SetLookupDataSet(lijst, S(id), S(toon));
+        auto* l = Basescreens::NewLookup(detail, naam, lijst, id, toon);
         l->Bind(FDSLoopbaan, S(veld));
         plaats(label(tekst), l);
         return l;
@@ -505,14 +501,10 @@ QWidget* TDKOLeerlingCursussenForm::BouwLesmomenten(QWidget* parent)
     auto* grid = Basescreens::NewGrid(leerling, "GRLoopbaanLes", FDSLoopbaanLes);
     ll->addWidget(grid, 1);
     auto* velden = new QFormLayout;
-    auto* dagEdit = new TQumoDBEdit(leerling);
-    dagEdit->setObjectName(S("EDDag"));
-    dagEdit->Bind(FDSLoopbaanLes, S("DLL_DAG"));
+    auto* dagEdit = Basescreens::NewFieldEdit(leerling, "EDDag", FDSLoopbaanLes, "DLL_DAG");
     velden->addRow(S("Dag (1-7)"), dagEdit);
     for (const auto& [veld, naam] : {std::pair{"DLL_VAN", "EDLesVan"}, std::pair{"DLL_TOT", "EDLesTot"}}) {
-        auto* e = new TQumoDBEdit(leerling);
-        e->setObjectName(S(naam));
-        e->Bind(FDSLoopbaanLes, S(veld));
+        auto* e = Basescreens::NewFieldEdit(leerling, naam, FDSLoopbaanLes, veld);
         velden->addRow(S(veld == std::string_view("DLL_VAN") ? "Van" : "Tot"), e);
     }
     auto* lokaal = Basescreens::NewLookup(leerling, "LULokaal", FLokalen, "LK_ID", "LK_CODE");

@@ -84,11 +84,9 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
         l->Bind(FDSVakken, S(veld));
         return l;
     };
-    const auto lookup = [&](TQumoLookupEdit*& edit, const char* naam, TQumoClientDataSet* lijst, const char* id,
-                            const char* tekst, const char* veld) {
-        edit = new TQumoLookupEdit(this);
-        edit->setObjectName(S(naam));
-        edit->SetLookupDataSet(lijst, S(id), S(tekst));
+    const auto lookup = [&](TQumoLookupEdit*& edit, const char* naam, TQumoClientDataSet* lijst,
+                            const char* id, const char* tekst, const char* veld) {
+        edit = Basescreens::NewLookup(this, naam, lijst, id, tekst);
         edit->Bind(FDSVakken, S(veld));
         form->addRow(label(veld), edit);
     };

@@ -275,9 +275,7 @@ TDKOWisselAdmgroepLoopbanenFrame::TDKOWisselAdmgroepLoopbanenFrame(QWidget* pare
     auto* velden = new QFormLayout;
     const auto lookup = [&](const char* naam, const char* tekst, const char* veld, TQumoClientDataSet* lijst,
                             const char* id, const char* toon) {
-        auto* l = new TQumoLookupEdit(this);
-        l->setObjectName(S(naam));
-        l->SetLookupDataSet(lijst, S(id), S(toon));
+        auto* l = Basescreens::NewLookup(this, naam, lijst, id, toon);
         l->Bind(FDSNieuw, S(veld));
         velden->addRow(S(tekst), l);
         return l;

@@ -111,9 +111,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QVBoxLayout(fiche);
     auto* kop = new QFormLayout;
-    EOmschrijving = new TQumoDBEdit(fiche);
-    EOmschrijving->setObjectName(S("EOmschrijving"));
-    EOmschrijving->Bind(FDSModellen, S("IE_OMSCHRIJVING"));
+    EOmschrijving = Basescreens::NewFieldEdit(fiche, "EOmschrijving", FDSModellen, "IE_OMSCHRIJVING");
     connect(EOmschrijving, &QLineEdit::textChanged, this, [this] { PasToe(); });
     auto* omschrijving = Buddylabel::Label(S("&Omschrijving"), EOmschrijving, fiche);
     kop->addRow(omschrijving, EOmschrijving);

@@ -201,9 +201,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
         ++rij;
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBEdit(editors);
-        editor->setObjectName(S(naam));
-        editor->Bind(FDSCriteria, S(veld));
+        auto* editor = Basescreens::NewFieldEdit(editors, naam, FDSCriteria, veld);
         plaats(veld, editor, editor);
         return editor;
     };

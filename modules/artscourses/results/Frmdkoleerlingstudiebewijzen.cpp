@@ -121,10 +121,9 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
             ++rij;
         }
     };
-    const auto lookup = [&](const char* veld, const char* naam, TDataSet* lijst, const char* id, const char* toon) {
-        auto* look = new TQumoLookupEdit(panel);
-        look->setObjectName(S(naam));
-        look->SetLookupDataSet(lijst, S(id), S(toon));
+    const auto lookup = [&](const char* veld, const char* naam, TDataSet* lijst, const char* id,
+                            const char* toon) {
+        auto* look = Basescreens::NewLookup(panel, naam, lijst, id, toon);
         look->Bind(FDSStudiebewijzen, S(veld));
         plaats(veld, look);
         return look;
@@ -139,9 +138,7 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
         plaats(veld, editor);
     };
     datum("DKS_BEHAALDOP", "EDBehaaldOp");
-    auto* procent = new TQumoDBEdit(panel);
-    procent->setObjectName(S("EDPercentage"));
-    procent->Bind(FDSStudiebewijzen, S("DKS_PERCENTAGE"));
+    auto* procent = Basescreens::NewFieldEdit(panel, "EDPercentage", FDSStudiebewijzen, "DKS_PERCENTAGE");
     plaats("DKS_PERCENTAGE", procent);
     datum("DKS_GRAADVAN", "EDGraadVan");
     datum("DKS_GRAADTOT", "EDGraadTot");

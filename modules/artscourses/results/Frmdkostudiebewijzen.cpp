@@ -86,9 +86,7 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
         ++rij;
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBEdit(panel);
-        editor->setObjectName(S(naam));
-        editor->Bind(FDSAttesten, S(veld));
+        auto* editor = Basescreens::NewFieldEdit(panel, naam, FDSAttesten, veld);
         plaats(veld, editor);
         return editor;
     };
@@ -102,9 +100,7 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
     auto* formulier = new QWidget(panel);
     auto* formulierRij = new QHBoxLayout(formulier);
     formulierRij->setContentsMargins(0, 0, 0, 0);
-    auto* formulierEdit = new TQumoDBEdit(formulier);
-    formulierEdit->setObjectName(S("EDFormulier"));
-    formulierEdit->Bind(FDSAttesten, S("AT_FORMULIER"));
+    auto* formulierEdit = Basescreens::NewFieldEdit(formulier, "EDFormulier", FDSAttesten, "AT_FORMULIER");
     formulierEdit->setMaxLength(50);
     FBFormulier = Basescreens::NewButton(formulier, "...", "BFormulier");
     connect(FBFormulier, &QPushButton::clicked, this, Guarded([this] {

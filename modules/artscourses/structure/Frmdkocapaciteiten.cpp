@@ -180,9 +180,7 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
             lookup->OnCloseUp = [this] { FOpties->MaybeApplyFilter(QString()); };
         }
     }
-    auto* aantal = new TQumoDBEdit(FEditors);
-    aantal->setObjectName(S("EDAantal"));
-    aantal->Bind(bron, S("DKCA_AANTAL"));
+    auto* aantal = Basescreens::NewFieldEdit(FEditors, "EDAantal", bron, "DKCA_AANTAL");
     ev->addRow(S("Aantal"), aantal);
 
     auto* tools = CreateRecordToolBar(S("TBRecord"));

@@ -266,9 +266,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
 
     auto* fiche = new QWidget(this);
     auto* fv = new QFormLayout(fiche);
-    auto* naam = new TQumoDBEdit(fiche);
-    naam->setObjectName(S("EDNaam"));
-    naam->Bind(FDSAanbod, S("DIS_NAAM"));
+    auto* naam = Basescreens::NewFieldEdit(fiche, "EDNaam", FDSAanbod, "DIS_NAAM");
     fv->addRow(S("Promonaam"), naam);
     auto* domein = Basescreens::NewLookup(fiche, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
     domein->Bind(FDSAanbod, S(cDomein));
@@ -297,9 +295,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     web->setText(S("Toon opleidingsaanbod op website"));
     web->Bind(FDSAanbod, S("DIS_FLAGS"), 1);
     fv->addRow(QString(), web);
-    auto* uren = new TQumoDBEdit(fiche);
-    uren->setObjectName(S("EDTotaalUren"));
-    uren->Bind(FDSAanbod, S("DIS_TOTAALUREN"));
+    auto* uren = Basescreens::NewFieldEdit(fiche, "EDTotaalUren", FDSAanbod, "DIS_TOTAALUREN");
     fv->addRow(S("Aantal uren opleiding"), uren);
     auto* begin = Basescreens::DateBox(fiche, S("EDBegindatum"));
     begin->Bind(FDSAanbod, S("DIS_BEGINDATUM"));
@@ -353,10 +349,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     auto* details = new QWidget(FJaarTabs);
     auto* dv = new QFormLayout(details);
     const auto jaarEdit = [this, details](const char* naam, const char* veld) {
-        auto* ed = new TQumoDBEdit(details);
-        ed->setObjectName(S(naam));
-        ed->Bind(FDSJaren, S(veld));
-        return ed;
+        return Basescreens::NewFieldEdit(details, naam, FDSJaren, veld);
     };
     auto* webJaar = new TQumoDBCheckFlags(details);
     webJaar->setObjectName(S("CBJaarWeb"));
@@ -426,9 +419,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     gridVakken->OnDblClick = Guarded([this] { VerwijderVak(); });
     gekozen->addWidget(gridVakken, 1);
     auto* vakForm = new QFormLayout;
-    FLestijden = new TQumoDBEdit(vakkenTab);
-    FLestijden->setObjectName(S("EDLestijden"));
-    FLestijden->Bind(vakken, S("DOD_LESTIJDEN"));
+    FLestijden = Basescreens::NewFieldEdit(vakkenTab, "EDLestijden", vakken, "DOD_LESTIJDEN");
     connect(FLestijden, &QLineEdit::textEdited, this, [this](const QString& tekst) {
         const QString komma = Dkoaanbodregels::Lestijden(tekst);
         if (komma != tekst) {
@@ -438,9 +429,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
         }
     });
     vakForm->addRow(S("Wekelijkse LT"), FLestijden);
-    auto* volgorde = new TQumoDBEdit(vakkenTab);
-    volgorde->setObjectName(S("EDVolgorde"));
-    volgorde->Bind(vakken, S("DOD_VOLGORDE"));
+    auto* volgorde = Basescreens::NewFieldEdit(vakkenTab, "EDVolgorde", vakken, "DOD_VOLGORDE");
     vakForm->addRow(S("Volgorde"), volgorde);
     auto* verplicht = new TQumoDBCheckFlags(vakkenTab);
     verplicht->setObjectName(S("CBVerplichtKeuzevak"));

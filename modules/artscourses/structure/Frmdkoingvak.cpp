@@ -92,10 +92,7 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
         return box;
     };
     const auto edit = [this, bron](const char* naam, const char* veld) {
-        auto* ed = new TQumoDBEdit(this);
-        ed->setObjectName(S(naam));
-        ed->Bind(bron, S(veld));
-        return ed;
+        return Basescreens::NewFieldEdit(this, naam, bron, veld);
     };
 
     // Keuzelijst: the two lists with the current organised subject under them.
@@ -122,14 +119,10 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
     officieel->SetLookupDataSet(CDSLijst(), S("OV_ID"), S("OV_CODE"));
     officieel->Bind(bron, S("IV_OFFICIEELVAK_FK"));
     fv->addRow(S("Officieel vak"), officieel);
-    auto* omschrijving = new TQumoDBEdit(this);
-    omschrijving->setObjectName(S("EDOffOmschrijving"));
-    omschrijving->Bind(bron, S("OV_OMSCHRIJVING"));
+    auto* omschrijving = Basescreens::NewFieldEdit(this, "EDOffOmschrijving", bron, "OV_OMSCHRIJVING");
     omschrijving->setReadOnly(true);
     fv->addRow(S("Omschrijving"), omschrijving);
-    auto* rubricering = new TQumoDBEdit(this);
-    rubricering->setObjectName(S("EDRubricering"));
-    rubricering->Bind(bron, S("IV_RUBRICERING"));
+    auto* rubricering = Basescreens::NewFieldEdit(this, "EDRubricering", bron, "IV_RUBRICERING");
     rubricering->setReadOnly(true);
     fv->addRow(S("Rubricering"), rubricering);
     auto* ficheNiet = niet("CBFicheNietActief");

@@ -409,9 +409,7 @@ TQumoClientDataSet* TDKOKlasBaseForm::CodeLijst(const char* name, const char* ty
 TQumoLookupEdit* TDKOKlasBaseForm::Lookup(QWidget* owner, const char* name, TQumoClientDataSet* lijst,
                                           const char* id, const char* display, const char* field)
 {
-    auto* lookup = new TQumoLookupEdit(owner);
-    lookup->setObjectName(S(name));
-    lookup->SetLookupDataSet(lijst, S(id), S(display));
+    auto* lookup = Basescreens::NewLookup(owner, name, lijst, id, display);
     lookup->Bind(DSKlas, S(field));
     return lookup;
 }
@@ -426,9 +424,7 @@ void TDKOKlasBaseForm::MaakFiche(QWidget* pagina)
         form->addRow(label, control);
     };
     const auto edit = [&](const char* naam, const char* veld) {
-        auto* ed = new TQumoDBEdit(pagina);
-        ed->setObjectName(S(naam));
-        ed->Bind(DSKlas, S(veld));
+        auto* ed = Basescreens::NewFieldEdit(pagina, naam, DSKlas, veld);
         rij(veld, ed);
         return ed;
     };
@@ -588,17 +584,13 @@ void TDKOKlasBaseForm::MaakLesmomenten(QWidget* pagina)
     velden->addRow(S("&Dag"), dag);
     for (const auto& [naam, veld, caption] :
          {std::tuple{"EDVan", "DKM_VAN", "&Van"}, std::tuple{"EDTot", "DKM_TOT", "&Tot"}}) {
-        auto* ed = new TQumoDBEdit(pagina);
-        ed->setObjectName(S(naam));
-        ed->Bind(DSLesmomenten, S(veld));
+        auto* ed = Basescreens::NewFieldEdit(pagina, naam, DSLesmomenten, veld);
         velden->addRow(S(caption), ed);
     }
     auto* lokaal = Basescreens::NewLookup(pagina, "LULokaalLesmoment", FLokalenLM, "LK_ID", "LK_CODE");
     lokaal->Bind(DSLesmomenten, S("DKM_LOKAAL_FK"));
     velden->addRow(S("&Lokaal"), lokaal);
-    auto* lestijden = new TQumoDBEdit(pagina);
-    lestijden->setObjectName(S("EDLestijden"));
-    lestijden->Bind(DSKlas, S("KL_LESTIJDEN"));
+    auto* lestijden = Basescreens::NewFieldEdit(pagina, "EDLestijden", DSKlas, "KL_LESTIJDEN");
     velden->addRow(S("Le&stijden"), lestijden);
     if (FNieuwDecreet) {
         auto* individueel = new TQumoDBCheckFlags(pagina);

@@ -68,9 +68,7 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     for (const auto& [naam, veld] : {std::pair{"EDCode", "DKLG_CODE"}, std::pair{"EDOmschrijving", "DKLG_OMSCHRIJVING"}}) {
-        auto* ed = new TQumoDBEdit(fiche);
-        ed->setObjectName(S(naam));
-        ed->Bind(bron, S(veld));
+        auto* ed = Basescreens::NewFieldEdit(fiche, naam, bron, veld);
         auto* label = new TQumoFieldLabel(fiche);
         label->Bind(bron, S(veld));
         label->setBuddy(ed);

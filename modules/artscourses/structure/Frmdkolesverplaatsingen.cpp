@@ -59,20 +59,10 @@ QTime TijdVan(const TField* field)
     return Sysutils::DateTimeToQTime(v.toDouble());
 }
 
-TQumoDBEdit* Edit(QWidget* parent, const char* naam, TDataSource* bron, const char* veld)
-{
-    auto* edit = new TQumoDBEdit(parent);
-    edit->setObjectName(S(naam));
-    edit->Bind(bron, S(veld));
-    return edit;
-}
-
 TQumoLookupEdit* Lookup(QWidget* parent, const char* naam, TDataSource* bron, const char* veld, TDataSet* lijst,
                         const char* id, const char* tekst)
 {
-    auto* edit = new TQumoLookupEdit(parent);
-    edit->setObjectName(S(naam));
-    edit->SetLookupDataSet(lijst, S(id), S(tekst));
+    auto* edit = Basescreens::NewLookup(parent, naam, lijst, id, tekst);
     edit->Bind(bron, S(veld));
     return edit;
 }
@@ -282,7 +272,8 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     reden->SetParamType(S("DKRLV"));
     reden->Bind(FDSMoves, S("DLV_REDEN_FKP"));
     detail->addRow(S("Re&den verplaatsing"), reden);
-    detail->addRow(S("M&otivering"), Edit(FTSDetail, "EMotivering", FDSMoves, "DLV_MOTIVERING"));
+    detail->addRow(S("M&otivering"),
+                   Basescreens::NewFieldEdit(FTSDetail, "EMotivering", FDSMoves, "DLV_MOTIVERING"));
     auto* status = new TQumoDBComboBox(FTSDetail);
     status->setObjectName(S("CBStatus"));
     status->SetItems({Dkolesverplaatsingregels::StatusTekst(0), Dkolesverplaatsingregels::StatusTekst(1),
@@ -305,11 +296,12 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     auto* vanDatum = Basescreens::DateBox(FTSDetail, S("EVanDatum"));
     vanDatum->Bind(FDSMoves, S("DLVD_DATUM"));
     detail->addRow(S("Lesverplaatsing van: &Datum"), vanDatum);
-    detail->addRow(S("Van &uur"), Edit(FTSDetail, "EVanUur", FDSMoves, "DLVD_VANUUR"));
-    detail->addRow(S("&tot"), Edit(FTSDetail, "EVanTot", FDSMoves, "DLVD_TOTUUR"));
+    detail->addRow(S("Van &uur"), Basescreens::NewFieldEdit(FTSDetail, "EVanUur", FDSMoves, "DLVD_VANUUR"));
+    detail->addRow(S("&tot"), Basescreens::NewFieldEdit(FTSDetail, "EVanTot", FDSMoves, "DLVD_TOTUUR"));
     detail->addRow(S("&Lokaal"),
                    Lookup(FTSDetail, "LEVanLokaal", FDSMoves, "DLVD_LOKAAL_FK", FLokalen, "LK_ID", "LK_CODE"));
-    detail->addRow(S("&Aantal lesuren"), Edit(FTSDetail, "EVanLesuren", FDSMoves, "DLVD_LESUREN"));
+    detail->addRow(S("&Aantal lesuren"),
+                   Basescreens::NewFieldEdit(FTSDetail, "EVanLesuren", FDSMoves, "DLVD_LESUREN"));
     auto* mailKnoppen = new QHBoxLayout;
     mailKnoppen->addWidget(Basescreens::ActionButton(this, FAMailen, S("BMailen")));
     mailKnoppen->addWidget(Basescreens::ActionButton(this, FAMailenPersoneel, S("BMailenPersoneel")));
@@ -325,11 +317,12 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     auto* naarDatum = Basescreens::DateBox(FTSNaar, S("ENaarDatum"));
     naarDatum->Bind(FDSNaar, S("DLVD_DATUM"));
     naar->addRow(S("&Datum"), naarDatum);
-    naar->addRow(S("Van &uur"), Edit(FTSNaar, "ENaarVanUur", FDSNaar, "DLVD_VANUUR"));
-    naar->addRow(S("&tot"), Edit(FTSNaar, "ENaarTot", FDSNaar, "DLVD_TOTUUR"));
+    naar->addRow(S("Van &uur"), Basescreens::NewFieldEdit(FTSNaar, "ENaarVanUur", FDSNaar, "DLVD_VANUUR"));
+    naar->addRow(S("&tot"), Basescreens::NewFieldEdit(FTSNaar, "ENaarTot", FDSNaar, "DLVD_TOTUUR"));
     naar->addRow(S("&Lokaal"),
                  Lookup(FTSNaar, "LENaarLokaal", FDSNaar, "DLVD_LOKAAL_FK", FNaarLokalen, "LK_ID", "LK_CODE"));
-    naar->addRow(S("&Aantal lesuren"), Edit(FTSNaar, "ENaarLesuren", FDSNaar, "DLVD_LESUREN"));
+    naar->addRow(S("&Aantal lesuren"),
+                 Basescreens::NewFieldEdit(FTSNaar, "ENaarLesuren", FDSNaar, "DLVD_LESUREN"));
     auto* volledig = new TQumoDBCheckFlags(FTSNaar);
     volledig->setObjectName(S("CBVolledigeGroep"));
     volledig->setText(S("Volledige &groep"));

@@ -150,10 +150,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     auto* rooster = new QGridLayout(filters);
     FEPromonaam = Basescreens::NewLineEdit(filters, "EPromonaam");
     const auto lookup = [filters](const char* naam, TDataSet* lijst, const char* toon) {
-        auto* edit = new TQumoLookupEdit(filters);
-        edit->setObjectName(S(naam));
-        edit->SetLookupDataSet(lijst, S("P_ID"), S(toon));
-        return edit;
+        return Basescreens::NewLookup(filters, naam, lijst, "P_ID", toon);
     };
     FLEDomein = lookup("LEDomein", FDomein, "P_EXTRA");
     FLEOptie = lookup("LEOptie", FOptie, "P_OMSCHRIJVING");

@@ -121,9 +121,7 @@ TIngerichteAdmGroepForm::TIngerichteAdmGroepForm(QWidget* parent)
     TDataSource* bron = MainDataSource();
     auto* huidig = new QFormLayout;
     const auto editor = [this, bron, huidig](const char* naam, const char* veld, const char* label) {
-        auto* ed = new TQumoDBEdit(this);
-        ed->setObjectName(S(naam));
-        ed->Bind(bron, S(veld));
+        auto* ed = Basescreens::NewFieldEdit(this, naam, bron, veld);
         huidig->addRow(S(label), ed);
         return ed;
     };
