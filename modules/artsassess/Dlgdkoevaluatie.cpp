@@ -1,10 +1,11 @@
 #include "Dlgdkoevaluatie.h"
 
 #include "Dkoevaluatieregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -63,9 +64,7 @@ TDKOAanvinkDialog::TDKOAanvinkDialog(QWidget* parent, const QString& titel, cons
     ZetFilter(FDataSet, filter, FWasFiltered, FOudFilter);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tekst(this, tekst));
-    FGrid = Named<TQumoDBgrid>(S("GRSelectie"), this);
-    FGrid->SetDataSource(source);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRSelectie", source);
     FGrid->SetCheckList(&FIDs, idField);
     connect(FGrid->model(), &QAbstractItemModel::dataChanged, this, [this] { UpdateKnoppen(); });
     layout->addWidget(FGrid, 1);
@@ -168,14 +167,12 @@ TCopyEvaluatieModelForm::TCopyEvaluatieModelForm(QWidget* parent, TDataSet* mode
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tekst(this, S("Geef de gegevens van het nieuwe evaluatiemodel")));
     auto* form = new QFormLayout();
-    FCode = Named<QLineEdit>(S("EDCode"), this);
+    FCode = Basescreens::NewLineEdit(this, "EDCode");
     FCode->setMaxLength(5);
-    FOmschrijving = Named<QLineEdit>(S("EDOmschrijving"), this);
+    FOmschrijving = Basescreens::NewLineEdit(this, "EDOmschrijving");
     FOmschrijving->setMaxLength(80);
-    auto* codeLabel = new QLabel(S("&Code"), this);
-    codeLabel->setBuddy(FCode);
-    auto* omschrijvingLabel = new QLabel(S("&Omschrijving"), this);
-    omschrijvingLabel->setBuddy(FOmschrijving);
+    auto* codeLabel = Buddylabel::Label(S("&Code"), FCode, this);
+    auto* omschrijvingLabel = Buddylabel::Label(S("&Omschrijving"), FOmschrijving, this);
     form->addRow(codeLabel, FCode);
     form->addRow(omschrijvingLabel, FOmschrijving);
     layout->addLayout(form);
@@ -242,7 +239,7 @@ TCopieerCriteriaForm::TCopieerCriteriaForm(QWidget* parent, TDataSource* onderde
                             return rij.FieldByName(S("DEV_ID"))->AsLargeInt() != huidigOnderdeel;
                         })
 {
-    FVerwijderen = Named<QCheckBox>(S("CBVerwijderen"), S("Bestaande &criteria verwijderen"), this);
+    FVerwijderen = Basescreens::NewCheckBox(this, "Bestaande &criteria verwijderen", "CBVerwijderen");
     FVerwijderen->setChecked(true);
     Inhoud()->addWidget(FVerwijderen);
 }
@@ -267,7 +264,7 @@ TSnelleIngaveForm::TSnelleIngaveForm(QWidget* parent) : TQumoDlg(parent)
     auto* label = new QLabel(S("&Omschrijvingen"), this);
     FOmschrijvingen = Named<QPlainTextEdit>(S("MEOmschrijvingen"), this);
     label->setBuddy(FOmschrijvingen);
-    FEersteWoord = Named<QCheckBox>(S("CBEersteWoord"), S("Eerste &woord als code gebruiken"), this);
+    FEersteWoord = Basescreens::NewCheckBox(this, "Eerste &woord als code gebruiken", "CBEersteWoord");
     layout->addWidget(label);
     layout->addWidget(FOmschrijvingen, 1);
     layout->addWidget(FEersteWoord);
@@ -297,14 +294,12 @@ TCopyCriteriaVanNaarForm::TCopyCriteriaVanNaarForm(QWidget* parent) : TQumoDlg(p
     FNaar->SetParamType(S("DKEP"));
     for (TQumoParamLookupCombo* periode : {FVan, FNaar})
         periode->SetExcludedCodes({S(Dkoevaluatieregels::StandaardPeriode)});
-    auto* vanLabel = new QLabel(S("&Van periode"), this);
-    vanLabel->setBuddy(FVan);
-    auto* naarLabel = new QLabel(S("&Naar periode"), this);
-    naarLabel->setBuddy(FNaar);
+    auto* vanLabel = Buddylabel::Label(S("&Van periode"), FVan, this);
+    auto* naarLabel = Buddylabel::Label(S("&Naar periode"), FNaar, this);
     form->addRow(vanLabel, FVan);
     form->addRow(naarLabel, FNaar);
     layout->addLayout(form);
-    FVerwijderen = Named<QCheckBox>(S("CBVerwijderen"), S("Bestaande &criteria verwijderen"), this);
+    FVerwijderen = Basescreens::NewCheckBox(this, "Bestaande &criteria verwijderen", "CBVerwijderen");
     FVerwijderen->setChecked(true);
     layout->addWidget(FVerwijderen);
     FOk = AddOkButton(S("&OK"), S("BOK"), [this] {

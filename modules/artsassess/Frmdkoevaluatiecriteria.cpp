@@ -3,6 +3,7 @@
 #include "Dkoevaluatieregels.h"
 #include "Dlgdkoevaluatie.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -54,8 +55,7 @@ TDKOEvaluatieCriteriaBasisForm::TDKOEvaluatieCriteriaBasisForm(QWidget* parent, 
     FPeriodes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("DKEP")));
     FPeriodes->SetName(S("CDSPeriodes"));
     FDSPeriodes = CreateDataSource(FPeriodes);
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSVakken"));
     FVakken->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DEV_CODE", "Code"}, {"DEV_OMSCHRIJVING", "Omschrijving"}, {"DEV_VOLGORDE", "Volgorde"}});
         dataSet.HideFields({"DEV_ID", "DEV_SELECTED"});
@@ -170,16 +170,13 @@ TDKOEvaluatieCriteriaBasisForm::TDKOEvaluatieCriteriaBasisForm(QWidget* parent, 
     acties->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(acties);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRCriteria"), this);
-    grid->SetDataSource(FDSCriteria);
-    grid->SetReadOnly(true);
+    auto* grid = Basescreens::NewReadOnlyGrid(this, "GRCriteria", FDSCriteria);
     grid->SetSearchField(S(FPerModel ? "DEC_OMSCHRIJVING" : "DEC_CODE"));
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     if (FPerModel) {
-        auto* vak = Named<TQumoLookupEdit>(S("LUVakonderdeel"), fiche);
-        vak->SetLookupDataSet(FVakken, S("DEV_ID"), S("DEV_CODE"));
+        auto* vak = Basescreens::NewLookup(fiche, "LUVakonderdeel", FVakken, "DEV_ID", "DEV_CODE");
         vak->Bind(FDSCriteria, S("DEC_VAK_FK"));
         Basescreens::FieldRow(form, fiche, FDSCriteria, "DEC_VAK_FK", vak);
     }

@@ -4,6 +4,7 @@
 #include "Dkoevaluatieregels.h"
 #include "Dlgdkoevaluatie.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -119,17 +120,14 @@ TDKOEvaluatieModelForm::TDKOEvaluatieModelForm(QWidget* parent) : TQumoDBForm(pa
     AddReportDef(S("Overzicht van de modellen"), S("dkoevmodelo.arf"), true);
     AddReportDef(S("Details geselecteerde model"), S("dkoevmodelf.arf"));
 
-    FSelectModellen = CreateClientDataSet(S(cSelectModelProvider), S("CDSSelectModellen"));
-    FSelectModellen->SetReadOnly(true);
+    FSelectModellen = Basescreens::NewReadOnlyDataSet(*this, S(cSelectModelProvider), S("CDSSelectModellen"));
 
     auto* tools = CreateRecordToolBar(S("TBModellen"));
     FKopieren = Basescreens::NewAction(this, S("&Kopiëren"), S("AKopieren"), [this] { Kopieren(); });
     FSchooljaar =
         Named<QLabel>(S("LBSchooljaar"), Dkoevaluatieregels::ModellenLabel(Adminprefs::WerkJaar()), this);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRModellen"), this);
-    grid->SetDataSource(modellen);
-    grid->SetReadOnly(true);
+    auto* grid = Basescreens::NewReadOnlyGrid(this, "GRModellen", modellen);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
@@ -195,10 +193,8 @@ TDKOEvaluatieModelOnderdelenForm::TDKOEvaluatieModelOnderdelenForm(QWidget* pare
     SetTabCaption(S("Vakonderdelen"));
     SetDefaultBrowserForm(TDKOEvaluatieModelForm::StaticClassName());
 
-    FModellenLijst = CreateClientDataSet(S(cSelectModelProvider), S("CDSModellenLijst"));
-    FModellenLijst->SetReadOnly(true);
-    FVakken = CreateClientDataSet(S(cSelectVakProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
+    FModellenLijst = Basescreens::NewReadOnlyDataSet(*this, S(cSelectModelProvider), S("CDSModellenLijst"));
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cSelectVakProvider), S("CDSVakken"));
     FVakken->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DEV_CODE", "Code"}, {"DEV_OMSCHRIJVING", "Omschrijving"}, {"DEV_VOLGORDE", "Volgorde"}});
         dataSet.HideFields({"DEV_ID", "DEV_SELECTED"});
@@ -253,9 +249,7 @@ TDKOEvaluatieModelOnderdelenForm::TDKOEvaluatieModelOnderdelenForm(QWidget* pare
     FActies->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(FActies);
 
-    auto* grid = Named<TQumoDBgrid>(S("GROnderdelen"), this);
-    grid->SetDataSource(onderdelen);
-    grid->SetReadOnly(true);
+    auto* grid = Basescreens::NewReadOnlyGrid(this, "GROnderdelen", onderdelen);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);

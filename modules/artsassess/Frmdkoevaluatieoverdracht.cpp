@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkoevaluatieregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -10,6 +11,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -83,9 +85,7 @@ TDKOEvaluatiePeriodeDataForm::TDKOEvaluatiePeriodeDataForm(QWidget* parent) : TQ
     SetStatusFields({S("DPD_PERIODE_OMS")});
 
     auto* tools = CreateRecordToolBar(S("TBPeriodeData"));
-    auto* grid = Named<TQumoDBgrid>(S("GRPeriodeData"), this);
-    grid->SetDataSource(data);
-    grid->SetReadOnly(true);
+    auto* grid = Basescreens::NewReadOnlyGrid(this, "GRPeriodeData", data);
     grid->SetSearchField(S("DPD_PERIODE_OMS"));
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
@@ -116,8 +116,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
     SetGroup(S(cGroep));
     SetDefaultBrowserForm(S(cInstellingenBrowser));
 
-    FJaren = CreateClientDataSet(S(cJarenProvider), S("CDSJaren"));
-    FJaren->SetReadOnly(true);
+    FJaren = Basescreens::NewReadOnlyDataSet(*this, S(cJarenProvider), S("CDSJaren"));
     FBron = CreateClientDataSet(S(cModellenProvider), S("CDSBron"));
     // The ticks are the screen's own, never written back.
     FBron->SetAutoCommit(false);
@@ -136,8 +135,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
         UpdateKnoppen();
     };
     FBron->AfterClose = [this](TDataSet&) { UpdateKnoppen(); };
-    FDoel = CreateClientDataSet(S(cModellenProvider), S("CDSDoel"));
-    FDoel->SetReadOnly(true);
+    FDoel = Basescreens::NewReadOnlyDataSet(*this, S(cModellenProvider), S("CDSDoel"));
     FDoel->AfterOpen = [this](TDataSet& dataSet) {
         Labels(dataSet);
         dataSet.SetIndexFieldNames(S("DEM_CODE"));
@@ -168,8 +166,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
     FNaarJaar->SetLookupDataSet(FJaren, S("SJ_ID"), S("SJ_CODE"));
     FNaarJaar->OnChange = [this] { SelectieGewijzigd(); };
     const auto rij = [&](const char* tekst, TQumoCustomLookupEdit* edit) {
-        auto* label = new QLabel(S(tekst), top);
-        label->setBuddy(edit->Editor());
+        auto* label = Buddylabel::Label(S(tekst), edit->Editor(), top);
         form->addRow(label, edit);
     };
     rij("&Instelling", FInstelling);
@@ -178,9 +175,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
 
     auto* bronBox = new QGroupBox(S("Selecteer over te zetten evaluatiemodellen"), this);
     auto* bronLayout = new QVBoxLayout(bronBox);
-    FBronGrid = Named<TQumoDBgrid>(S("GRBron"), bronBox);
-    FBronGrid->SetDataSource(bron);
-    FBronGrid->SetReadOnly(true);
+    FBronGrid = Basescreens::NewReadOnlyGrid(bronBox, "GRBron", bron);
     FBronGrid->SetCheckField(S("DEM_SELECTED"));
     bronLayout->addWidget(FBronGrid, 1);
     auto* knoppen = new QHBoxLayout();
@@ -191,9 +186,7 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
     bronLayout->addLayout(knoppen);
     auto* doelBox = new QGroupBox(S("Overzicht overgezette evaluatiemodellen"), this);
     auto* doelLayout = new QVBoxLayout(doelBox);
-    auto* doelGrid = Named<TQumoDBgrid>(S("GRDoel"), doelBox);
-    doelGrid->SetDataSource(doel);
-    doelGrid->SetReadOnly(true);
+    auto* doelGrid = Basescreens::NewReadOnlyGrid(doelBox, "GRDoel", doel);
     doelLayout->addWidget(doelGrid, 1);
     auto* lijsten = new QHBoxLayout();
     lijsten->addWidget(bronBox, 1);

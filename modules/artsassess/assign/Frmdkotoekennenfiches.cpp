@@ -6,9 +6,9 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -39,8 +39,7 @@ constexpr auto cOverschrijven = "Er is reeds een evaluatiemodel gekoppeld aan he
 
 QLabel* Rij(QFormLayout* form, QWidget* owner, const char* tekst, TQumoLookupEdit* edit)
 {
-    auto* label = new QLabel(S(tekst), owner);
-    label->setBuddy(edit->Editor());
+    auto* label = Buddylabel::Label(S(tekst), edit->Editor(), owner);
     form->addRow(label, edit);
     return label;
 }
@@ -113,10 +112,8 @@ TDKOToekennenEvaluatieFichesForm::TDKOToekennenEvaluatieFichesForm(QWidget* pare
     };
     CDSSelectie->AfterClose = [this](TDataSet&) { UpdateKnoppen(); };
 
-    FModellen = CreateClientDataSet(S(cModellenProvider), S("CDSModellen"));
-    FModellen->SetReadOnly(true);
-    FVakken = CreateClientDataSet(S(cSelectieVakkenProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
+    FModellen = Basescreens::NewReadOnlyDataSet(*this, S(cModellenProvider), S("CDSModellen"));
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cSelectieVakkenProvider), S("CDSVakken"));
 
     // The "Toekennen" page: the model, the subject filter, the mode and the
     // actions above the job rows.
@@ -129,9 +126,9 @@ TDKOToekennenEvaluatieFichesForm::TDKOToekennenEvaluatieFichesForm(QWidget* pare
     FVak->OnChange = [this] { ToonModus(); };
     Rij(form, boven, "M&odel", FModel);
     Rij(form, boven, "V&ak", FVak);
-    FToekennen = Named<QRadioButton>(S("RBToekennen"), S("Toekennen"), boven);
+    FToekennen = Basescreens::NewRadioButton(boven, "Toekennen", "RBToekennen");
     FToekennen->setChecked(true);
-    FVerwijderen = Named<QRadioButton>(S("RBVerwijderen"), S("Verwijderen"), boven);
+    FVerwijderen = Basescreens::NewRadioButton(boven, "Verwijderen", "RBVerwijderen");
     connect(FToekennen, &QRadioButton::toggled, this, [this](bool) { RunUserAction([this] { ToonModus(); }); });
     auto* modus = new QHBoxLayout();
     modus->addWidget(FToekennen);
@@ -320,15 +317,12 @@ TDKOIngVakModelForm::TDKOIngVakModelForm(QWidget* parent) : TQumoDBForm(parent)
     SetShippedReportFolder(S(":/artsassess/assign"));
     AddReportDef(S("Overzicht ingerichte vakken modellen"), S("dkoingvakevaluatiemodel.arf"), true);
 
-    FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FInstellingen->SetReadOnly(true);
-    FModellen = CreateClientDataSet(S(cModellenProvider), S("CDSModellen"));
-    FModellen->SetReadOnly(true);
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingenProvider), S("CDSInstellingen"));
+    FModellen = Basescreens::NewReadOnlyDataSet(*this, S(cModellenProvider), S("CDSModellen"));
     FModellen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"DEM_CODE", "Code"}, {"DEM_OMSCHRIJVING", "Omschrijving"}});
     };
-    FModelLijst = CreateClientDataSet(S(cModellenProvider), S("CDSModelLijst"));
-    FModelLijst->SetReadOnly(true);
+    FModelLijst = Basescreens::NewReadOnlyDataSet(*this, S(cModellenProvider), S("CDSModelLijst"));
     FVakken = CreateClientDataSet(S(cIngVakProvider), S("CDSIngVak"));
     FVakken->SetIDField(S("IV_ID"));
     FVakken->AddLookupField(S("IV_MODEL"), TFieldType::ftString, 80, S("IV_DKOEVALUATIEMODEL_FK"), FModelLijst,
@@ -362,9 +356,7 @@ TDKOIngVakModelForm::TDKOIngVakModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* modellenBox = new QGroupBox(S("Modellen"), this);
     auto* modellenLayout = new QVBoxLayout(modellenBox);
-    FModellenGrid = Named<TQumoDBgrid>(S("GRModellen"), modellenBox);
-    FModellenGrid->SetDataSource(modellen);
-    FModellenGrid->SetReadOnly(true);
+    FModellenGrid = Basescreens::NewReadOnlyGrid(modellenBox, "GRModellen", modellen);
     modellenLayout->addWidget(FModellenGrid, 1);
 
     auto* vakkenBox = new QGroupBox(S("Ingerichte vakken"), this);
@@ -377,9 +369,7 @@ TDKOIngVakModelForm::TDKOIngVakModelForm(QWidget* parent) : TQumoDBForm(parent)
     knoppen->addWidget(ontkoppel);
     knoppen->addStretch(1);
     vakkenLayout->addLayout(knoppen);
-    FVakkenGrid = Named<TQumoDBgrid>(S("GRVakken"), vakkenBox);
-    FVakkenGrid->SetDataSource(vakken);
-    FVakkenGrid->SetReadOnly(true);
+    FVakkenGrid = Basescreens::NewReadOnlyGrid(vakkenBox, "GRVakken", vakken);
     FVakkenGrid->SetCheckList(&FAangevinkt, S("IV_ID"));
     vakkenLayout->addWidget(FVakkenGrid, 1);
 
@@ -487,10 +477,8 @@ TDKOEvaluatieFicheToekennenPerIVForm::TDKOEvaluatieFicheToekennenPerIVForm(QWidg
     OnCanDelete = [](TQumoDBForm&) { return false; };
     OnCanInsert = [](TQumoDBForm&) { return false; };
 
-    FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FInstellingen->SetReadOnly(true);
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingenProvider), S("CDSInstellingen"));
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSVakken"));
     FRijen = CreateClientDataSet(S(cPerIVProvider), S("CDSRijen"));
     FRijen->SetIDField(S("J_ID"));
     FRijen->SetAutoCommit(false);
@@ -536,9 +524,7 @@ TDKOEvaluatieFicheToekennenPerIVForm::TDKOEvaluatieFicheToekennenPerIVForm(QWidg
     knoppen->addStretch(1);
     knoppen->addWidget(Basescreens::ActionButton(this, FStap, S("BStap")));
 
-    FGrid = Named<TQumoDBgrid>(S("GRRijen"), this);
-    FGrid->SetDataSource(rijen);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRRijen", rijen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FGrid->SetCheckBoxColumn(S("J_BOOLEAN2"));
     FGrid->OnGetSortField = [](QString& veld) { Dkotoekenning::NaamSortering(veld); };

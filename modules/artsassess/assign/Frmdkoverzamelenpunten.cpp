@@ -4,9 +4,9 @@
 #include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -62,16 +62,11 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
     OnCanDelete = [](TQumoDBForm&) { return false; };
     OnCanInsert = [](TQumoDBForm&) { return false; };
 
-    FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FInstellingen->SetReadOnly(true);
-    FGroepen = CreateClientDataSet(S(cGroepenProvider), S("CDSAdmGroepen"));
-    FGroepen->SetReadOnly(true);
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
-    FKlassen->SetReadOnly(true);
-    FLeerkrachten = CreateClientDataSet(S(cLeerkrachtenProvider), S("CDSLeerkrachten"));
-    FLeerkrachten->SetReadOnly(true);
-    FPunten = CreateClientDataSet(S(cPuntenProvider), S("CDSPunten"));
-    FPunten->SetReadOnly(true);
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingenProvider), S("CDSInstellingen"));
+    FGroepen = Basescreens::NewReadOnlyDataSet(*this, S(cGroepenProvider), S("CDSAdmGroepen"));
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSKlassen"));
+    FLeerkrachten = Basescreens::NewReadOnlyDataSet(*this, S(cLeerkrachtenProvider), S("CDSLeerkrachten"));
+    FPunten = Basescreens::NewReadOnlyDataSet(*this, S(cPuntenProvider), S("CDSPunten"));
     FPunten->SetIDField(S("J_ID"));
     FPunten->AddCalcField(S("DEC_OPNEMENTOTLK"), TFieldType::ftString, 1);
     FPunten->AddCalcField(S("DEC_OPNEMENTOTJURY"), TFieldType::ftString, 1);
@@ -103,16 +98,15 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
     auto* form = new QFormLayout(boven);
     FInstelling = Basescreens::NewLookup(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    auto* label = new QLabel(S("&Instelling"), boven);
-    label->setBuddy(FInstelling->Editor());
+    auto* label = Buddylabel::Label(S("&Instelling"), FInstelling->Editor(), boven);
     form->addRow(label, FInstelling);
 
     auto* selectie = new QGroupBox(S("&Selectie"), boven);
     auto* keuzes = new QFormLayout(selectie);
-    FRBGroep = Named<QRadioButton>(S("RBAdmGroep"), S("&Adm. groep"), selectie);
+    FRBGroep = Basescreens::NewRadioButton(selectie, "&Adm. groep", "RBAdmGroep");
     FRBGroep->setChecked(true);
-    FRBKlas = Named<QRadioButton>(S("RBKlas"), S("&Klas"), selectie);
-    FRBLeerkracht = Named<QRadioButton>(S("RBLeerkracht"), S("&Leerkracht"), selectie);
+    FRBKlas = Basescreens::NewRadioButton(selectie, "&Klas", "RBKlas");
+    FRBLeerkracht = Basescreens::NewRadioButton(selectie, "&Leerkracht", "RBLeerkracht");
     FGroep = Basescreens::NewLookup(selectie, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING");
     FKlas = Basescreens::NewLookup(selectie, "LUKlas", FKlassen, "KL_ID", "KL_CODE");
     FLeerkracht = Basescreens::NewLookup(selectie, "LULeerkracht", FLeerkrachten, "PS_ID", "PS_NAAM");
@@ -135,9 +129,7 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
     knoppen->addWidget(Basescreens::ActionButton(this, FLeegmaken, S("BLeegmaken")));
     knoppen->addWidget(Basescreens::ActionButton(this, FOphalen, S("BOphalen")));
 
-    FGrid = Named<TQumoDBgrid>(S("GRPunten"), this);
-    FGrid->SetDataSource(punten);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRPunten", punten);
     FGrid->SetSearchField(S("LL_NAAM"));
     FGrid->OnGetSortField = [](QString& veld) { Dkotoekenning::NaamSortering(veld); };
     // Courses without teacher points yet stand out.

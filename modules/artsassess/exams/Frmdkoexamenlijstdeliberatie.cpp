@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -86,12 +87,10 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
     SetGroup(S(cGroep));
     SetTabCaption(S("Deliberatie"));
 
-    FDeelnemer = CreateClientDataSet(S(cDeelnemerProvider), S("CDSDeelnemer"));
-    FDeelnemer->SetReadOnly(true);
+    FDeelnemer = Basescreens::NewReadOnlyDataSet(*this, S(cDeelnemerProvider), S("CDSDeelnemer"));
     FDeelnemer->AfterOpen = [this](TDataSet&) { DeelnemerGeladen(); };
     const auto alleenLezen = [this](const char* provider, const char* naam, const char* param, auto waarde) {
-        TQumoClientDataSet* ds = CreateClientDataSet(S(provider), S(naam));
-        ds->SetReadOnly(true);
+        TQumoClientDataSet* ds = Basescreens::NewReadOnlyDataSet(*this, S(provider), S(naam));
         ds->BeforeOpen = [ds, param, waarde](TDataSet&) { ds->ParamByName(S(param))->SetValue(waarde()); };
         return ds;
     };
@@ -145,7 +144,7 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
                                       std::pair{FCancel, "BCancel"}, std::pair{FJury, "BJury"}})
         boven->addWidget(Basescreens::ActionButton(this, actie, S(naam)));
     FCBStudiebewijs =
-        Named<QCheckBox>(S("CBStudiebewijsToekennen"), S("Studiebewijs &toekennen indien geslaagd"), this);
+        Basescreens::NewCheckBox(this, "Studiebewijs &toekennen indien geslaagd", "CBStudiebewijsToekennen");
     FCBStudiebewijs->setChecked(true);
     boven->addWidget(FCBStudiebewijs);
     boven->addStretch(1);
@@ -187,9 +186,7 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
 
     auto* pv = new QGroupBox(S("PV"), this);
     auto* pvLayout = new QVBoxLayout(pv);
-    FGRPV = Named<TQumoDBgrid>(S("GRPV"), pv);
-    FGRPV->SetDataSource(FDSPV);
-    FGRPV->SetReadOnly(true);
+    FGRPV = Basescreens::NewReadOnlyGrid(pv, "GRPV", FDSPV);
     FGRPV->setMinimumHeight(140);
     pvLayout->addWidget(FGRPV, 1);
     auto* totaal = new QHBoxLayout();

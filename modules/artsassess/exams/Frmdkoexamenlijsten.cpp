@@ -3,6 +3,7 @@
 #include "Dkoexamenlijst.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "types/Dbchecks.h"
 #include "Fraselectgemeente.h"
 #include "Iscolor.h"
@@ -180,8 +181,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FDSSelectedJury = CreateDataSource(FSelectedJury);
     FDSSelectedJury->OnDataChange = [this](TDataSource&, TField*) { UpdateActies(); };
 
-    FJury = CreateClientDataSet(S(cContactenProvider), S("CDSJury"));
-    FJury->SetReadOnly(true);
+    FJury = Basescreens::NewReadOnlyDataSet(*this, S(cContactenProvider), S("CDSJury"));
     FJury->SetIndexFieldNames(S("IC_NAAM"));
     FJury->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"IC_NAAM", "Naam"}, {"IC_VOORNAAM", "Voornaam"}, {"IC_TYPE", "Type"}});
@@ -225,8 +225,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FDSSelectedLeerlingen = CreateDataSource(FSelectedLeerlingen);
     FDSSelectedLeerlingen->OnDataChange = [this](TDataSource&, TField*) { UpdateActies(); };
 
-    FLeerlingen = CreateClientDataSet(S(cLeerlingenProvider), S("CDSLeerlingen"));
-    FLeerlingen->SetReadOnly(true);
+    FLeerlingen = Basescreens::NewReadOnlyDataSet(*this, S(cLeerlingenProvider), S("CDSLeerlingen"));
     FLeerlingen->SetIndexFieldNames(S("LL_NAAM"));
     FLeerlingen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"LL_NAAM", "Naam"},
@@ -240,8 +239,8 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FDSLeerlingen = CreateDataSource(FLeerlingen);
     FDSLeerlingen->OnDataChange = [this](TDataSource&, TField*) { UpdateActies(); };
 
-    FBrowseLeerlingen = CreateClientDataSet(S(cBrowseLeerlingenProvider), S("CDSExamenlijstLeerlingen"));
-    FBrowseLeerlingen->SetReadOnly(true);
+    FBrowseLeerlingen =
+        Basescreens::NewReadOnlyDataSet(*this, S(cBrowseLeerlingenProvider), S("CDSExamenlijstLeerlingen"));
     FBrowseLeerlingen->SetIndexFieldNames(S("LL_NAAMSORT;LL_VOORNAAMSORT"));
     FBrowseLeerlingen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"DXL_VOLGNUMMER", "Volgnr"},
@@ -253,8 +252,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
                                 {"PS_NAAM", "Leerkracht"}});
         Tijdveld(dataSet, "DXL_TIJD");
     };
-    FBrowseJury = CreateClientDataSet(S(cBrowseJuryProvider), S("CDSExamenlijstJury"));
-    FBrowseJury->SetReadOnly(true);
+    FBrowseJury = Basescreens::NewReadOnlyDataSet(*this, S(cBrowseJuryProvider), S("CDSExamenlijstJury"));
     FBrowseJury->SetIndexFieldNames(S("IC_NAAM"));
     FBrowseJury->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"IC_NAAM", "Naam"},
@@ -269,20 +267,17 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     };
 
     // --- look-ups
-    FVestigingen = CreateClientDataSet(S(cVestigingenProvider), S("CDSSelectVestigingsplaats"));
-    FVestigingen->SetReadOnly(true);
-    FLocaties = CreateClientDataSet(S(cLocatiesProvider), S("CDSSelectLocatie"));
-    FLocaties->SetReadOnly(true);
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSSelectKlas"));
-    FKlassen->SetReadOnly(true);
-    FLeerkrachten = CreateClientDataSet(S(cLeerkrachtenProvider), S("CDSSelectLeerkracht"));
-    FLeerkrachten->SetReadOnly(true);
+    FVestigingen =
+        Basescreens::NewReadOnlyDataSet(*this, S(cVestigingenProvider), S("CDSSelectVestigingsplaats"));
+    FLocaties = Basescreens::NewReadOnlyDataSet(*this, S(cLocatiesProvider), S("CDSSelectLocatie"));
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSSelectKlas"));
+    FLeerkrachten =
+        Basescreens::NewReadOnlyDataSet(*this, S(cLeerkrachtenProvider), S("CDSSelectLeerkracht"));
     FLeerkrachten->AfterOpen = [](TDataSet& dataSet) {
         if (TField* omschrijving = dataSet.FindField(S("PS_OMSCHRIJVING")))
             omschrijving->SetVisible(true);
     };
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSSelectVak"));
-    FVakken->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSSelectVak"));
 
     // --- actions
     const auto actie = [this](const char* name, const char* caption, auto handler) {
@@ -328,9 +323,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
 
     // --- page "Examenlijsten": the grid, the detail and the free fields
     auto* tools = CreateRecordToolBar(S("TBExamenlijst"));
-    auto* grid = Named<TQumoDBgrid>(S("DBGExamenlijsten"), this);
-    grid->SetDataSource(FDSExamenlijst);
-    grid->SetReadOnly(true);
+    auto* grid = Basescreens::NewReadOnlyGrid(this, "DBGExamenlijsten", FDSExamenlijst);
 
     auto* detail = new QWidget(this);
     auto* detailForm = new QFormLayout(detail);
@@ -341,13 +334,11 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     detailForm->addRow(S("Datum"), datum);
     for (const auto& [veld, naam, label] : {std::tuple{"DX_BEGINUUR", "EDBeginuur", "Beginuur"},
                                             std::tuple{"DX_EINDUUR", "EDEinduur", "Einduur"}}) {
-        auto* edit = Named<TQumoDBEdit>(S(naam), detail);
-        edit->Bind(FDSExamenlijst, S(veld));
+        auto* edit = Basescreens::NewFieldEdit(detail, naam, FDSExamenlijst, veld);
         detailForm->addRow(S(label), edit);
     }
     auto* locatieRij = new QHBoxLayout();
-    auto* locatie = Named<TQumoDBEdit>(S("EDLokaal"), detail);
-    locatie->Bind(FDSExamenlijst, S("DX_LOKAAL"));
+    auto* locatie = Basescreens::NewFieldEdit(detail, "EDLokaal", FDSExamenlijst, "DX_LOKAAL");
     locatieRij->addWidget(locatie, 1);
     locatieRij->addWidget(Basescreens::ActionButton(detail, Actie("ASelectVestiging"), S("BSelectVestiging")));
     locatieRij->addWidget(Basescreens::ActionButton(detail, Actie("ASelectLocatie"), S("BSelectLocatie")));
@@ -372,8 +363,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     for (const auto& [veld, naam, label] :
          {std::tuple{"DX_VRIJVELD1", "EDVrijVeld1", "Vrij veld 1"}, std::tuple{"DX_VRIJVELD2", "EDVrijVeld2", "Vrij veld 2"}}) {
         auto* titel = new QLabel(S(label), vrij);
-        auto* edit = Named<TQumoDBEdit>(S(naam), vrij);
-        edit->Bind(FDSExamenlijst, S(veld));
+        auto* edit = Basescreens::NewFieldEdit(vrij, naam, FDSExamenlijst, veld);
         titel->setBuddy(edit);
         vrijLayout->addWidget(titel, rij, 0);
         vrijLayout->addWidget(edit, rij++, 1);
@@ -404,7 +394,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     connect(FRefreshCaptions, &QToolButton::clicked, this, Guarded([this] { LaadCaptions(); }));
     vrijLayout->addWidget(FRefreshCaptions, rij, 0);
 
-    FLijstPages = Named<QTabWidget>(S("PCDetail"), this);
+    FLijstPages = Basescreens::NewTabWidget(this, "PCDetail");
     FLijstPages->addTab(detail, S("Detail"));
     FLijstPages->addTab(vrij, S("Vrije velden"));
     auto* lijstPagina = new QWidget(this);
@@ -414,7 +404,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     lijstLayout->addWidget(FLijstPages);
 
     // --- page "Juryleden"
-    FJuryPages = Named<QTabWidget>(S("PCJury"), this);
+    FJuryPages = Basescreens::NewTabWidget(this, "PCJury");
     auto* juryOverzicht = new QWidget(this);
     auto* juryOverzichtLayout = new QVBoxLayout(juryOverzicht);
     FJuryOverzicht = Named<QLabel>(S("LBJuryOverzicht"), juryOverzicht);
@@ -431,9 +421,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FFilterTypeJury->OnChange = Guarded([this] { FilterJury(); });
     juryLinks->addWidget(new QLabel(S("Type contactpersoon"), juryToevoegen));
     juryLinks->addWidget(FFilterTypeJury);
-    auto* contacten = Named<TQumoDBgrid>(S("DBGJury"), juryToevoegen);
-    contacten->SetDataSource(FDSJury);
-    contacten->SetReadOnly(true);
+    auto* contacten = Basescreens::NewReadOnlyGrid(juryToevoegen, "DBGJury", FDSJury);
     contacten->OnDblClick = Guarded([this] { FJuryManager->SelectCurrent(); });
     juryLinks->addWidget(contacten, 1);
     auto* juryKnoppen = new QVBoxLayout();
@@ -444,9 +432,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     auto* juryRechts = new QVBoxLayout();
     FJuryPaneel = Named<QLabel>(S("LBJuryleden"), juryToevoegen);
     juryRechts->addWidget(FJuryPaneel);
-    auto* gekozenJury = Named<TQumoDBgrid>(S("DBGSelectedJury"), juryToevoegen);
-    gekozenJury->SetDataSource(FDSSelectedJury);
-    gekozenJury->SetReadOnly(true);
+    auto* gekozenJury = Basescreens::NewReadOnlyGrid(juryToevoegen, "DBGSelectedJury", FDSSelectedJury);
     juryRechts->addWidget(gekozenJury, 1);
     auto* typeJury = Named<TQumoCustomLookupEdit>(S("LUTypeJury"), juryToevoegen);
     typeJury->SetLookupDataSet(FType, S("P_ID"), S("P_OMSCHRIJVING"));
@@ -470,7 +456,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FJuryPages->addTab(juryToevoegen, S("Toevoegen"));
 
     // --- page "Leerlingen"
-    FLeerlingPages = Named<QTabWidget>(S("PCLeerlingen"), this);
+    FLeerlingPages = Basescreens::NewTabWidget(this, "PCLeerlingen");
     auto* llOverzicht = new QWidget(this);
     auto* llOverzichtLayout = new QVBoxLayout(llOverzicht);
     FLeerlingOverzicht = Named<QLabel>(S("LBLeerlingenOverzicht"), llOverzicht);
@@ -515,9 +501,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     for (TQumoCustomLookupEdit* edit : {FFilterKlas, FFilterLeerkracht, FFilterVak})
         edit->OnChange = Guarded([this] { FilterLeerlingen(); });
     keuzeLayout->addLayout(filter);
-    FGridLeerlingen = Named<TQumoDBgrid>(S("DBGLeerlingen"), FLeerlingKeuzePaneel);
-    FGridLeerlingen->SetDataSource(FDSLeerlingen);
-    FGridLeerlingen->SetReadOnly(true);
+    FGridLeerlingen = Basescreens::NewReadOnlyGrid(FLeerlingKeuzePaneel, "DBGLeerlingen", FDSLeerlingen);
     FGridLeerlingen->SetCheckList(FLeerlingKeuze.get(), S("DEF_ID"));
     FGridLeerlingen->OnDblClick = Guarded([this] { VoegLeerlingenToe(false); });
     keuzeLayout->addWidget(FGridLeerlingen, 1);
@@ -546,9 +530,8 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FToonKnop = Basescreens::ActionButton(llToevoegen, Actie("ALLHidden"), S("BToonLeerlingen"));
     bovenRechts->addWidget(FToonKnop);
     rechts->addLayout(bovenRechts);
-    FGridDeelnemers = Named<TQumoDBgrid>(S("DBGSelectedLeerlingen"), llToevoegen);
-    FGridDeelnemers->SetDataSource(FDSSelectedLeerlingen);
-    FGridDeelnemers->SetReadOnly(true);
+    FGridDeelnemers =
+        Basescreens::NewReadOnlyGrid(llToevoegen, "DBGSelectedLeerlingen", FDSSelectedLeerlingen);
     FGridDeelnemers->SetCheckList(FDeelnemerKeuze.get(), S("DXL_ID"));
     rechts->addWidget(FGridDeelnemers, 1);
     llLayout->addLayout(keuzeEnKnoppen, 1);
@@ -556,7 +539,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FLeerlingPages->addTab(llOverzicht, S("Overzicht"));
     FLeerlingPages->addTab(llToevoegen, S("Toevoegen"));
 
-    FPages = Named<QTabWidget>(S("PCExamenlijst"), this);
+    FPages = Basescreens::NewTabWidget(this, "PCExamenlijst");
     FPages->addTab(lijstPagina, S("Examenlijsten"));
     FPages->addTab(FJuryPages, S("Juryleden"));
     FPages->addTab(FLeerlingPages, S("Leerlingen"));

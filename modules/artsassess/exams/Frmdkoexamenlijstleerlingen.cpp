@@ -4,6 +4,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -47,8 +48,7 @@ TDKOInstellingExamenlijstenForm::TDKOInstellingExamenlijstenForm(QWidget* parent
     SetTabCaption(S("Examenlijsten"));
     SetDefaultBrowserForm(S("TDKOEvaluatieInstellingenForm"));
 
-    FExamenlijsten = CreateClientDataSet(S(cOverzichtProvider), S("CDSExamenlijsten"));
-    FExamenlijsten->SetReadOnly(true);
+    FExamenlijsten = Basescreens::NewReadOnlyDataSet(*this, S(cOverzichtProvider), S("CDSExamenlijsten"));
     FExamenlijsten->SetIDField(S("DX_ID"));
     FExamenlijsten->ParamByName(S("SJ_ID"))->SetValue(Adminprefs::WerkJaarID());
     FExamenlijsten->AfterOpen = [](TDataSet& dataSet) {
@@ -74,9 +74,7 @@ TDKOInstellingExamenlijstenForm::TDKOInstellingExamenlijstenForm(QWidget* parent
     SetReadOnly(true);
     AddFormLink(S("Deelnemers examenlijst"), S("Deelnemers examenlijst"), S("TDKOExamenlijstLeerlingenForm"), true);
 
-    auto* grid = Named<TQumoDBgrid>(S("DBGExamenlijsten"), this);
-    grid->SetDataSource(bron);
-    grid->SetReadOnly(true);
+    auto* grid = Basescreens::NewReadOnlyGrid(this, "DBGExamenlijsten", bron);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);
@@ -156,8 +154,7 @@ TDKOExamenlijstLeerlingenForm::TDKOExamenlijstLeerlingenForm(QWidget* parent) : 
                                       std::pair{FSelectNone, "BSelectNone"}})
         boven->addWidget(Basescreens::ActionButton(this, actie, S(naam)));
 
-    FGrid = Named<TQumoDBgrid>(S("DBGDeelnemers"), this);
-    FGrid->SetDataSource(FDSDeelnemers);
+    FGrid = Basescreens::NewGrid(this, "DBGDeelnemers", FDSDeelnemers);
     FGrid->SetCheckField(S("DXL_SELECTED"));
     FGrid->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)

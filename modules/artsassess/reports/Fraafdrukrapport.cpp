@@ -1,11 +1,12 @@
 #include "Fraafdrukrapport.h"
 
 #include "Frmdkoleerlingselectiebase.h"
+#include "Newparts.h"
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Qumoform.h"
 
 #include <QApplication>
@@ -47,22 +48,20 @@ TAfdrukRapportFrame::TAfdrukRapportFrame(QWidget* parent) : QWidget(parent)
         if (OnChange)
             OnChange();
     });
-    auto* periodes = new QLabel(S("&Periodes"), this);
-    periodes->setBuddy(FPeriodes);
+    auto* periodes = Buddylabel::Label(S("&Periodes"), FPeriodes, this);
     layout->addRow(periodes, FPeriodes);
 
-    FActie = Named<QComboBox>(S("CBActie"), this);
+    FActie = Basescreens::NewComboBox(this, "CBActie");
     FActie->addItems({S("Afdruk naar printer"), S("Voorbeeld op scherm"), S("Export als PDF"), S("Mail")});
     FActie->setCurrentIndex(-1);
     connect(FActie, &QComboBox::currentIndexChanged, this, [this] {
         if (OnChange)
             OnChange();
     });
-    auto* actie = new QLabel(S("A&ctie"), this);
-    actie->setBuddy(FActie);
+    auto* actie = Buddylabel::Label(S("A&ctie"), FActie, this);
     layout->addRow(actie, FActie);
 
-    FExecute = Named<QPushButton>(S("BExecute"), S("&Uitvoeren"), this);
+    FExecute = Basescreens::NewButton(this, "&Uitvoeren", "BExecute");
     connect(FExecute, &QPushButton::clicked, this, TQumoForm::Guarded([this] {
                 if (FExecuteAction)
                     FExecuteAction();

@@ -3,12 +3,13 @@
 #include "Adminprefs.h"
 #include "Fraafdrukrapport.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "net/Massmailer.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -72,10 +73,8 @@ TDKOEvaluatieAfdrukRapportBaseForm::TDKOEvaluatieAfdrukRapportBaseForm(QWidget* 
     AddReportDef(S(cRapport), S("DKOEvaluatieVakRapport.arf"), true);
     FMM = Screenmailer::Create(*this);
 
-    FPeriodes = CreateClientDataSet(S("ParmDropDown"), S("CDSPeriodes"));
-    FPeriodes->SetReadOnly(true);
-    FRapport = CreateClientDataSet(S(cRapportProvider), S("Rapport"));
-    FRapport->SetReadOnly(true);
+    FPeriodes = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S("CDSPeriodes"));
+    FRapport = Basescreens::NewReadOnlyDataSet(*this, S(cRapportProvider), S("Rapport"));
 
     FAFetch = Basescreens::NewAction(this, S("&Ophalen"), S("AFetch"), [this] { Fetch(); });
     FAClear = Basescreens::NewAction(this, S("&Leegmaken"), S("AClear"), [this] { Clear(); });
@@ -85,18 +84,16 @@ TDKOEvaluatieAfdrukRapportBaseForm::TDKOEvaluatieAfdrukRapportBaseForm(QWidget* 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
     auto* rij = new QHBoxLayout();
-    FInstelling = Named<TQumoLookupEdit>(S("EInstelling"), top);
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Basescreens::NewLookup(top, "EInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { UpdateActions(); };
     FMain = Basescreens::ActionButton(top, FAFetch, S("BMain"));
     rij->addWidget(FInstelling, 1);
     rij->addWidget(FMain);
-    auto* label = new QLabel(S("&Instelling"), top);
-    label->setBuddy(FInstelling->Editor());
+    auto* label = Buddylabel::Label(S("&Instelling"), FInstelling->Editor(), top);
     form->addRow(label, rij);
     layout->addWidget(top);
 
-    FPages = Named<QTabWidget>(S("PCPages"), this);
+    FPages = Basescreens::NewTabWidget(this, "PCPages");
     layout->addWidget(FPages, 1);
     resize(980, 620);
 }
@@ -553,7 +550,7 @@ TDKOEvaluatieAfdrukRapportKlasForm::TDKOEvaluatieAfdrukRapportKlasForm(QWidget* 
 
 void TDKOEvaluatieAfdrukRapportKlasForm::VulFilters(QWidget* pagina)
 {
-    FFilter = Named<QGroupBox>(S("GBFilter"), S("&Filter graad/leerjaar"), pagina);
+    FFilter = Basescreens::NewGroupBox(pagina, "&Filter graad/leerjaar", "GBFilter");
     auto* raster = new QGridLayout(FFilter);
     const QStringList rijen = KlasFilterRijen();
     const QStringList kolommen = KlasFilterKolommen();
@@ -646,11 +643,9 @@ TDKOEvaluatieAfdrukRapportAGForm::TDKOEvaluatieAfdrukRapportAGForm(QWidget* pare
 {
     SetCaption(S("DKO Evaluatie afdruk rapporten per administratieve groep"));
     SetTabCaption(S("Rapporten per administratieve groep"));
-    FGraden = CreateClientDataSet(S("ParmDropDown"), S("CDSGraad"));
-    FGraden->SetReadOnly(true);
+    FGraden = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S("CDSGraad"));
     FGraden->SetIndexFieldNames(S("P_CODE"));
-    FDomeinCodes = CreateClientDataSet(S("ParmDropDown"), S("CDSDomein"));
-    FDomeinCodes->SetReadOnly(true);
+    FDomeinCodes = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S("CDSDomein"));
     VoegLijstToe("Administratieve groepen", "Groepen", "DSPAGRapport", "AG_OMSCHRIJVING", "AG_OMSCHRIJVING",
                  {{"J_BOOLEAN1", "Afdrukken"},
                   {"AG_OMSCHRIJVING", "Administratieve groep"},
@@ -687,12 +682,10 @@ void TDKOEvaluatieAfdrukRapportAGForm::VulFilters(QWidget* pagina)
         rij->addWidget(rb);
         FDomeinen << rb;
     }
-    FGraad = Named<TQumoLookupEdit>(S("EGraad"), filter);
-    FGraad->SetLookupDataSet(FGraden, S("P_ID"), S("P_OMSCHRIJVING"));
+    FGraad = Basescreens::NewLookup(filter, "EGraad", FGraden, "P_ID", "P_OMSCHRIJVING");
     FGraad->OnChange = [this] { FilterGewijzigd(); };
     FGraad->setEnabled(false);
-    auto* label = new QLabel(S("&Graad"), filter);
-    label->setBuddy(FGraad->Editor());
+    auto* label = Buddylabel::Label(S("&Graad"), FGraad->Editor(), filter);
     rij->addWidget(label);
     rij->addWidget(FGraad, 1);
     pagina->layout()->addWidget(filter);

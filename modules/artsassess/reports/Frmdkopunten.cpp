@@ -3,10 +3,11 @@
 #include "Adminprefs.h"
 #include "Dkoevaluatieregels.h"
 #include "Dkopunten.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -61,18 +62,14 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
 {
     FPerVak = perVak;
     FDataBestand = S(dataBestand);
-    FPunten = CreateClientDataSet(S(puntenProvider), S("CDSPunten"));
-    FPunten->SetReadOnly(true);
-    FKeuzeLijst = CreateClientDataSet(S(keuzeProvider), S("CDSKeuze"));
-    FKeuzeLijst->SetReadOnly(true);
+    FPunten = Basescreens::NewReadOnlyDataSet(*this, S(puntenProvider), S("CDSPunten"));
+    FKeuzeLijst = Basescreens::NewReadOnlyDataSet(*this, S(keuzeProvider), S("CDSKeuze"));
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), top);
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Basescreens::NewLookup(top, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    auto* instelling = new QLabel(S("&Instelling"), top);
-    instelling->setBuddy(FInstelling->Editor());
+    auto* instelling = Buddylabel::Label(S("&Instelling"), FInstelling->Editor(), top);
     form->addRow(instelling, FInstelling);
 
     auto* rij = new QHBoxLayout();
@@ -84,8 +81,7 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     connect(FOphalen, &QToolButton::clicked, this, Guarded([this] { OphalenOfLeegmaken(); }));
     rij->addWidget(FKeuze, 1);
     rij->addWidget(FOphalen);
-    auto* keuze = new QLabel(S(keuzeLabel), top);
-    keuze->setBuddy(FKeuze->Editor());
+    auto* keuze = Buddylabel::Label(S(keuzeLabel), FKeuze->Editor(), top);
     form->addRow(keuze, rij);
 
     FPeriode = Named<TQumoParamLookupCombo>(S("LUPeriode"), top);
@@ -93,13 +89,12 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     FPeriode->SetExcludedCodes({S(Dkoevaluatieregels::StandaardPeriode)});
     FPeriode->SetLookupID(-1);
     connect(FPeriode, &QComboBox::currentIndexChanged, this, Guarded([this] { FilterGewijzigd(); }));
-    auto* periode = new QLabel(S("&Periode"), top);
-    periode->setBuddy(FPeriode);
+    auto* periode = Buddylabel::Label(S("&Periode"), FPeriode, top);
     form->addRow(periode, FPeriode);
     auto* vakjes = new QHBoxLayout();
-    FAlleenTotaal = Named<QCheckBox>(S("CBAlleenTotaalLeerkracht"), S("Alleen &totaal leerkracht"), top);
+    FAlleenTotaal = Basescreens::NewCheckBox(top, "Alleen &totaal leerkracht", "CBAlleenTotaalLeerkracht");
     FToonUitgeschreven =
-        Named<QCheckBox>(S("CBToonUitgeschrevenLeerlingen"), S("Toon &uitgeschreven leerlingen"), top);
+        Basescreens::NewCheckBox(top, "Toon &uitgeschreven leerlingen", "CBToonUitgeschrevenLeerlingen");
     for (QCheckBox* box : {FAlleenTotaal, FToonUitgeschreven}) {
         connect(box, &QCheckBox::toggled, this, Guarded([this] { FilterGewijzigd(); }));
         vakjes->addWidget(box);
@@ -107,9 +102,9 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     vakjes->addStretch(1);
     form->addRow(vakjes);
 
-    FGrid = Named<TQumoDBgrid>(S("GRPunten"), this);
-    FGrid->SetDataSource(FTabelBron);
-    auto* legende = Named<QLabel>(S("LBLegende"), S("* = Punten tellen mee bij totaal leerkracht"), this);
+    FGrid = Basescreens::NewGrid(this, "GRPunten", FTabelBron);
+    auto* legende = new QLabel(S("* = Punten tellen mee bij totaal leerkracht"), this);
+    legende->setObjectName(S("LBLegende"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addWidget(FGrid, 1);

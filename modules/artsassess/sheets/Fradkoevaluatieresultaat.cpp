@@ -8,7 +8,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Qumodlg.h"
 
@@ -127,8 +127,7 @@ TDKOEvaluatieResultaatFrame::TDKOEvaluatieResultaatFrame(QWidget* parent) : QWid
     FPeriodeLookup->SetParamType(S(cPeriodeType));
     FPeriodeLookup->SetExcludedCodes({S(Dkoevaluatieregels::StandaardPeriode)});
     FPeriodeLookup->SetLookupID(-1);
-    auto* periodeLabel = new QLabel(S("&Periode"), top);
-    periodeLabel->setBuddy(FPeriodeLookup);
+    auto* periodeLabel = Buddylabel::Label(S("&Periode"), FPeriodeLookup, top);
     velden->addRow(periodeLabel, FPeriodeLookup);
     const auto info = [&](const char* naam) {
         auto* label = Named<QLabel>(S(naam), top);

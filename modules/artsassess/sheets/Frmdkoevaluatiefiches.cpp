@@ -6,12 +6,14 @@
 #include "Dmqumoadmin.h"
 #include "Frmdkoinvullenevaluatiefiche.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -76,8 +78,7 @@ TQumoDBgrid* Lijst(QWidget* owner, TDataSource* source, const char* naam)
 
 QLabel* Rij(QFormLayout* form, QWidget* owner, const char* tekst, QWidget* veld, QWidget* buddy = nullptr)
 {
-    auto* label = new QLabel(S(tekst), owner);
-    label->setBuddy(buddy ? buddy : veld);
+    auto* label = Buddylabel::Label(S(tekst), buddy ? buddy : veld, owner);
     form->addRow(label, veld);
     return label;
 }
@@ -117,8 +118,7 @@ TDKOLeerlingEvaluatieFichesForm::TDKOLeerlingEvaluatieFichesForm(QWidget* parent
     FFiches->AddAppliedNotification([this](TQumoClientDataSet&) { OpenLijst(); });
     // Sheets are assigned elsewhere, never added here.
     OnCanInsert = [](TQumoDBForm&) { return false; };
-    FPersoneel = CreateClientDataSet(S(cPersoneelInDienstProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelInDienstProvider), S("CDSPersoneel"));
     TDataSource* fiches = CreateDataSource(FFiches);
     SetMainDataSource(fiches);
     SetFieldsToParams({S("DEF_ID")});
@@ -149,8 +149,7 @@ TDKOLeerlingEvaluatieFichesForm::TDKOLeerlingEvaluatieFichesForm(QWidget* parent
     grid->OnDblClick = Guarded([this] { OpenFormLink(S("Detail evaluatiefiche")); });
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
-    FLeerkracht = Named<TQumoLookupEdit>(S("LULeerkracht"), detail);
-    FLeerkracht->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_CODE"));
+    FLeerkracht = Basescreens::NewLookup(detail, "LULeerkracht", FPersoneel, "PS_ID", "PS_CODE");
     FLeerkracht->Bind(fiches, S("DEF_LEERKRACHT_FK"));
     Rij(form, detail, "&Leerkracht", FLeerkracht, FLeerkracht->Editor());
     auto* nota = Named<QLabel>(S("LBNota"), S(cLeerkrachtNota), this);
@@ -244,8 +243,7 @@ TDKOMijnEvaluatieFichesForm::TDKOMijnEvaluatieFichesForm(QWidget* parent) : TQum
     SetGroup(S("DKO Evaluatie"));
     SetDefaultBrowserForm(S(cInstellingenBrowser));
 
-    FFiches = CreateClientDataSet(S(cFichesProvider), S("CDSFiches"));
-    FFiches->SetReadOnly(true);
+    FFiches = Basescreens::NewReadOnlyDataSet(*this, S(cFichesProvider), S("CDSFiches"));
     FFiches->AddCalcField(S("DEF_AFGEWERKT"), TFieldType::ftBoolean);
     FFiches->OnCalcFields = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("DEF_AFGEWERKT"))
@@ -276,10 +274,8 @@ TDKOMijnEvaluatieFichesForm::TDKOMijnEvaluatieFichesForm(QWidget* parent) : TQum
         FKlassen->ParamByName(S("SJ_ID"))->SetValue(Dbchecks::GetSchooljaarIDFrom(Adminprefs::WerkDatum().date()));
         FKlassen->Open();
     };
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
-    FKlassen->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSVakken"));
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSKlassen"));
     FPeriodes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cPeriodeType)));
     TDataSource* fiches = CreateDataSource(FFiches);
     SetMainDataSource(fiches);
@@ -291,8 +287,7 @@ TDKOMijnEvaluatieFichesForm::TDKOMijnEvaluatieFichesForm(QWidget* parent) : TQum
 
     FBovenPaneel = Named<QWidget>(S("PNFilter"), this);
     auto* form = new QFormLayout(FBovenPaneel);
-    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), FBovenPaneel);
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Basescreens::NewLookup(FBovenPaneel, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     Rij(form, FBovenPaneel, "&Instelling", FInstelling, FInstelling->Editor());
     FVak = Named<TQumoCustomLookupEdit>(S("LUVak"), FBovenPaneel);
@@ -304,7 +299,7 @@ TDKOMijnEvaluatieFichesForm::TDKOMijnEvaluatieFichesForm(QWidget* parent) : TQum
     FKlas->OnChange = [this] { PasFilterToe(); };
     Rij(form, FBovenPaneel, "Kl&as", FKlas, FKlas->Editor());
     auto* afgewerkt = new QHBoxLayout();
-    FAfgewerkt = Named<QCheckBox>(S("CBAfgewerkt"), S("&Afgewerkt"), FBovenPaneel);
+    FAfgewerkt = Basescreens::NewCheckBox(FBovenPaneel, "&Afgewerkt", "CBAfgewerkt");
     connect(FAfgewerkt, &QCheckBox::toggled, this, [this] { RunUserAction([this] { AfgewerktGewijzigd(); }); });
     FPeriode = Named<TQumoParamLookupCombo>(S("LUPeriode"), FBovenPaneel);
     FPeriode->SetParamType(S(cPeriodeType));
@@ -409,8 +404,7 @@ TDKOPersoneelEvaluatieFichesForm::TDKOPersoneelEvaluatieFichesForm(QWidget* pare
 {
     SetCaption(S("DKO Personeel evaluatiefiches"));
     SetTabCaption(S("Personeel evaluatiefiches"));
-    FPersoneel = CreateClientDataSet(S(cPersoneelMetProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelMetProvider), S("CDSPersoneel"));
     FPersoneel->AfterOpen = [](TDataSet& dataSet) { dataSet.SetIndexFieldNames(S("PS_NAAMSORT")); };
     auto* form = static_cast<QFormLayout*>(FBovenPaneel->layout());
     auto* rij = new QHBoxLayout();
@@ -427,8 +421,7 @@ TDKOPersoneelEvaluatieFichesForm::TDKOPersoneelEvaluatieFichesForm(QWidget* pare
     connect(FOphalen, &QToolButton::clicked, this, Guarded([this] { OphalenOfLeegmaken(); }));
     rij->addWidget(FLeerkracht, 1);
     rij->addWidget(FOphalen);
-    auto* label = new QLabel(S("&Leerkracht"), FBovenPaneel);
-    label->setBuddy(FLeerkracht->Editor());
+    auto* label = Buddylabel::Label(S("&Leerkracht"), FLeerkracht->Editor(), FBovenPaneel);
     form->insertRow(1, label, rij);
     Vergrendel(false);
 }
@@ -498,8 +491,7 @@ TDKOPersoneelMetEvaluatieFichesForm::TDKOPersoneelMetEvaluatieFichesForm(QWidget
     SetTabCaption(S("Personeel met evaluatiefiches"));
     SetGroup(S("DKO Evaluatie"));
     SetDefaultBrowserForm(S(cInstellingenBrowser));
-    FPersoneel = CreateClientDataSet(S(cPersoneelMetProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelMetProvider), S("CDSPersoneel"));
     FPersoneel->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"PS_CODE", "Code"}, {"PS_NAAM", "Naam"}, {"PS_VOORNAAM", "Voornaam"},
                                   {"PS_STAMBOEKNUMMER", "Stamboeknummer"}});
@@ -538,8 +530,7 @@ TDKONietAfgewerkteEvaluatieFichesForm::TDKONietAfgewerkteEvaluatieFichesForm(QWi
     SetTabCaption(S("Niet afgewerkte fiches"));
     SetGroup(S("DKO Evaluatie"));
     SetDefaultBrowserForm(S(cInstellingenBrowser));
-    FFiches = CreateClientDataSet(S(cNietAfgewerktProvider), S("CDSFiches"));
-    FFiches->SetReadOnly(true);
+    FFiches = Basescreens::NewReadOnlyDataSet(*this, S(cNietAfgewerktProvider), S("CDSFiches"));
     FFiches->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"PS_NAAM", "Naam leerkracht"}, {"PS_VOORNAAM", "Voornaam leerkracht"},
                                   {"IV_CODE", "Vak"}, {"IV_NAAMGEBRUIKER", "Omschrijving vak"},
@@ -550,8 +541,7 @@ TDKONietAfgewerkteEvaluatieFichesForm::TDKONietAfgewerkteEvaluatieFichesForm(QWi
                              S("DEM_OMSCHRIJVING"), S("LL_NAAM"), S("LL_VOORNAAM"), S("IU_STAMBOEKNUMMER")});
         dataSet.SetIndexFieldNames(S("LL_NAAMSORT"));
     };
-    FJaren = CreateClientDataSet(S(cJarenProvider), S("CDSJaren"));
-    FJaren->SetReadOnly(true);
+    FJaren = Basescreens::NewReadOnlyDataSet(*this, S(cJarenProvider), S("CDSJaren"));
     TDataSource* fiches = CreateDataSource(FFiches);
     SetMainDataSource(fiches);
     AddReportDef(S("Overzicht niet afgewerkte evaluatiefiches"), S("DKONietAfgewerkteEvaluatieFiches.arf"), true);
@@ -559,8 +549,7 @@ TDKONietAfgewerkteEvaluatieFichesForm::TDKONietAfgewerkteEvaluatieFichesForm(QWi
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), top);
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FInstelling = Basescreens::NewLookup(top, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { UpdateOphalen(); };
     Rij(form, top, "&Instelling", FInstelling, FInstelling->Editor());
     FSchooljaar = Named<TQumoCustomLookupEdit>(S("LUSchooljaar"), top);
@@ -580,8 +569,7 @@ TDKONietAfgewerkteEvaluatieFichesForm::TDKONietAfgewerkteEvaluatieFichesForm(QWi
     periode->addWidget(FOphalen);
     Rij(form, top, "&Periode", new QWidget(top), FPeriode)->setVisible(false);
     form->removeRow(form->rowCount() - 1);
-    auto* periodeLabel = new QLabel(S("&Periode"), top);
-    periodeLabel->setBuddy(FPeriode);
+    auto* periodeLabel = Buddylabel::Label(S("&Periode"), FPeriode, top);
     form->addRow(periodeLabel, periode);
     auto* grid = Lijst(this, fiches, "GRFiches");
     auto* layout = new QVBoxLayout(this);
@@ -665,11 +653,9 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
         UpdateKnoppen();
     };
     FFiches->AfterClose = [this](TDataSet&) { UpdateKnoppen(); };
-    FPersoneel = CreateClientDataSet(S(cPersoneelMetProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelMetProvider), S("CDSPersoneel"));
     FPersoneel->AfterOpen = [](TDataSet& dataSet) { dataSet.SetIndexFieldNames(S("PS_NAAMSORT")); };
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSVakken"));
     TDataSource* fiches = CreateDataSource(FFiches);
     SetMainDataSource(fiches);
     AddReportDef(S("Evaluatiefiches"), S("dkoevaluatiefiches.arf"), true);
@@ -700,8 +686,7 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
             }));
     rij->addWidget(FLeerkracht, 1);
     rij->addWidget(FOphalen);
-    auto* leerkracht = new QLabel(S("&Leerkracht"), top);
-    leerkracht->setBuddy(FLeerkracht->Editor());
+    auto* leerkracht = Buddylabel::Label(S("&Leerkracht"), FLeerkracht->Editor(), top);
     form->addRow(leerkracht, rij);
     FVak = Named<TQumoCustomLookupEdit>(S("LUVak"), top);
     FVak->SetLookupDataSet(FVakken, S("IV_ID"), S("IV_NAAMGEBRUIKER"));
@@ -709,8 +694,7 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
     FVak->setEnabled(false);
     Rij(form, top, "Va&k", FVak, FVak->Editor());
 
-    auto* grid = Named<TQumoDBgrid>(S("GRFiches"), this);
-    grid->SetDataSource(fiches);
+    auto* grid = Basescreens::NewGrid(this, "GRFiches", fiches);
     grid->SetCheckField(S("J_BOOLEAN1"));
     NaamSortering(grid);
     auto* knoppen = new QHBoxLayout();

@@ -2,6 +2,7 @@
 
 #include "Dkoevaluatiefiche.h"
 #include "Fradkoevaluatieresultaat.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -27,11 +28,11 @@ TDKOInvullenEvaluatieFicheForm::TDKOInvullenEvaluatieFicheForm(QWidget* parent) 
     SetTabCaption(S("Invullen evaluatiefiche"));
     SetGroup(S("Leerling"));
 
-    FAndere = CreateClientDataSet(S(cAndereProvider), S("CDSAndereFiches"));
-    FAndere->SetReadOnly(true);
+    FAndere = Basescreens::NewReadOnlyDataSet(*this, S(cAndereProvider), S("CDSAndereFiches"));
 
-    FTabs = Named<QTabWidget>(S("PCFiche"), this);
-    auto* invullen = Named<QWidget>(S("TSInvullen"), FTabs);
+    FTabs = Basescreens::NewTabWidget(this, "PCFiche");
+    auto* invullen = new QWidget(FTabs);
+    invullen->setObjectName(S("TSInvullen"));
     auto* invullenLayout = new QVBoxLayout(invullen);
     FInvullen = Named<TDKOEvaluatieResultaatFrame>(S("fraInvullen"), invullen);
     FInvullen->ScoreLabel()->setText(S("Score:"));

@@ -1,5 +1,6 @@
 #include "Dlgdkoiwbetalingandere.h"
 
+#include "Newparts.h"
 #include "db/Db.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
@@ -17,8 +18,7 @@ TDKOIWBetalingAndereDialog::TDKOIWBetalingAndereDialog(QWidget* parent) : TDKOIW
     LEBetalingswijze->setObjectName(S("LEBetalingswijze"));
     LEBetalingswijze->OnChange = [this] { AOkUpdate(); };
     form->addRow(S("Betalingswijze"), LEBetalingswijze);
-    EBedrag = new QLineEdit(this);
-    EBedrag->setObjectName(S("EBedrag"));
+    EBedrag = Basescreens::NewLineEdit(this, "EBedrag");
     form->addRow(S("Bedrag"), EBedrag);
     Inhoud()->addLayout(form);
     QObject::connect(EBedrag, &QLineEdit::textChanged, this, [this] { AOkUpdate(); });

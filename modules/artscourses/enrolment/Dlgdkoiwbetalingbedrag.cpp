@@ -1,5 +1,6 @@
 #include "Dlgdkoiwbetalingbedrag.h"
 
+#include "Newparts.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
 
@@ -11,11 +12,9 @@
 TDKOIWBetalingBedragDialog::TDKOIWBetalingBedragDialog(QWidget* parent) : TDKOIWbetalingDialog(parent)
 {
     auto* form = new QFormLayout;
-    EBedrag = new QLineEdit(this);
-    EBedrag->setObjectName(S("EBedrag"));
+    EBedrag = Basescreens::NewLineEdit(this, "EBedrag");
     form->addRow(S("Bedrag"), EBedrag);
-    EReferentie = new QLineEdit(this);
-    EReferentie->setObjectName(S("EReferentie"));
+    EReferentie = Basescreens::NewLineEdit(this, "EReferentie");
     EReferentie->setMaxLength(20);
     LReferentie = new QLabel(S("Referentie"), this);
     LReferentie->setObjectName(S("LReferentie"));

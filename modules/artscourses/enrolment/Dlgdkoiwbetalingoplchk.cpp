@@ -1,5 +1,6 @@
 #include "Dlgdkoiwbetalingoplchk.h"
 
+#include "Newparts.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
 
@@ -18,13 +19,10 @@ TDKOIWbetalingOplChequeDialog::TDKOIWbetalingOplChequeDialog(QWidget* parent) : 
     setWindowTitle(S("Toevoegen betaling; opleidingscheque"));
     auto* cheque = new QGroupBox(S("Bedrag 1 cheque"), this);
     auto* keuze = new QHBoxLayout(cheque);
-    RB5 = new QRadioButton(S("&5 €"), cheque);
-    RB5->setObjectName(S("RB5"));
+    RB5 = Basescreens::NewRadioButton(cheque, "&5 €", "RB5");
     RB5->setChecked(true);
-    RB10 = new QRadioButton(S("&10 €"), cheque);
-    RB10->setObjectName(S("RB10"));
-    RB25 = new QRadioButton(S("&25 €"), cheque);
-    RB25->setObjectName(S("RB25"));
+    RB10 = Basescreens::NewRadioButton(cheque, "&10 €", "RB10");
+    RB25 = Basescreens::NewRadioButton(cheque, "&25 €", "RB25");
     for (QRadioButton* knop : {RB5, RB10, RB25}) {
         keuze->addWidget(knop);
         QObject::connect(knop, &QRadioButton::clicked, this, Guarded([this] { BerekenTotaal(); }));
@@ -41,8 +39,7 @@ TDKOIWbetalingOplChequeDialog::TDKOIWbetalingOplChequeDialog(QWidget* parent) : 
     LTotaal = new QLabel(totaal);
     LTotaal->setObjectName(S("LTotaal"));
     totaalLayout->addWidget(LTotaal);
-    ENummer = new QLineEdit(this);
-    ENummer->setObjectName(S("ENummer"));
+    ENummer = Basescreens::NewLineEdit(this, "ENummer");
     form->addRow(S("Nummer"), ENummer);
     Inhoud()->addLayout(form);
     Inhoud()->addWidget(totaal);

@@ -1,5 +1,6 @@
 #include "Dlgdkoiwbetalingspcuchk.h"
 
+#include "Newparts.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
 
@@ -13,8 +14,7 @@ TDKOIWBetalingSpCuChkDialog::TDKOIWBetalingSpCuChkDialog(QWidget* parent) : TDKO
 {
     setWindowTitle(S("Toevoegen betaling; Sport en cultuur cheques"));
     auto* form = new QFormLayout;
-    EBedrag = new QLineEdit(this);
-    EBedrag->setObjectName(S("EBedrag"));
+    EBedrag = Basescreens::NewLineEdit(this, "EBedrag");
     form->addRow(S("Bedrag 1 cheque"), EBedrag);
     EAantal = new QSpinBox(this);
     EAantal->setObjectName(S("EAantal"));
@@ -24,8 +24,7 @@ TDKOIWBetalingSpCuChkDialog::TDKOIWBetalingSpCuChkDialog(QWidget* parent) : TDKO
     LTotaal = new QLabel(this);
     LTotaal->setObjectName(S("LTotaal"));
     form->addRow(S("Totaal bedrag"), LTotaal);
-    ENummer = new QLineEdit(this);
-    ENummer->setObjectName(S("ENummer"));
+    ENummer = Basescreens::NewLineEdit(this, "ENummer");
     form->addRow(S("Nummer"), ENummer);
     Inhoud()->addLayout(form);
     QObject::connect(EBedrag, &QLineEdit::textChanged, this, [this] { BerekenTotaal(); });

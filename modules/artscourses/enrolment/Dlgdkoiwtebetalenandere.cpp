@@ -1,6 +1,7 @@
 #include "Dlgdkoiwtebetalenandere.h"
 
 #include "Dlgdkoiwbetaling.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
 #include "widgets/Lookupedit.h"
@@ -23,8 +24,7 @@ TDKOIWTeBetalenAndereDialog::TDKOIWTeBetalenAndereDialog(QWidget* parent) : TQum
     LEReden->setObjectName(S("LEReden"));
     LEReden->OnChange = [this] { AOkUpdate(); };
     form->addRow(S("Reden"), LEReden);
-    EBedrag = new QLineEdit(this);
-    EBedrag->setObjectName(S("EBedrag"));
+    EBedrag = Basescreens::NewLineEdit(this, "EBedrag");
     form->addRow(S("Bedrag"), EBedrag);
     layout->addLayout(form);
     AOk = new QAction(S("Ok"), this);

@@ -2,6 +2,7 @@
 
 #include "Dkocursusdetailsregels.h"
 #include "Dkoiwklasregels.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
@@ -50,11 +51,9 @@ TDKOLoopbaanDetailsForm::TDKOLoopbaanDetailsForm(QWidget* parent) : TQumoDlg(par
     form->addRow(S("Leraar"), LLeraar);
     form->addRow(S("Optie"), LOptie);
     form->addRow(S("Klas"), LKlas);
-    CBTweedeOptie = new QCheckBox(S("&2de optie"), this);
-    CBTweedeOptie->setObjectName(S("CBTweedeOptie"));
+    CBTweedeOptie = Basescreens::NewCheckBox(this, "&2de optie", "CBTweedeOptie");
     form->addRow(CBTweedeOptie);
-    CBToelatingsperiode = new QCheckBox(S("&Toelatingsperiode"), this);
-    CBToelatingsperiode->setObjectName(S("CBToelatingsperiode"));
+    CBToelatingsperiode = Basescreens::NewCheckBox(this, "&Toelatingsperiode", "CBToelatingsperiode");
     connect(CBToelatingsperiode, &QCheckBox::clicked, this, Guarded([this] { CheckReden(); }));
     form->addRow(CBToelatingsperiode);
     LEVrijstelling = new TQumoLookupEdit(this);
@@ -62,10 +61,8 @@ TDKOLoopbaanDetailsForm::TDKOLoopbaanDetailsForm(QWidget* parent) : TQumoDlg(par
     LEVrijstelling->OnChange = [this] { LEVrijstellingChange(); };
     form->addRow(S("&Vrijstelling"), LEVrijstelling);
     auto* reden = new QHBoxLayout;
-    EREDEN = new QLineEdit(this);
-    EREDEN->setObjectName(S("EREDEN"));
-    BSchool = new QPushButton(S("..."), this);
-    BSchool->setObjectName(S("BSchool"));
+    EREDEN = Basescreens::NewLineEdit(this, "EREDEN");
+    BSchool = Basescreens::NewButton(this, "...", "BSchool");
     connect(BSchool, &QPushButton::clicked, this, Guarded([this] { BSchoolClick(); }));
     reden->addWidget(EREDEN, 1);
     reden->addWidget(BSchool);

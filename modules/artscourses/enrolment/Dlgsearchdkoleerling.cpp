@@ -1,11 +1,12 @@
 #include "Dlgsearchdkoleerling.h"
 
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 
 #include <QHBoxLayout>
@@ -35,10 +36,10 @@ TSearchDKOLeerlingForm::TSearchDKOLeerlingForm(QWidget* parent) : TIWSearchLeerl
                                 "Gelieve de correcte persoon te kiezen of aan te duiden dat het om een nieuwe gaat."),
                               this);
     uitleg->setObjectName(S("LMultplePeople"));
-    FLSearchLeerling = Named<QLabel>(S("LSearchLeerling"), this);
-    FZoekNaam = Named<QLineEdit>(S("EZoekNaamVoornaam"), this);
-    auto* zoekLabel = new QLabel(S("Zoek naam of voornaam:"), this);
-    zoekLabel->setBuddy(FZoekNaam);
+    FLSearchLeerling = new QLabel(this);
+    FLSearchLeerling->setObjectName(S("LSearchLeerling"));
+    FZoekNaam = Basescreens::NewLineEdit(this, "EZoekNaamVoornaam");
+    auto* zoekLabel = Buddylabel::Label(S("Zoek naam of voornaam:"), FZoekNaam, this);
     connect(FZoekNaam, &QLineEdit::textChanged, this, Guarded([this] { ZoekNaamChange(); }));
     // Only the rows whose sort names hold the typed text, beside the
     // search's own filter.

@@ -1,6 +1,7 @@
 #include "Fradkoadmgroep.h"
 
 #include "Dkoiwoudregels.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkobedragberekening.h"
@@ -8,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 
 #include <QLabel>
@@ -28,12 +30,8 @@ TDKOAdmGroepFrame::TDKOAdmGroepFrame(QWidget* parent) : TDKOInschrijvingFrame(pa
     DSAdmGroep = FData.CreateDataSource(CDSAdmGroep);
 
     auto* layout = new QVBoxLayout(Inhoud);
-    GAdmGroep = new TQumoDBgrid(Inhoud);
-    GAdmGroep->setObjectName(S("GAdmGroep"));
-    GAdmGroep->SetDataSource(DSAdmGroep);
-    GAdmGroep->SetReadOnly(true);
-    auto* label = new QLabel(S("&Administratieve groep:"), Inhoud);
-    label->setBuddy(GAdmGroep);
+    GAdmGroep = Basescreens::NewReadOnlyGrid(Inhoud, "GAdmGroep", DSAdmGroep);
+    auto* label = Buddylabel::Label(S("&Administratieve groep:"), GAdmGroep, Inhoud);
     layout->addWidget(label);
     layout->addWidget(GAdmGroep, 1);
 }

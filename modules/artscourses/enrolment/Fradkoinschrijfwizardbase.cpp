@@ -6,6 +6,7 @@
 #include "Dkoiwregels.h"
 #include "Dmdkoinschrijfnd.h"
 #include "Dmqumoadmin.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -59,8 +60,7 @@ TDKOInschrijfWizardBaseFrame::TDKOInschrijfWizardBaseFrame(
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    PCWizard = new QTabWidget(this);
-    PCWizard->setObjectName(S("PCWizard"));
+    PCWizard = Basescreens::NewTabWidget(this, "PCWizard");
     // Pages change only through the buttons.
     PCWizard->tabBar()->hide();
     for (const TSlotDef& def : paginas) {
@@ -106,8 +106,7 @@ TDKOInschrijfWizardBaseFrame::TDKOInschrijfWizardBaseFrame(
     if (FNieuwDecreet) {
         BCapaciteit = knop("BCapaciteit", ACapaciteit);
         buttons->addWidget(BCapaciteit);
-        BDebugLog = new QPushButton(S("DebugLog"), PButtons);
-        BDebugLog->setObjectName(S("BDebugLog"));
+        BDebugLog = Basescreens::NewButton(PButtons, "DebugLog", "BDebugLog");
         BDebugLog->setVisible(false);
         buttons->addWidget(BDebugLog);
     }

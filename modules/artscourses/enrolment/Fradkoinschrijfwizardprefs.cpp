@@ -2,6 +2,7 @@
 
 #include "Fradkoinschrijfwizardbase.h"
 #include "Frmdkoinschrijfwizardbase.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
 #include "widgets/Qumoform.h"
 
@@ -22,26 +23,24 @@ TDKOInschrijfwizardPrefsFrame::TDKOInschrijfwizardPrefsFrame(bool nieuwDecreet, 
     : TFormSettingsFrame(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    CBControleRijksregisternr = new QCheckBox(S("&Controle op rijksregisternummer"), this);
-    CBControleRijksregisternr->setObjectName(S("CBControleRijksregisternr"));
+    CBControleRijksregisternr =
+        Basescreens::NewCheckBox(this, "&Controle op rijksregisternummer", "CBControleRijksregisternr");
     layout->addWidget(CBControleRijksregisternr);
     CBGebdatGeslachtUitRR =
         new QCheckBox(S("&Automatisch invullen van geboortedatum en geslacht a.h.v. rijksregisternummer"), this);
     CBGebdatGeslachtUitRR->setObjectName(S("CBGebdatGeslachtUitRR"));
     layout->addWidget(CBGebdatGeslachtUitRR);
     if (nieuwDecreet) {
-        cbHideKeuzevakken = new QCheckBox(S("Mogelijkheid tot extra keuzevakken verbergen"), this);
-        cbHideKeuzevakken->setObjectName(S("cbHideKeuzevakken"));
+        cbHideKeuzevakken = Basescreens::NewCheckBox(this, "Mogelijkheid tot extra keuzevakken verbergen",
+                                                     "cbHideKeuzevakken");
         layout->addWidget(cbHideKeuzevakken);
     }
     auto* label = new QLabel(S("Mails met inschrijvingen standaard in map:"), this);
     layout->addWidget(label);
     auto* map = new QHBoxLayout;
-    DEMailDir = new QLineEdit(this);
-    DEMailDir->setObjectName(S("DEMailDir"));
+    DEMailDir = Basescreens::NewLineEdit(this, "DEMailDir");
     label->setBuddy(DEMailDir);
-    BMailDir = new QPushButton(S("..."), this);
-    BMailDir->setObjectName(S("BMailDir"));
+    BMailDir = Basescreens::NewButton(this, "...", "BMailDir");
     map->addWidget(DEMailDir, 1);
     map->addWidget(BMailDir);
     layout->addLayout(map);
@@ -50,8 +49,7 @@ TDKOInschrijfwizardPrefsFrame::TDKOInschrijfwizardPrefsFrame(bool nieuwDecreet, 
                          if (!folder.isEmpty())
                              DEMailDir->setText(folder);
                      }));
-    BHerladen = new QPushButton(S("Herladen gegevens van server"), this);
-    BHerladen->setObjectName(S("BHerladen"));
+    BHerladen = Basescreens::NewButton(this, "Herladen gegevens van server", "BHerladen");
     layout->addWidget(BHerladen, 0, Qt::AlignLeft);
     QObject::connect(BHerladen, &QPushButton::clicked, this, TQumoForm::Guarded([this] {
                          if (TDKOInschrijfWizardBaseForm* wizard = Wizard())

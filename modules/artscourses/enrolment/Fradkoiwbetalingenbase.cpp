@@ -8,6 +8,7 @@
 #include "Dlgdkoiwbetalingoplchk.h"
 #include "Dlgdkoiwbetalingspcuchk.h"
 #include "Dlgdkoiwtebetalenandere.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -15,7 +16,7 @@
 #include "pupils/Dkocommon.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
@@ -115,8 +116,7 @@ void TDKOBetalingenBase<B>::Bouw()
     auto* layout = new QVBoxLayout(inhoud);
 
     auto* academie = new QHBoxLayout;
-    CBAndere = new QCheckBox(S("Betaald in andere academie"), inhoud);
-    CBAndere->setObjectName(S("CBAndere"));
+    CBAndere = Basescreens::NewCheckBox(inhoud, "Betaald in andere academie", "CBAndere");
     QObject::connect(CBAndere, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBAndereClick(); }));
     ESchool = Basescreens::NewLookup(inhoud, "ESchool", CDSSelectSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
     ESchool->setEnabled(false);
@@ -176,8 +176,8 @@ void TDKOBetalingenBase<B>::Bouw()
     layout->addWidget(bedragen);
 
     auto* andere = new QHBoxLayout;
-    BTBAndereToevoegen = new QPushButton(S("'Andere' te betalen bedragen toevoegen"), inhoud);
-    BTBAndereToevoegen->setObjectName(S("BTBAndereToevoegen"));
+    BTBAndereToevoegen =
+        Basescreens::NewButton(inhoud, "'Andere' te betalen bedragen toevoegen", "BTBAndereToevoegen");
     QObject::connect(BTBAndereToevoegen, &QPushButton::clicked, this,
                      TQumoForm::Guarded([this] { BTBAndereToevoegenClick(); }));
     ADeleteTBAndere = new QAction(S("Verwijderen"), this);
@@ -192,9 +192,7 @@ void TDKOBetalingenBase<B>::Bouw()
     andere->addWidget(BVerwijderAndereTB);
     andere->addStretch(1);
     layout->addLayout(andere);
-    DBGTeBetalenAndere = new TQumoDBgrid(inhoud);
-    DBGTeBetalenAndere->setObjectName(S("DBGTeBetalenAndere"));
-    DBGTeBetalenAndere->SetDataSource(DSAndereTeBetalen);
+    DBGTeBetalenAndere = Basescreens::NewGrid(inhoud, "DBGTeBetalenAndere", DSAndereTeBetalen);
     DBGTeBetalenAndere->setVisible(false);
     layout->addWidget(DBGTeBetalenAndere);
     if (!FNieuwDecreet) {
@@ -223,8 +221,7 @@ void TDKOBetalingenBase<B>::Bouw()
     LLNogTeBetalen->setObjectName(S("LLNogTeBetalen"));
     LNogTeBetalen = new QLabel(inhoud);
     LNogTeBetalen->setObjectName(S("LNogTeBetalen"));
-    EBetaaldOp = new TQumoDBDateEdit(inhoud);
-    EBetaaldOp->setObjectName(S("EBetaaldOp"));
+    EBetaaldOp = Basescreens::DateBox(inhoud, S("EBetaaldOp"));
     QObject::connect(EBetaaldOp, &QLineEdit::textChanged, this, TQumoForm::Guarded([this] { EBetaaldOpChange(); }));
     saldo->addWidget(LLNogTeBetalen);
     saldo->addWidget(LNogTeBetalen);

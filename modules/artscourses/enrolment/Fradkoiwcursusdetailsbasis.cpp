@@ -2,6 +2,7 @@
 
 #include "Dkocursusdetailsregels.h"
 #include "Dkoiwklasregels.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkoinschrijving.h"
@@ -59,17 +60,13 @@ TDKOCursusDetailsPaneel::TDKOCursusDetailsPaneel(QWidget* parent) : QWidget(pare
     LOptie = new QLabel(S("Optie"), optie);
     LOptie->setObjectName(S("LOptie"));
     optieLayout->addRow(LOptie);
-    CBTweedeOptie = new QCheckBox(S("&2de optie"), optie);
-    CBTweedeOptie->setObjectName(S("CBTweedeOptie"));
+    CBTweedeOptie = Basescreens::NewCheckBox(optie, "&2de optie", "CBTweedeOptie");
     connect(CBTweedeOptie, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBTweedeOptieClick(); }));
     optieLayout->addRow(CBTweedeOptie);
-    LEFin = new TQumoLookupEdit(optie);
-    LEFin->setObjectName(S("LEFin"));
-    LEFin->SetLookupDataSet(CDSSelectFIND, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEFin = Basescreens::NewLookup(optie, "LEFin", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
     optieLayout->addRow(S("&Financierbaarheid"), LEFin);
-    LEToelatingsvoorwaarde = new TQumoLookupEdit(optie);
-    LEToelatingsvoorwaarde->setObjectName(S("LEToelatingsvoorwaarde"));
-    LEToelatingsvoorwaarde->SetLookupDataSet(CDSToelatingsvw, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEToelatingsvoorwaarde =
+        Basescreens::NewLookup(optie, "LEToelatingsvoorwaarde", CDSToelatingsvw, "P_ID", "P_OMSCHRIJVING");
     LEToelatingsvoorwaarde->OnChange = [this] { CheckReden(); };
     optieLayout->addRow(S("Toelatings&voorwaarde"), LEToelatingsvoorwaarde);
     layout->addWidget(optie);
@@ -88,21 +85,17 @@ TDKOCursusDetailsPaneel::TDKOCursusDetailsPaneel(QWidget* parent) : QWidget(pare
 
     auto* vak = Named<QGroupBox>(S("PVak"), this);
     auto* vakLayout = new QFormLayout(vak);
-    CBToelatingsperiode = new QCheckBox(S("&Toelatingsperiode"), vak);
-    CBToelatingsperiode->setObjectName(S("CBToelatingsperiode"));
+    CBToelatingsperiode = Basescreens::NewCheckBox(vak, "&Toelatingsperiode", "CBToelatingsperiode");
     connect(CBToelatingsperiode, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBToelatingsperiodeClick(); }));
     vakLayout->addRow(CBToelatingsperiode);
-    LEVrijstelling = new TQumoLookupEdit(vak);
-    LEVrijstelling->setObjectName(S("LEVrijstelling"));
-    LEVrijstelling->SetLookupDataSet(CDSSelectVrijstelling, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEVrijstelling =
+        Basescreens::NewLookup(vak, "LEVrijstelling", CDSSelectVrijstelling, "P_ID", "P_OMSCHRIJVING");
     LEVrijstelling->OnChange = [this] { LEVrijstellingChange(); };
     vakLayout->addRow(S("&Vrijstelling"), LEVrijstelling);
     auto* reden = new QHBoxLayout;
-    EREDEN = new QLineEdit(vak);
-    EREDEN->setObjectName(S("EREDEN"));
+    EREDEN = Basescreens::NewLineEdit(vak, "EREDEN");
     connect(EREDEN, &QLineEdit::textEdited, this, TQumoForm::Guarded([this] { EREDENEdited(); }));
-    BSchool = new QPushButton(S("..."), vak);
-    BSchool->setObjectName(S("BSchool"));
+    BSchool = Basescreens::NewButton(vak, "...", "BSchool");
     connect(BSchool, &QPushButton::clicked, this, TQumoForm::Guarded([this] { BSchoolClick(); }));
     reden->addWidget(EREDEN, 1);
     reden->addWidget(BSchool);

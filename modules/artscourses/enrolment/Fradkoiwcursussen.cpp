@@ -1,6 +1,7 @@
 #include "Fradkoiwcursussen.h"
 
 #include "Dkoiwklasregels.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -94,53 +95,41 @@ void TDKOCursussenFrame::Bouw()
     addAction(ADetails);
 
     auto* boxen = new QHBoxLayout;
-    GBOptie = new QGroupBox(S("Optie"), Inhoud);
-    GBOptie->setObjectName(S("GBOptie"));
+    GBOptie = Basescreens::NewGroupBox(Inhoud, "Optie", "GBOptie");
     auto* optie = new QFormLayout(GBOptie);
-    CBTweedeOptie = new QCheckBox(S("&2de optie"), GBOptie);
-    CBTweedeOptie->setObjectName(S("CBTweedeOptie"));
+    CBTweedeOptie = Basescreens::NewCheckBox(GBOptie, "&2de optie", "CBTweedeOptie");
     QObject::connect(CBTweedeOptie, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBTweedeOptieClick(); }));
-    LEFin = new TQumoLookupEdit(GBOptie);
-    LEFin->setObjectName(S("LEFin"));
-    LEFin->SetLookupDataSet(CDSSelectFIND, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEFin = Basescreens::NewLookup(GBOptie, "LEFin", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
     LEFin->OnChange = [this] { LEFinChange(); };
-    LEToelatingsvoorwaarde = new TQumoLookupEdit(GBOptie);
-    LEToelatingsvoorwaarde->setObjectName(S("LEToelatingsvoorwaarde"));
-    LEToelatingsvoorwaarde->SetLookupDataSet(CDSToelatingsvw, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEToelatingsvoorwaarde =
+        Basescreens::NewLookup(GBOptie, "LEToelatingsvoorwaarde", CDSToelatingsvw, "P_ID", "P_OMSCHRIJVING");
     LEToelatingsvoorwaarde->OnChange = [this] { LEToelatingsvoorwaardeChange(); };
     optie->addRow(CBTweedeOptie);
     optie->addRow(S("&Financierbaarheid"), LEFin);
     optie->addRow(S("Toelatings&voorwaarde"), LEToelatingsvoorwaarde);
     boxen->addWidget(GBOptie, 1);
 
-    GBVak = new QGroupBox(S("Vak"), Inhoud);
-    GBVak->setObjectName(S("GBVak"));
+    GBVak = Basescreens::NewGroupBox(Inhoud, "Vak", "GBVak");
     auto* vak = new QFormLayout(GBVak);
-    LEKlas = new QLineEdit(GBVak);
-    LEKlas->setObjectName(S("LEKlas"));
+    LEKlas = Basescreens::NewLineEdit(GBVak, "LEKlas");
     LEKlas->setReadOnly(true);
-    LELeraar = new QLineEdit(GBVak);
-    LELeraar->setObjectName(S("LELeraar"));
+    LELeraar = Basescreens::NewLineEdit(GBVak, "LELeraar");
     LELeraar->setReadOnly(true);
-    CBToelatingsperiode = new QCheckBox(S("&Toelatingsperiode"), GBVak);
-    CBToelatingsperiode->setObjectName(S("CBToelatingsperiode"));
+    CBToelatingsperiode = Basescreens::NewCheckBox(GBVak, "&Toelatingsperiode", "CBToelatingsperiode");
     QObject::connect(CBToelatingsperiode, &QCheckBox::clicked, this,
                      TQumoForm::Guarded([this] { CBToelatingsperiodeClick(); }));
-    LEVrijstelling = new TQumoLookupEdit(GBVak);
-    LEVrijstelling->setObjectName(S("LEVrijstelling"));
-    LEVrijstelling->SetLookupDataSet(CDSSelectVrijstelling, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEVrijstelling =
+        Basescreens::NewLookup(GBVak, "LEVrijstelling", CDSSelectVrijstelling, "P_ID", "P_OMSCHRIJVING");
     LEVrijstelling->OnChange = [this] { LEVrijstellingChange(); };
     auto* reden = new QHBoxLayout;
-    EREDEN = new QLineEdit(GBVak);
-    EREDEN->setObjectName(S("EREDEN"));
+    EREDEN = Basescreens::NewLineEdit(GBVak, "EREDEN");
     EREDEN->setMaxLength(50);
     QObject::connect(EREDEN, &QLineEdit::textEdited, this, TQumoForm::Guarded([this] {
         if (DoSave && !FTonen)
             if (TDKOLoopbaan* lijn = GekozenLoopbaan())
                 lijn->SetReden(EREDEN->text());
     }));
-    BSchool = new QPushButton(S("..."), GBVak);
-    BSchool->setObjectName(S("BSchool"));
+    BSchool = Basescreens::NewButton(GBVak, "...", "BSchool");
     QObject::connect(BSchool, &QPushButton::clicked, this, TQumoForm::Guarded([this] { CopyRedenFromSchool(); }));
     reden->addWidget(EREDEN, 1);
     reden->addWidget(BSchool);
@@ -157,8 +146,8 @@ void TDKOCursussenFrame::Bouw()
     MOpmerking->setObjectName(S("MOpmerking"));
     MOpmerking->setPlaceholderText(S("Opmerking"));
     onder->addWidget(MOpmerking, 1);
-    CBPublicatieBeeldmateriaal = new QCheckBox(S("Toestemming publicatie beeldmateriaal"), Inhoud);
-    CBPublicatieBeeldmateriaal->setObjectName(S("CBPublicatieBeeldmateriaal"));
+    CBPublicatieBeeldmateriaal = Basescreens::NewCheckBox(Inhoud, "Toestemming publicatie beeldmateriaal",
+                                                          "CBPublicatieBeeldmateriaal");
     onder->addWidget(CBPublicatieBeeldmateriaal);
     layout->addLayout(onder, 1);
     UpdateActions();

@@ -1,6 +1,7 @@
 #include "Fradkoiwcursussennd.h"
 
 #include "Dkoiwklasregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -168,24 +169,18 @@ void TDKOCursussenNDFrame::Bouw()
     auto* layout = new QVBoxLayout(Inhoud);
     auto* overzicht = new QLabel(S("Overzicht opties"), Inhoud);
     layout->addWidget(overzicht);
-    DBGOpties = new TQumoDBgrid(Inhoud);
-    DBGOpties->setObjectName(S("DBGOpties"));
-    DBGOpties->SetDataSource(DSOpties);
-    DBGOpties->SetReadOnly(true);
+    DBGOpties = Basescreens::NewReadOnlyGrid(Inhoud, "DBGOpties", DSOpties);
     layout->addWidget(DBGOpties, 2);
 
     auto* editors = new QFormLayout;
-    LEFinancierbaarheid = new TQumoLookupEdit(Inhoud);
-    LEFinancierbaarheid->setObjectName(S("LEFinancierbaarheid"));
-    LEFinancierbaarheid->SetLookupDataSet(CDSSelectFIND, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEFinancierbaarheid =
+        Basescreens::NewLookup(Inhoud, "LEFinancierbaarheid", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
     LEFinancierbaarheid->Bind(DSOpties, S("FinancierbaarheidID"));
-    LEToelatingsVoorwaarde = new TQumoLookupEdit(Inhoud);
-    LEToelatingsVoorwaarde->setObjectName(S("LEToelatingsVoorwaarde"));
-    LEToelatingsVoorwaarde->SetLookupDataSet(CDSToelatingsvw, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEToelatingsVoorwaarde =
+        Basescreens::NewLookup(Inhoud, "LEToelatingsVoorwaarde", CDSToelatingsvw, "P_ID", "P_OMSCHRIJVING");
     LEToelatingsVoorwaarde->Bind(DSOpties, S("ToelatingsVoorwaardeID"));
-    LEOnderwijsbehoeften = new TQumoLookupEdit(Inhoud);
-    LEOnderwijsbehoeften->setObjectName(S("LEOnderwijsbehoeften"));
-    LEOnderwijsbehoeften->SetLookupDataSet(CDSOnderwijsbehoeften, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEOnderwijsbehoeften = Basescreens::NewLookup(Inhoud, "LEOnderwijsbehoeften", CDSOnderwijsbehoeften,
+                                                  "P_ID", "P_OMSCHRIJVING");
     LEOnderwijsbehoeften->Bind(DSOpties, S("OnderwijsbehoeftenID"));
     dbcTweedeOptie = new TQumoDBCheckBox(Inhoud);
     dbcTweedeOptie->setObjectName(S("dbcTweedeOptie"));
@@ -200,10 +195,7 @@ void TDKOCursussenNDFrame::Bouw()
     lVakkentitel = new QLabel(Inhoud);
     lVakkentitel->setObjectName(S("lVakkentitel"));
     layout->addWidget(lVakkentitel);
-    DBGLoopbanen = new TQumoDBgrid(Inhoud);
-    DBGLoopbanen->setObjectName(S("DBGLoopbanen"));
-    DBGLoopbanen->SetDataSource(DSVakken);
-    DBGLoopbanen->SetReadOnly(true);
+    DBGLoopbanen = Basescreens::NewReadOnlyGrid(Inhoud, "DBGLoopbanen", DSVakken);
     layout->addWidget(DBGLoopbanen, 2);
     dbcToelatingsperiode = new TQumoDBCheckBox(Inhoud);
     dbcToelatingsperiode->setObjectName(S("dbcToelatingsperiode"));
@@ -216,8 +208,8 @@ void TDKOCursussenNDFrame::Bouw()
     MOpmerking->setObjectName(S("MOpmerking"));
     MOpmerking->setPlaceholderText(S("Opmerking"));
     onder->addWidget(MOpmerking, 1);
-    CBPublicatieBeeldmateriaal = new QCheckBox(S("Toestemming publicatie beeldmateriaal"), Inhoud);
-    CBPublicatieBeeldmateriaal->setObjectName(S("CBPublicatieBeeldmateriaal"));
+    CBPublicatieBeeldmateriaal = Basescreens::NewCheckBox(Inhoud, "Toestemming publicatie beeldmateriaal",
+                                                          "CBPublicatieBeeldmateriaal");
     onder->addWidget(CBPublicatieBeeldmateriaal);
     layout->addLayout(onder, 1);
 }

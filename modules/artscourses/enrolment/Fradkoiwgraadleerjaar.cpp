@@ -1,6 +1,7 @@
 #include "Fradkoiwgraadleerjaar.h"
 
 #include "Dkoiwoudregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -11,6 +12,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Admtypescodes.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
@@ -96,8 +98,7 @@ TDKOGraadLeerjaarFrame::~TDKOGraadLeerjaarFrame() = default;
 void TDKOGraadLeerjaarFrame::Bouw()
 {
     auto* layout = new QVBoxLayout(Inhoud);
-    RGDomein = new QGroupBox(S("Domein"), Inhoud);
-    RGDomein->setObjectName(S("RGDomein"));
+    RGDomein = Basescreens::NewGroupBox(Inhoud, "Domein", "RGDomein");
     auto* domeinen = new QHBoxLayout(RGDomein);
     FDomeinGroep = new QButtonGroup(this);
     for (int i = 0; i < AantalDomeinen; ++i) {
@@ -115,8 +116,7 @@ void TDKOGraadLeerjaarFrame::Bouw()
         auto* grid = Named<TQumoDBgrid>(S(naam), ouder);
         grid->SetDataSource(bron);
         grid->SetReadOnly(true);
-        auto* label = new QLabel(S(titel), ouder);
-        label->setBuddy(grid);
+        auto* label = Buddylabel::Label(S(titel), grid, ouder);
         vak->addWidget(label);
         vak->addWidget(grid, 1);
         return std::pair{vak, grid};
@@ -138,8 +138,8 @@ void TDKOGraadLeerjaarFrame::Bouw()
     lijsten->addWidget(PGraad);
     layout->addLayout(lijsten, 1);
 
-    CBNietOfficieel = new QCheckBox(S("Niet officieel (bv. initiatieatelier)"), Inhoud);
-    CBNietOfficieel->setObjectName(S("CBNietOfficieel"));
+    CBNietOfficieel =
+        Basescreens::NewCheckBox(Inhoud, "Niet officieel (bv. initiatieatelier)", "CBNietOfficieel");
     layout->addWidget(CBNietOfficieel);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Dkoiwhuurregels.h"
 #include "Dlgdkoiwbetaling.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "pupils/Dkoinschrijving.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -95,9 +97,7 @@ TDKOHuurInstrumentenBase<B>::TDKOHuurInstrumentenBase(QWidget* parent) : B(paren
     auto* layout = new QVBoxLayout(this->Inhoud);
     auto* vorig = new QGroupBox(S("Ontleningen vorig schooljaar"), this->Inhoud);
     auto* vorigLayout = new QVBoxLayout(vorig);
-    GHuurLeerlingInstrumenten = new TQumoDBgrid(vorig);
-    GHuurLeerlingInstrumenten->setObjectName(S("GHuurLeerlingInstrumenten"));
-    GHuurLeerlingInstrumenten->SetDataSource(DSHuurInstrumenten);
+    GHuurLeerlingInstrumenten = Basescreens::NewGrid(vorig, "GHuurLeerlingInstrumenten", DSHuurInstrumenten);
     vorigLayout->addWidget(GHuurLeerlingInstrumenten);
     BVerlengen = Knop(AVerlengen, "BVerlengen", vorig);
     vorigLayout->addWidget(BVerlengen, 0, Qt::AlignLeft);
@@ -120,11 +120,9 @@ TDKOHuurInstrumentenBase<B>::TDKOHuurInstrumentenBase(QWidget* parent) : B(paren
     LNaam->setObjectName(S("LNaam"));
     form->addRow(S("Soort"), LSoort);
     form->addRow(S("Naam"), LNaam);
-    EDatumOntlening = new TQumoDBDateEdit(detail);
-    EDatumOntlening->setObjectName(S("EDatumOntlening"));
+    EDatumOntlening = Basescreens::DateBox(detail, S("EDatumOntlening"));
     form->addRow(S("Datum &ontlening"), EDatumOntlening);
-    EDatuminlevering = new TQumoDBDateEdit(detail);
-    EDatuminlevering->setObjectName(S("EDatuminlevering"));
+    EDatuminlevering = Basescreens::DateBox(detail, S("EDatuminlevering"));
     form->addRow(S("Datum &inlevering"), EDatuminlevering);
     const auto bedrag = [detail, form](const char* naam, const char* label) {
         auto* e = Named<QLineEdit>(S(naam), detail);
@@ -134,8 +132,7 @@ TDKOHuurInstrumentenBase<B>::TDKOHuurInstrumentenBase(QWidget* parent) : B(paren
     EHuurgeld = bedrag("EHuurgeld", "Huur&geld");
     EWaarborg = bedrag("EWaarborg", "&Waarborg");
     EExtrabedrag = bedrag("EExtrabedrag", "Extr&a bedrag");
-    CBBetaald = new QCheckBox(S("Betaald"), detail);
-    CBBetaald->setObjectName(S("CBBetaald"));
+    CBBetaald = Basescreens::NewCheckBox(detail, "Betaald", "CBBetaald");
     form->addRow(QString(), CBBetaald);
     auto* knoppen = new QHBoxLayout;
     BSave = Knop(ASave, "BSave", detail);

@@ -2,6 +2,7 @@
 
 #include "Dmdkoinschrijf.h"
 #include "Dmdkoinschrijfnd.h"
+#include "Newparts.h"
 #include "pupils/Dkoinschrijving.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -62,8 +63,7 @@ TDKOInschrijvingLogBase<B>::TDKOInschrijvingLogBase(bool nieuwDecreet, QWidget* 
     PAllesCorrect = new QWidget(this->Inhoud);
     PAllesCorrect->setObjectName(S("PAllesCorrect"));
     auto* correct = new QHBoxLayout(PAllesCorrect);
-    SBZetes = new QPushButton(S(cMiFareKaart), PAllesCorrect);
-    SBZetes->setObjectName(S("SBZetes"));
+    SBZetes = Basescreens::NewButton(PAllesCorrect, cMiFareKaart, "SBZetes");
     correct->addWidget(SBZetes);
     LAllesCorrect = Label("LAllesCorrect", cAllesCorrect, PAllesCorrect);
     correct->addWidget(LAllesCorrect, 1);

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dkoiwoudregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -284,29 +285,22 @@ void TDKOKlasFrame::Bouw()
                              AVerwijderen->trigger();
                      }));
 
-    Pages = new QTabWidget(splitter);
-    Pages->setObjectName(S("Pages"));
+    Pages = Basescreens::NewTabWidget(splitter, "Pages");
     TSKlas = new QWidget(Pages);
     TSKlas->setObjectName(S("TSKlas"));
     auto* klasLayout = new QVBoxLayout(TSKlas);
     auto* filter = new QFormLayout;
-    LEFilterVP = new TQumoLookupEdit(TSKlas);
-    LEFilterVP->setObjectName(S("LEFilterVP"));
-    LEFilterVP->SetLookupDataSet(CDSSelectVestigingsplaats, S("VP_ID"), S("VP_NAAM"));
+    LEFilterVP = Basescreens::NewLookup(TSKlas, "LEFilterVP", CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
     LEFilterVP->OnChange = [this] {
         FFilterVPID = static_cast<int>(LEFilterVP->GetLookupID());
         FilterKlassen();
     };
     filter->addRow(S("Filter op ve&stigingsplaats"), LEFilterVP);
-    CBFilterKlasOptie = new QCheckBox(S("Filter op klasoptie"), TSKlas);
-    CBFilterKlasOptie->setObjectName(S("CBFilterKlasOptie"));
+    CBFilterKlasOptie = Basescreens::NewCheckBox(TSKlas, "Filter op klasoptie", "CBFilterKlasOptie");
     QObject::connect(CBFilterKlasOptie, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { FilterKlassen(); }));
     filter->addRow(CBFilterKlasOptie);
     klasLayout->addLayout(filter);
-    DBGKlassen = new TQumoDBgrid(TSKlas);
-    DBGKlassen->setObjectName(S("DBGKlassen"));
-    DBGKlassen->SetDataSource(DSKlassen);
-    DBGKlassen->SetReadOnly(true);
+    DBGKlassen = Basescreens::NewReadOnlyGrid(TSKlas, "DBGKlassen", DSKlassen);
     DBGKlassen->OnDblClick = TQumoForm::Guarded([this] {
         if (ABevestigen->isEnabled())
             ABevestigen->trigger();
@@ -319,23 +313,18 @@ void TDKOKlasFrame::Bouw()
     auto* vakLayout = new QHBoxLayout(TSVakLeerkracht);
     auto* links = new QVBoxLayout;
     auto* vest = new QFormLayout;
-    LEVestigingsPlaats = new TQumoLookupEdit(TSVakLeerkracht);
-    LEVestigingsPlaats->setObjectName(S("LEVestigingsPlaats"));
-    LEVestigingsPlaats->SetLookupDataSet(CDSSelectVestigingsplaats, S("VP_ID"), S("VP_CODE"));
+    LEVestigingsPlaats = Basescreens::NewLookup(TSVakLeerkracht, "LEVestigingsPlaats",
+                                                CDSSelectVestigingsplaats, "VP_ID", "VP_CODE");
     LEVestigingsPlaats->OnChange = [this] {
         FVPID = static_cast<int>(LEVestigingsPlaats->GetLookupID());
         UpdateButtons();
     };
     vest->addRow(S("Ve&stigingsplaats"), LEVestigingsPlaats);
     links->addLayout(vest);
-    DBGLeerkrachten = new TQumoDBgrid(TSVakLeerkracht);
-    DBGLeerkrachten->setObjectName(S("DBGLeerkrachten"));
-    DBGLeerkrachten->SetDataSource(DSLeerkrachten);
-    DBGLeerkrachten->SetReadOnly(true);
+    DBGLeerkrachten = Basescreens::NewReadOnlyGrid(TSVakLeerkracht, "DBGLeerkrachten", DSLeerkrachten);
     DBGLeerkrachten->OnDblClick = DBGKlassen->OnDblClick;
     links->addWidget(DBGLeerkrachten, 1);
-    CBNoLeerkracht = new QCheckBox(S("Nog &geen leerkracht"), TSVakLeerkracht);
-    CBNoLeerkracht->setObjectName(S("CBNoLeerkracht"));
+    CBNoLeerkracht = Basescreens::NewCheckBox(TSVakLeerkracht, "Nog &geen leerkracht", "CBNoLeerkracht");
     QObject::connect(CBNoLeerkracht, &QCheckBox::toggled, this, [this] { UpdateButtons(); });
     links->addWidget(CBNoLeerkracht);
     vakLayout->addLayout(links, 1);
@@ -343,10 +332,7 @@ void TDKOKlasFrame::Bouw()
     PVakken->setObjectName(S("PVakken"));
     auto* vakken = new QVBoxLayout(PVakken);
     vakken->setContentsMargins(0, 0, 0, 0);
-    DBGVakken = new TQumoDBgrid(PVakken);
-    DBGVakken->setObjectName(S("DBGVakken"));
-    DBGVakken->SetDataSource(DSVakken);
-    DBGVakken->SetReadOnly(true);
+    DBGVakken = Basescreens::NewReadOnlyGrid(PVakken, "DBGVakken", DSVakken);
     vakken->addWidget(DBGVakken);
     vakLayout->addWidget(PVakken);
     Pages->addTab(TSVakLeerkracht, S("Keuze vak / leerkracht/ vestiging"));

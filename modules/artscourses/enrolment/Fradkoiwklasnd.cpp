@@ -1,6 +1,7 @@
 #include "Fradkoiwklasnd.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -248,10 +249,7 @@ void TDKOKlasNDFrame::Bouw()
     LSelectieBand = new QLabel(S("Uw selectie"), Inhoud);
     LSelectieBand->setObjectName(S("LSelectieBand"));
     layout->addWidget(LSelectieBand);
-    DBGTeVolgenVakken = new TQumoDBgrid(Inhoud);
-    DBGTeVolgenVakken->setObjectName(S("DBGTeVolgenVakken"));
-    DBGTeVolgenVakken->SetDataSource(DSLoopbanen);
-    DBGTeVolgenVakken->SetReadOnly(true);
+    DBGTeVolgenVakken = Basescreens::NewReadOnlyGrid(Inhoud, "DBGTeVolgenVakken", DSLoopbanen);
     DBGTeVolgenVakken->Model().OnGetCellDecoration = [](const TGridRow& row, const TField& field) -> QVariant {
         if (field.FieldName() != S("OK"))
             return {};
@@ -288,35 +286,28 @@ void TDKOKlasNDFrame::Bouw()
     pKeuzetitel->setObjectName(S("pKeuzetitel"));
     layout->addWidget(pKeuzetitel);
 
-    Pages = new QTabWidget(Inhoud);
-    Pages->setObjectName(S("Pages"));
+    Pages = Basescreens::NewTabWidget(Inhoud, "Pages");
     layout->addWidget(Pages, 3);
 
     // "Keuze klas"
     TSKlas = new QWidget(Pages);
     TSKlas->setObjectName(S("TSKlas"));
     auto* klasLayout = new QHBoxLayout(TSKlas);
-    DBGKlassen = new TQumoDBgrid(TSKlas);
-    DBGKlassen->setObjectName(S("DBGKlassen"));
-    DBGKlassen->SetDataSource(DSKlassen);
-    DBGKlassen->SetReadOnly(true);
+    DBGKlassen = Basescreens::NewReadOnlyGrid(TSKlas, "DBGKlassen", DSKlassen);
     DBGKlassen->OnDblClick = TQumoForm::Guarded([this] {
         if (RijInt("LBOVID") < 1 && !CDSKlassen->IsEmpty())
             BBevestigingClick();
     });
     klasLayout->addWidget(DBGKlassen, 3);
-    auto* filter = Named<QGroupBox>(S("GBFilterKlassen"), S("Filter klassen..."), TSKlas);
+    auto* filter = Basescreens::NewGroupBox(TSKlas, "Filter klassen...", "GBFilterKlassen");
     auto* filterLayout = new QFormLayout(filter);
     CBIgnoreOptieFilter = Vak(filter, "CBIgnoreOptieFilter", "Optie filter negeren");
-    LEFilterVP = new TQumoLookupEdit(filter);
-    LEFilterVP->setObjectName(S("LEFilterVP"));
-    LEFilterVP->SetLookupDataSet(CDSSelectVestigingsplaats, S("VP_ID"), S("VP_NAAM"));
+    LEFilterVP = Basescreens::NewLookup(filter, "LEFilterVP", CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
     LEFilterVP->OnChange = [this] { RefilterKLassen(); };
     CBIgnoreLeeftijd = Vak(filter, "CBIgnoreLeeftijd", "Leeftijd filter negeren");
     cbIgnoreLeertraject = Vak(filter, "cbIgnoreLeertraject", "Leertraject filter negeren");
     cbIgnoreStudierichting = Vak(filter, "cbIgnoreStudierichting", "Studierichting filter negeren");
-    ETextFilter = new QLineEdit(filter);
-    ETextFilter->setObjectName(S("ETextFilter"));
+    ETextFilter = Basescreens::NewLineEdit(filter, "ETextFilter");
     cbShowVolleKlassen = Vak(filter, "cbShowVolleKlassen", "Volle klassen ook tonen");
     cbIgnoreSectieFilter = Vak(filter, "cbIgnoreSectieFilter", "Sectie filter negeren");
     filterLayout->addRow(CBIgnoreOptieFilter);
@@ -340,16 +331,12 @@ void TDKOKlasNDFrame::Bouw()
     auto* vakLayout = new QHBoxLayout(TSVakLeerkracht);
     auto* links = new QVBoxLayout;
     auto* vest = new QFormLayout;
-    LEVestigingsPlaats = new TQumoLookupEdit(TSVakLeerkracht);
-    LEVestigingsPlaats->setObjectName(S("LEVestigingsPlaats"));
-    LEVestigingsPlaats->SetLookupDataSet(CDSSelectVestigingsplaats, S("VP_ID"), S("VP_NAAM"));
+    LEVestigingsPlaats = Basescreens::NewLookup(TSVakLeerkracht, "LEVestigingsPlaats",
+                                                CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
     LEVestigingsPlaats->OnChange = [this] { UpdateButtons(); };
     vest->addRow(S("Ve&stigingsplaats"), LEVestigingsPlaats);
     links->addLayout(vest);
-    DBGLeerkrachten = new TQumoDBgrid(TSVakLeerkracht);
-    DBGLeerkrachten->setObjectName(S("DBGLeerkrachten"));
-    DBGLeerkrachten->SetDataSource(DSLeerkrachten);
-    DBGLeerkrachten->SetReadOnly(true);
+    DBGLeerkrachten = Basescreens::NewReadOnlyGrid(TSVakLeerkracht, "DBGLeerkrachten", DSLeerkrachten);
     links->addWidget(DBGLeerkrachten, 1);
     CBNoLeerkracht = Vak(TSVakLeerkracht, "CBNoLeerkracht", "Nog &geen leerkracht");
     QObject::connect(CBNoLeerkracht, &QCheckBox::toggled, this, TQumoForm::Guarded([this] { UpdateButtons(); }));
@@ -359,14 +346,10 @@ void TDKOKlasNDFrame::Bouw()
     PVakken->setObjectName(S("PVakken"));
     auto* vakken = new QVBoxLayout(PVakken);
     vakken->setContentsMargins(0, 0, 0, 0);
-    DBGVakken = new TQumoDBgrid(PVakken);
-    DBGVakken->setObjectName(S("DBGVakken"));
-    DBGVakken->SetDataSource(DSVakken);
-    DBGVakken->SetReadOnly(true);
+    DBGVakken = Basescreens::NewReadOnlyGrid(PVakken, "DBGVakken", DSVakken);
     vakken->addWidget(DBGVakken, 1);
     auto* zoek = new QFormLayout;
-    ESearchVak = new QLineEdit(PVakken);
-    ESearchVak->setObjectName(S("ESearchVak"));
+    ESearchVak = Basescreens::NewLineEdit(PVakken, "ESearchVak");
     QObject::connect(ESearchVak, &QLineEdit::textChanged, this, TQumoForm::Guarded([this] { RefilterVakken(); }));
     zoek->addRow(S("Zoek vak"), ESearchVak);
     vakken->addLayout(zoek);
@@ -386,23 +369,18 @@ void TDKOKlasNDFrame::Bouw()
     TSVrijstelling->setObjectName(S("TSVrijstelling"));
     auto* vrijLayout = new QHBoxLayout(TSVrijstelling);
     auto* vrijVakken = new QVBoxLayout;
-    DBGVakkenVrijstelling = new TQumoDBgrid(TSVrijstelling);
-    DBGVakkenVrijstelling->setObjectName(S("DBGVakkenVrijstelling"));
-    DBGVakkenVrijstelling->SetDataSource(DSVakken);
-    DBGVakkenVrijstelling->SetReadOnly(true);
+    DBGVakkenVrijstelling = Basescreens::NewReadOnlyGrid(TSVrijstelling, "DBGVakkenVrijstelling", DSVakken);
     vrijVakken->addWidget(DBGVakkenVrijstelling, 1);
     auto* zoekVrij = new QFormLayout;
-    ESearchVakVrijstelling = new QLineEdit(TSVrijstelling);
-    ESearchVakVrijstelling->setObjectName(S("ESearchVakVrijstelling"));
+    ESearchVakVrijstelling = Basescreens::NewLineEdit(TSVrijstelling, "ESearchVakVrijstelling");
     QObject::connect(ESearchVakVrijstelling, &QLineEdit::textChanged, this,
                      TQumoForm::Guarded([this] { RefilterVakken(); }));
     zoekVrij->addRow(S("Zoek vak"), ESearchVakVrijstelling);
     vrijVakken->addLayout(zoekVrij);
     vrijLayout->addLayout(vrijVakken, 1);
     auto* vrijForm = new QFormLayout;
-    LEVrijstelling = new TQumoLookupEdit(TSVrijstelling);
-    LEVrijstelling->setObjectName(S("LEVrijstelling"));
-    LEVrijstelling->SetLookupDataSet(CDSDKVV, S("P_ID"), S("P_OMSCHRIJVING"));
+    LEVrijstelling =
+        Basescreens::NewLookup(TSVrijstelling, "LEVrijstelling", CDSDKVV, "P_ID", "P_OMSCHRIJVING");
     // No exemption is no choice here.
     LEVrijstelling->OnDropDown = [this](qint64&) { CDSDKVV->MaybeApplyFilter(S("P_CODE <> '1'")); };
     LEVrijstelling->OnCloseUp = [this] { CDSDKVV->MaybeApplyFilter(QString()); };
@@ -415,8 +393,7 @@ void TDKOKlasNDFrame::Bouw()
     };
     vrijForm->addRow(S("&Vrijstelling"), LEVrijstelling);
     auto* reden = new QHBoxLayout;
-    EREDEN = new QLineEdit(TSVrijstelling);
-    EREDEN->setObjectName(S("EREDEN"));
+    EREDEN = Basescreens::NewLineEdit(TSVrijstelling, "EREDEN");
     EREDEN->setMaxLength(50);
     EREDEN->setEnabled(false);
     BSchool = Knop(TSVrijstelling, "BSchool", "...");

@@ -1,6 +1,7 @@
 #include "Fradkoiwleerjaar.h"
 
 #include "Dkoiwleerjaarregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -145,8 +146,7 @@ void TDKOIWLeerjaarFrame::Bouw()
 {
     auto* layout = new QVBoxLayout(Inhoud);
 
-    RGDomein = new QGroupBox(S("1) Selecteer het domein"), Inhoud);
-    RGDomein->setObjectName(S("RGDomein"));
+    RGDomein = Basescreens::NewGroupBox(Inhoud, "1) Selecteer het domein", "RGDomein");
     auto* domeinen = new QHBoxLayout(RGDomein);
     FDomeinGroep = new QButtonGroup(this);
     for (int i = 0; i < cAantalItems; ++i) {
@@ -162,8 +162,7 @@ void TDKOIWLeerjaarFrame::Bouw()
                      TQumoForm::Guarded([this] { RGDomeinPropertiesChange(); }));
     layout->addWidget(RGDomein);
 
-    rgStroom = new QGroupBox(S("2) Binnen het gekozen domein ben je... "), Inhoud);
-    rgStroom->setObjectName(S("rgStroom"));
+    rgStroom = Basescreens::NewGroupBox(Inhoud, "2) Binnen het gekozen domein ben je... ", "rgStroom");
     auto* stromen = new QHBoxLayout(rgStroom);
     FStroomGroep = new QButtonGroup(this);
     for (int i = 0; i < cAantalItems; ++i) {
@@ -177,20 +176,14 @@ void TDKOIWLeerjaarFrame::Bouw()
                      TQumoForm::Guarded([this] { rgStroomPropertiesChange(); }));
     layout->addWidget(rgStroom);
 
-    GBFilter = new QGroupBox(S("Filter studieaanbod"), Inhoud);
-    GBFilter->setObjectName(S("GBFilter"));
+    GBFilter = Basescreens::NewGroupBox(Inhoud, "Filter studieaanbod", "GBFilter");
     auto* filter = new QHBoxLayout(GBFilter);
-    EFilterPromonaam = new QLineEdit(GBFilter);
-    EFilterPromonaam->setObjectName(S("EFilterPromonaam"));
+    EFilterPromonaam = Basescreens::NewLineEdit(GBFilter, "EFilterPromonaam");
     QObject::connect(EFilterPromonaam, &QLineEdit::textChanged, this,
                      TQumoForm::Guarded([this] { FilterStudieAanbod(); }));
-    EGraad = new TQumoLookupEdit(GBFilter);
-    EGraad->setObjectName(S("EGraad"));
-    EGraad->SetLookupDataSet(CDSDKGR, S("P_ID"), S("P_EXTRA"));
+    EGraad = Basescreens::NewLookup(GBFilter, "EGraad", CDSDKGR, "P_ID", "P_EXTRA");
     EGraad->OnChange = [this] { FilterStudieAanbod(); };
-    ELeertraject = new TQumoLookupEdit(GBFilter);
-    ELeertraject->setObjectName(S("ELeertraject"));
-    ELeertraject->SetLookupDataSet(CDSDKLT, S("P_ID"), S("P_OMSCHRIJVING"));
+    ELeertraject = Basescreens::NewLookup(GBFilter, "ELeertraject", CDSDKLT, "P_ID", "P_OMSCHRIJVING");
     ELeertraject->OnChange = [this] { FilterStudieAanbod(); };
     filter->addWidget(new QLabel(S("Promonaam"), GBFilter));
     filter->addWidget(EFilterPromonaam, 2);
@@ -213,12 +206,9 @@ void TDKOIWLeerjaarFrame::Bouw()
     AShowFicheAanbod->setObjectName(S("AShowFicheAanbod"));
     AShowFicheAanbod->setEnabled(false);
 
-    GBOpleiding = new QGroupBox(S("3) Selecteer een opleiding"), Inhoud);
-    GBOpleiding->setObjectName(S("GBOpleiding"));
+    GBOpleiding = Basescreens::NewGroupBox(Inhoud, "3) Selecteer een opleiding", "GBOpleiding");
     auto* opleiding = new QVBoxLayout(GBOpleiding);
-    GROplAanbod = new TQumoDBgrid(GBOpleiding);
-    GROplAanbod->setObjectName(S("GROplAanbod"));
-    GROplAanbod->SetDataSource(DSOplAanbod);
+    GROplAanbod = Basescreens::NewGrid(GBOpleiding, "GROplAanbod", DSOplAanbod);
     opleiding->addWidget(GROplAanbod, 1);
     auto* opleidingKnoppen = new QHBoxLayout;
     BToonDomeinOpl = Knop(GBOpleiding, "BToonDomeinOpl", AToonDomeinOpl);
@@ -229,12 +219,9 @@ void TDKOIWLeerjaarFrame::Bouw()
     opleiding->addLayout(opleidingKnoppen);
     layout->addWidget(GBOpleiding, 1);
 
-    GBLeerjaar = new QGroupBox(S("4) Selecteer een leerjaar"), Inhoud);
-    GBLeerjaar->setObjectName(S("GBLeerjaar"));
+    GBLeerjaar = Basescreens::NewGroupBox(Inhoud, "4) Selecteer een leerjaar", "GBLeerjaar");
     auto* leerjaar = new QVBoxLayout(GBLeerjaar);
-    GRLeerjaren = new TQumoDBgrid(GBLeerjaar);
-    GRLeerjaren->setObjectName(S("GRLeerjaren"));
-    GRLeerjaren->SetDataSource(DSLeerjaren);
+    GRLeerjaren = Basescreens::NewGrid(GBLeerjaar, "GRLeerjaren", DSLeerjaren);
     leerjaar->addWidget(GRLeerjaren, 1);
     BShowLeerjaren = Knop(GBLeerjaar, "BShowLeerjaren", AShowLeerjaren);
     leerjaar->addWidget(BShowLeerjaren, 0, Qt::AlignLeft);

@@ -7,6 +7,7 @@
 #include "Dlgselectbic.h"
 #include "Dlgselectdeelgemeente.h"
 #include "Dmqumoadmin.h"
+#include "Pickerbasis.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -15,9 +16,9 @@
 #include "pupils/Mailinschrijving.h"
 #include "types/Dbchecks.h"
 #include "rtl/Datetime.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -148,8 +149,7 @@ void TInsLeerlingBase<B>::Bouw()
     // Personalia
     GBPersonalia = groep("GBPersonalia", "Personalia");
     auto* personalia = new QFormLayout(GBPersonalia);
-    EGeboortedatum = new TQumoDBDateEdit(GBPersonalia);
-    EGeboortedatum->setObjectName(S("EGeboortedatum"));
+    EGeboortedatum = Basescreens::DateBox(GBPersonalia, S("EGeboortedatum"));
     CBGebdatOngekend = Box(GBPersonalia, "CBGebdatOngekend", "Geboortedatum ongekend");
     auto* geboorte = new QHBoxLayout;
     geboorte->addWidget(EGeboortedatum);
@@ -157,8 +157,7 @@ void TInsLeerlingBase<B>::Bouw()
     ELLeeftijd = new QLabel(GBPersonalia);
     ELLeeftijd->setObjectName(S("ELLeeftijd"));
     geboorte->addWidget(ELLeeftijd, 1);
-    auto* geboorteLabel = new QLabel(S("&Geboortedatum"), GBPersonalia);
-    geboorteLabel->setBuddy(EGeboortedatum);
+    auto* geboorteLabel = Buddylabel::Label(S("&Geboortedatum"), EGeboortedatum, GBPersonalia);
     vet(geboorteLabel);
     personalia->addRow(geboorteLabel, geboorte);
     ERijksregisterNr = Edit(GBPersonalia, "ERijksregisterNr");
@@ -182,17 +181,14 @@ void TInsLeerlingBase<B>::Bouw()
     ENaam = Edit(GBContact, "ENaam");
     EVoornaam = Edit(GBContact, "EVoornaam");
     ERoepnaam = Edit(GBContact, "ERoepnaam");
-    auto* naamLabel = new QLabel(S("&Naam"), GBContact);
-    naamLabel->setBuddy(ENaam);
+    auto* naamLabel = Buddylabel::Label(S("&Naam"), ENaam, GBContact);
     vet(naamLabel);
     contact->addRow(naamLabel, ENaam);
-    auto* voornaamLabel = new QLabel(S("Voorn&aam"), GBContact);
-    voornaamLabel->setBuddy(EVoornaam);
+    auto* voornaamLabel = Buddylabel::Label(S("Voorn&aam"), EVoornaam, GBContact);
     vet(voornaamLabel);
     contact->addRow(voornaamLabel, EVoornaam);
     contact->addRow(S("Roepnaam"), ERoepnaam);
-    CBGeslacht = new QComboBox(GBContact);
-    CBGeslacht->setObjectName(S("CBGeslacht"));
+    CBGeslacht = Basescreens::NewComboBox(GBContact, "CBGeslacht");
     CBGeslacht->addItems({S("Man"), S("Vrouw")});
     CBGeslacht->setCurrentIndex(-1);
     contact->addRow(S("Gesla&cht"), CBGeslacht);
@@ -313,8 +309,7 @@ void TInsLeerlingBase<B>::Bouw()
     // Inschrijving
     GBInschrijving = groep("GBInschrijving", "Inschrijving");
     auto* inschrijving = new QFormLayout(GBInschrijving);
-    EInschrijfDatum = new TQumoDBDateEdit(GBInschrijving);
-    EInschrijfDatum->setObjectName(S(FNieuwDecreet ? "EInschrijfDatum" : "EDatum"));
+    EInschrijfDatum = Basescreens::DateBox(GBInschrijving, S(FNieuwDecreet ? "EInschrijfDatum" : "EDatum"));
     inschrijving->addRow(S("Inschrijvingsdatum"), EInschrijfDatum);
     EInstelling = new TQumoLookupEdit(GBInschrijving);
     EInstelling->setObjectName(S("EInstelling"));

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -13,6 +14,7 @@
 #include "db/Appserver.h"
 #include "db/Connection.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumostatus.h"
@@ -95,8 +97,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     SetGroup(S("DKO leerlingen"));
     SetDefaultBrowserForm(S("TDKOBrowseInstellingenForm"));
 
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
-    FKlassen->SetReadOnly(true);
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSKlassen"));
     FKlassen->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"VP_CODE", "Vestiging"},
                              {"KL_CODE", "Klas"},
@@ -112,8 +113,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
         static_cast<TQumoClientDataSet&>(ds).Sort(S("KL_CODE"));
     };
     FDSKlassen = CreateDataSource(FKlassen);
-    FLeerlingen = CreateClientDataSet(S(cLeerlingenProvider), S("CDSLeerlingen"));
-    FLeerlingen->SetReadOnly(true);
+    FLeerlingen = Basescreens::NewReadOnlyDataSet(*this, S(cLeerlingenProvider), S("CDSLeerlingen"));
     FLeerlingen->AddCalcField(S("DKB_RESULTAAT"), TFieldType::ftString, 255);
     FLeerlingen->OnCalcFields = [this](TDataSet& ds) {
         ds.FieldByName(S("DKB_RESULTAAT"))->SetAsString(FResults.value(ds.FieldByName(S("DKB_ID"))->AsLargeInt()));
@@ -133,8 +133,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
                        "AG_DKODOMEIN_FKP"});
     };
     FDSLeerlingen = CreateDataSource(FLeerlingen);
-    FAdmGroepen = CreateClientDataSet(S(cAdmGroepenProvider), S("CDSAdmGroepen"));
-    FAdmGroepen->SetReadOnly(true);
+    FAdmGroepen = Basescreens::NewReadOnlyDataSet(*this, S(cAdmGroepenProvider), S("CDSAdmGroepen"));
     FAdmGroepen->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"AG_CODE", "Code"}, {"AG_OMSCHRIJVING", "Omschrijving"}, {"AG_DKOOPTIE", "Optie"},
                              {"AG_DOMEIN", "Domein"}});
@@ -145,8 +144,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
         }
     };
     auto* dsAdmGroepen = CreateDataSource(FAdmGroepen);
-    FDoelKlas = CreateClientDataSet(S(cDoelKlasProvider), S("CDSDoelKlas"));
-    FDoelKlas->SetReadOnly(true);
+    FDoelKlas = Basescreens::NewReadOnlyDataSet(*this, S(cDoelKlasProvider), S("CDSDoelKlas"));
     FDoelKlas->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"KL_CODE", "Klas"}, {"KL_OMSCHRIJVING", "Omschrijving"}, {"VP_CODE", "Vestiging"},
                              {"PS_NAAM", "Leerkracht"}, {"KL_MAXLEERLINGEN", "Max."},
@@ -169,11 +167,9 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     vet.setBold(true);
     FTitel->setFont(vet);
 
-    FPaginas = Named<QTabWidget>(S("PCStappen"), this);
+    FPaginas = Basescreens::NewTabWidget(this, "PCStappen");
     // Step 1: the class.
-    FGridKlassen = Named<TQumoDBgrid>(S("GRKlassen"), FPaginas);
-    FGridKlassen->SetDataSource(FDSKlassen);
-    FGridKlassen->SetReadOnly(true);
+    FGridKlassen = Basescreens::NewReadOnlyGrid(FPaginas, "GRKlassen", FDSKlassen);
     FGridKlassen->OnDblClick = Guarded([this] {
         if (FVolgende->isEnabled())
             VolgendeClick();
@@ -182,18 +178,15 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     // Step 2: the pupils.
     auto* leerlingen = new QWidget(FPaginas);
     auto* filters = new QHBoxLayout();
-    FCBGraadLeerjaar = Named<QComboBox>(S("CBGraadLeerjaar"), leerlingen);
-    FCBAdmGroep = Named<QComboBox>(S("CBAdmGroep"), leerlingen);
-    auto* lGraad = new QLabel(S("Graad/Leerjaar"), leerlingen);
-    lGraad->setBuddy(FCBGraadLeerjaar);
-    auto* lGroep = new QLabel(S("Adm. groep"), leerlingen);
-    lGroep->setBuddy(FCBAdmGroep);
+    FCBGraadLeerjaar = Basescreens::NewComboBox(leerlingen, "CBGraadLeerjaar");
+    FCBAdmGroep = Basescreens::NewComboBox(leerlingen, "CBAdmGroep");
+    auto* lGraad = Buddylabel::Label(S("Graad/Leerjaar"), FCBGraadLeerjaar, leerlingen);
+    auto* lGroep = Buddylabel::Label(S("Adm. groep"), FCBAdmGroep, leerlingen);
     filters->addWidget(lGraad);
     filters->addWidget(FCBGraadLeerjaar, 1);
     filters->addWidget(lGroep);
     filters->addWidget(FCBAdmGroep, 2);
-    FGridLeerlingen = Named<TQumoDBgrid>(S("GRLeerlingen"), leerlingen);
-    FGridLeerlingen->SetDataSource(FDSLeerlingen);
+    FGridLeerlingen = Basescreens::NewGrid(leerlingen, "GRLeerlingen", FDSLeerlingen);
     FGridLeerlingen->SetCheckList(&FSelectie, S("DKB_ID"));
     FGridLeerlingen->OnGetSortField = Dkonaamsortering::NaamSortering;
     auto* lLeerlingen = new QVBoxLayout(leerlingen);
@@ -202,30 +195,26 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FPaginas->addTab(leerlingen, S("Leerlingen"));
     // Step 3: the target group and class.
     auto* doel = new QWidget(FPaginas);
-    FGridAdmGroepen = Named<TQumoDBgrid>(S("GRAdmGroepen"), doel);
-    FGridAdmGroepen->SetDataSource(dsAdmGroepen);
-    FGridAdmGroepen->SetReadOnly(true);
-    FGridDoelKlas = Named<TQumoDBgrid>(S("GRDoelKlas"), doel);
-    FGridDoelKlas->SetDataSource(dsDoelKlas);
-    FGridDoelKlas->SetReadOnly(true);
+    FGridAdmGroepen = Basescreens::NewReadOnlyGrid(doel, "GRAdmGroepen", dsAdmGroepen);
+    FGridDoelKlas = Basescreens::NewReadOnlyGrid(doel, "GRDoelKlas", dsDoelKlas);
     auto* lDoel = new QHBoxLayout(doel);
     lDoel->addWidget(FGridAdmGroepen, 1);
     lDoel->addWidget(FGridDoelKlas, 1);
     FPaginas->addTab(doel, S("Doelklas"));
     // Step 4: the processing.
     auto* verwerking = new QWidget(FPaginas);
-    FBezig = Named<QLabel>(S("LBezig"), verwerking);
-    FResultaat = Named<QLabel>(S("LResultaat"), verwerking);
-    FGridVerwerking = Named<TQumoDBgrid>(S("GRVerwerking"), verwerking);
-    FGridVerwerking->SetDataSource(FDSLeerlingen);
-    FGridVerwerking->SetReadOnly(true);
+    FBezig = new QLabel(verwerking);
+    FBezig->setObjectName(S("LBezig"));
+    FResultaat = new QLabel(verwerking);
+    FResultaat->setObjectName(S("LResultaat"));
+    FGridVerwerking = Basescreens::NewReadOnlyGrid(verwerking, "GRVerwerking", FDSLeerlingen);
     auto* vraag = new QLabel(S("Wat wilt U nu doen ?"), verwerking);
-    FNieuweKlas = Named<QRadioButton>(S("RBNieuweKlas"), S("&Nieuwe klas starten"), verwerking);
-    FAndereLeerlingen = Named<QRadioButton>(S("RBAndereLeerlingen"),
-                                            S("Andere leerlingen in deze klas overzetten ?"), verwerking);
-    FTweedeKlas = Named<QRadioButton>(S("RBTweedeKlas"),
-                                      S("Dezelfde leerlingen voor een tweede klas inschrijven"), verwerking);
-    FAfgewerkt = Named<QCheckBox>(S("CBAfgewerkt"), S("Huidige klas als afgewerkt aanduiden"), verwerking);
+    FNieuweKlas = Basescreens::NewRadioButton(verwerking, "&Nieuwe klas starten", "RBNieuweKlas");
+    FAndereLeerlingen = Basescreens::NewRadioButton(verwerking, "Andere leerlingen in deze klas overzetten ?",
+                                                    "RBAndereLeerlingen");
+    FTweedeKlas = Basescreens::NewRadioButton(
+        verwerking, "Dezelfde leerlingen voor een tweede klas inschrijven", "RBTweedeKlas");
+    FAfgewerkt = Basescreens::NewCheckBox(verwerking, "Huidige klas als afgewerkt aanduiden", "CBAfgewerkt");
     auto* lVerwerking = new QVBoxLayout(verwerking);
     lVerwerking->addWidget(FBezig);
     lVerwerking->addWidget(FGridVerwerking, 1);
@@ -238,10 +227,10 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FPaginas->addTab(verwerking, S("Verwerking"));
     FPaginas->tabBar()->hide();
 
-    FVorige = Named<QPushButton>(S("BVorige"), S("Vo&rige"), this);
-    FVolgende = Named<QPushButton>(S("BVolgende"), S("Vol&gende"), this);
-    FAlles = Named<QPushButton>(S("BAllesSelecteren"), S("A&lles selecteren"), this);
-    FNiets = Named<QPushButton>(S("BNietsSelecteren"), S("&Niets selecteren"), this);
+    FVorige = Basescreens::NewButton(this, "Vo&rige", "BVorige");
+    FVolgende = Basescreens::NewButton(this, "Vol&gende", "BVolgende");
+    FAlles = Basescreens::NewButton(this, "A&lles selecteren", "BAllesSelecteren");
+    FNiets = Basescreens::NewButton(this, "&Niets selecteren", "BNietsSelecteren");
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(FAlles);
     knoppen->addWidget(FNiets);

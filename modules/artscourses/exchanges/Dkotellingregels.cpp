@@ -1,6 +1,10 @@
 #include "Dkotellingregels.h"
 
+#include "Zerozuleerlingentelling.h"
 #include "Zerozuzending.h"
+#include "comn/Qumoutils.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
 #include "types/Dbchecks.h"
 
 namespace Dkotellingregels {
@@ -81,6 +85,26 @@ void PasPeriodeAan(QDate& van, QDate& tot, bool totGewijzigd)
         van = Dbchecks::GetSchooljaarStartFrom(tot);
     else if (!totGewijzigd && van > tot)
         tot = Dbchecks::GetSchooljaarEndFrom(van);
+}
+
+void LeesInschrijvingsgelden(TQumoClientDataSet& gelden, int isID, const QDate& datum, TDKOZending& zending)
+{
+    const int sjID = Dbchecks::GetSchooljaarIDFrom(datum);
+    if (sjID == -1)
+        Qumoutils::RaiseClientError(S("Kon het schooljaar ID voor datum %s niet bepalen !"),
+                                    {datum.toString(S("dd/MM/yyyy"))});
+    gelden.Close();
+    gelden.ParamByName(S("IS_ID"))->SetValue(isID);
+    gelden.ParamByName(S("SJ_ID"))->SetValue(sjID);
+    gelden.Open();
+    if (gelden.IsEmpty())
+        Qumoutils::RaiseClientError(S("Kon de inschrijvingsgelden voor datum %s niet bepalen !"),
+                                    {datum.toString(S("dd/MM/yyyy"))});
+    const auto bedrag = [&gelden](const char* veld) { return gelden.FieldByName(S(veld))->AsCurrency(); };
+    zending.SetIGJongeren(bedrag("DKG_BEDRAGJEUGDVOLLEDIG"));
+    zending.SetReducIGJongeren(bedrag("DKG_BEDRAGJEUGDREDUCTIE"));
+    zending.SetIGVolwassenen(bedrag("DKG_BEDRAGVOLWASSENVOLLEDIG"));
+    zending.SetReducIGVolwassenen(bedrag("DKG_BEDRAGVOLWASSENREDUCTIE"));
 }
 
 } // namespace Dkotellingregels

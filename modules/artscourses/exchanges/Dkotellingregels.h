@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+class TDKOZending;
+class TQumoClientDataSet;
 class TZerozuBericht;
 
 namespace Dkotellingregels {
@@ -57,5 +59,10 @@ private:
 // "van" moves "van" to the start of the school year of "tot"; "van" after
 // "tot" moves "tot" to the end of the school year of "van".
 void PasPeriodeAan(QDate& van, QDate& tot, bool totGewijzigd);
+
+// The enrolment fees of the institution in the school year of `datum`, read
+// from `gelden` (its fees per school year) into the shipment; a date in no
+// school year, or a year without fees, is refused.
+void LeesInschrijvingsgelden(TQumoClientDataSet& gelden, int isID, const QDate& datum, TDKOZending& zending);
 
 } // namespace Dkotellingregels

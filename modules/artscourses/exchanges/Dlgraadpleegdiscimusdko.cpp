@@ -1,6 +1,7 @@
 #include "Dlgraadpleegdiscimusdko.h"
 
 #include "Discimusdkoregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -280,16 +281,14 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     FTSInschrijvingenDKO->setObjectName(S("TSInschrijvingenDKO"));
     auto* layout = new QVBoxLayout(FTSInschrijvingenDKO);
     auto* splitter = new QSplitter(Qt::Vertical, FTSInschrijvingenDKO);
-    FGInschrijvingen = Named<TQumoDBgrid>(S("GInschrijvingen"), splitter);
-    FGInschrijvingen->SetDataSource(FDSInschrijvingen);
+    FGInschrijvingen = Basescreens::NewGrid(splitter, "GInschrijvingen", FDSInschrijvingen);
     splitter->addWidget(FGInschrijvingen);
 
-    auto* details = Named<QGroupBox>(S("PDataINS"), S("Details inschrijving"), splitter);
+    auto* details = Basescreens::NewGroupBox(splitter, "Details inschrijving", "PDataINS");
     auto* grid = new QGridLayout(details);
     int row = 0;
     const auto addEdit = [&](const char* name, const char* field, const char* caption, QLabel** description) {
-        auto* edit = Named<TQumoDBEdit>(S(name), details);
-        edit->Bind(FDSInschrijvingen, S(field));
+        auto* edit = Basescreens::NewFieldEdit(details, name, FDSInschrijvingen, field);
         edit->setReadOnly(true);
         grid->addWidget(new QLabel(S(caption) + S(":"), details), row, 0);
         grid->addWidget(edit, row, 1);
@@ -326,8 +325,7 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     FALVerminderdTarief->setObjectName(S("ALVerminderdTarief"));
     splitter->addWidget(details);
 
-    FGVakken = Named<TQumoDBgrid>(S("GVakken"), splitter);
-    FGVakken->SetDataSource(FDSVakken);
+    FGVakken = Basescreens::NewGrid(splitter, "GVakken", FDSVakken);
     splitter->addWidget(FGVakken);
     layout->addWidget(splitter);
 }

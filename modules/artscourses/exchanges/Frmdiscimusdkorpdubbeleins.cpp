@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Discimusdkoregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -95,25 +96,22 @@ TDiscimusDKORPDubbeleInsForm::TDiscimusDKORPDubbeleInsForm(QWidget* parent) : TQ
     TDataSource* overlappingen = CreateDataSource(FOverlapping.get());
 
     // --- the choices
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(this, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
-    FLESchooljaar->SetLookupDataSet(FCDSSchooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FLESchooljaar = Basescreens::NewLookup(this, "LESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->OnChange = [this] { UpdateActions(); };
 
-    FCBPeriode = Named<QCheckBox>(S("CBPeriode"), S("Periode"), this);
+    FCBPeriode = Basescreens::NewCheckBox(this, "Periode", "CBPeriode");
     FDEPeriodeVan = Basescreens::DateBox(this, S("DEPeriodeVan"));
     FDEPeriodeTot = Basescreens::DateBox(this, S("DEPeriodeTot"));
-    FCBHoofdstructuur = Named<QCheckBox>(S("CBHoofdstructuur"), S("Hoofdstructuur"), this);
-    FLEHoofdstructuur = Named<TQumoLookupEdit>(S("LEHoofdstructuur"), this);
-    FLEHoofdstructuur->SetLookupDataSet(FCDSHoofdstructuur, S("P_ID"), S("P_OMSCHRIJVING"));
-    FCBAdmGroep = Named<QCheckBox>(S("CBAdmGroep"), S("Adm. groep"), this);
-    FLEAdmGroep = Named<TQumoLookupEdit>(S("LEAdmGroep"), this);
-    FLEAdmGroep->SetLookupDataSet(FCDSAdmGroep, S("AG_ID"), S("AG_OMSCHRIJVING"));
-    FCCBGeboortejaar = Named<QCheckBox>(S("CCBGeboortejaar"), S("Geboortejaar"), this);
-    FCBGeboortejaar = Named<QComboBox>(S("CBGeboortejaar"), this);
+    FCBHoofdstructuur = Basescreens::NewCheckBox(this, "Hoofdstructuur", "CBHoofdstructuur");
+    FLEHoofdstructuur =
+        Basescreens::NewLookup(this, "LEHoofdstructuur", FCDSHoofdstructuur, "P_ID", "P_OMSCHRIJVING");
+    FCBAdmGroep = Basescreens::NewCheckBox(this, "Adm. groep", "CBAdmGroep");
+    FLEAdmGroep = Basescreens::NewLookup(this, "LEAdmGroep", FCDSAdmGroep, "AG_ID", "AG_OMSCHRIJVING");
+    FCCBGeboortejaar = Basescreens::NewCheckBox(this, "Geboortejaar", "CCBGeboortejaar");
+    FCBGeboortejaar = Basescreens::NewComboBox(this, "CBGeboortejaar");
     for (QCheckBox* box : {FCBPeriode, FCBHoofdstructuur, FCBAdmGroep, FCCBGeboortejaar})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateFilterControls(); });
 
@@ -144,13 +142,11 @@ TDiscimusDKORPDubbeleInsForm::TDiscimusDKORPDubbeleInsForm(QWidget* parent) : TQ
     auto* splitter = new QSplitter(Qt::Vertical, this);
     auto* boven = new QGroupBox(S("Dubbel ingeschreven leerlingen"), splitter);
     auto* bovenLayout = new QVBoxLayout(boven);
-    FGDubbeleIns = Named<TQumoDBgrid>(S("GDubbeleIns"), boven);
-    FGDubbeleIns->SetDataSource(dubbele);
+    FGDubbeleIns = Basescreens::NewGrid(boven, "GDubbeleIns", dubbele);
     bovenLayout->addWidget(FGDubbeleIns);
     auto* onder = new QGroupBox(S("Dubbele inschrijvingen in andere scholen"), splitter);
     auto* onderLayout = new QVBoxLayout(onder);
-    FGOverlappingIns = Named<TQumoDBgrid>(S("GOverlappingIns"), onder);
-    FGOverlappingIns->SetDataSource(overlappingen);
+    FGOverlappingIns = Basescreens::NewGrid(onder, "GOverlappingIns", overlappingen);
     onderLayout->addWidget(FGOverlappingIns);
     splitter->addWidget(boven);
     splitter->addWidget(onder);

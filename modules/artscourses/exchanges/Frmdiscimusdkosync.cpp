@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -62,23 +63,23 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
     };
 
     // --- the choices
-    FPSelectie = Named<QWidget>(S("PSelectie"), this);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), FPSelectie);
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
+    FPSelectie = new QWidget(this);
+    FPSelectie->setObjectName(S("PSelectie"));
+    FLEInstelling = Basescreens::NewLookup(FPSelectie, "LEinstelling", nullptr, "SC_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
-    FESchooljaar = Named<TQumoLookupEdit>(S("ESchooljaar"), FPSelectie);
-    FESchooljaar->SetLookupDataSet(FCDSSchooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FESchooljaar =
+        Basescreens::NewLookup(FPSelectie, "ESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FESchooljaar->OnChange = [this] { SchooljaarGekozen(); };
-    auto* keuze = Named<QGroupBox>(S("RGKeuzeControle"), S("Keuze controle"), FPSelectie);
+    auto* keuze = Basescreens::NewGroupBox(FPSelectie, "Keuze controle", "RGKeuzeControle");
     auto* keuzeLayout = new QVBoxLayout(keuze);
-    FRBStap1 = Named<QRadioButton>(S("RBStap1"), S("Stap 1: Geregistreerd persoon"), keuze);
-    FRBStap2 = Named<QRadioButton>(S("RBStap2"), S("Stap 2: Inschrijving"), keuze);
+    FRBStap1 = Basescreens::NewRadioButton(keuze, "Stap 1: Geregistreerd persoon", "RBStap1");
+    FRBStap2 = Basescreens::NewRadioButton(keuze, "Stap 2: Inschrijving", "RBStap2");
     FRBStap1->setChecked(true);
     keuzeLayout->addWidget(FRBStap1);
     keuzeLayout->addWidget(FRBStap2);
     connect(FRBStap1, &QRadioButton::toggled, this, [this] { StapGekozen(); });
-    FCBToonFouten = Named<QCheckBox>(S("CBToonFouten"), S("Toon enkel wijzigingen en fouten"), FPSelectie);
+    FCBToonFouten = Basescreens::NewCheckBox(FPSelectie, "Toon enkel wijzigingen en fouten", "CBToonFouten");
     FCBToonFouten->setChecked(true);
 
     auto* selectie = new QGridLayout(FPSelectie);
@@ -115,8 +116,7 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
     knoppen->addStretch(1);
 
     // --- the list and the details of its focused row
-    FGrid = Named<TQumoDBgrid>(S("GDiscimusSync"), this);
-    FGrid->SetDataSource(FDSActive);
+    FGrid = Basescreens::NewGrid(this, "GDiscimusSync", FDSActive);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { ToonHistoriek(); });

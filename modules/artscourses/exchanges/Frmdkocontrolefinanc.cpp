@@ -5,6 +5,7 @@
 #include "Dkonaamsortering.h"
 #include "Dlgverklaringfinancierbaarheid.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -86,26 +87,24 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
     SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
     AddReportDef(S("Leerlingen met inschrijving zonder cursus"), S("DKOLLZonderCursus.arf"), true);
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSJ"));
 
     // --- the choices
     auto* keuze = new QWidget(this);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingChange(); };
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] {
         MakeWerkdatum();
         SetControlsEnabled();
     };
-    FPMaand = Named<QWidget>(S("PMaand"), keuze);
-    FRBOktober = Named<QRadioButton>(S("RBOktober"), S("oktober"), FPMaand);
+    FPMaand = new QWidget(keuze);
+    FPMaand->setObjectName(S("PMaand"));
+    FRBOktober = Basescreens::NewRadioButton(FPMaand, "oktober", "RBOktober");
     FRBOktober->setChecked(true);
-    FRBFebruari = Named<QRadioButton>(S("RBFebruari"), S("februari"), FPMaand);
+    FRBFebruari = Basescreens::NewRadioButton(FPMaand, "februari", "RBFebruari");
     auto* maand = new QHBoxLayout(FPMaand);
     maand->setContentsMargins(0, 0, 0, 0);
     maand->addWidget(FRBOktober);
@@ -136,7 +135,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
             RunUserAction([this] { StapChange(); });
     });
 
-    FCBKeuze = Named<QComboBox>(S("CBKeuze"), keuze);
+    FCBKeuze = Basescreens::NewComboBox(keuze, "CBKeuze");
     connect(FCBKeuze, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!FVult)
             RunUserAction([this] { KeuzeChange(); });
@@ -178,8 +177,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
     knoppen->addWidget(Basescreens::ActionButton(this, FAVerklaring, S("BVerklaring")));
     knoppen->addStretch(1);
 
-    FGrid = Named<TQumoDBgrid>(S("GRControle"), this);
-    FGrid->SetDataSource(FDSControle);
+    FGrid = Basescreens::NewGrid(this, "GRControle", FDSControle);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });

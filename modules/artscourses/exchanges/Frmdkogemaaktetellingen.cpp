@@ -5,12 +5,15 @@
 #include "Fradkozending.h"
 #include "Zerozuleerlingentelling.h"
 
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -42,8 +45,8 @@ TDKOGemaakteTellingenForm::TDKOGemaakteTellingenForm(QWidget* parent) : TQumoDBF
     SetTabCaption(S("Overzicht gemaakte Zerozu zendingen"));
     SetGroup(S("DKO Zerozu"));
     SetDefaultBrowserForm(S("TDKOBrowseZerozuInstellingenForm"));
-    FCDSOverzichtZendingen = CreateClientDataSet(S("DSPDKOVerstuurdeTellingen"), S("CDSOverzichtZendingen"));
-    FCDSOverzichtZendingen->SetReadOnly(true);
+    FCDSOverzichtZendingen =
+        Basescreens::NewReadOnlyDataSet(*this, S("DSPDKOVerstuurdeTellingen"), S("CDSOverzichtZendingen"));
     FCDSOverzichtZendingen->AddCalcField(S("DC_VERZONDEN"), TFieldType::ftBoolean);
     FCDSOverzichtZendingen->OnCalcFields = &ZetVerzonden;
     FCDSOverzichtZendingen->AfterOpen = [](TDataSet& ds) {
@@ -58,12 +61,10 @@ TDKOGemaakteTellingenForm::TDKOGemaakteTellingenForm(QWidget* parent) : TQumoDBF
 
     auto* layout = new QVBoxLayout(this);
     auto* datums = new QHBoxLayout;
-    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
-    FDETot = Named<TQumoDBDateEdit>(S("DETot"), this);
-    auto* van = new QLabel(S("&van"), this);
-    van->setBuddy(FDEVan);
-    auto* tot = new QLabel(S("&tot"), this);
-    tot->setBuddy(FDETot);
+    FDEVan = Basescreens::DateBox(this, S("DEVan"));
+    FDETot = Basescreens::DateBox(this, S("DETot"));
+    auto* van = Buddylabel::Label(S("&van"), FDEVan, this);
+    auto* tot = Buddylabel::Label(S("&tot"), FDETot, this);
     datums->addWidget(van);
     datums->addWidget(FDEVan);
     datums->addWidget(tot);
@@ -132,8 +133,7 @@ TDKOZendingDetailsForm::TDKOZendingDetailsForm(QWidget* parent) : TQumoDBForm(pa
     OnCanInsert = [](TQumoDBForm&) { return false; };
     FCDSDocumentInfo->AfterDelete = [this](TDataSet&) { close(); };
 
-    FCDSZending = CreateClientDataSet(S("DSPGetZerozuZendingFromDoc"), S("CDSZending"));
-    FCDSZending->SetReadOnly(true);
+    FCDSZending = Basescreens::NewReadOnlyDataSet(*this, S("DSPGetZerozuZendingFromDoc"), S("CDSZending"));
     FCDSZending->AddCalcField(S("IS_ID"), TFieldType::ftInteger);
     FCDSZending->AddCalcField(S("SC_ID"), TFieldType::ftInteger);
     FCDSZending->OnCalcFields = [this](TDataSet& ds) {
@@ -155,8 +155,8 @@ TDKOZendingDetailsForm::TDKOZendingDetailsForm(QWidget* parent) : TQumoDBForm(pa
     link("In-uitschrijvingen", "TDKOInuitForm");
     link("Cursussen", "TDKOLeerlingCursussenForm");
     link("Betalingen", "TDKOBetalingForm");
-    FCDSInschrijvingsgelden = CreateClientDataSet(S("DSPDKOSelectInschrijfgelden"), S("CDSInschrijvingsgelden"));
-    FCDSInschrijvingsgelden->SetReadOnly(true);
+    FCDSInschrijvingsgelden =
+        Basescreens::NewReadOnlyDataSet(*this, S("DSPDKOSelectInschrijfgelden"), S("CDSInschrijvingsgelden"));
 
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QFormLayout;
@@ -178,7 +178,7 @@ TDKOZendingDetailsForm::TDKOZendingDetailsForm(QWidget* parent) : TQumoDBForm(pa
     layout->addLayout(kop);
     FFraZending = Named<TDKOZendingFrame>(S("FraZending"), this);
     layout->addWidget(FFraZending, 1);
-    FBZoeken = Named<QPushButton>(S("BZoeken"), S("&Zoeken"), this);
+    FBZoeken = Basescreens::NewButton(this, "&Zoeken", "BZoeken");
     layout->addWidget(FBZoeken, 0, Qt::AlignLeft);
     connect(FBZoeken, &QPushButton::clicked, this, Guarded([this] { BZoekenClick(); }));
 }
@@ -206,24 +206,7 @@ void TDKOZendingDetailsForm::ZendingGeopend()
     FFraZending->SetZending(nullptr);
     FZending = std::make_unique<TDKOZending>();
     const QDate datum = FCDSDocumentInfo->Active() ? FCDSDocumentInfo->FieldByName(S("DC_DATUM"))->AsDate() : QDate();
-    const int sjID = Dbchecks::GetSchooljaarIDFrom(datum);
-    if (sjID == -1)
-        Qumoutils::RaiseClientError(S("Kon het schooljaar ID voor datum %s niet bepalen !"),
-                                    {datum.toString(S("dd/MM/yyyy"))});
-    FCDSInschrijvingsgelden->Close();
-    FCDSInschrijvingsgelden->ParamByName(S("IS_ID"))->SetValue(FISID);
-    FCDSInschrijvingsgelden->ParamByName(S("SJ_ID"))->SetValue(sjID);
-    FCDSInschrijvingsgelden->Open();
-    if (FCDSInschrijvingsgelden->IsEmpty())
-        Qumoutils::RaiseClientError(S("Kon de inschrijvingsgelden voor datum %s niet bepalen !"),
-                                    {datum.toString(S("dd/MM/yyyy"))});
-    const auto bedrag = [this](const char* veld) {
-        return FCDSInschrijvingsgelden->FieldByName(S(veld))->AsCurrency();
-    };
-    FZending->SetIGJongeren(bedrag("DKG_BEDRAGJEUGDVOLLEDIG"));
-    FZending->SetReducIGJongeren(bedrag("DKG_BEDRAGJEUGDREDUCTIE"));
-    FZending->SetIGVolwassenen(bedrag("DKG_BEDRAGVOLWASSENVOLLEDIG"));
-    FZending->SetReducIGVolwassenen(bedrag("DKG_BEDRAGVOLWASSENREDUCTIE"));
+    Dkotellingregels::LeesInschrijvingsgelden(*FCDSInschrijvingsgelden, FISID, datum, *FZending);
     if (FCDSZending->IsEmpty())
         return;
     {

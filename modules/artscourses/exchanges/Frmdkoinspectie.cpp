@@ -1,6 +1,7 @@
 #include "Frmdkoinspectie.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "types/Dbchecks.h"
 #include "Dkodocumentregels.h"
 #include "Dkonaamsortering.h"
@@ -49,15 +50,12 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     SetDefaultBrowserForm(S("TDKOBrowseInstellingenForm"));
     SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("cdsschooljaar"));
-    FSchooljaren->SetReadOnly(true);
-    FVakken = CreateClientDataSet(S(cVakProvider), S("CDSVak"));
-    FVakken->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("cdsschooljaar"));
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakProvider), S("CDSVak"));
     FVakken->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"OV_CODE", "Code"}, {"OV_OMSCHRIJVING", "Vaknaam"}});
     };
-    FData = CreateClientDataSet(provider, S("CDSData"));
-    FData->SetReadOnly(true);
+    FData = Basescreens::NewReadOnlyDataSet(*this, provider, S("CDSData"));
     FData->AfterOpen = [this](TDataSet& dataSet) {
         // The two overviews share the look of the fields they have.
         for (const char* veld : {"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "LL_ID", "LL_NAAMSORT",
@@ -76,16 +74,13 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     SetMainDataSource(FDSData);
 
     FKeuzes = new QWidget(this);
-    FEInstelling = Named<TQumoLookupEdit>(S("EInstelling"), FKeuzes);
-    FEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FEInstelling = Basescreens::NewLookup(FKeuzes, "EInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FEInstelling->SetSearchTitle(S("Instelling"));
     FEInstelling->OnChange = [this] { InstellingChange(); };
-    FESchooljaar = Named<TQumoLookupEdit>(S("ESchooljaar"), FKeuzes);
-    FESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FESchooljaar = Basescreens::NewLookup(FKeuzes, "ESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FESchooljaar->SetSearchTitle(S("Schooljaar"));
     FESchooljaar->OnChange = [this] { SchooljaarChange(); };
-    FEVak = Named<TQumoLookupEdit>(S("EVak"), FKeuzes);
-    FEVak->SetLookupDataSet(FVakken, S("OV_ID"), S("OV_OMSCHRIJVING"));
+    FEVak = Basescreens::NewLookup(FKeuzes, "EVak", FVakken, "OV_ID", "OV_OMSCHRIJVING");
     FEVak->SetSearchTitle(S("Vak"));
     FEVak->OnChange = [this] { VakChange(); };
     FAOphalen = Basescreens::NewAction(this, S("Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -100,8 +95,7 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     grid->addWidget(Basescreens::ActionButton(this, FAOphalen, S("BOphalen")), 0, 3);
     grid->setColumnStretch(4, 1);
 
-    FGrid = Named<TQumoDBgrid>(S("GRData"), this);
-    FGrid->SetDataSource(FDSData);
+    FGrid = Basescreens::NewGrid(this, "GRData", FDSData);
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FKeuzes);
@@ -272,11 +266,10 @@ TDKOInspectieCollectiefForm::TDKOInspectieCollectiefForm(QWidget* parent)
     AddReportDef(S("Leerlingenlijst"), S("dkoinspectieColDetail.arf"));
     CDSSchooljaar()->Sort(S("SJ_CODE"));
 
-    FSecties = CreateClientDataSet(S(cCodeProvider), S("cdssectie"));
-    FSecties->SetReadOnly(true);
+    FSecties = Basescreens::NewReadOnlyDataSet(*this, S(cCodeProvider), S("cdssectie"));
     FSecties->ParamByName(S("P_TYPE"))->SetAsString(S("DKSC"));
-    FLeerlingen = CreateClientDataSet(S(cLeerlingenlijstProvider), S("CDSLeerlingenlijst"));
-    FLeerlingen->SetReadOnly(true);
+    FLeerlingen =
+        Basescreens::NewReadOnlyDataSet(*this, S(cLeerlingenlijstProvider), S("CDSLeerlingenlijst"));
 
     FESectie = Named<TQumoLookupEdit>(S("ESectie"), Keuzes());
     FESectie->SetLookupDataSet(FSecties, S("P_ID"), S("P_OMSCHRIJVING"));

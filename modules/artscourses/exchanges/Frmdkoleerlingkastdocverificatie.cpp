@@ -1,5 +1,6 @@
 #include "Frmdkoleerlingkastdocverificatie.h"
 
+#include "Newparts.h"
 #include "db/Db.h"
 #include "docs/Mgrdocument.h"
 #include "rtl/Literal.h"
@@ -22,7 +23,7 @@ TDKOLeerlingKastDocVerificatieForm::TDKOLeerlingKastDocVerificatieForm(QWidget* 
     FVoortgang->setRange(0, 100);
     FVoortgang->setValue(0);
     tools->addWidget(FVoortgang);
-    FPagina = Named<QTabWidget>(S("PCKasten"), this);
+    FPagina = Basescreens::NewTabWidget(this, "PCKasten");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(FPagina, 1);

@@ -7,6 +7,7 @@
 #include "Dlgeditvrijstelling.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -89,22 +90,19 @@ TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent)
     };
     CDSSelectie->AfterScroll = [this](TDataSet&) { UpdateVerificatieActions(); };
 
-    FRedenen = CreateClientDataSet(S(cCodeProvider), S("CDSDKVRW"));
-    FRedenen->SetReadOnly(true);
+    FRedenen = Basescreens::NewReadOnlyDataSet(*this, S(cCodeProvider), S("CDSDKVRW"));
     FRedenen->ParamByName(S("P_TYPE"))->SetAsString(S("DKVRW"));
     FDSRedenen = CreateDataSource(FRedenen);
-    FFinancierbaarheden = CreateClientDataSet(S(cCodeProvider), S("CDSFinancierbaarheid"));
-    FFinancierbaarheden->SetReadOnly(true);
+    FFinancierbaarheden = Basescreens::NewReadOnlyDataSet(*this, S(cCodeProvider), S("CDSFinancierbaarheid"));
     FFinancierbaarheden->ParamByName(S("P_TYPE"))->SetAsString(S("FIND"));
     FDSFinancierbaarheden = CreateDataSource(FFinancierbaarheden);
-    FVrijstellingen = CreateClientDataSet(S(cCodeProvider), S("CDSVrijstelling"));
-    FVrijstellingen->SetReadOnly(true);
+    FVrijstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cCodeProvider), S("CDSVrijstelling"));
     FVrijstellingen->ParamByName(S("P_TYPE"))->SetAsString(S("DKVV"));
     FDSVrijstellingen = CreateDataSource(FVrijstellingen);
 
 
     // --- the result page: moment, actions, course list
-    auto* momentBox = Named<QGroupBox>(S("RGVerificatieMoment"), S("Verificatie van"), TSResultaat);
+    auto* momentBox = Basescreens::NewGroupBox(TSResultaat, "Verificatie van", "RGVerificatieMoment");
     FMoment = new QButtonGroup(this);
     auto* momentLayout = new QHBoxLayout(momentBox);
     const char* const momenten[] = {"Oktober", "Februari"};

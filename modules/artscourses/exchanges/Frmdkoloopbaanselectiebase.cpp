@@ -4,6 +4,7 @@
 #include "Dkoverificatieregels.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -117,9 +118,7 @@ TDKOLoopbaanSelectieBaseForm::TDKOLoopbaanSelectieBaseForm(QWidget* parent, TDKO
     FSBDans = domein("D", "SBDans");
     FSBBeeldendeKunst = domein("B", "SBBeeldendeKunst");
     loopbaanLayout->addLayout(kop);
-    FGRLoopbanen = Named<TQumoDBgrid>(S("GRLoopbanen"), FPLoopbanen);
-    FGRLoopbanen->SetDataSource(FDSLoopbanen);
-    FGRLoopbanen->SetReadOnly(true);
+    FGRLoopbanen = Basescreens::NewReadOnlyGrid(FPLoopbanen, "GRLoopbanen", FDSLoopbanen);
     FGRLoopbanen->SetOnGetRowColor([this](const TGridRow& row) {
         return LoopbaanKleur(row.Value(S("DKB_ID")).toInt());
     });

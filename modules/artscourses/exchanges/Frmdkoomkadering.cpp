@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -59,10 +60,8 @@ TDKOOmkaderingForm::TDKOOmkaderingForm(QWidget* parent) : TQumoDBForm(parent)
     SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
     AddReportDef(S("Berekening uren-leraar"), S("DKOomkadering.arf"), true);
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
-    FDetails = CreateClientDataSet(S(cOmkaderingProvider), S("CDSDetails"));
-    FDetails->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSJ"));
+    FDetails = Basescreens::NewReadOnlyDataSet(*this, S(cOmkaderingProvider), S("CDSDetails"));
     FDetails->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"J_ID", "Id"},
                                   {"J_TEXT1", "Uitzondering"},
@@ -78,15 +77,13 @@ TDKOOmkaderingForm::TDKOOmkaderingForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSDetails);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "SC_ID", "IS_NAAMGEBRUIKER");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { KeuzeChange(false); };
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { KeuzeChange(true); };
-    FLEVestigingsplaats = Named<QComboBox>(S("LEVestigingsplaats"), keuze);
+    FLEVestigingsplaats = Basescreens::NewComboBox(keuze, "LEVestigingsplaats");
     FLEVestigingsplaats->addItems(Dkodocumentregels::Vestigingsfactoren());
     FLEVestigingsplaats->setCurrentIndex(-1);
     connect(FLEVestigingsplaats, &QComboBox::currentIndexChanged, this,
@@ -339,8 +336,7 @@ TDKOBestedingUrenpakketForm::TDKOBestedingUrenpakketForm(QWidget* parent) : TQum
     SetMainDataSource(FDSData);
 
     auto* keuze = new QWidget(this);
-    FEInstelling = Named<TQumoLookupEdit>(S("EInstelling"), keuze);
-    FEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
+    FEInstelling = Basescreens::NewLookup(keuze, "EInstelling", nullptr, "SC_ID", "IS_NAAMGEBRUIKER");
     FEInstelling->SetSearchTitle(S("Instelling"));
     FEInstelling->OnChange = [this] { InstellingChange(); };
     FEDatum = Named<QDateEdit>(S("EDatum"), keuze);
@@ -350,7 +346,7 @@ TDKOBestedingUrenpakketForm::TDKOBestedingUrenpakketForm(QWidget* parent) : TQum
         if (!FVult)
             RunUserAction([this, datum] { KiesDatum(datum); });
     });
-    FCBDocType = Named<QComboBox>(S("CBDocType"), keuze);
+    FCBDocType = Basescreens::NewComboBox(keuze, "CBDocType");
     FCBDocType->addItems(Dkodocumentregels::DocumentTypes());
     connect(FCBDocType, &QComboBox::currentIndexChanged, this, [this](int item) {
         if (!FVult)
@@ -373,8 +369,7 @@ TDKOBestedingUrenpakketForm::TDKOBestedingUrenpakketForm(QWidget* parent) : TQum
     FTCFilter->addTab(S("Overgedragen uren"));
     connect(FTCFilter, &QTabBar::currentChanged, this, [this](int) { RunUserAction([this] { FilterData(); }); });
 
-    FGrid = Named<TQumoDBgrid>(S("GRData"), this);
-    FGrid->SetDataSource(FDSData);
+    FGrid = Basescreens::NewGrid(this, "GRData", FDSData);
 
     auto* overdracht = new QGroupBox(S("(afdruk) Overdracht uren naar volgend jaar"), this);
     FELS = Named<QLineEdit>(S("ELS"), S("0"), overdracht);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkodocumentregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -55,20 +56,15 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
     SetShippedReportFolder(S(":/artscourses/exchanges/reports"));
     AddReportDef(S("Contractuele aangifte"), S("DKOSEMU.arf"), true);
 
-    FMachten = CreateClientDataSet(S(cMachtProvider), S("CDSSelectIM"));
-    FMachten->SetReadOnly(true);
+    FMachten = Basescreens::NewReadOnlyDataSet(*this, S(cMachtProvider), S("CDSSelectIM"));
     FMachten->Sort(S("IM_CODE;IM_NAAMGEBRUIKER"));
-    FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSSelectIS"));
-    FInstellingen->SetReadOnly(true);
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingProvider), S("CDSSelectIS"));
     FInstellingen->Sort(S("IS_CODE;IS_NAAMGEBRUIKER"));
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSJ"));
     FSchooljaren->AfterOpen = [this](TDataSet&) { ZetSchooljaar(); };
-    FVestigingen = CreateClientDataSet(S(cVestigingProvider), S("CDSSelectVP"));
-    FVestigingen->SetReadOnly(true);
+    FVestigingen = Basescreens::NewReadOnlyDataSet(*this, S(cVestigingProvider), S("CDSSelectVP"));
 
-    FTelling = CreateClientDataSet(S(cTellingProvider), S("CDSTellingSEMU"));
-    FTelling->SetReadOnly(true);
+    FTelling = Basescreens::NewReadOnlyDataSet(*this, S(cTellingProvider), S("CDSTellingSEMU"));
     FTelling->AfterOpen = [this](TDataSet& dataSet) {
         QList<std::pair<const char*, const char*>> labels(std::begin(cTellers), std::end(cTellers));
         labels << std::pair<const char*, const char*>{"J_INSTELLING", "Instelling"}
@@ -87,18 +83,16 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
     FDSTelling = CreateDataSource(FTelling);
     SetMainDataSource(FDSTelling);
 
-    auto* keuze = Named<QWidget>(S("PTop"), this);
-    FLEMacht = Named<TQumoLookupEdit>(S("LEInrichtendeMacht"), keuze);
-    FLEMacht->SetLookupDataSet(FMachten, S("IM_ID"), S("IM_NAAMGEBRUIKER"));
+    auto* keuze = new QWidget(this);
+    keuze->setObjectName(S("PTop"));
+    FLEMacht = Basescreens::NewLookup(keuze, "LEInrichtendeMacht", FMachten, "IM_ID", "IM_NAAMGEBRUIKER");
     FLEMacht->SetSearchTitle(S("Inrichtende macht"));
     FLEMacht->OnChange = [this] { MachtChange(); };
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { ZetTabs(); };
     FLEInstelling->setEnabled(false);
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { SetControlsEnabled(); };
 
@@ -116,7 +110,7 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
     grid->addWidget(FBExecute, 0, 2);
     grid->setColumnStretch(3, 1);
 
-    FPagina = Named<QTabWidget>(S("PCTellingSEMU"), this);
+    FPagina = Basescreens::NewTabWidget(this, "PCTellingSEMU");
     const char* paginas[3][2] = {{"TSInrichtendeMacht", "Inrichtende macht"},
                                  {"TSInstelling", "Instelling"},
                                  {"TSVestigingen", "Vestigingen"}};

@@ -4,12 +4,14 @@
 #include "Dkoterugzendingregels.h"
 #include "Pickerbasis.h"
 #include "Terugzending.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -87,8 +89,8 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     TDataSource* leerlingen = CreateDataSource(FLeerlingen);
     SetMainDataSource(leerlingen);
 
-    FGetTerugzendingsID = CreateClientDataSet(S(cTerugzendingsIDProvider), S("CDSGetTerugzendingsID"));
-    FGetTerugzendingsID->SetReadOnly(true);
+    FGetTerugzendingsID =
+        Basescreens::NewReadOnlyDataSet(*this, S(cTerugzendingsIDProvider), S("CDSGetTerugzendingsID"));
     FTerugZending = CreateClientDataSet(S(cTerugZendingProvider), S("CDSTerugZending"));
     FTerugZending->SetIDField(S("EZ_ID"));
     FTerugZending->SetAutoCommit(true);
@@ -100,15 +102,15 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     };
 
     // --- the choices
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(this, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
     FDEDatum->SetDate(Adminprefs::WerkDatum().date());
-    FBestand = Named<QLineEdit>(S("FElisting"), this);
-    FCBCheckPerson = Named<QCheckBox>(S("CBCheckPerson"), S("Bestaande gegevens overschrijven"), this);
-    FCBZoekOpNaam = Named<QCheckBox>(S("cbZoekOpNaam"), S("Ook zoeken op naam/voornaam/geboortedatum"), this);
+    FBestand = Basescreens::NewLineEdit(this, "FElisting");
+    FCBCheckPerson = Basescreens::NewCheckBox(this, "Bestaande gegevens overschrijven", "CBCheckPerson");
+    FCBZoekOpNaam =
+        Basescreens::NewCheckBox(this, "Ook zoeken op naam/voornaam/geboortedatum", "cbZoekOpNaam");
     FARead = Basescreens::NewAction(this, S("&Inlezen"), S("ARead"), [this] { Inlezen(); });
     FAAanpassen = Basescreens::NewAction(this, S("Gegevens &aanpassen"), S("AAanpassen"), [this] { Aanpassen(); });
     connect(FBestand, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
@@ -116,8 +118,7 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
 
     auto* keuzes = new QFormLayout;
     const auto rij = [&](const char* tekst, QWidget* control) {
-        auto* label = new QLabel(S(tekst), this);
-        label->setBuddy(control);
+        auto* label = Buddylabel::Label(S(tekst), control, this);
         keuzes->addRow(label, control);
     };
     rij("&Instelling", FLEInstelling);
@@ -131,9 +132,8 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     knoppen->addStretch(1);
 
     // --- the result pages, hidden until a file is read
-    FPages = Named<QTabWidget>(S("PCTerugzending"), this);
-    auto* grid = Named<TQumoDBgrid>(S("DBGLeerlingen"), this);
-    grid->SetDataSource(leerlingen);
+    FPages = Basescreens::NewTabWidget(this, "PCTerugzending");
+    auto* grid = Basescreens::NewGrid(this, "DBGLeerlingen", leerlingen);
     FPages->addTab(grid, S("Meldingen Rijksregisternummers"));
     FNietGevonden = Named<QPlainTextEdit>(S("mmNietGevonden"), this);
     FNietGevonden->setReadOnly(true);

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -64,8 +65,7 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
     };
     FCDSSchooljaar->AfterOpen = [](TDataSet& dataSet) { dataSet.SetFiltered(true); };
 
-    FCDSJobData = CreateClientDataSet(S(cProviderJobData), S("CDSJobData"));
-    FCDSJobData->SetReadOnly(true);
+    FCDSJobData = Basescreens::NewReadOnlyDataSet(*this, S(cProviderJobData), S("CDSJobData"));
     FCDSJobData->AddCalcField(S("IDType"), TFieldType::ftString, 80);
     FCDSJobData->AddCalcField(S("Grouping"), TFieldType::ftString, 100);
     FCDSJobData->OnCalcFields = [](TDataSet& dataSet) {
@@ -86,10 +86,11 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
     };
 
     // --- page "Selectie"
-    FPages = Named<QStackedWidget>(S("PCWizard"), this);
-    FPageSelectie = Named<QWidget>(S("Selectie"), FPages);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), FPageSelectie);
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FPages = new QStackedWidget(this);
+    FPages->setObjectName(S("PCWizard"));
+    FPageSelectie = new QWidget(FPages);
+    FPageSelectie->setObjectName(S("Selectie"));
+    FLEInstelling = Basescreens::NewLookup(FPageSelectie, "LEinstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] {
         const int id = int(FLEInstelling->GetLookupID());
@@ -98,8 +99,8 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
             GetLeerlingen();
         }
     };
-    FESchooljaar = Named<TQumoLookupEdit>(S("ESchooljaar"), FPageSelectie);
-    FESchooljaar->SetLookupDataSet(FCDSSchooljaar, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FESchooljaar =
+        Basescreens::NewLookup(FPageSelectie, "ESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FESchooljaar->OnChange = [this] {
         const int id = int(FESchooljaar->GetLookupID());
         if (id != FSJID) {
@@ -108,8 +109,7 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
         }
     };
     FASelectLL = Basescreens::NewAction(this, S("Selecteer Leerling"), S("ASelectLL"), [this] { SelectLL(); });
-    auto* leerlingen = Named<TQumoDBgrid>(S("GLeerlingen"), FPageSelectie);
-    leerlingen->SetDataSource(FDSLeerlingen);
+    auto* leerlingen = Basescreens::NewGrid(FPageSelectie, "GLeerlingen", FDSLeerlingen);
     leerlingen->OnDblClick = Guarded([this] {
         if (FASelectLL->isEnabled())
             SelectLL();

@@ -6,6 +6,7 @@
 #include "Zerozuleerlingentelling.h"
 #include "Zerozuzending.h"
 
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -15,7 +16,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Admtypes.h"
-#include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -82,10 +83,9 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     SetDefaultBrowserForm(S("TDKOBrowseZerozuInstellingenForm"));
     DEZending()->setEnabled(false);
 
-    FCDSSelectSchooljaar = CreateClientDataSet(S("DSPSelectSJ"), S("CDSSelectSchooljaar"));
-    FCDSSelectSchooljaar->SetReadOnly(true);
-    FCDSPrepareZending = CreateClientDataSet(S("DSPDKOTellingLeerlingen"), S("CDSPrepareZending"));
-    FCDSPrepareZending->SetReadOnly(true);
+    FCDSSelectSchooljaar = Basescreens::NewReadOnlyDataSet(*this, S("DSPSelectSJ"), S("CDSSelectSchooljaar"));
+    FCDSPrepareZending =
+        Basescreens::NewReadOnlyDataSet(*this, S("DSPDKOTellingLeerlingen"), S("CDSPrepareZending"));
     FCDSPrepareZending->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"LL_NAAM", "Naam"},
                              {"LL_VOORNAAM", "Voornaam"},
@@ -107,8 +107,7 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     };
     SetMainDataSource(CreateDataSource(FCDSPrepareZending));
 
-    FCDSZending = CreateClientDataSet(S("DSPGetZerozuZendingFromDoc"), S("CDSZending"));
-    FCDSZending->SetReadOnly(true);
+    FCDSZending = Basescreens::NewReadOnlyDataSet(*this, S("DSPGetZerozuZendingFromDoc"), S("CDSZending"));
     FCDSZending->AddCalcField(S("IS_ID"), TFieldType::ftInteger);
     FCDSZending->AddCalcField(S("SC_ID"), TFieldType::ftInteger);
     FCDSZending->AddCalcField(S("LL_NAAM"), TFieldType::ftString, 50);
@@ -135,13 +134,12 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     link("Cursussen", "TDKOLeerlingCursussenForm", false);
     link("Betalingen", "TDKOBetalingForm", false);
 
-    FCDSInschrijvingsgelden = CreateClientDataSet(S("DSPDKOSelectInschrijfgelden"), S("CDSInschrijvingsgelden"));
-    FCDSInschrijvingsgelden->SetReadOnly(true);
-    FCDSSelectExperimenten = CreateClientDataSet(S("DSPSelectAGExperiment"), S("CDSSelectExperimenten"));
-    FCDSSelectExperimenten->SetReadOnly(true);
+    FCDSInschrijvingsgelden =
+        Basescreens::NewReadOnlyDataSet(*this, S("DSPDKOSelectInschrijfgelden"), S("CDSInschrijvingsgelden"));
+    FCDSSelectExperimenten =
+        Basescreens::NewReadOnlyDataSet(*this, S("DSPSelectAGExperiment"), S("CDSSelectExperimenten"));
     const auto codes = [this](const char* type, const char* name) {
-        auto* cds = CreateClientDataSet(S("ParmDropDown"), S(name));
-        cds->SetReadOnly(true);
+        auto* cds = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S(name));
         cds->ParamByName(S("P_Type"))->SetValue(S(type));
         return cds;
     };
@@ -152,19 +150,18 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     // The count and its school year on the first page.
     auto* telling = Named<QGroupBox>(S("GBTelling"), S("Telling"), TSZending());
     auto* tellingLayout = new QFormLayout(telling);
-    FRB1Oktober = Named<QRadioButton>(S("RB1Oktober"), S("Telling 1 oktober"), telling);
-    FRB1februari = Named<QRadioButton>(S("RB1februari"), S("Telling 1 februari"), telling);
+    FRB1Oktober = Basescreens::NewRadioButton(telling, "Telling 1 oktober", "RB1Oktober");
+    FRB1februari = Basescreens::NewRadioButton(telling, "Telling 1 februari", "RB1februari");
     FRBNa1Februari =
-        Named<QRadioButton>(S("RBNa1Februari"), S("Zending verificaties na 1 februari"), telling);
+        Basescreens::NewRadioButton(telling, "Zending verificaties na 1 februari", "RBNa1Februari");
     FRBNa1Februari->setChecked(true);
     tellingLayout->addRow(FRB1Oktober);
     tellingLayout->addRow(FRB1februari);
     tellingLayout->addRow(FRBNa1Februari);
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), telling);
-    FLESchooljaar->SetLookupDataSet(FCDSSelectSchooljaar, S("SJ_CODE"), S("SJ_OMSCHRIJVING"));
+    FLESchooljaar =
+        Basescreens::NewLookup(telling, "LESchooljaar", FCDSSelectSchooljaar, "SJ_CODE", "SJ_OMSCHRIJVING");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
-    auto* sjCaption = new QLabel(S("&Schooljaar"), telling);
-    sjCaption->setBuddy(FLESchooljaar->Editor());
+    auto* sjCaption = Buddylabel::Label(S("&Schooljaar"), FLESchooljaar->Editor(), telling);
     tellingLayout->addRow(sjCaption, FLESchooljaar);
     if (auto* layout = qobject_cast<QVBoxLayout*>(TSZending()->layout()))
         layout->insertWidget(layout->count() - 1, telling);
@@ -177,10 +174,9 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     grid->SetDataSource(MainDataSource());
     prepare->addWidget(grid, 1);
     auto* aantal = new QHBoxLayout;
-    FEAantal = Named<QLineEdit>(S("EAantal"), FTSPrepare);
+    FEAantal = Basescreens::NewLineEdit(FTSPrepare, "EAantal");
     FEAantal->setReadOnly(true);
-    auto* aantalCaption = new QLabel(S("Aantal inschrijvingen"), FTSPrepare);
-    aantalCaption->setBuddy(FEAantal);
+    auto* aantalCaption = Buddylabel::Label(S("Aantal inschrijvingen"), FEAantal, FTSPrepare);
     aantal->addWidget(aantalCaption);
     aantal->addWidget(FEAantal);
     aantal->addStretch();
@@ -405,25 +401,8 @@ void TTellingDKOZendingForm::PositionOnLLID(int llID)
 
 void TTellingDKOZendingForm::GetBedragen()
 {
-    const QDate datum = FZendingDatum.date();
-    const int sjID = Dbchecks::GetSchooljaarIDFrom(datum);
-    if (sjID == -1)
-        Qumoutils::RaiseClientError(S("Kon het schooljaar ID voor datum %s niet bepalen !"),
-                                    {datum.toString(S("dd/MM/yyyy"))});
-    FCDSInschrijvingsgelden->Close();
-    FCDSInschrijvingsgelden->ParamByName(S("IS_ID"))->SetValue(FISID);
-    FCDSInschrijvingsgelden->ParamByName(S("SJ_ID"))->SetValue(sjID);
-    FCDSInschrijvingsgelden->Open();
-    if (FCDSInschrijvingsgelden->IsEmpty())
-        Qumoutils::RaiseClientError(S("Kon de inschrijvingsgelden voor datum %s niet bepalen !"),
-                                    {datum.toString(S("dd/MM/yyyy"))});
-    const auto bedrag = [this](const char* veld) {
-        return FCDSInschrijvingsgelden->FieldByName(S(veld))->AsCurrency();
-    };
-    FZending->SetIGJongeren(bedrag("DKG_BEDRAGJEUGDVOLLEDIG"));
-    FZending->SetReducIGJongeren(bedrag("DKG_BEDRAGJEUGDREDUCTIE"));
-    FZending->SetIGVolwassenen(bedrag("DKG_BEDRAGVOLWASSENVOLLEDIG"));
-    FZending->SetReducIGVolwassenen(bedrag("DKG_BEDRAGVOLWASSENREDUCTIE"));
+    Dkotellingregels::LeesInschrijvingsgelden(*FCDSInschrijvingsgelden, FISID, FZendingDatum.date(),
+                                              *FZending);
 }
 
 void TTellingDKOZendingForm::GetExperimenten()

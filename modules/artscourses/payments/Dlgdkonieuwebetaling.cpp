@@ -5,6 +5,7 @@
 #include "Dlgdkoiwbetalingbedrag.h"
 #include "Dlgdkoiwbetalingoplchk.h"
 #include "Dlgdkoiwbetalingspcuchk.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Klok.h"
@@ -51,7 +52,7 @@ TDKONieuweBetalingDialog::TDKONieuweBetalingDialog(QWidget* parent)
     EDatum->setCalendarPopup(true);
     form->addRow(S("Datum betaling"), EDatum);
     layout->addLayout(form);
-    auto* groep = Named<QGroupBox>(S("RGBetalingswijze"), S("Betalingswijze"), this);
+    auto* groep = Basescreens::NewGroupBox(this, "Betalingswijze", "RGBetalingswijze");
     auto* knoppen = new QVBoxLayout(groep);
     RGBetalingswijze = new QButtonGroup(this);
     const char* teksten[] = {"Opleidingscheque", "Sport en cultuurcheque", "Overschrijving", "Contant", "Bankkaart",
@@ -63,8 +64,7 @@ TDKONieuweBetalingDialog::TDKONieuweBetalingDialog(QWidget* parent)
     }
     RGBetalingswijze->button(kBankkaart)->setChecked(true);
     layout->addWidget(groep);
-    CBHuurgeld = new QCheckBox(S("Huurgeld"), this);
-    CBHuurgeld->setObjectName(S("CBHuurgeld"));
+    CBHuurgeld = Basescreens::NewCheckBox(this, "Huurgeld", "CBHuurgeld");
     layout->addWidget(CBHuurgeld);
     BVolgende = AddOkButton(S("Volgende"), S("AOk"), [this] { AOkExecute(); });
     AddCancelButton();

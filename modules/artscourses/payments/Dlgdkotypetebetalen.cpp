@@ -1,6 +1,7 @@
 #include "Dlgdkotypetebetalen.h"
 
 #include "Dkobetalingregels.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
 
 #include <QRadioButton>
@@ -12,11 +13,9 @@ TDKOTypeTeBetalenDialog::TDKOTypeTeBetalenDialog(QWidget* parent)
     setObjectName(S("TDKOTypeTeBetalenDialog"));
     setWindowTitle(S("Type te betalen"));
     auto* layout = new QVBoxLayout(this);
-    RBAndere = new QRadioButton(S("Andere"), this);
-    RBAndere->setObjectName(S("RBAndere"));
+    RBAndere = Basescreens::NewRadioButton(this, "Andere", "RBAndere");
     RBAndere->setChecked(true);
-    RBExtra = new QRadioButton(S("Extra inschrijvingsgeld"), this);
-    RBExtra->setObjectName(S("RBExtra"));
+    RBExtra = Basescreens::NewRadioButton(this, "Extra inschrijvingsgeld", "RBExtra");
     layout->addWidget(RBAndere);
     layout->addWidget(RBExtra);
     AddOkButton(S("&OK"));

@@ -1,6 +1,7 @@
 #include "Dlgdkouitschrijfwizard.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
@@ -71,11 +72,10 @@ TDKOUitschrijfWizard::TDKOUitschrijfWizard(QWidget* parent) : TQumoDlg(parent)
     datumRij->addRow(S("Datum stopzetting"), EDDatum);
     layout->addLayout(datumRij);
 
-    RBVolledig = new QRadioButton(S("Leerling verlaat de school &volledig"), this);
-    RBVolledig->setObjectName(S("RBVolledig"));
+    RBVolledig = Basescreens::NewRadioButton(this, "Leerling verlaat de school &volledig", "RBVolledig");
     RBVolledig->setChecked(true);
-    RBGedeeltelijk = new QRadioButton(S("Leerling &stopt alleen de volgende vakken en/of opties"), this);
-    RBGedeeltelijk->setObjectName(S("RBGedeeltelijk"));
+    RBGedeeltelijk = Basescreens::NewRadioButton(
+        this, "Leerling &stopt alleen de volgende vakken en/of opties", "RBGedeeltelijk");
     for (QRadioButton* rb : {RBVolledig, RBGedeeltelijk})
         QObject::connect(rb, &QRadioButton::toggled, this, [this](bool aan) {
             if (aan)
@@ -92,10 +92,9 @@ TDKOUitschrijfWizard::TDKOUitschrijfWizard(QWidget* parent) : TQumoDlg(parent)
             RunUserAction([this, item] { ToggleNode(item); });
     });
     layout->addWidget(TVVakken, 1);
-    CBTweedeOptie = new QCheckBox(S("&Tweede optie wijzigen in eerste optie"), this);
-    CBTweedeOptie->setObjectName(S("CBTweedeOptie"));
-    CBFinancierbaarheid = new QCheckBox(S("&Financierbaarheid aanpassen (niet financierbaar)"), this);
-    CBFinancierbaarheid->setObjectName(S("CBFinancierbaarheid"));
+    CBTweedeOptie = Basescreens::NewCheckBox(this, "&Tweede optie wijzigen in eerste optie", "CBTweedeOptie");
+    CBFinancierbaarheid = Basescreens::NewCheckBox(this, "&Financierbaarheid aanpassen (niet financierbaar)",
+                                                   "CBFinancierbaarheid");
     layout->addWidget(CBTweedeOptie);
     layout->addWidget(CBFinancierbaarheid);
 
@@ -115,8 +114,7 @@ TDKOUitschrijfWizard::TDKOUitschrijfWizard(QWidget* parent) : TQumoDlg(parent)
     QObject::connect(CLBTerugbetaling, &QListWidget::currentRowChanged, this, [this] { UpdateBedragKnop(); });
     terugLayout->addWidget(CLBTerugbetaling);
     auto* terugKnoppen = new QHBoxLayout;
-    BBedragAanpassen = new QPushButton(S("Bedrag aanpassen"), terug);
-    BBedragAanpassen->setObjectName(S("BBedragAanpassen"));
+    BBedragAanpassen = Basescreens::NewButton(terug, "Bedrag aanpassen", "BBedragAanpassen");
     QObject::connect(BBedragAanpassen, &QPushButton::clicked, this, Guarded([this] { BedragAanpassen(); }));
     terugKnoppen->addWidget(BBedragAanpassen);
     LBTotaalBetaald = new QLabel(terug);
@@ -131,8 +129,7 @@ TDKOUitschrijfWizard::TDKOUitschrijfWizard(QWidget* parent) : TQumoDlg(parent)
     LBHuurWaarschuwing->setStyleSheet(S("color: red; font-weight: bold;"));
     LBHuurWaarschuwing->setVisible(false);
     layout->addWidget(LBHuurWaarschuwing);
-    CBInschrijfwizard = new QCheckBox(S("Inschrijven in nieuwe optie"), this);
-    CBInschrijfwizard->setObjectName(S("CBInschrijfwizard"));
+    CBInschrijfwizard = Basescreens::NewCheckBox(this, "Inschrijven in nieuwe optie", "CBInschrijfwizard");
     layout->addWidget(CBInschrijfwizard);
 
     BOK = AddOkButton(S("&OK"), S("BOK"), [this] { BOKClick(); });

@@ -2,6 +2,7 @@
 
 #include "Frasmtpsettings.h"
 #include "Xorencoding.h"
+#include "Newparts.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -21,8 +22,9 @@ constexpr auto cSleutelSetting = "Wachtwoordsleutel";
 TDKOWebConfigDialog::TDKOWebConfigDialog(QWidget* parent) : TWebsiteConfigForm(parent)
 {
     SetCaption(S("DKO Webconfiguratie"));
-    auto* paginas = Named<QTabWidget>(S("PCPaginas"), this);
-    FSMTP = Named<TSMTPSettingsFrame>(S("FRSMTPLesverplaatsing"), paginas);
+    auto* paginas = Basescreens::NewTabWidget(this, "PCPaginas");
+    FSMTP = new TSMTPSettingsFrame(paginas);
+    FSMTP->setObjectName(S("FRSMTPLesverplaatsing"));
     FSMTP->Init(S("Test connectie lesverplaatsing mail"));
     paginas->addTab(FSMTP, S("Lesverplaatsing"));
     PageLayout()->addWidget(paginas);

@@ -6,6 +6,8 @@
 #include "Dlgdkonieuwebetaling.h"
 #include "Dlgdkotypetebetalen.h"
 #include "Iscolor.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -150,9 +152,9 @@ TDKOBetalingForm::TDKOBetalingForm(QWidget* parent)
 void TDKOBetalingForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* splitter = Named<QSplitter>(S("SPBetalingen"), Qt::Vertical, this);
-    auto* saldos = Named<TQumoDBgrid>(S("GRSaldos"), splitter);
-    saldos->SetDataSource(FDSSaldos);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(S("SPBetalingen"));
+    auto* saldos = Basescreens::NewGrid(splitter, "GRSaldos", FDSSaldos);
     splitter->addWidget(saldos);
 
     const auto knop = [this](QWidget* ouder, const char* naam, const char* tekst,
@@ -164,7 +166,7 @@ void TDKOBetalingForm::BuildControls()
     const auto label = [](QWidget* ouder, const char* tekst) { return new QLabel(S(tekst), ouder); };
 
     // The amounts due.
-    auto* teBetalen = Named<QGroupBox>(S("GBTeBetalen"), S("Te betalen"), splitter);
+    auto* teBetalen = Basescreens::NewGroupBox(splitter, "Te betalen", "GBTeBetalen");
     auto* tbLayout = new QVBoxLayout(teBetalen);
     auto* tbKnoppen = new QHBoxLayout;
     FBNieuwTeBetalen = knop(teBetalen, "BNieuwTeBetalen", "Nieuw", [this] { NieuwTeBetalen(); });
@@ -181,18 +183,13 @@ void TDKOBetalingForm::BuildControls()
     }));
     tbKnoppen->addStretch(1);
     tbLayout->addLayout(tbKnoppen);
-    auto* tbGrid = Named<TQumoDBgrid>(S("GRTeBetalen"), teBetalen);
-    tbGrid->SetDataSource(FDSTeBetalen);
+    auto* tbGrid = Basescreens::NewGrid(teBetalen, "GRTeBetalen", FDSTeBetalen);
     tbLayout->addWidget(tbGrid, 1);
     auto* tbVelden = new QGridLayout;
-    EDBedragTeBetalen = new TQumoDBEdit(teBetalen);
-    EDBedragTeBetalen->setObjectName(S("EDBedragTeBetalen"));
-    EDBedragTeBetalen->Bind(FDSTeBetalen, S("DKT_BEDRAG"));
+    EDBedragTeBetalen = Basescreens::NewFieldEdit(teBetalen, "EDBedragTeBetalen", FDSTeBetalen, "DKT_BEDRAG");
     tbVelden->addWidget(label(teBetalen, "Bedrag"), 0, 0);
     tbVelden->addWidget(EDBedragTeBetalen, 0, 1);
-    LUAttest = new TQumoLookupEdit(teBetalen);
-    LUAttest->setObjectName(S("LUAttest"));
-    LUAttest->SetLookupDataSet(FAttesten, S("P_ID"), S("P_OMSCHRIJVING"));
+    LUAttest = Basescreens::NewLookup(teBetalen, "LUAttest", FAttesten, "P_ID", "P_OMSCHRIJVING");
     LUAttest->Bind(FDSTeBetalen, S("DKT_ATTEST_FKP"));
     LUAttest->setEnabled(false);
     FLAttest = label(teBetalen, "Attest reductie");
@@ -203,23 +200,19 @@ void TDKOBetalingForm::BuildControls()
     FDomeinPaneel = new QWidget(teBetalen);
     auto* domein = new QHBoxLayout(FDomeinPaneel);
     domein->setContentsMargins(0, 0, 0, 0);
-    LUDomein = new TQumoLookupEdit(FDomeinPaneel);
-    LUDomein->setObjectName(S("LUDomein"));
-    LUDomein->SetLookupDataSet(FDomeinen, S("P_ID"), S("P_OMSCHRIJVING"));
+    LUDomein = Basescreens::NewLookup(FDomeinPaneel, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
     LUDomein->Bind(FDSTeBetalen, S("DKT_SOURCE_FK"));
     FLDomein = label(FDomeinPaneel, "Domein");
     domein->addWidget(FLDomein);
     domein->addWidget(LUDomein, 1);
     tbVelden->addWidget(FDomeinPaneel, 2, 0, 1, 3);
-    LUReden = new TQumoLookupEdit(teBetalen);
-    LUReden->setObjectName(S("LUReden"));
-    LUReden->SetLookupDataSet(FRedenen, S("P_ID"), S("P_OMSCHRIJVING"));
+    LUReden = Basescreens::NewLookup(teBetalen, "LUReden", FRedenen, "P_ID", "P_OMSCHRIJVING");
     LUReden->Bind(FDSTeBetalen, S("DKT_REDEN_FKP"));
     FLReden = label(teBetalen, "Reden aanrekening");
     tbVelden->addWidget(FLReden, 3, 0);
     tbVelden->addWidget(LUReden, 3, 1);
-    auto* vestiging = Named<TQumoLookupEdit>(S("LUVestigingsplaats"), teBetalen);
-    vestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
+    auto* vestiging =
+        Basescreens::NewLookup(teBetalen, "LUVestigingsplaats", FVestigingen, "VP_ID", "VP_NAAM");
     vestiging->Bind(FDSTeBetalen, S("DKT_VESTIGINGSPLAATS_FK"));
     tbVelden->addWidget(label(teBetalen, "Vestigingsplaats"), 4, 0);
     tbVelden->addWidget(vestiging, 4, 1);
@@ -227,7 +220,7 @@ void TDKOBetalingForm::BuildControls()
     splitter->addWidget(teBetalen);
 
     // The payments.
-    auto* betaald = Named<QGroupBox>(S("GBBetaald"), S("Betalingen"), splitter);
+    auto* betaald = Basescreens::NewGroupBox(splitter, "Betalingen", "GBBetaald");
     auto* bLayout = new QVBoxLayout(betaald);
     auto* bKnoppen = new QHBoxLayout;
     bKnoppen->addWidget(knop(betaald, "BNieuweBetaling", "Nieuw", [this] { NieuweBetaling(); }));
@@ -242,9 +235,7 @@ void TDKOBetalingForm::BuildControls()
     }));
     bKnoppen->addStretch(1);
     bLayout->addLayout(bKnoppen);
-    GRBetaald = new TQumoDBgrid(betaald);
-    GRBetaald->setObjectName(S("GRBetaald"));
-    GRBetaald->SetDataSource(FDSBetaald);
+    GRBetaald = Basescreens::NewGrid(betaald, "GRBetaald", FDSBetaald);
     GRBetaald->SetOnGetRowColor([this](const TGridRow& row) {
         const QVariant betaald = row.Value(S("DIB_BETAALDOP"));
         const TColor kleur = Kleur(GetSoortBetaling(WijzeCode(row.Value(S("DIB_BETAALWIJZE_FKP"))),
@@ -253,35 +244,28 @@ void TDKOBetalingForm::BuildControls()
     });
     bLayout->addWidget(GRBetaald, 1);
     auto* bVelden = new QGridLayout;
-    auto* betaaldOp = Named<TQumoDBDateEdit>(S("EDBetaaldOp"), betaald);
+    auto* betaaldOp = Basescreens::DateBox(betaald, S("EDBetaaldOp"));
     betaaldOp->Bind(FDSBetaald, S("DIB_BETAALDOP"));
     bVelden->addWidget(label(betaald, "Betaald op"), 0, 0);
     bVelden->addWidget(betaaldOp, 0, 1);
-    auto* wijze = Named<TQumoLookupEdit>(S("LUBetaalwijze"), betaald);
-    wijze->SetLookupDataSet(FWijzen, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* wijze = Basescreens::NewLookup(betaald, "LUBetaalwijze", FWijzen, "P_ID", "P_OMSCHRIJVING");
     wijze->Bind(FDSBetaald, S("DIB_BETAALWIJZE_FKP"));
     bVelden->addWidget(label(betaald, "Betaalwijze"), 0, 2);
     bVelden->addWidget(wijze, 0, 3);
-    EDAantal = new TQumoDBEdit(betaald);
-    EDAantal->setObjectName(S("EDAantal"));
-    EDAantal->Bind(FDSBetaald, S("DIB_AANTAL"));
+    EDAantal = Basescreens::NewFieldEdit(betaald, "EDAantal", FDSBetaald, "DIB_AANTAL");
     FLAantal = label(betaald, "Aantal");
     bVelden->addWidget(FLAantal, 1, 0);
     bVelden->addWidget(EDAantal, 1, 1);
-    RBCheque5 = new QRadioButton(S("5 €"), betaald);
-    RBCheque5->setObjectName(S("RBCheque5"));
-    RBCheque10 = new QRadioButton(S("10 €"), betaald);
-    RBCheque10->setObjectName(S("RBCheque10"));
-    RBCheque25 = new QRadioButton(S("25 €"), betaald);
-    RBCheque25->setObjectName(S("RBCheque25"));
+    RBCheque5 = Basescreens::NewRadioButton(betaald, "5 €", "RBCheque5");
+    RBCheque10 = Basescreens::NewRadioButton(betaald, "10 €", "RBCheque10");
+    RBCheque25 = Basescreens::NewRadioButton(betaald, "25 €", "RBCheque25");
     auto* cheques = new QHBoxLayout;
     for (const auto& [rb, waarde] : {std::pair{RBCheque5, 5}, std::pair{RBCheque10, 10}, std::pair{RBCheque25, 25}}) {
         rb->setAutoExclusive(false);
         cheques->addWidget(rb);
         QObject::connect(rb, &QRadioButton::clicked, this, Guarded([this, waarde] { ZetChequeWaarde(Currency(waarde)); }));
     }
-    EDBedragCheque = new QLineEdit(betaald);
-    EDBedragCheque->setObjectName(S("EDBedragCheque"));
+    EDBedragCheque = Basescreens::NewLineEdit(betaald, "EDBedragCheque");
     QObject::connect(EDBedragCheque, &QLineEdit::editingFinished, this, Guarded([this] {
         if (FBezig)
             return;
@@ -295,14 +279,11 @@ void TDKOBetalingForm::BuildControls()
     cheques->addWidget(EDBedragCheque);
     bVelden->addLayout(cheques, 1, 2, 1, 2);
     LBedrag = label(betaald, "Bedrag");
-    EDBedragBetaling = new TQumoDBEdit(betaald);
-    EDBedragBetaling->setObjectName(S("EDBedragBetaling"));
-    EDBedragBetaling->Bind(FDSBetaald, S("DIB_BEDRAG"));
+    EDBedragBetaling = Basescreens::NewFieldEdit(betaald, "EDBedragBetaling", FDSBetaald, "DIB_BEDRAG");
     bVelden->addWidget(LBedrag, 2, 0);
     bVelden->addWidget(EDBedragBetaling, 2, 1);
     LExtraDatum = label(betaald, "Extra datum");
-    EDExtraDatum = new TQumoDBDateEdit(betaald);
-    EDExtraDatum->setObjectName(S("EDExtraDatum"));
+    EDExtraDatum = Basescreens::DateBox(betaald, S("EDExtraDatum"));
     EDExtraDatum->Bind(FDSBetaald, S("DIB_EXTRADATUM"));
     bVelden->addWidget(LExtraDatum, 2, 2);
     bVelden->addWidget(EDExtraDatum, 2, 3);

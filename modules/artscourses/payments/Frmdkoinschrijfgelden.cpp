@@ -1,10 +1,11 @@
 #include "Frmdkoinschrijfgelden.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -92,21 +93,17 @@ TDKOInschrijfgeldenForm::TDKOInschrijfgeldenForm(QWidget* parent) : TQumoDBForm(
     TDataSource* bron = CreateDataSource(FGelden);
     SetMainDataSource(bron);
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
-    FSchooljaren->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSchooljaren"));
 
-    auto* grid = Named<TQumoDBgrid>(S("GRGelden"), this);
-    grid->SetDataSource(bron);
+    auto* grid = Basescreens::NewGrid(this, "GRGelden", bron);
 
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QVBoxLayout(fiche);
     auto* jaarRij = new QFormLayout;
-    auto* schooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), fiche);
-    schooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    auto* schooljaar = Basescreens::NewLookup(fiche, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     schooljaar->SetDropDownColumnWidths({60, 200});
     schooljaar->Bind(bron, S("DKG_SCHOOLJAAR_FK"));
-    auto* jaarLabel = new QLabel(S("&Schooljaar"), fiche);
-    jaarLabel->setBuddy(schooljaar);
+    auto* jaarLabel = Buddylabel::Label(S("&Schooljaar"), schooljaar, fiche);
     jaarRij->addRow(jaarLabel, schooljaar);
     ficheLayout->addLayout(jaarRij);
 
@@ -137,10 +134,8 @@ TDKOInschrijfgeldenForm::TDKOInschrijfgeldenForm(QWidget* parent) : TQumoDBForm(
     ficheLayout->addLayout(bedragen);
     auto* domeinen = new QFormLayout;
     for (const TBedrag& b : cDomeinen) {
-        auto* ed = Named<TQumoDBEdit>(S(b.Naam), fiche);
-        ed->Bind(bron, S(b.Veld));
-        auto* label = new QLabel(S(b.Label), fiche);
-        label->setBuddy(ed);
+        auto* ed = Basescreens::NewFieldEdit(fiche, b.Naam, bron, b.Veld);
+        auto* label = Buddylabel::Label(S(b.Label), ed, fiche);
         domeinen->addRow(label, ed);
     }
     ficheLayout->addLayout(domeinen);

@@ -1,5 +1,6 @@
 #include "Frmdkoinstrumenten.h"
 
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -98,8 +99,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     };
     FDSHerstellingen = CreateDataSource(FHerstellingen);
 
-    FHistoriek = CreateClientDataSet(S(cHistoriekProvider), S("CDSHistoriek"));
-    FHistoriek->SetReadOnly(true);
+    FHistoriek = Basescreens::NewReadOnlyDataSet(*this, S(cHistoriekProvider), S("CDSHistoriek"));
     FHistoriek->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DHI_DATUMONTLENING", "Datum ontlening"},
                                   {"DHI_DATUMINLEVERING", "Datum inlevering"},
@@ -115,8 +115,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     };
     FDSHistoriek = CreateDataSource(FHistoriek);
 
-    FUitgeleend = CreateClientDataSet(S(cUitgeleendProvider), S("CDSUitgeleend"));
-    FUitgeleend->SetReadOnly(true);
+    FUitgeleend = Basescreens::NewReadOnlyDataSet(*this, S(cUitgeleendProvider), S("CDSUitgeleend"));
     FUitgeleend->AfterOpen = [](TDataSet& dataSet) {
         for (const char* veld : {"DHI_DATUMONTLENING", "DHI_DATUMINLEVERING"})
             dataSet.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy"));
@@ -125,8 +124,8 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     };
 
     // The same loans by pupil.
-    FUitgeleendLeerlingen = CreateClientDataSet(S(cUitgeleendProvider), S("CDSUitgeleendLeerlingen"));
-    FUitgeleendLeerlingen->SetReadOnly(true);
+    FUitgeleendLeerlingen =
+        Basescreens::NewReadOnlyDataSet(*this, S(cUitgeleendProvider), S("CDSUitgeleendLeerlingen"));
     FUitgeleendLeerlingen->SetIndexFieldNames(S("LL_NAAMSORT;LL_VOORNAAMSORT;DKI_NAAM"));
     FUitgeleendLeerlingen->AfterOpen = FUitgeleend->AfterOpen;
 
@@ -138,8 +137,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     AddReportDef(S("Overzicht uitgeleende instrumenten per leerling"), S("dkooinstrumuitlln.arf"));
 
     // The list of instruments, and under it the three tabs.
-    auto* grid = Named<TQumoDBgrid>(S("GRInstrumenten"), this);
-    grid->SetDataSource(FDSInstrument);
+    auto* grid = Basescreens::NewGrid(this, "GRInstrumenten", FDSInstrument);
 
     auto* fiche = new QWidget(this);
     auto* raster = new QGridLayout(fiche);
@@ -189,8 +187,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* herstellingen = new QWidget(this);
     auto* hLayout = new QVBoxLayout(herstellingen);
-    auto* hGrid = Named<TQumoDBgrid>(S("GRHerstellingen"), herstellingen);
-    hGrid->SetDataSource(FDSHerstellingen);
+    auto* hGrid = Basescreens::NewGrid(herstellingen, "GRHerstellingen", FDSHerstellingen);
     hLayout->addWidget(hGrid, 1);
     auto* hVelden = new QFormLayout;
     for (const auto& [naam, veld] : {std::pair{"EDHerstelDatum", "DKH_DATUM"}, std::pair{"EDAard", "DKH_AARD"},
@@ -214,10 +211,9 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     }
     hLayout->addLayout(hVelden);
 
-    auto* historiek = Named<TQumoDBgrid>(S("GRHistoriek"), this);
-    historiek->SetDataSource(FDSHistoriek);
+    auto* historiek = Basescreens::NewGrid(this, "GRHistoriek", FDSHistoriek);
 
-    FTabs = Named<QTabWidget>(S("PCInstrumenten"), this);
+    FTabs = Basescreens::NewTabWidget(this, "PCInstrumenten");
     FTabs->addTab(fiche, S("Instrument"));
     FTabs->addTab(herstellingen, S("Herstellingen"));
     FTabs->addTab(historiek, S("Historiek verhuur"));

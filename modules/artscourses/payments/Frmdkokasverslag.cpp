@@ -3,6 +3,8 @@
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
 #include "Dkogekozeninstelling.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -46,8 +48,7 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("DKO Leerlingen"));
     SetDefaultBrowserForm(S("TDKOBrowseLeerlingInstellingenForm"));
 
-    FKasverslag = CreateClientDataSet(S(cKasverslagProvider), S("CDSKasverslag"));
-    FKasverslag->SetReadOnly(true);
+    FKasverslag = Basescreens::NewReadOnlyDataSet(*this, S(cKasverslagProvider), S("CDSKasverslag"));
     FKasverslag->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"DIB_BETAALDOP", "Betaald op"},
                              {"U_NAAMVOLLEDIG", "Ontvangen door"},
@@ -59,8 +60,7 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
         ds.FieldByName(S("DIB_BETAALDOP"))->SetDisplayFormat(S("dd/mm/yyyy"));
         static_cast<TQumoClientDataSet&>(ds).Sort(S(cLijstVolgorde));
     };
-    FDetails = CreateClientDataSet(S(cDetailsProvider), S("CDSDetails"));
-    FDetails->SetReadOnly(true);
+    FDetails = Basescreens::NewReadOnlyDataSet(*this, S(cDetailsProvider), S("CDSDetails"));
     FDSKasverslag = CreateDataSource(FKasverslag);
     SetMainDataSource(FDSKasverslag);
     OnCanInsert = [](TQumoDBForm&) { return false; };
@@ -75,25 +75,22 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S(cBetaalwijzeDetail), S("dkokastd.arf"));
 
     auto* boven = new QGridLayout();
-    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FInstelling = Basescreens::NewLookup(this, "LUInstelling", nullptr, "IS_ID", "IS_CODE");
     FInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FInstelling->OnChange = [this] { InstellingGekozen(); };
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
-    FBegin = Named<TQumoDBDateEdit>(S("DEBegindatum"), this);
-    FEind = Named<TQumoDBDateEdit>(S("DEEinddatum"), this);
+    FBegin = Basescreens::DateBox(this, S("DEBegindatum"));
+    FEind = Basescreens::DateBox(this, S("DEEinddatum"));
     boven->addWidget(Label(S("Be&gindatum"), FBegin), 1, 0);
     boven->addWidget(FBegin, 1, 1);
     boven->addWidget(Label(S("Eind&datum"), FEind), 1, 2);
     boven->addWidget(FEind, 1, 3);
-    FOphalen = Named<QPushButton>(S("BOphalen"), S(cOphalen), this);
+    FOphalen = Basescreens::NewButton(this, cOphalen, "BOphalen");
     boven->addWidget(FOphalen, 1, 4);
     boven->setColumnStretch(5, 1);
 
-    FGrid = Named<TQumoDBgrid>(S("GRKasverslag"), this);
-    FGrid->SetDataSource(FDSKasverslag);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRKasverslag", FDSKasverslag);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boven);

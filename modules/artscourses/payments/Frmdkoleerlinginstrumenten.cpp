@@ -1,6 +1,7 @@
 #include "Frmdkoleerlinginstrumenten.h"
 
 #include "Dkohuurregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
@@ -52,10 +53,8 @@ TDKOLeerlingInstrumentenForm::TDKOLeerlingInstrumentenForm(QWidget* parent) : TQ
     SetGroup(S("DKO Leerlingen"));
     SetDefaultBrowserForm(S("TDKOLeerlingenForm"));
 
-    FInstrumenten = CreateClientDataSet(S(cInstrumentProvider), S("CDSSelectInstrument"));
-    FInstrumenten->SetReadOnly(true);
-    FInschrijvingen = CreateClientDataSet(S(cInschrijvingProvider), S("CDSSelectInuit"));
-    FInschrijvingen->SetReadOnly(true);
+    FInstrumenten = Basescreens::NewReadOnlyDataSet(*this, S(cInstrumentProvider), S("CDSSelectInstrument"));
+    FInschrijvingen = Basescreens::NewReadOnlyDataSet(*this, S(cInschrijvingProvider), S("CDSSelectInuit"));
 
     FHuur = CreateClientDataSet(S(cHuurProvider), S("CDSDKOLeerlingHuurInstrumenten"));
     FHuur->SetIDField(S("DHI_ID"));
@@ -126,8 +125,7 @@ TDKOLeerlingInstrumentenForm::TDKOLeerlingInstrumentenForm(QWidget* parent) : TQ
     AddReportDef(S("Fiche met gegevens huur"), S("fhuurinstrument.arf"), true);
     AddReportDef(S("Overzicht gehuurde instrumenten"), S("ohuurinstrument.arf"));
 
-    auto* grid = Named<TQumoDBgrid>(S("GRHuur"), this);
-    grid->SetDataSource(FDSHuur);
+    auto* grid = Basescreens::NewGrid(this, "GRHuur", FDSHuur);
 
     auto* velden = new QWidget(this);
     auto* raster = new QGridLayout(velden);
@@ -165,8 +163,7 @@ TDKOLeerlingInstrumentenForm::TDKOLeerlingInstrumentenForm(QWidget* parent) : TQ
     betaald->Bind(FDSHuur, S("DHI_BETAALD"));
     raster->addWidget(betaald, 3, 3);
 
-    BVerlengen = new QPushButton(S("Verlen&gen"), this);
-    BVerlengen->setObjectName(S("BVerlengen"));
+    BVerlengen = Basescreens::NewButton(this, "Verlen&gen", "BVerlengen");
     QObject::connect(BVerlengen, &QPushButton::clicked, this, Guarded([this] { Verleng(); }));
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(BVerlengen);

@@ -4,6 +4,7 @@
 #include "Dkonaamsortering.h"
 #include "Dkoselectieregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -61,22 +62,18 @@ TDKOOverzichtWebinschrijvingenForm::TDKOOverzichtWebinschrijvingenForm(QWidget* 
     auto* bron = CreateDataSource(FWebInschrijvingen);
     SetMainDataSource(bron);
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSchooljaar"));
-    FSchooljaren->SetReadOnly(true);
-    FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSInstellingen"));
-    FInstellingen->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSchooljaar"));
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingProvider), S("CDSInstellingen"));
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);
-    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), keuze);
-    FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
+    FLUInstelling = Basescreens::NewLookup(keuze, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FLUInstelling->OnChange = [this] { UpdateActions(); };
     velden->addRow(S("&Instelling"), FLUInstelling);
-    FLUSchooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), keuze);
-    FLUSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLUSchooljaar = Basescreens::NewLookup(keuze, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLUSchooljaar->OnChange = [this] { UpdateActions(); };
     velden->addRow(S("&Schooljaar"), FLUSchooljaar);
-    FCBNogNiet = Named<QCheckBox>(S("CBNogNietGoedgekeurd"), S("Nog niet &goedgekeurd"), keuze);
+    FCBNogNiet = Basescreens::NewCheckBox(keuze, "Nog niet &goedgekeurd", "CBNogNietGoedgekeurd");
     FCBNogNiet->setChecked(true);
     connect(FCBNogNiet, &QCheckBox::toggled, this, [this] { UpdateActions(); });
     velden->addRow(QString(), FCBNogNiet);
@@ -90,9 +87,7 @@ TDKOOverzichtWebinschrijvingenForm::TDKOOverzichtWebinschrijvingenForm(QWidget* 
     knoppen->addWidget(FBGoedkeuren);
     knoppen->addStretch(1);
 
-    FGrid = Named<TQumoDBgrid>(S("GRWebInschrijvingen"), this);
-    FGrid->SetDataSource(bron);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRWebInschrijvingen", bron);
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
 
     auto* layout = new QVBoxLayout(this);

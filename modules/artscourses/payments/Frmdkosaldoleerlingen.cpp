@@ -1,6 +1,7 @@
 #include "Frmdkosaldoleerlingen.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -45,8 +46,8 @@ TDKOSaldoLeerlingenForm::TDKOSaldoLeerlingenForm(QWidget* parent)
     auto* balk = Named<QWidget>(S("PSaldo"), this);
     auto* keuzes = new QHBoxLayout(balk);
     keuzes->setContentsMargins(4, 0, 4, 0);
-    FPositief = Named<QCheckBox>(S("CBPositief"), S("&Positief saldo"), balk);
-    FNegatief = Named<QCheckBox>(S("CBNegatief"), S("&Negatief saldo"), balk);
+    FPositief = Basescreens::NewCheckBox(balk, "&Positief saldo", "CBPositief");
+    FNegatief = Basescreens::NewCheckBox(balk, "&Negatief saldo", "CBNegatief");
     FPositief->setChecked(true);
     keuzes->addWidget(FPositief);
     keuzes->addWidget(FNegatief);

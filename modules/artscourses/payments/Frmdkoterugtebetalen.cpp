@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
 #include "Dkonaamsortering.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -54,11 +55,10 @@ TDKOTerugTeBetalenForm::TDKOTerugTeBetalenForm(QWidget* parent)
     SetShippedReportFolder(S(cRapportenMap));
     AddReportDef(S("Terug te betalen"), S("odkoterugtebetalen.arf"), true);
 
-    FGrid = Named<TQumoDBgrid>(S("GRBedragen"), this);
-    FGrid->SetDataSource(FDSBedragen);
+    FGrid = Basescreens::NewGrid(this, "GRBedragen", FDSBedragen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
-    FAlles = Named<QPushButton>(S("BAlles"), S("Alle&s selecteren"), this);
-    FNiets = Named<QPushButton>(S("BNiets"), S("&Niets selecteren"), this);
+    FAlles = Basescreens::NewButton(this, "Alle&s selecteren", "BAlles");
+    FNiets = Basescreens::NewButton(this, "&Niets selecteren", "BNiets");
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(FAlles);
     knoppen->addWidget(FNiets);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
 #include "Dkogekozeninstelling.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -43,10 +44,8 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
     SetGroup(S("DKO Leerlingen"));
     SetDefaultBrowserForm(S("TDKOStructBrowseInstellingenForm"));
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
-    FCheques = CreateClientDataSet(S(cChequesProvider), S("CDSCheques"));
-    FCheques->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSelectSJ"));
+    FCheques = Basescreens::NewReadOnlyDataSet(*this, S(cChequesProvider), S("CDSCheques"));
     FCheques->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_LONGTEXT1", "Naam"},
                              {"J_LONGTEXT2", "Voornaam"},
@@ -60,8 +59,7 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
             ds.FieldByName(S(veld))->SetDisplayFormat(S("#,##0.00"));
         static_cast<TQumoClientDataSet&>(ds).Sort(S("J_LONGTEXT1"));
     };
-    FTotalen = CreateClientDataSet(S(cTotalenProvider), S("CDSTotalen"));
-    FTotalen->SetReadOnly(true);
+    FTotalen = Basescreens::NewReadOnlyDataSet(*this, S(cTotalenProvider), S("CDSTotalen"));
     FTotalen->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_CURRENCY1", "Zichtwaarde"}, {"J_INTEGER1", "Aantal"}, {"J_CURRENCY2", "Totale waarde"}});
         ds.HideFields({"J_ID", "J_JOBID"});
@@ -80,30 +78,24 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
     AddReportDef(S("Totalen volgens model"), S("ocafgifte.arf"));
 
     auto* boven = new QGridLayout();
-    FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
-    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FInstelling = Basescreens::NewLookup(this, "LUInstelling", nullptr, "IS_ID", "IS_CODE");
     FInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FInstelling->OnChange = [this] { InstellingGekozen(); };
-    FSchooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), this);
-    FSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FSchooljaar = Basescreens::NewLookup(this, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FSchooljaar->OnChange = [this] { UpdateKnoppen(); };
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1);
     boven->addWidget(Label(S("&Schooljaar"), FSchooljaar), 1, 0);
     boven->addWidget(FSchooljaar, 1, 1);
-    FVoorbereiden = Named<QPushButton>(S("BVoorbereiden"), S(cVoorbereiden), this);
-    FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
+    FVoorbereiden = Basescreens::NewButton(this, cVoorbereiden, "BVoorbereiden");
+    FLeegmaken = Basescreens::NewButton(this, "&Leegmaken", "BLeegmaken");
     boven->addWidget(FVoorbereiden, 0, 2);
     boven->addWidget(FLeegmaken, 1, 2);
     boven->setColumnStretch(3, 1);
 
-    FPaginas = Named<QTabWidget>(S("PCCheques"), this);
-    auto* details = Named<TQumoDBgrid>(S("GRCheques"), FPaginas);
-    details->SetDataSource(dsCheques);
-    details->SetReadOnly(true);
-    auto* totalen = Named<TQumoDBgrid>(S("GRTotalen"), FPaginas);
-    totalen->SetDataSource(dsTotalen);
-    totalen->SetReadOnly(true);
+    FPaginas = Basescreens::NewTabWidget(this, "PCCheques");
+    auto* details = Basescreens::NewReadOnlyGrid(FPaginas, "GRCheques", dsCheques);
+    auto* totalen = Basescreens::NewReadOnlyGrid(FPaginas, "GRTotalen", dsTotalen);
     FPaginas->addTab(details, S("Details"));
     FPaginas->addTab(totalen, S("Totalen"));
 

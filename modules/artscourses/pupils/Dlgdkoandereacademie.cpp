@@ -1,6 +1,7 @@
 #include "Dlgdkoandereacademie.h"
 
 #include "Veldrijen.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -76,8 +77,7 @@ TDKOAndereAcademieDialog::TDKOAndereAcademieDialog(QWidget* parent)
     form->addRow(LReductie, LUReductie);
     layout->addLayout(form);
 
-    BBereken = new QPushButton(S(cBereken), this);
-    BBereken->setObjectName(S("BBereken"));
+    BBereken = Basescreens::NewButton(this, cBereken, "BBereken");
     connect(BBereken, &QPushButton::clicked, this, Guarded([this] { BerekenClick(); }));
     layout->addWidget(BBereken);
 
@@ -85,8 +85,7 @@ TDKOAndereAcademieDialog::TDKOAndereAcademieDialog(QWidget* parent)
     PInschrijfgeld->setObjectName(S("PInschrijfgeld"));
     auto* bedragen = new QFormLayout(PInschrijfgeld);
     const auto bedrag = [this, bedragen](TQumoDBEdit*& editor, const char* veld, const char* naam) {
-        editor = Named<TQumoDBEdit>(S(naam), PInschrijfgeld);
-        editor->Bind(FDSVoorstel, S(veld));
+        editor = Basescreens::NewFieldEdit(PInschrijfgeld, naam, FDSVoorstel, veld);
         Veldrijen::Rij(*bedragen, PInschrijfgeld, FDSVoorstel, veld, editor);
     };
     bedrag(EDOfficieel, "J_CURRENCY1", "EDOfficieel");

@@ -1,6 +1,8 @@
 #include "Dlgdkonieuweloopbaan.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -111,10 +113,8 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     kopLabel(LOptie, "LOptie", "Optie:", 1, 0);
     kopLabel(LGraad, "LGraad", "Graad:", 1, 1);
     kopLabel(LLeerjaar, "LLeerjaar", "Leerjaar:", 2, 0);
-    DEVan = new TQumoDBDateEdit(this);
-    DEVan->setObjectName(S("DEVan"));
-    DETot = new TQumoDBDateEdit(this);
-    DETot->setObjectName(S("DETot"));
+    DEVan = Basescreens::DateBox(this, S("DEVan"));
+    DETot = Basescreens::DateBox(this, S("DETot"));
     kop->addWidget(new QLabel(S("&Van"), this), 3, 0);
     kop->addWidget(DEVan, 3, 1);
     kop->addWidget(new QLabel(S("&Tot"), this), 3, 2);
@@ -130,8 +130,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     kop->addWidget(LULoopbaan, 4, 1, 1, 3);
     layout->addLayout(kop);
 
-    PCKeuze = new QTabWidget(this);
-    PCKeuze->setObjectName(S("PCKeuze"));
+    PCKeuze = Basescreens::NewTabWidget(this, "PCKeuze");
     // The class tab.
     TSKlas = new QWidget(PCKeuze);
     TSKlas->setObjectName(S("TSKlas"));
@@ -143,8 +142,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     LUFilterVestiging->OnChange = [this] { FilterKlassen(); };
     filters->addWidget(new QLabel(S("Filter op ve&stigingsplaats"), TSKlas), 0, 0);
     filters->addWidget(LUFilterVestiging, 0, 1);
-    EDVrijeFilter = new QLineEdit(TSKlas);
-    EDVrijeFilter->setObjectName(S("EDVrijeFilter"));
+    EDVrijeFilter = Basescreens::NewLineEdit(TSKlas, "EDVrijeFilter");
     connect(EDVrijeFilter, &QLineEdit::textChanged, this, Guarded([this] { FilterKlassen(); }));
     filters->addWidget(new QLabel(S("Vrije filter"), TSKlas), 0, 2);
     filters->addWidget(EDVrijeFilter, 0, 3);
@@ -161,9 +159,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     vink(CBLeeftijd, "CBLeeftijd", "Leeftijd filter negeren", 3, 2);
     vink(CBVolleKlassen, "CBVolleKlassen", "Volle klassen ook tonen", 4, 0);
     klas->addLayout(filters);
-    GRKlassen = new TQumoDBgrid(TSKlas);
-    GRKlassen->setObjectName(S("GRKlassen"));
-    GRKlassen->SetDataSource(FDSKlassen);
+    GRKlassen = Basescreens::NewGrid(TSKlas, "GRKlassen", FDSKlassen);
     klas->addWidget(GRKlassen, 1);
     PCKeuze->addTab(TSKlas, S("Keuze klas"));
 
@@ -174,14 +170,11 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     PVakken = new QWidget(TSVak);
     PVakken->setObjectName(S("PVakken"));
     auto* vakken = new QVBoxLayout(PVakken);
-    EDZoekVak = new QLineEdit(PVakken);
-    EDZoekVak->setObjectName(S("EDZoekVak"));
+    EDZoekVak = Basescreens::NewLineEdit(PVakken, "EDZoekVak");
     EDZoekVak->setPlaceholderText(S("Zoek vak"));
     connect(EDZoekVak, &QLineEdit::textChanged, this, Guarded([this] { FilterVakken(); }));
     vakken->addWidget(EDZoekVak);
-    GRVakken = new TQumoDBgrid(PVakken);
-    GRVakken->setObjectName(S("GRVakken"));
-    GRVakken->SetDataSource(FDSVakken);
+    GRVakken = Basescreens::NewGrid(PVakken, "GRVakken", FDSVakken);
     vakken->addWidget(GRVakken, 1);
     vak->addWidget(PVakken, 1);
     auto* keuze = new QFormLayout;
@@ -190,8 +183,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     LULeerkracht->SetLookupDataSet(FLeerkrachten, S("PS_ID"), S("PS_NAAM"));
     LULeerkracht->OnChange = [this] { UpdateOK(); };
     keuze->addRow(S("Leerkracht"), LULeerkracht);
-    CBGeenLeerkracht = new QCheckBox(S("Nog &geen leerkracht"), TSVak);
-    CBGeenLeerkracht->setObjectName(S("CBGeenLeerkracht"));
+    CBGeenLeerkracht = Basescreens::NewCheckBox(TSVak, "Nog &geen leerkracht", "CBGeenLeerkracht");
     connect(CBGeenLeerkracht, &QCheckBox::toggled, this, Guarded([this] { UpdateOK(); }));
     keuze->addRow(QString(), CBGeenLeerkracht);
     LUVestiging = new TQumoCustomLookupEdit(TSVak);
@@ -207,14 +199,11 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     TSVrijstelling->setObjectName(S("TSVrijstelling"));
     auto* vrij = new QHBoxLayout(TSVrijstelling);
     auto* vrijVakken = new QVBoxLayout;
-    EDZoekVrijstelling = new QLineEdit(TSVrijstelling);
-    EDZoekVrijstelling->setObjectName(S("EDZoekVrijstelling"));
+    EDZoekVrijstelling = Basescreens::NewLineEdit(TSVrijstelling, "EDZoekVrijstelling");
     EDZoekVrijstelling->setPlaceholderText(S("Zoek vak"));
     connect(EDZoekVrijstelling, &QLineEdit::textChanged, this, Guarded([this] { FilterVakken(); }));
     vrijVakken->addWidget(EDZoekVrijstelling);
-    GRVrijstellingVakken = new TQumoDBgrid(TSVrijstelling);
-    GRVrijstellingVakken->setObjectName(S("GRVrijstellingVakken"));
-    GRVrijstellingVakken->SetDataSource(FDSVakken);
+    GRVrijstellingVakken = Basescreens::NewGrid(TSVrijstelling, "GRVrijstellingVakken", FDSVakken);
     vrijVakken->addWidget(GRVrijstellingVakken, 1);
     vrij->addLayout(vrijVakken, 1);
     auto* vrijKeuze = new QFormLayout;
@@ -228,12 +217,10 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     LUVrijstelling->OnCloseUp = [this] { FDKVV->ClearFilterDates(); };
     LUVrijstelling->OnChange = [this] { VrijstellingGewijzigd(); };
     vrijKeuze->addRow(S("Vrijstelling"), LUVrijstelling);
-    EDReden = new QLineEdit(TSVrijstelling);
-    EDReden->setObjectName(S("EDReden"));
+    EDReden = Basescreens::NewLineEdit(TSVrijstelling, "EDReden");
     EDReden->setMaxLength(50);
     vrijKeuze->addRow(S("Reden"), EDReden);
-    BSchool = new QPushButton(S("School..."), TSVrijstelling);
-    BSchool->setObjectName(S("BSchool"));
+    BSchool = Basescreens::NewButton(TSVrijstelling, "School...", "BSchool");
     connect(BSchool, &QPushButton::clicked, this, Guarded([this] { SchoolClick(); }));
     vrijKeuze->addRow(QString(), BSchool);
     vrij->addLayout(vrijKeuze, 1);

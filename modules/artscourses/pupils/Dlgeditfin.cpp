@@ -1,8 +1,10 @@
 #include "Dlgeditfin.h"
 
+#include "Newparts.h"
 #include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
@@ -50,9 +52,7 @@ TEditFinForm::TEditFinForm(QWidget* parent)
     LLeerling = new QLabel(this);
     LLeerling->setObjectName(S("LLeerling"));
     layout->addWidget(LLeerling);
-    GRFinancierbaarheid = new TQumoDBgrid(this);
-    GRFinancierbaarheid->setObjectName(S("GRFinancierbaarheid"));
-    GRFinancierbaarheid->SetDataSource(FDSRijen);
+    GRFinancierbaarheid = Basescreens::NewGrid(this, "GRFinancierbaarheid", FDSRijen);
     layout->addWidget(GRFinancierbaarheid);
     auto* form = new QFormLayout;
     LUFinancierbaarheid = new TQumoLookupEdit(this);
@@ -60,8 +60,7 @@ TEditFinForm::TEditFinForm(QWidget* parent)
     form->addRow(S("&Financierbaarheid"), LUFinancierbaarheid);
     LUReden = new TQumoLookupEdit(this);
     LUReden->setObjectName(S("LUReden"));
-    LReden = new QLabel(S("Reden wijziging"), this);
-    LReden->setBuddy(LUReden);
+    LReden = Buddylabel::Label(S("Reden wijziging"), LUReden, this);
     form->addRow(LReden, LUReden);
     layout->addLayout(form);
     AddOkButton(S("&OK"), S("BOK"));

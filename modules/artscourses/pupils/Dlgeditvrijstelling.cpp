@@ -1,5 +1,6 @@
 #include "Dlgeditvrijstelling.h"
 
+#include "Newparts.h"
 #include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -32,8 +33,7 @@ TEditVrijstellingForm::TEditVrijstellingForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     LOudeVrijstelling = new QLabel(S("&Oude vrijstelling"), this);
-    EOudeVrijstelling = new QLineEdit(this);
-    EOudeVrijstelling->setObjectName(S("EOudeVrijstelling"));
+    EOudeVrijstelling = Basescreens::NewLineEdit(this, "EOudeVrijstelling");
     EOudeVrijstelling->setReadOnly(true);
     LOudeVrijstelling->setBuddy(EOudeVrijstelling);
     grid->addWidget(LOudeVrijstelling, 0, 0);
@@ -49,8 +49,7 @@ TEditVrijstellingForm::TEditVrijstellingForm(QWidget* parent)
 
     LReden = new QLabel(S("&Reden"), this);
     LReden->setObjectName(S("LReden"));
-    EReden = new QLineEdit(this);
-    EReden->setObjectName(S("EReden"));
+    EReden = Basescreens::NewLineEdit(this, "EReden");
     EReden->setMaxLength(255);
     LReden->setBuddy(EReden);
     BSchool = new QToolButton(this);

@@ -2,9 +2,10 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -67,13 +68,11 @@ TDKOCheckLeerlingGSMNummerForm::TDKOCheckLeerlingGSMNummerForm(QWidget* parent)
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
     FAOphalen->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
 
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEinstelling"), this);
-    FLEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
-    auto* instellingLabel = new QLabel(S("&Instelling"), this);
-    instellingLabel->setBuddy(FLEInstelling);
-    FCBNoodtelefoon = Named<QCheckBox>(S("CBNoodtelefoon"), S("&Noodtelefoon ook nakijken"), this);
+    auto* instellingLabel = Buddylabel::Label(S("&Instelling"), FLEInstelling, this);
+    FCBNoodtelefoon = Basescreens::NewCheckBox(this, "&Noodtelefoon ook nakijken", "CBNoodtelefoon");
     auto* ophalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     auto* keuze = new QHBoxLayout();
     keuze->addWidget(instellingLabel);
@@ -82,9 +81,7 @@ TDKOCheckLeerlingGSMNummerForm::TDKOCheckLeerlingGSMNummerForm(QWidget* parent)
     keuze->addWidget(ophalen);
     keuze->addStretch(1);
 
-    FGrid = Named<TQumoDBgrid>(S("DBGResult"), this);
-    FGrid->SetDataSource(source);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "DBGResult", source);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
     auto* layout = new QVBoxLayout(this);

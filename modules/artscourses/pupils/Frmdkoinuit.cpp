@@ -5,6 +5,8 @@
 #include "Dlgdkoandereacademie.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -113,9 +115,9 @@ void TDKOInuitForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBInuit")));
-    auto* splitter = Named<QSplitter>(S("SPInuit"), Qt::Vertical, this);
-    FGrid = Named<TQumoDBgrid>(S("GRInuits"), splitter);
-    FGrid->SetDataSource(FDSInuits);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(S("SPInuit"));
+    FGrid = Basescreens::NewGrid(splitter, "GRInuits", FDSInuits);
     FGrid->OnDblClick = Guarded([this] { EditRecord(); });
     Iscolor::UseISColorScheme(*FGrid);
     splitter->addWidget(FGrid);
@@ -133,12 +135,11 @@ void TDKOInuitForm::BuildControls()
         return label;
     };
 
-    FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), FDetail);
-    FLUInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
+    FLUInstelling =
+        Basescreens::NewLookup(FDetail, "LUInstelling", FInstellingen, "SC_ID", "IS_NAAMGEBRUIKER");
     FLUInstelling->Bind(FDSInuits, S("IU_SCHOOL_FK"));
     regel(new QLabel(S("Instelling"), FDetail), FLUInstelling, 0);
-    FLUSchool = Named<TQumoLookupEdit>(S("LUSchool"), FDetail);
-    FLUSchool->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
+    FLUSchool = Basescreens::NewLookup(FDetail, "LUSchool", FScholen, "SC_ID", "SC_NAAM");
     FLUSchool->Bind(FDSInuits, S("IU_SCHOOL_FK"));
     regel(new QLabel(S("School"), FDetail), FLUSchool, 1);
     ++rij;
@@ -147,13 +148,13 @@ void TDKOInuitForm::BuildControls()
     ++rij;
 
     const auto datum = [&](const char* veld, const char* naam, int kolom) {
-        auto* editor = Named<TQumoDBDateEdit>(S(naam), FDetail);
+        auto* editor = Basescreens::DateBox(FDetail, S(naam));
         editor->Bind(FDSInuits, S(veld));
         regel(veldLabel(veld), editor, kolom);
         return editor;
     };
-    auto* aanmelding = Named<TQumoDBEdit>(S("EDDatumAanmelding"), FDetail);
-    aanmelding->Bind(FDSInuits, S("IU_DATUMAANMELDING"));
+    auto* aanmelding =
+        Basescreens::NewFieldEdit(FDetail, "EDDatumAanmelding", FDSInuits, "IU_DATUMAANMELDING");
     regel(veldLabel("IU_DATUMAANMELDING"), aanmelding, 0);
     FEDStamboek = Named<TQumoDBEdit>(S("EDStamboeknummer"), FDetail);
     FEDStamboek->setMaxLength(7);
@@ -181,8 +182,7 @@ void TDKOInuitForm::BuildControls()
     bedrag("DIU_TEBETALEN", "EDTeBetalen", 0);
     bedrag("DIU_BETAALD", "EDBetaald", 1);
     ++rij;
-    FLUAndereAcademie = Named<TQumoLookupEdit>(S("LUAndereAcademie"), FDetail);
-    FLUAndereAcademie->SetLookupDataSet(FAcademies, S("SC_ID"), S("SC_NAAM"));
+    FLUAndereAcademie = Basescreens::NewLookup(FDetail, "LUAndereAcademie", FAcademies, "SC_ID", "SC_NAAM");
     FLUAndereAcademie->Bind(FDSInuits, S("DIU_ANDEREACADEMIE_FK"));
     regel(veldLabel("DIU_ANDEREACADEMIE_FK"), FLUAndereAcademie, 0);
     auto* info = Named<TQumoDBEdit>(S("EDInfo"), FDetail);

@@ -3,6 +3,8 @@
 #include "Colorbutton.h"
 #include "Dlgdkonieuweloopbaan.h"
 #include "Iscolor.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -254,7 +256,7 @@ void TDKOLeerlingCursussenForm::BuildControls()
     BouwActies(tools);
     layout->addWidget(tools);
 
-    FTabs = Named<QTabWidget>(S("PCCursussen"), this);
+    FTabs = Basescreens::NewTabWidget(this, "PCCursussen");
     FTSOpties = BouwOpties(FTabs);
     FTabs->addTab(FTSOpties, S("Gevolgde opties"));
     FTSVakken = BouwVakken(FTabs);
@@ -275,8 +277,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwOpties(QWidget* parent)
     auto* layout = new QVBoxLayout(pagina);
     FLOpties = Named<QLabel>(S("LOpties"), S("Alle opties"), pagina);
     layout->addWidget(FLOpties);
-    FGROpties = Named<TQumoDBgrid>(S("GROpties"), pagina);
-    FGROpties->SetDataSource(FDSVerificatie);
+    FGROpties = Basescreens::NewGrid(pagina, "GROpties", FDSVerificatie);
     FGROpties->SetOnGetRowColor([this](const TGridRow& row) {
         return RijKleur(row.Value(S("IU_DATUMINSCHRIJVING")).toDate());
     });
@@ -292,8 +293,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwOpties(QWidget* parent)
         ++rij;
         return combo;
     };
-    auto* groep = Named<TQumoLookupEdit>(S("LUAdmGroep"), pagina);
-    groep->SetLookupDataSet(FAdmgroep, S("AG_ID"), S("AG_OMSCHRIJVING"));
+    auto* groep = Basescreens::NewLookup(pagina, "LUAdmGroep", FAdmgroep, "AG_ID", "AG_OMSCHRIJVING");
     groep->Bind(FDSVerificatie, S("DKV_ADMGROEP_FK"));
     velden->addWidget(new QLabel(S("Adm. groep"), pagina), 0, 0);
     velden->addWidget(groep, 0, 1);
@@ -349,8 +349,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     FLVakken = Named<QLabel>(S("LVakken"), S("Alle vakken"), pagina);
     layout->addWidget(FLVakken);
     auto* splitter = new QSplitter(Qt::Vertical, pagina);
-    FGRLoopbaan = Named<TQumoDBgrid>(S("GRLoopbaan"), splitter);
-    FGRLoopbaan->SetDataSource(FDSLoopbaan);
+    FGRLoopbaan = Basescreens::NewGrid(splitter, "GRLoopbaan", FDSLoopbaan);
     FGRLoopbaan->SetOnGetRowColor([this](const TGridRow& row) { return RijKleur(row.Value(S("DKB_VAN")).toDate()); });
     splitter->addWidget(FGRLoopbaan);
     auto* detail = Named<QWidget>(S("PDetail"), splitter);
@@ -367,20 +366,18 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     };
     const auto label = [&](const char* tekst) { return new QLabel(S(tekst), detail); };
     const auto edit = [&](const char* veld, const char* naam, const char* tekst) {
-        auto* e = Named<TQumoDBEdit>(S(naam), detail);
-        e->Bind(FDSLoopbaan, S(veld));
+        auto* e = Basescreens::NewFieldEdit(detail, naam, FDSLoopbaan, veld);
         plaats(label(tekst), e);
         return e;
     };
     const auto datum = [&](const char* veld, const char* naam, const char* tekst) {
-        auto* e = Named<TQumoDBDateEdit>(S(naam), detail);
+        auto* e = Basescreens::DateBox(detail, S(naam));
         e->Bind(FDSLoopbaan, S(veld));
         plaats(label(tekst), e);
     };
     const auto lookup = [&](const char* veld, const char* naam, const char* tekst, TQumoClientDataSet* lijst,
                             const char* id, const char* toon) {
-        auto* l = Named<TQumoLookupEdit>(S(naam), detail);
-        l->SetLookupDataSet(lijst, S(id), S(toon));
+        auto* l = Basescreens::NewLookup(detail, naam, lijst, id, toon);
         l->Bind(FDSLoopbaan, S(veld));
         plaats(label(tekst), l);
         return l;
@@ -434,7 +431,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     FLReden = label("Reden vrijstelling");
     FLReden->setObjectName(S("LReden"));
     plaats(FLReden, reden);
-    FBSchool = Named<QPushButton>(S("BSchool"), S("School..."), detail);
+    FBSchool = Basescreens::NewButton(detail, "School...", "BSchool");
     connect(FBSchool, &QPushButton::clicked, this, Guarded([this] { SchoolClick(); }));
     plaats(new QLabel(detail), FBSchool);
     auto* toelating = Named<TQumoDBEdit>(S("EDToelatingsReden"), detail);
@@ -479,26 +476,21 @@ QWidget* TDKOLeerlingCursussenForm::BouwLesmomenten(QWidget* parent)
 {
     auto* pagina = Named<QWidget>(S("TSLesmomenten"), parent);
     auto* layout = new QVBoxLayout(pagina);
-    FLesTabs = Named<QTabWidget>(S("PCLesmomenten"), pagina);
-    auto* klas = Named<TQumoDBgrid>(S("GRKlasLes"), FLesTabs);
-    klas->SetDataSource(FDSKlasLes);
+    FLesTabs = Basescreens::NewTabWidget(pagina, "PCLesmomenten");
+    auto* klas = Basescreens::NewGrid(FLesTabs, "GRKlasLes", FDSKlasLes);
     FLesTabs->addTab(klas, S("Klas"));
     auto* leerling = new QWidget(FLesTabs);
     auto* ll = new QVBoxLayout(leerling);
-    auto* grid = Named<TQumoDBgrid>(S("GRLoopbaanLes"), leerling);
-    grid->SetDataSource(FDSLoopbaanLes);
+    auto* grid = Basescreens::NewGrid(leerling, "GRLoopbaanLes", FDSLoopbaanLes);
     ll->addWidget(grid, 1);
     auto* velden = new QFormLayout;
-    auto* dagEdit = Named<TQumoDBEdit>(S("EDDag"), leerling);
-    dagEdit->Bind(FDSLoopbaanLes, S("DLL_DAG"));
+    auto* dagEdit = Basescreens::NewFieldEdit(leerling, "EDDag", FDSLoopbaanLes, "DLL_DAG");
     velden->addRow(S("Dag (1-7)"), dagEdit);
     for (const auto& [veld, naam] : {std::pair{"DLL_VAN", "EDLesVan"}, std::pair{"DLL_TOT", "EDLesTot"}}) {
-        auto* e = Named<TQumoDBEdit>(S(naam), leerling);
-        e->Bind(FDSLoopbaanLes, S(veld));
+        auto* e = Basescreens::NewFieldEdit(leerling, naam, FDSLoopbaanLes, veld);
         velden->addRow(S(veld == std::string_view("DLL_VAN") ? "Van" : "Tot"), e);
     }
-    auto* lokaal = Named<TQumoLookupEdit>(S("LULokaal"), leerling);
-    lokaal->SetLookupDataSet(FLokalen, S("LK_ID"), S("LK_CODE"));
+    auto* lokaal = Basescreens::NewLookup(leerling, "LULokaal", FLokalen, "LK_ID", "LK_CODE");
     lokaal->Bind(FDSLoopbaanLes, S("DLL_LOKAAL_FK"));
     velden->addRow(S("Lokaal"), lokaal);
     ll->addLayout(velden);

@@ -10,6 +10,8 @@
 #include "Frmdkoinschrijfwizardnd.h"
 #include "Iscolor.h"
 #include "Mgrfoto.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "checks/Bankiban.h"
@@ -168,7 +170,7 @@ void TDKOLeerlingFicheForm::BuildControls()
         auto* box = new QWidget(this);
         auto* boxLayout = new QHBoxLayout(box);
         boxLayout->setContentsMargins(0, 0, 0, 0);
-        auto* datum = Named<TQumoDBDateEdit>(S("EDGeboortedatum"), box);
+        auto* datum = Basescreens::DateBox(box, S("EDGeboortedatum"));
         datum->Bind(FDSFiche, S("LL_GEBOORTEDATUM"));
         FLeeftijd = Named<QLabel>(S("LBLeeftijd"), box);
         boxLayout->addWidget(datum, 1);
@@ -177,8 +179,7 @@ void TDKOLeerlingFicheForm::BuildControls()
     }
     links->addRow(QString(), MaakGeboortedatumOngekend());
     AddLookup(links, "LL_GEBOORTEGEMEENTE_FK", "LEGebGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
-    auto* land = Named<TQumoLookupEdit>(S("LEGebLand"), this);
-    land->SetLookupDataSet(FGemeenten, S("GM_ID"), S("LN_NAAM"));
+    auto* land = Basescreens::NewLookup(this, "LEGebLand", FGemeenten, "GM_ID", "LN_NAAM");
     land->Bind(FDSFiche, S("LL_GEBOORTEGEMEENTE_FK"));
     land->setEnabled(false);
     links->addRow(S("Geboorteland:"), land);
@@ -190,7 +191,7 @@ void TDKOLeerlingFicheForm::BuildControls()
     AddEdit(links, "LL_RIJKSREGISTERNR", "EDRijksregisternr");
     AddEdit(links, "LL_BISNUMMER", "EDBisnummer");
     {
-        auto* datum = Named<TQumoDBDateEdit>(S("EDOverlijdensdatum"), this);
+        auto* datum = Basescreens::DateBox(this, S("EDOverlijdensdatum"));
         datum->Bind(FDSFiche, S("LL_OVERLIJDENSDATUM"));
         links->addRow(VeldLabel("LL_OVERLIJDENSDATUM"), datum);
     }
@@ -201,8 +202,7 @@ void TDKOLeerlingFicheForm::BuildControls()
     AddEdit(rechts, "LA_STRAATNR", "EDNummer");
     AddEdit(rechts, "LA_STRAATBUS", "EDBus");
     AddLookup(rechts, "LA_GEMEENTE_FK", "LEPostcode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
-    auto* gemeente = Named<TQumoLookupEdit>(S("LEGemeente"), this);
-    gemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
+    auto* gemeente = Basescreens::NewLookup(this, "LEGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
     gemeente->Bind(FDSFiche, S("LA_GEMEENTE_FK"));
     rechts->addRow(S("Gemeente:"), gemeente);
     AddEdit(rechts, "LA_TELEFOON", "EDTelefoon");
@@ -546,10 +546,8 @@ void TDKOLeerlingFicheForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const
 TFicheDKOLeerlingFrame::TFicheDKOLeerlingFrame(QWidget* parent)
     : TFormSettingsFrame(parent)
 {
-    CBControleRR = new QCheckBox(S("&Controle op rijksregisternummer"), this);
-    CBControleRR->setObjectName(S("CBControleRR"));
-    CBToonFoto = new QCheckBox(S("&Foto tonen"), this);
-    CBToonFoto->setObjectName(S("CBToonFoto"));
+    CBControleRR = Basescreens::NewCheckBox(this, "&Controle op rijksregisternummer", "CBControleRR");
+    CBToonFoto = Basescreens::NewCheckBox(this, "&Foto tonen", "CBToonFoto");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CBControleRR);
     layout->addWidget(CBToonFoto);

@@ -2,6 +2,7 @@
 
 #include "Veldrijen.h"
 #include "Dkogezinregels.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -118,8 +119,7 @@ void TDKOLeerlingGezinForm::BuildControls()
     broerZusBar->addAction(toevoegen);
     broerZusBar->addAction(verwijderen);
     broerZusLayout->addWidget(broerZusBar);
-    auto* grid = Named<TQumoDBgrid>(S("GRBroerZus"), this);
-    grid->SetDataSource(FDSBroerZus);
+    auto* grid = Basescreens::NewGrid(this, "GRBroerZus", FDSBroerZus);
     broerZusLayout->addWidget(grid);
     auto* aantallen = new QFormLayout;
     edit(aantallen, "LL_AANTALKINDEREN", S("EDAantalKinderen"));
@@ -146,7 +146,7 @@ void TDKOLeerlingGezinForm::BuildControls()
     andereLayout->addLayout(links);
     andereLayout->addWidget(voogd);
 
-    auto* tabs = Named<QTabWidget>(S("PCGezin"), this);
+    auto* tabs = Basescreens::NewTabWidget(this, "PCGezin");
     tabs->addTab(ouders, S("Ou&ders"));
     tabs->addTab(broerZus, S("Broer/&Zus"));
     tabs->addTab(andere, S("&Andere"));

@@ -4,6 +4,7 @@
 #include "Dkonaamsortering.h"
 #include "Dkoselectieregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "net/Massmailer.h"
@@ -127,12 +128,11 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     FFiche = CreateClientDataSet(S(cFicheProvider), S("CDSFiche"));
     for (TQumoClientDataSet* lijst : {FSelectLoopbanen, FSelectBetalingen, FSelectTebetalen, FFiche})
         lijst->SetReadOnly(true);
-    FMailSettings = CreateClientDataSet(S(cMailSettingProvider), S("CDSMailSettingFiscaalAttest"));
-    FMailSettings->SetReadOnly(true);
+    FMailSettings =
+        Basescreens::NewReadOnlyDataSet(*this, S(cMailSettingProvider), S("CDSMailSettingFiscaalAttest"));
     FProfielen = CreateClientDataSet(S(cProfielProvider), S("CDSAfdrukProfielen"));
     FProfielen->SetIDField(S("IE_ID"));
-    FTypeMemo = CreateClientDataSet(S("ParmDropDown"), S("CDSTypeMemo"));
-    FTypeMemo->SetReadOnly(true);
+    FTypeMemo = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S("CDSTypeMemo"));
     FTypeMemo->ParamByName(S("P_TYPE"))->SetAsString(S("ISMM"));
 
     FMM = Screenmailer::Create(*this);
@@ -141,11 +141,11 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     auto* rij = Named<QWidget>(S("PExport"), TSResultaat);
     auto* rijLayout = new QHBoxLayout(rij);
     rijLayout->setContentsMargins(0, 0, 0, 0);
-    FBExport = Named<QPushButton>(S("BExport"), S("&Export"), rij);
+    FBExport = Basescreens::NewButton(rij, "&Export", "BExport");
     connect(FBExport, &QPushButton::clicked, this, Guarded([this] { Exporteren(); }));
     rijLayout->addWidget(FBExport);
     auto* label = new QLabel(S("&Mail Fiscale Attesten"), rij);
-    FCBMail = Named<QComboBox>(S("CBMailFiscaleAttesten"), rij);
+    FCBMail = Basescreens::NewComboBox(rij, "CBMailFiscaleAttesten");
     FCBMail->setMinimumWidth(220);
     label->setBuddy(FCBMail);
     connect(FCBMail, &QComboBox::activated, this, [this](int index) {
@@ -159,10 +159,10 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     });
     rijLayout->addWidget(label);
     rijLayout->addWidget(FCBMail);
-    FBVoorbeeld = Named<QPushButton>(S("BVoorbeeldMail"), S("Voorbeeld mail "), rij);
+    FBVoorbeeld = Basescreens::NewButton(rij, "Voorbeeld mail ", "BVoorbeeldMail");
     connect(FBVoorbeeld, &QPushButton::clicked, this, Guarded([this] { VoorbeeldMail(); }));
     rijLayout->addWidget(FBVoorbeeld);
-    FBMailen = Named<QPushButton>(S("BFiscaalAttestMailen"), S("Fiscaal attest mailen"), rij);
+    FBMailen = Basescreens::NewButton(rij, "Fiscaal attest mailen", "BFiscaalAttestMailen");
     connect(FBMailen, &QPushButton::clicked, this, Guarded([this] { FiscaalAttestMailen(); }));
     rijLayout->addWidget(FBMailen);
     FVoortgang = Named<QProgressBar>(S("PBMailen"), rij);

@@ -3,6 +3,8 @@
 #include "Dkowijziging.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -73,8 +75,7 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBVakken")));
-    FGrid = Named<TQumoDBgrid>(S("GRVakken"), this);
-    FGrid->SetDataSource(FDSVakken);
+    FGrid = Basescreens::NewGrid(this, "GRVakken", FDSVakken);
     FGrid->OnDblClick = Guarded([this] { EditRecord(); });
     layout->addWidget(FGrid, 1);
 
@@ -86,8 +87,7 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
     };
     const auto lookup = [&](TQumoLookupEdit*& edit, const char* naam, TQumoClientDataSet* lijst,
                             const char* id, const char* tekst, const char* veld) {
-        edit = Named<TQumoLookupEdit>(S(naam), this);
-        edit->SetLookupDataSet(lijst, S(id), S(tekst));
+        edit = Basescreens::NewLookup(this, naam, lijst, id, tekst);
         edit->Bind(FDSVakken, S(veld));
         form->addRow(label(veld), edit);
     };
@@ -95,7 +95,7 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
     lookup(FLUGroep, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING", "AG_ID");
     lookup(FLUVak, "LUVak", FOffVakken, "OV_ID", "OV_OMSCHRIJVING", "DKB_OFFICIEELVAK_FK");
     for (const auto& [veld, naam] : {std::pair{"DKB_VAN", "EDVan"}, std::pair{"DKB_TOT", "EDTot"}}) {
-        auto* datum = Named<TQumoDBDateEdit>(S(naam), this);
+        auto* datum = Basescreens::DateBox(this, S(naam));
         datum->Bind(FDSVakken, S(veld));
         form->addRow(label(veld), datum);
     }

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dkowisseladmgroepregels.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -117,8 +118,7 @@ TDKOWisselAdmgroepOudeFrame::TDKOWisselAdmgroepOudeFrame(QWidget* parent)
     LSectie = new QLabel(this);
     LSectie->setObjectName(S("LSectie"));
     velden->addRow(S("Sectie :"), LSectie);
-    EWisseldatum = new QLineEdit(this);
-    EWisseldatum->setObjectName(S("EWisseldatum"));
+    EWisseldatum = Basescreens::NewLineEdit(this, "EWisseldatum");
     EWisseldatum->setPlaceholderText(S("dd/mm/jjjj"));
     connect(EWisseldatum, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
@@ -178,8 +178,7 @@ TDKOWisselAdmgroepNieuweFrame::TDKOWisselAdmgroepNieuweFrame(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* zoek = new QHBoxLayout;
     auto* label = new QLabel(S("&Zoek"), this);
-    EZoek = new QLineEdit(this);
-    EZoek->setObjectName(S("EZoek"));
+    EZoek = Basescreens::NewLineEdit(this, "EZoek");
     label->setBuddy(EZoek);
     connect(EZoek, &QLineEdit::textChanged, this, [this](const QString& tekst) {
         TQumoForm::RunUserAction([this, tekst] { Zoek(tekst); });
@@ -270,15 +269,12 @@ TDKOWisselAdmgroepLoopbanenFrame::TDKOWisselAdmgroepLoopbanenFrame(QWidget* pare
     vorige->SetDataSource(FData.CreateDataSource(CDSVorigeLoopbanen));
     layout->addWidget(vorige, 1);
     layout->addWidget(new QLabel(S("Nieuwe loopbanen :"), this));
-    GRNieuweLoopbanen = new TQumoDBgrid(this);
-    GRNieuweLoopbanen->setObjectName(S("GRNieuweLoopbanen"));
-    GRNieuweLoopbanen->SetDataSource(FDSNieuw);
+    GRNieuweLoopbanen = Basescreens::NewGrid(this, "GRNieuweLoopbanen", FDSNieuw);
     layout->addWidget(GRNieuweLoopbanen, 1);
     auto* velden = new QFormLayout;
     const auto lookup = [&](const char* naam, const char* tekst, const char* veld, TQumoClientDataSet* lijst,
                             const char* id, const char* toon) {
-        auto* l = Named<TQumoLookupEdit>(S(naam), this);
-        l->SetLookupDataSet(lijst, S(id), S(toon));
+        auto* l = Basescreens::NewLookup(this, naam, lijst, id, toon);
         l->Bind(FDSNieuw, S(veld));
         velden->addRow(S(tekst), l);
         return l;
@@ -391,8 +387,7 @@ TDKOWisselAdmgroepForm::TDKOWisselAdmgroepForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     Kop = new TDKOWisselAdmgroepFrame(this);
     layout->addWidget(Kop);
-    PCStappen = new QTabWidget(this);
-    PCStappen->setObjectName(S("PCStappen"));
+    PCStappen = Basescreens::NewTabWidget(this, "PCStappen");
     PCStappen->tabBar()->hide();
     OudeFrame = new TDKOWisselAdmgroepOudeFrame(PCStappen);
     NieuweFrame = new TDKOWisselAdmgroepNieuweFrame(PCStappen);
@@ -406,12 +401,9 @@ TDKOWisselAdmgroepForm::TDKOWisselAdmgroepForm(QWidget* parent)
 
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);
-    BVorige = new QPushButton(S("Vo&rige"), this);
-    BVorige->setObjectName(S("BVorige"));
-    BVolgende = new QPushButton(S("Vol&gende"), this);
-    BVolgende->setObjectName(S("BVolgende"));
-    BAnnuleren = new QPushButton(S("&Annuleren"), this);
-    BAnnuleren->setObjectName(S("BAnnuleren"));
+    BVorige = Basescreens::NewButton(this, "Vo&rige", "BVorige");
+    BVolgende = Basescreens::NewButton(this, "Vol&gende", "BVolgende");
+    BAnnuleren = Basescreens::NewButton(this, "&Annuleren", "BAnnuleren");
     connect(BVorige, &QPushButton::clicked, this, Guarded([this] { Vorige(); }));
     connect(BVolgende, &QPushButton::clicked, this, Guarded([this] { Volgende(); }));
     connect(BAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });

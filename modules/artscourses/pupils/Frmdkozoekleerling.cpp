@@ -4,6 +4,7 @@
 #include "Dkozoekregels.h"
 #include "Dmqumoadmin.h"
 #include "Zoekcriteria.h"
+#include "Newparts.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -95,12 +96,9 @@ TDKOZoekLeerlingForm::TDKOZoekLeerlingForm(QWidget* parent) : TSearchBaseForm(pa
         dataSet.SetIndexFieldNames(S("LL_NAAM;LL_VOORNAAM"));
     };
 
-    FInstellingen = CreateClientDataSet(S(cInstellingen), S("CDSInstellingen"));
-    FInstellingen->SetReadOnly(true);
-    FVestigingen = CreateClientDataSet(S(cVestigingen), S("CDSVestigingen"));
-    FVestigingen->SetReadOnly(true);
-    FLesgevers = CreateClientDataSet(S(cLesgevers), S("CDSLesgevers"));
-    FLesgevers->SetReadOnly(true);
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingen), S("CDSInstellingen"));
+    FVestigingen = Basescreens::NewReadOnlyDataSet(*this, S(cVestigingen), S("CDSVestigingen"));
+    FLesgevers = Basescreens::NewReadOnlyDataSet(*this, S(cLesgevers), S("CDSLesgevers"));
     FKlassen = CreateClientDataSet(QString(), S("CDSKlassen"));
     FKlassen->SetQueryName(S(cSearchKlassen));
     FKlassen->SetReadOnly(true);
@@ -112,7 +110,7 @@ TDKOZoekLeerlingForm::TDKOZoekLeerlingForm(QWidget* parent) : TSearchBaseForm(pa
     if (TQumoFormLink* wizard = FindFormLink(S(cWizard)))
         wizard->Snapshot = true;
 
-    FTabs = Named<QTabWidget>(S("PCZoeken"), this);
+    FTabs = Basescreens::NewTabWidget(this, "PCZoeken");
     FTabs->addTab(BuildNaamPage(), S("&Naam && GeboorteDatum"));
     FExtra = BuildExtraPage();
     FTabs->addTab(FExtra, S("E&xtra"));

@@ -2,6 +2,7 @@
 
 #include "Dkonaamsortering.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "widgets/Dbgrid.h"
@@ -19,8 +20,7 @@ TQumoDBgrid* Indeling(QWidget* scherm, QWidget* bar, QWidget* boven, QAction* al
     knoppen->addWidget(Basescreens::ActionButton(scherm, niets, S("BNietsSelecteren")));
     knoppen->addStretch(1);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRStudiebewijzen"), scherm);
-    grid->SetDataSource(rijen);
+    auto* grid = Basescreens::NewGrid(scherm, "GRStudiebewijzen", rijen);
     grid->OnGetSortField = Dkonaamsortering::NaamSortering;
 
     auto* layout = new QVBoxLayout(scherm);

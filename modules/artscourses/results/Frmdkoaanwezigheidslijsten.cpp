@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkoaanwlijstregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkoaanwlijst.h"
@@ -11,6 +12,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "rtl/Stringlist.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -79,8 +81,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     SetDefaultBrowserForm(S("TDKOBrowseSelectieInstellingenForm"));
     SetRightsKey(StaticClassName());
 
-    FTypeMemo = CreateClientDataSet(S("ParmDropDown"), S("CDSTypeMemo"));
-    FTypeMemo->SetReadOnly(true);
+    FTypeMemo = Basescreens::NewReadOnlyDataSet(*this, S("ParmDropDown"), S("CDSTypeMemo"));
     CDSModellen = CreateClientDataSet(S(cModellenProvider), S("CDSModellen"));
     CDSModellen->SetIDField(S("IE_ID"));
     CDSModellen->SetChangedByField(S("IE_VERANDERDDOOR"));
@@ -98,29 +99,23 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     CDSModellen->BeforePost = [this](TDataSet&) { SchrijfModel(); };
     FDSModellen = CreateDataSource(CDSModellen);
     SetMainDataSource(FDSModellen);
-    CDSLijst = CreateClientDataSet(S(cLijstProvider), S("CDSLijst"));
-    CDSLijst->SetReadOnly(true);
+    CDSLijst = Basescreens::NewReadOnlyDataSet(*this, S(cLijstProvider), S("CDSLijst"));
     AddUnlistedReportDef(S(cVoorbeeld), S("dkoaanwp.arf"));
 
     AVoorbeeld = Basescreens::NewAction(this, S("Voorbeeld"), S("AVoorbeeld"), [this] { Voorbeeld(); });
     auto* bar = Named<QToolBar>(S("TBModellen"), this);
     bar->addAction(AVoorbeeld);
 
-    auto* grid = Named<TQumoDBgrid>(S("DBGModellen"), this);
-    grid->SetDataSource(FDSModellen);
+    auto* grid = Basescreens::NewGrid(this, "DBGModellen", FDSModellen);
 
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QVBoxLayout(fiche);
     auto* kop = new QFormLayout;
-    EOmschrijving = new TQumoDBEdit(fiche);
-    EOmschrijving->setObjectName(S("EOmschrijving"));
-    EOmschrijving->Bind(FDSModellen, S("IE_OMSCHRIJVING"));
+    EOmschrijving = Basescreens::NewFieldEdit(fiche, "EOmschrijving", FDSModellen, "IE_OMSCHRIJVING");
     connect(EOmschrijving, &QLineEdit::textChanged, this, [this] { PasToe(); });
-    auto* omschrijving = new QLabel(S("&Omschrijving"), fiche);
-    omschrijving->setBuddy(EOmschrijving);
+    auto* omschrijving = Buddylabel::Label(S("&Omschrijving"), EOmschrijving, fiche);
     kop->addRow(omschrijving, EOmschrijving);
-    CBType = new QComboBox(fiche);
-    CBType->setObjectName(S("CBType"));
+    CBType = Basescreens::NewComboBox(fiche, "CBType");
     CBType->addItems({S("Leraar"), S("Klas")});
     CBType->setCurrentIndex(-1);
     connect(CBType, &QComboBox::activated, this, [this] {
@@ -129,8 +124,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
             Gewijzigd();
         });
     });
-    auto* type = new QLabel(S("&Type"), fiche);
-    type->setBuddy(CBType);
+    auto* type = Buddylabel::Label(S("&Type"), CBType, fiche);
     kop->addRow(type, CBType);
     ficheLayout->addLayout(kop);
 
@@ -468,8 +462,7 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     SetDefaultBrowserForm(S("TDKOBrowseSelectieInstellingenForm"));
     SetRightsKey(StaticClassName());
 
-    CDSModellen = CreateClientDataSet(S(cModellenProvider), S("CDSModellen"));
-    CDSModellen->SetReadOnly(true);
+    CDSModellen = Basescreens::NewReadOnlyDataSet(*this, S(cModellenProvider), S("CDSModellen"));
     const auto lijst = [this](const char* provider, const char* naam, bool klassen) {
         auto* cds = CreateClientDataSet(S(provider), S(naam));
         cds->SetIDField(S("J_ID"));
@@ -495,8 +488,7 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     CDSklassen = lijst("DSPDKOAanwLijstKlassen", "CDSklassen", true);
     FDSleraars = CreateDataSource(CDSleraars);
     FDSklassen = CreateDataSource(CDSklassen);
-    CDSLijst = CreateClientDataSet(S(cLijstProvider), S("CDSLijst"));
-    CDSLijst->SetReadOnly(true);
+    CDSLijst = Basescreens::NewReadOnlyDataSet(*this, S(cLijstProvider), S("CDSLijst"));
     AddReportDef(S(cAanwezigheidslijst), S("dkoaanwp.arf"), true);
     SetSaveOnPrint(true);
     OnBeforePrint = [this](TQumoForm&, const QString&) { return VoorAfdrukken(); };
@@ -513,16 +505,12 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     LEInstelling = new TQumoLookupEdit(keuze);
     LEInstelling->setObjectName(S("LEInstelling"));
     LEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGewijzigd(); }); };
-    auto* instelling = new QLabel(S("&Instelling"), keuze);
-    instelling->setBuddy(LEInstelling->Editor());
+    auto* instelling = Buddylabel::Label(S("&Instelling"), LEInstelling->Editor(), keuze);
     keuzeLayout->addRow(instelling, LEInstelling);
-    LEModel = new TQumoLookupEdit(keuze);
-    LEModel->setObjectName(S("LEModel"));
-    LEModel->SetLookupDataSet(CDSModellen, S("IE_ID"), S("IE_OMSCHRIJVING"));
+    LEModel = Basescreens::NewLookup(keuze, "LEModel", CDSModellen, "IE_ID", "IE_OMSCHRIJVING");
     LEModel->SetSearchTitle(S("Selecteer een model"));
     LEModel->OnChange = [this] { UpdateActies(); };
-    auto* model = new QLabel(S("M&odel"), keuze);
-    model->setBuddy(LEModel->Editor());
+    auto* model = Buddylabel::Label(S("M&odel"), LEModel->Editor(), keuze);
     keuzeLayout->addRow(model, LEModel);
 
     auto* bar = Named<QToolBar>(S("TBAanwezigheidslijsten"), this);
@@ -532,7 +520,7 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     bar->addAction(AAllesSelecteren);
     bar->addAction(ANietsSelecteren);
 
-    Tabs = Named<QTabWidget>(S("PCLijsten"), this);
+    Tabs = Basescreens::NewTabWidget(this, "PCLijsten");
     const auto tab = [this](const char* titel, TDataSource* bron, const char* naam) {
         auto* pagina = new QWidget(Tabs);
         auto* layout = new QVBoxLayout(pagina);

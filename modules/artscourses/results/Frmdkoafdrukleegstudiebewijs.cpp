@@ -4,6 +4,7 @@
 #include "Dkostudiebewijsgroepregels.h"
 #include "Dkostudiebewijsregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Printmanager.h"
@@ -39,10 +40,8 @@ TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) 
     SetDefaultBrowserForm(S(cBrowser));
 
     MaakRijen(cRijenProvider, "J_ID");
-    FAttesten = CreateClientDataSet(S(cAttestenProvider), S("CDSAttesten"));
-    FAttesten->SetReadOnly(true);
-    FScholen = CreateClientDataSet(S(cScholenProvider), S("CDSSelectSchool"));
-    FScholen->SetReadOnly(true);
+    FAttesten = Basescreens::NewReadOnlyDataSet(*this, S(cAttestenProvider), S("CDSAttesten"));
+    FScholen = Basescreens::NewReadOnlyDataSet(*this, S(cScholenProvider), S("CDSSelectSchool"));
 
     AddUnlistedReportDef(S(cRapport), S("dkoattest.arf"));
 
@@ -70,7 +69,7 @@ TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) 
     FCBSpecialisatie = vink("&Specialisatie", "CBSpecialisatie");
     form->addRow(graden);
     FCBLaatsteJaar =
-        Named<QCheckBox>(S("CBLaatsteJaar"), S("A&lleen laatste jaar van geselecteerde graden"), boven);
+        Basescreens::NewCheckBox(boven, "A&lleen laatste jaar van geselecteerde graden", "CBLaatsteJaar");
     form->addRow(FCBLaatsteJaar);
     FLEInstelling->OnChange = [this] { UpdateActies(); };
 

@@ -2,6 +2,7 @@
 
 #include "Dkocriteriaregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -86,8 +87,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     FVakkengroep->SetIDField(S("DVG_ID"));
     FVakkengroep->SetReadOnly(true);
 
-    FOverzicht = CreateClientDataSet(S(cOverzichtProvider), S("CDSCriteriaOverzicht"));
-    FOverzicht->SetReadOnly(true);
+    FOverzicht = Basescreens::NewReadOnlyDataSet(*this, S(cOverzichtProvider), S("CDSCriteriaOverzicht"));
 
     FCriteria = CreateClientDataSet(S(cCriteriaProvider), S("CDSDKOCriteria"));
     FCriteria->SetIDField(S("DKC_ID"));
@@ -149,7 +149,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     auto* groepLabel = new QLabel(S("Adm. groepen:"), FGroepPaneel);
     links->addWidget(groepLabel);
     auto* zoekRij = new QHBoxLayout;
-    FEFilter = Named<QLineEdit>(S("EFilter"), FGroepPaneel);
+    FEFilter = Basescreens::NewLineEdit(FGroepPaneel, "EFilter");
     groepLabel->setBuddy(FEFilter);
     connect(FEFilter, &QLineEdit::textChanged, this, Guarded([this] { ZoektekstGewijzigd(); }));
     zoekRij->addWidget(FEFilter, 1);
@@ -170,8 +170,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
         FDomeinKnoppen << knop;
     }
     links->addLayout(zoekRij);
-    FGRAdmGroep = Named<TQumoDBgrid>(S("GRAdmGroep"), FGroepPaneel);
-    FGRAdmGroep->SetDataSource(FDSAdmGroep);
+    FGRAdmGroep = Basescreens::NewGrid(FGroepPaneel, "GRAdmGroep", FDSAdmGroep);
     links->addWidget(FGRAdmGroep, 1);
 
     // The criteria of the current group.
@@ -184,8 +183,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addSeparator();
     bar->addAction(FAKopieren);
     rechtsLayout->addWidget(bar);
-    FGRCriteria = Named<TQumoDBgrid>(S("GRCriteria"), rechts);
-    FGRCriteria->SetDataSource(FDSCriteria);
+    FGRCriteria = Basescreens::NewGrid(rechts, "GRCriteria", FDSCriteria);
     rechtsLayout->addWidget(FGRCriteria, 1);
 
     auto* editors = new QWidget(rechts);
@@ -200,8 +198,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
         ++rij;
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = Named<TQumoDBEdit>(S(naam), editors);
-        editor->Bind(FDSCriteria, S(veld));
+        auto* editor = Basescreens::NewFieldEdit(editors, naam, FDSCriteria, veld);
         plaats(veld, editor, editor);
         return editor;
     };
@@ -209,8 +206,8 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     edit("DKC_MAX", "EDMax");
     edit("DKC_MIN", "EDMin");
     edit("DKC_VOLGORDE", "EDVolgorde");
-    FLUVakkengroep = Named<TQumoLookupEdit>(S("LUVakkengroep"), editors);
-    FLUVakkengroep->SetLookupDataSet(FVakkengroep, S("DVG_ID"), S("DVG_OMSCHRIJVING"));
+    FLUVakkengroep =
+        Basescreens::NewLookup(editors, "LUVakkengroep", FVakkengroep, "DVG_ID", "DVG_OMSCHRIJVING");
     FLUVakkengroep->Bind(FDSCriteria, S("DKC_DKOVAKKENGROEP_FK"));
     plaats("DKC_DKOVAKKENGROEP_FK", FLUVakkengroep, FLUVakkengroep->Editor());
     rechtsLayout->addWidget(editors);
@@ -391,15 +388,15 @@ TKopieerDKOCriteriaForm::TKopieerDKOCriteriaForm(QWidget* parent) : TQumoDlg(par
         return box;
     };
     auto* modi = new QButtonGroup(this);
-    RBSameOption = new QRadioButton(S("Kopieer criteria binnen dezelfde optie"), this);
-    RBSameOption->setObjectName(S("RBSameOption"));
+    RBSameOption =
+        Basescreens::NewRadioButton(this, "Kopieer criteria binnen dezelfde optie", "RBSameOption");
     RBSameOption->setChecked(true);
     modi->addButton(RBSameOption);
     layout->addWidget(RBSameOption);
     layout->addWidget(groep(S("Graden/Leerjaren"), Dkocriteriaregels::ScopesZelfdeOptie(), RGZelfdeOptie,
                             "RGZelfdeOptie"));
-    RBOtherOption = new QRadioButton(S("Kopieer criteria naar andere opties:"), this);
-    RBOtherOption->setObjectName(S("RBOtherOption"));
+    RBOtherOption =
+        Basescreens::NewRadioButton(this, "Kopieer criteria naar andere opties:", "RBOtherOption");
     modi->addButton(RBOtherOption);
     layout->addWidget(RBOtherOption);
     layout->addWidget(groep(S("Graden/leerjaren"), Dkocriteriaregels::ScopesAndereOpties(), RGAndereOpties,

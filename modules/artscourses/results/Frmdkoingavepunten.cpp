@@ -1,6 +1,7 @@
 #include "Frmdkoingavepunten.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -8,7 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
@@ -96,20 +97,17 @@ TDKOIngavePuntenForm::TDKOIngavePuntenForm(QWidget* parent, bool leerkracht)
     // The rows are those the job prepared: none are added.
     OnCanInsert = [](TQumoDBForm&) { return false; };
 
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSSelectVak"));
-    FVakken->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSSelectVak"));
     FKlassen = CreateClientDataSet(S(leerkracht ? cKlassenLeerkrachtProvider : cKlassenVakProvider),
                                    S("CDSSelectKlas"));
     FKlassen->SetReadOnly(true);
-    FLeerkrachten = CreateClientDataSet(S(cLeerkrachtenProvider), S("CDSSelectLeerkracht"));
-    FLeerkrachten->SetReadOnly(true);
-    FLeerlingen = CreateClientDataSet(S(cLeerlingenProvider), S("CDSSelectLL"));
-    FLeerlingen->SetReadOnly(true);
-    FVestigingen = CreateClientDataSet(S(cVestigingenProvider), S("CDSSelectVestigingsplaats"));
-    FVestigingen->SetReadOnly(true);
+    FLeerkrachten =
+        Basescreens::NewReadOnlyDataSet(*this, S(cLeerkrachtenProvider), S("CDSSelectLeerkracht"));
+    FLeerlingen = Basescreens::NewReadOnlyDataSet(*this, S(cLeerlingenProvider), S("CDSSelectLL"));
+    FVestigingen =
+        Basescreens::NewReadOnlyDataSet(*this, S(cVestigingenProvider), S("CDSSelectVestigingsplaats"));
     const auto code = [this](const char* naam, const char* type) {
-        TQumoClientDataSet* ds = CreateClientDataSet(S(cCodesProvider), S(naam));
-        ds->SetReadOnly(true);
+        TQumoClientDataSet* ds = Basescreens::NewReadOnlyDataSet(*this, S(cCodesProvider), S(naam));
         ds->ParamByName(S("P_TYPE"))->SetAsString(S(type));
         ds->AfterOpen = [](TDataSet& dataSet) { dataSet.SetIndexFieldNames(S("P_CODE")); };
         return ds;
@@ -180,9 +178,9 @@ void TDKOIngavePuntenForm::Bouw()
 
     auto* modus = new QGroupBox(S("Modus"), boven);
     auto* modusRij = new QVBoxLayout(modus);
-    FRBPunten = Named<QRadioButton>(S("RBIngavePunten"), S("Ingave &punten"), modus);
-    FRBControle = Named<QRadioButton>(S("RBControleMaximum"), S("Controle maximum"), modus);
-    FRBGeslaagd = Named<QRadioButton>(S("RBIngaveGeslaagd"), S("Ingave &geslaagd"), modus);
+    FRBPunten = Basescreens::NewRadioButton(modus, "Ingave &punten", "RBIngavePunten");
+    FRBControle = Basescreens::NewRadioButton(modus, "Controle maximum", "RBControleMaximum");
+    FRBGeslaagd = Basescreens::NewRadioButton(modus, "Ingave &geslaagd", "RBIngaveGeslaagd");
     FRBPunten->setChecked(true);
     modusRij->addWidget(FRBPunten);
     modusRij->addWidget(FRBControle);
@@ -194,7 +192,7 @@ void TDKOIngavePuntenForm::Bouw()
     FEMax->setEnabled(false);
     maxRij->addWidget(FEMax);
     modusRij->addLayout(maxRij);
-    FCBOnlyEmpty = Named<QCheckBox>(S("CBOnlyEmpty"), S("Alleen lege maxima &invullen"), modus);
+    FCBOnlyEmpty = Basescreens::NewCheckBox(modus, "Alleen lege maxima &invullen", "CBOnlyEmpty");
     FCBOnlyEmpty->setChecked(true);
     FCBOnlyEmpty->setEnabled(false);
     modusRij->addWidget(FCBOnlyEmpty);
@@ -205,12 +203,12 @@ void TDKOIngavePuntenForm::Bouw()
 
     auto* wie = new QGroupBox(S("Punten"), boven);
     auto* wieRij = new QVBoxLayout(wie);
-    FRBLeerkracht = Named<QRadioButton>(S("RBLeerkracht"), S("P&unten van leerkracht"), wie);
-    FRBJury = Named<QRadioButton>(S("RBJury"), S("Jur&y"), wie);
+    FRBLeerkracht = Basescreens::NewRadioButton(wie, "P&unten van leerkracht", "RBLeerkracht");
+    FRBJury = Basescreens::NewRadioButton(wie, "Jur&y", "RBJury");
     FRBLeerkracht->setChecked(true);
     wieRij->addWidget(FRBLeerkracht);
     wieRij->addWidget(FRBJury);
-    FCBPLPV = Named<QCheckBox>(S("CBPLPV"), S("Puntenlijst gebruiken als proces-verbaal"), wie);
+    FCBPLPV = Basescreens::NewCheckBox(wie, "Puntenlijst gebruiken als proces-verbaal", "CBPLPV");
     wieRij->addWidget(FCBPLPV);
 
     auto* filter = new QGroupBox(S("&Filter"), boven);
@@ -232,8 +230,7 @@ void TDKOIngavePuntenForm::Bouw()
         {"Ves&tiging", FEVestiging}, {"&Optie", FEOptie}, {"&Studierichting", FEStudierichting}};
     int plaats = 0;
     for (const auto& [caption, lookup] : filters) {
-        auto* label = new QLabel(S(caption), filter);
-        label->setBuddy(lookup);
+        auto* label = Buddylabel::Label(S(caption), lookup, filter);
         filterRooster->addWidget(label, plaats / 3, (plaats % 3) * 2);
         filterRooster->addWidget(lookup, plaats / 3, (plaats % 3) * 2 + 1);
         ++plaats;
@@ -253,8 +250,8 @@ void TDKOIngavePuntenForm::Bouw()
 
     FPMaximum = Named<QWidget>(S("PMaximum"), this);
     auto* maxPaneel = new QHBoxLayout(FPMaximum);
-    FRBMaxIndividueel = Named<QRadioButton>(S("RBMaxIndividueel"), S("Individueel maximum"), FPMaximum);
-    FRBMaxOpgegeven = Named<QRadioButton>(S("RBMaxOpgegeven"), S("Ingave maximum"), FPMaximum);
+    FRBMaxIndividueel = Basescreens::NewRadioButton(FPMaximum, "Individueel maximum", "RBMaxIndividueel");
+    FRBMaxOpgegeven = Basescreens::NewRadioButton(FPMaximum, "Ingave maximum", "RBMaxOpgegeven");
     FRBMaxIndividueel->setChecked(true);
     FEMaxIngeven = Named<QSpinBox>(S("EMaxIngeven"), FPMaximum);
     FEMaxIngeven->setRange(0, 999);
@@ -272,11 +269,10 @@ void TDKOIngavePuntenForm::Bouw()
     knoppen->addStretch(1);
     FPButtons->setVisible(false);
 
-    FBAllesGeslaagd = Named<QPushButton>(S("BAllesGeslaagd"), S("Alles Geslaagd"), this);
+    FBAllesGeslaagd = Basescreens::NewButton(this, "Alles Geslaagd", "BAllesGeslaagd");
     connect(FBAllesGeslaagd, &QPushButton::clicked, FAAllesGeslaagd, &QAction::trigger);
 
-    FGrid = Named<TQumoDBgrid>(S("GRPunten"), this);
-    FGrid->SetDataSource(FDSPunten);
+    FGrid = Basescreens::NewGrid(this, "GRPunten", FDSPunten);
     // The maximum of a row is not typed in the grid.
     FGrid->Model().OnCanEditColumn = [this](int column) {
         const TField* veld = FGrid->Model().ColumnField(column);
@@ -739,13 +735,12 @@ TDKOIngavePuntenPerLeerkrachtForm::TDKOIngavePuntenPerLeerkrachtForm(QWidget* pa
     SetCaption(S("DKO Ingave punten per leerkracht"));
     SetTabCaption(S("Ingave punten per leerkracht"));
     SetRightsKey(StaticClassName());
-    FVakkenLeerkracht = CreateClientDataSet(S(cVakkenLeerkrachtProvider), S("CDSVakkenLeerkracht"));
-    FVakkenLeerkracht->SetReadOnly(true);
+    FVakkenLeerkracht =
+        Basescreens::NewReadOnlyDataSet(*this, S(cVakkenLeerkrachtProvider), S("CDSVakkenLeerkracht"));
     FEVak->SetLookupDataSet(FVakkenLeerkracht, S("IV_ID"), S("IV_CODE"));
     FEVak->setEnabled(false);
     FELeerkracht = NieuweLookup(S("ELeerkracht"), nullptr, S("PS_ID"), S("PS_NAAM"));
-    auto* label = new QLabel(S("&Leerkracht"), FSleutelRij);
-    label->setBuddy(FELeerkracht);
+    auto* label = Buddylabel::Label(S("&Leerkracht"), FELeerkracht, FSleutelRij);
     FSleutelRij->layout()->addWidget(label);
     FSleutelRij->layout()->addWidget(FELeerkracht);
     FELeerkracht->OnChange = [this] {

@@ -3,10 +3,11 @@
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -64,36 +65,30 @@ TDKOLeerlingenZonderBaseForm::TDKOLeerlingenZonderBaseForm(QWidget* parent, cons
     FAOphalen->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
     FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
 
-    FLESelectIS = Named<TQumoLookupEdit>(S("LESelectIS"), this);
-    FLESelectIS->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
+    FLESelectIS = Basescreens::NewLookup(this, "LESelectIS", nullptr, "SC_ID", "IS_CODE");
     FLESelectIS->SetSearchTitle(S("Selecteer een instelling"));
     FLESelectIS->OnChange = [this] {
         FLeerlingen->Close();
         UpdateActies();
     };
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
-    FLESchooljaar->SetLookupDataSet(FSchooljaar, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Basescreens::NewLookup(this, "LESchooljaar", FSchooljaar, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FLESchooljaar->OnChange = [this] {
         ControleerWerkdatum();
         UpdateActies();
     };
-    FCBLLWerkdatum = Named<QCheckBox>(S("CBLLWerkdatum"), S("Alleen leerlingen op &werkdatum"), this);
+    FCBLLWerkdatum = Basescreens::NewCheckBox(this, "Alleen leerlingen op &werkdatum", "CBLLWerkdatum");
     connect(FCBLLWerkdatum, &QCheckBox::clicked, this, [this] { RunUserAction([this] { ControleerWerkdatum(); }); });
 
-    FGrid = Named<TQumoDBgrid>(S("DBGLeerlingen"), this);
-    FGrid->SetDataSource(source);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "DBGLeerlingen", source);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
 }
 
 void TDKOLeerlingenZonderBaseForm::Keuzes(QWidget* rij)
 {
-    auto* instellingLabel = new QLabel(S("&Instelling"), this);
-    instellingLabel->setBuddy(FLESelectIS);
-    auto* jaarLabel = new QLabel(S("&Schooljaar"), this);
-    jaarLabel->setBuddy(FLESchooljaar);
+    auto* instellingLabel = Buddylabel::Label(S("&Instelling"), FLESelectIS, this);
+    auto* jaarLabel = Buddylabel::Label(S("&Schooljaar"), FLESchooljaar, this);
     auto* keuze = new QHBoxLayout();
     keuze->addWidget(instellingLabel);
     keuze->addWidget(FLESelectIS);
@@ -196,8 +191,8 @@ TDKOLeerlingenZonderPuntenForm::TDKOLeerlingenZonderPuntenForm(QWidget* parent)
     SetTabCaption(S("Leerlingen zonder punten"));
     AddReportDef(S("Lijst leerlingen zonder punten per leerkracht"), S("dkollzonderpuntenps.arf"), true);
     AddReportDef(S("Lijst leerlingen zonder punten per vak"), S("dkollzonderpunteniv.arf"));
-    FCBGeenPuntenLeraar = Named<QCheckBox>(S("CBGeenPuntenLeraar"), S("Geen &punten leraar"), this);
-    FCBGeenPuntenJury = Named<QCheckBox>(S("CBGeenPuntenJury"), S("Geen punten &jury"), this);
+    FCBGeenPuntenLeraar = Basescreens::NewCheckBox(this, "Geen &punten leraar", "CBGeenPuntenLeraar");
+    FCBGeenPuntenJury = Basescreens::NewCheckBox(this, "Geen punten &jury", "CBGeenPuntenJury");
     for (QCheckBox* box : {FCBGeenPuntenLeraar, FCBGeenPuntenJury})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateActies(); });
     auto* rij = new QWidget(this);

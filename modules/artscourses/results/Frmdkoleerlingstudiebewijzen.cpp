@@ -1,6 +1,8 @@
 #include "Frmdkoleerlingstudiebewijzen.h"
 
 #include "Dkostudiebewijsregels.h"
+#include "Newparts.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -84,15 +86,11 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
     SetMainDataSource(FDSStudiebewijzen);
     SetMasterKey(FStudiebewijzen, S("LL_ID"));
 
-    FAttesten = CreateClientDataSet(S(cAttestProvider), S("CDSSelectAttest"));
-    FAttesten->SetReadOnly(true);
-    FAdmGroepen = CreateClientDataSet(S(cAdmGroepProvider), S("CDSSelectIngAdmgroep"));
-    FAdmGroepen->SetReadOnly(true);
-    FEindscores = CreateClientDataSet(S(cEindscoreProvider), S("CDSSelectingEindscore"));
-    FEindscores->SetReadOnly(true);
+    FAttesten = Basescreens::NewReadOnlyDataSet(*this, S(cAttestProvider), S("CDSSelectAttest"));
+    FAdmGroepen = Basescreens::NewReadOnlyDataSet(*this, S(cAdmGroepProvider), S("CDSSelectIngAdmgroep"));
+    FEindscores = Basescreens::NewReadOnlyDataSet(*this, S(cEindscoreProvider), S("CDSSelectingEindscore"));
     FEindscores->ParamByName(S("IP_TYPE"))->SetAsString(S("DKOES"));
-    FInUit = CreateClientDataSet(S(cInUitProvider), S("CDSSelectInUit"));
-    FInUit->SetReadOnly(true);
+    FInUit = Basescreens::NewReadOnlyDataSet(*this, S(cInUitProvider), S("CDSSelectInUit"));
     FInUit->AddCalcField(S("omschrijving"), TFieldType::ftString, 15);
     FInUit->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("omschrijving"))
@@ -106,9 +104,7 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
     auto* bar = Named<QToolBar>(S("TBStudiebewijzen"), this);
     bar->addActions(RecordActions());
 
-    FGrid = Named<TQumoDBgrid>(S("GRStudiebewijzen"), this);
-    FGrid->SetDataSource(FDSStudiebewijzen);
-    FGrid->SetReadOnly(true);
+    FGrid = Basescreens::NewReadOnlyGrid(this, "GRStudiebewijzen", FDSStudiebewijzen);
 
     auto* panel = new QWidget(this);
     auto* rooster = new QGridLayout(panel);
@@ -127,8 +123,7 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
     };
     const auto lookup = [&](const char* veld, const char* naam, TDataSet* lijst, const char* id,
                             const char* toon) {
-        auto* look = Named<TQumoLookupEdit>(S(naam), panel);
-        look->SetLookupDataSet(lijst, S(id), S(toon));
+        auto* look = Basescreens::NewLookup(panel, naam, lijst, id, toon);
         look->Bind(FDSStudiebewijzen, S(veld));
         plaats(veld, look);
         return look;
@@ -138,13 +133,12 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
     FLUAttest->SetRecordForm(S(cAttestenScherm));
     lookup("DKS_EINDSCORE_FKP", "LUEindscore", FEindscores, "IP_ID", "IP_CODE");
     const auto datum = [&](const char* veld, const char* naam) {
-        auto* editor = Named<TQumoDBDateEdit>(S(naam), panel);
+        auto* editor = Basescreens::DateBox(panel, S(naam));
         editor->Bind(FDSStudiebewijzen, S(veld));
         plaats(veld, editor);
     };
     datum("DKS_BEHAALDOP", "EDBehaaldOp");
-    auto* procent = Named<TQumoDBEdit>(S("EDPercentage"), panel);
-    procent->Bind(FDSStudiebewijzen, S("DKS_PERCENTAGE"));
+    auto* procent = Basescreens::NewFieldEdit(panel, "EDPercentage", FDSStudiebewijzen, "DKS_PERCENTAGE");
     plaats("DKS_PERCENTAGE", procent);
     datum("DKS_GRAADVAN", "EDGraadVan");
     datum("DKS_GRAADTOT", "EDGraadTot");
@@ -301,14 +295,12 @@ TDKOStudiebewijsToekennenForm::TDKOStudiebewijsToekennenForm(QWidget* parent, in
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FSchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), this);
-    FSchooljaar->SetLookupDataSet(inschrijvingen, S("IU_ID"), S("omschrijving"));
+    FSchooljaar = Basescreens::NewLookup(this, "LESchooljaar", inschrijvingen, "IU_ID", "omschrijving");
     form->addRow(S("&Schooljaar"), FSchooljaar);
-    FAdmGroep = Named<TQumoLookupEdit>(S("EAdmGroep"), this);
-    FAdmGroep->SetLookupDataSet(FAdmGroepen, S("AG_ID"), S("AG_CODE"));
+    FAdmGroep = Basescreens::NewLookup(this, "EAdmGroep", FAdmGroepen, "AG_ID", "AG_CODE");
     form->addRow(S("&Adm. groep"), FAdmGroep);
     layout->addLayout(form);
-    FVoorlopig = Named<QCheckBox>(S("CBVoorlopig"), S("&Voorlopig studiebewijs"), this);
+    FVoorlopig = Basescreens::NewCheckBox(this, "&Voorlopig studiebewijs", "CBVoorlopig");
     layout->addWidget(FVoorlopig);
     AddOkButton(S("&OK"), S("BOK"), [this] { accept(); });
     AddCancelButton();

@@ -3,11 +3,12 @@
 #include "Adminprefs.h"
 #include "Dkocriteriaregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -47,8 +48,7 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FInstellingen->SetReadOnly(true);
+    FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingenProvider), S("CDSInstellingen"));
     FSchooljaren = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cSchooljarenProvider)));
     FSchooljaren->SetName(S("CDSSchooljaren"));
     FSchooljaren->AfterOpen = [this](TDataSet&) { FLESchooljaar->SetLookupID(Adminprefs::WerkJaarID()); };
@@ -130,17 +130,13 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     // The institution and the school year.
     auto* keuze = new QWidget(this);
     auto* keuzeLayout = new QFormLayout(keuze);
-    FLESelectIS = Named<TQumoLookupEdit>(S("LESelectIS"), keuze);
-    FLESelectIS->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
+    FLESelectIS = Basescreens::NewLookup(keuze, "LESelectIS", FInstellingen, "SC_ID", "IS_NAAMGEBRUIKER");
     FLESelectIS->OnChange = [this] { InstellingGewijzigd(); };
-    auto* instelling = new QLabel(S("&Instelling"), keuze);
-    instelling->setBuddy(FLESelectIS->Editor());
+    auto* instelling = Buddylabel::Label(S("&Instelling"), FLESelectIS->Editor(), keuze);
     keuzeLayout->addRow(instelling, FLESelectIS);
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
+    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->OnChange = [this] { SchooljaarGewijzigd(); };
-    auto* schooljaar = new QLabel(S("&Schooljaar"), keuze);
-    schooljaar->setBuddy(FLESchooljaar->Editor());
+    auto* schooljaar = Buddylabel::Label(S("&Schooljaar"), FLESchooljaar->Editor(), keuze);
     keuzeLayout->addRow(schooljaar, FLESchooljaar);
 
     auto* bar = Named<QToolBar>(S("TBProcesVerbaal"), this);
@@ -151,7 +147,7 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addAction(FAAllesSelecteren);
     bar->addAction(FANietsSelecteren);
 
-    FTabs = Named<QTabWidget>(S("PCProcesVerbaal"), this);
+    FTabs = Basescreens::NewTabWidget(this, "PCProcesVerbaal");
     FTabVoorkeuren = new QWidget(FTabs);
     auto* voorkeuren = new QVBoxLayout(FTabVoorkeuren);
     auto* lijsten = new QHBoxLayout;
@@ -171,24 +167,22 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     FGRGraden = lijst("&Graden", FDSGraden, "GRGraden");
     voorkeuren->addLayout(lijsten, 1);
     FCBOnderscheiding =
-        Named<QCheckBox>(S("CBOnderscheiding"), S("O&nderscheiding vermelden"), FTabVoorkeuren);
-    FCBLeerkrachten = Named<QCheckBox>(S("CBLeerkrachten"), S("Leer&krachten afdrukken"), FTabVoorkeuren);
+        Basescreens::NewCheckBox(FTabVoorkeuren, "O&nderscheiding vermelden", "CBOnderscheiding");
+    FCBLeerkrachten = Basescreens::NewCheckBox(FTabVoorkeuren, "Leer&krachten afdrukken", "CBLeerkrachten");
     voorkeuren->addWidget(FCBOnderscheiding);
     voorkeuren->addWidget(FCBLeerkrachten);
     FTabs->addTab(FTabVoorkeuren, S("Voorkeuren"));
 
     FTabGroepen = new QWidget(FTabs);
     auto* groepen = new QVBoxLayout(FTabGroepen);
-    FGRAdmGroep = Named<TQumoDBgrid>(S("GRAdmGroep"), FTabGroepen);
-    FGRAdmGroep->SetDataSource(FDSAdmGroep);
+    FGRAdmGroep = Basescreens::NewGrid(FTabGroepen, "GRAdmGroep", FDSAdmGroep);
     FGRAdmGroep->SetCheckField(S("J_BOOLEAN1"));
     groepen->addWidget(FGRAdmGroep);
     FTabs->addTab(FTabGroepen, S("Adm. groepen"));
 
     FTabVerslag = new QWidget(FTabs);
     auto* verslag = new QVBoxLayout(FTabVerslag);
-    FGRVakken = Named<TQumoDBgrid>(S("GRVakken"), FTabVerslag);
-    FGRVakken->SetDataSource(FDSVakken);
+    FGRVakken = Basescreens::NewGrid(FTabVerslag, "GRVakken", FDSVakken);
     // Names sort as the pupil lists sort them.
     FGRVakken->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)

@@ -3,11 +3,12 @@
 #include "Adminprefs.h"
 #include "Dkostatistiekregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
@@ -116,8 +117,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
     FInstellingen = CreateClientDataSet(S(cInstellingProvider), S("CDSSelectSchool"));
     FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
 
-    FDocAF = CreateClientDataSet(S(cDocAFProvider), S("CDSDocAF"));
-    FDocAF->SetReadOnly(true);
+    FDocAF = Basescreens::NewReadOnlyDataSet(*this, S(cDocAFProvider), S("CDSDocAF"));
     FDocAF->AddCalcField(S("Financierbaar"), TFieldType::ftInteger);
     FDocAF->AddCalcField(S("Regelmatig"), TFieldType::ftInteger);
     FDocAF->OnCalcFields = [](TDataSet& dataSet) {
@@ -149,8 +149,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
         KeuzeGewijzigd();
     };
 
-    FDocE = CreateClientDataSet(S(cDocEProvider), S("CDSDocE"));
-    FDocE->SetReadOnly(true);
+    FDocE = Basescreens::NewReadOnlyDataSet(*this, S(cDocEProvider), S("CDSDocE"));
     FDocE->AddCalcField(S("leeftijdsgroep"), TFieldType::ftString, 40);
     FDocE->AddCalcField(S("Financierbaar"), TFieldType::ftInteger);
     FDocE->AddCalcField(S("Regelmatig"), TFieldType::ftInteger);
@@ -173,8 +172,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
         dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "J_INTEGER2"});
     };
 
-    FDocD = CreateClientDataSet(S(cDocDProvider), S("CDSDocD"));
-    FDocD->SetReadOnly(true);
+    FDocD = Basescreens::NewReadOnlyDataSet(*this, S(cDocDProvider), S("CDSDocD"));
     FDocD->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"J_TYPERECORD", "Lijst"},
                                   {"J_LONGTEXT1", "Omschrijving"},
@@ -189,8 +187,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
                                   {"J_INTEGER6", "Volgorde"}});
         dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER6", "J_INTEGER7"});
     };
-    FNamenlijstF = CreateClientDataSet(S(cLLDocFProvider), S("CDSNamenlijstF"));
-    FNamenlijstF->SetReadOnly(true);
+    FNamenlijstF = Basescreens::NewReadOnlyDataSet(*this, S(cLLDocFProvider), S("CDSNamenlijstF"));
 
     TDataSource* bronAF = CreateDataSource(FDocAF);
     SetMainDataSource(bronAF);
@@ -202,28 +199,24 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
 
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { OphalenOfLeegmaken(); });
 
-    FEInstelling = Named<TQumoLookupEdit>(S("EInstelling"), this);
-    FEInstelling->SetLookupDataSet(FInstellingen, S("SC_ID"), S("IS_CODE"));
+    FEInstelling = Basescreens::NewLookup(this, "EInstelling", FInstellingen, "SC_ID", "IS_CODE");
     FEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FEInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    FESchooljaar = Named<TQumoLookupEdit>(S("ESchooljaar"), this);
-    FESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FESchooljaar = Basescreens::NewLookup(this, "ESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FESchooljaar->OnChange = [this] { KeuzeGewijzigd(); };
     auto* toestand = new QGroupBox(S("Toestand op"), this);
-    FRBOktober = Named<QRadioButton>(S("RBOktober"), S("1 oktober"), toestand);
+    FRBOktober = Basescreens::NewRadioButton(toestand, "1 oktober", "RBOktober");
     FRBOktober->setChecked(true);
-    FRBFebruari = Named<QRadioButton>(S("RBFebruari"), S("1 februari"), toestand);
+    FRBFebruari = Basescreens::NewRadioButton(toestand, "1 februari", "RBFebruari");
     auto* toestandLayout = new QHBoxLayout(toestand);
     toestandLayout->addWidget(FRBOktober);
     toestandLayout->addWidget(FRBFebruari);
     connect(FRBOktober, &QRadioButton::toggled, this, [this] { RunUserAction([this] { KeuzeGewijzigd(); }); });
 
     auto* keuze = new QHBoxLayout();
-    auto* instellingLabel = new QLabel(S("Instelling"), this);
-    instellingLabel->setBuddy(FEInstelling);
-    auto* jaarLabel = new QLabel(S("Schooljaar"), this);
-    jaarLabel->setBuddy(FESchooljaar);
+    auto* instellingLabel = Buddylabel::Label(S("Instelling"), FEInstelling, this);
+    auto* jaarLabel = Buddylabel::Label(S("Schooljaar"), FESchooljaar, this);
     keuze->addWidget(instellingLabel);
     keuze->addWidget(FEInstelling);
     keuze->addWidget(jaarLabel);
@@ -239,7 +232,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
         grid->OnDblClick = Guarded([this] { ToonLeerlingen(); });
         return grid;
     };
-    FTabs = Named<QTabWidget>(S("PCDocumenten"), this);
+    FTabs = Basescreens::NewTabWidget(this, "PCDocumenten");
     auto* pagAF = new QWidget(FTabs);
     auto* layoutAF = new QVBoxLayout(pagAF);
     FTitelAF = Named<QLabel>(S("LTitelAF"), pagAF);

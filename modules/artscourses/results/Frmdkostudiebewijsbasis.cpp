@@ -2,7 +2,7 @@
 
 #include "Dkostudiebewijslijst.h"
 #include "Dkostudiebewijsregels.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "Pickerbasis.h"
 #include "db/Datasetplaats.h"
 #include "db/Db.h"
@@ -10,7 +10,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 
@@ -44,8 +44,7 @@ void TDKOStudiebewijsBasisForm::MaakRijen(const char* provider, const char* idVe
 
 TQumoClientDataSet* TDKOStudiebewijsBasisForm::CodeLijst(const char* naam, const char* type)
 {
-    TQumoClientDataSet* ds = CreateClientDataSet(S(cCodesProvider), S(naam));
-    ds->SetReadOnly(true);
+    TQumoClientDataSet* ds = Basescreens::NewReadOnlyDataSet(*this, S(cCodesProvider), S(naam));
     ds->ParamByName(S("P_TYPE"))->SetAsString(S(type));
     return ds;
 }
@@ -79,8 +78,7 @@ void TDKOStudiebewijsBasisForm::FilterRooster(QWidget* filter, QGridLayout* roos
 {
     int plaats = 0;
     for (const auto& [caption, lookup] : filters) {
-        auto* label = new QLabel(S(caption), filter);
-        label->setBuddy(lookup);
+        auto* label = Buddylabel::Label(S(caption), lookup, filter);
         rooster->addWidget(label, plaats / kolommen, (plaats % kolommen) * 2);
         rooster->addWidget(lookup, plaats / kolommen, (plaats % kolommen) * 2 + 1);
         ++plaats;

@@ -2,6 +2,7 @@
 
 #include "Dkostudiebewijsregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -71,8 +72,7 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
     standaard->setText(S("&Standaard studiebewijzen"));
     bar->addWidget(standaard);
 
-    FGrid = Named<TQumoDBgrid>(S("GRAttesten"), this);
-    FGrid->SetDataSource(FDSAttesten);
+    FGrid = Basescreens::NewGrid(this, "GRAttesten", FDSAttesten);
 
     auto* panel = new QWidget(this);
     auto* rooster = new QGridLayout(panel);
@@ -86,13 +86,12 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
         ++rij;
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = Named<TQumoDBEdit>(S(naam), panel);
-        editor->Bind(FDSAttesten, S(veld));
+        auto* editor = Basescreens::NewFieldEdit(panel, naam, FDSAttesten, veld);
         plaats(veld, editor);
         return editor;
     };
     const auto datum = [&](const char* veld, const char* naam) {
-        auto* editor = Named<TQumoDBDateEdit>(S(naam), panel);
+        auto* editor = Basescreens::DateBox(panel, S(naam));
         editor->Bind(FDSAttesten, S(veld));
         plaats(veld, editor);
     };
@@ -101,10 +100,9 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
     auto* formulier = new QWidget(panel);
     auto* formulierRij = new QHBoxLayout(formulier);
     formulierRij->setContentsMargins(0, 0, 0, 0);
-    auto* formulierEdit = Named<TQumoDBEdit>(S("EDFormulier"), formulier);
-    formulierEdit->Bind(FDSAttesten, S("AT_FORMULIER"));
+    auto* formulierEdit = Basescreens::NewFieldEdit(formulier, "EDFormulier", FDSAttesten, "AT_FORMULIER");
     formulierEdit->setMaxLength(50);
-    FBFormulier = Named<QPushButton>(S("BFormulier"), S("..."), formulier);
+    FBFormulier = Basescreens::NewButton(formulier, "...", "BFormulier");
     connect(FBFormulier, &QPushButton::clicked, this, Guarded([this] {
         Appqumoglue::MaybeInitAppPrint();
         TPrintManager* manager = Printmanager::PrintManager();

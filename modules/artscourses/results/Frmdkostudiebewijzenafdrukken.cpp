@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkostudiebewijsgroepregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Datasetplaats.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -64,18 +65,13 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
     };
     FRijen->AfterScroll = [this](TDataSet&) { UpdateActies(); };
 
-    FScholen = CreateClientDataSet(S(cScholenProvider), S("CDSSelectSchool"));
-    FScholen->SetReadOnly(true);
-    FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSelectSchooljaar"));
-    FSchooljaren->SetReadOnly(true);
-    FVestigingen = CreateClientDataSet(S(cVestigingenProvider), S("CDSSelectVestigingsplaats"));
-    FVestigingen->SetReadOnly(true);
-    FKlassen = CreateClientDataSet(S(cKlasProvider), S("CDSSelectKlas"));
-    FKlassen->SetReadOnly(true);
-    FAttesten = CreateClientDataSet(S(cAttestProvider), S("CDSSelectAttest"));
-    FAttesten->SetReadOnly(true);
-    FOpties = CreateClientDataSet(S(cOptieProvider), S("CDSSelectOptie"));
-    FOpties->SetReadOnly(true);
+    FScholen = Basescreens::NewReadOnlyDataSet(*this, S(cScholenProvider), S("CDSSelectSchool"));
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSelectSchooljaar"));
+    FVestigingen =
+        Basescreens::NewReadOnlyDataSet(*this, S(cVestigingenProvider), S("CDSSelectVestigingsplaats"));
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlasProvider), S("CDSSelectKlas"));
+    FAttesten = Basescreens::NewReadOnlyDataSet(*this, S(cAttestProvider), S("CDSSelectAttest"));
+    FOpties = Basescreens::NewReadOnlyDataSet(*this, S(cOptieProvider), S("CDSSelectOptie"));
     FLeerjaar = CodeLijst("CDSSelectLeerjaar", "KGLJ");
     FSectie = CodeLijst("CDSSelectSectie", "DKSC");
     FDomein = CodeLijst("CDSSelectDomein", "DKDO");
@@ -119,9 +115,9 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
                    {"&Graad", FEGraad}},
                   3, [this] { PasFilterToe(); });
     FEDomein->OnChange = [this] { DomeinGekozen(); };
-    FCBDefinitief = Named<QCheckBox>(S("CBDefinitief"), S("Definitieve studiebewijzen"), filter);
+    FCBDefinitief = Basescreens::NewCheckBox(filter, "Definitieve studiebewijzen", "CBDefinitief");
     FCBDefinitief->setChecked(true);
-    FCBVoorlopig = Named<QCheckBox>(S("CBVoorlopig"), S("Voorlopige studiebewijzen"), filter);
+    FCBVoorlopig = Basescreens::NewCheckBox(filter, "Voorlopige studiebewijzen", "CBVoorlopig");
     rooster->addWidget(FCBDefinitief, 2, 0, 1, 3);
     rooster->addWidget(FCBVoorlopig, 2, 3, 1, 3);
     connect(FCBDefinitief, &QCheckBox::toggled, this, [this](bool) { VinkGewijzigd(FCBDefinitief); });

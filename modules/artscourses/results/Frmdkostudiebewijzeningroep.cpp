@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkostudiebewijsgroepregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Datasetplaats.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -83,16 +84,11 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
         return FRijen->Active() && !FRijen->IsEmpty() && !Plus(*FRijen, "J_BOOLEAN2");
     };
 
-    FScholen = CreateClientDataSet(S(cScholenProvider), S("CDSSelectSchool"));
-    FScholen->SetReadOnly(true);
-    FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSelectSchooljaar"));
-    FSchooljaren->SetReadOnly(true);
-    FAttesten = CreateClientDataSet(S(cAttestProvider), S("CDSSelectAttest"));
-    FAttesten->SetReadOnly(true);
-    FOpties = CreateClientDataSet(S(cOptieProvider), S("CDSSelectOptie"));
-    FOpties->SetReadOnly(true);
-    FKlassen = CreateClientDataSet(S(cKlasProvider), S("CDSSelectKlas"));
-    FKlassen->SetReadOnly(true);
+    FScholen = Basescreens::NewReadOnlyDataSet(*this, S(cScholenProvider), S("CDSSelectSchool"));
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSelectSchooljaar"));
+    FAttesten = Basescreens::NewReadOnlyDataSet(*this, S(cAttestProvider), S("CDSSelectAttest"));
+    FOpties = Basescreens::NewReadOnlyDataSet(*this, S(cOptieProvider), S("CDSSelectOptie"));
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlasProvider), S("CDSSelectKlas"));
     FLeerjaar = CodeLijst("CDSSelectLeerjaar", "KGLJ");
     FSectie = CodeLijst("CDSSelectSectie", "DKSC");
     FDomein = CodeLijst("CDSSelectDomein", "DKDO");
@@ -123,11 +119,11 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
     form->addRow(S("&Instelling"), FLESelectIS);
     FLESchooljaar = NieuweLookup("LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     form->addRow(S("&Schooljaar"), FLESchooljaar);
-    FCBVoorlopig = Named<QCheckBox>(S("CBVoorlopig"),
-                                    S("&De studiebewijzen voorlopig toekennen om af te drukken"), keuze);
+    FCBVoorlopig = Basescreens::NewCheckBox(keuze, "&De studiebewijzen voorlopig toekennen om af te drukken",
+                                            "CBVoorlopig");
     form->addRow(FCBVoorlopig);
-    FRBPunten = Named<QRadioButton>(S("RBPunten"), S("Op basis van punten"), keuze);
-    FRBGeslaagd = Named<QRadioButton>(S("RBGeslaagd"), S("Op basis van geslaagd"), keuze);
+    FRBPunten = Basescreens::NewRadioButton(keuze, "Op basis van punten", "RBPunten");
+    FRBGeslaagd = Basescreens::NewRadioButton(keuze, "Op basis van geslaagd", "RBGeslaagd");
     auto* basis = new QButtonGroup(keuze);
     basis->addButton(FRBPunten);
     basis->addButton(FRBGeslaagd);

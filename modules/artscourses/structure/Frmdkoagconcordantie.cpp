@@ -1,5 +1,6 @@
 #include "Frmdkoagconcordantie.h"
 
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -18,8 +19,7 @@ TDKOAGConcordantieForm::TDKOAGConcordantieForm(QWidget* parent) : TQumoDBForm(pa
     SetCaption(S("DKO administratieve groepen concordantie"));
     SetTabCaption(S("Adm. groep concordantie"));
     SetGroup(S("DKO Structuur"));
-    FConcordantie = CreateClientDataSet(S(cConcordantieProvider), S("CDSConcordantie"));
-    FConcordantie->SetReadOnly(true);
+    FConcordantie = Basescreens::NewReadOnlyDataSet(*this, S(cConcordantieProvider), S("CDSConcordantie"));
     FConcordantie->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"OLDCODE", "Oude code"},
                                   {"OLDOMSCHRIJVING", "Oude omschrijving"},
@@ -35,8 +35,7 @@ TDKOAGConcordantieForm::TDKOAGConcordantieForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(bron);
     SetReadOnly(true);
 
-    auto* grid = Named<TQumoDBgrid>(S("DBGConcordantie"), this);
-    grid->SetDataSource(bron);
+    auto* grid = Basescreens::NewGrid(this, "DBGConcordantie", bron);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);
 }

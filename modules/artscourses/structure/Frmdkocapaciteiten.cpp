@@ -2,11 +2,13 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkocommon.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -132,25 +134,23 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
     FTitel->setText(S("Capaciteiten voor schooljaar %1").arg(Dbchecks::GetSchooljaarFrom(Adminprefs::WerkDatum().date())));
 
     // The filters.
-    auto* filters = Named<QGroupBox>(S("GBFilters"), S("Filters"), this);
+    auto* filters = Basescreens::NewGroupBox(this, "Filters", "GBFilters");
     auto* fl = new QHBoxLayout(filters);
     for (const TDeel& deel : cDelen) {
         auto* lookup = Named<TQumoLookupEdit>(S("LUFilter%1").arg(S(deel.Naam)), filters);
         const auto [lijst, veld] = lijstVan(S(deel.Naam));
         lookup->SetLookupDataSet(lijst, S(lijst == FVakken ? "IV_ID" : "P_ID"), S(veld));
         lookup->OnChange = [this] { FilterGewijzigd(); };
-        auto* label = new QLabel(S(deel.Filter), filters);
-        label->setBuddy(lookup->Editor());
+        auto* label = Buddylabel::Label(S(deel.Filter), lookup->Editor(), filters);
         fl->addWidget(label);
         fl->addWidget(lookup, 1);
         FFilters.append({S(deel.Naam), lookup});
     }
-    auto* leeg = Named<QPushButton>(S("BFilterLeegMaken"), S("Filter leeg maken"), filters);
+    auto* leeg = Basescreens::NewButton(filters, "Filter leeg maken", "BFilterLeegMaken");
     connect(leeg, &QPushButton::clicked, this, Guarded([this] { FilterLeegMaken(); }));
     fl->addWidget(leeg);
 
-    auto* grid = Named<TQumoDBgrid>(S("DBGCapaciteiten"), this);
-    grid->SetDataSource(bron);
+    auto* grid = Basescreens::NewGrid(this, "DBGCapaciteiten", bron);
 
     // The capacity's editors.
     FEditors = Named<QWidget>(S("PEditors"), this);
@@ -177,8 +177,7 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
             lookup->OnCloseUp = [this] { FOpties->MaybeApplyFilter(QString()); };
         }
     }
-    auto* aantal = Named<TQumoDBEdit>(S("EDAantal"), FEditors);
-    aantal->Bind(bron, S("DKCA_AANTAL"));
+    auto* aantal = Basescreens::NewFieldEdit(FEditors, "EDAantal", bron, "DKCA_AANTAL");
     ev->addRow(S("Aantal"), aantal);
 
     auto* tools = CreateRecordToolBar(S("TBRecord"));
@@ -285,8 +284,7 @@ TDKOAantalLLPerCapaciteitForm::TDKOAantalLLPerCapaciteitForm(QWidget* parent) : 
     SetGroup(S("DKO Leerlingen"));
     SetDefaultBrowserForm(S("TDKOBrowseLeerlingInstellingenForm"));
 
-    FResultaat = CreateClientDataSet(S(cResultaatProvider), S("CDSResultaat"));
-    FResultaat->SetReadOnly(true);
+    FResultaat = Basescreens::NewReadOnlyDataSet(*this, S(cResultaatProvider), S("CDSResultaat"));
     FResultaat->AddCalcField(S("Percentage"), TFieldType::ftLargeint);
     FResultaat->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("Percentage"))
@@ -320,7 +318,7 @@ TDKOAantalLLPerCapaciteitForm::TDKOAantalLLPerCapaciteitForm(QWidget* parent) : 
         else
             Ophalen();
     });
-    FOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
+    FOphalen = Basescreens::NewButton(this, "&Ophalen", "BOphalen");
     connect(FOphalen, &QPushButton::clicked, FAOphalen, &QAction::trigger);
     auto* drempelLabel = new QLabel(S("Capaciteiten waarvan meer dan"), this);
     FDrempel = Named<QSpinBox>(S("SEPercentage"), this);
@@ -338,8 +336,7 @@ TDKOAantalLLPerCapaciteitForm::TDKOAantalLLPerCapaciteitForm(QWidget* parent) : 
     boven->addWidget(new QLabel(S("% gevuld is markeren"), this));
     boven->addStretch(1);
 
-    FGrid = Named<TQumoDBgrid>(S("DBGResultaat"), this);
-    FGrid->SetDataSource(bron);
+    FGrid = Basescreens::NewGrid(this, "DBGResultaat", bron);
     FGrid->Model().OnGetRowFont = [this](const TGridRow& row) -> QVariant {
         if (!Vet(row.Value(S("AANTAL")).toLongLong(), row.Value(S("CAPACITEIT")).toLongLong()))
             return QVariant();

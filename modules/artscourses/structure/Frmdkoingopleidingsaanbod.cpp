@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkocommon.h"
 #include "rtl/Inifiles.h"
@@ -145,8 +146,8 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FRedenen = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("DKRE")));
     FRedenen->SetName(S("CDSRedenen"));
     for (const TKandidaatDef& def : cKandidaten) {
-        TQumoClientDataSet* lijst = CreateClientDataSet(S(def.Provider), S("CDS%1").arg(S(def.Label)));
-        lijst->SetReadOnly(true);
+        TQumoClientDataSet* lijst =
+            Basescreens::NewReadOnlyDataSet(*this, S(def.Provider), S("CDS%1").arg(S(def.Label)));
         lijst->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
             accept = FIDList.contains(IdVan(dataSet, "AG_ID"));
         };
@@ -190,8 +191,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FJaren->AfterScroll = [this](TDataSet&) { JaarBijwerken(); };
     FDSJaren = CreateDataSource(FJaren);
 
-    FBeschikbaar = CreateClientDataSet(S(cBeschikbaarProvider), S("CDSBeschikbaar"));
-    FBeschikbaar->SetReadOnly(true);
+    FBeschikbaar = Basescreens::NewReadOnlyDataSet(*this, S(cBeschikbaarProvider), S("CDSBeschikbaar"));
     FBeschikbaar->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
         const Dkoaanbodregels::TCombinatie groep{IdVan(dataSet, "DOMEINID"),      IdVan(dataSet, "OPTIEID"),
                                                  IdVan(dataSet, "GRAADID"),       IdVan(dataSet, "LEERTRAJECTID"),
@@ -239,8 +239,8 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
         BijwerkenActies();
     };
     TDataSource* vakken = CreateDataSource(FVakken);
-    FMogelijkeVakken = CreateClientDataSet(S(cMogelijkeVakkenProvider), S("CDSMogelijkeVakken"));
-    FMogelijkeVakken->SetReadOnly(true);
+    FMogelijkeVakken =
+        Basescreens::NewReadOnlyDataSet(*this, S(cMogelijkeVakkenProvider), S("CDSMogelijkeVakken"));
     FMogelijkeVakken->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
         const bool groep = FVakKeuze && FVakKeuze->checkedId() == 1;
         const QString veld = groep ? S("DIVGID") : S("IVID");
@@ -263,16 +263,13 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
 
     // --- layout: the trainings
     auto* tools = CreateRecordToolBar(S("TBRecord"));
-    auto* gridAanbod = Named<TQumoDBgrid>(S("DBGAanbod"), this);
-    gridAanbod->SetDataSource(FDSAanbod);
+    auto* gridAanbod = Basescreens::NewGrid(this, "DBGAanbod", FDSAanbod);
 
     auto* fiche = new QWidget(this);
     auto* fv = new QFormLayout(fiche);
-    auto* naam = Named<TQumoDBEdit>(S("EDNaam"), fiche);
-    naam->Bind(FDSAanbod, S("DIS_NAAM"));
+    auto* naam = Basescreens::NewFieldEdit(fiche, "EDNaam", FDSAanbod, "DIS_NAAM");
     fv->addRow(S("Promonaam"), naam);
-    auto* domein = Named<TQumoLookupEdit>(S("LUDomein"), fiche);
-    domein->SetLookupDataSet(FDomeinen, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* domein = Basescreens::NewLookup(fiche, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
     domein->Bind(FDSAanbod, S(cDomein));
     domein->OnDropDown = [this](qint64&) { Refilter(S(cDomein)); };
     domein->OnCloseUp = [this] { ClosePopup(S(cDomein)); };
@@ -296,10 +293,9 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     web->setText(S("Toon opleidingsaanbod op website"));
     web->Bind(FDSAanbod, S("DIS_FLAGS"), 1);
     fv->addRow(QString(), web);
-    auto* uren = Named<TQumoDBEdit>(S("EDTotaalUren"), fiche);
-    uren->Bind(FDSAanbod, S("DIS_TOTAALUREN"));
+    auto* uren = Basescreens::NewFieldEdit(fiche, "EDTotaalUren", FDSAanbod, "DIS_TOTAALUREN");
     fv->addRow(S("Aantal uren opleiding"), uren);
-    auto* begin = Named<TQumoDBDateEdit>(S("EDBegindatum"), fiche);
+    auto* begin = Basescreens::DateBox(fiche, S("EDBegindatum"));
     begin->Bind(FDSAanbod, S("DIS_BEGINDATUM"));
     fv->addRow(S("Begindatum"), begin);
     auto* webtekst = Named<TQumoDBMemo>(S("MEWebtekst"), fiche);
@@ -314,8 +310,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FLBeschikbaar = Named<QLabel>(S("LBeschikbaar"), groepen);
     links->addWidget(new QLabel(S("Beschikbare groepen"), groepen));
     links->addWidget(FLBeschikbaar);
-    FGridBeschikbaar = Named<TQumoDBgrid>(S("DBGBeschikbaar"), groepen);
-    FGridBeschikbaar->SetDataSource(beschikbaar);
+    FGridBeschikbaar = Basescreens::NewGrid(groepen, "DBGBeschikbaar", beschikbaar);
     FGridBeschikbaar->OnDblClick = Guarded([this] { VoegToe(); });
     links->addWidget(FGridBeschikbaar, 1);
     auto* midden = new QToolBar(groepen);
@@ -336,8 +331,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FLIngericht = Named<QLabel>(S("LIngericht"), groepen);
     rechts->addWidget(new QLabel(S("Ingerichte groepen"), groepen));
     rechts->addWidget(FLIngericht);
-    FGridJaren = Named<TQumoDBgrid>(S("DBGJaren"), groepen);
-    FGridJaren->SetDataSource(FDSJaren);
+    FGridJaren = Basescreens::NewGrid(groepen, "DBGJaren", FDSJaren);
     FGridJaren->OnDblClick = Guarded([this] { Verwijder(); });
     rechts->addWidget(FGridJaren, 1);
     boven->addLayout(links, 1);
@@ -346,13 +340,11 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     gv->addLayout(boven, 1);
 
     // The current year: its details and its subjects.
-    FJaarTabs = Named<QTabWidget>(S("PCJaar"), groepen);
+    FJaarTabs = Basescreens::NewTabWidget(groepen, "PCJaar");
     auto* details = new QWidget(FJaarTabs);
     auto* dv = new QFormLayout(details);
     const auto jaarEdit = [this, details](const char* naam, const char* veld) {
-        auto* ed = Named<TQumoDBEdit>(S(naam), details);
-        ed->Bind(FDSJaren, S(veld));
-        return ed;
+        return Basescreens::NewFieldEdit(details, naam, FDSJaren, veld);
     };
     auto* webJaar = Named<TQumoDBCheckFlags>(S("CBJaarWeb"), details);
     webJaar->setText(S("Inschrijven via website toegestaan"));
@@ -370,8 +362,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     dv->addRow(FBasisBedragen);
     dv->addRow(S("Extra bedrag volledig voor lj"), jaarEdit("EDExtraVolledig", "DOA_EXTRABEDRAGVOLLEDIG"));
     dv->addRow(S("Extra bedrag reductie voor lj"), jaarEdit("EDExtraReductie", "DOA_EXTRABEDRAGREDUCTIE"));
-    auto* reden = Named<TQumoLookupEdit>(S("LUReden"), details);
-    reden->SetLookupDataSet(FRedenen, S("P_ID"), S("P_OMSCHRIJVING"));
+    auto* reden = Basescreens::NewLookup(details, "LUReden", FRedenen, "P_ID", "P_OMSCHRIJVING");
     reden->Bind(FDSJaren, S("DOA_REDEN_FKP"));
     dv->addRow(S("Reden extra bedrag"), reden);
     dv->addRow(S("Aantal uren leerjaar"), jaarEdit("EDJaarUren", "DOA_TOTAALUREN"));
@@ -391,11 +382,10 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FVakKeuze->button(0)->setChecked(true);
     connect(FVakKeuze, &QButtonGroup::idClicked, this, [this](int) { RunUserAction([this] { VakFilter(); }); });
     kandidaten->addWidget(keuze);
-    FZoekVak = Named<QLineEdit>(S("EZoekVak"), vakkenTab);
+    FZoekVak = Basescreens::NewLineEdit(vakkenTab, "EZoekVak");
     connect(FZoekVak, &QLineEdit::textChanged, this, Guarded([this] { VakFilter(); }));
     kandidaten->addWidget(FZoekVak);
-    auto* gridMogelijk = Named<TQumoDBgrid>(S("DBGMogelijkeVakken"), vakkenTab);
-    gridMogelijk->SetDataSource(mogelijk);
+    auto* gridMogelijk = Basescreens::NewGrid(vakkenTab, "DBGMogelijkeVakken", mogelijk);
     gridMogelijk->OnDblClick = Guarded([this] { VoegVakToe(); });
     kandidaten->addWidget(gridMogelijk, 1);
     auto* vakActies = new QToolBar(vakkenTab);
@@ -415,13 +405,11 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     auto* gekozen = new QVBoxLayout;
     FLVakken = Named<QLabel>(S("LVakken"), vakkenTab);
     gekozen->addWidget(FLVakken);
-    auto* gridVakken = Named<TQumoDBgrid>(S("DBGVakken"), vakkenTab);
-    gridVakken->SetDataSource(vakken);
+    auto* gridVakken = Basescreens::NewGrid(vakkenTab, "DBGVakken", vakken);
     gridVakken->OnDblClick = Guarded([this] { VerwijderVak(); });
     gekozen->addWidget(gridVakken, 1);
     auto* vakForm = new QFormLayout;
-    FLestijden = Named<TQumoDBEdit>(S("EDLestijden"), vakkenTab);
-    FLestijden->Bind(vakken, S("DOD_LESTIJDEN"));
+    FLestijden = Basescreens::NewFieldEdit(vakkenTab, "EDLestijden", vakken, "DOD_LESTIJDEN");
     connect(FLestijden, &QLineEdit::textEdited, this, [this](const QString& tekst) {
         const QString komma = Dkoaanbodregels::Lestijden(tekst);
         if (komma != tekst) {
@@ -431,8 +419,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
         }
     });
     vakForm->addRow(S("Wekelijkse LT"), FLestijden);
-    auto* volgorde = Named<TQumoDBEdit>(S("EDVolgorde"), vakkenTab);
-    volgorde->Bind(vakken, S("DOD_VOLGORDE"));
+    auto* volgorde = Basescreens::NewFieldEdit(vakkenTab, "EDVolgorde", vakken, "DOD_VOLGORDE");
     vakForm->addRow(S("Volgorde"), volgorde);
     auto* verplicht = Named<TQumoDBCheckFlags>(S("CBVerplichtKeuzevak"), vakkenTab);
     verplicht->setText(S("Verplicht keuzevak"));
@@ -446,7 +433,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FJaarTabs->addTab(vakkenTab, S("Vakken leerjaar"));
     gv->addWidget(FJaarTabs, 1);
 
-    FTabs = Named<QTabWidget>(S("PCAanbod"), this);
+    FTabs = Basescreens::NewTabWidget(this, "PCAanbod");
     FTabs->addTab(fiche, S("Fiche opleidingsaanbod"));
     FTabs->addTab(groepen, S("Administratieve groepen"));
     connect(FTabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -819,8 +806,8 @@ TDKOIngOpleidingsAanbodSettingsFrame::TDKOIngOpleidingsAanbodSettingsFrame(QWidg
     : TFormSettingsFrame(parent)
 {
     setObjectName(S("TDKOIngOpleidingsAanbodSettingsFrame"));
-    FOpleidingen = Named<QCheckBox>(S("CBOplViaOIP"), S("Nieuwe opleidingen standaard op web"), this);
-    FJaren = Named<QCheckBox>(S("CBJaarViaOIP"), S("Nieuwe adm. groepen standaard op web"), this);
+    FOpleidingen = Basescreens::NewCheckBox(this, "Nieuwe opleidingen standaard op web", "CBOplViaOIP");
+    FJaren = Basescreens::NewCheckBox(this, "Nieuwe adm. groepen standaard op web", "CBJaarViaOIP");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FOpleidingen);
     layout->addWidget(FJaren);

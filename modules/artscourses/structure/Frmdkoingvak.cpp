@@ -2,6 +2,7 @@
 
 #include "Dkovakkenregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -91,9 +92,7 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
         return box;
     };
     const auto edit = [this, bron](const char* naam, const char* veld) {
-        auto* ed = Named<TQumoDBEdit>(S(naam), this);
-        ed->Bind(bron, S(veld));
-        return ed;
+        return Basescreens::NewFieldEdit(this, naam, bron, veld);
     };
 
     // Keuzelijst: the two lists with the current organised subject under them.
@@ -119,19 +118,17 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
     officieel->SetLookupDataSet(CDSLijst(), S("OV_ID"), S("OV_CODE"));
     officieel->Bind(bron, S("IV_OFFICIEELVAK_FK"));
     fv->addRow(S("Officieel vak"), officieel);
-    auto* omschrijving = Named<TQumoDBEdit>(S("EDOffOmschrijving"), this);
-    omschrijving->Bind(bron, S("OV_OMSCHRIJVING"));
+    auto* omschrijving = Basescreens::NewFieldEdit(this, "EDOffOmschrijving", bron, "OV_OMSCHRIJVING");
     omschrijving->setReadOnly(true);
     fv->addRow(S("Omschrijving"), omschrijving);
-    auto* rubricering = Named<TQumoDBEdit>(S("EDRubricering"), this);
-    rubricering->Bind(bron, S("IV_RUBRICERING"));
+    auto* rubricering = Basescreens::NewFieldEdit(this, "EDRubricering", bron, "IV_RUBRICERING");
     rubricering->setReadOnly(true);
     fv->addRow(S("Rubricering"), rubricering);
     auto* ficheNiet = niet("CBFicheNietActief");
     ficheNiet->setText(S("&Niet actief"));
     fv->addRow(QString(), ficheNiet);
 
-    FTabs = Named<QTabWidget>(S("PCIngVak"), this);
+    FTabs = Basescreens::NewTabWidget(this, "PCIngVak");
     FTabs->addTab(keuze, S("Keuzelijst"));
     FTabs->addTab(fiche, S("Fiche"));
 

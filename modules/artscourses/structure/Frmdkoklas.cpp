@@ -1,6 +1,7 @@
 #include "Frmdkoklas.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "types/Dbchecks.h"
 #include "pupils/Dkocommon.h"
 #include "Dkoklasregels.h"
@@ -11,7 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -230,8 +231,8 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
     DSKlasVakken = CreateDataSource(FKlasVakken);
     FKlasVakken->SetMasterdataSource(DSKlas, S("KL_ID"));
 
-    FVakken = CreateClientDataSet(S(FNieuwDecreet ? cIngVakNDProvider : cIngVakODProvider), S("CDSIngVak"));
-    FVakken->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(FNieuwDecreet ? cIngVakNDProvider : cIngVakODProvider),
+                                              S("CDSIngVak"));
     FVakken->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"IV_CODE", "Code"}, {"IV_NAAMGEBRUIKER", "Vak"}});
         QStringList verborgen{"IV_ID"};
@@ -307,12 +308,10 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
     DSLesmomenten = CreateDataSource(FLesmomenten);
 
     // --- the pupils of the class, for the copy into their courses
-    FLeerlingen = CreateClientDataSet(S(cLeerlingenProvider), S("CDSLeerlingenKlas"));
-    FLeerlingen->SetReadOnly(true);
+    FLeerlingen = Basescreens::NewReadOnlyDataSet(*this, S(cLeerlingenProvider), S("CDSLeerlingenKlas"));
 
     // --- look-up lists, following the institution of the browser
-    FPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelProvider), S("CDSPersoneel"));
     FPersoneel->AfterOpen = [this](TDataSet& dataSet) {
         FPersoneelNamen.clear();
         for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
@@ -358,10 +357,9 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
     kop->addWidget(FOverzicht, 1);
     kop->addWidget(Basescreens::ActionButton(this, FAKlasToCursus, S("BKlasToCursus")));
 
-    FGridKlassen = Named<TQumoDBgrid>(S("DBGKlassen"), this);
-    FGridKlassen->SetDataSource(DSKlas);
+    FGridKlassen = Basescreens::NewGrid(this, "DBGKlassen", DSKlas);
 
-    FTabs = Named<QTabWidget>(S("PCKlas"), this);
+    FTabs = Basescreens::NewTabWidget(this, "PCKlas");
     auto* fiche = new QWidget(FTabs);
     auto* matrix = new QWidget(FTabs);
     auto* vakPagina = new QWidget(FTabs);
@@ -410,8 +408,7 @@ TQumoClientDataSet* TDKOKlasBaseForm::CodeLijst(const char* name, const char* ty
 TQumoLookupEdit* TDKOKlasBaseForm::Lookup(QWidget* owner, const char* name, TQumoClientDataSet* lijst,
                                           const char* id, const char* display, const char* field)
 {
-    auto* lookup = Named<TQumoLookupEdit>(S(name), owner);
-    lookup->SetLookupDataSet(lijst, S(id), S(display));
+    auto* lookup = Basescreens::NewLookup(owner, name, lijst, id, display);
     lookup->Bind(DSKlas, S(field));
     return lookup;
 }
@@ -426,8 +423,7 @@ void TDKOKlasBaseForm::MaakFiche(QWidget* pagina)
         form->addRow(label, control);
     };
     const auto edit = [&](const char* naam, const char* veld) {
-        auto* ed = Named<TQumoDBEdit>(S(naam), pagina);
-        ed->Bind(DSKlas, S(veld));
+        auto* ed = Basescreens::NewFieldEdit(pagina, naam, DSKlas, veld);
         rij(veld, ed);
         return ed;
     };
@@ -447,7 +443,7 @@ void TDKOKlasBaseForm::MaakFiche(QWidget* pagina)
     edit("EDMaxLeerlingen", "KL_MAXLEERLINGEN");
     if (FNieuwDecreet) {
         edit("EDMaxLeerlingenOIP", "KL_MAXLEERLINGENOIP");
-        auto* vrijgave = Named<TQumoDBDateEdit>(S("DEVrijgave"), pagina);
+        auto* vrijgave = Basescreens::DateBox(pagina, S("DEVrijgave"));
         vrijgave->Bind(DSKlas, S("KL_MAXLLOIPVRIJGAVE"));
         rij("KL_MAXLLOIPVRIJGAVE", vrijgave);
     }
@@ -521,9 +517,8 @@ void TDKOKlasBaseForm::MaakVakken(QWidget* pagina)
 {
     auto* links = new QVBoxLayout;
     auto* zoek = new QHBoxLayout;
-    FZoekVak = Named<QLineEdit>(S("EZoekVak"), pagina);
-    auto* zoekLabel = new QLabel(S("&Zoeken"), pagina);
-    zoekLabel->setBuddy(FZoekVak);
+    FZoekVak = Basescreens::NewLineEdit(pagina, "EZoekVak");
+    auto* zoekLabel = Buddylabel::Label(S("&Zoeken"), FZoekVak, pagina);
     zoek->addWidget(zoekLabel);
     zoek->addWidget(FZoekVak, 1);
     connect(FZoekVak, &QLineEdit::textChanged, this, Guarded([this] { PasVakFilterToe(); }));
@@ -543,8 +538,7 @@ void TDKOKlasBaseForm::MaakVakken(QWidget* pagina)
     midden->addAction(FAVakToevoegen);
     midden->addAction(FAVakVerwijderen);
 
-    auto* gekozen = Named<TQumoDBgrid>(S("DBGKlasIngVak"), pagina);
-    gekozen->SetDataSource(DSKlasVakken);
+    auto* gekozen = Basescreens::NewGrid(pagina, "DBGKlasIngVak", DSKlasVakken);
     gekozen->OnDblClick = Guarded([this] { VakVerwijderen(); });
 
     auto* h = new QHBoxLayout(pagina);
@@ -571,8 +565,7 @@ void TDKOKlasBaseForm::MaakLesmomenten(QWidget* pagina)
             FLesmomenten->Delete();
     }));
     v->addWidget(balk);
-    auto* grid = Named<TQumoDBgrid>(S("DBGLesmomenten"), pagina);
-    grid->SetDataSource(DSLesmomenten);
+    auto* grid = Basescreens::NewGrid(pagina, "DBGLesmomenten", DSLesmomenten);
     v->addWidget(grid, 1);
 
     auto* velden = new QFormLayout;
@@ -582,16 +575,13 @@ void TDKOKlasBaseForm::MaakLesmomenten(QWidget* pagina)
     velden->addRow(S("&Dag"), dag);
     for (const auto& [naam, veld, caption] :
          {std::tuple{"EDVan", "DKM_VAN", "&Van"}, std::tuple{"EDTot", "DKM_TOT", "&Tot"}}) {
-        auto* ed = Named<TQumoDBEdit>(S(naam), pagina);
-        ed->Bind(DSLesmomenten, S(veld));
+        auto* ed = Basescreens::NewFieldEdit(pagina, naam, DSLesmomenten, veld);
         velden->addRow(S(caption), ed);
     }
-    auto* lokaal = Named<TQumoLookupEdit>(S("LULokaalLesmoment"), pagina);
-    lokaal->SetLookupDataSet(FLokalenLM, S("LK_ID"), S("LK_CODE"));
+    auto* lokaal = Basescreens::NewLookup(pagina, "LULokaalLesmoment", FLokalenLM, "LK_ID", "LK_CODE");
     lokaal->Bind(DSLesmomenten, S("DKM_LOKAAL_FK"));
     velden->addRow(S("&Lokaal"), lokaal);
-    auto* lestijden = Named<TQumoDBEdit>(S("EDLestijden"), pagina);
-    lestijden->Bind(DSKlas, S("KL_LESTIJDEN"));
+    auto* lestijden = Basescreens::NewFieldEdit(pagina, "EDLestijden", DSKlas, "KL_LESTIJDEN");
     velden->addRow(S("Le&stijden"), lestijden);
     if (FNieuwDecreet) {
         auto* individueel = Named<TQumoDBCheckFlags>(S("CBIndividueleLesmomenten"), pagina);
@@ -613,8 +603,9 @@ void TDKOKlasBaseForm::MaakVrijeVelden(QWidget* velden, QWidget* parameters)
         vv->addRow(label, ed);
     }
     for (int i = 1; i <= 4; ++i) {
-        auto* label = Named<QLabel>(S("DAT%1").arg(i), S("Vrije datum %1").arg(i), velden);
-        auto* datum = Named<TQumoDBDateEdit>(S("DEVrijDatum%1").arg(i), velden);
+        auto* label = new QLabel(S("Vrije datum %1").arg(i), velden);
+        label->setObjectName(S("DAT%1").arg(i));
+        auto* datum = Basescreens::DateBox(velden, S("DEVrijDatum%1").arg(i));
         datum->Bind(DSKlas, S("KL_VRIJDATUM%1").arg(i));
         label->setBuddy(datum);
         vv->addRow(label, datum);

@@ -4,6 +4,7 @@
 #include "Dkoklasoverdrachtregels.h"
 #include "Dkonaamsortering.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -45,11 +46,9 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     SetTabCaption(S("Klas herverdelen"));
     SetDefaultBrowserForm(S("TDKOBrowseLeerlingInstellingenForm"));
 
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
-    FKlassen->SetReadOnly(true);
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSKlassen"));
     FKlassen->AfterOpen = KlassenVelden;
-    FNaarKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSNaarKlassen"));
-    FNaarKlassen->SetReadOnly(true);
+    FNaarKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSNaarKlassen"));
     FNaarKlassen->AfterOpen = KlassenVelden;
 
     for (const char* type : {"KGLJ", "DKGR", "DKOA", "DKOO", "DKSC"})
@@ -90,12 +89,10 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     SetMainDataSource(FDSLeerlingen);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
-    FLEVanKlas = Named<TQumoLookupEdit>(S("LEVanKlas"), keuze);
-    FLEVanKlas->SetLookupDataSet(FKlassen, S("KL_ID"), S("KL_CODE"));
+    FLEVanKlas = Basescreens::NewLookup(keuze, "LEVanKlas", FKlassen, "KL_ID", "KL_CODE");
     FLEVanKlas->SetSearchTitle(S("Van klas"));
     FLEVanKlas->OnChange = [this] {
         RunUserAction([this] {
@@ -104,8 +101,7 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
             UpdateActions();
         });
     };
-    FLENaarKlas = Named<TQumoLookupEdit>(S("LENaarKlas"), keuze);
-    FLENaarKlas->SetLookupDataSet(FNaarKlassen, S("KL_ID"), S("KL_CODE"));
+    FLENaarKlas = Basescreens::NewLookup(keuze, "LENaarKlas", FNaarKlassen, "KL_ID", "KL_CODE");
     FLENaarKlas->SetSearchTitle(S("Naar klas"));
     FLENaarKlas->OnChange = [this] {
         RunUserAction([this] {
@@ -140,8 +136,7 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     knoppen->addWidget(Basescreens::ActionButton(this, FASelNiets, S("BSelNiets")));
     knoppen->addStretch(1);
 
-    FGrid = Named<TQumoDBgrid>(S("DBGLeerlingen"), this);
-    FGrid->SetDataSource(FDSLeerlingen);
+    FGrid = Basescreens::NewGrid(this, "DBGLeerlingen", FDSLeerlingen);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkoklasoverdrachtregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -65,10 +66,8 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     SetShippedReportFolder(S(":/artscourses/structure/reports"));
     AddReportDef(S("Overzicht klassen"), S("OISDKOKlas.arf"), true);
 
-    FJarenVan = CreateClientDataSet(S(cSchooljaarProvider), S("CDSVanJaar"));
-    FJarenVan->SetReadOnly(true);
-    FJarenNaar = CreateClientDataSet(S(cSchooljaarProvider), S("CDSNaarJaar"));
-    FJarenNaar->SetReadOnly(true);
+    FJarenVan = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSVanJaar"));
+    FJarenNaar = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSNaarJaar"));
 
     FVanKlassen = Klassen(*this, "CDSVanKlassen");
     FVanKlassen->AfterOpen = [this](TDataSet& dataSet) {
@@ -93,8 +92,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(naar);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] {
         RunUserAction([this] {
@@ -102,14 +100,12 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
             OpenKlassen();
         });
     };
-    FLEVanJaar = Named<TQumoLookupEdit>(S("LEVanJaar"), keuze);
-    FLEVanJaar->SetLookupDataSet(FJarenVan, S("SJ_ID"), S("SJ_CODE"));
+    FLEVanJaar = Basescreens::NewLookup(keuze, "LEVanJaar", FJarenVan, "SJ_ID", "SJ_CODE");
     FLEVanJaar->OnChange = [this] { RunUserAction([this] { JaarChange(true); }); };
-    FLENaarJaar = Named<TQumoLookupEdit>(S("LENaarJaar"), keuze);
-    FLENaarJaar->SetLookupDataSet(FJarenNaar, S("SJ_ID"), S("SJ_CODE"));
+    FLENaarJaar = Basescreens::NewLookup(keuze, "LENaarJaar", FJarenNaar, "SJ_ID", "SJ_CODE");
     FLENaarJaar->OnChange = [this] { RunUserAction([this] { JaarChange(false); }); };
-    FCBLeerkrachten = Named<QCheckBox>(S("CBLeerkrachten"), S("&Leerkrachten overnemen"), keuze);
-    FCBLesmomenten = Named<QCheckBox>(S("CBLesmomenten"), S("Le&smomenten overnemen"), keuze);
+    FCBLeerkrachten = Basescreens::NewCheckBox(keuze, "&Leerkrachten overnemen", "CBLeerkrachten");
+    FCBLesmomenten = Basescreens::NewCheckBox(keuze, "Le&smomenten overnemen", "CBLesmomenten");
     auto* velden = new QFormLayout(keuze);
     velden->addRow(S("&Instelling"), FLEInstelling);
 
@@ -124,8 +120,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     auto* vanJaar = new QFormLayout;
     vanJaar->addRow(S("Van &jaar"), FLEVanJaar);
     vanLayout->addLayout(vanJaar);
-    FGridVan = Named<TQumoDBgrid>(S("DBGVanKlassen"), vanBox);
-    FGridVan->SetDataSource(van);
+    FGridVan = Basescreens::NewGrid(vanBox, "DBGVanKlassen", van);
     FGridVan->SetCheckField(S(cTick));
     FGridVan->SetReadOnly(false);
     vanLayout->addWidget(FGridVan, 1);
@@ -140,8 +135,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     auto* naarJaar = new QFormLayout;
     naarJaar->addRow(S("&Naar jaar"), FLENaarJaar);
     naarLayout->addLayout(naarJaar);
-    FGridNaar = Named<TQumoDBgrid>(S("DBGNaarKlassen"), naarBox);
-    FGridNaar->SetDataSource(naar);
+    FGridNaar = Basescreens::NewGrid(naarBox, "DBGNaarKlassen", naar);
     naarLayout->addWidget(FGridNaar, 1);
     auto* opties = new QHBoxLayout;
     opties->addWidget(FCBLeerkrachten);

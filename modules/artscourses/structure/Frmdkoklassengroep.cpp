@@ -1,6 +1,7 @@
 #include "Frmdkoklassengroep.h"
 
 #include "Adminprefs.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -52,8 +53,7 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
     TDataSource* bron = CreateDataSource(FGroepen);
     SetMainDataSource(bron);
 
-    FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassenInGroep"));
-    FKlassen->SetReadOnly(true);
+    FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlassenProvider), S("CDSKlassenInGroep"));
     FKlassen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"KL_CODE", "Klas"}, {"KL_OMSCHRIJVING", "Omschrijving"}, {"IV_CODE", "Vak"},
                                   {"IV_NAAMGEBRUIKER", "Naam vak"}});
@@ -62,32 +62,27 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
     FKlassen->SetMasterdataSource(bron, S("DKLG_ID"));
     TDataSource* klassen = CreateDataSource(FKlassen);
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
-    FSchooljaren->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSchooljaren"));
 
-    auto* grid = Named<TQumoDBgrid>(S("DBGKlassenGroep"), this);
-    grid->SetDataSource(bron);
+    auto* grid = Basescreens::NewGrid(this, "DBGKlassenGroep", bron);
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     for (const auto& [naam, veld] : {std::pair{"EDCode", "DKLG_CODE"}, std::pair{"EDOmschrijving", "DKLG_OMSCHRIJVING"}}) {
-        auto* ed = Named<TQumoDBEdit>(S(naam), fiche);
-        ed->Bind(bron, S(veld));
+        auto* ed = Basescreens::NewFieldEdit(fiche, naam, bron, veld);
         auto* label = new TQumoFieldLabel(fiche);
         label->Bind(bron, S(veld));
         label->setBuddy(ed);
         form->addRow(label, ed);
     }
-    auto* schooljaar = Named<TQumoLookupEdit>(S("LUSchooljaar"), fiche);
-    schooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    auto* schooljaar = Basescreens::NewLookup(fiche, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     schooljaar->Bind(bron, S("DKLG_SCHOOLJAAR_FK"));
     schooljaar->SetReadOnly(true);
     form->addRow(S("Schooljaar"), schooljaar);
 
-    auto* inGroep = Named<TQumoDBgrid>(S("DBGKlassenInGroep"), this);
-    inGroep->SetDataSource(klassen);
+    auto* inGroep = Basescreens::NewGrid(this, "DBGKlassenInGroep", klassen);
 
-    auto* sub = Named<QTabWidget>(S("PCKlassenGroep"), this);
+    auto* sub = Basescreens::NewTabWidget(this, "PCKlassenGroep");
     sub->addTab(fiche, S("Fiche"));
     sub->addTab(inGroep, S("Klassen in groep"));
 
@@ -95,7 +90,7 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
     auto* pv = new QVBoxLayout(pagina);
     pv->addWidget(grid, 1);
     pv->addWidget(sub, 1);
-    auto* tabs = Named<QTabWidget>(S("PCKlassengroepen"), this);
+    auto* tabs = Basescreens::NewTabWidget(this, "PCKlassengroepen");
     tabs->addTab(pagina, S("Klassengroepen"));
 
     auto* layout = new QVBoxLayout(this);

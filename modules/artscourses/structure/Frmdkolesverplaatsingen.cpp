@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dkolesverplaatsingregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "docs/Mgrdocument.h"
@@ -59,18 +60,10 @@ QTime TijdVan(const TField* field)
     return Sysutils::DateTimeToQTime(v.toDouble());
 }
 
-TQumoDBEdit* Edit(QWidget* parent, const char* naam, TDataSource* bron, const char* veld)
-{
-    auto* edit = Named<TQumoDBEdit>(S(naam), parent);
-    edit->Bind(bron, S(veld));
-    return edit;
-}
-
 TQumoLookupEdit* Lookup(QWidget* parent, const char* naam, TDataSource* bron, const char* veld, TDataSet* lijst,
                         const char* id, const char* tekst)
 {
-    auto* edit = Named<TQumoLookupEdit>(S(naam), parent);
-    edit->SetLookupDataSet(lijst, S(id), S(tekst));
+    auto* edit = Basescreens::NewLookup(parent, naam, lijst, id, tekst);
     edit->Bind(bron, S(veld));
     return edit;
 }
@@ -87,18 +80,12 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     AddReportDef(S("Aanvraagformulier"), S("DKOAanvraagLesverplaatsing.arf"), true);
     AddReportDef(S("Brief"), S("DKOBriefLesverplaatsing.arf"));
 
-    FDienstverband = CreateClientDataSet(S(cDienstverbandProvider), S("CDSDienstverband"));
-    FDienstverband->SetReadOnly(true);
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSSelectIngVak"));
-    FVakken->SetReadOnly(true);
-    FLokalen = CreateClientDataSet(S(cLokaalProvider), S("CDSSelectLokaal"));
-    FLokalen->SetReadOnly(true);
-    FNaarLokalen = CreateClientDataSet(S(cLokaalProvider), S("CDSSelectNaarLokaal"));
-    FNaarLokalen->SetReadOnly(true);
-    FPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FDienstverband = Basescreens::NewReadOnlyDataSet(*this, S(cDienstverbandProvider), S("CDSDienstverband"));
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSJ"));
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSSelectIngVak"));
+    FLokalen = Basescreens::NewReadOnlyDataSet(*this, S(cLokaalProvider), S("CDSSelectLokaal"));
+    FNaarLokalen = Basescreens::NewReadOnlyDataSet(*this, S(cLokaalProvider), S("CDSSelectNaarLokaal"));
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelProvider), S("CDSPersoneel"));
     FRedenen = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("DKRLV"), GetConnection()));
     FRedenen->SetName(S("CDSDKRLV"));
 
@@ -258,12 +245,12 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     jaarKnop->setMenu(jaarMenu);
     jaarLayout->addWidget(FJaarTitel, 1);
     jaarLayout->addWidget(jaarKnop);
-    auto* lijst = Named<TQumoDBgrid>(S("DBGLesverplaatsingen"), this);
-    lijst->SetDataSource(FDSMoves);
+    auto* lijst = Basescreens::NewGrid(this, "DBGLesverplaatsingen", FDSMoves);
 
     // --- Detail
-    FTabs = Named<QTabWidget>(S("PCLesverplaatsing"), this);
-    FTSDetail = Named<QWidget>(S("TSDetail"), FTabs);
+    FTabs = Basescreens::NewTabWidget(this, "PCLesverplaatsing");
+    FTSDetail = new QWidget(FTabs);
+    FTSDetail->setObjectName(S("TSDetail"));
     auto* detail = new QFormLayout(FTSDetail);
     auto* instelling = Lookup(FTSDetail, "LEInstelling", FDSMoves, "DLV_INSTELLING_FK", FDienstverband, "IS_ID", "IS_CODE");
     instelling->OnChange = [this] { RunUserAction([this] { OpenLijsten(); }); };
@@ -283,8 +270,10 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     reden->SetParamType(S("DKRLV"));
     reden->Bind(FDSMoves, S("DLV_REDEN_FKP"));
     detail->addRow(S("Re&den verplaatsing"), reden);
-    detail->addRow(S("M&otivering"), Edit(FTSDetail, "EMotivering", FDSMoves, "DLV_MOTIVERING"));
-    auto* status = Named<TQumoDBComboBox>(S("CBStatus"), FTSDetail);
+    detail->addRow(S("M&otivering"),
+                   Basescreens::NewFieldEdit(FTSDetail, "EMotivering", FDSMoves, "DLV_MOTIVERING"));
+    auto* status = new TQumoDBComboBox(FTSDetail);
+    status->setObjectName(S("CBStatus"));
     status->SetItems({Dkolesverplaatsingregels::StatusTekst(0), Dkolesverplaatsingregels::StatusTekst(1),
                       Dkolesverplaatsingregels::StatusTekst(2), Dkolesverplaatsingregels::StatusTekst(3)},
                      {S("0"), S("1"), S("2"), S("3")});
@@ -297,17 +286,18 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     contingent->setText(S("Meetellen in &contingent"));
     contingent->Bind(FDSMoves, S("DLV_FLAGS"), 0);
     detail->addRow(QString(), contingent);
-    auto* aanvraag = Named<TQumoDBDateEdit>(S("EAanvraag"), FTSDetail);
+    auto* aanvraag = Basescreens::DateBox(FTSDetail, S("EAanvraag"));
     aanvraag->Bind(FDSMoves, S("DLV_AANVRAAGOP"));
     detail->addRow(S("Datu&m aanvraag"), aanvraag);
-    auto* vanDatum = Named<TQumoDBDateEdit>(S("EVanDatum"), FTSDetail);
+    auto* vanDatum = Basescreens::DateBox(FTSDetail, S("EVanDatum"));
     vanDatum->Bind(FDSMoves, S("DLVD_DATUM"));
     detail->addRow(S("Lesverplaatsing van: &Datum"), vanDatum);
-    detail->addRow(S("Van &uur"), Edit(FTSDetail, "EVanUur", FDSMoves, "DLVD_VANUUR"));
-    detail->addRow(S("&tot"), Edit(FTSDetail, "EVanTot", FDSMoves, "DLVD_TOTUUR"));
+    detail->addRow(S("Van &uur"), Basescreens::NewFieldEdit(FTSDetail, "EVanUur", FDSMoves, "DLVD_VANUUR"));
+    detail->addRow(S("&tot"), Basescreens::NewFieldEdit(FTSDetail, "EVanTot", FDSMoves, "DLVD_TOTUUR"));
     detail->addRow(S("&Lokaal"),
                    Lookup(FTSDetail, "LEVanLokaal", FDSMoves, "DLVD_LOKAAL_FK", FLokalen, "LK_ID", "LK_CODE"));
-    detail->addRow(S("&Aantal lesuren"), Edit(FTSDetail, "EVanLesuren", FDSMoves, "DLVD_LESUREN"));
+    detail->addRow(S("&Aantal lesuren"),
+                   Basescreens::NewFieldEdit(FTSDetail, "EVanLesuren", FDSMoves, "DLVD_LESUREN"));
     auto* mailKnoppen = new QHBoxLayout;
     mailKnoppen->addWidget(Basescreens::ActionButton(this, FAMailen, S("BMailen")));
     mailKnoppen->addWidget(Basescreens::ActionButton(this, FAMailenPersoneel, S("BMailenPersoneel")));
@@ -319,21 +309,22 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     FTSNaar = Named<QWidget>(S("TSNaar"), FTabs);
     auto* naarLayout = new QVBoxLayout(FTSNaar);
     auto* naar = new QFormLayout;
-    auto* naarDatum = Named<TQumoDBDateEdit>(S("ENaarDatum"), FTSNaar);
+    auto* naarDatum = Basescreens::DateBox(FTSNaar, S("ENaarDatum"));
     naarDatum->Bind(FDSNaar, S("DLVD_DATUM"));
     naar->addRow(S("&Datum"), naarDatum);
-    naar->addRow(S("Van &uur"), Edit(FTSNaar, "ENaarVanUur", FDSNaar, "DLVD_VANUUR"));
-    naar->addRow(S("&tot"), Edit(FTSNaar, "ENaarTot", FDSNaar, "DLVD_TOTUUR"));
+    naar->addRow(S("Van &uur"), Basescreens::NewFieldEdit(FTSNaar, "ENaarVanUur", FDSNaar, "DLVD_VANUUR"));
+    naar->addRow(S("&tot"), Basescreens::NewFieldEdit(FTSNaar, "ENaarTot", FDSNaar, "DLVD_TOTUUR"));
     naar->addRow(S("&Lokaal"),
                  Lookup(FTSNaar, "LENaarLokaal", FDSNaar, "DLVD_LOKAAL_FK", FNaarLokalen, "LK_ID", "LK_CODE"));
-    naar->addRow(S("&Aantal lesuren"), Edit(FTSNaar, "ENaarLesuren", FDSNaar, "DLVD_LESUREN"));
-    auto* volledig = Named<TQumoDBCheckFlags>(S("CBVolledigeGroep"), FTSNaar);
+    naar->addRow(S("&Aantal lesuren"),
+                 Basescreens::NewFieldEdit(FTSNaar, "ENaarLesuren", FDSNaar, "DLVD_LESUREN"));
+    auto* volledig = new TQumoDBCheckFlags(FTSNaar);
+    volledig->setObjectName(S("CBVolledigeGroep"));
     volledig->setText(S("Volledige &groep"));
     volledig->Bind(FDSNaar, S("DLVD_FLAGS"), 0);
     naar->addRow(QString(), volledig);
     naarLayout->addLayout(naar);
-    FGridNaar = Named<TQumoDBgrid>(S("DBGNaar"), FTSNaar);
-    FGridNaar->SetDataSource(FDSNaar);
+    FGridNaar = Basescreens::NewGrid(FTSNaar, "DBGNaar", FDSNaar);
     naarLayout->addWidget(FGridNaar, 1);
     auto* naarKnoppen = new QHBoxLayout;
     FTotaal = Named<QLabel>(S("LTotaalLesuren"), FTSNaar);
@@ -347,8 +338,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     // --- Mailen
     FTSMailen = Named<QWidget>(S("TSMailen"), FTabs);
     auto* mailLayout = new QVBoxLayout(FTSMailen);
-    FGridMail = Named<TQumoDBgrid>(S("DBGMail"), FTSMailen);
-    FGridMail->SetDataSource(mail);
+    FGridMail = Basescreens::NewGrid(FTSMailen, "DBGMail", mail);
     FGridMail->SetCheckField(S("J_BOOLEAN1"));
     FGridMail->SetReadOnly(false);
     mailLayout->addWidget(FGridMail, 1);
@@ -702,10 +692,8 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     SetTabCaption(S("Lesverplaatsingen"));
     SetDefaultBrowserForm(S("TDKOBrowseSelectieInstellingenForm"));
 
-    FSchooljaren = CreateClientDataSet(S(cSchooljaarProvider), S("CDSSelectSJ"));
-    FSchooljaren->SetReadOnly(true);
-    FMoves = CreateClientDataSet(S(cBrowseProvider), S("CDSLesverplaatsingen"));
-    FMoves->SetReadOnly(true);
+    FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljaarProvider), S("CDSSelectSJ"));
+    FMoves = Basescreens::NewReadOnlyDataSet(*this, S(cBrowseProvider), S("CDSLesverplaatsingen"));
     FMoves->AddCalcField(S("DLV_STATUS_OMSCHRIJVING"), TFieldType::ftString, 20);
     FMoves->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("DLV_STATUS_OMSCHRIJVING"))
@@ -723,8 +711,7 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     };
     TDataSource* moves = CreateDataSource(FMoves);
     SetMainDataSource(moves);
-    FDetails = CreateClientDataSet(S(cBrowseDetailsProvider), S("CDSDetails"));
-    FDetails->SetReadOnly(true);
+    FDetails = Basescreens::NewReadOnlyDataSet(*this, S(cBrowseDetailsProvider), S("CDSDetails"));
     FMoves->AfterScroll = [this](TDataSet& dataSet) {
         FDetails->Close();
         if (dataSet.IsEmpty())
@@ -735,11 +722,9 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     TDataSource* details = CreateDataSource(FDetails);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), keuze);
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { UpdateActions(); };
-    FLESchooljaar = Named<TQumoLookupEdit>(S("LESchooljaar"), keuze);
-    FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));
+    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->OnChange = [this] { UpdateActions(); };
     auto* velden = new QFormLayout(keuze);
     velden->addRow(S("&Instelling"), FLEInstelling);
@@ -750,16 +735,14 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     knoppen->addWidget(Basescreens::ActionButton(this, FAOphalen, S("BOphalen")));
     knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
     knoppen->addStretch(1);
-    auto* lijst = Named<TQumoDBgrid>(S("DBGLesverplaatsingen"), this);
-    lijst->SetDataSource(moves);
+    auto* lijst = Basescreens::NewGrid(this, "DBGLesverplaatsingen", moves);
     lijst->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("PS_NAAM"), Qt::CaseInsensitive) == 0)
             veld = S("PS_NAAMSORT");
         else if (veld.compare(S("PS_VOORNAAM"), Qt::CaseInsensitive) == 0)
             veld = S("PS_VOORNAAMSORT");
     };
-    auto* detailGrid = Named<TQumoDBgrid>(S("DBGDetails"), this);
-    detailGrid->SetDataSource(details);
+    auto* detailGrid = Basescreens::NewGrid(this, "DBGDetails", details);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(keuze);
     layout->addLayout(knoppen);

@@ -1,9 +1,10 @@
 #include "Frmdkoopleidingsaanbodoverzicht.h"
 
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
@@ -57,8 +58,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     AddReportDef(S("Lessenrooster promonaam"), S("DKOopleidingsaanbod.arf"), true);
     AddReportDef(S("Lessenroosters overzicht"), S("DKOoplaanbodOverz.arf"));
 
-    FProgrammas = CreateClientDataSet(S(cProgrammaProvider), S("CDSProgrammas"));
-    FProgrammas->SetReadOnly(true);
+    FProgrammas = Basescreens::NewReadOnlyDataSet(*this, S(cProgrammaProvider), S("CDSProgrammas"));
     FProgrammas->AddCalcField(S("Actief"), TFieldType::ftString, 10);
     FProgrammas->AddCalcField(S("ShowOnWeb"), TFieldType::ftString, 10);
     FProgrammas->OnCalcFields = [](TDataSet& rij) {
@@ -88,8 +88,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FJaren = CreateClientDataSet(S(cJarenProvider), S("CDSJaren"));
-    FJaren->SetReadOnly(true);
+    FJaren = Basescreens::NewReadOnlyDataSet(*this, S(cJarenProvider), S("CDSJaren"));
     FJaren->AddCalcField(S("LJ"), TFieldType::ftString, 30);
     FJaren->AddCalcField(S("Actief"), TFieldType::ftString, 10);
     FJaren->AddCalcField(S("Web"), TFieldType::ftString, 10);
@@ -103,8 +102,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
         dataSet.SetIndexFieldNames(S("DOA_DKOINGOPLEIDINGSAANBOD_FK;LEERJAAR"));
     };
 
-    FVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSVakken"));
-    FVakken->SetReadOnly(true);
+    FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSVakken"));
     FVakken->AddCalcField(S("DOD_OMSCHRIJVING"), TFieldType::ftString, 80);
     FVakken->AddCalcField(S("DOD_TYPE"), TFieldType::ftString, 20);
     FVakken->AddCalcField(S("WLT"), TFieldType::ftString, 30);
@@ -148,29 +146,26 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
         FGraad->SetFiltered(true);
     };
 
-    auto* filters = Named<QGroupBox>(S("GBFilters"), S("Filters"), this);
+    auto* filters = Basescreens::NewGroupBox(this, "Filters", "GBFilters");
     auto* rooster = new QGridLayout(filters);
-    FEPromonaam = Named<QLineEdit>(S("EPromonaam"), filters);
+    FEPromonaam = Basescreens::NewLineEdit(filters, "EPromonaam");
     const auto lookup = [filters](const char* naam, TDataSet* lijst, const char* toon) {
-        auto* edit = Named<TQumoLookupEdit>(S(naam), filters);
-        edit->SetLookupDataSet(lijst, S("P_ID"), S(toon));
-        return edit;
+        return Basescreens::NewLookup(filters, naam, lijst, "P_ID", toon);
     };
     FLEDomein = lookup("LEDomein", FDomein, "P_EXTRA");
     FLEOptie = lookup("LEOptie", FOptie, "P_OMSCHRIJVING");
     FLEStudierichting = lookup("LEStudierichting", FStudierichting, "P_OMSCHRIJVING");
     FLEGraad = lookup("LEGraad", FGraad, "P_OMSCHRIJVING");
     FLELeertraject = lookup("LELeertraject", FLeertraject, "P_OMSCHRIJVING");
-    FCBActief = Named<QCheckBox>(S("CBActief"), S("Actief"), filters);
+    FCBActief = Basescreens::NewCheckBox(filters, "Actief", "CBActief");
     FCBActief->setChecked(true);
-    FBLeeg = Named<QPushButton>(S("BFilterLeegMaken"), S("Filter leeg maken"), filters);
+    FBLeeg = Basescreens::NewButton(filters, "Filter leeg maken", "BFilterLeegMaken");
     const QList<std::pair<const char*, QWidget*>> velden = {
         {"Promonaam", FEPromonaam}, {"Domein", FLEDomein}, {"Optie", FLEOptie},
         {"Studierichting", FLEStudierichting}, {"Graad", FLEGraad}, {"Leertraject", FLELeertraject}};
     int plaats = 0;
     for (const auto& [caption, veld] : velden) {
-        auto* label = new QLabel(S(caption), filters);
-        label->setBuddy(veld);
+        auto* label = Buddylabel::Label(S(caption), veld, filters);
         rooster->addWidget(label, plaats / 3, (plaats % 3) * 2);
         rooster->addWidget(veld, plaats / 3, (plaats % 3) * 2 + 1);
         ++plaats;
@@ -205,8 +200,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
 TQumoClientDataSet* TDKOIngerichtOpleidingsAanbodOverzichtForm::CodeLijst(const char* naam, const char* type,
                                                                           const char* sortering, bool geldigheid)
 {
-    TQumoClientDataSet* lijst = CreateClientDataSet(S(cCodesProvider), S(naam));
-    lijst->SetReadOnly(true);
+    TQumoClientDataSet* lijst = Basescreens::NewReadOnlyDataSet(*this, S(cCodesProvider), S(naam));
     lijst->ParamByName(S("P_TYPE"))->SetAsString(S(type));
     const QString sorteer = S(sortering);
     lijst->AfterOpen = [lijst, sorteer, geldigheid](TDataSet& dataSet) {

@@ -5,7 +5,7 @@
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
-#include "Newlookup.h"
+#include "Newparts.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
@@ -94,11 +94,9 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S("Uurrooster gesorteerd op klas"), S("dkouurroosterklas.arf"));
     AddReportDef(S("Uurrooster leerkracht"), S("dkouurroosterLK.arf"));
 
-    FVestigingen = CreateClientDataSet(S(cVestigingenProvider), S("CDSVestigingen"));
-    FVestigingen->SetReadOnly(true);
+    FVestigingen = Basescreens::NewReadOnlyDataSet(*this, S(cVestigingenProvider), S("CDSVestigingen"));
 
-    FRooster = CreateClientDataSet(S(cRoosterProvider), S("CDSUurrooster"));
-    FRooster->SetReadOnly(true);
+    FRooster = Basescreens::NewReadOnlyDataSet(*this, S(cRoosterProvider), S("CDSUurrooster"));
     FRooster->AddCalcField(S("IngVakCode"), TFieldType::ftString, 255);
     FRooster->AddCalcField(S("IVVakken"), TFieldType::ftString, 255);
     FRooster->AddCalcField(S("LESDAGNAAM"), TFieldType::ftString, 20);
@@ -130,8 +128,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    FWebsite = CreateClientDataSet(S(cWebsiteProvider), S("CDSWebsite"));
-    FWebsite->SetReadOnly(true);
+    FWebsite = Basescreens::NewReadOnlyDataSet(*this, S(cWebsiteProvider), S("CDSWebsite"));
     FWebsite->AddCalcField(S("IVCODES"), TFieldType::ftString, 255);
     FWebsite->AddCalcField(S("IVOMSCHRIJVINGEN"), TFieldType::ftString, 255);
     FWebsite->AddCalcField(S("DAGNAAM"), TFieldType::ftString, 20);
@@ -177,9 +174,9 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     auto* vestiging = new QWidget(keuze);
     auto* vestigingRij = new QHBoxLayout(vestiging);
     vestigingRij->setContentsMargins(0, 0, 0, 0);
-    FRBAlle = Named<QRadioButton>(S("RBAlleVestigingen"), S("Alle vestigingen"), vestiging);
+    FRBAlle = Basescreens::NewRadioButton(vestiging, "Alle vestigingen", "RBAlleVestigingen");
     FRBAlle->setChecked(true);
-    FRBVestiging = Named<QRadioButton>(S("RBAlleenVestiging"), S("Alleen vestiging"), vestiging);
+    FRBVestiging = Basescreens::NewRadioButton(vestiging, "Alleen vestiging", "RBAlleenVestiging");
     FLEVestiging = Basescreens::NewLookup(vestiging, "LEVestiging", FVestigingen, "VP_ID", "VP_NAAM");
     FLEVestiging->setEnabled(false);
     FLEVestiging->OnChange = [this] { UpdateActies(); };
@@ -207,11 +204,9 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addWidget(FBOphalen);
     bar->addAction(FAWegschrijven);
 
-    FTabs = Named<QTabWidget>(S("PCUurrooster"), this);
-    auto* gridRooster = Named<TQumoDBgrid>(S("GRUurrooster"), FTabs);
-    gridRooster->SetDataSource(rooster);
-    auto* gridWebsite = Named<TQumoDBgrid>(S("GRWebsite"), FTabs);
-    gridWebsite->SetDataSource(website);
+    FTabs = Basescreens::NewTabWidget(this, "PCUurrooster");
+    auto* gridRooster = Basescreens::NewGrid(FTabs, "GRUurrooster", rooster);
+    auto* gridWebsite = Basescreens::NewGrid(FTabs, "GRWebsite", website);
     FTabs->addTab(gridRooster, S("Situatie op"));
     FTabs->addTab(gridWebsite, S("Website"));
     FTabs->setCurrentIndex(cTabSituatie);
@@ -384,10 +379,9 @@ TDKOLesmomentPerLeerkrachtForm::TDKOLesmomentPerLeerkrachtForm(QWidget* parent) 
     SetShippedReportFolder(S(cShipped));
     AddReportDef(S("Leerlingen lesmoment per leerkracht"), S("DKOLLperlesmomentPLK.arf"), true);
 
-    FVestigingen = CreateClientDataSet(S(cVestigingenProvider), S("CDSVestigingen"));
-    FVestigingen->SetReadOnly(true);
-    FLeerkrachten = CreateClientDataSet(S(cLeerkrachtenInJaarProvider), S("CDSLeerkrachten"));
-    FLeerkrachten->SetReadOnly(true);
+    FVestigingen = Basescreens::NewReadOnlyDataSet(*this, S(cVestigingenProvider), S("CDSVestigingen"));
+    FLeerkrachten =
+        Basescreens::NewReadOnlyDataSet(*this, S(cLeerkrachtenInJaarProvider), S("CDSLeerkrachten"));
     FLeerkrachten->AddCalcField(S("PS_Omschrijving"), TFieldType::ftString, 161);
     FLeerkrachten->OnCalcFields = [](TDataSet& rij) {
         rij.FieldByName(S("PS_Omschrijving"))
@@ -454,8 +448,7 @@ TDKOLesmomentPerLeerkrachtForm::TDKOLesmomentPerLeerkrachtForm(QWidget* parent) 
     bar->addWidget(FBOphalen);
     bar->addAction(FALeegmaken);
 
-    FGrid = Named<TQumoDBgrid>(S("GRLesmomenten"), this);
-    FGrid->SetDataSource(lesmomenten);
+    FGrid = Basescreens::NewGrid(this, "GRLesmomenten", lesmomenten);
     FGrid->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
             veld = S("LL_NAAMSORT");
@@ -655,8 +648,7 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
     SetRightsKey(StaticClassName());
     SetDefaultBrowserForm(S(cInstellingenBrowser));
 
-    FPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSPersoneel"));
-    FPersoneel->SetReadOnly(true);
+    FPersoneel = Basescreens::NewReadOnlyDataSet(*this, S(cPersoneelProvider), S("CDSPersoneel"));
     FLessen = CreateClientDataSet(S(cLessenProvider), S("CDSLessen"));
     FLessen->SetIDField(S("J_ID"));
     FLessen->SetAutoCommit(false);
@@ -695,7 +687,7 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
     FLBNaar = Named<QLabel>(S("LBNaarLeerkracht"), S("&Naar leerkracht"), keuze);
     FLBNaar->setBuddy(FLENaar);
     velden->addRow(FLBNaar, FLENaar);
-    FCBFiches = Named<QCheckBox>(S("CBFichesVerhangen"), S("evaluatiefiches verhangen"), keuze);
+    FCBFiches = Basescreens::NewCheckBox(keuze, "evaluatiefiches verhangen", "CBFichesVerhangen");
     FCBFiches->setEnabled(false);
     velden->addRow(QString(), FCBFiches);
 
@@ -718,8 +710,7 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
     bar->addAction(FAAlles);
     bar->addAction(FANiets);
 
-    auto* grid = Named<TQumoDBgrid>(S("GRLessen"), this);
-    grid->SetDataSource(lessen);
+    auto* grid = Basescreens::NewGrid(this, "GRLessen", lessen);
     grid->SetCheckField(S("J_BOOLEAN1"));
 
     auto* layout = new QVBoxLayout(this);

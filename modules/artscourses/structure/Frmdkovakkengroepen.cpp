@@ -2,6 +2,7 @@
 
 #include "Dkovakkenregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -223,7 +224,7 @@ TDKOVakkenGroepenForm::TDKOVakkenGroepenForm(QWidget* parent) : TQumoDBForm(pare
     SetMainDataSource(bron);
     AddFormLink(S("Vakken in groep"), S("Vakken in groep"), S("TDKOVakkengroepDetailsForm"), true);
 
-    auto* importeren = Named<QPushButton>(S("BImporteren"), S("Vakken &importeren"), this);
+    auto* importeren = Basescreens::NewButton(this, "Vakken &importeren", "BImporteren");
     connect(importeren, &QPushButton::clicked, this, Guarded([this] { Importeren(); }));
     RecordLayout(*this, bron, "DVG_CODE", "DVG_OMSCHRIJVING", nullptr, importeren);
 }

@@ -1,9 +1,10 @@
 #include "Frmdkovakselectiebase.h"
 
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -28,8 +29,7 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
     TDataSource* selectie = CreateDataSource(FSelectie);
     SetMainDataSource(selectie);
 
-    FLijst = CreateClientDataSet(S(FDef.LijstProvider), S("CDSLijst"));
-    FLijst->SetReadOnly(true);
+    FLijst = Basescreens::NewReadOnlyDataSet(*this, S(FDef.LijstProvider), S("CDSLijst"));
     FLijst->AfterScroll = [this](TDataSet&) { BijwerkenActies(); };
     TDataSource* lijst = CreateDataSource(FLijst);
 
@@ -45,9 +45,8 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
     links->addWidget(new QLabel(S(FDef.LijstTitel), FPaneel));
     if (FDef.Filter) {
         auto* rij = new QHBoxLayout;
-        FFilter = Named<QLineEdit>(S("EFilter"), FPaneel);
-        auto* label = new QLabel(S("&Filter"), FPaneel);
-        label->setBuddy(FFilter);
+        FFilter = Basescreens::NewLineEdit(FPaneel, "EFilter");
+        auto* label = Buddylabel::Label(S("&Filter"), FFilter, FPaneel);
         rij->addWidget(label);
         rij->addWidget(FFilter, 1);
         links->addLayout(rij);
@@ -56,8 +55,7 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
                     BijwerkenActies();
                 }));
     }
-    FLijstGrid = Named<TQumoDBgrid>(S("DBGLijst"), FPaneel);
-    FLijstGrid->SetDataSource(lijst);
+    FLijstGrid = Basescreens::NewGrid(FPaneel, "DBGLijst", lijst);
     FLijstGrid->OnDblClick = Guarded([this] { Toevoegen(); });
     links->addWidget(FLijstGrid, 1);
 
@@ -81,8 +79,7 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
     auto* rechts = new QVBoxLayout;
     FSelectieTitel = Named<QLabel>(S("LSelectieTitel"), S(FDef.SelectieTitel), FPaneel);
     rechts->addWidget(FSelectieTitel);
-    FSelectieGrid = Named<TQumoDBgrid>(S("DBGSelectie"), FPaneel);
-    FSelectieGrid->SetDataSource(selectie);
+    FSelectieGrid = Basescreens::NewGrid(FPaneel, "DBGSelectie", selectie);
     FSelectieGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     rechts->addWidget(FSelectieGrid, 1);
 
@@ -167,7 +164,7 @@ void TDKOVakSelectieBaseForm::AllesVerwijderen()
 
 QGroupBox* MaakToonEnkel(QWidget* owner, QButtonGroup*& group)
 {
-    auto* toon = Named<QGroupBox>(S("RGToonEnkel"), S("Toon enkel..."), owner);
+    auto* toon = Basescreens::NewGroupBox(owner, "Toon enkel...", "RGToonEnkel");
     auto* h = new QHBoxLayout(toon);
     group = new QButtonGroup(owner);
     int id = 0;

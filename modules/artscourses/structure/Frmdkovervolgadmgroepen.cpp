@@ -2,9 +2,10 @@
 
 #include "Dkoaanbodregels.h"
 #include "Pickerbasis.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -68,8 +69,7 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
     AddReportDef(S(cFiche), S("DKOAGVolgtijdelijkheid.arf"), true);
     AddReportDef(S(cLijst), S("DKOAGVolgtijdelijkheid.arf"));
 
-    FGroepen = CreateClientDataSet(S(cGroepenProvider), S("CDSGroepen"));
-    FGroepen->SetReadOnly(true);
+    FGroepen = Basescreens::NewReadOnlyDataSet(*this, S(cGroepenProvider), S("CDSGroepen"));
     FGroepen->AfterOpen = [](TDataSet& dataSet) { GroepLabels(dataSet); };
     FGroepen->AfterScroll = [this](TDataSet&) {
         TitelBijwerken();
@@ -100,10 +100,9 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
     auto* van = new QGroupBox(S("Van administratieve groep selectie"), this);
     auto* vv = new QVBoxLayout(van);
     auto* rij = new QHBoxLayout;
-    FFilterVan = Named<QLineEdit>(S("EFilterVan"), van);
+    FFilterVan = Basescreens::NewLineEdit(van, "EFilterVan");
     FFilterVan->setToolTip(S(cFilterHint));
-    auto* label = new QLabel(S("Filter"), van);
-    label->setBuddy(FFilterVan);
+    auto* label = Buddylabel::Label(S("Filter"), FFilterVan, van);
     rij->addWidget(label);
     rij->addWidget(FFilterVan, 1);
     connect(FFilterVan, &QLineEdit::textChanged, this, Guarded([this] { PasFiltersToe(); }));
@@ -118,8 +117,7 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
         rij->addWidget(knop);
     }
     vv->addLayout(rij);
-    auto* grid = Named<TQumoDBgrid>(S("DBGGroepen"), van);
-    grid->SetDataSource(groepen);
+    auto* grid = Basescreens::NewGrid(van, "DBGGroepen", groepen);
     vv->addWidget(grid, 1);
 
     auto* tools = CreateRecordToolBar(S("TBRecord"));

@@ -2,9 +2,10 @@
 
 #include "Adminprefs.h"
 #include "Dkoaanbodregels.h"
+#include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -101,17 +102,13 @@ TIngerichteAdmGroepForm::TIngerichteAdmGroepForm(QWidget* parent)
     // The filters.
     auto* filters = Named<QGroupBox>(S("PFilter"), this);
     auto* fv = new QFormLayout(filters);
-    FHoofdstructuur = Named<TQumoLookupEdit>(S("LUHoofdstructuur"), filters);
-    FHoofdstructuur->SetLookupDataSet(FHoofdstructuren, S("P_ID"), S("P_CODE"));
+    FHoofdstructuur = Basescreens::NewLookup(filters, "LUHoofdstructuur", FHoofdstructuren, "P_ID", "P_CODE");
     FHoofdstructuur->OnChange = [this] { PasFilterToe(); };
-    auto* hoofdLabel = new QLabel(S("&Hoofdstructuur"), filters);
-    hoofdLabel->setBuddy(FHoofdstructuur->Editor());
+    auto* hoofdLabel = Buddylabel::Label(S("&Hoofdstructuur"), FHoofdstructuur->Editor(), filters);
     fv->addRow(hoofdLabel, FHoofdstructuur);
-    FDomein = Named<TQumoLookupEdit>(S("LUDomein"), filters);
-    FDomein->SetLookupDataSet(FDomeinen, S("P_ID"), S("P_OMSCHRIJVING"));
+    FDomein = Basescreens::NewLookup(filters, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
     FDomein->OnChange = [this] { PasFilterToe(); };
-    auto* domeinLabel = new QLabel(S("&Domein"), filters);
-    domeinLabel->setBuddy(FDomein->Editor());
+    auto* domeinLabel = Buddylabel::Label(S("&Domein"), FDomein->Editor(), filters);
     fv->addRow(domeinLabel, FDomein);
     // The domain filter only for an arts school: otherwise the panel keeps
     // its first row.
@@ -123,8 +120,7 @@ TIngerichteAdmGroepForm::TIngerichteAdmGroepForm(QWidget* parent)
     TDataSource* bron = MainDataSource();
     auto* huidig = new QFormLayout;
     const auto editor = [this, bron, huidig](const char* naam, const char* veld, const char* label) {
-        auto* ed = Named<TQumoDBEdit>(S(naam), this);
-        ed->Bind(bron, S(veld));
+        auto* ed = Basescreens::NewFieldEdit(this, naam, bron, veld);
         huidig->addRow(S(label), ed);
         return ed;
     };

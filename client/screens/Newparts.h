@@ -1,0 +1,124 @@
+#pragma once
+// The parts the screens make over and over, each with its object name: a
+// text editor bound to a field; a look-up on a list, keyed on one field and
+// showing another; a grid on a data source, or one that only shows its
+// rows; a list the screen only reads; check boxes, radio buttons, edits,
+// push buttons, combo boxes, group boxes and tab widgets.
+//
+//     FLEKlas = Basescreens::NewLookup(this, "LEKlas", FKlassen, "KL_ID", "KL_CODE");
+//     FGrid = Basescreens::NewReadOnlyGrid(this, "GRKasverslag", FDSKasverslag);
+//     FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlasProvider), S("CDSSelectKlas"));
+
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumoform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTabWidget>
+
+class QWidget;
+class TDataSet;
+class TDataSource;
+
+namespace Basescreens {
+
+inline TQumoDBEdit* NewFieldEdit(QWidget* owner, const char* name, TDataSource* source, const char* field)
+{
+    auto* edit = new TQumoDBEdit(owner);
+    edit->setObjectName(S(name));
+    edit->Bind(source, S(field));
+    return edit;
+}
+
+inline TQumoLookupEdit* NewLookup(QWidget* owner, const char* name, TDataSet* list, const char* key,
+                                  const char* display)
+{
+    auto* lookup = new TQumoLookupEdit(owner);
+    lookup->setObjectName(S(name));
+    lookup->SetLookupDataSet(list, S(key), S(display));
+    return lookup;
+}
+
+inline TQumoDBgrid* NewGrid(QWidget* owner, const char* name, TDataSource* source)
+{
+    auto* grid = new TQumoDBgrid(owner);
+    grid->setObjectName(S(name));
+    grid->SetDataSource(source);
+    return grid;
+}
+
+inline TQumoDBgrid* NewReadOnlyGrid(QWidget* owner, const char* name, TDataSource* source)
+{
+    TQumoDBgrid* grid = NewGrid(owner, name, source);
+    grid->SetReadOnly(true);
+    return grid;
+}
+
+// A dataset of the screen on the provider that the screen never changes.
+inline TQumoClientDataSet* NewReadOnlyDataSet(TQumoForm& form, const QString& providerName,
+                                              const QString& name = QString())
+{
+    TQumoClientDataSet* dataSet = form.CreateClientDataSet(providerName, name);
+    dataSet->SetReadOnly(true);
+    return dataSet;
+}
+
+inline QCheckBox* NewCheckBox(QWidget* owner, const char* caption, const char* name)
+{
+    auto* box = new QCheckBox(S(caption), owner);
+    box->setObjectName(S(name));
+    return box;
+}
+
+inline QRadioButton* NewRadioButton(QWidget* owner, const char* caption, const char* name)
+{
+    auto* button = new QRadioButton(S(caption), owner);
+    button->setObjectName(S(name));
+    return button;
+}
+
+inline QLineEdit* NewLineEdit(QWidget* owner, const char* name)
+{
+    auto* edit = new QLineEdit(owner);
+    edit->setObjectName(S(name));
+    return edit;
+}
+
+inline QPushButton* NewButton(QWidget* owner, const char* caption, const char* name)
+{
+    auto* button = new QPushButton(S(caption), owner);
+    button->setObjectName(S(name));
+    return button;
+}
+
+inline QComboBox* NewComboBox(QWidget* owner, const char* name)
+{
+    auto* box = new QComboBox(owner);
+    box->setObjectName(S(name));
+    return box;
+}
+
+inline QGroupBox* NewGroupBox(QWidget* owner, const char* title, const char* name)
+{
+    auto* box = new QGroupBox(S(title), owner);
+    box->setObjectName(S(name));
+    return box;
+}
+
+inline QTabWidget* NewTabWidget(QWidget* owner, const char* name)
+{
+    auto* tabs = new QTabWidget(owner);
+    tabs->setObjectName(S(name));
+    return tabs;
+}
+
+} // namespace Basescreens
