@@ -11,6 +11,7 @@
 
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -33,8 +34,7 @@ namespace Basescreens {
 
 inline TQumoDBEdit* NewFieldEdit(QWidget* owner, const char* name, TDataSource* source, const char* field)
 {
-    auto* edit = new TQumoDBEdit(owner);
-    edit->setObjectName(S(name));
+    auto* edit = Named<TQumoDBEdit>(S(name), owner);
     edit->Bind(source, S(field));
     return edit;
 }
@@ -42,16 +42,14 @@ inline TQumoDBEdit* NewFieldEdit(QWidget* owner, const char* name, TDataSource* 
 inline TQumoLookupEdit* NewLookup(QWidget* owner, const char* name, TDataSet* list, const char* key,
                                   const char* display)
 {
-    auto* lookup = new TQumoLookupEdit(owner);
-    lookup->setObjectName(S(name));
+    auto* lookup = Named<TQumoLookupEdit>(S(name), owner);
     lookup->SetLookupDataSet(list, S(key), S(display));
     return lookup;
 }
 
 inline TQumoDBgrid* NewGrid(QWidget* owner, const char* name, TDataSource* source)
 {
-    auto* grid = new TQumoDBgrid(owner);
-    grid->setObjectName(S(name));
+    auto* grid = Named<TQumoDBgrid>(S(name), owner);
     grid->SetDataSource(source);
     return grid;
 }
@@ -74,50 +72,43 @@ inline TQumoClientDataSet* NewReadOnlyDataSet(TQumoForm& form, const QString& pr
 
 inline QCheckBox* NewCheckBox(QWidget* owner, const char* caption, const char* name)
 {
-    auto* box = new QCheckBox(S(caption), owner);
-    box->setObjectName(S(name));
+    auto* box = Named<QCheckBox>(S(name), S(caption), owner);
     return box;
 }
 
 inline QRadioButton* NewRadioButton(QWidget* owner, const char* caption, const char* name)
 {
-    auto* button = new QRadioButton(S(caption), owner);
-    button->setObjectName(S(name));
+    auto* button = Named<QRadioButton>(S(name), S(caption), owner);
     return button;
 }
 
 inline QLineEdit* NewLineEdit(QWidget* owner, const char* name)
 {
-    auto* edit = new QLineEdit(owner);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), owner);
     return edit;
 }
 
 inline QPushButton* NewButton(QWidget* owner, const char* caption, const char* name)
 {
-    auto* button = new QPushButton(S(caption), owner);
-    button->setObjectName(S(name));
+    auto* button = Named<QPushButton>(S(name), S(caption), owner);
     return button;
 }
 
 inline QComboBox* NewComboBox(QWidget* owner, const char* name)
 {
-    auto* box = new QComboBox(owner);
-    box->setObjectName(S(name));
+    auto* box = Named<QComboBox>(S(name), owner);
     return box;
 }
 
 inline QGroupBox* NewGroupBox(QWidget* owner, const char* title, const char* name)
 {
-    auto* box = new QGroupBox(S(title), owner);
-    box->setObjectName(S(name));
+    auto* box = Named<QGroupBox>(S(name), S(title), owner);
     return box;
 }
 
 inline QTabWidget* NewTabWidget(QWidget* owner, const char* name)
 {
-    auto* tabs = new QTabWidget(owner);
-    tabs->setObjectName(S(name));
+    auto* tabs = Named<QTabWidget>(S(name), owner);
     return tabs;
 }
 

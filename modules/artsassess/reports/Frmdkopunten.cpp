@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -103,8 +104,7 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     form->addRow(vakjes);
 
     FGrid = Basescreens::NewGrid(this, "GRPunten", FTabelBron);
-    auto* legende = new QLabel(S("* = Punten tellen mee bij totaal leerkracht"), this);
-    legende->setObjectName(S("LBLegende"));
+    auto* legende = Named<QLabel>(S("LBLegende"), S("* = Punten tellen mee bij totaal leerkracht"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addWidget(FGrid, 1);

@@ -31,8 +31,7 @@ TDKOInvullenEvaluatieFicheForm::TDKOInvullenEvaluatieFicheForm(QWidget* parent) 
     FAndere = Basescreens::NewReadOnlyDataSet(*this, S(cAndereProvider), S("CDSAndereFiches"));
 
     FTabs = Basescreens::NewTabWidget(this, "PCFiche");
-    auto* invullen = new QWidget(FTabs);
-    invullen->setObjectName(S("TSInvullen"));
+    auto* invullen = Named<QWidget>(S("TSInvullen"), FTabs);
     auto* invullenLayout = new QVBoxLayout(invullen);
     FInvullen = Named<TDKOEvaluatieResultaatFrame>(S("fraInvullen"), invullen);
     FInvullen->ScoreLabel()->setText(S("Score:"));

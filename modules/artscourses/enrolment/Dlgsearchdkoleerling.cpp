@@ -6,6 +6,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 
@@ -36,8 +37,7 @@ TSearchDKOLeerlingForm::TSearchDKOLeerlingForm(QWidget* parent) : TIWSearchLeerl
                                 "Gelieve de correcte persoon te kiezen of aan te duiden dat het om een nieuwe gaat."),
                               this);
     uitleg->setObjectName(S("LMultplePeople"));
-    FLSearchLeerling = new QLabel(this);
-    FLSearchLeerling->setObjectName(S("LSearchLeerling"));
+    FLSearchLeerling = Named<QLabel>(S("LSearchLeerling"), this);
     FZoekNaam = Basescreens::NewLineEdit(this, "EZoekNaamVoornaam");
     auto* zoekLabel = Buddylabel::Label(S("Zoek naam of voornaam:"), FZoekNaam, this);
     connect(FZoekNaam, &QLineEdit::textChanged, this, Guarded([this] { ZoekNaamChange(); }));

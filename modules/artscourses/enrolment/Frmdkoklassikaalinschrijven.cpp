@@ -203,10 +203,8 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FPaginas->addTab(doel, S("Doelklas"));
     // Step 4: the processing.
     auto* verwerking = new QWidget(FPaginas);
-    FBezig = new QLabel(verwerking);
-    FBezig->setObjectName(S("LBezig"));
-    FResultaat = new QLabel(verwerking);
-    FResultaat->setObjectName(S("LResultaat"));
+    FBezig = Named<QLabel>(S("LBezig"), verwerking);
+    FResultaat = Named<QLabel>(S("LResultaat"), verwerking);
     FGridVerwerking = Basescreens::NewReadOnlyGrid(verwerking, "GRVerwerking", FDSLeerlingen);
     auto* vraag = new QLabel(S("Wat wilt U nu doen ?"), verwerking);
     FNieuweKlas = Basescreens::NewRadioButton(verwerking, "&Nieuwe klas starten", "RBNieuweKlas");

@@ -63,8 +63,7 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
     };
 
     // --- the choices
-    FPSelectie = new QWidget(this);
-    FPSelectie->setObjectName(S("PSelectie"));
+    FPSelectie = Named<QWidget>(S("PSelectie"), this);
     FLEInstelling = Basescreens::NewLookup(FPSelectie, "LEinstelling", nullptr, "SC_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };

@@ -100,8 +100,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
         MakeWerkdatum();
         SetControlsEnabled();
     };
-    FPMaand = new QWidget(keuze);
-    FPMaand->setObjectName(S("PMaand"));
+    FPMaand = Named<QWidget>(S("PMaand"), keuze);
     FRBOktober = Basescreens::NewRadioButton(FPMaand, "oktober", "RBOktober");
     FRBOktober->setChecked(true);
     FRBFebruari = Basescreens::NewRadioButton(FPMaand, "februari", "RBFebruari");

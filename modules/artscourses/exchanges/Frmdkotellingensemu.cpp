@@ -83,8 +83,7 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
     FDSTelling = CreateDataSource(FTelling);
     SetMainDataSource(FDSTelling);
 
-    auto* keuze = new QWidget(this);
-    keuze->setObjectName(S("PTop"));
+    auto* keuze = Named<QWidget>(S("PTop"), this);
     FLEMacht = Basescreens::NewLookup(keuze, "LEInrichtendeMacht", FMachten, "IM_ID", "IM_NAAMGEBRUIKER");
     FLEMacht->SetSearchTitle(S("Inrichtende macht"));
     FLEMacht->OnChange = [this] { MachtChange(); };

@@ -86,10 +86,8 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
     };
 
     // --- page "Selectie"
-    FPages = new QStackedWidget(this);
-    FPages->setObjectName(S("PCWizard"));
-    FPageSelectie = new QWidget(FPages);
-    FPageSelectie->setObjectName(S("Selectie"));
+    FPages = Named<QStackedWidget>(S("PCWizard"), this);
+    FPageSelectie = Named<QWidget>(S("Selectie"), FPages);
     FLEInstelling = Basescreens::NewLookup(FPageSelectie, "LEinstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] {

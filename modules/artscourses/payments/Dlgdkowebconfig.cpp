@@ -23,8 +23,7 @@ TDKOWebConfigDialog::TDKOWebConfigDialog(QWidget* parent) : TWebsiteConfigForm(p
 {
     SetCaption(S("DKO Webconfiguratie"));
     auto* paginas = Basescreens::NewTabWidget(this, "PCPaginas");
-    FSMTP = new TSMTPSettingsFrame(paginas);
-    FSMTP->setObjectName(S("FRSMTPLesverplaatsing"));
+    FSMTP = Named<TSMTPSettingsFrame>(S("FRSMTPLesverplaatsing"), paginas);
     FSMTP->Init(S("Test connectie lesverplaatsing mail"));
     paginas->addTab(FSMTP, S("Lesverplaatsing"));
     PageLayout()->addWidget(paginas);

@@ -152,8 +152,7 @@ TDKOBetalingForm::TDKOBetalingForm(QWidget* parent)
 void TDKOBetalingForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setObjectName(S("SPBetalingen"));
+    auto* splitter = Named<QSplitter>(S("SPBetalingen"), Qt::Vertical, this);
     auto* saldos = Basescreens::NewGrid(splitter, "GRSaldos", FDSSaldos);
     splitter->addWidget(saldos);
 

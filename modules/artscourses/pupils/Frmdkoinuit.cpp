@@ -115,8 +115,7 @@ void TDKOInuitForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBInuit")));
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setObjectName(S("SPInuit"));
+    auto* splitter = Named<QSplitter>(S("SPInuit"), Qt::Vertical, this);
     FGrid = Basescreens::NewGrid(splitter, "GRInuits", FDSInuits);
     FGrid->OnDblClick = Guarded([this] { EditRecord(); });
     Iscolor::UseISColorScheme(*FGrid);

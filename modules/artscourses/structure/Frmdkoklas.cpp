@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -603,8 +604,7 @@ void TDKOKlasBaseForm::MaakVrijeVelden(QWidget* velden, QWidget* parameters)
         vv->addRow(label, ed);
     }
     for (int i = 1; i <= 4; ++i) {
-        auto* label = new QLabel(S("Vrije datum %1").arg(i), velden);
-        label->setObjectName(S("DAT%1").arg(i));
+        auto* label = Named<QLabel>(S("DAT%1").arg(i), S("Vrije datum %1").arg(i), velden);
         auto* datum = Basescreens::DateBox(velden, S("DEVrijDatum%1").arg(i));
         datum->Bind(DSKlas, S("KL_VRIJDATUM%1").arg(i));
         label->setBuddy(datum);

@@ -249,8 +249,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
 
     // --- Detail
     FTabs = Basescreens::NewTabWidget(this, "PCLesverplaatsing");
-    FTSDetail = new QWidget(FTabs);
-    FTSDetail->setObjectName(S("TSDetail"));
+    FTSDetail = Named<QWidget>(S("TSDetail"), FTabs);
     auto* detail = new QFormLayout(FTSDetail);
     auto* instelling = Lookup(FTSDetail, "LEInstelling", FDSMoves, "DLV_INSTELLING_FK", FDienstverband, "IS_ID", "IS_CODE");
     instelling->OnChange = [this] { RunUserAction([this] { OpenLijsten(); }); };
@@ -272,8 +271,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     detail->addRow(S("Re&den verplaatsing"), reden);
     detail->addRow(S("M&otivering"),
                    Basescreens::NewFieldEdit(FTSDetail, "EMotivering", FDSMoves, "DLV_MOTIVERING"));
-    auto* status = new TQumoDBComboBox(FTSDetail);
-    status->setObjectName(S("CBStatus"));
+    auto* status = Named<TQumoDBComboBox>(S("CBStatus"), FTSDetail);
     status->SetItems({Dkolesverplaatsingregels::StatusTekst(0), Dkolesverplaatsingregels::StatusTekst(1),
                       Dkolesverplaatsingregels::StatusTekst(2), Dkolesverplaatsingregels::StatusTekst(3)},
                      {S("0"), S("1"), S("2"), S("3")});
@@ -318,8 +316,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
                  Lookup(FTSNaar, "LENaarLokaal", FDSNaar, "DLVD_LOKAAL_FK", FNaarLokalen, "LK_ID", "LK_CODE"));
     naar->addRow(S("&Aantal lesuren"),
                  Basescreens::NewFieldEdit(FTSNaar, "ENaarLesuren", FDSNaar, "DLVD_LESUREN"));
-    auto* volledig = new TQumoDBCheckFlags(FTSNaar);
-    volledig->setObjectName(S("CBVolledigeGroep"));
+    auto* volledig = Named<TQumoDBCheckFlags>(S("CBVolledigeGroep"), FTSNaar);
     volledig->setText(S("Volledige &groep"));
     volledig->Bind(FDSNaar, S("DLVD_FLAGS"), 0);
     naar->addRow(QString(), volledig);
