@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -44,16 +43,7 @@ bool CodeKlantAltijd(const QString& toepassing)
     return keys.contains(toepassing);
 }
 
-QLineEdit* Edit(QWidget* parent, const char* name, int lengte, bool cijfers)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
-    if (lengte > 0)
-        edit->setMaxLength(lengte);
-    if (cijfers)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9]*")), edit));
-    return edit;
-}
+using Expvelden::Edit;
 
 using Velden::Paar;
 
