@@ -129,25 +129,13 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
         dataSet.FieldByName(S("CD_SUMTOTAL"))->SetDisplayFormat(S("0.00"));
         VolgBoek();
         LeesAfsluiting();
-        WerkStatusBij();
-        LeesAfdrukLijnen();
-        if (dataSet.State() == dsBrowse) {
-            LeesDeelbetalingen(*CDSDeelbetaling, false);
-            if (FGegevens)
-                ToonGegevens(true);
-        }
+        ToonDocument(dataSet);
     };
     CDSDocument->AfterScroll = [this](TDataSet& dataSet) {
         if (dataSet.State() == dsBrowse)
             FIdenSav = dataSet.FieldByName(S("CD_IDEN_FK"))->AsLargeInt();
         VolgBoek();
-        WerkStatusBij();
-        LeesAfdrukLijnen();
-        if (dataSet.State() == dsBrowse) {
-            LeesDeelbetalingen(*CDSDeelbetaling, false);
-            if (FGegevens)
-                ToonGegevens(true);
-        }
+        ToonDocument(dataSet);
     };
     CDSDocument->OnNewRecord = [this](TDataSet& dataSet) { NieuwDocument(dataSet); };
     CDSDocument->BeforePost = [this](TDataSet& dataSet) { VoorBewaren(dataSet); };
@@ -498,6 +486,19 @@ QString TfDDocSCvForm::StatusTekst()
 bool TfDDocSCvForm::MagBewerken()
 {
     return Documentregels::MagBewerken(Toestand());
+}
+
+// What shows with the current document: its status and print lines and,
+// while it is not being edited, its partial payments and data.
+void TfDDocSCvForm::ToonDocument(TDataSet& dataSet)
+{
+    WerkStatusBij();
+    LeesAfdrukLijnen();
+    if (dataSet.State() == dsBrowse) {
+        LeesDeelbetalingen(*CDSDeelbetaling, false);
+        if (FGegevens)
+            ToonGegevens(true);
+    }
 }
 
 void TfDDocSCvForm::WerkStatusBij()
