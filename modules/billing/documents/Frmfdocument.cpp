@@ -1,5 +1,6 @@
 #include "documents/Frmfdocument.h"
 
+#include "books/Boekafsluiting.h"
 #include "Ficheoverzicht.h"
 #include "documents/Documentperiode.h"
 #include "Veldrijen.h"
@@ -446,11 +447,7 @@ void TfDDocSCvForm::LeesAfsluiting()
     CDSSlot->Close();
     CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(id);
     CDSSlot->Open();
-    std::vector<Documentregels::Afsluiting> rijen;
-    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-        rijen.push_back({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                         CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-    FAfsluiting = Documentregels::LaatsteAfsluiting(rijen);
+    FAfsluiting = Boekafsluiting::Laatste(*CDSSlot);
 }
 
 Documentregels::DocumentToestand TfDDocSCvForm::Toestand()
