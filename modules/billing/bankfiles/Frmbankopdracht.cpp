@@ -64,6 +64,16 @@ TBankopdrachtForm::TBankopdrachtForm(QWidget* parent, const TInstellingen& inste
     layout->addWidget(PCMain);
 }
 
+void TBankopdrachtForm::MaakResultaat(const QString& provider, std::function<void(TDataSet&)> naOpenen)
+{
+    CDSResultaat = CreateClientDataSet(provider, S("CDSResultaat"));
+    CDSResultaat->SetIDField(S("J_ID"));
+    CDSResultaat->BeforeInsert = [](TDataSet&) { throw EAbort(); };
+    CDSResultaat->BeforeDelete = [](TDataSet&) { throw EAbort(); };
+    CDSResultaat->AfterOpen = std::move(naOpenen);
+    DSResultaat = CreateDataSource(CDSResultaat);
+}
+
 QFormLayout* TBankopdrachtForm::BouwAlgemeen()
 {
     auto* algemeen = new QWidget(PCMain);

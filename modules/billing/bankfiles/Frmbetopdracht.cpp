@@ -84,11 +84,7 @@ TBetOpdrachtForm::TBetOpdrachtForm(QWidget* parent)
         FExportMap = MetScheiding(!export_.isEmpty() ? export_ : QDir::homePath());
     }
 
-    CDSResultaat = CreateClientDataSet(S(cResultaatProvider), S("CDSResultaat"));
-    CDSResultaat->SetIDField(S("J_ID"));
-    CDSResultaat->BeforeInsert = [](TDataSet&) { throw EAbort(); };
-    CDSResultaat->BeforeDelete = [](TDataSet&) { throw EAbort(); };
-    CDSResultaat->AfterOpen = [](TDataSet& ds) {
+    MaakResultaat(S(cResultaatProvider), [](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_BOOLEAN1", "S"},
                              {"J_TEXT1", "Naam"},
                              {"J_TEXT2", "Voornaam"},
@@ -126,8 +122,7 @@ TBetOpdrachtForm::TBetOpdrachtForm(QWidget* parent)
         for (const char* bedrag : {"J_CURRENCY1", "J_CURRENCY2", "J_CURRENCY3", "J_CURRENCY4", "J_CURRENCY5"})
             if (TField* field = ds.FindField(S(bedrag)))
                 field->SetDisplayFormat(S("0.00;'-'0.00;0"));
-    };
-    DSResultaat = CreateDataSource(CDSResultaat);
+    });
     CDSAdres = CreateClientDataSet(S(cAdresProvider), S("CDSAdres"));
     CDSAdres->SetReadOnly(true);
 

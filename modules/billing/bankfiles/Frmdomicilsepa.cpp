@@ -105,11 +105,9 @@ TDomicilSepaForm::TDomicilSepaForm(QWidget* parent)
                                                                                : QCoreApplication::applicationDirPath());
     }
 
-    CDSResultaat = CreateClientDataSet(S(cResultaatProvider), S("CDSResultaat"));
-    CDSResultaat->SetIDField(S("J_ID"));
-    CDSResultaat->BeforeInsert = [](TDataSet&) { throw EAbort(); };
-    CDSResultaat->BeforeDelete = [](TDataSet&) { throw EAbort(); };
-    CDSResultaat->AfterOpen = [](TDataSet& ds) {
+    // The results are not the screen's main data: a tick saved would have the
+    // list of books read again, and that forgets the chosen books.
+    MaakResultaat(S(cResultaatProvider), [](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_BOOLEAN1", "Selectie"},
                              {"JD_DOCUMENT", "Document"},
                              {"JD_DATUM", "Datum"},
@@ -131,10 +129,7 @@ TDomicilSepaForm::TDomicilSepaForm(QWidget* parent)
         for (const char* bedrag : {"JD_BEDRAG", "JD_BETAALD"})
             ds.FieldByName(S(bedrag))->SetDisplayFormat(S("0.00;'-'0.00;0"));
         ds.FieldByName(S("JD_DATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
-    };
-    // Not the screen's main data: a tick saved would have the list of books
-    // read again, and that forgets the chosen books.
-    DSResultaat = CreateDataSource(CDSResultaat);
+    });
     CDSSchuldeiser = CreateClientDataSet(S(cSchuldeiserProvider), S("CDSSchuldeiser"));
     CDSSchuldeiser->SetReadOnly(true);
 
