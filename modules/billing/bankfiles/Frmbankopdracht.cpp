@@ -196,6 +196,23 @@ bool TBankopdrachtForm::Boeken() const
     return CFinancieel->currentIndex() == cJa;
 }
 
+bool TBankopdrachtForm::AlgemeenIngevuld() const
+{
+    const auto leeg = [](const QLineEdit* veld) { return veld->text().trimmed().isEmpty(); };
+    return FFactuurboekId != -1 && !leeg(EJaarFrom) && !leeg(EMaandFrom) && !leeg(EJaarTo) &&
+           !leeg(EMaandTo) && FFinancieelboekId != -1 &&
+           (!Boeken() || (!leeg(EJaar) && !leeg(EMaand) && !leeg(EDocument))) && !leeg(EBestand);
+}
+
+QString TBankopdrachtForm::FinancieelMelding() const
+{
+    if (FFinancieelboekType != 9)
+        return S("Wil een detailboek financieel selecteren !!!");
+    if (FIban.isEmpty())
+        return S("Bankrekening financieel detailboek ontbreekt !!!");
+    return QString();
+}
+
 void TBankopdrachtForm::SplitsRekening(const QString& account, QString& iban, QString& bic)
 {
     const QString rekening = account.trimmed();

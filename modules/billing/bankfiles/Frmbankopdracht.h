@@ -137,6 +137,11 @@ protected:
     bool FinancieelAfgesloten();
     QDate Vandaag() const;
     bool Boeken() const;
+    // The books, periods, booking document and file are filled in.
+    bool AlgemeenIngevuld() const;
+    // Why the chosen financial book cannot pay or collect (not a financial
+    // book, no account); empty when it can.
+    QString FinancieelMelding() const;
 
     void DoSetMasterBrowser(TDataSource* master) override;
     bool CanClose() override;

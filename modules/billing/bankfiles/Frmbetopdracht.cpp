@@ -209,22 +209,13 @@ void TBetOpdrachtForm::FinancieelGekozen()
 void TBetOpdrachtForm::WerkBij()
 {
     LDBankrekening->setText((FIban + QLatin1Char(' ') + FBic).trimmed());
-    const bool boeken = Boeken();
-    const auto leeg = [](const QLineEdit* veld) { return veld->text().trimmed().isEmpty(); };
     bool mogelijk = false;
-    const bool ingevuld = FFactuurboekId != -1 && !leeg(EJaarFrom) && !leeg(EMaandFrom) && !leeg(EJaarTo)
-                          && !leeg(EMaandTo) && FFinancieelboekId != -1
-                          && (!boeken || (!leeg(EJaar) && !leeg(EMaand) && !leeg(EDocument)))
-                          && DEDatumOpmaak->date().isValid() && DEDatumUitvoering->date().isValid()
-                          && !leeg(EBestand);
-    if (ingevuld) {
+    if (AlgemeenIngevuld() && DEDatumOpmaak->date().isValid() && DEDatumUitvoering->date().isValid()) {
         QString melding;
         if (FFactuurboekType != 5 && FFactuurboekType != 6)
             melding = S("Wil een detailboek facturen of creditnota's selecteren !!!");
-        else if (FFinancieelboekType != 9)
-            melding = S("Wil een detailboek financieel selecteren !!!");
-        else if (FIban.isEmpty())
-            melding = S("Bankrekening financieel detailboek ontbreekt !!!");
+        else
+            melding = FinancieelMelding();
         LDBoodschap->setText(melding);
         mogelijk = melding.isEmpty();
     }

@@ -209,21 +209,14 @@ void TDomicilSepaForm::DatumGewijzigd()
 void TDomicilSepaForm::WerkBij()
 {
     LDBankrekening->setText(FIban);
-    const bool boeken = Boeken();
-    const auto leeg = [](const QLineEdit* veld) { return veld->text().trimmed().isEmpty(); };
     bool mogelijk = false;
-    const bool ingevuld = FFactuurboekId != -1 && !leeg(EJaarFrom) && !leeg(EMaandFrom) && !leeg(EJaarTo)
-                          && !leeg(EMaandTo) && FFinancieelboekId != -1
-                          && (!boeken || (!leeg(EJaar) && !leeg(EMaand) && !leeg(EDocument)))
-                          && DEDatumUitvoering->date().isValid() && !leeg(EBestand);
-    if (ingevuld) {
+    if (AlgemeenIngevuld() && DEDatumUitvoering->date().isValid()) {
+        const QString financieel = FinancieelMelding();
         QString melding;
         if (FFactuurboekType != 5)
             melding = S("Wil een detailboek facturen selecteren !!!");
-        else if (FFinancieelboekType != 9)
-            melding = S("Wil een detailboek financieel selecteren !!!");
-        else if (FIban.isEmpty())
-            melding = S("Bankrekening financieel detailboek ontbreekt !!!");
+        else if (!financieel.isEmpty())
+            melding = financieel;
         else if (FTypeIden == QLatin1String("O"))
             melding = S("Domiciliëring nog niet voorzien voor CVO !");
         else if (FTypeIden == QLatin1String("V"))
