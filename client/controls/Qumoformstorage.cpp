@@ -75,28 +75,11 @@ TCustomIniFile* TQumoFormStorage::GetIniFile() const
     return FIniFile.get();
 }
 
-void TQumoFormStorage::SaveFormPlacement()
+void TQumoFormStorage::MetIni(const std::function<void(TCustomIniFile& ini, const QString& section)>& work)
 {
-    if (!FForm)
-        return;
     IniNeeded();
     try {
-        TCustomIniFile* ini = GetIniFile();
-        const QString section = SectionName();
-        if (FStorePlacement) {
-            const QWidget* placed = PlacedWidget(FForm);
-            ini->WriteInteger(section, QStringLiteral("Left"), placed->x());
-            ini->WriteInteger(section, QStringLiteral("Top"), placed->y());
-            ini->WriteInteger(section, QStringLiteral("Width"), placed->width());
-            ini->WriteInteger(section, QStringLiteral("Height"), placed->height());
-        }
-        for (const QString& name : FStoredProps) {
-            QObject* object = nullptr;
-            QMetaProperty prop;
-            if (ResolveProp(FForm, name, object, prop))
-                ini->WriteString(section, name, prop.read(object).toString());
-        }
-        ini->UpdateFile();
+        work(*GetIniFile(), SectionName());
     } catch (...) {
         IniFree();
         throw;
@@ -104,33 +87,49 @@ void TQumoFormStorage::SaveFormPlacement()
     IniFree();
 }
 
-void TQumoFormStorage::RestoreFormPlacement()
+void TQumoFormStorage::SaveFormPlacement()
 {
     if (!FForm)
         return;
-    IniNeeded();
-    try {
-        TCustomIniFile* ini = GetIniFile();
-        const QString section = SectionName();
+    MetIni([this](TCustomIniFile& ini, const QString& section) {
         if (FStorePlacement) {
-            QWidget* placed = PlacedWidget(FForm);
-            const QRect now = placed->geometry();
-            placed->move(ini->ReadInteger(section, QStringLiteral("Left"), now.x()), ini->ReadInteger(section, QStringLiteral("Top"), now.y()));
-            placed->resize(ini->ReadInteger(section, QStringLiteral("Width"), now.width()),
-                           ini->ReadInteger(section, QStringLiteral("Height"), now.height()));
+            const QWidget* placed = PlacedWidget(FForm);
+            ini.WriteInteger(section, QStringLiteral("Left"), placed->x());
+            ini.WriteInteger(section, QStringLiteral("Top"), placed->y());
+            ini.WriteInteger(section, QStringLiteral("Width"), placed->width());
+            ini.WriteInteger(section, QStringLiteral("Height"), placed->height());
         }
         for (const QString& name : FStoredProps) {
             QObject* object = nullptr;
             QMetaProperty prop;
-            if (!ResolveProp(FForm, name, object, prop) || !ini->ValueExists(section, name))
+            if (ResolveProp(FForm, name, object, prop))
+                ini.WriteString(section, name, prop.read(object).toString());
+        }
+        ini.UpdateFile();
+    });
+}
+
+void TQumoFormStorage::RestoreFormPlacement()
+{
+    if (!FForm)
+        return;
+    MetIni([this](TCustomIniFile& ini, const QString& section) {
+        if (FStorePlacement) {
+            QWidget* placed = PlacedWidget(FForm);
+            const QRect now = placed->geometry();
+            placed->move(ini.ReadInteger(section, QStringLiteral("Left"), now.x()),
+                         ini.ReadInteger(section, QStringLiteral("Top"), now.y()));
+            placed->resize(ini.ReadInteger(section, QStringLiteral("Width"), now.width()),
+                           ini.ReadInteger(section, QStringLiteral("Height"), now.height()));
+        }
+        for (const QString& name : FStoredProps) {
+            QObject* object = nullptr;
+            QMetaProperty prop;
+            if (!ResolveProp(FForm, name, object, prop) || !ini.ValueExists(section, name))
                 continue;
-            QVariant value(ini->ReadString(section, name, QString()));
+            QVariant value(ini.ReadString(section, name, QString()));
             if (value.convert(prop.metaType()))
                 prop.write(object, value);
         }
-    } catch (...) {
-        IniFree();
-        throw;
-    }
-    IniFree();
+    });
 }

@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class TCustomIniFile;
@@ -77,6 +78,10 @@ protected:
     virtual TCustomIniFile* GetIniFile() const;
 
 private:
+    // Runs `work` on the ready ini file and the section, and frees the file
+    // after, also when `work` throws.
+    void MetIni(const std::function<void(TCustomIniFile& ini, const QString& section)>& work);
+
     QPointer<QWidget> FForm;
     QString FIniFileName;
     QString FIniSection;

@@ -1,14 +1,12 @@
 #include "Dlgdepartementcalldetailinfo.h"
 
+#include "Sluitknop.h"
 #include "exchange/calllog/Webservicecalls.h"
 #include "rtl/Named.h"
 
 #include <QHeaderView>
-#include <QKeySequence>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -32,11 +30,7 @@ TWebserviceCallDetailInfoDialog::TWebserviceCallDetailInfoDialog(QWidget* parent
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FPages, 1);
-    auto* sluiten = Named<QPushButton>(QStringLiteral("BSluiten"), QStringLiteral("Sluiten"), this);
-    layout->addWidget(sluiten, 0, Qt::AlignRight);
-    connect(sluiten, &QPushButton::clicked, this, [this] { close(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { close(); });
+    Sluitknop::Voeg(*this, layout);
     resize(560, 400);
 }
 

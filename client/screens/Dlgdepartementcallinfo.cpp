@@ -1,6 +1,7 @@
 #include "Dlgdepartementcallinfo.h"
 
 #include "Dlgdepartementcalldetailinfo.h"
+#include "Sluitknop.h"
 
 #include "exchange/calllog/Webservicecalls.h"
 #include "types/Departementutils.h"
@@ -8,11 +9,8 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -56,11 +54,7 @@ TDepartementCallInfo::TDepartementCallInfo(QWidget* parent)
     boxLayout->addWidget(FAntwoorden);
     layout->addWidget(box, 1);
 
-    auto* sluiten = Named<QPushButton>(QStringLiteral("BSluiten"), QStringLiteral("Sluiten"), this);
-    layout->addWidget(sluiten, 0, Qt::AlignRight);
-    connect(sluiten, &QPushButton::clicked, this, [this] { close(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { close(); });
+    Sluitknop::Voeg(*this, layout);
     connect(FAntwoorden, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
         RunUserAction([this, item] { AntwoordDblClick(item); });
     });

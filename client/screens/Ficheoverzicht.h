@@ -1,7 +1,9 @@
 #pragma once
-// The lists of the billing screens. An overview whose rows are made and
-// changed in their fiche, as the master data lists them (rubrics, articles,
-// texts, target groups, payment terms, ...):
+// The lists and fiches the billing screens build alike (the main data, its
+// grid or fields and the record tool bar).
+//
+// An overview whose rows are made and changed in their fiche, as the master
+// data lists them (rubrics, articles, texts, target groups, payment terms):
 //
 //     CDSTeksten = CreateClientDataSet(S("DSPTexts"), S("CDSTeksten"));
 //     ...

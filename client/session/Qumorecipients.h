@@ -23,6 +23,14 @@ class TField;
 class TIDList;
 class TQumoClientDataSet;
 
+// A type that differs from its table's type only in the address field.
+#define QUMO_ADDRESS_RECIPIENT(cls, parent)                                                                  \
+    class SERVERLINK_EXPORT cls : public parent                                                              \
+    {                                                                                                        \
+    public:                                                                                                  \
+        QString GetFieldName(TRecipientField field) const override;                                         \
+    };
+
 // --- pupils ---------------------------------------------------------------
 
 class SERVERLINK_EXPORT TLeerlingRecipient : public TRecipientMap
@@ -32,47 +40,13 @@ public:
     QString GetTableName() const override;
 };
 
-class SERVERLINK_EXPORT TLeerlingSMSRecipient : public TLeerlingRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
-
-class SERVERLINK_EXPORT TLeerlingEmailRecipient : public TLeerlingRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
-
-class SERVERLINK_EXPORT TLeerlingVaderSMSRecipient : public TLeerlingRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
-
-class SERVERLINK_EXPORT TLeerlingMoederSMSRecipient : public TLeerlingRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
-
-class SERVERLINK_EXPORT TLeerlingVaderEmailRecipient : public TLeerlingRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
-
-class SERVERLINK_EXPORT TLeerlingMoederEmailRecipient : public TLeerlingRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
-
-class SERVERLINK_EXPORT TLeerlingVoogdEmailRecipient : public TLeerlingRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
+QUMO_ADDRESS_RECIPIENT(TLeerlingSMSRecipient, TLeerlingRecipient)
+QUMO_ADDRESS_RECIPIENT(TLeerlingEmailRecipient, TLeerlingRecipient)
+QUMO_ADDRESS_RECIPIENT(TLeerlingVaderSMSRecipient, TLeerlingRecipient)
+QUMO_ADDRESS_RECIPIENT(TLeerlingMoederSMSRecipient, TLeerlingRecipient)
+QUMO_ADDRESS_RECIPIENT(TLeerlingVaderEmailRecipient, TLeerlingRecipient)
+QUMO_ADDRESS_RECIPIENT(TLeerlingMoederEmailRecipient, TLeerlingRecipient)
+QUMO_ADDRESS_RECIPIENT(TLeerlingVoogdEmailRecipient, TLeerlingRecipient)
 
 // --- staff ----------------------------------------------------------------
 
@@ -83,30 +57,12 @@ public:
     QString GetTableName() const override;
 };
 
-class SERVERLINK_EXPORT TPersoneelSMSRecipient : public TPersoneelRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
+QUMO_ADDRESS_RECIPIENT(TPersoneelSMSRecipient, TPersoneelRecipient)
 
 // The partner's number is kept in the staff table under LL_PARTNERTELEFOON.
-class SERVERLINK_EXPORT TPersoneelPartnerSMSRecipient : public TPersoneelRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
-
-class SERVERLINK_EXPORT TPersoneelEmailRecipient : public TPersoneelRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
-
-class SERVERLINK_EXPORT TPersoneelEmailPriveRecipient : public TPersoneelRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
+QUMO_ADDRESS_RECIPIENT(TPersoneelPartnerSMSRecipient, TPersoneelRecipient)
+QUMO_ADDRESS_RECIPIENT(TPersoneelEmailRecipient, TPersoneelRecipient)
+QUMO_ADDRESS_RECIPIENT(TPersoneelEmailPriveRecipient, TPersoneelRecipient)
 
 // --- class contact persons (server queries) ---------------------------------
 
@@ -133,17 +89,10 @@ public:
     QString GetTableName() const override;
 };
 
-class SERVERLINK_EXPORT TExternAdresSMSRecipient : public TExtrenAdresRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
+QUMO_ADDRESS_RECIPIENT(TExternAdresSMSRecipient, TExtrenAdresRecipient)
+QUMO_ADDRESS_RECIPIENT(TExternAdresEmailRecipient, TExtrenAdresRecipient)
 
-class SERVERLINK_EXPORT TExternAdresEmailRecipient : public TExtrenAdresRecipient
-{
-public:
-    QString GetFieldName(TRecipientField field) const override;
-};
+#undef QUMO_ADDRESS_RECIPIENT
 
 // --- the pupils' preferred numbers and addresses --------------------------------
 

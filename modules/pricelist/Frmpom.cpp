@@ -235,18 +235,22 @@ void TfPomSenderForm::showEvent(QShowEvent* event)
     UpdateBijwerken();
 }
 
+void TfPomSenderForm::OpenSharedKey(int id)
+{
+    if (CDSSharedKey->Active())
+        CDSSharedKey->RefreshParam(S("POM_ID"), id);
+    else {
+        CDSSharedKey->ParamByName(S("POM_ID"))->SetValue(id);
+        CDSSharedKey->Open();
+    }
+}
+
 void TfPomSenderForm::ReadSharedKey()
 {
     FSharedKeyShown.clear();
     if (IsUserZero() && CDSPomSender->Active() && !CDSPomSender->IsEmpty()
         && CDSPomSender->State() == dsBrowse) {
-        const int id = CDSPomSender->FieldByName(S("POM_ID"))->AsInteger();
-        if (CDSSharedKey->Active())
-            CDSSharedKey->RefreshParam(S("POM_ID"), id);
-        else {
-            CDSSharedKey->ParamByName(S("POM_ID"))->SetValue(id);
-            CDSSharedKey->Open();
-        }
+        OpenSharedKey(CDSPomSender->FieldByName(S("POM_ID"))->AsInteger());
         if (!CDSSharedKey->IsEmpty())
             FSharedKeyShown = CDSSharedKey->FieldByName(S("POM_SHAREDKEY"))->AsString();
     }
@@ -260,13 +264,7 @@ void TfPomSenderForm::SaveSharedKey()
 {
     if (!IsUserZero() || !EDSharedKey || EDSharedKey->text() == FSharedKeyShown)
         return;
-    const int id = CDSPomSender->FieldByName(S("POM_ID"))->AsInteger();
-    if (CDSSharedKey->Active())
-        CDSSharedKey->RefreshParam(S("POM_ID"), id);
-    else {
-        CDSSharedKey->ParamByName(S("POM_ID"))->SetValue(id);
-        CDSSharedKey->Open();
-    }
+    OpenSharedKey(CDSPomSender->FieldByName(S("POM_ID"))->AsInteger());
     if (CDSSharedKey->IsEmpty())
         Qumoutils::RaiseClientError(S("De shared key van de POM-account kan niet bewaard worden."));
     CDSSharedKey->Edit();

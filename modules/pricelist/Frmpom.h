@@ -61,6 +61,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The shared key row of the account `id`.
+    void OpenSharedKey(int id);
     void ReadSharedKey();
     void SaveSharedKey();
     void UpdateBijwerken();

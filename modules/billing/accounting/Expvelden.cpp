@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -65,6 +67,17 @@ TExpMap::TExpMap(QWidget* parent)
 }
 
 namespace Expvelden {
+
+QLineEdit* Edit(QWidget* parent, const char* name, int lengte, bool cijfers)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(S(name));
+    if (lengte > 0)
+        edit->setMaxLength(lengte);
+    if (cijfers)
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9]*")), edit));
+    return edit;
+}
 
 QString VolledigeMap(QLineEdit* edit)
 {

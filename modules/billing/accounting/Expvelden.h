@@ -48,6 +48,10 @@ private:
 
 namespace Expvelden {
 
+// A line edit of at most `lengte` characters (0: any), digits only when
+// `cijfers`.
+QLineEdit* Edit(QWidget* parent, const char* name, int lengte, bool cijfers);
+
 // The folder with exactly one separator (the platform's) at its end, written
 // back into the control; an empty folder stays empty.
 QString VolledigeMap(QLineEdit* edit);

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -45,15 +44,7 @@ bool CodeKlantAltijd(const QString& toepassing)
     return keys.contains(toepassing);
 }
 
-QLineEdit* Edit(QWidget* parent, const char* name, int lengte, bool cijfers)
-{
-    auto* edit = Named<QLineEdit>(S(name), parent);
-    if (lengte > 0)
-        edit->setMaxLength(lengte);
-    if (cijfers)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9]*")), edit));
-    return edit;
-}
+using Expvelden::Edit;
 
 using Velden::Paar;
 

@@ -1,4 +1,5 @@
 #include "accounting/Frmexpopenstaande.h"
+#include "accounting/Expvelden.h"
 #include "criteria/Velden.h"
 
 #include "checks/Omrekening.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -67,15 +67,7 @@ constexpr const char* cIdenKolommen[] = {
     "#AdrTaal",    "#TeleVolgnr", "#TeleType",   "#TeleContactnaam", "#TeleContactvoornaam", "#TeleTel",
     "#TeleEmail"};
 
-QLineEdit* Edit(QWidget* parent, const char* name, int lengte, bool cijfers)
-{
-    auto* edit = Named<QLineEdit>(S(name), parent);
-    if (lengte > 0)
-        edit->setMaxLength(lengte);
-    if (cijfers)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9]*")), edit));
-    return edit;
-}
+using Expvelden::Edit;
 
 using Velden::Keuze;
 

@@ -65,6 +65,16 @@ TBankopdrachtForm::TBankopdrachtForm(QWidget* parent, const TInstellingen& inste
     layout->addWidget(PCMain);
 }
 
+void TBankopdrachtForm::MaakResultaat(const QString& provider, std::function<void(TDataSet&)> naOpenen)
+{
+    CDSResultaat = CreateClientDataSet(provider, S("CDSResultaat"));
+    CDSResultaat->SetIDField(S("J_ID"));
+    CDSResultaat->BeforeInsert = [](TDataSet&) { throw EAbort(); };
+    CDSResultaat->BeforeDelete = [](TDataSet&) { throw EAbort(); };
+    CDSResultaat->AfterOpen = std::move(naOpenen);
+    DSResultaat = CreateDataSource(CDSResultaat);
+}
+
 QFormLayout* TBankopdrachtForm::BouwAlgemeen()
 {
     auto* algemeen = Named<QWidget>(S("TSAlgemeen"), PCMain);
@@ -183,6 +193,23 @@ QDate TBankopdrachtForm::Vandaag() const
 bool TBankopdrachtForm::Boeken() const
 {
     return CFinancieel->currentIndex() == cJa;
+}
+
+bool TBankopdrachtForm::AlgemeenIngevuld() const
+{
+    const auto leeg = [](const QLineEdit* veld) { return veld->text().trimmed().isEmpty(); };
+    return FFactuurboekId != -1 && !leeg(EJaarFrom) && !leeg(EMaandFrom) && !leeg(EJaarTo) &&
+           !leeg(EMaandTo) && FFinancieelboekId != -1 &&
+           (!Boeken() || (!leeg(EJaar) && !leeg(EMaand) && !leeg(EDocument))) && !leeg(EBestand);
+}
+
+QString TBankopdrachtForm::FinancieelMelding() const
+{
+    if (FFinancieelboekType != 9)
+        return S("Wil een detailboek financieel selecteren !!!");
+    if (FIban.isEmpty())
+        return S("Bankrekening financieel detailboek ontbreekt !!!");
+    return QString();
 }
 
 void TBankopdrachtForm::SplitsRekening(const QString& account, QString& iban, QString& bic)

@@ -16,6 +16,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QDateEdit;
 class QFormLayout;
@@ -98,6 +100,9 @@ protected:
     // financial book and its booking, the print with the file and
     // "Voorbereiding".
     QFormLayout* BouwAlgemeen();
+    // CDSResultaat on `provider` (its rows ticked, never added or removed,
+    // titled by `naOpenen`) and DSResultaat.
+    void MaakResultaat(const QString& provider, std::function<void(TDataSet&)> naOpenen);
     void VoegFactuurboekToe(QFormLayout* form, const QString& label);
     void VoegFinancieelToe(QFormLayout* form);
     void VoegBestandToe(QFormLayout* form);
@@ -132,6 +137,11 @@ protected:
     bool FinancieelAfgesloten();
     QDate Vandaag() const;
     bool Boeken() const;
+    // The books, periods, booking document and file are filled in.
+    bool AlgemeenIngevuld() const;
+    // Why the chosen financial book cannot pay or collect (not a financial
+    // book, no account); empty when it can.
+    QString FinancieelMelding() const;
 
     void DoSetMasterBrowser(TDataSource* master) override;
     bool CanClose() override;

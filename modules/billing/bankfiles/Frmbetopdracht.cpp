@@ -84,11 +84,7 @@ TBetOpdrachtForm::TBetOpdrachtForm(QWidget* parent)
         FExportMap = MetScheiding(!export_.isEmpty() ? export_ : QDir::homePath());
     }
 
-    CDSResultaat = CreateClientDataSet(S(cResultaatProvider), S("CDSResultaat"));
-    CDSResultaat->SetIDField(S("J_ID"));
-    CDSResultaat->BeforeInsert = [](TDataSet&) { throw EAbort(); };
-    CDSResultaat->BeforeDelete = [](TDataSet&) { throw EAbort(); };
-    CDSResultaat->AfterOpen = [](TDataSet& ds) {
+    MaakResultaat(S(cResultaatProvider), [](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_BOOLEAN1", "S"},
                              {"J_TEXT1", "Naam"},
                              {"J_TEXT2", "Voornaam"},
@@ -126,8 +122,7 @@ TBetOpdrachtForm::TBetOpdrachtForm(QWidget* parent)
         for (const char* bedrag : {"J_CURRENCY1", "J_CURRENCY2", "J_CURRENCY3", "J_CURRENCY4", "J_CURRENCY5"})
             if (TField* field = ds.FindField(S(bedrag)))
                 field->SetDisplayFormat(S("0.00;'-'0.00;0"));
-    };
-    DSResultaat = CreateDataSource(CDSResultaat);
+    });
     CDSAdres = CreateClientDataSet(S(cAdresProvider), S("CDSAdres"));
     CDSAdres->SetReadOnly(true);
 
@@ -214,22 +209,13 @@ void TBetOpdrachtForm::FinancieelGekozen()
 void TBetOpdrachtForm::WerkBij()
 {
     LDBankrekening->setText((FIban + QLatin1Char(' ') + FBic).trimmed());
-    const bool boeken = Boeken();
-    const auto leeg = [](const QLineEdit* veld) { return veld->text().trimmed().isEmpty(); };
     bool mogelijk = false;
-    const bool ingevuld = FFactuurboekId != -1 && !leeg(EJaarFrom) && !leeg(EMaandFrom) && !leeg(EJaarTo)
-                          && !leeg(EMaandTo) && FFinancieelboekId != -1
-                          && (!boeken || (!leeg(EJaar) && !leeg(EMaand) && !leeg(EDocument)))
-                          && DEDatumOpmaak->date().isValid() && DEDatumUitvoering->date().isValid()
-                          && !leeg(EBestand);
-    if (ingevuld) {
+    if (AlgemeenIngevuld() && DEDatumOpmaak->date().isValid() && DEDatumUitvoering->date().isValid()) {
         QString melding;
         if (FFactuurboekType != 5 && FFactuurboekType != 6)
             melding = S("Wil een detailboek facturen of creditnota's selecteren !!!");
-        else if (FFinancieelboekType != 9)
-            melding = S("Wil een detailboek financieel selecteren !!!");
-        else if (FIban.isEmpty())
-            melding = S("Bankrekening financieel detailboek ontbreekt !!!");
+        else
+            melding = FinancieelMelding();
         LDBoodschap->setText(melding);
         mogelijk = melding.isEmpty();
     }

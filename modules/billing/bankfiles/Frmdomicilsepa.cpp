@@ -105,11 +105,9 @@ TDomicilSepaForm::TDomicilSepaForm(QWidget* parent)
                                                                                : QCoreApplication::applicationDirPath());
     }
 
-    CDSResultaat = CreateClientDataSet(S(cResultaatProvider), S("CDSResultaat"));
-    CDSResultaat->SetIDField(S("J_ID"));
-    CDSResultaat->BeforeInsert = [](TDataSet&) { throw EAbort(); };
-    CDSResultaat->BeforeDelete = [](TDataSet&) { throw EAbort(); };
-    CDSResultaat->AfterOpen = [](TDataSet& ds) {
+    // The results are not the screen's main data: a tick saved would have the
+    // list of books read again, and that forgets the chosen books.
+    MaakResultaat(S(cResultaatProvider), [](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_BOOLEAN1", "Selectie"},
                              {"JD_DOCUMENT", "Document"},
                              {"JD_DATUM", "Datum"},
@@ -131,10 +129,7 @@ TDomicilSepaForm::TDomicilSepaForm(QWidget* parent)
         for (const char* bedrag : {"JD_BEDRAG", "JD_BETAALD"})
             ds.FieldByName(S(bedrag))->SetDisplayFormat(S("0.00;'-'0.00;0"));
         ds.FieldByName(S("JD_DATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
-    };
-    // Not the screen's main data: a tick saved would have the list of books
-    // read again, and that forgets the chosen books.
-    DSResultaat = CreateDataSource(CDSResultaat);
+    });
     CDSSchuldeiser = CreateClientDataSet(S(cSchuldeiserProvider), S("CDSSchuldeiser"));
     CDSSchuldeiser->SetReadOnly(true);
 
@@ -214,21 +209,14 @@ void TDomicilSepaForm::DatumGewijzigd()
 void TDomicilSepaForm::WerkBij()
 {
     LDBankrekening->setText(FIban);
-    const bool boeken = Boeken();
-    const auto leeg = [](const QLineEdit* veld) { return veld->text().trimmed().isEmpty(); };
     bool mogelijk = false;
-    const bool ingevuld = FFactuurboekId != -1 && !leeg(EJaarFrom) && !leeg(EMaandFrom) && !leeg(EJaarTo)
-                          && !leeg(EMaandTo) && FFinancieelboekId != -1
-                          && (!boeken || (!leeg(EJaar) && !leeg(EMaand) && !leeg(EDocument)))
-                          && DEDatumUitvoering->date().isValid() && !leeg(EBestand);
-    if (ingevuld) {
+    if (AlgemeenIngevuld() && DEDatumUitvoering->date().isValid()) {
+        const QString financieel = FinancieelMelding();
         QString melding;
         if (FFactuurboekType != 5)
             melding = S("Wil een detailboek facturen selecteren !!!");
-        else if (FFinancieelboekType != 9)
-            melding = S("Wil een detailboek financieel selecteren !!!");
-        else if (FIban.isEmpty())
-            melding = S("Bankrekening financieel detailboek ontbreekt !!!");
+        else if (!financieel.isEmpty())
+            melding = financieel;
         else if (FTypeIden == QLatin1String("O"))
             melding = S("Domiciliëring nog niet voorzien voor CVO !");
         else if (FTypeIden == QLatin1String("V"))

@@ -6,6 +6,7 @@
 #include "deliveries/Leveringkeuze.h"
 #include "documents/Documentregels.h"
 
+#include "books/Boekafsluiting.h"
 #include "Adminprefs.h"
 #include "checks/Omrekening.h"
 #include "db/Qumoclientdataset.h"
@@ -588,17 +589,9 @@ void TBLeveringenSCForm::PasToe(TQumoClientDataSet* rijen)
 
 void TBLeveringenSCForm::LaadSlot()
 {
-    CDSSlot->Close();
-    CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(FBoekId);
-    CDSSlot->Open();
-    QList<Documentregels::Afsluiting> rijen;
-    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-        rijen.append({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                      CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-    const Documentregels::Afsluiting laatste = Documentregels::LaatsteAfsluiting(rijen);
+    const Documentregels::Afsluiting laatste = Boekafsluiting::VanBoek(*CDSSlot, FBoekId);
     FSlotJaar = laatste.Jaar;
     FSlotMaand = laatste.Maand;
-    CDSSlot->Close();
 }
 
 void TBLeveringenSCForm::Volgende()

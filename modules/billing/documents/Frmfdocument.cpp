@@ -1,5 +1,6 @@
 #include "documents/Frmfdocument.h"
 
+#include "books/Boekafsluiting.h"
 #include "Ficheoverzicht.h"
 #include "documents/Documentperiode.h"
 #include "Veldrijen.h"
@@ -130,25 +131,13 @@ TfDDocSCvForm::TfDDocSCvForm(QWidget* parent, const QString& caption, const QStr
         dataSet.FieldByName(S("CD_SUMTOTAL"))->SetDisplayFormat(S("0.00"));
         VolgBoek();
         LeesAfsluiting();
-        WerkStatusBij();
-        LeesAfdrukLijnen();
-        if (dataSet.State() == dsBrowse) {
-            LeesDeelbetalingen(*CDSDeelbetaling, false);
-            if (FGegevens)
-                ToonGegevens(true);
-        }
+        ToonDocument(dataSet);
     };
     CDSDocument->AfterScroll = [this](TDataSet& dataSet) {
         if (dataSet.State() == dsBrowse)
             FIdenSav = dataSet.FieldByName(S("CD_IDEN_FK"))->AsLargeInt();
         VolgBoek();
-        WerkStatusBij();
-        LeesAfdrukLijnen();
-        if (dataSet.State() == dsBrowse) {
-            LeesDeelbetalingen(*CDSDeelbetaling, false);
-            if (FGegevens)
-                ToonGegevens(true);
-        }
+        ToonDocument(dataSet);
     };
     CDSDocument->OnNewRecord = [this](TDataSet& dataSet) { NieuwDocument(dataSet); };
     CDSDocument->BeforePost = [this](TDataSet& dataSet) { VoorBewaren(dataSet); };
@@ -458,11 +447,7 @@ void TfDDocSCvForm::LeesAfsluiting()
     CDSSlot->Close();
     CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(id);
     CDSSlot->Open();
-    std::vector<Documentregels::Afsluiting> rijen;
-    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-        rijen.push_back({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                         CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-    FAfsluiting = Documentregels::LaatsteAfsluiting(rijen);
+    FAfsluiting = Boekafsluiting::Laatste(*CDSSlot);
 }
 
 Documentregels::DocumentToestand TfDDocSCvForm::Toestand()
@@ -498,6 +483,19 @@ QString TfDDocSCvForm::StatusTekst()
 bool TfDDocSCvForm::MagBewerken()
 {
     return Documentregels::MagBewerken(Toestand());
+}
+
+// What shows with the current document: its status and print lines and,
+// while it is not being edited, its partial payments and data.
+void TfDDocSCvForm::ToonDocument(TDataSet& dataSet)
+{
+    WerkStatusBij();
+    LeesAfdrukLijnen();
+    if (dataSet.State() == dsBrowse) {
+        LeesDeelbetalingen(*CDSDeelbetaling, false);
+        if (FGegevens)
+            ToonGegevens(true);
+    }
 }
 
 void TfDDocSCvForm::WerkStatusBij()

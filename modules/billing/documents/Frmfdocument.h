@@ -121,6 +121,7 @@ private:
     void OpenIdentificaties();
     void VolgBoek();
     void WerkStatusBij();
+    void ToonDocument(TDataSet& dataSet);
 
     TDocumentDoorgave FWaarden;
     TDataSource* FBoekBron = nullptr;

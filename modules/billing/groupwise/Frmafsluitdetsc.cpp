@@ -1,6 +1,7 @@
 #include "groupwise/Frmafsluitdetsc.h"
 #include "documents/Documentregels.h"
 
+#include "books/Boekafsluiting.h"
 #include "Adminprefs.h"
 #include "Frmhoofdgroepbasis.h"
 #include "db/Qumoclientdataset.h"
@@ -248,15 +249,8 @@ void TAfsluitDetSCForm::StartVerwijdering()
     for (CDSBkh->First(); !CDSBkh->Eof(); CDSBkh->Next()) {
         if (CDSBkh->FieldByName(S("J_BOOLEAN1"))->AsString() != QLatin1String("+"))
             continue;
-        CDSSlot->Close();
-        CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(CDSBkh->FieldByName(S("DB_ID"))->AsInteger());
-        CDSSlot->Open();
-        QList<Documentregels::Afsluiting> rijen;
-        for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-            rijen.append({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                          CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-        CDSSlot->Close();
-        const Documentregels::Afsluiting laatste = Documentregels::LaatsteAfsluiting(rijen);
+        const Documentregels::Afsluiting laatste =
+            Boekafsluiting::VanBoek(*CDSSlot, CDSBkh->FieldByName(S("DB_ID"))->AsInteger());
         if (laatste.Jaar * 12 + laatste.Maand < jaar * 12 + maand) {
             const QString code = CDSBkh->FieldByName(S("DB_CODE"))->AsString();
             if (recNo > 0)

@@ -2,6 +2,7 @@
 #include "criteria/Velden.h"
 #include "documents/Documentregels.h"
 
+#include "books/Boekafsluiting.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -186,15 +187,7 @@ void TDelCommCForm::StartVerwijdering()
     const qint64 van = Getal(EDVanDoc);
     const qint64 tot = Getal(EDTotDoc);
 
-    CDSSlot->Close();
-    CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(boek);
-    CDSSlot->Open();
-    QList<Documentregels::Afsluiting> rijen;
-    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-        rijen.append({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                      CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-    CDSSlot->Close();
-    const Documentregels::Afsluiting laatste = Documentregels::LaatsteAfsluiting(rijen);
+    const Documentregels::Afsluiting laatste = Boekafsluiting::VanBoek(*CDSSlot, boek);
     if (jaar < laatste.Jaar || (jaar == laatste.Jaar && laatste.Maand >= maand)) {
         Qumodlg::ShowMessage(S(cVergrendeld));
         return;

@@ -770,12 +770,9 @@ void TOpenFactForm::ToonAantal()
     LBDetaillijnen->setText(QString::number(CDSResultaat->Active() ? CDSResultaat->RecordCount() : 0));
 }
 
-void TOpenFactForm::TResultaatShow()
+// The selection's values 0 to 9 of job 212 (the open documents).
+void TOpenFactForm::VulSelectie(int doelgroep)
 {
-    if (!TestDetailboek() || !FRefreshResultaat)
-        return;
-    TCursorGuard cursor;
-    PasToe();
     bool ok = false;
     const int jaar = EDSchooljaar->text().trimmed().toInt(&ok);
     FJobData2[0] = LUFactuurboek->GetLookupID() != -1 ? FFac.Id : 0;
@@ -783,11 +780,20 @@ void TOpenFactForm::TResultaatShow()
     FJobData2[2] = ok ? jaar : 0;
     FJobData2[3] = LURekeningperiode->GetLookupID() != -1 ? LURekeningperiode->GetLookupID() : 0;
     FJobData2[4] = CBDocumentenVan->currentIndex();
-    FJobData2[5] = Doelgroep();
+    FJobData2[5] = doelgroep;
     FJobData2[6] = CBSelectief->currentIndex();
     FJobData2[7] = Adminprefs::WerkDatum().date();
     FJobData2[8] = CBVolgorde->currentIndex();
     FJobData2[9] = FSavTypeIden;
+}
+
+void TOpenFactForm::TResultaatShow()
+{
+    if (!TestDetailboek() || !FRefreshResultaat)
+        return;
+    TCursorGuard cursor;
+    PasToe();
+    VulSelectie(Doelgroep());
     FJobData2[11] = CBBetaalplan->currentIndex();
     FJobData2[12] = 0;
     FJobData2[13] = CBVervaldatum->currentIndex() == cJa;
@@ -844,18 +850,7 @@ bool TOpenFactForm::VoorAfdruk(const QString& reportName)
     PasToe();
     if (perIden && !FMailJobInitialized) {
         TCursorGuard cursor;
-        bool ok = false;
-        const int jaar = EDSchooljaar->text().trimmed().toInt(&ok);
-        FJobData2[0] = LUFactuurboek->GetLookupID() != -1 ? FFac.Id : 0;
-        FJobData2[1] = LUCreditboek->GetLookupID() != -1 ? FCrd.Id : 0;
-        FJobData2[2] = ok ? jaar : 0;
-        FJobData2[3] = LURekeningperiode->GetLookupID() != -1 ? LURekeningperiode->GetLookupID() : 0;
-        FJobData2[4] = CBDocumentenVan->currentIndex();
-        FJobData2[5] = -1;
-        FJobData2[6] = CBSelectief->currentIndex();
-        FJobData2[7] = Adminprefs::WerkDatum().date();
-        FJobData2[8] = CBVolgorde->currentIndex();
-        FJobData2[9] = FSavTypeIden;
+        VulSelectie(-1);
         FJobData2[10] = LUMededeling->GetLookupID() != -1 ? LUMededeling->GetLookupID() : -1;
         FJobData2[12] = Aanmaningregels::Detaillijnen(EDDetaillijnen->text());
         FJobData2[15] = cModePerIdentificatie;

@@ -84,6 +84,7 @@ public:
     void OpenstaandeBetalingen();
     void InitValues();
     // Builds the result when a criterion changed since it was built.
+    void VulSelectie(int doelgroep);
     void TResultaatShow();
     // The rules the screen keeps while it is idle.
     void ActieUpdate();
