@@ -1,4 +1,5 @@
 #include "Sluitknop.h"
+#include "rtl/Named.h"
 
 #include <QBoxLayout>
 #include <QKeySequence>
@@ -9,8 +10,7 @@ namespace Sluitknop {
 
 void Voeg(QWidget& screen, QBoxLayout* layout)
 {
-    auto* sluiten = new QPushButton(QStringLiteral("Sluiten"), &screen);
-    sluiten->setObjectName(QStringLiteral("BSluiten"));
+    auto* sluiten = Named<QPushButton>(QStringLiteral("BSluiten"), QStringLiteral("Sluiten"), &screen);
     layout->addWidget(sluiten, 0, Qt::AlignRight);
     QObject::connect(sluiten, &QPushButton::clicked, &screen, [&screen] { screen.close(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &screen);

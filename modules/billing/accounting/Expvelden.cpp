@@ -70,8 +70,7 @@ namespace Expvelden {
 
 QLineEdit* Edit(QWidget* parent, const char* name, int lengte, bool cijfers)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
+    auto* edit = Named<QLineEdit>(S(name), parent);
     if (lengte > 0)
         edit->setMaxLength(lengte);
     if (cijfers)
