@@ -1,11 +1,9 @@
 #pragma once
 // The parts the screens make over and over, each with its object name: a
-// text editor bound to a field; a look-up on a list, keyed on one field and
-// showing another; a grid on a data source, or one that only shows its
-// rows; a list the screen only reads; check boxes, radio buttons, edits,
-// push buttons, combo boxes, group boxes and tab widgets.
+// grid that only shows its rows; a list the screen only reads; check boxes,
+// radio buttons, edits, push buttons, combo boxes, group boxes and tab
+// widgets. Grids, look-ups and field editors: Schermdelen.
 //
-//     FLEKlas = Basescreens::NewLookup(this, "LEKlas", FKlassen, "KL_ID", "KL_CODE");
 //     FGrid = Basescreens::NewReadOnlyGrid(this, "GRKasverslag", FDSKasverslag);
 //     FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlasProvider), S("CDSSelectKlas"));
 
@@ -16,6 +14,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
+#include "Schermdelen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,31 +31,9 @@ class TDataSource;
 
 namespace Basescreens {
 
-inline TQumoDBEdit* NewFieldEdit(QWidget* owner, const char* name, TDataSource* source, const char* field)
-{
-    auto* edit = Named<TQumoDBEdit>(S(name), owner);
-    edit->Bind(source, S(field));
-    return edit;
-}
-
-inline TQumoLookupEdit* NewLookup(QWidget* owner, const char* name, TDataSet* list, const char* key,
-                                  const char* display)
-{
-    auto* lookup = Named<TQumoLookupEdit>(S(name), owner);
-    lookup->SetLookupDataSet(list, S(key), S(display));
-    return lookup;
-}
-
-inline TQumoDBgrid* NewGrid(QWidget* owner, const char* name, TDataSource* source)
-{
-    auto* grid = Named<TQumoDBgrid>(S(name), owner);
-    grid->SetDataSource(source);
-    return grid;
-}
-
 inline TQumoDBgrid* NewReadOnlyGrid(QWidget* owner, const char* name, TDataSource* source)
 {
-    TQumoDBgrid* grid = NewGrid(owner, name, source);
+    TQumoDBgrid* grid = Schermdelen::Grid(owner, name, source);
     grid->SetReadOnly(true);
     return grid;
 }

@@ -1,5 +1,6 @@
 #include "Frmdkoevaluatiecriteria.h"
 
+#include "Schermdelen.h"
 #include "Dkoevaluatieregels.h"
 #include "Dlgdkoevaluatie.h"
 #include "Pickerbasis.h"
@@ -176,7 +177,7 @@ TDKOEvaluatieCriteriaBasisForm::TDKOEvaluatieCriteriaBasisForm(QWidget* parent, 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     if (FPerModel) {
-        auto* vak = Basescreens::NewLookup(fiche, "LUVakonderdeel", FVakken, "DEV_ID", "DEV_CODE");
+        auto* vak = Schermdelen::Keuze(fiche, "LUVakonderdeel", FVakken, "DEV_ID", "DEV_CODE");
         vak->Bind(FDSCriteria, S("DEC_VAK_FK"));
         Basescreens::FieldRow(form, fiche, FDSCriteria, "DEC_VAK_FK", vak);
     }

@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -74,7 +74,7 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
     FDSSelectPS->OnStateChange = [this](TDataSource&) { UpdateActions(); };
 
     auto* keuze = Named<QWidget>(S("PKeuze"), this);
-    FLESG = Screencontrols::Lookup(keuze, "LEScholengemeenschap", FSelectSG, "SG_ID", "SG_NUMMER");
+    FLESG = Schermdelen::Keuze(keuze, "LEScholengemeenschap", FSelectSG, "SG_ID", "SG_NUMMER");
     FLESG->SetSearchTitle(S("Selecteer een scholengemeenschap"));
     FLESG->OnChange = [this] { Qumodlg::RunAction([this] { SGChanged(); }); };
     auto* sgLabel = new QLabel(S("&Scholengemeenschap"), keuze);
@@ -94,7 +94,7 @@ TAncienniteitInGroepForm::TAncienniteitInGroepForm(QWidget* parent) : TQumoDBFor
     rij->addWidget(FDEDatum);
     rij->addWidget(FCBPartitie);
 
-    FGrid = Screencontrols::Grid(this, "GRPersoneel", FDSSelectPS);
+    FGrid = Schermdelen::Grid(this, "GRPersoneel", FDSSelectPS);
     FGrid->SetCheckField(S(cSelectField));
 
     FPBVoortgang = Named<QProgressBar>(S("PBVoortgang"), this);

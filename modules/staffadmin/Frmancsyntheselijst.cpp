@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -130,7 +130,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     FNietVastbenoemd->SetReadOnly(true);
 
     auto* keuze = Named<QWidget>(S("PKeuze"), this);
-    FLESG = Screencontrols::Lookup(keuze, "LEScholengemeenschap", FSelectSG, "SG_ID", "SG_NUMMER");
+    FLESG = Schermdelen::Keuze(keuze, "LEScholengemeenschap", FSelectSG, "SG_ID", "SG_NUMMER");
     FLESG->SetSearchTitle(S("Selecteer een scholengemeenschap"));
     FLESG->OnChange = [this] { Qumodlg::RunAction([this] { SGChanged(); }); };
     auto* sgLabel = new QLabel(S("&Scholengemeenschap"), keuze);
@@ -162,7 +162,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
         FVolVast = on;
         Qumodlg::RunAction([this] { ApplyFilter(); });
     });
-    FLEAmbt = Screencontrols::Lookup(keuze, "LEAmbt", FSelectAmbt, "AM_ID", "AM_CODE");
+    FLEAmbt = Schermdelen::Keuze(keuze, "LEAmbt", FSelectAmbt, "AM_ID", "AM_CODE");
     FLEAmbt->SetSearchTitle(S("Selecteer een ambt"));
     FLEAmbt->OnChange = [this] { Qumodlg::RunAction([this] { AmbtChanged(); }); };
     auto* ambtLabel = new QLabel(S("Nog geen vaste benoeming of TADD voor"), keuze);
@@ -178,7 +178,7 @@ TAncienniteitSyntheseForm::TAncienniteitSyntheseForm(QWidget* parent) : TQumoDBF
     keuzeLayout->addLayout(sgRij);
     keuzeLayout->addLayout(filterRij);
 
-    FGrid = Screencontrols::Grid(this, "GRSynthese", synth);
+    FGrid = Schermdelen::Grid(this, "GRSynthese", synth);
     FGrid->SetCheckBoxColumn(S("AS_REAFFVRIJVOLDOENDE"));
 
     auto* layout = new QVBoxLayout(this);

@@ -4,7 +4,7 @@
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
 #include "Pstabs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -154,7 +154,7 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* tools = CreateRecordToolBar(S("TBDienstVerband"));
     FTools = tools;
-    auto* grid = Screencontrols::Grid(this, "GRDienstVerband", FSource);
+    auto* grid = Schermdelen::Grid(this, "GRDienstVerband", FSource);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The list's own column order, whatever the order of the fields.
     connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] {
@@ -168,17 +168,16 @@ TDienstVerbandForm::TDienstVerbandForm(QWidget* parent) : TQumoDBForm(parent)
     rows.Date("DV_VAN", "EDVan");
     rows.Date("DV_TOT", "EDTot");
     rows.Date("DV_DATUMVASTEBENOEMING", "EDVasteBenoeming");
-    auto* school =
-        Screencontrols::Lookup(details, "LUSchool", FInstellingen, "SC_ID", "SC_INSTELLINGSNUMMER");
+    auto* school = Schermdelen::Keuze(details, "LUSchool", FInstellingen, "SC_ID", "SC_INSTELLINGSNUMMER");
     school->Bind(FSource, S("DV_SCHOOL_FK"));
     rows.Add("DV_SCHOOL_FK", school);
-    auto* ambt = Screencontrols::Lookup(details, "LUHoofdambt", FAmbten, "AM_ID", "AM_OMSCHRIJVING");
+    auto* ambt = Schermdelen::Keuze(details, "LUHoofdambt", FAmbten, "AM_ID", "AM_OMSCHRIJVING");
     ambt->Bind(FSource, S("DV_HOOFDAMBT_FK"));
     rows.Add("DV_HOOFDAMBT_FK", ambt);
     rows.Check("DV_HOOFDINSTELLING", "CBHoofdinstelling", S("Hoofd&instelling"));
     rows.Check("DV_ACTIEF", "CBActief", S("A&ctief"));
     rows.Param("DV_HOOFDFUNCTIE_FKP", "LUHoofdfunctie", "DVHF");
-    auto* standplaats = Screencontrols::Lookup(details, "LUStandplaats", FStandplaatsen, "VP_ID", "VP_NAAM");
+    auto* standplaats = Schermdelen::Keuze(details, "LUStandplaats", FStandplaatsen, "VP_ID", "VP_NAAM");
     standplaats->Bind(FSource, S("DV_STANDPLAATS_FK"));
     rows.Add("DV_STANDPLAATS_FK", standplaats);
     rows.Param("DV_ONTSLAGCODE_FKP", "LUOntslagcode", "ONTS");

@@ -1,7 +1,7 @@
 #include "Frmdienstverbandmemo.h"
 
 #include "Pstabs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -63,7 +63,7 @@ TDienstverbandMemoForm::TDienstverbandMemoForm(QWidget* parent, int typeRecord, 
     FMemo->AfterInsert = [this](TDataSet& dataSet) { NewRecord(dataSet); };
 
     auto* tools = CreateRecordToolBar(S("TBMemo"));
-    auto* grid = Screencontrols::Grid(this, "GRMemo", FSource);
+    auto* grid = Schermdelen::Grid(this, "GRMemo", FSource);
     auto* detail = Named<QWidget>(S("PNRecord"), this);
     Pstabs::TFieldRows rows(detail, FSource);
     rows.Param("DVM_TYPE_FKP", "LUType", typeList);

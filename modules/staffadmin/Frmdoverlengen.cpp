@@ -1,7 +1,7 @@
 #include "Frmdoverlengen.h"
 
 #include "Adminprefs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -139,7 +139,7 @@ TDOVerlengenBaseForm::TDOVerlengenBaseForm(QWidget* parent) : TQumoDBForm(parent
     FGeldigheid = Named<TQumoDBDateEdit>(S("EDGeldigheidsdatum"), this);
     FRLsAanmaken = Named<QCheckBox>(S("CBRLsAanmaken"), this);
     FRLPanel = Named<QWidget>(S("PRL"), this);
-    FGrid = Screencontrols::Grid(this, "GRVerlengen", FDSRows);
+    FGrid = Schermdelen::Grid(this, "GRVerlengen", FDSRows);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FBUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("&Voorbereiden"), this);
     FBAnnuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
@@ -533,7 +533,7 @@ TDOVerlengenAlleInstellingenForm::TDOVerlengenAlleInstellingenForm(QWidget* pare
     top->addRow(S("&Geldigheidsdatum"), FGeldigheid);
     FRLsAanmaken->setText(S("RL's aanmaken"));
     FRLsAanmaken->setVisible(false);
-    auto* instellingen = Screencontrols::Grid(FRLPanel, "GRInstellingen", FDSInstellingen);
+    auto* instellingen = Schermdelen::Grid(FRLPanel, "GRInstellingen", FDSInstellingen);
     instellingen->SetCheckField(S("J_BOOLEAN1"));
     auto* rl = new QFormLayout;
     FLUHoofdstructuur = NewLookup(FRLPanel, "LUHoofdstructuur", FHoofdstructuren, "P_ID", "P_CODE");

@@ -5,7 +5,7 @@
 #include "Frmpersonamelding.h"
 #include "Pstabs.h"
 #include "Rllink.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "checks/Omrekening.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -98,7 +98,7 @@ TPersoneelAdresForm::TPersoneelAdresForm(QWidget* parent) : TQumoDBForm(parent)
     FAMelding->setToolTip(S("Zerozu melding aanmaken"));
     connect(FAMelding, &QAction::triggered, this, Guarded([this] { AMeldingExecute(); }));
 
-    auto* grid = Screencontrols::Grid(this, "GRAdressen", FAdresSource);
+    auto* grid = Schermdelen::Grid(this, "GRAdressen", FAdresSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FAdresSource);
     rows.Param("PA_TYPEADRES_FKP", "LUTypeAdres", "TPAD");

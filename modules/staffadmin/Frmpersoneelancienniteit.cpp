@@ -2,7 +2,7 @@
 
 #include "Frmancienniteitparams.h"
 #include "Pstabs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -189,8 +189,8 @@ TPersoneelAncienniteitForm::TPersoneelAncienniteitForm(QWidget* parent) : TQumoD
     FTSPartitie->setObjectName(S("TSPartitie"));
     {
         auto* bonus = new QFormLayout();
-        auto* edBonus = Screencontrols::Bound<TQumoDBEdit>(FTSPartitie, "EDBonus", FDSDienst, "PS_ANCBONUS");
-        auto* edMalus = Screencontrols::Bound<TQumoDBEdit>(FTSPartitie, "EDMalus", FDSDienst, "PS_ANCMALUS");
+        auto* edBonus = Schermdelen::Veld<TQumoDBEdit>(FTSPartitie, "EDBonus", FDSDienst, "PS_ANCBONUS");
+        auto* edMalus = Schermdelen::Veld<TQumoDBEdit>(FTSPartitie, "EDMalus", FDSDienst, "PS_ANCMALUS");
         bonus->addRow(S("Ancienniteit &bonus"), edBonus);
         bonus->addRow(S("Ancienniteit &malus"), edMalus);
         static_cast<QVBoxLayout*>(FTSPartitie->layout())->addLayout(bonus);

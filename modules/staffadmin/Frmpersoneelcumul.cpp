@@ -4,7 +4,7 @@
 #include "Fraselectgemeente.h"
 #include "Pstabs.h"
 #include "Rllink.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -100,7 +100,7 @@ TPersoneelCumulForm::TPersoneelCumulForm(QWidget* parent) : TQumoDBForm(parent)
     FAMelding->setObjectName(S("AMelding"));
     FAMelding->setToolTip(S("Zerozu melding aanmaken"));
     connect(FAMelding, &QAction::triggered, this, Guarded([this] { AMeldingExecute(); }));
-    auto* grid = Screencontrols::Grid(this, "GRCumul", FSource);
+    auto* grid = Schermdelen::Grid(this, "GRCumul", FSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FSource);
     rows.Date("PC_VAN", "EDVan");

@@ -1,7 +1,7 @@
 #include "Frmpersoneeldiploma.h"
 
 #include "Pstabs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -74,7 +74,7 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     FDiploma->AfterInsert = [this](TDataSet& dataSet) { AfterInsert(dataSet); };
 
     auto* tools = CreateRecordToolBar(S("TBDiploma"));
-    auto* grid = Screencontrols::Grid(this, "GRDiploma", FSource);
+    auto* grid = Schermdelen::Grid(this, "GRDiploma", FSource);
     FDetail = Named<QWidget>(S("TSDetail"), this);
     Pstabs::TFieldRows rows(FDetail, FSource);
     rows.Edit("DP_VOLGORDE", "EDVolgorde");
@@ -85,11 +85,10 @@ TPersoneelDiplomaForm::TPersoneelDiplomaForm(QWidget* parent) : TQumoDBForm(pare
     rows.Param("DP_NIVEAU_FKP", "LUNiveau", "DPNI");
     rows.Date("DP_PERIODE", "EDPeriode");
     rows.Edit("DP_OPMERKING", "EDOpmerking");
-    auto* school = Screencontrols::Lookup(FDetail, "LUSchool", FScholen, "SC_ID", "SC_NAAM");
+    auto* school = Schermdelen::Keuze(FDetail, "LUSchool", FScholen, "SC_ID", "SC_NAAM");
     school->Bind(FSource, S("DP_SCHOOL_FK"));
     rows.Add("DP_SCHOOL_FK", school);
-    auto* bewijs =
-        Screencontrols::Lookup(FDetail, "LUBekwaamheidsBewijs", FBewijzen, "BB_ID", "BB_OMSCHRIJVING");
+    auto* bewijs = Schermdelen::Keuze(FDetail, "LUBekwaamheidsBewijs", FBewijzen, "BB_ID", "BB_OMSCHRIJVING");
     bewijs->Bind(FSource, S("DP_BEKWAAMHEIDSBEWIJS_FK"));
     rows.Add("DP_BEKWAAMHEIDSBEWIJS_FK", bewijs);
     rows.Edit("DP_DIPLOMABONIFICATIE", "EDDiplomabonificatie");

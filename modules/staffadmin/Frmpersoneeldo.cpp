@@ -7,7 +7,7 @@
 #include "Pstabs.h"
 #include "Recordkeys.h"
 #include "Rllink.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -342,7 +342,7 @@ void TPersoneelDOForm::BuildLayout()
     FADagen->setObjectName(S("ADagen"));
     connect(FADagen, &QAction::triggered, this, Guarded([this] { ADagenExecute(); }));
 
-    auto* grid = Screencontrols::Grid(this, "GRDienstOnderbrekingen", FDSDO);
+    auto* grid = Schermdelen::Grid(this, "GRDienstOnderbrekingen", FDSDO);
 
     FPages = Named<QTabWidget>(S("PCDienstOnderbreking"), this);
     FPages->addTab(BuildDOPage(), S("&Dienstonderbreking"));
@@ -367,7 +367,7 @@ void TPersoneelDOForm::BuildLayout()
 
     auto* vervangers = Named<QWidget>(S("TSVervangers"), FPages);
     auto* vervangersLayout = new QVBoxLayout(vervangers);
-    auto* vervangersGrid = Screencontrols::Grid(vervangers, "GRVervangers", FDSVervangers);
+    auto* vervangersGrid = Schermdelen::Grid(vervangers, "GRVervangers", FDSVervangers);
     vervangersGrid->OnDblClick = Guarded([this] {
         if (FVervangers->Active() && !FVervangers->IsEmpty())
             OpenFormLink(S("Opdrachten vervanger"));
@@ -420,8 +420,7 @@ QWidget* TPersoneelDOForm::BuildDOPage()
         const auto lift = qScopeGuard([this] { FCodes->ClearFilterDates(); });
         return code->RunDialog(id);
     };
-    auto* omschrijving =
-        Screencontrols::Bound<TQumoDBEdit>(codeRow, "LOmschrijving", FDSDO, "DO_OMSCHRIJVING");
+    auto* omschrijving = Schermdelen::Veld<TQumoDBEdit>(codeRow, "LOmschrijving", FDSDO, "DO_OMSCHRIJVING");
     omschrijving->setFrame(false);
     codeLayout->addWidget(code);
     codeLayout->addWidget(omschrijving, 1);
@@ -452,7 +451,7 @@ QWidget* TPersoneelDOForm::BuildDOPage()
     auto* typeLayout = new QHBoxLayout(typeRow);
     typeLayout->setContentsMargins(0, 0, 0, 0);
     FRLTypeLabel = Named<QLabel>(S("LRLType"), S("Zenden met RL"), typeRow);
-    auto* type = Screencontrols::Bound<TQumoDBEdit>(typeRow, "EDType", FDSDO, "DO_TYPE");
+    auto* type = Schermdelen::Veld<TQumoDBEdit>(typeRow, "EDType", FDSDO, "DO_TYPE");
     type->setReadOnly(true);
     FRLTypeEdit = type;
     typeLayout->addWidget(FRLTypeLabel);
@@ -490,11 +489,11 @@ QWidget* TPersoneelDOForm::BuildOpdrachtenPage()
         FLinkActions << action;
     }
     layout->addWidget(tools);
-    auto* grid = Screencontrols::Grid(page, "GROpdrachtBijDO", FDSOpdrachtBijDO);
+    auto* grid = Schermdelen::Grid(page, "GROpdrachtBijDO", FDSOpdrachtBijDO);
     layout->addWidget(grid, 1);
     auto* detail = new QWidget(page);
     Pstabs::TFieldRows rows(detail, FDSOpdrachtBijDO);
-    auto* opdracht = Screencontrols::Lookup(detail, "LUOpdracht", FSelectOpdracht, "OP_ID", "OP_DESCRIPTION");
+    auto* opdracht = Schermdelen::Keuze(detail, "LUOpdracht", FSelectOpdracht, "OP_ID", "OP_DESCRIPTION");
     opdracht->Bind(FDSOpdrachtBijDO, S("OD_OPDRACHT_FK"));
     rows.Add("OD_OPDRACHT_FK", opdracht);
     rows.Edit("OD_UREN", "EDODUren");

@@ -7,7 +7,7 @@
 #include "Pstabs.h"
 #include "Recordkeys.h"
 #include "Rllink.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -164,7 +164,7 @@ TPersoneelGezinForm::TPersoneelGezinForm(QWidget* parent) : TQumoDBForm(parent)
     QAction* weg = kindTools->addAction(S("Verwijderen"));
     weg->setObjectName(S("AVerwijderKind"));
     connect(weg, &QAction::triggered, this, Guarded([this] { VerwijderKind(); }));
-    auto* kindGrid = Screencontrols::Grid(kinderen, "GRKinderen", FGezinSource);
+    auto* kindGrid = Schermdelen::Grid(kinderen, "GRKinderen", FGezinSource);
     auto* kindDetail = new QWidget(kinderen);
     Pstabs::TFieldRows kind(kindDetail, FGezinSource);
     kind.Edit("PG_VOORNAAM", "EDKindVoornaam");

@@ -1,7 +1,7 @@
 #include "Frmpersoneellogin.h"
 
 #include "Dmqumoadmin.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "types/Qumoadmindbparams.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumodbparams.h"
@@ -137,7 +137,7 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
     FVerificatie = Named<QLineEdit>(S("EVerificatie"), this);
     FVerificatie->setEchoMode(QLineEdit::Password);
     fiche->addRow(S("Verificatie"), FVerificatie);
-    auto* geldig = Screencontrols::Bound<TQumoDBDateEdit>(this, "DEGeldigTot", FDSLogin, "U_GELDIGTOT");
+    auto* geldig = Schermdelen::Veld<TQumoDBDateEdit>(this, "DEGeldigTot", FDSLogin, "U_GELDIGTOT");
     fiche->addRow(S("&Gebruiker geldig tot"), geldig);
     auto* email = edit("EEmail", "U_EMAIL", "E-mail");
     auto* kan = Named<TQumoDBCheckBox>(S("CBKanVeranderen"), this);
@@ -146,17 +146,17 @@ TPersoneelLoginForm::TPersoneelLoginForm(QWidget* parent) : TQumoDBForm(parent)
     kan->SetValueUnchecked(S("-"));
     kan->Bind(FDSLogin, S("U_KANVERANDERPASW"));
     fiche->addRow(QString(), kan);
-    auto* pwGeldig = Screencontrols::Bound<TQumoDBDateEdit>(this, "DEPwGeldigTot", FDSLogin, "U_PWGELDIGTOT");
+    auto* pwGeldig = Schermdelen::Veld<TQumoDBDateEdit>(this, "DEPwGeldigTot", FDSLogin, "U_PWGELDIGTOT");
     fiche->addRow(S("&Wachtwoord geldig tot"), pwGeldig);
     auto* verplicht =
-        Screencontrols::Flag(this, "CBChangePW", S("Wachtwoord verplicht aanpassen bij eerstvolgende login"),
-                             FDSLogin, "U_APPFLAGS", cBitWachtwoordAanpassen);
+        Schermdelen::Vlag(this, "CBChangePW", S("Wachtwoord verplicht aanpassen bij eerstvolgende login"),
+                          FDSLogin, "U_APPFLAGS", cBitWachtwoordAanpassen);
     fiche->addRow(QString(), verplicht);
-    auto* web = Screencontrols::Flag(this, "CBWebZonderDV",
-                                     S("Login op web personeel toestaan zonder actief dienstverband"),
-                                     FDSLogin, "U_APPFLAGS", cBitWebZonderDienstverband);
+    auto* web = Schermdelen::Vlag(this, "CBWebZonderDV",
+                                  S("Login op web personeel toestaan zonder actief dienstverband"), FDSLogin,
+                                  "U_APPFLAGS", cBitWebZonderDienstverband);
     fiche->addRow(QString(), web);
-    auto* pogingen = Screencontrols::Bound<TQumoDBEdit>(this, "EAttempts", FDSLogin, "U_ATTEMPTS");
+    auto* pogingen = Schermdelen::Veld<TQumoDBEdit>(this, "EAttempts", FDSLogin, "U_ATTEMPTS");
     pogingen->setReadOnly(true);
     fiche->addRow(S("# foute login pogingen"), pogingen);
     // The e-mail is the user name while that holds an at sign.

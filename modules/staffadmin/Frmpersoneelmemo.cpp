@@ -1,7 +1,7 @@
 #include "Frmpersoneelmemo.h"
 
 #include "Pstabs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -46,7 +46,7 @@ TPersoneelMemoForm::TPersoneelMemoForm(QWidget* parent) : TQumoDBForm(parent)
     };
 
     auto* tools = CreateRecordToolBar(S("TBMemo"));
-    auto* grid = Screencontrols::Grid(this, "GRMemo", FSource);
+    auto* grid = Schermdelen::Grid(this, "GRMemo", FSource);
     auto* detail = new QWidget(this);
     Pstabs::TFieldRows rows(detail, FSource);
     rows.Param("PM_TYPE_FKP", "LUType", "PSMM");

@@ -7,7 +7,7 @@
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -440,7 +440,7 @@ void TPersoneelOpdrachtenForm::BuildLayout()
 
     auto* tools = CreateRecordToolBar(S("TBOpdrachten"));
 
-    FGrid = Screencontrols::Grid(this, "GROpdrachten", FDSOpdrachten);
+    FGrid = Schermdelen::Grid(this, "GROpdrachten", FDSOpdrachten);
     FGrid->SetReadOnly(true);
     for (const char* flag :
          {"OP_TAO", "OP_INRL", "OP_INPERS", "OP_INDIENSTATTEST", "OP_INOVEREENKOMST", "OP_PLAGEOPDRACHT"})
@@ -453,7 +453,7 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     auto* opdracht = Named<QWidget>(S("TSOpdracht"), FPages);
     Pstabs::TFieldRows rows(opdracht, FDSOpdrachten);
     auto* dienstverband =
-        Screencontrols::Lookup(opdracht, "LEDienstVerband", FLookupDienstVerband, "DV_ID", "SC_NAAM");
+        Schermdelen::Keuze(opdracht, "LEDienstVerband", FLookupDienstVerband, "DV_ID", "SC_NAAM");
     dienstverband->Bind(FDSOpdrachten, S("OP_DIENSTVERBAND_FK"));
     rows.Add("OP_DIENSTVERBAND_FK", dienstverband);
     rows.Date("OP_BEGINDATUM", "EDBeginDatum");
@@ -462,14 +462,13 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     rows.Edit("OP_VOLLEDIGEUREN", "EDVolledigeUren");
     rows.Param("OP_ADMTOESTAND_FKP", "LUAdmToestand", "ADTS");
     rows.Param("OP_HOOFDSTRUCTUUR_FKP", "LUHoofdstructuur", "HOOF");
-    auto* ambt = Screencontrols::Lookup(opdracht, "LEAmbt", FAmbt, "AM_ID", "AM_OMSCHRIJVING");
+    auto* ambt = Schermdelen::Keuze(opdracht, "LEAmbt", FAmbt, "AM_ID", "AM_OMSCHRIJVING");
     ambt->Bind(FDSOpdrachten, S("OP_AMBT_FK"));
     rows.Add("OP_AMBT_FK", ambt);
-    auto* vak = Screencontrols::Lookup(opdracht, "LEVak", FVak, "OV_ID", "OV_OMSCHRIJVING");
+    auto* vak = Schermdelen::Keuze(opdracht, "LEVak", FVak, "OV_ID", "OV_OMSCHRIJVING");
     vak->Bind(FDSOpdrachten, S("OP_VAK_FK"));
     rows.Add("OP_VAK_FK", vak);
-    auto* gelijkstelVak =
-        Screencontrols::Lookup(opdracht, "LEGelijkstelVak", FVak, "OV_ID", "OV_OMSCHRIJVING");
+    auto* gelijkstelVak = Schermdelen::Keuze(opdracht, "LEGelijkstelVak", FVak, "OV_ID", "OV_OMSCHRIJVING");
     gelijkstelVak->Bind(FDSOpdrachten, S("OP_GELIJKSTELVAK_FK"));
     rows.Add("OP_GELIJKSTELVAK_FK", gelijkstelVak);
     rows.Param("OP_GRAAD_FKP", "LUGraad", "KGGR");
@@ -523,7 +522,7 @@ void TPersoneelOpdrachtenForm::BuildLayout()
     }
     xrows.Flag("OP_FLAGS", "CBBijbetrekking", cBitBijbetrekking, S("Bi&jbetrekking"))->setVisible(false);
     xrows.Flag("OP_FLAGS", "CBVoorlopigModulair", cBitVoorlopigModulair, S("Voorlopig modulair"));
-    auto* barema = Screencontrols::Lookup(extra, "LEBarema", FSelectBarema, "BA_ID", "BA_CODE");
+    auto* barema = Schermdelen::Keuze(extra, "LEBarema", FSelectBarema, "BA_ID", "BA_CODE");
     barema->Bind(FDSOpdrachten, S("OP_BAREMA_FK"));
     xrows.Add("OP_BAREMA_FK", barema);
     xrows.Date("OP_GOEDKEURINGIM", "EDGoedkeuringIM");

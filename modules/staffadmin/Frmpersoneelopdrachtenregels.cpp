@@ -12,7 +12,7 @@
 #include "Opdrachtregels.h"
 #include "Pstabs.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -1341,13 +1341,12 @@ void TPersoneelOpdrachtenForm::BuildRulePages()
         connect(action, &QAction::triggered, this, Guarded(a.Run));
     }
     layout->addWidget(tools);
-    auto* grid = Screencontrols::Grid(onderbrekingen, "GRDOPerOpdracht", FDSDOPerOpdracht);
+    auto* grid = Schermdelen::Grid(onderbrekingen, "GRDOPerOpdracht", FDSDOPerOpdracht);
     grid->SetReadOnly(true);
     layout->addWidget(grid, 1);
     auto* detail = new QWidget(onderbrekingen);
     Pstabs::TFieldRows drows(detail, FDSDOPerOpdracht);
-    auto* keuze =
-        Screencontrols::Lookup(detail, "LEOpdrachtDO", FSelectOpdrachtDO, "DO_ID", "DO_DESCRIPTION");
+    auto* keuze = Schermdelen::Keuze(detail, "LEOpdrachtDO", FSelectOpdrachtDO, "DO_ID", "DO_DESCRIPTION");
     keuze->Bind(FDSDOPerOpdracht, S("OD_DIENSTONDERBREKING_FK"));
     drows.Add("OD_DIENSTONDERBREKING_FK", keuze);
     drows.Edit("OD_UREN", "EDODUren");

@@ -1,6 +1,6 @@
 #include "Frmwizardvervanging.h"
 
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -160,7 +160,7 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
     }));
     FBSelecteer = Named<QPushButton>(S("BSelecteer"), S("Deselecteer alle opdrachten"), keuze);
     connect(FBSelecteer, &QPushButton::clicked, this, Guarded([this] { SelecteerAlle(); }));
-    auto* grid = Screencontrols::Grid(keuze, "GROpdrachten", dsRows);
+    auto* grid = Schermdelen::Grid(keuze, "GROpdrachten", dsRows);
     auto* layout = new QVBoxLayout(keuze);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
@@ -176,7 +176,7 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
     FPages->addTab(keuze, S("Vervangingen"));
     auto* details = Named<QWidget>(S("TSDetails"), FPages);
     auto* dlayout = new QVBoxLayout(details);
-    auto* dgrid = Screencontrols::Grid(details, "GRVervangers", dsVervangers);
+    auto* dgrid = Schermdelen::Grid(details, "GRVervangers", dsVervangers);
     dlayout->addWidget(dgrid);
     FPages->addTab(details, S("Details opdrachten bij dienstonderbreking"));
     connect(FPages, &QTabWidget::currentChanged, this, [this](int index) { RunUserAction([this, index] { PageChanged(index); }); });

@@ -2,7 +2,7 @@
 
 #include "Competentieregels.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -92,13 +92,13 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
         volg(dataSet);
     };
 
-    auto* grid = Screencontrols::Grid(this, "DBGCompetenties", bron);
+    auto* grid = Schermdelen::Grid(this, "DBGCompetenties", bron);
     grid->SetReadOnly(true);
 
     FPages = Named<QTabWidget>(S("PCCompetentie"), this);
     auto* fiche = new QWidget(FPages);
     auto* form = new QFormLayout(fiche);
-    auto* cluster = Screencontrols::Param(fiche, "CBCluster", "CPCL", bron, "CP_CLUSTER_FKP");
+    auto* cluster = Schermdelen::Codelijst(fiche, "CBCluster", "CPCL", bron, "CP_CLUSTER_FKP");
     form->addRow(S("&Cluster"), cluster);
     const auto edit = [&](const char* name, const char* field, int lengte) {
         auto* e = Named<TQumoDBEdit>(S(name), fiche);
@@ -110,15 +110,15 @@ TCompetentiesFicheForm::TCompetentiesFicheForm(QWidget* parent) : TQumoDBForm(pa
     form->addRow(S("C&ode"), edit("EDCode", "CP_CODE", 10));
     form->addRow(S("N&aam"), edit("EDNaam", "CP_NAAM", 50));
     form->addRow(S("V&olgorde"), edit("EDVolgorde", "CP_VOLGORDE", 0));
-    auto* definitie = Screencontrols::Bound<TQumoDBMemo>(fiche, "MDefinitie", bron, "CP_DEFINITIE");
+    auto* definitie = Schermdelen::Veld<TQumoDBMemo>(fiche, "MDefinitie", bron, "CP_DEFINITIE");
     form->addRow(S("De&finitie"), definitie);
     auto* technisch =
-        Screencontrols::Flag(fiche, "CBTechnisch", S("&Technische competentie"), bron, "CP_FLAGS", 0);
+        Schermdelen::Vlag(fiche, "CBTechnisch", S("&Technische competentie"), bron, "CP_FLAGS", 0);
     form->addRow(QString(), technisch);
     FPages->addTab(fiche, S("Fiche"));
     auto* page = new QWidget(FPages);
     auto* pageLayout = new QVBoxLayout(page);
-    auto* indicatorGrid = Screencontrols::Grid(page, "DBGIndicatoren", indicatoren);
+    auto* indicatorGrid = Schermdelen::Grid(page, "DBGIndicatoren", indicatoren);
     indicatorGrid->SetReadOnly(false);
     indicatorGrid->SetEditColumn(S("CPD_VOLGORDE"));
     indicatorGrid->SetEditColumn(S("CPD_OMSCHRIJVING"));
@@ -227,7 +227,7 @@ TSelectCompetentieFrame::TSelectCompetentieFrame(TQumoForm& form, QWidget* paren
     };
     FLijst->SetFiltered(true);
     FDSLijst = form.CreateDataSource(FLijst);
-    FGrid = Screencontrols::Grid(this, "DBGSelectCompetenties", FDSLijst);
+    FGrid = Schermdelen::Grid(this, "DBGSelectCompetenties", FDSLijst);
     FGrid->SetReadOnly(true);
     FCluster = Named<TQumoParamLookupCombo>(S("CBCluster"), this);
     FCluster->SetParamType(S("CPCL"));
@@ -298,7 +298,7 @@ TCompetentieKeuzeForm::TCompetentieKeuzeForm(QWidget* parent, const QString& pro
             selection.Post();
     };
 
-    FGrid = Screencontrols::Grid(this, "DBGRijen", FBron);
+    FGrid = Schermdelen::Grid(this, "DBGRijen", FBron);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FPicker->DBGCompetenties()->OnDblClick = Guarded([this] { Toevoegen(); });

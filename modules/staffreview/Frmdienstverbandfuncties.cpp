@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Functietoewijzingregels.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -110,7 +110,7 @@ TSelectFunctieFrame::TSelectFunctieFrame(TQumoForm& form, QWidget* parent) : QWi
     FFuncties->SetFiltered(true);
     FDSFuncties = form.CreateDataSource(FFuncties);
 
-    FGrid = Screencontrols::Grid(this, "DBGSelectFuncties", FDSFuncties);
+    FGrid = Schermdelen::Grid(this, "DBGSelectFuncties", FDSFuncties);
     FGrid->SetReadOnly(true);
     FOmschrijving = Named<QLineEdit>(S("EDOmschrijving"), this);
     connect(FOmschrijving, &QLineEdit::textChanged, this, [this] { Filter(); });
@@ -210,7 +210,7 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
     AddReportDef(S(cLeeg), S(cLeegFile), true);
     AddReportDef(S(cPersoonlijk), S(cPersoonlijkFile));
 
-    FGrid = Screencontrols::Grid(this, "DBGFuncties", bron);
+    FGrid = Schermdelen::Grid(this, "DBGFuncties", bron);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FPicker->DBGFuncties()->OnDblClick = Guarded([this] { Toevoegen(); });
@@ -225,11 +225,11 @@ TDienstverbandFunctiesForm::TDienstverbandFunctiesForm(QWidget* parent)
     FPages = Named<QTabWidget>(S("PCDetail"), this);
     auto* detail = new QWidget(FPages);
     auto* form = new QFormLayout(detail);
-    auto* van = Screencontrols::Bound<TQumoDBDateEdit>(detail, "EDVan", bron, "DU_VAN");
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(detail, "EDVan", bron, "DU_VAN");
     form->addRow(S("Van"), van);
-    auto* tot = Screencontrols::Bound<TQumoDBDateEdit>(detail, "EDTot", bron, "DU_TOT");
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(detail, "EDTot", bron, "DU_TOT");
     form->addRow(S("Tot"), tot);
-    auto* opmerking = Screencontrols::Bound<TQumoDBMemo>(detail, "MOpmerking", bron, "DU_OPMERKING");
+    auto* opmerking = Schermdelen::Veld<TQumoDBMemo>(detail, "MOpmerking", bron, "DU_OPMERKING");
     form->addRow(S("Opmerkingen"), opmerking);
     FPages->addTab(detail, S("Detail"));
     // The free flags and the category and place of work are carried, not
@@ -450,7 +450,7 @@ TPersoneelFunctieInGroep::TPersoneelFunctieInGroep(QWidget* parent)
 
     FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->OnChange = [this] { InstellingGekozen(); };
-    FFunctie = Screencontrols::Lookup(this, "LUFunctie", FFuncties, "FB_ID", "FB_TITEL");
+    FFunctie = Schermdelen::Keuze(this, "LUFunctie", FFuncties, "FB_ID", "FB_TITEL");
     FFunctie->OnChange = [this] { UpdateControls(); };
     auto* niveaus = new QHBoxLayout;
     for (const Functietoewijzingregels::TNiveauBox& box : Functietoewijzingregels::NiveauBoxen()) {
@@ -466,12 +466,12 @@ TPersoneelFunctieInGroep::TPersoneelFunctieInGroep(QWidget* parent)
     FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     connect(FLeegmaken, &QPushButton::clicked, this, Guarded([this] { LeegmakenClick(); }));
 
-    FGridPersoneel = Screencontrols::Grid(this, "DBGPersoneel", personeel);
+    FGridPersoneel = Schermdelen::Grid(this, "DBGPersoneel", personeel);
     FGridPersoneel->OnDblClick = Guarded([this] {
         if (FManager->GetAllowSelectCurrent())
             FManager->SelectCurrent();
     });
-    FGridHouders = Screencontrols::Grid(this, "DBGHouders", houders);
+    FGridHouders = Schermdelen::Grid(this, "DBGHouders", houders);
     FGridHouders->OnDblClick = Guarded([this] {
         if (FManager->GetAllowUnSelectCurrent())
             FManager->UnSelectCurrent();

@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Frmpersoneelvragenlijst.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -127,7 +127,7 @@ TTeEvaluerenPersonenBasisForm::TTeEvaluerenPersonenBasisForm(QWidget* parent, co
 
     auto* paneel = new QWidget(this);
     auto* layout = new QHBoxLayout(paneel);
-    FInstelling = Screencontrols::Lookup(paneel, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Schermdelen::Keuze(paneel, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { KiesInstelling(FInstelling->GetLookupID()); };
     auto* label = new QLabel(S("&Instelling"), paneel);
     label->setBuddy(FInstelling);
@@ -314,7 +314,7 @@ TMijnEvaluatieGesprekkenForm::TMijnEvaluatieGesprekkenForm(QWidget* parent) : TQ
     AddReportDef(S(cOverzichtMijn), S("omijnevals.arf"), true);
     AddReportDef(S(cVragenlijst), QString());
 
-    auto* grid = Screencontrols::Grid(this, "DBGGesprekken", gesprekken);
+    auto* grid = Schermdelen::Grid(this, "DBGGesprekken", gesprekken);
     grid->SetReadOnly(true);
     FTabs = Named<QTabWidget>(S("PCGesprekken"), this);
     const char* titels[] = {"Gesprekken", "Vragenlijsten", "Documenten"};

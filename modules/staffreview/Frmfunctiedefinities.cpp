@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Functiedefinitieregels.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -169,7 +169,7 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
     FFilterButton->setMenu(FFilterMenu);
     tools->addWidget(FFilterButton);
 
-    auto* grid = Screencontrols::Grid(this, "GDefinities", FDSDefinities);
+    auto* grid = Schermdelen::Grid(this, "GDefinities", FDSDefinities);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenFormLink(S("Details")); });
 
@@ -178,9 +178,9 @@ TFunctieDefinitiesForm::TFunctieDefinitiesForm(QWidget* parent) : TQumoDBForm(pa
     auto* form = new QFormLayout(page);
     AddRow(form, page, "Co&de", Edit(page, "EDCode", FDSDefinities, "FB_CODE", 10));
     AddRow(form, page, "&Titel", Edit(page, "EDTitel", FDSDefinities, "FB_TITEL", 80));
-    auto* van = Screencontrols::Bound<TQumoDBDateEdit>(page, "EDVan", FDSDefinities, "FB_VAN");
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(page, "EDVan", FDSDefinities, "FB_VAN");
     AddRow(form, page, "Geldig v&an", van);
-    auto* tot = Screencontrols::Bound<TQumoDBDateEdit>(page, "EDTot", FDSDefinities, "FB_TOT");
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(page, "EDTot", FDSDefinities, "FB_TOT");
     AddRow(form, page, "t&ot", tot);
     auto* niveaus = new QGridLayout;
     int kolom = 0;
@@ -426,16 +426,15 @@ TFunctieDefinitieDetailsForm::TFunctieDefinitieDetailsForm(QWidget* parent) : TQ
     AddReportDef(S(cFiche), S(cFicheFile), true);
 
     auto* tools = CreateRecordToolBar(S("TBDetails"));
-    auto* grid = Screencontrols::Grid(this, "GDetails", source);
+    auto* grid = Schermdelen::Grid(this, "GDetails", source);
     grid->SetReadOnly(true);
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
     AddRow(form, panel, "&Volgorde", Edit(panel, "EDVolgorde", source, "FBD_SECTIENIVEAU"));
-    auto* sectie = Screencontrols::Param(panel, "CBSectie", "FBTS", source, "FBD_SECTIETYPE_FKP");
+    auto* sectie = Schermdelen::Codelijst(panel, "CBSectie", "FBTS", source, "FBD_SECTIETYPE_FKP");
     AddRow(form, panel, "&Sectie", sectie);
     AddRow(form, panel, "Code", Edit(panel, "EDCode", source, "FBD_CODE", 10));
-    auto* omschrijving =
-        Screencontrols::Bound<TQumoDBMemo>(panel, "MOmschrijving", source, "FBD_OMSCHRIJVING");
+    auto* omschrijving = Schermdelen::Veld<TQumoDBMemo>(panel, "MOmschrijving", source, "FBD_OMSCHRIJVING");
     AddRow(form, panel, "Omschrijving", omschrijving);
     auto* aard = Named<TQumoDBComboBox>(S("CBAard"), panel);
     QStringList aarden, waarden;

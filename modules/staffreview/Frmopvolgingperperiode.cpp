@@ -4,7 +4,7 @@
 #include "Dmqumoadmin.h"
 #include "Evaluatieregels.h"
 #include "Opvolgingvlaggen.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -119,7 +119,7 @@ TOpvolgingPerPeriodeBasisForm::TOpvolgingPerPeriodeBasisForm(QWidget* parent, co
     connect(FVan, &QDateEdit::dateChanged, this, [this] { RunUserAction([this] { SelectieGewijzigd(); }); });
     connect(FTot, &QDateEdit::dateChanged, this, [this] { RunUserAction([this] { SelectieGewijzigd(); }); });
 
-    auto* grid = Screencontrols::Grid(this, "DBGGesprekken", FBron);
+    auto* grid = Schermdelen::Grid(this, "DBGGesprekken", FBron);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
@@ -150,7 +150,7 @@ TOpvolgingPerPeriodeBasisForm::TOpvolgingPerPeriodeBasisForm(QWidget* parent, co
     eind->setReadOnly(true);
     eind->Bind(FBron, S("EV_EINDBEOORDELING"));
     resultaatLayout->addRow(S("E&indbeoordeling"), eind);
-    auto* uitslag = Screencontrols::Param(resultaat, "LUResultaat", "PERES", FBron, "EV_RESULTAAT_FKP");
+    auto* uitslag = Schermdelen::Codelijst(resultaat, "LUResultaat", "PERES", FBron, "EV_RESULTAAT_FKP");
     uitslag->setEnabled(false);
     resultaatLayout->addRow(S("&Resultaat"), uitslag);
     auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), resultaat);

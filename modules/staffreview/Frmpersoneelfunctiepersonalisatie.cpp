@@ -2,7 +2,7 @@
 
 #include "Personalisatieregels.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -184,7 +184,7 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     // --- the top panel
     FFunctie = Named<QLabel>(S("LFunctie"), this);
     FPersoon = Named<QLabel>(S("LPersoon"), S(cOnbekend), this);
-    FSectie = Screencontrols::Lookup(this, "LUSectie", FSecties, "P_ID", "P_OMSCHRIJVING");
+    FSectie = Schermdelen::Keuze(this, "LUSectie", FSecties, "P_ID", "P_OMSCHRIJVING");
     FSectie->OnChange = [this] { SectieGekozen(); };
 
     FFilterKnop = Named<QToolButton>(S("BFilter"), this);
@@ -207,15 +207,15 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     tools->addAction(FOvernemen);
     tools->addAction(FOverzicht);
 
-    auto* grid = Screencontrols::Grid(this, "DBGLijnen", FDSLijnen);
+    auto* grid = Schermdelen::Grid(this, "DBGLijnen", FDSLijnen);
     grid->SetReadOnly(true);
 
     FDetail = new QWidget(this);
     auto* detail = new QFormLayout(FDetail);
     auto* omschrijving =
-        Screencontrols::Bound<TQumoDBMemo>(FDetail, "MOmschrijving", FDSLijnen, "DUD_OMSCHRIJVING");
+        Schermdelen::Veld<TQumoDBMemo>(FDetail, "MOmschrijving", FDSLijnen, "DUD_OMSCHRIJVING");
     detail->addRow(S("O&mschrijving"), omschrijving);
-    auto* volgorde = Screencontrols::Bound<TQumoDBEdit>(FDetail, "EDVolgorde", FDSLijnen, "DUD_VOLGORDE");
+    auto* volgorde = Schermdelen::Veld<TQumoDBEdit>(FDetail, "EDVolgorde", FDSLijnen, "DUD_VOLGORDE");
     detail->addRow(S("V&olgorde"), volgorde);
     auto* code = Named<TQumoDBEdit>(S("EDCode"), FDetail);
     code->setMaxLength(10);
@@ -224,9 +224,9 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
     auto* aard = Named<TQumoDBComboBox>(S("CBAard"), FDetail);
     aard->Bind(FDSLijnen, S("DUD_TYPERECORD"));
     detail->addRow(S("Aard"), aard);
-    FNVT = Screencontrols::Flag(FDetail, "CBNietVanToepassing", S("N&iet van toepassing"), FDSLijnen,
-                                "DUD_FLAGS", 0);
-    FEvalueer = Screencontrols::Flag(FDetail, "CBEvalueer", S("Eva&lueer"), FDSLijnen, "DUD_FLAGS", 1);
+    FNVT = Schermdelen::Vlag(FDetail, "CBNietVanToepassing", S("N&iet van toepassing"), FDSLijnen,
+                             "DUD_FLAGS", 0);
+    FEvalueer = Schermdelen::Vlag(FDetail, "CBEvalueer", S("Eva&lueer"), FDSLijnen, "DUD_FLAGS", 1);
     auto* vlaggen = new QHBoxLayout;
     vlaggen->addWidget(FNVT);
     vlaggen->addWidget(FEvalueer);
@@ -502,7 +502,7 @@ TCopieerPersFunctiePersonalisatieDialog::TCopieerPersFunctiePersonalisatieDialog
     : TQumoDlg(parent)
 {
     setWindowTitle(S("Overnemen personeel functie personalisatie"));
-    FLookup = Screencontrols::Lookup(this, "LUPersoneelslid", collegas, "DU_ID", "PS_FullInfo");
+    FLookup = Schermdelen::Keuze(this, "LUPersoneelslid", collegas, "DU_ID", "PS_FullInfo");
     FLookup->SetLookupID(-1);
     auto* form = new QFormLayout;
     auto* label = new QLabel(S("Van &personeelslid:"), this);

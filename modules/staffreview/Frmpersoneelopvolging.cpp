@@ -8,7 +8,7 @@
 #include "Opvolgingregels.h"
 #include "Opvolgingvlaggen.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -293,7 +293,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     connect(FMail, &QAction::triggered, this, Guarded([this] { SendInvitationEmail(); }));
 
     // --- the list
-    auto* grid = Screencontrols::Grid(this, "DBGGesprekken", FDSGesprekken);
+    auto* grid = Schermdelen::Grid(this, "DBGGesprekken", FDSGesprekken);
     grid->SetReadOnly(true);
 
     FTabs = Named<QTabWidget>(S("PCOpvolging"), this);
@@ -314,7 +314,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
             form->addWidget(editor, rij, kolom + 1);
         };
         auto* gepland =
-            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEGepland", FDSGesprekken, "EV_DATUMGEPLAND");
+            Schermdelen::Veld<TQumoDBDateEdit>(pagina, "DEGepland", FDSGesprekken, "EV_DATUMGEPLAND");
         rijMet("&Geplande datum", gepland);
         auto* van = Named<TQumoDBEdit>(S("EDVanUur"), pagina);
         van->setInputMask(S("90:00;_"));
@@ -330,19 +330,19 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         form->addLayout(uren, rij, 3);
         ++rij;
         auto* werkelijk =
-            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEWerkelijk", FDSGesprekken, "EV_DATUMWERKELIJK");
+            Schermdelen::Veld<TQumoDBDateEdit>(pagina, "DEWerkelijk", FDSGesprekken, "EV_DATUMWERKELIJK");
         rijMet("Wer&kelijke datum", werkelijk);
-        auto* type = Screencontrols::Param(pagina, "LUType", "TPGPE", FDSGesprekken, "EV_TYPEGESPREK_FKP");
+        auto* type = Schermdelen::Codelijst(pagina, "LUType", "TPGPE", FDSGesprekken, "EV_TYPEGESPREK_FKP");
         rijMet("T&ype gesprek", type, 2);
         ++rij;
         auto* periodeVan =
-            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEPeriodeVan", FDSGesprekken, "EV_PERIODEVAN");
+            Schermdelen::Veld<TQumoDBDateEdit>(pagina, "DEPeriodeVan", FDSGesprekken, "EV_PERIODEVAN");
         rijMet("&Periode van", periodeVan);
         auto* periodeTot =
-            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEPeriodeTot", FDSGesprekken, "EV_PERIODETOT");
+            Schermdelen::Veld<TQumoDBDateEdit>(pagina, "DEPeriodeTot", FDSGesprekken, "EV_PERIODETOT");
         rijMet("t&ot", periodeTot, 2);
         ++rij;
-        auto* functie = Screencontrols::Lookup(pagina, "LUFunctie", FFuncties, "DU_ID", "FB_TITEL");
+        auto* functie = Schermdelen::Keuze(pagina, "LUFunctie", FFuncties, "DU_ID", "FB_TITEL");
         functie->Bind(FDSGesprekken, S("EV_FUNCTIE_FK"));
         rijMet("&Functie", functie);
         auto* onderwerp = Named<TQumoDBEdit>(S("EDOnderwerp"), pagina);
@@ -350,33 +350,32 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         onderwerp->Bind(FDSGesprekken, S("EV_ONDERWERP"));
         rijMet("O&nderwerp", onderwerp, 2);
         ++rij;
-        auto* evaluator1 = Screencontrols::Lookup(pagina, "LUEvaluator1", FEvaluatoren, "PS_ID", "PS_NAAM");
+        auto* evaluator1 = Schermdelen::Keuze(pagina, "LUEvaluator1", FEvaluatoren, "PS_ID", "PS_NAAM");
         evaluator1->Bind(FDSGesprekken, S("EV_EVALUATOR1_FK"));
         FEvaluatorLookups[0] = evaluator1;
         rijMet("Evaluator &1", evaluator1);
-        auto* evaluator2 = Screencontrols::Lookup(pagina, "LUEvaluator2", FEvaluatoren, "PS_ID", "PS_NAAM");
+        auto* evaluator2 = Schermdelen::Keuze(pagina, "LUEvaluator2", FEvaluatoren, "PS_ID", "PS_NAAM");
         evaluator2->Bind(FDSGesprekken, S("EV_EVALUATOR2_FK"));
         FEvaluatorLookups[1] = evaluator2;
         rijMet("Evaluator &2", evaluator2, 2);
         ++rij;
-        auto* volgt =
-            Screencontrols::Lookup(pagina, "LUVolgtOp", FVorigeGesprekken, "EV_ID", "EV_DATUMGEPLAND");
+        auto* volgt = Schermdelen::Keuze(pagina, "LUVolgtOp", FVorigeGesprekken, "EV_ID", "EV_DATUMGEPLAND");
         volgt->Bind(FDSGesprekken, S("EV_FUNCTIONERINGSGESPREK_FK"));
         rijMet("&Volgt op", volgt);
         auto* weigering =
-            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEWeigering", FDSGesprekken, "EV_DATUMWEIGERING");
+            Schermdelen::Veld<TQumoDBDateEdit>(pagina, "DEWeigering", FDSGesprekken, "EV_DATUMWEIGERING");
         rijMet("Datum &weigering", weigering, 2);
         ++rij;
         auto* uitstel = Named<TQumoDBEdit>(S("EDRedenUitstel"), pagina);
         uitstel->setMaxLength(80);
         uitstel->Bind(FDSGesprekken, S("EV_REDENUITSTEL"));
         rijMet("Re&den uitstel", uitstel);
-        auto* eind = Screencontrols::Bound<TQumoDBEdit>(pagina, "EDEindbeoordeling", FDSGesprekken,
-                                                        "EV_EINDBEOORDELING");
+        auto* eind =
+            Schermdelen::Veld<TQumoDBEdit>(pagina, "EDEindbeoordeling", FDSGesprekken, "EV_EINDBEOORDELING");
         rijMet("E&indbeoordeling", eind, 2);
         ++rij;
         auto* resultaat =
-            Screencontrols::Param(pagina, "LUResultaat", "PERES", FDSGesprekken, "EV_RESULTAAT_FKP");
+            Schermdelen::Codelijst(pagina, "LUResultaat", "PERES", FDSGesprekken, "EV_RESULTAAT_FKP");
         rijMet("&Resultaat", resultaat);
         auto* acties = Named<QToolButton>(S("BActies"), pagina);
         acties->setText(S("Acties..."));
@@ -388,8 +387,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         acties->setMenu(menu);
         form->addWidget(acties, rij, 3, Qt::AlignRight);
         ++rij;
-        auto* opmerking =
-            Screencontrols::Bound<TQumoDBMemo>(pagina, "MOpmerking", FDSGesprekken, "EV_OPMERKING");
+        auto* opmerking = Schermdelen::Veld<TQumoDBMemo>(pagina, "MOpmerking", FDSGesprekken, "EV_OPMERKING");
         form->addWidget(Titel(pagina, "Op&merking", opmerking), rij, 0, Qt::AlignTop);
         form->addWidget(opmerking, rij, 1, 1, 3);
         form->setRowStretch(rij, 1);
@@ -437,16 +435,15 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         knoppen->addWidget(FTestKnop);
         knoppen->addStretch(1);
         layout->addLayout(knoppen);
-        auto* testen = Screencontrols::Grid(pagina, "DBGTesten", FDSTesten);
+        auto* testen = Schermdelen::Grid(pagina, "DBGTesten", FDSTesten);
         testen->SetReadOnly(true);
         layout->addWidget(testen, 1);
         auto* detail = new QFormLayout;
-        auto* definitie =
-            Screencontrols::Lookup(pagina, "LUDefinitie", FDefinities, "VD_ID", "VD_OMSCHRIJVING");
+        auto* definitie = Schermdelen::Keuze(pagina, "LUDefinitie", FDefinities, "VD_ID", "VD_OMSCHRIJVING");
         definitie->Bind(FDSTesten, S("PET_EVALUATIEDEFINITIE_FK"));
         detail->addRow(Titel(pagina, "&Vragenlijst", definitie), definitie);
         auto* afgelegd =
-            Screencontrols::Bound<TQumoDBDateEdit>(pagina, "DEAfgelegd", FDSTesten, "PET_AFGELEGDOP");
+            Schermdelen::Veld<TQumoDBDateEdit>(pagina, "DEAfgelegd", FDSTesten, "PET_AFGELEGDOP");
         detail->addRow(Titel(pagina, "&Afgelegd op", afgelegd), afgelegd);
         layout->addLayout(detail);
     }
@@ -454,7 +451,7 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     {
         QWidget* pagina = FPaginas[tsCompetenties];
         auto* layout = new QVBoxLayout(pagina);
-        auto* competenties = Screencontrols::Grid(pagina, "DBGCompetenties", FDSCompetentieGrid);
+        auto* competenties = Schermdelen::Grid(pagina, "DBGCompetenties", FDSCompetentieGrid);
         competenties->SetReadOnly(true);
         auto* info = new QWidget(pagina);
         auto* infoLayout = new QFormLayout(info);
@@ -471,8 +468,8 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
         FCompetentieTabs = Named<QTabWidget>(S("PCCompetentie"), pagina);
         auto* evaluatie = new QWidget(FCompetentieTabs);
         auto* evaluatieLayout = new QVBoxLayout(evaluatie);
-        auto* niveau = Screencontrols::Param(evaluatie, "LUBehaaldNiveau", "CPVN", FDSCompetentieGrid,
-                                             "CEV_BEHAALDNIVEAU_FKP");
+        auto* niveau = Schermdelen::Codelijst(evaluatie, "LUBehaaldNiveau", "CPVN", FDSCompetentieGrid,
+                                              "CEV_BEHAALDNIVEAU_FKP");
         auto* niveauRij = new QHBoxLayout;
         niveauRij->addWidget(Titel(evaluatie, "Behaald &niveau:", niveau));
         niveauRij->addWidget(niveau, 1);
@@ -483,10 +480,10 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
                 }));
         niveauRij->addWidget(bewaar);
         evaluatieLayout->addLayout(niveauRij);
-        auto* beoordeling = Screencontrols::Bound<TQumoDBMemo>(evaluatie, "MBeoordeling", FDSCompetentieGrid,
-                                                               "CEV_BEOORDELING");
-        auto* aandacht = Screencontrols::Bound<TQumoDBMemo>(evaluatie, "MAandachtspunten", FDSCompetentieGrid,
-                                                            "CEV_AANDACHTSPUNTEN");
+        auto* beoordeling =
+            Schermdelen::Veld<TQumoDBMemo>(evaluatie, "MBeoordeling", FDSCompetentieGrid, "CEV_BEOORDELING");
+        auto* aandacht = Schermdelen::Veld<TQumoDBMemo>(evaluatie, "MAandachtspunten", FDSCompetentieGrid,
+                                                        "CEV_AANDACHTSPUNTEN");
         FSplitters[3] = Named<QSplitter>(S("Splitter4"), Qt::Vertical, evaluatie);
         auto* b = new QWidget(FSplitters[3]);
         auto* bl = new QVBoxLayout(b);
@@ -522,8 +519,8 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     {
         QWidget* pagina = FPaginas[tsVerslag];
         auto* layout = new QVBoxLayout(pagina);
-        FExtra1 = Screencontrols::Bound<TQumoDBMemo>(pagina, "MExtra1", FDSGesprekken, "EV_EXTRA1");
-        FExtra2 = Screencontrols::Bound<TQumoDBMemo>(pagina, "MExtra2", FDSGesprekken, "EV_EXTRA2");
+        FExtra1 = Schermdelen::Veld<TQumoDBMemo>(pagina, "MExtra1", FDSGesprekken, "EV_EXTRA1");
+        FExtra2 = Schermdelen::Veld<TQumoDBMemo>(pagina, "MExtra2", FDSGesprekken, "EV_EXTRA2");
         FLabelExtra1 = Titel(pagina, "", FExtra1);
         FLabelExtra1->setObjectName(S("LExtra1"));
         FLabelExtra2 = Titel(pagina, "", FExtra2);
@@ -1355,7 +1352,7 @@ TPersoneelOpvolgingSettingsFrame::TPersoneelOpvolgingSettingsFrame(QWidget* pare
     }
     FInstellingen = FData.CreateClientDataSet(S("DSPSelectIS"), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);
-    FInstelling = Screencontrols::Lookup(this, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Schermdelen::Keuze(this, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     layout->addWidget(FInstelling);
     layout->addStretch(1);
     UpdateInstelling();

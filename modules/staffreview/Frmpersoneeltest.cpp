@@ -4,7 +4,7 @@
 #include "Frmpersoneelvragenlijst.h"
 #include "Pickerbasis.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -160,7 +160,7 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanDelete = [this](TQumoDBForm&) { return OpFiche(); };
 
     auto* tools = CreateRecordToolBar(S("TBDefinities"));
-    auto* grid = Screencontrols::Grid(this, "GDefinities", FDSDefinities);
+    auto* grid = Schermdelen::Grid(this, "GDefinities", FDSDefinities);
     grid->SetReadOnly(true);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
@@ -177,11 +177,11 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     auto* typeLabel = new QLabel(S("T&ype"), fiche);
     typeLabel->setBuddy(type);
     layout->addRow(typeLabel, type);
-    auto* van = Screencontrols::Bound<TQumoDBDateEdit>(fiche, "EDVan", FDSDefinities, "VD_VAN");
+    auto* van = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "EDVan", FDSDefinities, "VD_VAN");
     auto* vanLabel = new QLabel(S("V&an"), fiche);
     vanLabel->setBuddy(van);
     layout->addRow(vanLabel, van);
-    auto* tot = Screencontrols::Bound<TQumoDBDateEdit>(fiche, "EDTot", FDSDefinities, "VD_TOT");
+    auto* tot = Schermdelen::Veld<TQumoDBDateEdit>(fiche, "EDTot", FDSDefinities, "VD_TOT");
     auto* totLabel = new QLabel(S("&Tot"), fiche);
     totLabel->setBuddy(tot);
     layout->addRow(totLabel, tot);
@@ -236,14 +236,14 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* rubrieken = new QWidget(FTabs);
     auto* rubriekLayout = new QVBoxLayout(rubrieken);
-    auto* rubriekGrid = Screencontrols::Grid(rubrieken, "GRubrieken", FDSRubrieken);
+    auto* rubriekGrid = Schermdelen::Grid(rubrieken, "GRubrieken", FDSRubrieken);
     rubriekGrid->SetReadOnly(true);
     rubriekLayout->addWidget(rubriekGrid, 1);
     auto* rubriekFiche = new QFormLayout;
     AddEdit(rubriekFiche, rubrieken, "EDCriterium", FDSRubrieken, "VDD_CRITERIUM", "&Criterium", 0);
     AddEdit(rubriekFiche, rubrieken, "EDRubriekCode", FDSRubrieken, "VDD_CODE", "C&ode", 10);
-    auto* omschrijving = Screencontrols::Bound<TQumoDBMemo>(rubrieken, "MRubriekOmschrijving", FDSRubrieken,
-                                                            "VDD_OMSCHRIJVING");
+    auto* omschrijving =
+        Schermdelen::Veld<TQumoDBMemo>(rubrieken, "MRubriekOmschrijving", FDSRubrieken, "VDD_OMSCHRIJVING");
     auto* omschrijvingLabel = new QLabel(S("Om&schrijving"), rubrieken);
     omschrijvingLabel->setBuddy(omschrijving);
     rubriekFiche->addRow(omschrijvingLabel, omschrijving);

@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -126,7 +126,7 @@ TPSEvaluatorInGroepForm::TPSEvaluatorInGroepForm(QWidget* parent, int scope) : T
             ScopeGekozen(*lijst);
         UpdateControls();
     };
-    FEvaluator = Screencontrols::Lookup(this, "LUEvaluator", FKandidaten, "PS_ID", "PS_NaamVolledig");
+    FEvaluator = Schermdelen::Keuze(this, "LUEvaluator", FKandidaten, "PS_ID", "PS_NaamVolledig");
     FEvaluator->setEnabled(false);
     FEvaluator->OnChange = [this] { UpdateControls(); };
     FTweede = Named<QCheckBox>(S("CB2eEvaluator"), S("&2e evaluator?"), this);
@@ -152,7 +152,7 @@ TPSEvaluatorInGroepForm::TPSEvaluatorInGroepForm(QWidget* parent, int scope) : T
                     FRijen->RefreshFilter();
             }));
 
-    FGrid = Screencontrols::Grid(this, "GRijen", rijen);
+    FGrid = Schermdelen::Grid(this, "GRijen", rijen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
 
     auto* keuze = new QFormLayout;

@@ -1,5 +1,6 @@
 #include "Frmdkotoekennenfiches.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkotoekenning.h"
 #include "Pickerbasis.h"
@@ -120,9 +121,9 @@ TDKOToekennenEvaluatieFichesForm::TDKOToekennenEvaluatieFichesForm(QWidget* pare
     PCSelectie->setTabText(PCSelectie->indexOf(TSResultaat), S("Toekennen"));
     auto* boven = new QWidget(TSResultaat);
     auto* form = new QFormLayout();
-    FModel = Basescreens::NewLookup(boven, "LUModel", FModellen, "DEM_ID", "DEM_OMSCHRIJVING");
+    FModel = Schermdelen::Keuze(boven, "LUModel", FModellen, "DEM_ID", "DEM_OMSCHRIJVING");
     FModel->OnChange = [this] { UpdateKnoppen(); };
-    FVak = Basescreens::NewLookup(boven, "LUVak", FVakken, "IV_ID", "IV_NAAMGEBRUIKER");
+    FVak = Schermdelen::Keuze(boven, "LUVak", FVakken, "IV_ID", "IV_NAAMGEBRUIKER");
     FVak->OnChange = [this] { ToonModus(); };
     Rij(form, boven, "M&odel", FModel);
     Rij(form, boven, "V&ak", FVak);
@@ -350,7 +351,7 @@ TDKOIngVakModelForm::TDKOIngVakModelForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* boven = new QWidget(this);
     auto* form = new QFormLayout(boven);
-    FInstelling = Basescreens::NewLookup(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Schermdelen::Keuze(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     Rij(form, boven, "&Instelling", FInstelling);
 
@@ -506,9 +507,9 @@ TDKOEvaluatieFicheToekennenPerIVForm::TDKOEvaluatieFicheToekennenPerIVForm(QWidg
 
     auto* boven = new QWidget(this);
     auto* form = new QFormLayout(boven);
-    FInstelling = Basescreens::NewLookup(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Schermdelen::Keuze(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { UpdateKnoppen(); };
-    FVak = Basescreens::NewLookup(boven, "LUVak", FVakken, "IV_ID", "IV_NAAMGEBRUIKER");
+    FVak = Schermdelen::Keuze(boven, "LUVak", FVakken, "IV_ID", "IV_NAAMGEBRUIKER");
     FVak->OnChange = [this] { VakGewijzigd(); };
     FVak->setEnabled(false);
     Rij(form, boven, "&Instelling", FInstelling);

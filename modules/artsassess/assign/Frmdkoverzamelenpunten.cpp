@@ -1,5 +1,6 @@
 #include "Frmdkoverzamelenpunten.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
@@ -96,7 +97,7 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
 
     auto* boven = new QWidget(this);
     auto* form = new QFormLayout(boven);
-    FInstelling = Basescreens::NewLookup(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Schermdelen::Keuze(boven, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     auto* label = Buddylabel::Label(S("&Instelling"), FInstelling->Editor(), boven);
     form->addRow(label, FInstelling);
@@ -107,9 +108,9 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
     FRBGroep->setChecked(true);
     FRBKlas = Basescreens::NewRadioButton(selectie, "&Klas", "RBKlas");
     FRBLeerkracht = Basescreens::NewRadioButton(selectie, "&Leerkracht", "RBLeerkracht");
-    FGroep = Basescreens::NewLookup(selectie, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING");
-    FKlas = Basescreens::NewLookup(selectie, "LUKlas", FKlassen, "KL_ID", "KL_CODE");
-    FLeerkracht = Basescreens::NewLookup(selectie, "LULeerkracht", FLeerkrachten, "PS_ID", "PS_NAAM");
+    FGroep = Schermdelen::Keuze(selectie, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING");
+    FKlas = Schermdelen::Keuze(selectie, "LUKlas", FKlassen, "KL_ID", "KL_CODE");
+    FLeerkracht = Schermdelen::Keuze(selectie, "LULeerkracht", FLeerkrachten, "PS_ID", "PS_NAAM");
     for (TQumoLookupEdit* edit : {FGroep, FKlas, FLeerkracht})
         edit->OnChange = [this] { UpdateKnoppen(); };
     keuzes->addRow(FRBGroep, FGroep);

@@ -1,5 +1,6 @@
 #include "Frmdkoexamenlijsten.h"
 
+#include "Schermdelen.h"
 #include "Dkoexamenlijst.h"
 
 #include "Adminprefs.h"
@@ -334,11 +335,11 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     detailForm->addRow(S("Datum"), datum);
     for (const auto& [veld, naam, label] : {std::tuple{"DX_BEGINUUR", "EDBeginuur", "Beginuur"},
                                             std::tuple{"DX_EINDUUR", "EDEinduur", "Einduur"}}) {
-        auto* edit = Basescreens::NewFieldEdit(detail, naam, FDSExamenlijst, veld);
+        auto* edit = Schermdelen::Veld<TQumoDBEdit>(detail, naam, FDSExamenlijst, veld);
         detailForm->addRow(S(label), edit);
     }
     auto* locatieRij = new QHBoxLayout();
-    auto* locatie = Basescreens::NewFieldEdit(detail, "EDLokaal", FDSExamenlijst, "DX_LOKAAL");
+    auto* locatie = Schermdelen::Veld<TQumoDBEdit>(detail, "EDLokaal", FDSExamenlijst, "DX_LOKAAL");
     locatieRij->addWidget(locatie, 1);
     locatieRij->addWidget(Basescreens::ActionButton(detail, Actie("ASelectVestiging"), S("BSelectVestiging")));
     locatieRij->addWidget(Basescreens::ActionButton(detail, Actie("ASelectLocatie"), S("BSelectLocatie")));
@@ -363,7 +364,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     for (const auto& [veld, naam, label] :
          {std::tuple{"DX_VRIJVELD1", "EDVrijVeld1", "Vrij veld 1"}, std::tuple{"DX_VRIJVELD2", "EDVrijVeld2", "Vrij veld 2"}}) {
         auto* titel = new QLabel(S(label), vrij);
-        auto* edit = Basescreens::NewFieldEdit(vrij, naam, FDSExamenlijst, veld);
+        auto* edit = Schermdelen::Veld<TQumoDBEdit>(vrij, naam, FDSExamenlijst, veld);
         titel->setBuddy(edit);
         vrijLayout->addWidget(titel, rij, 0);
         vrijLayout->addWidget(edit, rij++, 1);

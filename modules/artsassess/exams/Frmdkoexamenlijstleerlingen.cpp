@@ -1,5 +1,6 @@
 #include "Frmdkoexamenlijstleerlingen.h"
 
+#include "Schermdelen.h"
 #include "Dkoexamenlijst.h"
 
 #include "Adminprefs.h"
@@ -154,7 +155,7 @@ TDKOExamenlijstLeerlingenForm::TDKOExamenlijstLeerlingenForm(QWidget* parent) : 
                                       std::pair{FSelectNone, "BSelectNone"}})
         boven->addWidget(Basescreens::ActionButton(this, actie, S(naam)));
 
-    FGrid = Basescreens::NewGrid(this, "DBGDeelnemers", FDSDeelnemers);
+    FGrid = Schermdelen::Grid(this, "DBGDeelnemers", FDSDeelnemers);
     FGrid->SetCheckField(S("DXL_SELECTED"));
     FGrid->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)

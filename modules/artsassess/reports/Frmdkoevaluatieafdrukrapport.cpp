@@ -1,5 +1,6 @@
 #include "Frmdkoevaluatieafdrukrapport.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Fraafdrukrapport.h"
 #include "Pickerbasis.h"
@@ -84,7 +85,7 @@ TDKOEvaluatieAfdrukRapportBaseForm::TDKOEvaluatieAfdrukRapportBaseForm(QWidget* 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
     auto* rij = new QHBoxLayout();
-    FInstelling = Basescreens::NewLookup(top, "EInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Schermdelen::Keuze(top, "EInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { UpdateActions(); };
     FMain = Basescreens::ActionButton(top, FAFetch, S("BMain"));
     rij->addWidget(FInstelling, 1);
@@ -682,7 +683,7 @@ void TDKOEvaluatieAfdrukRapportAGForm::VulFilters(QWidget* pagina)
         rij->addWidget(rb);
         FDomeinen << rb;
     }
-    FGraad = Basescreens::NewLookup(filter, "EGraad", FGraden, "P_ID", "P_OMSCHRIJVING");
+    FGraad = Schermdelen::Keuze(filter, "EGraad", FGraden, "P_ID", "P_OMSCHRIJVING");
     FGraad->OnChange = [this] { FilterGewijzigd(); };
     FGraad->setEnabled(false);
     auto* label = Buddylabel::Label(S("&Graad"), FGraad->Editor(), filter);

@@ -1,5 +1,6 @@
 #include "Frmdkopunten.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkoevaluatieregels.h"
 #include "Dkopunten.h"
@@ -68,7 +69,7 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = Basescreens::NewLookup(top, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Schermdelen::Keuze(top, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     auto* instelling = Buddylabel::Label(S("&Instelling"), FInstelling->Editor(), top);
     form->addRow(instelling, FInstelling);
@@ -103,7 +104,7 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     vakjes->addStretch(1);
     form->addRow(vakjes);
 
-    FGrid = Basescreens::NewGrid(this, "GRPunten", FTabelBron);
+    FGrid = Schermdelen::Grid(this, "GRPunten", FTabelBron);
     auto* legende = Named<QLabel>(S("LBLegende"), S("* = Punten tellen mee bij totaal leerkracht"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);

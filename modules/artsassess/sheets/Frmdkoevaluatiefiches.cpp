@@ -1,5 +1,6 @@
 #include "Frmdkoevaluatiefiches.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkoevaluatiefiche.h"
 #include "Dkoevaluatieregels.h"
@@ -149,7 +150,7 @@ TDKOLeerlingEvaluatieFichesForm::TDKOLeerlingEvaluatieFichesForm(QWidget* parent
     grid->OnDblClick = Guarded([this] { OpenFormLink(S("Detail evaluatiefiche")); });
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
-    FLeerkracht = Basescreens::NewLookup(detail, "LULeerkracht", FPersoneel, "PS_ID", "PS_CODE");
+    FLeerkracht = Schermdelen::Keuze(detail, "LULeerkracht", FPersoneel, "PS_ID", "PS_CODE");
     FLeerkracht->Bind(fiches, S("DEF_LEERKRACHT_FK"));
     Rij(form, detail, "&Leerkracht", FLeerkracht, FLeerkracht->Editor());
     auto* nota = Named<QLabel>(S("LBNota"), S(cLeerkrachtNota), this);
@@ -287,7 +288,7 @@ TDKOMijnEvaluatieFichesForm::TDKOMijnEvaluatieFichesForm(QWidget* parent) : TQum
 
     FBovenPaneel = Named<QWidget>(S("PNFilter"), this);
     auto* form = new QFormLayout(FBovenPaneel);
-    FInstelling = Basescreens::NewLookup(FBovenPaneel, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Schermdelen::Keuze(FBovenPaneel, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     Rij(form, FBovenPaneel, "&Instelling", FInstelling, FInstelling->Editor());
     FVak = Named<TQumoCustomLookupEdit>(S("LUVak"), FBovenPaneel);
@@ -549,7 +550,7 @@ TDKONietAfgewerkteEvaluatieFichesForm::TDKONietAfgewerkteEvaluatieFichesForm(QWi
 
     auto* top = new QWidget(this);
     auto* form = new QFormLayout(top);
-    FInstelling = Basescreens::NewLookup(top, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
+    FInstelling = Schermdelen::Keuze(top, "LUInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FInstelling->OnChange = [this] { UpdateOphalen(); };
     Rij(form, top, "&Instelling", FInstelling, FInstelling->Editor());
     FSchooljaar = Named<TQumoCustomLookupEdit>(S("LUSchooljaar"), top);
@@ -694,7 +695,7 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
     FVak->setEnabled(false);
     Rij(form, top, "Va&k", FVak, FVak->Editor());
 
-    auto* grid = Basescreens::NewGrid(this, "GRFiches", fiches);
+    auto* grid = Schermdelen::Grid(this, "GRFiches", fiches);
     grid->SetCheckField(S("J_BOOLEAN1"));
     NaamSortering(grid);
     auto* knoppen = new QHBoxLayout();

@@ -1,5 +1,6 @@
 #include "Fradkoiwbetalingenbase.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkoiwbetalingregels.h"
 #include "Dlgdkoiwbetaling.h"
@@ -118,7 +119,7 @@ void TDKOBetalingenBase<B>::Bouw()
     auto* academie = new QHBoxLayout;
     CBAndere = Basescreens::NewCheckBox(inhoud, "Betaald in andere academie", "CBAndere");
     QObject::connect(CBAndere, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBAndereClick(); }));
-    ESchool = Basescreens::NewLookup(inhoud, "ESchool", CDSSelectSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
+    ESchool = Schermdelen::Keuze(inhoud, "ESchool", CDSSelectSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
     ESchool->setEnabled(false);
     LSchool = new QLabel(inhoud);
     LSchool->setObjectName(S("LSchool"));
@@ -136,11 +137,11 @@ void TDKOBetalingenBase<B>::Bouw()
     layout->addLayout(academie);
 
     auto* keuzes = new QFormLayout;
-    LEReductie = Basescreens::NewLookup(inhoud, "LEReductie", CDSreductie, "P_ID", "P_CODE");
+    LEReductie = Schermdelen::Keuze(inhoud, "LEReductie", CDSreductie, "P_ID", "P_CODE");
     LEReductie->OnChange = [this] { LEReductieChange(); };
     keuzes->addRow(S("Recht op &reductie"), LEReductie);
     LEVestigingsPlaats =
-        Basescreens::NewLookup(inhoud, "LEVestigingsPlaats", CDSSelectVestigingsplaats, "VP_ID", "VP_CODE");
+        Schermdelen::Keuze(inhoud, "LEVestigingsPlaats", CDSSelectVestigingsplaats, "VP_ID", "VP_CODE");
     keuzes->addRow(S("Ve&stigingsplaats"), LEVestigingsPlaats);
     layout->addLayout(keuzes);
 
@@ -192,7 +193,7 @@ void TDKOBetalingenBase<B>::Bouw()
     andere->addWidget(BVerwijderAndereTB);
     andere->addStretch(1);
     layout->addLayout(andere);
-    DBGTeBetalenAndere = Basescreens::NewGrid(inhoud, "DBGTeBetalenAndere", DSAndereTeBetalen);
+    DBGTeBetalenAndere = Schermdelen::Grid(inhoud, "DBGTeBetalenAndere", DSAndereTeBetalen);
     DBGTeBetalenAndere->setVisible(false);
     layout->addWidget(DBGTeBetalenAndere);
     if (!FNieuwDecreet) {

@@ -1,5 +1,6 @@
 #include "Fradkoiwcursusdetailsbasis.h"
 
+#include "Schermdelen.h"
 #include "Dkocursusdetailsregels.h"
 #include "Dkoiwklasregels.h"
 #include "Newparts.h"
@@ -63,10 +64,10 @@ TDKOCursusDetailsPaneel::TDKOCursusDetailsPaneel(QWidget* parent) : QWidget(pare
     CBTweedeOptie = Basescreens::NewCheckBox(optie, "&2de optie", "CBTweedeOptie");
     connect(CBTweedeOptie, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBTweedeOptieClick(); }));
     optieLayout->addRow(CBTweedeOptie);
-    LEFin = Basescreens::NewLookup(optie, "LEFin", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
+    LEFin = Schermdelen::Keuze(optie, "LEFin", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
     optieLayout->addRow(S("&Financierbaarheid"), LEFin);
     LEToelatingsvoorwaarde =
-        Basescreens::NewLookup(optie, "LEToelatingsvoorwaarde", CDSToelatingsvw, "P_ID", "P_OMSCHRIJVING");
+        Schermdelen::Keuze(optie, "LEToelatingsvoorwaarde", CDSToelatingsvw, "P_ID", "P_OMSCHRIJVING");
     LEToelatingsvoorwaarde->OnChange = [this] { CheckReden(); };
     optieLayout->addRow(S("Toelatings&voorwaarde"), LEToelatingsvoorwaarde);
     layout->addWidget(optie);
@@ -89,7 +90,7 @@ TDKOCursusDetailsPaneel::TDKOCursusDetailsPaneel(QWidget* parent) : QWidget(pare
     connect(CBToelatingsperiode, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBToelatingsperiodeClick(); }));
     vakLayout->addRow(CBToelatingsperiode);
     LEVrijstelling =
-        Basescreens::NewLookup(vak, "LEVrijstelling", CDSSelectVrijstelling, "P_ID", "P_OMSCHRIJVING");
+        Schermdelen::Keuze(vak, "LEVrijstelling", CDSSelectVrijstelling, "P_ID", "P_OMSCHRIJVING");
     LEVrijstelling->OnChange = [this] { LEVrijstellingChange(); };
     vakLayout->addRow(S("&Vrijstelling"), LEVrijstelling);
     auto* reden = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "Fradkoiwcursussen.h"
 
+#include "Schermdelen.h"
 #include "Dkoiwklasregels.h"
 #include "Newparts.h"
 #include "db/Db.h"
@@ -99,10 +100,10 @@ void TDKOCursussenFrame::Bouw()
     auto* optie = new QFormLayout(GBOptie);
     CBTweedeOptie = Basescreens::NewCheckBox(GBOptie, "&2de optie", "CBTweedeOptie");
     QObject::connect(CBTweedeOptie, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBTweedeOptieClick(); }));
-    LEFin = Basescreens::NewLookup(GBOptie, "LEFin", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
+    LEFin = Schermdelen::Keuze(GBOptie, "LEFin", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
     LEFin->OnChange = [this] { LEFinChange(); };
     LEToelatingsvoorwaarde =
-        Basescreens::NewLookup(GBOptie, "LEToelatingsvoorwaarde", CDSToelatingsvw, "P_ID", "P_OMSCHRIJVING");
+        Schermdelen::Keuze(GBOptie, "LEToelatingsvoorwaarde", CDSToelatingsvw, "P_ID", "P_OMSCHRIJVING");
     LEToelatingsvoorwaarde->OnChange = [this] { LEToelatingsvoorwaardeChange(); };
     optie->addRow(CBTweedeOptie);
     optie->addRow(S("&Financierbaarheid"), LEFin);
@@ -119,7 +120,7 @@ void TDKOCursussenFrame::Bouw()
     QObject::connect(CBToelatingsperiode, &QCheckBox::clicked, this,
                      TQumoForm::Guarded([this] { CBToelatingsperiodeClick(); }));
     LEVrijstelling =
-        Basescreens::NewLookup(GBVak, "LEVrijstelling", CDSSelectVrijstelling, "P_ID", "P_OMSCHRIJVING");
+        Schermdelen::Keuze(GBVak, "LEVrijstelling", CDSSelectVrijstelling, "P_ID", "P_OMSCHRIJVING");
     LEVrijstelling->OnChange = [this] { LEVrijstellingChange(); };
     auto* reden = new QHBoxLayout;
     EREDEN = Basescreens::NewLineEdit(GBVak, "EREDEN");

@@ -1,5 +1,6 @@
 #include "Fradkoiwcursussennd.h"
 
+#include "Schermdelen.h"
 #include "Dkoiwklasregels.h"
 #include "Newparts.h"
 #include "comn/Qumoutils.h"
@@ -174,13 +175,13 @@ void TDKOCursussenNDFrame::Bouw()
 
     auto* editors = new QFormLayout;
     LEFinancierbaarheid =
-        Basescreens::NewLookup(Inhoud, "LEFinancierbaarheid", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
+        Schermdelen::Keuze(Inhoud, "LEFinancierbaarheid", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
     LEFinancierbaarheid->Bind(DSOpties, S("FinancierbaarheidID"));
     LEToelatingsVoorwaarde =
-        Basescreens::NewLookup(Inhoud, "LEToelatingsVoorwaarde", CDSToelatingsvw, "P_ID", "P_OMSCHRIJVING");
+        Schermdelen::Keuze(Inhoud, "LEToelatingsVoorwaarde", CDSToelatingsvw, "P_ID", "P_OMSCHRIJVING");
     LEToelatingsVoorwaarde->Bind(DSOpties, S("ToelatingsVoorwaardeID"));
-    LEOnderwijsbehoeften = Basescreens::NewLookup(Inhoud, "LEOnderwijsbehoeften", CDSOnderwijsbehoeften,
-                                                  "P_ID", "P_OMSCHRIJVING");
+    LEOnderwijsbehoeften =
+        Schermdelen::Keuze(Inhoud, "LEOnderwijsbehoeften", CDSOnderwijsbehoeften, "P_ID", "P_OMSCHRIJVING");
     LEOnderwijsbehoeften->Bind(DSOpties, S("OnderwijsbehoeftenID"));
     dbcTweedeOptie = new TQumoDBCheckBox(Inhoud);
     dbcTweedeOptie->setObjectName(S("dbcTweedeOptie"));

@@ -1,5 +1,6 @@
 #include "Fradkoiwhuurinstrumenten.h"
 
+#include "Schermdelen.h"
 #include "Dkoiwhuurregels.h"
 #include "Dlgdkoiwbetaling.h"
 #include "Newparts.h"
@@ -97,7 +98,7 @@ TDKOHuurInstrumentenBase<B>::TDKOHuurInstrumentenBase(QWidget* parent) : B(paren
     auto* layout = new QVBoxLayout(this->Inhoud);
     auto* vorig = new QGroupBox(S("Ontleningen vorig schooljaar"), this->Inhoud);
     auto* vorigLayout = new QVBoxLayout(vorig);
-    GHuurLeerlingInstrumenten = Basescreens::NewGrid(vorig, "GHuurLeerlingInstrumenten", DSHuurInstrumenten);
+    GHuurLeerlingInstrumenten = Schermdelen::Grid(vorig, "GHuurLeerlingInstrumenten", DSHuurInstrumenten);
     vorigLayout->addWidget(GHuurLeerlingInstrumenten);
     BVerlengen = Knop(AVerlengen, "BVerlengen", vorig);
     vorigLayout->addWidget(BVerlengen, 0, Qt::AlignLeft);

@@ -1,5 +1,6 @@
 #include "Fradkoiwklas.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkoiwoudregels.h"
 #include "Newparts.h"
@@ -290,7 +291,7 @@ void TDKOKlasFrame::Bouw()
     TSKlas->setObjectName(S("TSKlas"));
     auto* klasLayout = new QVBoxLayout(TSKlas);
     auto* filter = new QFormLayout;
-    LEFilterVP = Basescreens::NewLookup(TSKlas, "LEFilterVP", CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
+    LEFilterVP = Schermdelen::Keuze(TSKlas, "LEFilterVP", CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
     LEFilterVP->OnChange = [this] {
         FFilterVPID = static_cast<int>(LEFilterVP->GetLookupID());
         FilterKlassen();
@@ -313,8 +314,8 @@ void TDKOKlasFrame::Bouw()
     auto* vakLayout = new QHBoxLayout(TSVakLeerkracht);
     auto* links = new QVBoxLayout;
     auto* vest = new QFormLayout;
-    LEVestigingsPlaats = Basescreens::NewLookup(TSVakLeerkracht, "LEVestigingsPlaats",
-                                                CDSSelectVestigingsplaats, "VP_ID", "VP_CODE");
+    LEVestigingsPlaats = Schermdelen::Keuze(TSVakLeerkracht, "LEVestigingsPlaats", CDSSelectVestigingsplaats,
+                                            "VP_ID", "VP_CODE");
     LEVestigingsPlaats->OnChange = [this] {
         FVPID = static_cast<int>(LEVestigingsPlaats->GetLookupID());
         UpdateButtons();

@@ -1,5 +1,6 @@
 #include "Fradkoiwklasnd.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Newparts.h"
 #include "comn/Qumoutils.h"
@@ -302,7 +303,7 @@ void TDKOKlasNDFrame::Bouw()
     auto* filter = Basescreens::NewGroupBox(TSKlas, "Filter klassen...", "GBFilterKlassen");
     auto* filterLayout = new QFormLayout(filter);
     CBIgnoreOptieFilter = Vak(filter, "CBIgnoreOptieFilter", "Optie filter negeren");
-    LEFilterVP = Basescreens::NewLookup(filter, "LEFilterVP", CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
+    LEFilterVP = Schermdelen::Keuze(filter, "LEFilterVP", CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
     LEFilterVP->OnChange = [this] { RefilterKLassen(); };
     CBIgnoreLeeftijd = Vak(filter, "CBIgnoreLeeftijd", "Leeftijd filter negeren");
     cbIgnoreLeertraject = Vak(filter, "cbIgnoreLeertraject", "Leertraject filter negeren");
@@ -331,8 +332,8 @@ void TDKOKlasNDFrame::Bouw()
     auto* vakLayout = new QHBoxLayout(TSVakLeerkracht);
     auto* links = new QVBoxLayout;
     auto* vest = new QFormLayout;
-    LEVestigingsPlaats = Basescreens::NewLookup(TSVakLeerkracht, "LEVestigingsPlaats",
-                                                CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
+    LEVestigingsPlaats = Schermdelen::Keuze(TSVakLeerkracht, "LEVestigingsPlaats", CDSSelectVestigingsplaats,
+                                            "VP_ID", "VP_NAAM");
     LEVestigingsPlaats->OnChange = [this] { UpdateButtons(); };
     vest->addRow(S("Ve&stigingsplaats"), LEVestigingsPlaats);
     links->addLayout(vest);
@@ -379,8 +380,7 @@ void TDKOKlasNDFrame::Bouw()
     vrijVakken->addLayout(zoekVrij);
     vrijLayout->addLayout(vrijVakken, 1);
     auto* vrijForm = new QFormLayout;
-    LEVrijstelling =
-        Basescreens::NewLookup(TSVrijstelling, "LEVrijstelling", CDSDKVV, "P_ID", "P_OMSCHRIJVING");
+    LEVrijstelling = Schermdelen::Keuze(TSVrijstelling, "LEVrijstelling", CDSDKVV, "P_ID", "P_OMSCHRIJVING");
     // No exemption is no choice here.
     LEVrijstelling->OnDropDown = [this](qint64&) { CDSDKVV->MaybeApplyFilter(S("P_CODE <> '1'")); };
     LEVrijstelling->OnCloseUp = [this] { CDSDKVV->MaybeApplyFilter(QString()); };

@@ -1,5 +1,6 @@
 #include "Fradkoiwleerjaar.h"
 
+#include "Schermdelen.h"
 #include "Dkoiwleerjaarregels.h"
 #include "Newparts.h"
 #include "comn/Qumoutils.h"
@@ -181,9 +182,9 @@ void TDKOIWLeerjaarFrame::Bouw()
     EFilterPromonaam = Basescreens::NewLineEdit(GBFilter, "EFilterPromonaam");
     QObject::connect(EFilterPromonaam, &QLineEdit::textChanged, this,
                      TQumoForm::Guarded([this] { FilterStudieAanbod(); }));
-    EGraad = Basescreens::NewLookup(GBFilter, "EGraad", CDSDKGR, "P_ID", "P_EXTRA");
+    EGraad = Schermdelen::Keuze(GBFilter, "EGraad", CDSDKGR, "P_ID", "P_EXTRA");
     EGraad->OnChange = [this] { FilterStudieAanbod(); };
-    ELeertraject = Basescreens::NewLookup(GBFilter, "ELeertraject", CDSDKLT, "P_ID", "P_OMSCHRIJVING");
+    ELeertraject = Schermdelen::Keuze(GBFilter, "ELeertraject", CDSDKLT, "P_ID", "P_OMSCHRIJVING");
     ELeertraject->OnChange = [this] { FilterStudieAanbod(); };
     filter->addWidget(new QLabel(S("Promonaam"), GBFilter));
     filter->addWidget(EFilterPromonaam, 2);
@@ -208,7 +209,7 @@ void TDKOIWLeerjaarFrame::Bouw()
 
     GBOpleiding = Basescreens::NewGroupBox(Inhoud, "3) Selecteer een opleiding", "GBOpleiding");
     auto* opleiding = new QVBoxLayout(GBOpleiding);
-    GROplAanbod = Basescreens::NewGrid(GBOpleiding, "GROplAanbod", DSOplAanbod);
+    GROplAanbod = Schermdelen::Grid(GBOpleiding, "GROplAanbod", DSOplAanbod);
     opleiding->addWidget(GROplAanbod, 1);
     auto* opleidingKnoppen = new QHBoxLayout;
     BToonDomeinOpl = Knop(GBOpleiding, "BToonDomeinOpl", AToonDomeinOpl);
@@ -221,7 +222,7 @@ void TDKOIWLeerjaarFrame::Bouw()
 
     GBLeerjaar = Basescreens::NewGroupBox(Inhoud, "4) Selecteer een leerjaar", "GBLeerjaar");
     auto* leerjaar = new QVBoxLayout(GBLeerjaar);
-    GRLeerjaren = Basescreens::NewGrid(GBLeerjaar, "GRLeerjaren", DSLeerjaren);
+    GRLeerjaren = Schermdelen::Grid(GBLeerjaar, "GRLeerjaren", DSLeerjaren);
     leerjaar->addWidget(GRLeerjaren, 1);
     BShowLeerjaren = Knop(GBLeerjaar, "BShowLeerjaren", AShowLeerjaren);
     leerjaar->addWidget(BShowLeerjaren, 0, Qt::AlignLeft);

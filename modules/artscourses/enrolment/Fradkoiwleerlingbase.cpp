@@ -1,5 +1,6 @@
 #include "Fradkoiwleerlingbase.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkoiwleerlingregels.h"
 #include "Dlgdkobroerzus.h"
@@ -202,10 +203,9 @@ void TInsLeerlingBase<B>::Bouw()
     adres->addWidget(new QLabel(S("B&us"), GBContact));
     adres->addWidget(EBus, 1);
     contact->addRow(S("St&raat"), adres);
-    SCAdresPostCode =
-        Basescreens::NewLookup(GBContact, "SCAdresPostCode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
+    SCAdresPostCode = Schermdelen::Keuze(GBContact, "SCAdresPostCode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
     SCAdresGemeente =
-        Basescreens::NewLookup(GBContact, "SCAdresGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
+        Schermdelen::Keuze(GBContact, "SCAdresGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
     auto* gemeente = new QHBoxLayout;
     gemeente->addWidget(SCAdresPostCode, 1);
     gemeente->addWidget(new QLabel(S("Gemeen&te"), GBContact));
@@ -219,7 +219,7 @@ void TInsLeerlingBase<B>::Bouw()
     contact->addRow(S("Ema&il"), EEmail);
     ENOODTELEFOON = Edit(GBContact, "ENOODTELEFOON");
     SCNoodtelefoonBij =
-        Basescreens::NewLookup(GBContact, "SCNoodtelefoonBij", CDSNOODTELEFOONBIJ, "P_ID", "P_CODE");
+        Schermdelen::Keuze(GBContact, "SCNoodtelefoonBij", CDSNOODTELEFOONBIJ, "P_ID", "P_CODE");
     LNOODTELEFOONBIJ = new QLabel(GBContact);
     LNOODTELEFOONBIJ->setObjectName(S("LNOODTELEFOONBIJ"));
     auto* nood = new QHBoxLayout;
@@ -232,8 +232,8 @@ void TInsLeerlingBase<B>::Bouw()
     // Andere
     GBAndere = groep("GBAndere", "Andere");
     auto* andere = new QFormLayout(GBAndere);
-    SCGebPostcode = Basescreens::NewLookup(GBAndere, "SCGebPostcode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
-    SCGebGemeente = Basescreens::NewLookup(GBAndere, "SCGebGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
+    SCGebPostcode = Schermdelen::Keuze(GBAndere, "SCGebPostcode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
+    SCGebGemeente = Schermdelen::Keuze(GBAndere, "SCGebGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
     auto* gebplaats = new QHBoxLayout;
     gebplaats->addWidget(SCGebPostcode, 1);
     auto* gebGemeenteLabel = new QLabel(S("Ge&meente"), GBAndere);
@@ -244,7 +244,7 @@ void TInsLeerlingBase<B>::Bouw()
     vet(gebLabel);
     andere->addRow(gebLabel, gebplaats);
     LENationaliteit =
-        Basescreens::NewLookup(GBAndere, "LENationaliteit", FNationaliteiten, "NA_ID", "NA_NISCODE");
+        Schermdelen::Keuze(GBAndere, "LENationaliteit", FNationaliteiten, "NA_ID", "NA_NISCODE");
     LNationaliteit = new QLabel(GBAndere);
     LNationaliteit->setObjectName(S("LNationaliteit"));
     auto* nat = new QHBoxLayout;

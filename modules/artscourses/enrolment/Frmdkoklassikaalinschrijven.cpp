@@ -1,5 +1,6 @@
 #include "Frmdkoklassikaalinschrijven.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
 #include "Newparts.h"
@@ -186,7 +187,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     filters->addWidget(FCBGraadLeerjaar, 1);
     filters->addWidget(lGroep);
     filters->addWidget(FCBAdmGroep, 2);
-    FGridLeerlingen = Basescreens::NewGrid(leerlingen, "GRLeerlingen", FDSLeerlingen);
+    FGridLeerlingen = Schermdelen::Grid(leerlingen, "GRLeerlingen", FDSLeerlingen);
     FGridLeerlingen->SetCheckList(&FSelectie, S("DKB_ID"));
     FGridLeerlingen->OnGetSortField = Dkonaamsortering::NaamSortering;
     auto* lLeerlingen = new QVBoxLayout(leerlingen);

@@ -1,5 +1,6 @@
 #include "Dlgraadpleegdiscimusdko.h"
 
+#include "Schermdelen.h"
 #include "Discimusdkoregels.h"
 #include "Newparts.h"
 #include "comn/Qumoutils.h"
@@ -281,14 +282,14 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     FTSInschrijvingenDKO->setObjectName(S("TSInschrijvingenDKO"));
     auto* layout = new QVBoxLayout(FTSInschrijvingenDKO);
     auto* splitter = new QSplitter(Qt::Vertical, FTSInschrijvingenDKO);
-    FGInschrijvingen = Basescreens::NewGrid(splitter, "GInschrijvingen", FDSInschrijvingen);
+    FGInschrijvingen = Schermdelen::Grid(splitter, "GInschrijvingen", FDSInschrijvingen);
     splitter->addWidget(FGInschrijvingen);
 
     auto* details = Basescreens::NewGroupBox(splitter, "Details inschrijving", "PDataINS");
     auto* grid = new QGridLayout(details);
     int row = 0;
     const auto addEdit = [&](const char* name, const char* field, const char* caption, QLabel** description) {
-        auto* edit = Basescreens::NewFieldEdit(details, name, FDSInschrijvingen, field);
+        auto* edit = Schermdelen::Veld<TQumoDBEdit>(details, name, FDSInschrijvingen, field);
         edit->setReadOnly(true);
         grid->addWidget(new QLabel(S(caption) + S(":"), details), row, 0);
         grid->addWidget(edit, row, 1);
@@ -325,7 +326,7 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     FALVerminderdTarief->setObjectName(S("ALVerminderdTarief"));
     splitter->addWidget(details);
 
-    FGVakken = Basescreens::NewGrid(splitter, "GVakken", FDSVakken);
+    FGVakken = Schermdelen::Grid(splitter, "GVakken", FDSVakken);
     splitter->addWidget(FGVakken);
     layout->addWidget(splitter);
 }

@@ -1,5 +1,6 @@
 #include "Frmdiscimusdkorpdubbeleins.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Discimusdkoregels.h"
 #include "Pickerbasis.h"
@@ -96,10 +97,10 @@ TDiscimusDKORPDubbeleInsForm::TDiscimusDKORPDubbeleInsForm(QWidget* parent) : TQ
     TDataSource* overlappingen = CreateDataSource(FOverlapping.get());
 
     // --- the choices
-    FLEInstelling = Basescreens::NewLookup(this, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(this, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
-    FLESchooljaar = Basescreens::NewLookup(this, "LESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
+    FLESchooljaar = Schermdelen::Keuze(this, "LESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->OnChange = [this] { UpdateActions(); };
 
     FCBPeriode = Basescreens::NewCheckBox(this, "Periode", "CBPeriode");
@@ -107,9 +108,9 @@ TDiscimusDKORPDubbeleInsForm::TDiscimusDKORPDubbeleInsForm(QWidget* parent) : TQ
     FDEPeriodeTot = Basescreens::DateBox(this, S("DEPeriodeTot"));
     FCBHoofdstructuur = Basescreens::NewCheckBox(this, "Hoofdstructuur", "CBHoofdstructuur");
     FLEHoofdstructuur =
-        Basescreens::NewLookup(this, "LEHoofdstructuur", FCDSHoofdstructuur, "P_ID", "P_OMSCHRIJVING");
+        Schermdelen::Keuze(this, "LEHoofdstructuur", FCDSHoofdstructuur, "P_ID", "P_OMSCHRIJVING");
     FCBAdmGroep = Basescreens::NewCheckBox(this, "Adm. groep", "CBAdmGroep");
-    FLEAdmGroep = Basescreens::NewLookup(this, "LEAdmGroep", FCDSAdmGroep, "AG_ID", "AG_OMSCHRIJVING");
+    FLEAdmGroep = Schermdelen::Keuze(this, "LEAdmGroep", FCDSAdmGroep, "AG_ID", "AG_OMSCHRIJVING");
     FCCBGeboortejaar = Basescreens::NewCheckBox(this, "Geboortejaar", "CCBGeboortejaar");
     FCBGeboortejaar = Basescreens::NewComboBox(this, "CBGeboortejaar");
     for (QCheckBox* box : {FCBPeriode, FCBHoofdstructuur, FCBAdmGroep, FCCBGeboortejaar})
@@ -142,11 +143,11 @@ TDiscimusDKORPDubbeleInsForm::TDiscimusDKORPDubbeleInsForm(QWidget* parent) : TQ
     auto* splitter = new QSplitter(Qt::Vertical, this);
     auto* boven = new QGroupBox(S("Dubbel ingeschreven leerlingen"), splitter);
     auto* bovenLayout = new QVBoxLayout(boven);
-    FGDubbeleIns = Basescreens::NewGrid(boven, "GDubbeleIns", dubbele);
+    FGDubbeleIns = Schermdelen::Grid(boven, "GDubbeleIns", dubbele);
     bovenLayout->addWidget(FGDubbeleIns);
     auto* onder = new QGroupBox(S("Dubbele inschrijvingen in andere scholen"), splitter);
     auto* onderLayout = new QVBoxLayout(onder);
-    FGOverlappingIns = Basescreens::NewGrid(onder, "GOverlappingIns", overlappingen);
+    FGOverlappingIns = Schermdelen::Grid(onder, "GOverlappingIns", overlappingen);
     onderLayout->addWidget(FGOverlappingIns);
     splitter->addWidget(boven);
     splitter->addWidget(onder);

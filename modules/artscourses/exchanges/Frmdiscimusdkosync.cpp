@@ -1,5 +1,6 @@
 #include "Frmdiscimusdkosync.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
 #include "Pickerbasis.h"
@@ -64,11 +65,10 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
 
     // --- the choices
     FPSelectie = Named<QWidget>(S("PSelectie"), this);
-    FLEInstelling = Basescreens::NewLookup(FPSelectie, "LEinstelling", nullptr, "SC_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(FPSelectie, "LEinstelling", nullptr, "SC_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
-    FESchooljaar =
-        Basescreens::NewLookup(FPSelectie, "ESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
+    FESchooljaar = Schermdelen::Keuze(FPSelectie, "ESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FESchooljaar->OnChange = [this] { SchooljaarGekozen(); };
     auto* keuze = Basescreens::NewGroupBox(FPSelectie, "Keuze controle", "RGKeuzeControle");
     auto* keuzeLayout = new QVBoxLayout(keuze);
@@ -115,7 +115,7 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
     knoppen->addStretch(1);
 
     // --- the list and the details of its focused row
-    FGrid = Basescreens::NewGrid(this, "GDiscimusSync", FDSActive);
+    FGrid = Schermdelen::Grid(this, "GDiscimusSync", FDSActive);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { ToonHistoriek(); });

@@ -1,5 +1,6 @@
 #include "Frmdkocontrolefinanc.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkocontrolefinregels.h"
 #include "Dkonaamsortering.h"
@@ -91,10 +92,10 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
 
     // --- the choices
     auto* keuze = new QWidget(this);
-    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(keuze, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingChange(); };
-    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    FLESchooljaar = Schermdelen::Keuze(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] {
         MakeWerkdatum();
@@ -176,7 +177,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
     knoppen->addWidget(Basescreens::ActionButton(this, FAVerklaring, S("BVerklaring")));
     knoppen->addStretch(1);
 
-    FGrid = Basescreens::NewGrid(this, "GRControle", FDSControle);
+    FGrid = Schermdelen::Grid(this, "GRControle", FDSControle);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });

@@ -1,5 +1,6 @@
 #include "Frmdkoinspectie.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Newparts.h"
 #include "types/Dbchecks.h"
@@ -74,13 +75,13 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     SetMainDataSource(FDSData);
 
     FKeuzes = new QWidget(this);
-    FEInstelling = Basescreens::NewLookup(FKeuzes, "EInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
+    FEInstelling = Schermdelen::Keuze(FKeuzes, "EInstelling", nullptr, "IS_ID", "IS_NAAMGEBRUIKER");
     FEInstelling->SetSearchTitle(S("Instelling"));
     FEInstelling->OnChange = [this] { InstellingChange(); };
-    FESchooljaar = Basescreens::NewLookup(FKeuzes, "ESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    FESchooljaar = Schermdelen::Keuze(FKeuzes, "ESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FESchooljaar->SetSearchTitle(S("Schooljaar"));
     FESchooljaar->OnChange = [this] { SchooljaarChange(); };
-    FEVak = Basescreens::NewLookup(FKeuzes, "EVak", FVakken, "OV_ID", "OV_OMSCHRIJVING");
+    FEVak = Schermdelen::Keuze(FKeuzes, "EVak", FVakken, "OV_ID", "OV_OMSCHRIJVING");
     FEVak->SetSearchTitle(S("Vak"));
     FEVak->OnChange = [this] { VakChange(); };
     FAOphalen = Basescreens::NewAction(this, S("Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -95,7 +96,7 @@ TDKOInspectieForm::TDKOInspectieForm(QWidget* parent, int jobType, int kolommen,
     grid->addWidget(Basescreens::ActionButton(this, FAOphalen, S("BOphalen")), 0, 3);
     grid->setColumnStretch(4, 1);
 
-    FGrid = Basescreens::NewGrid(this, "GRData", FDSData);
+    FGrid = Schermdelen::Grid(this, "GRData", FDSData);
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FKeuzes);

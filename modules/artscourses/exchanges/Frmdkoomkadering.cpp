@@ -1,5 +1,6 @@
 #include "Frmdkoomkadering.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Newparts.h"
@@ -77,10 +78,10 @@ TDKOOmkaderingForm::TDKOOmkaderingForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSDetails);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "SC_ID", "IS_NAAMGEBRUIKER");
+    FLEInstelling = Schermdelen::Keuze(keuze, "LEInstelling", nullptr, "SC_ID", "IS_NAAMGEBRUIKER");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { KeuzeChange(false); };
-    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    FLESchooljaar = Schermdelen::Keuze(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { KeuzeChange(true); };
     FLEVestigingsplaats = Basescreens::NewComboBox(keuze, "LEVestigingsplaats");
@@ -336,7 +337,7 @@ TDKOBestedingUrenpakketForm::TDKOBestedingUrenpakketForm(QWidget* parent) : TQum
     SetMainDataSource(FDSData);
 
     auto* keuze = new QWidget(this);
-    FEInstelling = Basescreens::NewLookup(keuze, "EInstelling", nullptr, "SC_ID", "IS_NAAMGEBRUIKER");
+    FEInstelling = Schermdelen::Keuze(keuze, "EInstelling", nullptr, "SC_ID", "IS_NAAMGEBRUIKER");
     FEInstelling->SetSearchTitle(S("Instelling"));
     FEInstelling->OnChange = [this] { InstellingChange(); };
     FEDatum = Named<QDateEdit>(S("EDatum"), keuze);
@@ -369,7 +370,7 @@ TDKOBestedingUrenpakketForm::TDKOBestedingUrenpakketForm(QWidget* parent) : TQum
     FTCFilter->addTab(S("Overgedragen uren"));
     connect(FTCFilter, &QTabBar::currentChanged, this, [this](int) { RunUserAction([this] { FilterData(); }); });
 
-    FGrid = Basescreens::NewGrid(this, "GRData", FDSData);
+    FGrid = Schermdelen::Grid(this, "GRData", FDSData);
 
     auto* overdracht = new QGroupBox(S("(afdruk) Overdracht uren naar volgend jaar"), this);
     FELS = Named<QLineEdit>(S("ELS"), S("0"), overdracht);

@@ -1,5 +1,6 @@
 #include "Frmdkotellingensemu.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkodocumentregels.h"
 #include "Pickerbasis.h"
@@ -84,14 +85,14 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
     SetMainDataSource(FDSTelling);
 
     auto* keuze = Named<QWidget>(S("PTop"), this);
-    FLEMacht = Basescreens::NewLookup(keuze, "LEInrichtendeMacht", FMachten, "IM_ID", "IM_NAAMGEBRUIKER");
+    FLEMacht = Schermdelen::Keuze(keuze, "LEInrichtendeMacht", FMachten, "IM_ID", "IM_NAAMGEBRUIKER");
     FLEMacht->SetSearchTitle(S("Inrichtende macht"));
     FLEMacht->OnChange = [this] { MachtChange(); };
-    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    FLEInstelling = Schermdelen::Keuze(keuze, "LEInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { ZetTabs(); };
     FLEInstelling->setEnabled(false);
-    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    FLESchooljaar = Schermdelen::Keuze(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { SetControlsEnabled(); };
 

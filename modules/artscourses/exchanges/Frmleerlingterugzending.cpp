@@ -1,5 +1,6 @@
 #include "Frmleerlingterugzending.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkoterugzendingregels.h"
 #include "Pickerbasis.h"
@@ -102,7 +103,7 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     };
 
     // --- the choices
-    FLEInstelling = Basescreens::NewLookup(this, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(this, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
@@ -133,7 +134,7 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
 
     // --- the result pages, hidden until a file is read
     FPages = Basescreens::NewTabWidget(this, "PCTerugzending");
-    auto* grid = Basescreens::NewGrid(this, "DBGLeerlingen", leerlingen);
+    auto* grid = Schermdelen::Grid(this, "DBGLeerlingen", leerlingen);
     FPages->addTab(grid, S("Meldingen Rijksregisternummers"));
     FNietGevonden = Named<QPlainTextEdit>(S("mmNietGevonden"), this);
     FNietGevonden->setReadOnly(true);

@@ -1,5 +1,6 @@
 #include "Frmleerlinguitdiscimusdkowizard.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Newparts.h"
@@ -88,7 +89,7 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
     // --- page "Selectie"
     FPages = Named<QStackedWidget>(S("PCWizard"), this);
     FPageSelectie = Named<QWidget>(S("Selectie"), FPages);
-    FLEInstelling = Basescreens::NewLookup(FPageSelectie, "LEinstelling", nullptr, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(FPageSelectie, "LEinstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] {
         const int id = int(FLEInstelling->GetLookupID());
@@ -98,7 +99,7 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
         }
     };
     FESchooljaar =
-        Basescreens::NewLookup(FPageSelectie, "ESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
+        Schermdelen::Keuze(FPageSelectie, "ESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FESchooljaar->OnChange = [this] {
         const int id = int(FESchooljaar->GetLookupID());
         if (id != FSJID) {
@@ -107,7 +108,7 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
         }
     };
     FASelectLL = Basescreens::NewAction(this, S("Selecteer Leerling"), S("ASelectLL"), [this] { SelectLL(); });
-    auto* leerlingen = Basescreens::NewGrid(FPageSelectie, "GLeerlingen", FDSLeerlingen);
+    auto* leerlingen = Schermdelen::Grid(FPageSelectie, "GLeerlingen", FDSLeerlingen);
     leerlingen->OnDblClick = Guarded([this] {
         if (FASelectLL->isEnabled())
             SelectLL();

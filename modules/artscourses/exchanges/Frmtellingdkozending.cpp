@@ -1,5 +1,6 @@
 #include "Frmtellingdkozending.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Fradkozending.h"
 #include "Frmerrorlist.h"
@@ -159,7 +160,7 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     tellingLayout->addRow(FRB1februari);
     tellingLayout->addRow(FRBNa1Februari);
     FLESchooljaar =
-        Basescreens::NewLookup(telling, "LESchooljaar", FCDSSelectSchooljaar, "SJ_CODE", "SJ_OMSCHRIJVING");
+        Schermdelen::Keuze(telling, "LESchooljaar", FCDSSelectSchooljaar, "SJ_CODE", "SJ_OMSCHRIJVING");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     auto* sjCaption = Buddylabel::Label(S("&Schooljaar"), FLESchooljaar->Editor(), telling);
     tellingLayout->addRow(sjCaption, FLESchooljaar);

@@ -1,5 +1,6 @@
 #include "Frmdkobetaling.h"
 
+#include "Schermdelen.h"
 #include "Colorbutton.h"
 #include "Dkobetalingregels.h"
 #include "Dlgdkoandereacademie.h"
@@ -153,7 +154,7 @@ void TDKOBetalingForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     auto* splitter = Named<QSplitter>(S("SPBetalingen"), Qt::Vertical, this);
-    auto* saldos = Basescreens::NewGrid(splitter, "GRSaldos", FDSSaldos);
+    auto* saldos = Schermdelen::Grid(splitter, "GRSaldos", FDSSaldos);
     splitter->addWidget(saldos);
 
     const auto knop = [this](QWidget* ouder, const char* naam, const char* tekst,
@@ -182,13 +183,14 @@ void TDKOBetalingForm::BuildControls()
     }));
     tbKnoppen->addStretch(1);
     tbLayout->addLayout(tbKnoppen);
-    auto* tbGrid = Basescreens::NewGrid(teBetalen, "GRTeBetalen", FDSTeBetalen);
+    auto* tbGrid = Schermdelen::Grid(teBetalen, "GRTeBetalen", FDSTeBetalen);
     tbLayout->addWidget(tbGrid, 1);
     auto* tbVelden = new QGridLayout;
-    EDBedragTeBetalen = Basescreens::NewFieldEdit(teBetalen, "EDBedragTeBetalen", FDSTeBetalen, "DKT_BEDRAG");
+    EDBedragTeBetalen =
+        Schermdelen::Veld<TQumoDBEdit>(teBetalen, "EDBedragTeBetalen", FDSTeBetalen, "DKT_BEDRAG");
     tbVelden->addWidget(label(teBetalen, "Bedrag"), 0, 0);
     tbVelden->addWidget(EDBedragTeBetalen, 0, 1);
-    LUAttest = Basescreens::NewLookup(teBetalen, "LUAttest", FAttesten, "P_ID", "P_OMSCHRIJVING");
+    LUAttest = Schermdelen::Keuze(teBetalen, "LUAttest", FAttesten, "P_ID", "P_OMSCHRIJVING");
     LUAttest->Bind(FDSTeBetalen, S("DKT_ATTEST_FKP"));
     LUAttest->setEnabled(false);
     FLAttest = label(teBetalen, "Attest reductie");
@@ -199,19 +201,18 @@ void TDKOBetalingForm::BuildControls()
     FDomeinPaneel = new QWidget(teBetalen);
     auto* domein = new QHBoxLayout(FDomeinPaneel);
     domein->setContentsMargins(0, 0, 0, 0);
-    LUDomein = Basescreens::NewLookup(FDomeinPaneel, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
+    LUDomein = Schermdelen::Keuze(FDomeinPaneel, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
     LUDomein->Bind(FDSTeBetalen, S("DKT_SOURCE_FK"));
     FLDomein = label(FDomeinPaneel, "Domein");
     domein->addWidget(FLDomein);
     domein->addWidget(LUDomein, 1);
     tbVelden->addWidget(FDomeinPaneel, 2, 0, 1, 3);
-    LUReden = Basescreens::NewLookup(teBetalen, "LUReden", FRedenen, "P_ID", "P_OMSCHRIJVING");
+    LUReden = Schermdelen::Keuze(teBetalen, "LUReden", FRedenen, "P_ID", "P_OMSCHRIJVING");
     LUReden->Bind(FDSTeBetalen, S("DKT_REDEN_FKP"));
     FLReden = label(teBetalen, "Reden aanrekening");
     tbVelden->addWidget(FLReden, 3, 0);
     tbVelden->addWidget(LUReden, 3, 1);
-    auto* vestiging =
-        Basescreens::NewLookup(teBetalen, "LUVestigingsplaats", FVestigingen, "VP_ID", "VP_NAAM");
+    auto* vestiging = Schermdelen::Keuze(teBetalen, "LUVestigingsplaats", FVestigingen, "VP_ID", "VP_NAAM");
     vestiging->Bind(FDSTeBetalen, S("DKT_VESTIGINGSPLAATS_FK"));
     tbVelden->addWidget(label(teBetalen, "Vestigingsplaats"), 4, 0);
     tbVelden->addWidget(vestiging, 4, 1);
@@ -234,7 +235,7 @@ void TDKOBetalingForm::BuildControls()
     }));
     bKnoppen->addStretch(1);
     bLayout->addLayout(bKnoppen);
-    GRBetaald = Basescreens::NewGrid(betaald, "GRBetaald", FDSBetaald);
+    GRBetaald = Schermdelen::Grid(betaald, "GRBetaald", FDSBetaald);
     GRBetaald->SetOnGetRowColor([this](const TGridRow& row) {
         const QVariant betaald = row.Value(S("DIB_BETAALDOP"));
         const TColor kleur = Kleur(GetSoortBetaling(WijzeCode(row.Value(S("DIB_BETAALWIJZE_FKP"))),
@@ -247,11 +248,11 @@ void TDKOBetalingForm::BuildControls()
     betaaldOp->Bind(FDSBetaald, S("DIB_BETAALDOP"));
     bVelden->addWidget(label(betaald, "Betaald op"), 0, 0);
     bVelden->addWidget(betaaldOp, 0, 1);
-    auto* wijze = Basescreens::NewLookup(betaald, "LUBetaalwijze", FWijzen, "P_ID", "P_OMSCHRIJVING");
+    auto* wijze = Schermdelen::Keuze(betaald, "LUBetaalwijze", FWijzen, "P_ID", "P_OMSCHRIJVING");
     wijze->Bind(FDSBetaald, S("DIB_BETAALWIJZE_FKP"));
     bVelden->addWidget(label(betaald, "Betaalwijze"), 0, 2);
     bVelden->addWidget(wijze, 0, 3);
-    EDAantal = Basescreens::NewFieldEdit(betaald, "EDAantal", FDSBetaald, "DIB_AANTAL");
+    EDAantal = Schermdelen::Veld<TQumoDBEdit>(betaald, "EDAantal", FDSBetaald, "DIB_AANTAL");
     FLAantal = label(betaald, "Aantal");
     bVelden->addWidget(FLAantal, 1, 0);
     bVelden->addWidget(EDAantal, 1, 1);
@@ -278,7 +279,7 @@ void TDKOBetalingForm::BuildControls()
     cheques->addWidget(EDBedragCheque);
     bVelden->addLayout(cheques, 1, 2, 1, 2);
     LBedrag = label(betaald, "Bedrag");
-    EDBedragBetaling = Basescreens::NewFieldEdit(betaald, "EDBedragBetaling", FDSBetaald, "DIB_BEDRAG");
+    EDBedragBetaling = Schermdelen::Veld<TQumoDBEdit>(betaald, "EDBedragBetaling", FDSBetaald, "DIB_BEDRAG");
     bVelden->addWidget(LBedrag, 2, 0);
     bVelden->addWidget(EDBedragBetaling, 2, 1);
     LExtraDatum = label(betaald, "Extra datum");

@@ -1,5 +1,6 @@
 #include "Frmdkoinschrijfgelden.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Newparts.h"
 #include "comn/Qumoutils.h"
@@ -95,12 +96,12 @@ TDKOInschrijfgeldenForm::TDKOInschrijfgeldenForm(QWidget* parent) : TQumoDBForm(
 
     FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSchooljaren"));
 
-    auto* grid = Basescreens::NewGrid(this, "GRGelden", bron);
+    auto* grid = Schermdelen::Grid(this, "GRGelden", bron);
 
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QVBoxLayout(fiche);
     auto* jaarRij = new QFormLayout;
-    auto* schooljaar = Basescreens::NewLookup(fiche, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    auto* schooljaar = Schermdelen::Keuze(fiche, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     schooljaar->SetDropDownColumnWidths({60, 200});
     schooljaar->Bind(bron, S("DKG_SCHOOLJAAR_FK"));
     auto* jaarLabel = Buddylabel::Label(S("&Schooljaar"), schooljaar, fiche);
@@ -134,7 +135,7 @@ TDKOInschrijfgeldenForm::TDKOInschrijfgeldenForm(QWidget* parent) : TQumoDBForm(
     ficheLayout->addLayout(bedragen);
     auto* domeinen = new QFormLayout;
     for (const TBedrag& b : cDomeinen) {
-        auto* ed = Basescreens::NewFieldEdit(fiche, b.Naam, bron, b.Veld);
+        auto* ed = Schermdelen::Veld<TQumoDBEdit>(fiche, b.Naam, bron, b.Veld);
         auto* label = Buddylabel::Label(S(b.Label), ed, fiche);
         domeinen->addRow(label, ed);
     }

@@ -1,5 +1,6 @@
 #include "Frmdkoinstrumenten.h"
 
+#include "Schermdelen.h"
 #include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -137,7 +138,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     AddReportDef(S("Overzicht uitgeleende instrumenten per leerling"), S("dkooinstrumuitlln.arf"));
 
     // The list of instruments, and under it the three tabs.
-    auto* grid = Basescreens::NewGrid(this, "GRInstrumenten", FDSInstrument);
+    auto* grid = Schermdelen::Grid(this, "GRInstrumenten", FDSInstrument);
 
     auto* fiche = new QWidget(this);
     auto* raster = new QGridLayout(fiche);
@@ -187,7 +188,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* herstellingen = new QWidget(this);
     auto* hLayout = new QVBoxLayout(herstellingen);
-    auto* hGrid = Basescreens::NewGrid(herstellingen, "GRHerstellingen", FDSHerstellingen);
+    auto* hGrid = Schermdelen::Grid(herstellingen, "GRHerstellingen", FDSHerstellingen);
     hLayout->addWidget(hGrid, 1);
     auto* hVelden = new QFormLayout;
     for (const auto& [naam, veld] : {std::pair{"EDHerstelDatum", "DKH_DATUM"}, std::pair{"EDAard", "DKH_AARD"},
@@ -211,7 +212,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
     }
     hLayout->addLayout(hVelden);
 
-    auto* historiek = Basescreens::NewGrid(this, "GRHistoriek", FDSHistoriek);
+    auto* historiek = Schermdelen::Grid(this, "GRHistoriek", FDSHistoriek);
 
     FTabs = Basescreens::NewTabWidget(this, "PCInstrumenten");
     FTabs->addTab(fiche, S("Instrument"));

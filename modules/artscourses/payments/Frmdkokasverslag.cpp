@@ -1,5 +1,6 @@
 #include "Frmdkokasverslag.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
 #include "Dkogekozeninstelling.h"
@@ -75,7 +76,7 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(S(cBetaalwijzeDetail), S("dkokastd.arf"));
 
     auto* boven = new QGridLayout();
-    FInstelling = Basescreens::NewLookup(this, "LUInstelling", nullptr, "IS_ID", "IS_CODE");
+    FInstelling = Schermdelen::Keuze(this, "LUInstelling", nullptr, "IS_ID", "IS_CODE");
     FInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FInstelling->OnChange = [this] { InstellingGekozen(); };
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);

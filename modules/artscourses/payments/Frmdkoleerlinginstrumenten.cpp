@@ -1,5 +1,6 @@
 #include "Frmdkoleerlinginstrumenten.h"
 
+#include "Schermdelen.h"
 #include "Dkohuurregels.h"
 #include "Newparts.h"
 #include "comn/Qumoutils.h"
@@ -125,7 +126,7 @@ TDKOLeerlingInstrumentenForm::TDKOLeerlingInstrumentenForm(QWidget* parent) : TQ
     AddReportDef(S("Fiche met gegevens huur"), S("fhuurinstrument.arf"), true);
     AddReportDef(S("Overzicht gehuurde instrumenten"), S("ohuurinstrument.arf"));
 
-    auto* grid = Basescreens::NewGrid(this, "GRHuur", FDSHuur);
+    auto* grid = Schermdelen::Grid(this, "GRHuur", FDSHuur);
 
     auto* velden = new QWidget(this);
     auto* raster = new QGridLayout(velden);

@@ -1,5 +1,6 @@
 #include "Frmdkooverzichtwebinschrijvingen.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
 #include "Dkoselectieregels.h"
@@ -67,10 +68,10 @@ TDKOOverzichtWebinschrijvingenForm::TDKOOverzichtWebinschrijvingenForm(QWidget* 
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);
-    FLUInstelling = Basescreens::NewLookup(keuze, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    FLUInstelling = Schermdelen::Keuze(keuze, "LUInstelling", FInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     FLUInstelling->OnChange = [this] { UpdateActions(); };
     velden->addRow(S("&Instelling"), FLUInstelling);
-    FLUSchooljaar = Basescreens::NewLookup(keuze, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    FLUSchooljaar = Schermdelen::Keuze(keuze, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLUSchooljaar->OnChange = [this] { UpdateActions(); };
     velden->addRow(S("&Schooljaar"), FLUSchooljaar);
     FCBNogNiet = Basescreens::NewCheckBox(keuze, "Nog niet &goedgekeurd", "CBNogNietGoedgekeurd");

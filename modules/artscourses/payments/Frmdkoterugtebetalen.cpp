@@ -1,5 +1,6 @@
 #include "Frmdkoterugtebetalen.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
 #include "Dkonaamsortering.h"
@@ -55,7 +56,7 @@ TDKOTerugTeBetalenForm::TDKOTerugTeBetalenForm(QWidget* parent)
     SetShippedReportFolder(S(cRapportenMap));
     AddReportDef(S("Terug te betalen"), S("odkoterugtebetalen.arf"), true);
 
-    FGrid = Basescreens::NewGrid(this, "GRBedragen", FDSBedragen);
+    FGrid = Schermdelen::Grid(this, "GRBedragen", FDSBedragen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FAlles = Basescreens::NewButton(this, "Alle&s selecteren", "BAlles");
     FNiets = Basescreens::NewButton(this, "&Niets selecteren", "BNiets");

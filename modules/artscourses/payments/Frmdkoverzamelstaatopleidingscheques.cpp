@@ -1,5 +1,6 @@
 #include "Frmdkoverzamelstaatopleidingscheques.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
 #include "Dkogekozeninstelling.h"
@@ -78,10 +79,10 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
     AddReportDef(S("Totalen volgens model"), S("ocafgifte.arf"));
 
     auto* boven = new QGridLayout();
-    FInstelling = Basescreens::NewLookup(this, "LUInstelling", nullptr, "IS_ID", "IS_CODE");
+    FInstelling = Schermdelen::Keuze(this, "LUInstelling", nullptr, "IS_ID", "IS_CODE");
     FInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FInstelling->OnChange = [this] { InstellingGekozen(); };
-    FSchooljaar = Basescreens::NewLookup(this, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    FSchooljaar = Schermdelen::Keuze(this, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FSchooljaar->OnChange = [this] { UpdateKnoppen(); };
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1);

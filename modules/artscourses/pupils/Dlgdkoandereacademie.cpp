@@ -1,5 +1,6 @@
 #include "Dlgdkoandereacademie.h"
 
+#include "Schermdelen.h"
 #include "Veldrijen.h"
 #include "Newparts.h"
 #include "db/Db.h"
@@ -85,7 +86,7 @@ TDKOAndereAcademieDialog::TDKOAndereAcademieDialog(QWidget* parent)
     PInschrijfgeld->setObjectName(S("PInschrijfgeld"));
     auto* bedragen = new QFormLayout(PInschrijfgeld);
     const auto bedrag = [this, bedragen](TQumoDBEdit*& editor, const char* veld, const char* naam) {
-        editor = Basescreens::NewFieldEdit(PInschrijfgeld, naam, FDSVoorstel, veld);
+        editor = Schermdelen::Veld<TQumoDBEdit>(PInschrijfgeld, naam, FDSVoorstel, veld);
         Veldrijen::Rij(*bedragen, PInschrijfgeld, FDSVoorstel, veld, editor);
     };
     bedrag(EDOfficieel, "J_CURRENCY1", "EDOfficieel");

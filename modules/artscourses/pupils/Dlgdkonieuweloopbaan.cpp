@@ -1,5 +1,6 @@
 #include "Dlgdkonieuweloopbaan.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Newparts.h"
 #include "Pickerbasis.h"
@@ -159,7 +160,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     vink(CBLeeftijd, "CBLeeftijd", "Leeftijd filter negeren", 3, 2);
     vink(CBVolleKlassen, "CBVolleKlassen", "Volle klassen ook tonen", 4, 0);
     klas->addLayout(filters);
-    GRKlassen = Basescreens::NewGrid(TSKlas, "GRKlassen", FDSKlassen);
+    GRKlassen = Schermdelen::Grid(TSKlas, "GRKlassen", FDSKlassen);
     klas->addWidget(GRKlassen, 1);
     PCKeuze->addTab(TSKlas, S("Keuze klas"));
 
@@ -174,7 +175,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     EDZoekVak->setPlaceholderText(S("Zoek vak"));
     connect(EDZoekVak, &QLineEdit::textChanged, this, Guarded([this] { FilterVakken(); }));
     vakken->addWidget(EDZoekVak);
-    GRVakken = Basescreens::NewGrid(PVakken, "GRVakken", FDSVakken);
+    GRVakken = Schermdelen::Grid(PVakken, "GRVakken", FDSVakken);
     vakken->addWidget(GRVakken, 1);
     vak->addWidget(PVakken, 1);
     auto* keuze = new QFormLayout;
@@ -203,7 +204,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     EDZoekVrijstelling->setPlaceholderText(S("Zoek vak"));
     connect(EDZoekVrijstelling, &QLineEdit::textChanged, this, Guarded([this] { FilterVakken(); }));
     vrijVakken->addWidget(EDZoekVrijstelling);
-    GRVrijstellingVakken = Basescreens::NewGrid(TSVrijstelling, "GRVrijstellingVakken", FDSVakken);
+    GRVrijstellingVakken = Schermdelen::Grid(TSVrijstelling, "GRVrijstellingVakken", FDSVakken);
     vrijVakken->addWidget(GRVrijstellingVakken, 1);
     vrij->addLayout(vrijVakken, 1);
     auto* vrijKeuze = new QFormLayout;

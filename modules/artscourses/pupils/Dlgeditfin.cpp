@@ -1,5 +1,6 @@
 #include "Dlgeditfin.h"
 
+#include "Schermdelen.h"
 #include "Newparts.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -52,7 +53,7 @@ TEditFinForm::TEditFinForm(QWidget* parent)
     LLeerling = new QLabel(this);
     LLeerling->setObjectName(S("LLeerling"));
     layout->addWidget(LLeerling);
-    GRFinancierbaarheid = Basescreens::NewGrid(this, "GRFinancierbaarheid", FDSRijen);
+    GRFinancierbaarheid = Schermdelen::Grid(this, "GRFinancierbaarheid", FDSRijen);
     layout->addWidget(GRFinancierbaarheid);
     auto* form = new QFormLayout;
     LUFinancierbaarheid = new TQumoLookupEdit(this);

@@ -1,5 +1,6 @@
 #include "Frmdkocheckleerlinggsmnummer.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Newparts.h"
@@ -68,7 +69,7 @@ TDKOCheckLeerlingGSMNummerForm::TDKOCheckLeerlingGSMNummerForm(QWidget* parent)
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
     FAOphalen->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
 
-    FLEInstelling = Basescreens::NewLookup(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
     auto* instellingLabel = Buddylabel::Label(S("&Instelling"), FLEInstelling, this);

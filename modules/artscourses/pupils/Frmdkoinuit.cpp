@@ -1,5 +1,6 @@
 #include "Frmdkoinuit.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkowijziging.h"
 #include "Dlgdkoandereacademie.h"
@@ -116,7 +117,7 @@ void TDKOInuitForm::BuildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBInuit")));
     auto* splitter = Named<QSplitter>(S("SPInuit"), Qt::Vertical, this);
-    FGrid = Basescreens::NewGrid(splitter, "GRInuits", FDSInuits);
+    FGrid = Schermdelen::Grid(splitter, "GRInuits", FDSInuits);
     FGrid->OnDblClick = Guarded([this] { EditRecord(); });
     Iscolor::UseISColorScheme(*FGrid);
     splitter->addWidget(FGrid);
@@ -134,11 +135,10 @@ void TDKOInuitForm::BuildControls()
         return label;
     };
 
-    FLUInstelling =
-        Basescreens::NewLookup(FDetail, "LUInstelling", FInstellingen, "SC_ID", "IS_NAAMGEBRUIKER");
+    FLUInstelling = Schermdelen::Keuze(FDetail, "LUInstelling", FInstellingen, "SC_ID", "IS_NAAMGEBRUIKER");
     FLUInstelling->Bind(FDSInuits, S("IU_SCHOOL_FK"));
     regel(new QLabel(S("Instelling"), FDetail), FLUInstelling, 0);
-    FLUSchool = Basescreens::NewLookup(FDetail, "LUSchool", FScholen, "SC_ID", "SC_NAAM");
+    FLUSchool = Schermdelen::Keuze(FDetail, "LUSchool", FScholen, "SC_ID", "SC_NAAM");
     FLUSchool->Bind(FDSInuits, S("IU_SCHOOL_FK"));
     regel(new QLabel(S("School"), FDetail), FLUSchool, 1);
     ++rij;
@@ -153,7 +153,7 @@ void TDKOInuitForm::BuildControls()
         return editor;
     };
     auto* aanmelding =
-        Basescreens::NewFieldEdit(FDetail, "EDDatumAanmelding", FDSInuits, "IU_DATUMAANMELDING");
+        Schermdelen::Veld<TQumoDBEdit>(FDetail, "EDDatumAanmelding", FDSInuits, "IU_DATUMAANMELDING");
     regel(veldLabel("IU_DATUMAANMELDING"), aanmelding, 0);
     FEDStamboek = Named<TQumoDBEdit>(S("EDStamboeknummer"), FDetail);
     FEDStamboek->setMaxLength(7);
@@ -181,7 +181,7 @@ void TDKOInuitForm::BuildControls()
     bedrag("DIU_TEBETALEN", "EDTeBetalen", 0);
     bedrag("DIU_BETAALD", "EDBetaald", 1);
     ++rij;
-    FLUAndereAcademie = Basescreens::NewLookup(FDetail, "LUAndereAcademie", FAcademies, "SC_ID", "SC_NAAM");
+    FLUAndereAcademie = Schermdelen::Keuze(FDetail, "LUAndereAcademie", FAcademies, "SC_ID", "SC_NAAM");
     FLUAndereAcademie->Bind(FDSInuits, S("DIU_ANDEREACADEMIE_FK"));
     regel(veldLabel("DIU_ANDEREACADEMIE_FK"), FLUAndereAcademie, 0);
     auto* info = Named<TQumoDBEdit>(S("EDInfo"), FDetail);

@@ -1,5 +1,6 @@
 #include "Frmdkoleerlingcursussen.h"
 
+#include "Schermdelen.h"
 #include "Colorbutton.h"
 #include "Dlgdkonieuweloopbaan.h"
 #include "Iscolor.h"
@@ -277,7 +278,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwOpties(QWidget* parent)
     auto* layout = new QVBoxLayout(pagina);
     FLOpties = Named<QLabel>(S("LOpties"), S("Alle opties"), pagina);
     layout->addWidget(FLOpties);
-    FGROpties = Basescreens::NewGrid(pagina, "GROpties", FDSVerificatie);
+    FGROpties = Schermdelen::Grid(pagina, "GROpties", FDSVerificatie);
     FGROpties->SetOnGetRowColor([this](const TGridRow& row) {
         return RijKleur(row.Value(S("IU_DATUMINSCHRIJVING")).toDate());
     });
@@ -293,7 +294,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwOpties(QWidget* parent)
         ++rij;
         return combo;
     };
-    auto* groep = Basescreens::NewLookup(pagina, "LUAdmGroep", FAdmgroep, "AG_ID", "AG_OMSCHRIJVING");
+    auto* groep = Schermdelen::Keuze(pagina, "LUAdmGroep", FAdmgroep, "AG_ID", "AG_OMSCHRIJVING");
     groep->Bind(FDSVerificatie, S("DKV_ADMGROEP_FK"));
     velden->addWidget(new QLabel(S("Adm. groep"), pagina), 0, 0);
     velden->addWidget(groep, 0, 1);
@@ -349,7 +350,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     FLVakken = Named<QLabel>(S("LVakken"), S("Alle vakken"), pagina);
     layout->addWidget(FLVakken);
     auto* splitter = new QSplitter(Qt::Vertical, pagina);
-    FGRLoopbaan = Basescreens::NewGrid(splitter, "GRLoopbaan", FDSLoopbaan);
+    FGRLoopbaan = Schermdelen::Grid(splitter, "GRLoopbaan", FDSLoopbaan);
     FGRLoopbaan->SetOnGetRowColor([this](const TGridRow& row) { return RijKleur(row.Value(S("DKB_VAN")).toDate()); });
     splitter->addWidget(FGRLoopbaan);
     auto* detail = Named<QWidget>(S("PDetail"), splitter);
@@ -366,7 +367,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     };
     const auto label = [&](const char* tekst) { return new QLabel(S(tekst), detail); };
     const auto edit = [&](const char* veld, const char* naam, const char* tekst) {
-        auto* e = Basescreens::NewFieldEdit(detail, naam, FDSLoopbaan, veld);
+        auto* e = Schermdelen::Veld<TQumoDBEdit>(detail, naam, FDSLoopbaan, veld);
         plaats(label(tekst), e);
         return e;
     };
@@ -377,7 +378,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     };
     const auto lookup = [&](const char* veld, const char* naam, const char* tekst, TQumoClientDataSet* lijst,
                             const char* id, const char* toon) {
-        auto* l = Basescreens::NewLookup(detail, naam, lijst, id, toon);
+        auto* l = Schermdelen::Keuze(detail, naam, lijst, id, toon);
         l->Bind(FDSLoopbaan, S(veld));
         plaats(label(tekst), l);
         return l;
@@ -477,20 +478,20 @@ QWidget* TDKOLeerlingCursussenForm::BouwLesmomenten(QWidget* parent)
     auto* pagina = Named<QWidget>(S("TSLesmomenten"), parent);
     auto* layout = new QVBoxLayout(pagina);
     FLesTabs = Basescreens::NewTabWidget(pagina, "PCLesmomenten");
-    auto* klas = Basescreens::NewGrid(FLesTabs, "GRKlasLes", FDSKlasLes);
+    auto* klas = Schermdelen::Grid(FLesTabs, "GRKlasLes", FDSKlasLes);
     FLesTabs->addTab(klas, S("Klas"));
     auto* leerling = new QWidget(FLesTabs);
     auto* ll = new QVBoxLayout(leerling);
-    auto* grid = Basescreens::NewGrid(leerling, "GRLoopbaanLes", FDSLoopbaanLes);
+    auto* grid = Schermdelen::Grid(leerling, "GRLoopbaanLes", FDSLoopbaanLes);
     ll->addWidget(grid, 1);
     auto* velden = new QFormLayout;
-    auto* dagEdit = Basescreens::NewFieldEdit(leerling, "EDDag", FDSLoopbaanLes, "DLL_DAG");
+    auto* dagEdit = Schermdelen::Veld<TQumoDBEdit>(leerling, "EDDag", FDSLoopbaanLes, "DLL_DAG");
     velden->addRow(S("Dag (1-7)"), dagEdit);
     for (const auto& [veld, naam] : {std::pair{"DLL_VAN", "EDLesVan"}, std::pair{"DLL_TOT", "EDLesTot"}}) {
-        auto* e = Basescreens::NewFieldEdit(leerling, naam, FDSLoopbaanLes, veld);
+        auto* e = Schermdelen::Veld<TQumoDBEdit>(leerling, naam, FDSLoopbaanLes, veld);
         velden->addRow(S(veld == std::string_view("DLL_VAN") ? "Van" : "Tot"), e);
     }
-    auto* lokaal = Basescreens::NewLookup(leerling, "LULokaal", FLokalen, "LK_ID", "LK_CODE");
+    auto* lokaal = Schermdelen::Keuze(leerling, "LULokaal", FLokalen, "LK_ID", "LK_CODE");
     lokaal->Bind(FDSLoopbaanLes, S("DLL_LOKAAL_FK"));
     velden->addRow(S("Lokaal"), lokaal);
     ll->addLayout(velden);

@@ -1,5 +1,6 @@
 #include "Frmdkoleerlingfiche.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
 #include "Dlgraadpleegdiscimusdko.h"
@@ -179,7 +180,7 @@ void TDKOLeerlingFicheForm::BuildControls()
     }
     links->addRow(QString(), MaakGeboortedatumOngekend());
     AddLookup(links, "LL_GEBOORTEGEMEENTE_FK", "LEGebGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
-    auto* land = Basescreens::NewLookup(this, "LEGebLand", FGemeenten, "GM_ID", "LN_NAAM");
+    auto* land = Schermdelen::Keuze(this, "LEGebLand", FGemeenten, "GM_ID", "LN_NAAM");
     land->Bind(FDSFiche, S("LL_GEBOORTEGEMEENTE_FK"));
     land->setEnabled(false);
     links->addRow(S("Geboorteland:"), land);
@@ -202,7 +203,7 @@ void TDKOLeerlingFicheForm::BuildControls()
     AddEdit(rechts, "LA_STRAATNR", "EDNummer");
     AddEdit(rechts, "LA_STRAATBUS", "EDBus");
     AddLookup(rechts, "LA_GEMEENTE_FK", "LEPostcode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
-    auto* gemeente = Basescreens::NewLookup(this, "LEGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
+    auto* gemeente = Schermdelen::Keuze(this, "LEGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
     gemeente->Bind(FDSFiche, S("LA_GEMEENTE_FK"));
     rechts->addRow(S("Gemeente:"), gemeente);
     AddEdit(rechts, "LA_TELEFOON", "EDTelefoon");

@@ -1,5 +1,6 @@
 #include "Frmdkoleerlinggezin.h"
 
+#include "Schermdelen.h"
 #include "Veldrijen.h"
 #include "Dkogezinregels.h"
 #include "Newparts.h"
@@ -119,7 +120,7 @@ void TDKOLeerlingGezinForm::BuildControls()
     broerZusBar->addAction(toevoegen);
     broerZusBar->addAction(verwijderen);
     broerZusLayout->addWidget(broerZusBar);
-    auto* grid = Basescreens::NewGrid(this, "GRBroerZus", FDSBroerZus);
+    auto* grid = Schermdelen::Grid(this, "GRBroerZus", FDSBroerZus);
     broerZusLayout->addWidget(grid);
     auto* aantallen = new QFormLayout;
     edit(aantallen, "LL_AANTALKINDEREN", S("EDAantalKinderen"));

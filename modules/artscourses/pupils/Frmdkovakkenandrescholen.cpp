@@ -1,5 +1,6 @@
 #include "Frmdkovakkenandrescholen.h"
 
+#include "Schermdelen.h"
 #include "Dkowijziging.h"
 
 #include "Adminprefs.h"
@@ -75,7 +76,7 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateRecordToolBar(S("TBVakken")));
-    FGrid = Basescreens::NewGrid(this, "GRVakken", FDSVakken);
+    FGrid = Schermdelen::Grid(this, "GRVakken", FDSVakken);
     FGrid->OnDblClick = Guarded([this] { EditRecord(); });
     layout->addWidget(FGrid, 1);
 
@@ -87,7 +88,7 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
     };
     const auto lookup = [&](TQumoLookupEdit*& edit, const char* naam, TQumoClientDataSet* lijst,
                             const char* id, const char* tekst, const char* veld) {
-        edit = Basescreens::NewLookup(this, naam, lijst, id, tekst);
+        edit = Schermdelen::Keuze(this, naam, lijst, id, tekst);
         edit->Bind(FDSVakken, S(veld));
         form->addRow(label(veld), edit);
     };

@@ -1,5 +1,6 @@
 #include "Frmdkowisseladmgroep.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkowisseladmgroepregels.h"
 #include "Newparts.h"
@@ -269,12 +270,12 @@ TDKOWisselAdmgroepLoopbanenFrame::TDKOWisselAdmgroepLoopbanenFrame(QWidget* pare
     vorige->SetDataSource(FData.CreateDataSource(CDSVorigeLoopbanen));
     layout->addWidget(vorige, 1);
     layout->addWidget(new QLabel(S("Nieuwe loopbanen :"), this));
-    GRNieuweLoopbanen = Basescreens::NewGrid(this, "GRNieuweLoopbanen", FDSNieuw);
+    GRNieuweLoopbanen = Schermdelen::Grid(this, "GRNieuweLoopbanen", FDSNieuw);
     layout->addWidget(GRNieuweLoopbanen, 1);
     auto* velden = new QFormLayout;
     const auto lookup = [&](const char* naam, const char* tekst, const char* veld, TQumoClientDataSet* lijst,
                             const char* id, const char* toon) {
-        auto* l = Basescreens::NewLookup(this, naam, lijst, id, toon);
+        auto* l = Schermdelen::Keuze(this, naam, lijst, id, toon);
         l->Bind(FDSNieuw, S(veld));
         velden->addRow(S(tekst), l);
         return l;

@@ -1,5 +1,6 @@
 #include "Dkostudiebewijslijst.h"
 
+#include "Schermdelen.h"
 #include "Dkonaamsortering.h"
 #include "Pickerbasis.h"
 #include "Newparts.h"
@@ -20,7 +21,7 @@ TQumoDBgrid* Indeling(QWidget* scherm, QWidget* bar, QWidget* boven, QAction* al
     knoppen->addWidget(Basescreens::ActionButton(scherm, niets, S("BNietsSelecteren")));
     knoppen->addStretch(1);
 
-    auto* grid = Basescreens::NewGrid(scherm, "GRStudiebewijzen", rijen);
+    auto* grid = Schermdelen::Grid(scherm, "GRStudiebewijzen", rijen);
     grid->OnGetSortField = Dkonaamsortering::NaamSortering;
 
     auto* layout = new QVBoxLayout(scherm);

@@ -1,5 +1,6 @@
 #include "Frmdkoaanwezigheidslijsten.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkoaanwlijstregels.h"
 #include "Pickerbasis.h"
@@ -106,12 +107,12 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     auto* bar = Named<QToolBar>(S("TBModellen"), this);
     bar->addAction(AVoorbeeld);
 
-    auto* grid = Basescreens::NewGrid(this, "DBGModellen", FDSModellen);
+    auto* grid = Schermdelen::Grid(this, "DBGModellen", FDSModellen);
 
     auto* fiche = new QWidget(this);
     auto* ficheLayout = new QVBoxLayout(fiche);
     auto* kop = new QFormLayout;
-    EOmschrijving = Basescreens::NewFieldEdit(fiche, "EOmschrijving", FDSModellen, "IE_OMSCHRIJVING");
+    EOmschrijving = Schermdelen::Veld<TQumoDBEdit>(fiche, "EOmschrijving", FDSModellen, "IE_OMSCHRIJVING");
     connect(EOmschrijving, &QLineEdit::textChanged, this, [this] { PasToe(); });
     auto* omschrijving = Buddylabel::Label(S("&Omschrijving"), EOmschrijving, fiche);
     kop->addRow(omschrijving, EOmschrijving);
@@ -507,7 +508,7 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     LEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGewijzigd(); }); };
     auto* instelling = Buddylabel::Label(S("&Instelling"), LEInstelling->Editor(), keuze);
     keuzeLayout->addRow(instelling, LEInstelling);
-    LEModel = Basescreens::NewLookup(keuze, "LEModel", CDSModellen, "IE_ID", "IE_OMSCHRIJVING");
+    LEModel = Schermdelen::Keuze(keuze, "LEModel", CDSModellen, "IE_ID", "IE_OMSCHRIJVING");
     LEModel->SetSearchTitle(S("Selecteer een model"));
     LEModel->OnChange = [this] { UpdateActies(); };
     auto* model = Buddylabel::Label(S("M&odel"), LEModel->Editor(), keuze);

@@ -1,5 +1,6 @@
 #include "Frmdkocriteria.h"
 
+#include "Schermdelen.h"
 #include "Dkocriteriaregels.h"
 #include "Pickerbasis.h"
 #include "Newparts.h"
@@ -170,7 +171,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
         FDomeinKnoppen << knop;
     }
     links->addLayout(zoekRij);
-    FGRAdmGroep = Basescreens::NewGrid(FGroepPaneel, "GRAdmGroep", FDSAdmGroep);
+    FGRAdmGroep = Schermdelen::Grid(FGroepPaneel, "GRAdmGroep", FDSAdmGroep);
     links->addWidget(FGRAdmGroep, 1);
 
     // The criteria of the current group.
@@ -183,7 +184,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addSeparator();
     bar->addAction(FAKopieren);
     rechtsLayout->addWidget(bar);
-    FGRCriteria = Basescreens::NewGrid(rechts, "GRCriteria", FDSCriteria);
+    FGRCriteria = Schermdelen::Grid(rechts, "GRCriteria", FDSCriteria);
     rechtsLayout->addWidget(FGRCriteria, 1);
 
     auto* editors = new QWidget(rechts);
@@ -198,7 +199,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
         ++rij;
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = Basescreens::NewFieldEdit(editors, naam, FDSCriteria, veld);
+        auto* editor = Schermdelen::Veld<TQumoDBEdit>(editors, naam, FDSCriteria, veld);
         plaats(veld, editor, editor);
         return editor;
     };
@@ -206,8 +207,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     edit("DKC_MAX", "EDMax");
     edit("DKC_MIN", "EDMin");
     edit("DKC_VOLGORDE", "EDVolgorde");
-    FLUVakkengroep =
-        Basescreens::NewLookup(editors, "LUVakkengroep", FVakkengroep, "DVG_ID", "DVG_OMSCHRIJVING");
+    FLUVakkengroep = Schermdelen::Keuze(editors, "LUVakkengroep", FVakkengroep, "DVG_ID", "DVG_OMSCHRIJVING");
     FLUVakkengroep->Bind(FDSCriteria, S("DKC_DKOVAKKENGROEP_FK"));
     plaats("DKC_DKOVAKKENGROEP_FK", FLUVakkengroep, FLUVakkengroep->Editor());
     rechtsLayout->addWidget(editors);

@@ -1,5 +1,6 @@
 #include "Frmdkoingavepunten.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Newparts.h"
 #include "types/Dbchecks.h"
@@ -272,7 +273,7 @@ void TDKOIngavePuntenForm::Bouw()
     FBAllesGeslaagd = Basescreens::NewButton(this, "Alles Geslaagd", "BAllesGeslaagd");
     connect(FBAllesGeslaagd, &QPushButton::clicked, FAAllesGeslaagd, &QAction::trigger);
 
-    FGrid = Basescreens::NewGrid(this, "GRPunten", FDSPunten);
+    FGrid = Schermdelen::Grid(this, "GRPunten", FDSPunten);
     // The maximum of a row is not typed in the grid.
     FGrid->Model().OnCanEditColumn = [this](int column) {
         const TField* veld = FGrid->Model().ColumnField(column);

@@ -1,5 +1,6 @@
 #include "Frmdkoleerlingenzonderpunten.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
 #include "Pickerbasis.h"
@@ -65,13 +66,13 @@ TDKOLeerlingenZonderBaseForm::TDKOLeerlingenZonderBaseForm(QWidget* parent, cons
     FAOphalen->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
     FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
 
-    FLESelectIS = Basescreens::NewLookup(this, "LESelectIS", nullptr, "SC_ID", "IS_CODE");
+    FLESelectIS = Schermdelen::Keuze(this, "LESelectIS", nullptr, "SC_ID", "IS_CODE");
     FLESelectIS->SetSearchTitle(S("Selecteer een instelling"));
     FLESelectIS->OnChange = [this] {
         FLeerlingen->Close();
         UpdateActies();
     };
-    FLESchooljaar = Basescreens::NewLookup(this, "LESchooljaar", FSchooljaar, "SJ_ID", "SJ_CODE");
+    FLESchooljaar = Schermdelen::Keuze(this, "LESchooljaar", FSchooljaar, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FLESchooljaar->OnChange = [this] {
         ControleerWerkdatum();

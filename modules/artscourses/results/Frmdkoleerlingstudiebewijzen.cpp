@@ -1,5 +1,6 @@
 #include "Frmdkoleerlingstudiebewijzen.h"
 
+#include "Schermdelen.h"
 #include "Dkostudiebewijsregels.h"
 #include "Newparts.h"
 #include "Pickerbasis.h"
@@ -123,7 +124,7 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
     };
     const auto lookup = [&](const char* veld, const char* naam, TDataSet* lijst, const char* id,
                             const char* toon) {
-        auto* look = Basescreens::NewLookup(panel, naam, lijst, id, toon);
+        auto* look = Schermdelen::Keuze(panel, naam, lijst, id, toon);
         look->Bind(FDSStudiebewijzen, S(veld));
         plaats(veld, look);
         return look;
@@ -138,7 +139,8 @@ TDKOLeerlingStudiebewijzenForm::TDKOLeerlingStudiebewijzenForm(QWidget* parent) 
         plaats(veld, editor);
     };
     datum("DKS_BEHAALDOP", "EDBehaaldOp");
-    auto* procent = Basescreens::NewFieldEdit(panel, "EDPercentage", FDSStudiebewijzen, "DKS_PERCENTAGE");
+    auto* procent =
+        Schermdelen::Veld<TQumoDBEdit>(panel, "EDPercentage", FDSStudiebewijzen, "DKS_PERCENTAGE");
     plaats("DKS_PERCENTAGE", procent);
     datum("DKS_GRAADVAN", "EDGraadVan");
     datum("DKS_GRAADTOT", "EDGraadTot");
@@ -295,9 +297,9 @@ TDKOStudiebewijsToekennenForm::TDKOStudiebewijsToekennenForm(QWidget* parent, in
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FSchooljaar = Basescreens::NewLookup(this, "LESchooljaar", inschrijvingen, "IU_ID", "omschrijving");
+    FSchooljaar = Schermdelen::Keuze(this, "LESchooljaar", inschrijvingen, "IU_ID", "omschrijving");
     form->addRow(S("&Schooljaar"), FSchooljaar);
-    FAdmGroep = Basescreens::NewLookup(this, "EAdmGroep", FAdmGroepen, "AG_ID", "AG_CODE");
+    FAdmGroep = Schermdelen::Keuze(this, "EAdmGroep", FAdmGroepen, "AG_ID", "AG_CODE");
     form->addRow(S("&Adm. groep"), FAdmGroep);
     layout->addLayout(form);
     FVoorlopig = Basescreens::NewCheckBox(this, "&Voorlopig studiebewijs", "CBVoorlopig");

@@ -1,5 +1,6 @@
 #include "Frmdkopv.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkocriteriaregels.h"
 #include "Pickerbasis.h"
@@ -130,11 +131,11 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     // The institution and the school year.
     auto* keuze = new QWidget(this);
     auto* keuzeLayout = new QFormLayout(keuze);
-    FLESelectIS = Basescreens::NewLookup(keuze, "LESelectIS", FInstellingen, "SC_ID", "IS_NAAMGEBRUIKER");
+    FLESelectIS = Schermdelen::Keuze(keuze, "LESelectIS", FInstellingen, "SC_ID", "IS_NAAMGEBRUIKER");
     FLESelectIS->OnChange = [this] { InstellingGewijzigd(); };
     auto* instelling = Buddylabel::Label(S("&Instelling"), FLESelectIS->Editor(), keuze);
     keuzeLayout->addRow(instelling, FLESelectIS);
-    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
+    FLESchooljaar = Schermdelen::Keuze(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->OnChange = [this] { SchooljaarGewijzigd(); };
     auto* schooljaar = Buddylabel::Label(S("&Schooljaar"), FLESchooljaar->Editor(), keuze);
     keuzeLayout->addRow(schooljaar, FLESchooljaar);
@@ -175,14 +176,14 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
 
     FTabGroepen = new QWidget(FTabs);
     auto* groepen = new QVBoxLayout(FTabGroepen);
-    FGRAdmGroep = Basescreens::NewGrid(FTabGroepen, "GRAdmGroep", FDSAdmGroep);
+    FGRAdmGroep = Schermdelen::Grid(FTabGroepen, "GRAdmGroep", FDSAdmGroep);
     FGRAdmGroep->SetCheckField(S("J_BOOLEAN1"));
     groepen->addWidget(FGRAdmGroep);
     FTabs->addTab(FTabGroepen, S("Adm. groepen"));
 
     FTabVerslag = new QWidget(FTabs);
     auto* verslag = new QVBoxLayout(FTabVerslag);
-    FGRVakken = Basescreens::NewGrid(FTabVerslag, "GRVakken", FDSVakken);
+    FGRVakken = Schermdelen::Grid(FTabVerslag, "GRVakken", FDSVakken);
     // Names sort as the pupil lists sort them.
     FGRVakken->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)

@@ -1,5 +1,6 @@
 #include "Frmdkostatistiek.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkostatistiekregels.h"
 #include "Pickerbasis.h"
@@ -199,10 +200,10 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
 
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { OphalenOfLeegmaken(); });
 
-    FEInstelling = Basescreens::NewLookup(this, "EInstelling", FInstellingen, "SC_ID", "IS_CODE");
+    FEInstelling = Schermdelen::Keuze(this, "EInstelling", FInstellingen, "SC_ID", "IS_CODE");
     FEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FEInstelling->OnChange = [this] { InstellingGewijzigd(); };
-    FESchooljaar = Basescreens::NewLookup(this, "ESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    FESchooljaar = Schermdelen::Keuze(this, "ESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FESchooljaar->OnChange = [this] { KeuzeGewijzigd(); };
     auto* toestand = new QGroupBox(S("Toestand op"), this);

@@ -1,5 +1,6 @@
 #include "Frmdkostudiebewijsbasis.h"
 
+#include "Schermdelen.h"
 #include "Dkostudiebewijslijst.h"
 #include "Dkostudiebewijsregels.h"
 #include "Newparts.h"
@@ -52,7 +53,7 @@ TQumoClientDataSet* TDKOStudiebewijsBasisForm::CodeLijst(const char* naam, const
 TQumoLookupEdit* TDKOStudiebewijsBasisForm::NieuweLookup(const char* naam, TDataSet* lijst, const char* id,
                                                          const char* toon)
 {
-    return Basescreens::NewLookup(this, naam, lijst, id, toon);
+    return Schermdelen::Keuze(this, naam, lijst, id, toon);
 }
 
 void TDKOStudiebewijsBasisForm::MaakActies(std::function<void()> afdrukken, std::function<void()> leegmaken,

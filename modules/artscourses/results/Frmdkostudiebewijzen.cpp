@@ -1,5 +1,6 @@
 #include "Frmdkostudiebewijzen.h"
 
+#include "Schermdelen.h"
 #include "Dkostudiebewijsregels.h"
 #include "Pickerbasis.h"
 #include "Newparts.h"
@@ -72,7 +73,7 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
     standaard->setText(S("&Standaard studiebewijzen"));
     bar->addWidget(standaard);
 
-    FGrid = Basescreens::NewGrid(this, "GRAttesten", FDSAttesten);
+    FGrid = Schermdelen::Grid(this, "GRAttesten", FDSAttesten);
 
     auto* panel = new QWidget(this);
     auto* rooster = new QGridLayout(panel);
@@ -86,7 +87,7 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
         ++rij;
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = Basescreens::NewFieldEdit(panel, naam, FDSAttesten, veld);
+        auto* editor = Schermdelen::Veld<TQumoDBEdit>(panel, naam, FDSAttesten, veld);
         plaats(veld, editor);
         return editor;
     };
@@ -100,7 +101,8 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
     auto* formulier = new QWidget(panel);
     auto* formulierRij = new QHBoxLayout(formulier);
     formulierRij->setContentsMargins(0, 0, 0, 0);
-    auto* formulierEdit = Basescreens::NewFieldEdit(formulier, "EDFormulier", FDSAttesten, "AT_FORMULIER");
+    auto* formulierEdit =
+        Schermdelen::Veld<TQumoDBEdit>(formulier, "EDFormulier", FDSAttesten, "AT_FORMULIER");
     formulierEdit->setMaxLength(50);
     FBFormulier = Basescreens::NewButton(formulier, "...", "BFormulier");
     connect(FBFormulier, &QPushButton::clicked, this, Guarded([this] {

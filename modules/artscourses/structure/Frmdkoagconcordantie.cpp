@@ -1,5 +1,6 @@
 #include "Frmdkoagconcordantie.h"
 
+#include "Schermdelen.h"
 #include "Newparts.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -35,7 +36,7 @@ TDKOAGConcordantieForm::TDKOAGConcordantieForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(bron);
     SetReadOnly(true);
 
-    auto* grid = Basescreens::NewGrid(this, "DBGConcordantie", bron);
+    auto* grid = Schermdelen::Grid(this, "DBGConcordantie", bron);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);
 }

@@ -1,5 +1,6 @@
 #include "Frmdkocapaciteiten.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Newparts.h"
@@ -150,7 +151,7 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
     connect(leeg, &QPushButton::clicked, this, Guarded([this] { FilterLeegMaken(); }));
     fl->addWidget(leeg);
 
-    auto* grid = Basescreens::NewGrid(this, "DBGCapaciteiten", bron);
+    auto* grid = Schermdelen::Grid(this, "DBGCapaciteiten", bron);
 
     // The capacity's editors.
     FEditors = Named<QWidget>(S("PEditors"), this);
@@ -177,7 +178,7 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
             lookup->OnCloseUp = [this] { FOpties->MaybeApplyFilter(QString()); };
         }
     }
-    auto* aantal = Basescreens::NewFieldEdit(FEditors, "EDAantal", bron, "DKCA_AANTAL");
+    auto* aantal = Schermdelen::Veld<TQumoDBEdit>(FEditors, "EDAantal", bron, "DKCA_AANTAL");
     ev->addRow(S("Aantal"), aantal);
 
     auto* tools = CreateRecordToolBar(S("TBRecord"));
@@ -336,7 +337,7 @@ TDKOAantalLLPerCapaciteitForm::TDKOAantalLLPerCapaciteitForm(QWidget* parent) : 
     boven->addWidget(new QLabel(S("% gevuld is markeren"), this));
     boven->addStretch(1);
 
-    FGrid = Basescreens::NewGrid(this, "DBGResultaat", bron);
+    FGrid = Schermdelen::Grid(this, "DBGResultaat", bron);
     FGrid->Model().OnGetRowFont = [this](const TGridRow& row) -> QVariant {
         if (!Vet(row.Value(S("AANTAL")).toLongLong(), row.Value(S("CAPACITEIT")).toLongLong()))
             return QVariant();

@@ -1,5 +1,6 @@
 #include "Frmdkoingopleidingsaanbod.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Newparts.h"
@@ -263,13 +264,13 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
 
     // --- layout: the trainings
     auto* tools = CreateRecordToolBar(S("TBRecord"));
-    auto* gridAanbod = Basescreens::NewGrid(this, "DBGAanbod", FDSAanbod);
+    auto* gridAanbod = Schermdelen::Grid(this, "DBGAanbod", FDSAanbod);
 
     auto* fiche = new QWidget(this);
     auto* fv = new QFormLayout(fiche);
-    auto* naam = Basescreens::NewFieldEdit(fiche, "EDNaam", FDSAanbod, "DIS_NAAM");
+    auto* naam = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDNaam", FDSAanbod, "DIS_NAAM");
     fv->addRow(S("Promonaam"), naam);
-    auto* domein = Basescreens::NewLookup(fiche, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
+    auto* domein = Schermdelen::Keuze(fiche, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
     domein->Bind(FDSAanbod, S(cDomein));
     domein->OnDropDown = [this](qint64&) { Refilter(S(cDomein)); };
     domein->OnCloseUp = [this] { ClosePopup(S(cDomein)); };
@@ -293,7 +294,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     web->setText(S("Toon opleidingsaanbod op website"));
     web->Bind(FDSAanbod, S("DIS_FLAGS"), 1);
     fv->addRow(QString(), web);
-    auto* uren = Basescreens::NewFieldEdit(fiche, "EDTotaalUren", FDSAanbod, "DIS_TOTAALUREN");
+    auto* uren = Schermdelen::Veld<TQumoDBEdit>(fiche, "EDTotaalUren", FDSAanbod, "DIS_TOTAALUREN");
     fv->addRow(S("Aantal uren opleiding"), uren);
     auto* begin = Basescreens::DateBox(fiche, S("EDBegindatum"));
     begin->Bind(FDSAanbod, S("DIS_BEGINDATUM"));
@@ -310,7 +311,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FLBeschikbaar = Named<QLabel>(S("LBeschikbaar"), groepen);
     links->addWidget(new QLabel(S("Beschikbare groepen"), groepen));
     links->addWidget(FLBeschikbaar);
-    FGridBeschikbaar = Basescreens::NewGrid(groepen, "DBGBeschikbaar", beschikbaar);
+    FGridBeschikbaar = Schermdelen::Grid(groepen, "DBGBeschikbaar", beschikbaar);
     FGridBeschikbaar->OnDblClick = Guarded([this] { VoegToe(); });
     links->addWidget(FGridBeschikbaar, 1);
     auto* midden = new QToolBar(groepen);
@@ -331,7 +332,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FLIngericht = Named<QLabel>(S("LIngericht"), groepen);
     rechts->addWidget(new QLabel(S("Ingerichte groepen"), groepen));
     rechts->addWidget(FLIngericht);
-    FGridJaren = Basescreens::NewGrid(groepen, "DBGJaren", FDSJaren);
+    FGridJaren = Schermdelen::Grid(groepen, "DBGJaren", FDSJaren);
     FGridJaren->OnDblClick = Guarded([this] { Verwijder(); });
     rechts->addWidget(FGridJaren, 1);
     boven->addLayout(links, 1);
@@ -344,7 +345,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     auto* details = new QWidget(FJaarTabs);
     auto* dv = new QFormLayout(details);
     const auto jaarEdit = [this, details](const char* naam, const char* veld) {
-        return Basescreens::NewFieldEdit(details, naam, FDSJaren, veld);
+        return Schermdelen::Veld<TQumoDBEdit>(details, naam, FDSJaren, veld);
     };
     auto* webJaar = Named<TQumoDBCheckFlags>(S("CBJaarWeb"), details);
     webJaar->setText(S("Inschrijven via website toegestaan"));
@@ -362,7 +363,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     dv->addRow(FBasisBedragen);
     dv->addRow(S("Extra bedrag volledig voor lj"), jaarEdit("EDExtraVolledig", "DOA_EXTRABEDRAGVOLLEDIG"));
     dv->addRow(S("Extra bedrag reductie voor lj"), jaarEdit("EDExtraReductie", "DOA_EXTRABEDRAGREDUCTIE"));
-    auto* reden = Basescreens::NewLookup(details, "LUReden", FRedenen, "P_ID", "P_OMSCHRIJVING");
+    auto* reden = Schermdelen::Keuze(details, "LUReden", FRedenen, "P_ID", "P_OMSCHRIJVING");
     reden->Bind(FDSJaren, S("DOA_REDEN_FKP"));
     dv->addRow(S("Reden extra bedrag"), reden);
     dv->addRow(S("Aantal uren leerjaar"), jaarEdit("EDJaarUren", "DOA_TOTAALUREN"));
@@ -385,7 +386,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FZoekVak = Basescreens::NewLineEdit(vakkenTab, "EZoekVak");
     connect(FZoekVak, &QLineEdit::textChanged, this, Guarded([this] { VakFilter(); }));
     kandidaten->addWidget(FZoekVak);
-    auto* gridMogelijk = Basescreens::NewGrid(vakkenTab, "DBGMogelijkeVakken", mogelijk);
+    auto* gridMogelijk = Schermdelen::Grid(vakkenTab, "DBGMogelijkeVakken", mogelijk);
     gridMogelijk->OnDblClick = Guarded([this] { VoegVakToe(); });
     kandidaten->addWidget(gridMogelijk, 1);
     auto* vakActies = new QToolBar(vakkenTab);
@@ -405,11 +406,11 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     auto* gekozen = new QVBoxLayout;
     FLVakken = Named<QLabel>(S("LVakken"), vakkenTab);
     gekozen->addWidget(FLVakken);
-    auto* gridVakken = Basescreens::NewGrid(vakkenTab, "DBGVakken", vakken);
+    auto* gridVakken = Schermdelen::Grid(vakkenTab, "DBGVakken", vakken);
     gridVakken->OnDblClick = Guarded([this] { VerwijderVak(); });
     gekozen->addWidget(gridVakken, 1);
     auto* vakForm = new QFormLayout;
-    FLestijden = Basescreens::NewFieldEdit(vakkenTab, "EDLestijden", vakken, "DOD_LESTIJDEN");
+    FLestijden = Schermdelen::Veld<TQumoDBEdit>(vakkenTab, "EDLestijden", vakken, "DOD_LESTIJDEN");
     connect(FLestijden, &QLineEdit::textEdited, this, [this](const QString& tekst) {
         const QString komma = Dkoaanbodregels::Lestijden(tekst);
         if (komma != tekst) {
@@ -419,7 +420,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
         }
     });
     vakForm->addRow(S("Wekelijkse LT"), FLestijden);
-    auto* volgorde = Basescreens::NewFieldEdit(vakkenTab, "EDVolgorde", vakken, "DOD_VOLGORDE");
+    auto* volgorde = Schermdelen::Veld<TQumoDBEdit>(vakkenTab, "EDVolgorde", vakken, "DOD_VOLGORDE");
     vakForm->addRow(S("Volgorde"), volgorde);
     auto* verplicht = Named<TQumoDBCheckFlags>(S("CBVerplichtKeuzevak"), vakkenTab);
     verplicht->setText(S("Verplicht keuzevak"));

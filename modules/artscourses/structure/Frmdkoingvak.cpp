@@ -1,5 +1,6 @@
 #include "Frmdkoingvak.h"
 
+#include "Schermdelen.h"
 #include "Dkovakkenregels.h"
 #include "Pickerbasis.h"
 #include "Newparts.h"
@@ -92,7 +93,7 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
         return box;
     };
     const auto edit = [this, bron](const char* naam, const char* veld) {
-        return Basescreens::NewFieldEdit(this, naam, bron, veld);
+        return Schermdelen::Veld<TQumoDBEdit>(this, naam, bron, veld);
     };
 
     // Keuzelijst: the two lists with the current organised subject under them.
@@ -118,10 +119,10 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
     officieel->SetLookupDataSet(CDSLijst(), S("OV_ID"), S("OV_CODE"));
     officieel->Bind(bron, S("IV_OFFICIEELVAK_FK"));
     fv->addRow(S("Officieel vak"), officieel);
-    auto* omschrijving = Basescreens::NewFieldEdit(this, "EDOffOmschrijving", bron, "OV_OMSCHRIJVING");
+    auto* omschrijving = Schermdelen::Veld<TQumoDBEdit>(this, "EDOffOmschrijving", bron, "OV_OMSCHRIJVING");
     omschrijving->setReadOnly(true);
     fv->addRow(S("Omschrijving"), omschrijving);
-    auto* rubricering = Basescreens::NewFieldEdit(this, "EDRubricering", bron, "IV_RUBRICERING");
+    auto* rubricering = Schermdelen::Veld<TQumoDBEdit>(this, "EDRubricering", bron, "IV_RUBRICERING");
     rubricering->setReadOnly(true);
     fv->addRow(S("Rubricering"), rubricering);
     auto* ficheNiet = niet("CBFicheNietActief");

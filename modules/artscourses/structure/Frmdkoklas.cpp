@@ -1,5 +1,6 @@
 #include "Frmdkoklas.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Newparts.h"
 #include "types/Dbchecks.h"
@@ -358,7 +359,7 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
     kop->addWidget(FOverzicht, 1);
     kop->addWidget(Basescreens::ActionButton(this, FAKlasToCursus, S("BKlasToCursus")));
 
-    FGridKlassen = Basescreens::NewGrid(this, "DBGKlassen", DSKlas);
+    FGridKlassen = Schermdelen::Grid(this, "DBGKlassen", DSKlas);
 
     FTabs = Basescreens::NewTabWidget(this, "PCKlas");
     auto* fiche = new QWidget(FTabs);
@@ -409,7 +410,7 @@ TQumoClientDataSet* TDKOKlasBaseForm::CodeLijst(const char* name, const char* ty
 TQumoLookupEdit* TDKOKlasBaseForm::Lookup(QWidget* owner, const char* name, TQumoClientDataSet* lijst,
                                           const char* id, const char* display, const char* field)
 {
-    auto* lookup = Basescreens::NewLookup(owner, name, lijst, id, display);
+    auto* lookup = Schermdelen::Keuze(owner, name, lijst, id, display);
     lookup->Bind(DSKlas, S(field));
     return lookup;
 }
@@ -424,7 +425,7 @@ void TDKOKlasBaseForm::MaakFiche(QWidget* pagina)
         form->addRow(label, control);
     };
     const auto edit = [&](const char* naam, const char* veld) {
-        auto* ed = Basescreens::NewFieldEdit(pagina, naam, DSKlas, veld);
+        auto* ed = Schermdelen::Veld<TQumoDBEdit>(pagina, naam, DSKlas, veld);
         rij(veld, ed);
         return ed;
     };
@@ -539,7 +540,7 @@ void TDKOKlasBaseForm::MaakVakken(QWidget* pagina)
     midden->addAction(FAVakToevoegen);
     midden->addAction(FAVakVerwijderen);
 
-    auto* gekozen = Basescreens::NewGrid(pagina, "DBGKlasIngVak", DSKlasVakken);
+    auto* gekozen = Schermdelen::Grid(pagina, "DBGKlasIngVak", DSKlasVakken);
     gekozen->OnDblClick = Guarded([this] { VakVerwijderen(); });
 
     auto* h = new QHBoxLayout(pagina);
@@ -566,7 +567,7 @@ void TDKOKlasBaseForm::MaakLesmomenten(QWidget* pagina)
             FLesmomenten->Delete();
     }));
     v->addWidget(balk);
-    auto* grid = Basescreens::NewGrid(pagina, "DBGLesmomenten", DSLesmomenten);
+    auto* grid = Schermdelen::Grid(pagina, "DBGLesmomenten", DSLesmomenten);
     v->addWidget(grid, 1);
 
     auto* velden = new QFormLayout;
@@ -576,13 +577,13 @@ void TDKOKlasBaseForm::MaakLesmomenten(QWidget* pagina)
     velden->addRow(S("&Dag"), dag);
     for (const auto& [naam, veld, caption] :
          {std::tuple{"EDVan", "DKM_VAN", "&Van"}, std::tuple{"EDTot", "DKM_TOT", "&Tot"}}) {
-        auto* ed = Basescreens::NewFieldEdit(pagina, naam, DSLesmomenten, veld);
+        auto* ed = Schermdelen::Veld<TQumoDBEdit>(pagina, naam, DSLesmomenten, veld);
         velden->addRow(S(caption), ed);
     }
-    auto* lokaal = Basescreens::NewLookup(pagina, "LULokaalLesmoment", FLokalenLM, "LK_ID", "LK_CODE");
+    auto* lokaal = Schermdelen::Keuze(pagina, "LULokaalLesmoment", FLokalenLM, "LK_ID", "LK_CODE");
     lokaal->Bind(DSLesmomenten, S("DKM_LOKAAL_FK"));
     velden->addRow(S("&Lokaal"), lokaal);
-    auto* lestijden = Basescreens::NewFieldEdit(pagina, "EDLestijden", DSKlas, "KL_LESTIJDEN");
+    auto* lestijden = Schermdelen::Veld<TQumoDBEdit>(pagina, "EDLestijden", DSKlas, "KL_LESTIJDEN");
     velden->addRow(S("Le&stijden"), lestijden);
     if (FNieuwDecreet) {
         auto* individueel = Named<TQumoDBCheckFlags>(S("CBIndividueleLesmomenten"), pagina);

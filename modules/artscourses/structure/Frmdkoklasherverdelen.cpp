@@ -1,5 +1,6 @@
 #include "Frmdkoklasherverdelen.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkoklasoverdrachtregels.h"
 #include "Dkonaamsortering.h"
@@ -89,10 +90,10 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     SetMainDataSource(FDSLeerlingen);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
-    FLEVanKlas = Basescreens::NewLookup(keuze, "LEVanKlas", FKlassen, "KL_ID", "KL_CODE");
+    FLEVanKlas = Schermdelen::Keuze(keuze, "LEVanKlas", FKlassen, "KL_ID", "KL_CODE");
     FLEVanKlas->SetSearchTitle(S("Van klas"));
     FLEVanKlas->OnChange = [this] {
         RunUserAction([this] {
@@ -101,7 +102,7 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
             UpdateActions();
         });
     };
-    FLENaarKlas = Basescreens::NewLookup(keuze, "LENaarKlas", FNaarKlassen, "KL_ID", "KL_CODE");
+    FLENaarKlas = Schermdelen::Keuze(keuze, "LENaarKlas", FNaarKlassen, "KL_ID", "KL_CODE");
     FLENaarKlas->SetSearchTitle(S("Naar klas"));
     FLENaarKlas->OnChange = [this] {
         RunUserAction([this] {
@@ -136,7 +137,7 @@ TDKOKlasHerverdelenForm::TDKOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
     knoppen->addWidget(Basescreens::ActionButton(this, FASelNiets, S("BSelNiets")));
     knoppen->addStretch(1);
 
-    FGrid = Basescreens::NewGrid(this, "DBGLeerlingen", FDSLeerlingen);
+    FGrid = Schermdelen::Grid(this, "DBGLeerlingen", FDSLeerlingen);
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);
     FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;

@@ -1,5 +1,6 @@
 #include "Frmdkoklasoverdracht.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkoklasoverdrachtregels.h"
 #include "Pickerbasis.h"
@@ -92,7 +93,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(naar);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLEInstelling->OnChange = [this] {
         RunUserAction([this] {
@@ -100,9 +101,9 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
             OpenKlassen();
         });
     };
-    FLEVanJaar = Basescreens::NewLookup(keuze, "LEVanJaar", FJarenVan, "SJ_ID", "SJ_CODE");
+    FLEVanJaar = Schermdelen::Keuze(keuze, "LEVanJaar", FJarenVan, "SJ_ID", "SJ_CODE");
     FLEVanJaar->OnChange = [this] { RunUserAction([this] { JaarChange(true); }); };
-    FLENaarJaar = Basescreens::NewLookup(keuze, "LENaarJaar", FJarenNaar, "SJ_ID", "SJ_CODE");
+    FLENaarJaar = Schermdelen::Keuze(keuze, "LENaarJaar", FJarenNaar, "SJ_ID", "SJ_CODE");
     FLENaarJaar->OnChange = [this] { RunUserAction([this] { JaarChange(false); }); };
     FCBLeerkrachten = Basescreens::NewCheckBox(keuze, "&Leerkrachten overnemen", "CBLeerkrachten");
     FCBLesmomenten = Basescreens::NewCheckBox(keuze, "Le&smomenten overnemen", "CBLesmomenten");
@@ -120,7 +121,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     auto* vanJaar = new QFormLayout;
     vanJaar->addRow(S("Van &jaar"), FLEVanJaar);
     vanLayout->addLayout(vanJaar);
-    FGridVan = Basescreens::NewGrid(vanBox, "DBGVanKlassen", van);
+    FGridVan = Schermdelen::Grid(vanBox, "DBGVanKlassen", van);
     FGridVan->SetCheckField(S(cTick));
     FGridVan->SetReadOnly(false);
     vanLayout->addWidget(FGridVan, 1);
@@ -135,7 +136,7 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     auto* naarJaar = new QFormLayout;
     naarJaar->addRow(S("&Naar jaar"), FLENaarJaar);
     naarLayout->addLayout(naarJaar);
-    FGridNaar = Basescreens::NewGrid(naarBox, "DBGNaarKlassen", naar);
+    FGridNaar = Schermdelen::Grid(naarBox, "DBGNaarKlassen", naar);
     naarLayout->addWidget(FGridNaar, 1);
     auto* opties = new QHBoxLayout;
     opties->addWidget(FCBLeerkrachten);

@@ -1,5 +1,6 @@
 #include "Frmdkoklassengroep.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Newparts.h"
 #include "comn/Qumoutils.h"
@@ -64,23 +65,23 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
 
     FSchooljaren = Basescreens::NewReadOnlyDataSet(*this, S(cSchooljarenProvider), S("CDSSchooljaren"));
 
-    auto* grid = Basescreens::NewGrid(this, "DBGKlassenGroep", bron);
+    auto* grid = Schermdelen::Grid(this, "DBGKlassenGroep", bron);
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     for (const auto& [naam, veld] : {std::pair{"EDCode", "DKLG_CODE"}, std::pair{"EDOmschrijving", "DKLG_OMSCHRIJVING"}}) {
-        auto* ed = Basescreens::NewFieldEdit(fiche, naam, bron, veld);
+        auto* ed = Schermdelen::Veld<TQumoDBEdit>(fiche, naam, bron, veld);
         auto* label = new TQumoFieldLabel(fiche);
         label->Bind(bron, S(veld));
         label->setBuddy(ed);
         form->addRow(label, ed);
     }
-    auto* schooljaar = Basescreens::NewLookup(fiche, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    auto* schooljaar = Schermdelen::Keuze(fiche, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     schooljaar->Bind(bron, S("DKLG_SCHOOLJAAR_FK"));
     schooljaar->SetReadOnly(true);
     form->addRow(S("Schooljaar"), schooljaar);
 
-    auto* inGroep = Basescreens::NewGrid(this, "DBGKlassenInGroep", klassen);
+    auto* inGroep = Schermdelen::Grid(this, "DBGKlassenInGroep", klassen);
 
     auto* sub = Basescreens::NewTabWidget(this, "PCKlassenGroep");
     sub->addTab(fiche, S("Fiche"));

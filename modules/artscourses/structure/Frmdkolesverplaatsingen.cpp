@@ -1,5 +1,6 @@
 #include "Frmdkolesverplaatsingen.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkolesverplaatsingregels.h"
 #include "Pickerbasis.h"
@@ -63,7 +64,7 @@ QTime TijdVan(const TField* field)
 TQumoLookupEdit* Lookup(QWidget* parent, const char* naam, TDataSource* bron, const char* veld, TDataSet* lijst,
                         const char* id, const char* tekst)
 {
-    auto* edit = Basescreens::NewLookup(parent, naam, lijst, id, tekst);
+    auto* edit = Schermdelen::Keuze(parent, naam, lijst, id, tekst);
     edit->Bind(bron, S(veld));
     return edit;
 }
@@ -245,7 +246,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     jaarKnop->setMenu(jaarMenu);
     jaarLayout->addWidget(FJaarTitel, 1);
     jaarLayout->addWidget(jaarKnop);
-    auto* lijst = Basescreens::NewGrid(this, "DBGLesverplaatsingen", FDSMoves);
+    auto* lijst = Schermdelen::Grid(this, "DBGLesverplaatsingen", FDSMoves);
 
     // --- Detail
     FTabs = Basescreens::NewTabWidget(this, "PCLesverplaatsing");
@@ -270,7 +271,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     reden->Bind(FDSMoves, S("DLV_REDEN_FKP"));
     detail->addRow(S("Re&den verplaatsing"), reden);
     detail->addRow(S("M&otivering"),
-                   Basescreens::NewFieldEdit(FTSDetail, "EMotivering", FDSMoves, "DLV_MOTIVERING"));
+                   Schermdelen::Veld<TQumoDBEdit>(FTSDetail, "EMotivering", FDSMoves, "DLV_MOTIVERING"));
     auto* status = Named<TQumoDBComboBox>(S("CBStatus"), FTSDetail);
     status->SetItems({Dkolesverplaatsingregels::StatusTekst(0), Dkolesverplaatsingregels::StatusTekst(1),
                       Dkolesverplaatsingregels::StatusTekst(2), Dkolesverplaatsingregels::StatusTekst(3)},
@@ -290,12 +291,13 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     auto* vanDatum = Basescreens::DateBox(FTSDetail, S("EVanDatum"));
     vanDatum->Bind(FDSMoves, S("DLVD_DATUM"));
     detail->addRow(S("Lesverplaatsing van: &Datum"), vanDatum);
-    detail->addRow(S("Van &uur"), Basescreens::NewFieldEdit(FTSDetail, "EVanUur", FDSMoves, "DLVD_VANUUR"));
-    detail->addRow(S("&tot"), Basescreens::NewFieldEdit(FTSDetail, "EVanTot", FDSMoves, "DLVD_TOTUUR"));
+    detail->addRow(S("Van &uur"),
+                   Schermdelen::Veld<TQumoDBEdit>(FTSDetail, "EVanUur", FDSMoves, "DLVD_VANUUR"));
+    detail->addRow(S("&tot"), Schermdelen::Veld<TQumoDBEdit>(FTSDetail, "EVanTot", FDSMoves, "DLVD_TOTUUR"));
     detail->addRow(S("&Lokaal"),
                    Lookup(FTSDetail, "LEVanLokaal", FDSMoves, "DLVD_LOKAAL_FK", FLokalen, "LK_ID", "LK_CODE"));
     detail->addRow(S("&Aantal lesuren"),
-                   Basescreens::NewFieldEdit(FTSDetail, "EVanLesuren", FDSMoves, "DLVD_LESUREN"));
+                   Schermdelen::Veld<TQumoDBEdit>(FTSDetail, "EVanLesuren", FDSMoves, "DLVD_LESUREN"));
     auto* mailKnoppen = new QHBoxLayout;
     mailKnoppen->addWidget(Basescreens::ActionButton(this, FAMailen, S("BMailen")));
     mailKnoppen->addWidget(Basescreens::ActionButton(this, FAMailenPersoneel, S("BMailenPersoneel")));
@@ -310,18 +312,19 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     auto* naarDatum = Basescreens::DateBox(FTSNaar, S("ENaarDatum"));
     naarDatum->Bind(FDSNaar, S("DLVD_DATUM"));
     naar->addRow(S("&Datum"), naarDatum);
-    naar->addRow(S("Van &uur"), Basescreens::NewFieldEdit(FTSNaar, "ENaarVanUur", FDSNaar, "DLVD_VANUUR"));
-    naar->addRow(S("&tot"), Basescreens::NewFieldEdit(FTSNaar, "ENaarTot", FDSNaar, "DLVD_TOTUUR"));
+    naar->addRow(S("Van &uur"),
+                 Schermdelen::Veld<TQumoDBEdit>(FTSNaar, "ENaarVanUur", FDSNaar, "DLVD_VANUUR"));
+    naar->addRow(S("&tot"), Schermdelen::Veld<TQumoDBEdit>(FTSNaar, "ENaarTot", FDSNaar, "DLVD_TOTUUR"));
     naar->addRow(S("&Lokaal"),
                  Lookup(FTSNaar, "LENaarLokaal", FDSNaar, "DLVD_LOKAAL_FK", FNaarLokalen, "LK_ID", "LK_CODE"));
     naar->addRow(S("&Aantal lesuren"),
-                 Basescreens::NewFieldEdit(FTSNaar, "ENaarLesuren", FDSNaar, "DLVD_LESUREN"));
+                 Schermdelen::Veld<TQumoDBEdit>(FTSNaar, "ENaarLesuren", FDSNaar, "DLVD_LESUREN"));
     auto* volledig = Named<TQumoDBCheckFlags>(S("CBVolledigeGroep"), FTSNaar);
     volledig->setText(S("Volledige &groep"));
     volledig->Bind(FDSNaar, S("DLVD_FLAGS"), 0);
     naar->addRow(QString(), volledig);
     naarLayout->addLayout(naar);
-    FGridNaar = Basescreens::NewGrid(FTSNaar, "DBGNaar", FDSNaar);
+    FGridNaar = Schermdelen::Grid(FTSNaar, "DBGNaar", FDSNaar);
     naarLayout->addWidget(FGridNaar, 1);
     auto* naarKnoppen = new QHBoxLayout;
     FTotaal = Named<QLabel>(S("LTotaalLesuren"), FTSNaar);
@@ -335,7 +338,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     // --- Mailen
     FTSMailen = Named<QWidget>(S("TSMailen"), FTabs);
     auto* mailLayout = new QVBoxLayout(FTSMailen);
-    FGridMail = Basescreens::NewGrid(FTSMailen, "DBGMail", mail);
+    FGridMail = Schermdelen::Grid(FTSMailen, "DBGMail", mail);
     FGridMail->SetCheckField(S("J_BOOLEAN1"));
     FGridMail->SetReadOnly(false);
     mailLayout->addWidget(FGridMail, 1);
@@ -719,9 +722,9 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     TDataSource* details = CreateDataSource(FDetails);
 
     auto* keuze = new QWidget(this);
-    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { UpdateActions(); };
-    FLESchooljaar = Basescreens::NewLookup(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    FLESchooljaar = Schermdelen::Keuze(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->OnChange = [this] { UpdateActions(); };
     auto* velden = new QFormLayout(keuze);
     velden->addRow(S("&Instelling"), FLEInstelling);
@@ -732,14 +735,14 @@ TDKOBrowseLesverplaatsingenForm::TDKOBrowseLesverplaatsingenForm(QWidget* parent
     knoppen->addWidget(Basescreens::ActionButton(this, FAOphalen, S("BOphalen")));
     knoppen->addWidget(Basescreens::ActionButton(this, FALeegmaken, S("BLeegmaken")));
     knoppen->addStretch(1);
-    auto* lijst = Basescreens::NewGrid(this, "DBGLesverplaatsingen", moves);
+    auto* lijst = Schermdelen::Grid(this, "DBGLesverplaatsingen", moves);
     lijst->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("PS_NAAM"), Qt::CaseInsensitive) == 0)
             veld = S("PS_NAAMSORT");
         else if (veld.compare(S("PS_VOORNAAM"), Qt::CaseInsensitive) == 0)
             veld = S("PS_VOORNAAMSORT");
     };
-    auto* detailGrid = Basescreens::NewGrid(this, "DBGDetails", details);
+    auto* detailGrid = Schermdelen::Grid(this, "DBGDetails", details);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(keuze);
     layout->addLayout(knoppen);

@@ -1,5 +1,6 @@
 #include "Frmdkoopleidingsaanbodoverzicht.h"
 
+#include "Schermdelen.h"
 #include "Newparts.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -150,7 +151,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     auto* rooster = new QGridLayout(filters);
     FEPromonaam = Basescreens::NewLineEdit(filters, "EPromonaam");
     const auto lookup = [filters](const char* naam, TDataSet* lijst, const char* toon) {
-        return Basescreens::NewLookup(filters, naam, lijst, "P_ID", toon);
+        return Schermdelen::Keuze(filters, naam, lijst, "P_ID", toon);
     };
     FLEDomein = lookup("LEDomein", FDomein, "P_EXTRA");
     FLEOptie = lookup("LEOptie", FOptie, "P_OMSCHRIJVING");

@@ -1,5 +1,6 @@
 #include "Frmdkouurrooster.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkouurroosterregels.h"
 #include "Pickerbasis.h"
@@ -165,7 +166,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);
-    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     velden->addRow(S("&Instelling"), FLEInstelling);
     FEDatum = DatumEdit(keuze, "EDatum");
@@ -177,7 +178,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     FRBAlle = Basescreens::NewRadioButton(vestiging, "Alle vestigingen", "RBAlleVestigingen");
     FRBAlle->setChecked(true);
     FRBVestiging = Basescreens::NewRadioButton(vestiging, "Alleen vestiging", "RBAlleenVestiging");
-    FLEVestiging = Basescreens::NewLookup(vestiging, "LEVestiging", FVestigingen, "VP_ID", "VP_NAAM");
+    FLEVestiging = Schermdelen::Keuze(vestiging, "LEVestiging", FVestigingen, "VP_ID", "VP_NAAM");
     FLEVestiging->setEnabled(false);
     FLEVestiging->OnChange = [this] { UpdateActies(); };
     connect(FRBVestiging, &QRadioButton::toggled, this, [this](bool aan) {
@@ -190,7 +191,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     vestigingRij->addWidget(FRBVestiging);
     vestigingRij->addWidget(FLEVestiging, 1);
     velden->addRow(S("Vestiging"), vestiging);
-    FLELeerkracht = Basescreens::NewLookup(keuze, "LELeerkracht", FLeerkrachten.get(), "PS_ID", "PS_NAAM");
+    FLELeerkracht = Schermdelen::Keuze(keuze, "LELeerkracht", FLeerkrachten.get(), "PS_ID", "PS_NAAM");
     FLELeerkracht->setEnabled(false);
     FLELeerkracht->OnChange = [this] { FilterLeerkracht(); };
     velden->addRow(S("Leerkracht"), FLELeerkracht);
@@ -205,8 +206,8 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addAction(FAWegschrijven);
 
     FTabs = Basescreens::NewTabWidget(this, "PCUurrooster");
-    auto* gridRooster = Basescreens::NewGrid(FTabs, "GRUurrooster", rooster);
-    auto* gridWebsite = Basescreens::NewGrid(FTabs, "GRWebsite", website);
+    auto* gridRooster = Schermdelen::Grid(FTabs, "GRUurrooster", rooster);
+    auto* gridWebsite = Schermdelen::Grid(FTabs, "GRWebsite", website);
     FTabs->addTab(gridRooster, S("Situatie op"));
     FTabs->addTab(gridWebsite, S("Website"));
     FTabs->setCurrentIndex(cTabSituatie);
@@ -429,14 +430,14 @@ TDKOLesmomentPerLeerkrachtForm::TDKOLesmomentPerLeerkrachtForm(QWidget* parent) 
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);
-    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     velden->addRow(S("&Instelling"), FLEInstelling);
     FEDatum = DatumEdit(keuze, "EDatum");
     connect(FEDatum, &QDateEdit::dateChanged, this,
             [this](const QDate&) { RunUserAction([this] { HeropenLeerkrachten(); UpdateActies(); }); });
     velden->addRow(S("&Datum"), FEDatum);
-    FLELeerkracht = Basescreens::NewLookup(keuze, "LELeerkracht", FLeerkrachten, "PS_ID", "PS_Omschrijving");
+    FLELeerkracht = Schermdelen::Keuze(keuze, "LELeerkracht", FLeerkrachten, "PS_ID", "PS_Omschrijving");
     FLELeerkracht->OnChange = [this] { UpdateActies(); };
     velden->addRow(S("&Leerkracht"), FLELeerkracht);
 
@@ -448,7 +449,7 @@ TDKOLesmomentPerLeerkrachtForm::TDKOLesmomentPerLeerkrachtForm(QWidget* parent) 
     bar->addWidget(FBOphalen);
     bar->addAction(FALeegmaken);
 
-    FGrid = Basescreens::NewGrid(this, "GRLesmomenten", lesmomenten);
+    FGrid = Schermdelen::Grid(this, "GRLesmomenten", lesmomenten);
     FGrid->OnGetSortField = [](QString& veld) {
         if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
             veld = S("LL_NAAMSORT");
@@ -672,16 +673,16 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);
-    FLEInstelling = Basescreens::NewLookup(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(keuze, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     velden->addRow(S("&Instelling"), FLEInstelling);
-    FLELeerkracht = Basescreens::NewLookup(keuze, "LELeerkracht", FPersoneel, "PS_ID", "PS_OMSCHRIJVING");
+    FLELeerkracht = Schermdelen::Keuze(keuze, "LELeerkracht", FPersoneel, "PS_ID", "PS_OMSCHRIJVING");
     FLELeerkracht->OnChange = [this] { UpdateActies(); };
     velden->addRow(S("&Leerkracht"), FLELeerkracht);
     FEVanaf = DatumEdit(keuze, "EVanaf");
     connect(FEVanaf, &QDateEdit::dateChanged, this, [this](const QDate&) { UpdateActies(); });
     velden->addRow(S("&Vanaf"), FEVanaf);
-    FLENaar = Basescreens::NewLookup(keuze, "LENaarLeerkracht", FPersoneel, "PS_ID", "PS_OMSCHRIJVING");
+    FLENaar = Schermdelen::Keuze(keuze, "LENaarLeerkracht", FPersoneel, "PS_ID", "PS_OMSCHRIJVING");
     FLENaar->setEnabled(false);
     FLENaar->OnChange = [this] { UpdateActies(); };
     FLBNaar = Named<QLabel>(S("LBNaarLeerkracht"), S("&Naar leerkracht"), keuze);
@@ -710,7 +711,7 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
     bar->addAction(FAAlles);
     bar->addAction(FANiets);
 
-    auto* grid = Basescreens::NewGrid(this, "GRLessen", lessen);
+    auto* grid = Schermdelen::Grid(this, "GRLessen", lessen);
     grid->SetCheckField(S("J_BOOLEAN1"));
 
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "Frmdkovakselectiebase.h"
 
+#include "Schermdelen.h"
 #include "Pickerbasis.h"
 #include "Newparts.h"
 #include "db/Qumoclientdataset.h"
@@ -55,7 +56,7 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
                     BijwerkenActies();
                 }));
     }
-    FLijstGrid = Basescreens::NewGrid(FPaneel, "DBGLijst", lijst);
+    FLijstGrid = Schermdelen::Grid(FPaneel, "DBGLijst", lijst);
     FLijstGrid->OnDblClick = Guarded([this] { Toevoegen(); });
     links->addWidget(FLijstGrid, 1);
 
@@ -79,7 +80,7 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
     auto* rechts = new QVBoxLayout;
     FSelectieTitel = Named<QLabel>(S("LSelectieTitel"), S(FDef.SelectieTitel), FPaneel);
     rechts->addWidget(FSelectieTitel);
-    FSelectieGrid = Basescreens::NewGrid(FPaneel, "DBGSelectie", selectie);
+    FSelectieGrid = Schermdelen::Grid(FPaneel, "DBGSelectie", selectie);
     FSelectieGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     rechts->addWidget(FSelectieGrid, 1);
 

@@ -1,5 +1,6 @@
 #include "Frmdkovervolgadmgroepen.h"
 
+#include "Schermdelen.h"
 #include "Dkoaanbodregels.h"
 #include "Pickerbasis.h"
 #include "Newparts.h"
@@ -117,7 +118,7 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
         rij->addWidget(knop);
     }
     vv->addLayout(rij);
-    auto* grid = Basescreens::NewGrid(van, "DBGGroepen", groepen);
+    auto* grid = Schermdelen::Grid(van, "DBGGroepen", groepen);
     vv->addWidget(grid, 1);
 
     auto* tools = CreateRecordToolBar(S("TBRecord"));

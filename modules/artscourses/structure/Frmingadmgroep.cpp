@@ -1,5 +1,6 @@
 #include "Frmingadmgroep.h"
 
+#include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkoaanbodregels.h"
 #include "Newparts.h"
@@ -102,11 +103,11 @@ TIngerichteAdmGroepForm::TIngerichteAdmGroepForm(QWidget* parent)
     // The filters.
     auto* filters = Named<QGroupBox>(S("PFilter"), this);
     auto* fv = new QFormLayout(filters);
-    FHoofdstructuur = Basescreens::NewLookup(filters, "LUHoofdstructuur", FHoofdstructuren, "P_ID", "P_CODE");
+    FHoofdstructuur = Schermdelen::Keuze(filters, "LUHoofdstructuur", FHoofdstructuren, "P_ID", "P_CODE");
     FHoofdstructuur->OnChange = [this] { PasFilterToe(); };
     auto* hoofdLabel = Buddylabel::Label(S("&Hoofdstructuur"), FHoofdstructuur->Editor(), filters);
     fv->addRow(hoofdLabel, FHoofdstructuur);
-    FDomein = Basescreens::NewLookup(filters, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
+    FDomein = Schermdelen::Keuze(filters, "LUDomein", FDomeinen, "P_ID", "P_OMSCHRIJVING");
     FDomein->OnChange = [this] { PasFilterToe(); };
     auto* domeinLabel = Buddylabel::Label(S("&Domein"), FDomein->Editor(), filters);
     fv->addRow(domeinLabel, FDomein);
@@ -120,7 +121,7 @@ TIngerichteAdmGroepForm::TIngerichteAdmGroepForm(QWidget* parent)
     TDataSource* bron = MainDataSource();
     auto* huidig = new QFormLayout;
     const auto editor = [this, bron, huidig](const char* naam, const char* veld, const char* label) {
-        auto* ed = Basescreens::NewFieldEdit(this, naam, bron, veld);
+        auto* ed = Schermdelen::Veld<TQumoDBEdit>(this, naam, bron, veld);
         huidig->addRow(S(label), ed);
         return ed;
     };

@@ -9,7 +9,7 @@
 #include "Pickerbasis.h"
 #include "Recordkeys.h"
 #include "Rolvelden.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Volgrollen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -545,7 +545,7 @@ TMijnGroepenAlleScholenForm::TMijnGroepenAlleScholenForm(QWidget* parent) : TMij
     SetCaption(S("Pers Toegewezen groepen alle scholen"));
     CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     CDSInstellingen->SetReadOnly(true);
-    FLEInstelling = Screencontrols::Lookup(this, "LEInstelling", CDSInstellingen, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(this, "LEInstelling", CDSInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingGekozen(); }); };
     auto* label = new QLabel(S("&Instelling"), this);
     label->setBuddy(FLEInstelling);

@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Framijnleerlingopties.h"
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -113,7 +113,7 @@ TToewijzenInGroepForm::TToewijzenInGroepForm(QWidget* parent, int jobType, bool 
             dataSet.SetDisplayLabels({{"SJ_CODE", "Code"}, {"SJ_OMSCHRIJVING", "Omschrijving"}});
             ZetWerkjaar();
         };
-        LESchooljaar = Screencontrols::Lookup(this, "LESchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
+        LESchooljaar = Schermdelen::Keuze(this, "LESchooljaar", CDSSchooljaren, "SJ_ID", "SJ_CODE");
         LESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarGekozen(); }); };
         auto* jaarLabel = new QLabel(S("Schooljaar"), this);
         jaarLabel->setBuddy(LESchooljaar);
@@ -152,7 +152,7 @@ TToewijzenInGroepForm::TToewijzenInGroepForm(QWidget* parent, int jobType, bool 
     FProgress = Named<QProgressBar>(S("PBVoortgang"), this);
     FProgress->hide();
 
-    FGRPersoneel = Screencontrols::Grid(this, "GRPersoneel", FDSPersoneel);
+    FGRPersoneel = Schermdelen::Grid(this, "GRPersoneel", FDSPersoneel);
     FGRPersoneel->SetReadOnly(true);
     FGRPersoneel->SetCheckList(&FSelected, S("DV_ID"));
 

@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -69,7 +69,7 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     AddFormLink(S("Dienstonderbrekingen"), S("Dienstonderbrekingen"), S("TPersoneelDOForm"));
 
     auto* top = Named<QWidget>(S("PTop"), this);
-    FLEInstelling = Screencontrols::Lookup(top, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(top, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateActions(); };
     auto* isLabel = new QLabel(S("&Instelling"), top);
@@ -106,7 +106,7 @@ TPSHoofdfunctieInGroepForm::TPSHoofdfunctieInGroepForm(QWidget* parent) : TQumoD
     rij->addWidget(FCBLeegmaken);
     rij->addWidget(FBOphalen);
 
-    FGrid = Screencontrols::Grid(this, "GRHoofdfunctie", FDSHoofdFunctie);
+    FGrid = Schermdelen::Grid(this, "GRHoofdfunctie", FDSHoofdFunctie);
     FGrid->SetCheckField(S(cSelectField));
 
     FBInstellen = Named<QPushButton>(S("BHoofdfunctieInstellen"), S("Hoofdfunctie instellen"), this);

@@ -1,7 +1,7 @@
 #include "Frmpersoneelkastdocumenten.h"
 
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -93,7 +93,7 @@ TPersoneelKastDocumentenForm::TPersoneelKastDocumentenForm(QWidget* parent)
     FPBUpdown->setValue(0);
     tools->addWidget(FPBUpdown);
 
-    auto* grid = Screencontrols::Grid(this, "GRDocumenten", FDSDocumenten);
+    auto* grid = Schermdelen::Grid(this, "GRDocumenten", FDSDocumenten);
     grid->OnDblClick = Guarded([this] { FAOpenen->trigger(); });
 
     auto* details = Named<QWidget>(S("PDetails"), this);

@@ -2,7 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -237,14 +237,14 @@ TPersoneelVormingenForm::~TPersoneelVormingenForm() = default;
 
 void TPersoneelVormingenForm::BuildFiche(QWidget* page)
 {
-    FGRVormingen = Screencontrols::Grid(page, "GRVormingen", FDSVormingen);
+    FGRVormingen = Schermdelen::Grid(page, "GRVormingen", FDSVormingen);
     auto* editors = new QWidget(page);
     Pstabs::TFieldRows rows(editors, FDSVormingen);
     auto* datums = new QWidget(editors);
     auto* datumsLayout = new QHBoxLayout(datums);
     datumsLayout->setContentsMargins(0, 0, 0, 0);
-    FEDVan = Screencontrols::Bound<TQumoDBDateEdit>(datums, "EDVan", FDSVormingen, "VTO_VAN");
-    FEDTot = Screencontrols::Bound<TQumoDBDateEdit>(datums, "EDTot", FDSVormingen, "VTO_TOT");
+    FEDVan = Schermdelen::Veld<TQumoDBDateEdit>(datums, "EDVan", FDSVormingen, "VTO_VAN");
+    FEDTot = Schermdelen::Veld<TQumoDBDateEdit>(datums, "EDTot", FDSVormingen, "VTO_TOT");
     auto* van = new QLabel(S("&Van"), datums);
     van->setBuddy(FEDVan);
     auto* tot = new QLabel(S("&Tot"), datums);
@@ -256,8 +256,7 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     datumsLayout->addStretch(1);
     rows.Layout()->addRow(datums);
     // The field is "Aantal volumes"; the form calls them sessions.
-    FEDAantal =
-        Screencontrols::Bound<TQumoDBEdit>(editors, "EDAantalVolumes", FDSVormingen, "VTO_AANTALVOLUMES");
+    FEDAantal = Schermdelen::Veld<TQumoDBEdit>(editors, "EDAantalVolumes", FDSVormingen, "VTO_AANTALVOLUMES");
     rows.Layout()->addRow(S("Aantal sessies"), FEDAantal);
     FCBDuur = Named<QComboBox>(S("CBDuurSessie"), editors);
     FCBDuur->addItems({S("halve dag"), S("hele dag")});
@@ -271,11 +270,11 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
     auto* betaaltLayout = new QHBoxLayout(betaalt);
     betaaltLayout->setContentsMargins(0, 0, 0, 0);
     FCBPersBetaalt =
-        Screencontrols::Flag(betaalt, "CBPersBetaalt", S("Ja"), FDSVormingen, "VTO_FLAGS", cBitBetaalt);
-    FCBPersGedeeltelijk = Screencontrols::Flag(betaalt, "CBPersGedeeltelijk", S("Gedeeltelijk"), FDSVormingen,
-                                               "VTO_FLAGS", cBitGedeeltelijk);
+        Schermdelen::Vlag(betaalt, "CBPersBetaalt", S("Ja"), FDSVormingen, "VTO_FLAGS", cBitBetaalt);
+    FCBPersGedeeltelijk = Schermdelen::Vlag(betaalt, "CBPersGedeeltelijk", S("Gedeeltelijk"), FDSVormingen,
+                                            "VTO_FLAGS", cBitGedeeltelijk);
     FEDBedragPersoneel =
-        Screencontrols::Bound<TQumoDBEdit>(betaalt, "EDBedragPersoneel", FDSVormingen, "VTO_BEDRAGPERSONEEL");
+        Schermdelen::Veld<TQumoDBEdit>(betaalt, "EDBedragPersoneel", FDSVormingen, "VTO_BEDRAGPERSONEEL");
     betaaltLayout->addWidget(FCBPersBetaalt);
     betaaltLayout->addWidget(FCBPersGedeeltelijk);
     betaaltLayout->addWidget(new QLabel(S("Bedrag"), betaalt));
@@ -290,12 +289,12 @@ void TPersoneelVormingenForm::BuildFiche(QWidget* page)
 
 void TPersoneelVormingenForm::BuildDetails(QWidget* page)
 {
-    FGRDetails = Screencontrols::Grid(page, "GRDetails", FDSDetails);
+    FGRDetails = Schermdelen::Grid(page, "GRDetails", FDSDetails);
     FGRDetails->SetCheckBoxColumn(S("VTD_INLESOPDRACHT"));
     auto* editors = new QWidget(page);
     Pstabs::TFieldRows rows(editors, FDSDetails);
     auto* dienstverband =
-        Screencontrols::Lookup(editors, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_NAAMGEBRUIKER");
+        Schermdelen::Keuze(editors, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_NAAMGEBRUIKER");
     dienstverband->SetSearchTitle(S("Selecteer een dienstverband"));
     dienstverband->Bind(FDSDetails, S("VTD_DIENSTVERBAND_FK"));
     rows.Add("VTD_DIENSTVERBAND_FK", dienstverband);
@@ -306,11 +305,11 @@ void TPersoneelVormingenForm::BuildDetails(QWidget* page)
     auto* schoolLayout = new QHBoxLayout(school);
     schoolLayout->setContentsMargins(0, 0, 0, 0);
     FCBSchoolBetaalt =
-        Screencontrols::Flag(school, "CBSchoolBetaalt", S("Ja"), FDSDetails, "VTD_FLAGS", cBitBetaalt);
-    FCBSchoolGedeeltelijk = Screencontrols::Flag(school, "CBSchoolGedeeltelijk", S("Gedeeltelijk"),
-                                                 FDSDetails, "VTD_FLAGS", cBitGedeeltelijk);
+        Schermdelen::Vlag(school, "CBSchoolBetaalt", S("Ja"), FDSDetails, "VTD_FLAGS", cBitBetaalt);
+    FCBSchoolGedeeltelijk = Schermdelen::Vlag(school, "CBSchoolGedeeltelijk", S("Gedeeltelijk"), FDSDetails,
+                                              "VTD_FLAGS", cBitGedeeltelijk);
     FEDBedragSchool =
-        Screencontrols::Bound<TQumoDBEdit>(school, "EDBedragSchool", FDSDetails, "VTD_BEDRAGSCHOOL");
+        Schermdelen::Veld<TQumoDBEdit>(school, "EDBedragSchool", FDSDetails, "VTD_BEDRAGSCHOOL");
     schoolLayout->addWidget(FCBSchoolBetaalt);
     schoolLayout->addWidget(FCBSchoolGedeeltelijk);
     schoolLayout->addWidget(new QLabel(S("Bedrag"), school));
@@ -321,10 +320,9 @@ void TPersoneelVormingenForm::BuildDetails(QWidget* page)
     auto* vervangingLayout = new QHBoxLayout(vervanging);
     vervangingLayout->setContentsMargins(0, 0, 0, 0);
     FCBVervanging =
-        Screencontrols::Flag(vervanging, "CBVervanging", S("Ja"), FDSDetails, "VTD_FLAGS", cBitVervangen);
-    FCBVervangingGedeeltelijk =
-        Screencontrols::Flag(vervanging, "CBVervangingGedeeltelijk", S("Gedeeltelijk"), FDSDetails,
-                             "VTD_FLAGS", cBitDeelsVervangen);
+        Schermdelen::Vlag(vervanging, "CBVervanging", S("Ja"), FDSDetails, "VTD_FLAGS", cBitVervangen);
+    FCBVervangingGedeeltelijk = Schermdelen::Vlag(vervanging, "CBVervangingGedeeltelijk", S("Gedeeltelijk"),
+                                                  FDSDetails, "VTD_FLAGS", cBitDeelsVervangen);
     vervangingLayout->addWidget(FCBVervanging);
     vervangingLayout->addWidget(FCBVervangingGedeeltelijk);
     vervangingLayout->addStretch(1);

@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Pstabs.h"
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -74,7 +74,7 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
     FInstellingen->SetReadOnly(true);
 
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
-    FLESchooljaar = Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    FLESchooljaar = Schermdelen::Keuze(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     FKeuze = std::make_unique<Pstabs::TInstellingKeuze>(selectie, FInstellingen, [this] { InstellingChanged(); });
@@ -88,7 +88,7 @@ TPSOverzichtVormingenForm::TPSOverzichtVormingenForm(QWidget* parent) : TQumoDBF
     FBOphalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     form->addRow(QString(), FBOphalen);
 
-    auto* grid = Screencontrols::Grid(this, "GROverzicht", source);
+    auto* grid = Schermdelen::Grid(this, "GROverzicht", source);
     grid->OnDblClick = Guarded([this] {
         if (FOverzicht->Active() && !FOverzicht->IsEmpty())
             OpenDefaultFormLink();

@@ -2,7 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -123,7 +123,7 @@ TPersoneelTADDBeoordelingForm::TPersoneelTADDBeoordelingForm(QWidget* parent) : 
     auto* fiche = Named<QWidget>(S("PBeoordeling"), TSFiche());
     Pstabs::TFieldRows rows(fiche, FDSBeoordeling);
     rows.Date("BAD_GELDIGOP", "EGeldigOp");
-    auto* ambt = Screencontrols::Lookup(fiche, "LEAmbt", FAmbt, "AM_ID", "AM_CODE");
+    auto* ambt = Schermdelen::Keuze(fiche, "LEAmbt", FAmbt, "AM_ID", "AM_CODE");
     ambt->SetSearchTitle(S("Selecteer een ambt"));
     ambt->Bind(FDSBeoordeling, S("BAD_AMBT_FK"));
     rows.Add("BAD_AMBT_FK", ambt);
@@ -131,7 +131,7 @@ TPersoneelTADDBeoordelingForm::TPersoneelTADDBeoordelingForm(QWidget* parent) : 
     FicheLayout()->insertWidget(1, fiche);
 
     auto* tools = CreateRecordToolBar(S("TBBeoordeling"));
-    auto* grid = Screencontrols::Grid(this, "GRBeoordeling", FDSBeoordeling);
+    auto* grid = Schermdelen::Grid(this, "GRBeoordeling", FDSBeoordeling);
     grid->SetColumnOrder({S("BADIS_CODE"), S("BAD_GELDIGOP"), S("BAD_Beoordeling"), S("BAD_Ambt"), S("BADSCHOOL")});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
@@ -248,11 +248,11 @@ TIndividueleConcordantiesForm::TIndividueleConcordantiesForm(QWidget* parent) : 
     SetMasterKey(FIndConcordantie, S("PS_ID"));
 
     auto* tools = CreateRecordToolBar(S("TBConcordanties"));
-    auto* grid = Screencontrols::Grid(this, "GRConcordanties", FDSIndConcordantie);
+    auto* grid = Schermdelen::Grid(this, "GRConcordanties", FDSIndConcordantie);
 
     auto* details = Named<QGroupBox>(S("GBDetails"), S(" Details "), this);
     Pstabs::TFieldRows rows(details, FDSIndConcordantie);
-    auto* oudVak = Screencontrols::Lookup(details, "LEOudVak", FConcordanties, "OVC_ID", "OVC_OUDVAKCODE");
+    auto* oudVak = Schermdelen::Keuze(details, "LEOudVak", FConcordanties, "OVC_ID", "OVC_OUDVAKCODE");
     oudVak->SetSearchTitle(S("Selecteer een concordantie"));
     oudVak->Bind(FDSIndConcordantie, S("OVI_CONCORDANTIE_FK"));
     rows.Add("OVI_CONCORDANTIE_FK", oudVak);

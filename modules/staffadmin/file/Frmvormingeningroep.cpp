@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Pstabs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -90,7 +90,7 @@ TVormingenInGroepForm::TVormingenInGroepForm(QWidget* parent) : TQumoDBForm(pare
     instelling->addLayout(FKeuze->Row(), 1);
     instelling->addWidget(FBOphalen);
 
-    auto* grid = Screencontrols::Grid(this, "GRPersoneel", source);
+    auto* grid = Schermdelen::Grid(this, "GRPersoneel", source);
     grid->SetCheckField(S(cCheckField));
     FAAlles = Basescreens::NewAction(this, S("Selectie Alles"), S("ASelectieAlles"), [this] { SelecteerAlles(true); });
     FANiets = Basescreens::NewAction(this, S("Selectie niets"), S("ASelectieNiets"), [this] { SelecteerAlles(false); });

@@ -4,7 +4,7 @@
 #include "Frajsonviewer.h"
 #include "Pickerbasis.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -165,8 +165,7 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     FTSSelectie = Named<QWidget>(S("TSSelectieFiche"), FPages);
     auto* top = new QHBoxLayout();
     auto* sjLabel = new QLabel(S("Schooljaar"), FTSSelectie);
-    FLESchooljaar =
-        Screencontrols::Lookup(FTSSelectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
+    FLESchooljaar = Schermdelen::Keuze(FTSSelectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->SetSearchTitle(S("Selecteer een schooljaar..."));
     FLESchooljaar->OnChange = Guarded([this] { SchooljaarChanged(); });
     sjLabel->setBuddy(FLESchooljaar);
@@ -176,7 +175,7 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     top->addWidget(FLESchooljaar, 1);
     top->addWidget(FBOphalen);
 
-    FGRFiches = Screencontrols::Grid(FTSSelectie, "GRFiches", FDSFicheSJ);
+    FGRFiches = Schermdelen::Grid(FTSSelectie, "GRFiches", FDSFicheSJ);
     FGRFiches->SetCheckField(S(cSelectField));
 
     auto* controle = new QWidget(FTSSelectie);
@@ -216,7 +215,7 @@ void TPSOmzettingUurverdelingToOpdracht::BuildLayout()
     // --- the creation page (its tab stays hidden)
     FTSAanmaken = Named<QWidget>(S("TSAanmaken"), FPages);
     auto* titel = Titel(S("Aanmaken opdrachten"), FTSAanmaken, "LAanmaken");
-    FGRGGFiches = Screencontrols::Grid(FTSAanmaken, "GRGGFiches", FDSGGFiches);
+    FGRGGFiches = Schermdelen::Grid(FTSAanmaken, "GRGGFiches", FDSGGFiches);
     auto* resultaten = new QWidget(FTSAanmaken);
     auto* resultatenLayout = new QVBoxLayout(resultaten);
     resultatenLayout->setContentsMargins(0, 0, 0, 0);

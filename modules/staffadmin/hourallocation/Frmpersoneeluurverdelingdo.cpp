@@ -2,7 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -195,17 +195,17 @@ void TPersoneelUurverdelingDOForm::BuildLayout()
     FTitel->setFont(bold);
     FPersoneel = Named<QLabel>(S("LPersoneel"), this);
     auto* tools = CreateRecordToolBar(S("TBDOSimulatie"));
-    auto* grid = Screencontrols::Grid(this, "GRDOSimulatie", FDSDOS);
+    auto* grid = Schermdelen::Grid(this, "GRDOSimulatie", FDSDOS);
 
     FPages = Named<QTabWidget>(S("PCDOSimulatie"), this);
     auto* dos = Named<QWidget>(S("TSDienstonderbreking"), FPages);
     Pstabs::TFieldRows rows(dos, FDSDOS);
-    auto* code = Screencontrols::Lookup(dos, "LUCode", FCodes, "P_ID", "P_CODE");
+    auto* code = Schermdelen::Keuze(dos, "LUCode", FCodes, "P_ID", "P_CODE");
     code->Bind(FDSDOS, S("DOS_CODE_FKP"));
     rows.Add("DOS_CODE_FKP", code);
     rows.Date("DOS_BEGINDATUM", "EDBegindatum");
     rows.Date("DOS_EINDDATUM", "EDEinddatum");
-    auto* fiche = Screencontrols::Lookup(dos, "LUFiche", FFiches, "UF_ID", "UF_CODE");
+    auto* fiche = Schermdelen::Keuze(dos, "LUFiche", FFiches, "UF_ID", "UF_CODE");
     fiche->Bind(FDSDOS, S("DOS_FICHE_FK"));
     rows.Add("DOS_FICHE_FK", fiche);
     rows.Memo("DOS_OPMERKING", "MEOpmerking");
@@ -213,11 +213,11 @@ void TPersoneelUurverdelingDOForm::BuildLayout()
 
     auto* uv = Named<QWidget>(S("TSUurverdelingen"), FPages);
     auto* uvLayout = new QVBoxLayout(uv);
-    auto* uvGrid = Screencontrols::Grid(uv, "GRUurverdelingBijDO", FDSUD);
+    auto* uvGrid = Schermdelen::Grid(uv, "GRUurverdelingBijDO", FDSUD);
     uvLayout->addWidget(uvGrid, 1);
     auto* uvDetail = new QWidget(uv);
     Pstabs::TFieldRows uvRows(uvDetail, FDSUD);
-    auto* lijn = Screencontrols::Lookup(uvDetail, "LUUurverdeling", FSelectUV, "UV_ID", "UV_DESCRIPTION");
+    auto* lijn = Schermdelen::Keuze(uvDetail, "LUUurverdeling", FSelectUV, "UV_ID", "UV_DESCRIPTION");
     lijn->Bind(FDSUD, S("UD_UURVERDELING_FK"));
     uvRows.Add("UD_UURVERDELING_FK", lijn);
     uvRows.Edit("UD_UREN", "EDUren");

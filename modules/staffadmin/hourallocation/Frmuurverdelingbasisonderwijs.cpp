@@ -4,7 +4,7 @@
 #include "Frmpersoneeluurverdelingdo.h"
 #include "Pstabs.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -416,7 +416,7 @@ QWidget* TUurverdelingBasisonderwijsForm::BuildLinesPage()
             [this](int index) { RunUserAction([this, index] { SoortChanging(index); }); });
     layout->addWidget(FSoortTabs);
 
-    auto* grid = Screencontrols::Grid(page, "GRUurverdeling", FDSLines);
+    auto* grid = Schermdelen::Grid(page, "GRUurverdeling", FDSLines);
     layout->addWidget(grid, 1);
 
     auto* details = Named<QWidget>(S("PDetails"), page);

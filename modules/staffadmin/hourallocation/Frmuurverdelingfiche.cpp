@@ -2,7 +2,7 @@
 
 #include "Pstabs.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 
@@ -82,14 +82,14 @@ void TUurverdelingFicheForm::BuildLayout()
 {
     auto* tools = CreateRecordToolBar(S("TBUurverdelingFiche"));
 
-    auto* grid = Screencontrols::Grid(this, "GRUurverdelingFiche", FDSFiche);
+    auto* grid = Schermdelen::Grid(this, "GRUurverdelingFiche", FDSFiche);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
     auto* details = Named<QWidget>(S("PDetails"), this);
     Pstabs::TFieldRows rows(details, FDSFiche);
     rows.Edit("UF_CODE", "EDCode");
     rows.Edit("UF_OMSCHRIJVING", "EDOmschrijving");
-    auto* schooljaar = Screencontrols::Lookup(details, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    auto* schooljaar = Schermdelen::Keuze(details, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     schooljaar->SetSearchTitle(S("Selecteer een schooljaar..."));
     schooljaar->Bind(FDSFiche, S("UF_SCHOOLJAAR_FK"));
     rows.Add("UF_SCHOOLJAAR_FK", schooljaar);

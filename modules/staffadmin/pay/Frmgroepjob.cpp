@@ -1,7 +1,7 @@
 #include "pay/Frmgroepjob.h"
 
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -54,7 +54,7 @@ void TGroepJobForm::MaakKnoppen(QVBoxLayout* layout)
 
 void TGroepJobForm::MaakRaster(QWidget* top, TDataSource* source)
 {
-    FGrid = Screencontrols::Grid(this, "GRJob", source);
+    FGrid = Schermdelen::Grid(this, "GRJob", source);
     FGrid->SetCheckField(S(CheckField));
 
     auto* layout = new QVBoxLayout(this);

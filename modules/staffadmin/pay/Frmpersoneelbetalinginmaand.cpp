@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -613,7 +613,7 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
     FETotalen->setReadOnly(true);
     periode->addWidget(FETotalen, 1);
 
-    FGrid = Screencontrols::Grid(this, "GRBetalingen", FBetalingenSource);
+    FGrid = Schermdelen::Grid(this, "GRBetalingen", FBetalingenSource);
 
     // --- the pages of the school listing
     FPages = Named<QTabWidget>(S("PCDetails"), this);
@@ -720,14 +720,13 @@ TPersoneelBetalingInMaandForm::TPersoneelBetalingInMaandForm(QWidget* parent)
 
     QWidget* notities = pagina("TSNotities");
     auto* nLayout = new QVBoxLayout(notities);
-    auto* memo = Screencontrols::Bound<TQumoDBMemo>(notities, "MOPMERKING", FNotitieSource, "SLE_OPMERKING");
+    auto* memo = Schermdelen::Veld<TQumoDBMemo>(notities, "MOPMERKING", FNotitieSource, "SLE_OPMERKING");
     auto* lMemo = new QLabel(S("Opmerking"), notities);
     nLayout->addWidget(lMemo);
     nLayout->addWidget(memo, 1);
-    auto* vlag0 =
-        Screencontrols::Flag(notities, "CBFlag0", S("Nagekeken"), FBetalingenSource, "SLD_FLAGS", 0);
-    auto* vlag1 = Screencontrols::Flag(notities, "CBFlag1", S("Extra informatie nodig"), FBetalingenSource,
-                                       "SLD_FLAGS", 1);
+    auto* vlag0 = Schermdelen::Vlag(notities, "CBFlag0", S("Nagekeken"), FBetalingenSource, "SLD_FLAGS", 0);
+    auto* vlag1 = Schermdelen::Vlag(notities, "CBFlag1", S("Extra informatie nodig"), FBetalingenSource,
+                                    "SLD_FLAGS", 1);
     nLayout->addWidget(vlag0);
     nLayout->addWidget(vlag1);
     FANieuweNotitie = Basescreens::NewAction(this, S("&Nieuwe notitie"), S("ANieuweNotitie"), [this] { NieuweNotitie(); });

@@ -1,7 +1,7 @@
 #include "pay/Frmpersoneelbezoldiging.h"
 
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "pay/Dlgvermeldingwijzigen.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -212,7 +212,7 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
 
-    FGrid = Screencontrols::Grid(this, "GRBezoldiging", FDSList);
+    FGrid = Schermdelen::Grid(this, "GRBezoldiging", FDSList);
 
     // --- detail panel
     FPDetails = Named<QWidget>(S("PDetails"), this);
@@ -243,8 +243,8 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     details->addRow(S("V&an"), datum(FPDetails, "PB_VAN", "EDVan"));
     details->addRow(S("&Tot"), datum(FPDetails, "PB_TOT", "EDTot"));
     details->addRow(S("Op&merking"), edit(FPDetails, "PB_OPMERKING", "EDOpmerking"));
-    auto* service = Screencontrols::Flag(FPDetails, "CBIngaveViaService", S("Ingave  via service"), FDSList,
-                                         "PB_FLAGS", cBitService);
+    auto* service = Schermdelen::Vlag(FPDetails, "CBIngaveViaService", S("Ingave  via service"), FDSList,
+                                      "PB_FLAGS", cBitService);
     service->setEnabled(false);
     FCBService = service;
     details->addRow(service);
@@ -252,7 +252,7 @@ TPersoneelBezoldigingBaseForm::TPersoneelBezoldigingBaseForm(QWidget* parent, bo
     // --- the older expense layout: the mention
     FPKEAW = Named<QWidget>(S("PKEAW"), this);
     auto* keaw = new QFormLayout(FPKEAW);
-    auto* vermelding = Screencontrols::Param(FPKEAW, "CBVermelding", "KEAW", FDSList, "PB_VERMELDING_FKP");
+    auto* vermelding = Schermdelen::Codelijst(FPKEAW, "CBVermelding", "KEAW", FDSList, "PB_VERMELDING_FKP");
     keaw->addRow(S("Vermelding"), vermelding);
 
     // --- the expense layout from 2022
@@ -576,7 +576,7 @@ TPersoneelBezoldigingPerSchoolForm::TPersoneelBezoldigingPerSchoolForm(QWidget* 
     roah->addWidget(flag("Fiets", "CBFiets", cBitFiets));
     roah->addWidget(flag("Openbaar vervoer", "CBOpenbaarVervoer", cBitOpenbaarVervoer));
     roah->addWidget(new QLabel(S("Leerling"), FPROAH));
-    auto* leerling = Screencontrols::Lookup(FPROAH, "LELeerling", FLeerlingen, "LL_ID", "LL_NAAM");
+    auto* leerling = Schermdelen::Keuze(FPROAH, "LELeerling", FLeerlingen, "LL_ID", "LL_NAAM");
     leerling->SetSearchTitle(S("Selecteer een leerling"));
     leerling->Bind(FDSList, S("PB_LEERLING_FK"));
     roah->addWidget(leerling, 1);
@@ -816,8 +816,7 @@ TPersoneelBezoldigingAlleScholenForm::TPersoneelBezoldigingAlleScholenForm(QWidg
     auto* rij = new QWidget(FPDetails);
     auto* rijLayout = new QHBoxLayout(rij);
     rijLayout->setContentsMargins(0, 0, 0, 0);
-    auto* dienstverband =
-        Screencontrols::Lookup(rij, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_CODE");
+    auto* dienstverband = Schermdelen::Keuze(rij, "LEDienstverband", FDienstverbanden, "DV_ID", "IS_CODE");
     dienstverband->SetSearchTitle(S("Selecteer dienstverband"));
     dienstverband->Bind(FDSList, S("PB_DIENSTVERBAND_FK"));
     auto* naam = Named<QLabel>(S("LDienstverbandNaam"), rij);

@@ -4,7 +4,7 @@
 #include "Frmpersonamelding.h"
 #include "Iscolor.h"
 #include "Pstabs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -142,7 +142,7 @@ TPSPersonaRecordForm::TPSPersonaRecordForm(QWidget* parent, const char* provider
 
     LCDienstVerband()->Bind(FRecordsSource, FPrefix + S("_DIENSTVERBAND_FK"));
 
-    FGrid = Screencontrols::Grid(this, "GRRecords", FRecordsSource);
+    FGrid = Schermdelen::Grid(this, "GRRecords", FRecordsSource);
     Iscolor::UseISColorScheme(*FGrid);
     if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
         box->insertWidget(0, FGrid, 1);

@@ -1,6 +1,6 @@
 #include "Frmserverconversies.h"
 
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -142,7 +142,7 @@ TConvertBBANToIBANForm::TConvertBBANToIBANForm(QWidget* parent)
 {
     SetCaption(S("Extra BBAN omzetten naar IBAN"));
     SetTabCaption(S("Omzetting BBAN naar IBAN"));
-    auto* grid = Screencontrols::Grid(this, "GRErrors", FDSErrors);
+    auto* grid = Schermdelen::Grid(this, "GRErrors", FDSErrors);
     auto* boxes = new QHBoxLayout();
     boxes->addWidget(FCBPersoneel);
     boxes->addWidget(FCBLeerlingen);

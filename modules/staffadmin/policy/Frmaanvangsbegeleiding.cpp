@@ -1,7 +1,7 @@
 #include "policy/Frmaanvangsbegeleiding.h"
 
 #include "Adminprefs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "types/Dbchecks.h"
 #include "Pickerbasis.h"
@@ -96,10 +96,10 @@ TAanvangsbegeleidingForm::TAanvangsbegeleidingForm(QWidget* parent) : TQumoDBFor
 
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FSG = Screencontrols::Lookup(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
+    FSG = Schermdelen::Keuze(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
     FSG->OnChange = [this] { UpdateActions(); };
     form->addRow(S("&Scholengemeenschap"), FSG);
-    FSchooljaar = Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    FSchooljaar = Schermdelen::Keuze(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FSchooljaar->OnChange = [this] { UpdateActions(); };
     form->addRow(S("Schooljaar"), FSchooljaar);
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -123,7 +123,7 @@ TAanvangsbegeleidingForm::TAanvangsbegeleidingForm(QWidget* parent) : TQumoDBFor
     QObject::connect(FVandaag, &QCheckBox::clicked, this, [this] { RunUserAction([this] { ApplyPeriod(); }); });
     form->addRow(QString(), FVandaag);
 
-    auto* grid = Screencontrols::Grid(this, "GRAanvangsbegeleiding", source);
+    auto* grid = Schermdelen::Grid(this, "GRAanvangsbegeleiding", source);
     grid->SetSearchField(S("PS_NAAM"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(selectie);

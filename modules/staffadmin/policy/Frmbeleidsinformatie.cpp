@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -365,7 +365,7 @@ TBeleidsInformatieBasis::TBeleidsInformatieBasis(const TConfig& config, QWidget*
         TQumoDBgrid* opdrachten = nullptr;
         TQumoDBgrid* totalen = nullptr;
         if (tab.VTE) {
-            auto* grid = Screencontrols::Grid(page, "GRVTE", FDSVTE);
+            auto* grid = Schermdelen::Grid(page, "GRVTE", FDSVTE);
             layout->addWidget(grid);
         } else if (!tab.Hidden) {
             auto* split = new QSplitter(Qt::Vertical, page);

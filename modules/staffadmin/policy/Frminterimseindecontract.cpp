@@ -1,7 +1,7 @@
 #include "policy/Frminterimseindecontract.h"
 
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -91,7 +91,7 @@ TInterimsEindeContractForm::TInterimsEindeContractForm(QWidget* parent) : TQumoD
 
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FSG = Screencontrols::Lookup(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
+    FSG = Schermdelen::Keuze(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
     FSG->OnChange = [this] { UpdateActions(); };
     form->addRow(S("&Scholengemeenschap"), FSG);
     FStart = Named<TQumoDBDateEdit>(S("EDStart"), selectie);
@@ -107,7 +107,7 @@ TInterimsEindeContractForm::TInterimsEindeContractForm(QWidget* parent) : TQumoD
     FAOphalen->setToolTip(S("Interims ophalen"));
     form->addRow(QString(), Basescreens::ActionButton(this, FAOphalen, S("BOphalen")));
 
-    auto* grid = Screencontrols::Grid(this, "GRInterims", source);
+    auto* grid = Schermdelen::Grid(this, "GRInterims", source);
     grid->SetSearchField(S("PS_NAAM"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(selectie);

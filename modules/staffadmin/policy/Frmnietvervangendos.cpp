@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -107,7 +107,7 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
 
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FLEInstelling = Screencontrols::Lookup(selectie, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(selectie, "LEInstelling", nullptr, "SC_ID", "IS_CODE");
     auto* nummer = Named<QLabel>(S("LInstellingsnummer"), selectie);
     auto* naam = Named<QLabel>(S("LInstellingNaam"), selectie);
     FLEInstelling->OnChange = [this, nummer, naam] {
@@ -129,8 +129,7 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     instRow->addWidget(nummer);
     instRow->addWidget(naam, 1);
     form->addRow(S("&Instelling"), instRow);
-    FLESchooljaar =
-        Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
+    FLESchooljaar = Schermdelen::Keuze(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     form->addRow(S("&Schooljaar"), FLESchooljaar);
     FAOphalen = Basescreens::NewAction(this, S("Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -140,16 +139,16 @@ TNietVervangenDOsForm::TNietVervangenDOsForm(QWidget* parent) : TQumoDBForm(pare
     auto* boven = new QSplitter(Qt::Horizontal, split);
     auto* pDOs = new QGroupBox(S("Dienstonderbrekingen"), boven);
     auto* doLayout = new QVBoxLayout(pDOs);
-    FGridDOs = Screencontrols::Grid(pDOs, "GRDienstonderbrekingen", dsData);
+    FGridDOs = Schermdelen::Grid(pDOs, "GRDienstonderbrekingen", dsData);
     doLayout->addWidget(FGridDOs);
     auto* pMemo = new QGroupBox(S("Niet-vervangen dagen/periodes"), boven);
     auto* memoLayout = new QVBoxLayout(pMemo);
-    FMemo = Screencontrols::Bound<TQumoDBMemo>(pMemo, "MEPeriodes", dsData, "J_MEMO");
+    FMemo = Schermdelen::Veld<TQumoDBMemo>(pMemo, "MEPeriodes", dsData, "J_MEMO");
     FMemo->setReadOnly(true);
     memoLayout->addWidget(FMemo);
     auto* pUren = new QGroupBox(S("Gedeeltelijke vervangingen"), split);
     auto* urenLayout = new QVBoxLayout(pUren);
-    FGridUren = Screencontrols::Grid(pUren, "GRGedeeltelijkeVervangingen", dsData2);
+    FGridUren = Schermdelen::Grid(pUren, "GRGedeeltelijkeVervangingen", dsData2);
     urenLayout->addWidget(FGridUren);
     // Moving the mouse over a list or the memo gives it the focus.
     for (QWidget* widget : {static_cast<QWidget*>(FGridDOs), static_cast<QWidget*>(FGridUren),

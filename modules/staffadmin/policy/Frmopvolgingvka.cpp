@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -85,14 +85,14 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FLESG = Screencontrols::Lookup(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
+    FLESG = Schermdelen::Keuze(selectie, "LEScholengemeenschap", nullptr, "SG_ID", "SG_NUMMER");
     FLESG->OnChange = [this] { RunUserAction([this] { SGChanged(); }); };
     FSGNaam = Named<QLabel>(S("LSGNaam"), selectie);
     auto* sgRow = new QHBoxLayout;
     sgRow->addWidget(FLESG);
     sgRow->addWidget(FSGNaam, 1);
     form->addRow(S("&Scholengemeenschap"), sgRow);
-    FLESchooljaar = Screencontrols::Lookup(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    FLESchooljaar = Schermdelen::Keuze(selectie, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarChanged(); }); };
     form->addRow(S("Schooljaar"), FLESchooljaar);
     FAOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
@@ -106,7 +106,7 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     bovenLayout->setContentsMargins(0, 0, 0, 0);
     FPInstellingen = Named<QGroupBox>(S("PInstellingen"), S("Overzicht scholengemeenschap"), boven);
     auto* instLayout = new QVBoxLayout(FPInstellingen);
-    auto* gridInstellingen = Screencontrols::Grid(FPInstellingen, "GRInstellingen", dsInstellingen);
+    auto* gridInstellingen = Schermdelen::Grid(FPInstellingen, "GRInstellingen", dsInstellingen);
     instLayout->addWidget(gridInstellingen);
     bovenLayout->addWidget(FPInstellingen, 1);
     FPTotaal = Named<QGroupBox>(S("PTotaal"), S("Totaal scholengemeenschap"), boven);
@@ -120,7 +120,7 @@ TOpvolgingVKAForm::TOpvolgingVKAForm(QWidget* parent) : TQumoDBForm(parent)
     bovenLayout->addWidget(FPTotaal);
     FPOpdrachten = Named<QGroupBox>(S("POpdrachten"), S("Overzicht instelling"), split);
     auto* opLayout = new QVBoxLayout(FPOpdrachten);
-    auto* gridOpdrachten = Screencontrols::Grid(FPOpdrachten, "GROpdrachten", dsOpdrachten);
+    auto* gridOpdrachten = Schermdelen::Grid(FPOpdrachten, "GROpdrachten", dsOpdrachten);
     opLayout->addWidget(gridOpdrachten);
 
     auto* layout = new QVBoxLayout(this);

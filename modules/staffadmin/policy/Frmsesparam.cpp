@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -100,7 +100,7 @@ void TBeleidsInformatieBOSESparamForm::Build()
 
     auto* selectie = Named<QWidget>(S("PSelectie"), this);
     auto* form = new QFormLayout(selectie);
-    FLEInstelling = Screencontrols::Lookup(selectie, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(selectie, "LEInstelling", FInstellingen, "IS_ID", "IS_CODE");
     auto* naam = Named<QLabel>(S("LInstellingNaam"), selectie);
     FLEInstelling->OnChange = [this, naam] {
         RunUserAction([this, naam] {
@@ -135,7 +135,7 @@ void TBeleidsInformatieBOSESparamForm::Build()
     form->addRow(QString(), knoppen);
 
     auto* split = new QSplitter(Qt::Vertical, this);
-    auto* gridSES = Screencontrols::Grid(split, "GRSES", dsSES);
+    auto* gridSES = Schermdelen::Grid(split, "GRSES", dsSES);
     FTabs = Named<QTabWidget>(S("PCLeerlingen"), split);
     for (int i = 0; i < cTabCount; ++i) {
         auto* page = Named<QWidget>(S("TS%1").arg(i), FTabs);

@@ -3,7 +3,7 @@
 #include "Docdetailrules.h"
 #include "Frmdocoverzicht.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -199,7 +199,7 @@ QWidget* TAL3Form::BuildFormulier()
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* kop = new QFormLayout;
-    auto* datum = Screencontrols::Bound<TQumoDBDateEdit>(page, "AL3_DATUM", DSAL3, "AL3_DATUM");
+    auto* datum = Schermdelen::Veld<TQumoDBDateEdit>(page, "AL3_DATUM", DSAL3, "AL3_DATUM");
     kop->addRow(S("&Datum"), datum);
     kop->addRow(S("Dire&cteur"), Editor(page, DSAL3, S("AL3_DIRECTEUR")));
     kop->addRow(S("&Vertegenwoordiger"), Editor(page, DSAL3, S("AL3_VERTEGENWOORDIGER")));
@@ -238,10 +238,10 @@ QWidget* TAL3Form::BuildDetails()
 {
     auto* page = new QWidget(this);
     auto* layout = new QHBoxLayout(page);
-    DBGPersoneel = Screencontrols::Grid(page, "DBGPersoneel", DSPersoneel);
+    DBGPersoneel = Schermdelen::Grid(page, "DBGPersoneel", DSPersoneel);
     layout->addWidget(DBGPersoneel, 1);
     auto* rechts = new QVBoxLayout;
-    DBGDetail = Screencontrols::Grid(page, "DBGDetail", DSDetail);
+    DBGDetail = Schermdelen::Grid(page, "DBGDetail", DSDetail);
     rechts->addWidget(DBGDetail, 1);
     auto* velden = new QFormLayout;
     velden->addRow(S("&Uren"), Editor(page, DSDetail, S("AL3D_UREN")));
@@ -323,7 +323,7 @@ QWidget* TAL3Form::BuildAfdruk()
     BAfdrukSamenstellen->setObjectName(S("BAfdrukSamenstellen"));
     connect(BAfdrukSamenstellen, &QPushButton::clicked, this, Guarded([this] { BAfdrukSamenstellenClick(); }));
     layout->addWidget(BAfdrukSamenstellen, 0, Qt::AlignLeft);
-    DBGPrint = Screencontrols::Grid(page, "DBGPrint", DSPrint);
+    DBGPrint = Schermdelen::Grid(page, "DBGPrint", DSPrint);
     layout->addWidget(DBGPrint, 1);
     return page;
 }

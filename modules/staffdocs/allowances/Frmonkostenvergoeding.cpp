@@ -4,7 +4,7 @@
 #include "Dlgbelcotax.h"
 #include "Frmdocoverzicht.h"
 #include "Onkostbetaalopdracht.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "net/Massmailer.h"
 #include "widgets/Qumostatus.h"
 #include "widgets/Screenmailer.h"
@@ -187,7 +187,7 @@ TOnkostenVergoedingBaseForm::TOnkostenVergoedingBaseForm(QWidget* parent, const 
         AEnableFiches28110->setVisible(false);
     }
 
-    DBGRijen = Screencontrols::Grid(this, "DBGRijen", DSRijen);
+    DBGRijen = Schermdelen::Grid(this, "DBGRijen", DSRijen);
     PBProgress = new QProgressBar(this);
     PBProgress->setObjectName(S("PBProgress"));
     PBProgress->hide();

@@ -2,7 +2,7 @@
 
 #include "Docdetailrules.h"
 #include "Docsignutils.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "widgets/Lookupedit.h"
 #include "db/Db.h"
@@ -398,7 +398,7 @@ TDocDetailsC4Form::TDocDetailsC4Form(QWidget* parent) : TDocDetailsForm(parent)
     };
     CDSOndertekenaars->SetFiltered(true);
     LUOndertekenaar =
-        Screencontrols::Lookup(box, "LUOndertekenaar", CDSOndertekenaars, "IC_PERSONEEL_FK", "IC_NAAM");
+        Schermdelen::Keuze(box, "LUOndertekenaar", CDSOndertekenaars, "IC_PERSONEEL_FK", "IC_NAAM");
     LUOndertekenaar->Bind(MemberSource(), S("RV4_HANDTEKENINGVAN_FK"));
     grid->addWidget(new QLabel(S("Ondertekenaar"), box), 0, 2);
     grid->addWidget(LUOndertekenaar, 0, 3);

@@ -2,7 +2,7 @@
 
 #include "Docdetailrules.h"
 #include "Docsignutils.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -216,20 +216,18 @@ TOvereenkomstForm::TOvereenkomstForm(QWidget* parent) : TDocDetailsForm(parent)
         Code(grid, 2, 1, DSOKD, "OKD_GRAAD_FKP", "Graad", "KGGR");
         Code(grid, 3, 0, DSOKD, "OKD_LEERJAARINGRAAD_FKP", "Leerjaar in graad", "KGLG");
         Code(grid, 3, 1, DSOKD, "OKD_CYCLUS_FKP", "Cyclus", "KGCY");
-        LUTitularis =
-            Screencontrols::Lookup(velden, "LUTitularis", CDSTitularissen, "PS_ID", "PS_OMSCHRIJVING");
+        LUTitularis = Schermdelen::Keuze(velden, "LUTitularis", CDSTitularissen, "PS_ID", "PS_OMSCHRIJVING");
         LUTitularis->Bind(DSOKD, S("OKD_TITULARIS_FK"));
         grid->addWidget(new QLabel(S("&Titularis"), velden), 4, 0);
         grid->addWidget(LUTitularis, 4, 1);
         // The reason of absence is chosen from its code table; its text is kept.
-        LURedenAfwezig =
-            Screencontrols::Lookup(velden, "LURedenAfwezig", CDSRedenen, "P_ID", "P_OMSCHRIJVING");
+        LURedenAfwezig = Schermdelen::Keuze(velden, "LURedenAfwezig", CDSRedenen, "P_ID", "P_OMSCHRIJVING");
         LURedenAfwezig->OnChange = [this] { RedenGekozen(); };
         grid->addWidget(new QLabel(S("Reden a&fwezig"), velden), 4, 2);
         grid->addWidget(LURedenAfwezig, 4, 3);
         Editor<TQumoDBEdit>(grid, 5, 1, DSOKD, "OKD_REDENAFWEZIG", "");
         LUInstelling =
-            Screencontrols::Lookup(velden, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+            Schermdelen::Keuze(velden, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
         LUInstelling->Bind(DSOKD, S("OKD_INSTELLING_FK"));
         LBInstelling = new QLabel(S("Instelling"), velden);
         grid->addWidget(LBInstelling, 6, 0);
@@ -253,7 +251,7 @@ TOvereenkomstForm::TOvereenkomstForm(QWidget* parent) : TDocDetailsForm(parent)
             ->setObjectName(S("LUAmbtVL"));
         Editor<TQumoDBEdit>(grid, 2, 0, DSOKD, "OKD_VOLUME", "V&olume (uren)", &LBVolume);
         auto* titularis =
-            Screencontrols::Lookup(TSDetailsVL, "LUTitularisVL", CDSTitularissen, "PS_ID", "PS_OMSCHRIJVING");
+            Schermdelen::Keuze(TSDetailsVL, "LUTitularisVL", CDSTitularissen, "PS_ID", "PS_OMSCHRIJVING");
         titularis->Bind(DSOKD, S("OKD_TITULARIS_FK"));
         grid->addWidget(new QLabel(S("&Titularis"), TSDetailsVL), 3, 0);
         grid->addWidget(titularis, 3, 1);

@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Frmdocoverzicht.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -51,7 +51,7 @@ TBuSOForm::TBuSOForm(QWidget* parent) : TQumoDBForm(parent)
     EDDatum = new TQumoDBDateEdit(this);
     EDDatum->setObjectName(S("EDDatum"));
     top->addRow(S("Datum geldigheid"), EDDatum);
-    LUInstelling = Screencontrols::Lookup(this, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    LUInstelling = Schermdelen::Keuze(this, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     top->addRow(S("&Instelling"), LUInstelling);
     CBType = new QComboBox(this);
     CBType->setObjectName(S("CBType"));
@@ -61,7 +61,7 @@ TBuSOForm::TBuSOForm(QWidget* parent) : TQumoDBForm(parent)
     BAanmaken = new QPushButton(S("&Aanmaken"), this);
     BAanmaken->setObjectName(S("BAanmaken"));
     connect(BAanmaken, &QPushButton::clicked, this, Guarded([this] { BAanmakenClick(); }));
-    DBGRijen = Screencontrols::Grid(this, "DBGRijen", FSource);
+    DBGRijen = Schermdelen::Grid(this, "DBGRijen", FSource);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

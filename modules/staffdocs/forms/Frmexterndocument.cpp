@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -111,18 +111,17 @@ TPSExternDocumentForm::TPSExternDocumentForm(QWidget* parent) : TQumoDBForm(pare
     };
 
     auto* tools = CreateRecordToolBar(S("TBExtern"));
-    DBGExtern = Screencontrols::Grid(this, "DBGExtern", DSExtern);
+    DBGExtern = Schermdelen::Grid(this, "DBGExtern", DSExtern);
     auto* detail = new QFormLayout;
-    auto* datum = Screencontrols::Bound<TQumoDBDateEdit>(this, "EDDatum", DSExtern, "EP_DATUM");
+    auto* datum = Schermdelen::Veld<TQumoDBDateEdit>(this, "EDDatum", DSExtern, "EP_DATUM");
     detail->addRow(S("Datum"), datum);
-    auto* categorie = Screencontrols::Param(this, "LUCategorie", "PXCA", DSExtern, "EP_CATEGORIE_FKP");
+    auto* categorie = Schermdelen::Codelijst(this, "LUCategorie", "PXCA", DSExtern, "EP_CATEGORIE_FKP");
     detail->addRow(S("Categorie"), categorie);
-    auto* omschrijving =
-        Screencontrols::Bound<TQumoDBEdit>(this, "EDOmschrijving", DSExtern, "EP_OMSCHRIJVING");
+    auto* omschrijving = Schermdelen::Veld<TQumoDBEdit>(this, "EDOmschrijving", DSExtern, "EP_OMSCHRIJVING");
     detail->addRow(S("Omschrijving"), omschrijving);
-    auto* locatie = Screencontrols::Bound<TQumoDBEdit>(this, "EDLocatie", DSExtern, "EP_URI");
+    auto* locatie = Schermdelen::Veld<TQumoDBEdit>(this, "EDLocatie", DSExtern, "EP_URI");
     detail->addRow(S("Locatie"), locatie);
-    LUDienstverband = Screencontrols::Lookup(this, "LUDienstverband", CDSDienstverband, "IS_ID", "School");
+    LUDienstverband = Schermdelen::Keuze(this, "LUDienstverband", CDSDienstverband, "IS_ID", "School");
     LBDienstverband = new QLabel(S("Dienstverband"), this);
     LBDienstverband->setBuddy(LUDienstverband);
     detail->addRow(LBDienstverband, LUDienstverband);

@@ -2,7 +2,7 @@
 
 #include "Frmdocoverzicht.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -391,7 +391,7 @@ TAanvraagZorgkredietForm::TAanvraagZorgkredietForm(QWidget* parent)
     }
     edit(werkgeverLayout, "Vestigingsnummer", "Vestigingsnummer");
     edit(werkgeverLayout, "Ondernemingsnummer", "Ondernemingsnummer");
-    LUContact = Screencontrols::Lookup(this, "LUContact", CDSContact, "IC_ID", "IC_NAAM");
+    LUContact = Schermdelen::Keuze(this, "LUContact", CDSContact, "IC_ID", "IC_NAAM");
     LUContact->OnChange = [this] { ContactChanged(); };
     werkgeverLayout->addRow(S("Contactpersoon"), LUContact);
     edit(werkgeverLayout, "CPOmschrijving", "Functie");

@@ -6,7 +6,7 @@
 #include "Iscolor.h"
 #include "Psdocforms.h"
 #include "Psdocscreen.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
@@ -108,7 +108,7 @@ TDocLijstForm::TDocLijstForm(QWidget* parent, const QString& providerName, const
     layout->addWidget(tools);
     FilterBar = Named<TQumoFilterBar>(S("FBDocumenten"), this);
     layout->addWidget(FilterBar);
-    DBGDocumenten = Screencontrols::Grid(this, "DBGDocumenten", DSDocumenten);
+    DBGDocumenten = Schermdelen::Grid(this, "DBGDocumenten", DSDocumenten);
     DBGDocumenten->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     layout->addWidget(DBGDocumenten, 1);
     FilterBar->SetDataSet(CDSDocumenten);

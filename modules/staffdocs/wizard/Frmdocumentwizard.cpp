@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Psdocforms.h"
 #include "Psdocwizard.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -170,7 +170,7 @@ TDocumentWizardForm::TDocumentWizardForm(QWidget* parent, const TVariant& varian
     LBron = new QLabel(S(FVariant.BronLabel), this);
     LBron->setBuddy(LUInstelling);
     top->addRow(LBron, LUInstelling);
-    LUPersoneel = Screencontrols::Lookup(this, "LUPersoneel", CDSPersoneel, "PS_ID", "PS_NAAM");
+    LUPersoneel = Schermdelen::Keuze(this, "LUPersoneel", CDSPersoneel, "PS_ID", "PS_NAAM");
     LUPersoneel->OnChange = [this] { PersoneelChanged(); };
     top->addRow(S("Personeelslid"), LUPersoneel);
 

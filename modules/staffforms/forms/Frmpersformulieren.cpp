@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Dlgselectbic.h"
 #include "Dmqumoadmin.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "checks/Bankiban.h"
 #include "widgets/Dmqumo.h"
 #include "Persformregels.h"
@@ -900,7 +900,7 @@ TPers18Form::TPers18Form(QWidget* parent) : TPersHoofdingForm(parent, "PS Pers 1
         ds.FieldByName(S("PS18_PERS_FK"))->SetValue(PrID());
     };
     QWidget* page = NieuwePagina("Persen 8", "TSPersen8");
-    auto* grid = Screencontrols::Grid(page, "GRPersen8", DSType);
+    auto* grid = Schermdelen::Grid(page, "GRPersen8", DSType);
     Kolom(page)->addWidget(grid);
     AddRapport("Pers 18", "Pers18.arf", true);
 }

@@ -4,7 +4,7 @@
 #include "Frmperslijsten.h"
 #include "Perslijsten.h"
 #include "Perswizard.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -50,12 +50,12 @@ TPersInGroepForm::TPersInGroepForm(QWidget* parent, int job) : TQumoDBForm(paren
     CDSInstellingen->SetReadOnly(true);
 
     auto* top = new QFormLayout;
-    LUInstelling = Screencontrols::Lookup(this, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    LUInstelling = Schermdelen::Keuze(this, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     LUInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
     auto* lInstelling = new QLabel(S("&Instelling"), this);
     lInstelling->setBuddy(LUInstelling);
     top->addRow(lInstelling, LUInstelling);
-    LUGemandateerde = Screencontrols::Lookup(this, "LUGemandateerde", CDSGemandateerde, "IC_ID", "IC_NAAM");
+    LUGemandateerde = Schermdelen::Keuze(this, "LUGemandateerde", CDSGemandateerde, "IC_ID", "IC_NAAM");
     LUGemandateerde->setEnabled(false);
     LUGemandateerde->OnChange = [this] { iCP_ID = LUGemandateerde->GetLookupID(); };
     auto* lGemandateerde = new QLabel(S("&Gemandateerde"), this);
@@ -63,7 +63,7 @@ TPersInGroepForm::TPersInGroepForm(QWidget* parent, int job) : TQumoDBForm(paren
     top->addRow(lGemandateerde, LUGemandateerde);
     FSelectie = top;
 
-    GRKandidaten = Screencontrols::Grid(this, "GRKandidaten", DSKandidaten);
+    GRKandidaten = Schermdelen::Grid(this, "GRKandidaten", DSKandidaten);
     GRKandidaten->SetCheckField(S("PS_SELECTED"));
 
     BAlles = new QPushButton(S("Selecteer &alles"), this);
@@ -382,7 +382,7 @@ void TPers05InGroepForm::BouwSelectie(QFormLayout* layout)
     auto* lDatum = new QLabel(S("Da&tum"), this);
     lDatum->setBuddy(EDDatum);
     layout->addRow(lDatum, EDDatum);
-    LUHoofdstructuur = Screencontrols::Lookup(this, "LUHoofdstructuur", CDSHoofdstructuur, "P_ID", "P_CODE");
+    LUHoofdstructuur = Schermdelen::Keuze(this, "LUHoofdstructuur", CDSHoofdstructuur, "P_ID", "P_CODE");
     LUHoofdstructuur->OnChange = [this] { HoofdstructuurChanged(); };
     auto* lHoofd = new QLabel(S("&Hoofdstructuur"), this);
     lHoofd->setBuddy(LUHoofdstructuur);

@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Perswizard.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -146,19 +146,19 @@ TPersWizardForm::TPersWizardForm(QWidget* parent) : TQumoDBForm(parent)
 
     // The top panel.
     auto* top = new QFormLayout;
-    LUInstelling = Screencontrols::Lookup(this, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
+    LUInstelling = Schermdelen::Keuze(this, "LUInstelling", CDSInstellingen, "IS_ID", "IS_NAAMGEBRUIKER");
     LUInstelling->SetDropDownColumnWidths({60, 300});
     LUInstelling->OnChange = [this] { RunUserAction([this] { InstellingChanged(); }); };
     auto* lInstelling = new QLabel(S("&Instelling"), this);
     lInstelling->setBuddy(LUInstelling);
     top->addRow(lInstelling, LUInstelling);
-    LUPersoneel = Screencontrols::Lookup(this, "LUPersoneel", CDSPersoneel, "PS_ID", "PS_DESCRIPTION");
+    LUPersoneel = Schermdelen::Keuze(this, "LUPersoneel", CDSPersoneel, "PS_ID", "PS_DESCRIPTION");
     LUPersoneel->OnChange = [this] { PersoneelChanged(); };
     LPersoneel = new QLabel(S("&Personeelslid"), this);
     LPersoneel->setObjectName(S("LPersoneel"));
     LPersoneel->setBuddy(LUPersoneel);
     top->addRow(LPersoneel, LUPersoneel);
-    LUGemandateerde = Screencontrols::Lookup(this, "LUGemandateerde", CDSGemandateerde, "IC_ID", "IC_NAAM");
+    LUGemandateerde = Schermdelen::Keuze(this, "LUGemandateerde", CDSGemandateerde, "IC_ID", "IC_NAAM");
     LUGemandateerde->SetRecordForm(S("TISContactForm"), {S("IS_ID")});
     LUGemandateerde->OnChange = [this] { GemandateerdeChanged(); };
     auto* lGemandateerde = new QLabel(S("Ge&mandateerde"), this);

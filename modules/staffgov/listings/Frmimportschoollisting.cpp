@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -140,7 +140,7 @@ TImportSchoolListingForm::TImportSchoolListingForm(QWidget* parent) : TQumoDBFor
     FEMaand->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d{0,2}")), FEMaand));
     FEOpmerking = Named<QLineEdit>(S("EOpmerking"), this);
     FEOpmerking->setMaxLength(80);
-    FLETypeBetaling = Screencontrols::Lookup(this, "LETypeBetaling", FCDSTypes, "P_ID", "P_CODE");
+    FLETypeBetaling = Schermdelen::Keuze(this, "LETypeBetaling", FCDSTypes, "P_ID", "P_CODE");
     FLETypeBetaling->SetSearchTitle(S("Type betaling"));
     FLETypeBetaling->SetRecordForm(S("TParamsForm"));
     auto* typeOmschrijving = Named<QLabel>(S("LBTypeBetaling"), this);

@@ -1,7 +1,7 @@
 #include "Frmschoollisting.h"
 
 #include "Adminprefs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -90,7 +90,7 @@ void TBrowseSchoolListingForm::BuildLayout()
     FDESinds = Named<TQumoDBDateEdit>(S("DESinds"), this);
     auto* sinds = new QLabel(S("&Sinds"), this);
     sinds->setBuddy(FDESinds);
-    FLETypeListing = Screencontrols::Lookup(this, "LETypeListing", FCDSTypes, "P_ID", "P_CODE");
+    FLETypeListing = Schermdelen::Keuze(this, "LETypeListing", FCDSTypes, "P_ID", "P_CODE");
     FLETypeListing->SetSearchTitle(S("Listingen van type"));
     auto* type = new QLabel(S("Listingen van type"), this);
     type->setBuddy(FLETypeListing->Editor());

@@ -4,7 +4,7 @@
 #include "Adminprefs.h"
 #include "Frapersonameldingviewer.h"
 #include "Frmpersonaversturen.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -302,8 +302,8 @@ void TPersonaOverzichtMeldingenBaseForm::BuildLayout()
 
     FPCOverzicht = Named<QTabWidget>(S("PCOverzicht"), this);
     FViews = Named<QStackedWidget>(S("TSOverzicht"), FPCOverzicht);
-    FViewSelection = Screencontrols::Grid(FViews, "ViewSelection", FDSMeldingen);
-    FViewResend = Screencontrols::Grid(FViews, "ViewResend", FDSCommFout);
+    FViewSelection = Schermdelen::Grid(FViews, "ViewSelection", FDSMeldingen);
+    FViewResend = Schermdelen::Grid(FViews, "ViewResend", FDSCommFout);
     FViewResend->SetCheckField(S("J_BOOLEAN1"));
     FViewResend->SetReadOnly(false);
     FViews->addWidget(FViewSelection);

@@ -2,7 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Frmpersonamelding.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -117,7 +117,7 @@ void TPersonaPlageMeldingInGroepForm::BuildLayout()
     buttons->addStretch(1);
     form->addRow(QString(), buttons);
 
-    FGJobData = Screencontrols::Grid(this, "GJobData", FDSJobData);
+    FGJobData = Schermdelen::Grid(this, "GJobData", FDSJobData);
     FGJobData->SetReadOnly(false);
     FGJobData->SetEditColumn(S("J_INTEGER2"));
 

@@ -4,7 +4,7 @@
 #include "Adminprefs.h"
 #include "Frapersonameldingviewer.h"
 #include "Frapersonaversturensettings.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -245,7 +245,7 @@ void TPersonaVersturenMeldingenBaseForm::BuildLayout()
     topLayout->addWidget(FLPlage);
 
     FPCMeldingen = Named<QTabWidget>(S("PCMeldingen"), this);
-    FGMeldingen = Screencontrols::Grid(FPCMeldingen, "GMeldingen", FDSMeldingen);
+    FGMeldingen = Schermdelen::Grid(FPCMeldingen, "GMeldingen", FDSMeldingen);
     FGMeldingen->SetCheckField(S("J_BOOLEAN1"));
     FGMeldingen->SetReadOnly(false);
     FGMeldingen->SetOnGetRowColor([this](const TGridRow& r) {

@@ -3,7 +3,7 @@
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Dmqumoadmin.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -232,7 +232,7 @@ void TAanstellingsDocVersturenForm::BuildLayout()
     actieLabel->setBuddy(FCBActie);
     form->addRow(actieLabel, actieRow);
 
-    FGrid = Screencontrols::Grid(this, "GRAanstellingsDoc", FDS);
+    FGrid = Schermdelen::Grid(this, "GRAanstellingsDoc", FDS);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });

@@ -1,7 +1,7 @@
 #include "Frmdomeldenalle.h"
 
 #include "Adminprefs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
@@ -92,7 +92,7 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
 
     // --- top
     FLPersoneel = Named<QLabel>(S("LPersoneel"), this);
-    FLEDo = Screencontrols::Lookup(this, "LEDo", FCDSDo, "DO_ID", "DO_DESCRIPTION");
+    FLEDo = Schermdelen::Keuze(this, "LEDo", FCDSDo, "DO_ID", "DO_DESCRIPTION");
     FLEDo->OnChange = [this] { ChooseDO(); };
     FCBAnnulatie = Named<QCheckBox>(S("CBAnnulatie"), S("Ann&ulatie melden"), this);
     FDEGeldig = Named<TQumoDBDateEdit>(S("DEGeldigheidsdatum"), this);
@@ -138,12 +138,10 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     FGrid->SetReadOnly(false);
 
     // --- bottom
-    FLEHoofdStructuur =
-        Screencontrols::Lookup(this, "LEHoofdStructuur", FCDSHoofdStructuur, "P_ID", "P_CODE");
-    FLEContact =
-        Screencontrols::Lookup(this, "LEContactPersoon", FCDSContactPersoon, "IC_ID", "IC_OMSCHRIJVING");
+    FLEHoofdStructuur = Schermdelen::Keuze(this, "LEHoofdStructuur", FCDSHoofdStructuur, "P_ID", "P_CODE");
+    FLEContact = Schermdelen::Keuze(this, "LEContactPersoon", FCDSContactPersoon, "IC_ID", "IC_OMSCHRIJVING");
     FLEHandtekening =
-        Screencontrols::Lookup(this, "LEHandtekeningVan", FCDSHandtekeningVan, "IC_ID", "IC_OMSCHRIJVING");
+        Schermdelen::Keuze(this, "LEHandtekeningVan", FCDSHandtekeningVan, "IC_ID", "IC_OMSCHRIJVING");
     FLEHoofdStructuur->OnChange = [this] {
         if (FLoadingRow || !FCDSJobData->Active() || FCDSJobData->IsEmpty())
             return;

@@ -7,7 +7,7 @@
 #include "Iscolor.h"
 #include "Recordkeys.h"
 #include "Schoolfilteritem.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -184,7 +184,7 @@ TRLLijstForm::TRLLijstForm(QWidget* parent, const TListDef& def) : TQumoDBForm(p
     top->addWidget(FFilterButton);
     layout->addLayout(top);
 
-    FGrid = Screencontrols::Grid(this, "GRRL", FDSRL);
+    FGrid = Schermdelen::Grid(this, "GRRL", FDSRL);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     layout->addWidget(FGrid, 1);
 

@@ -6,7 +6,7 @@
 #include "Dlgrlpreview.h"
 #include "Frarlwizardsettings.h"
 #include "Recordkeys.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -251,7 +251,7 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
         FRBNieuweDO->setChecked(true);
         connect(FRBAanvullingDO, &QRadioButton::toggled, this, Guarded([this] { ReloadDO(); UpdateCreate(); }));
         layout->addWidget(new QLabel(S("Dienstonderbeking:"), page));
-        FLEDO = Screencontrols::Lookup(page, "LEDienstonderbreking", FSelectDO, "DO_ID", "DO_DESCRIPTION");
+        FLEDO = Schermdelen::Keuze(page, "LEDienstonderbreking", FSelectDO, "DO_ID", "DO_DESCRIPTION");
         FLEDO->OnChange = [this] { DOChanged(); };
         layout->addWidget(FLEDO);
         FLBDO = Named<QLabel>(S("LBDienstonderbreking"), page);
@@ -260,7 +260,7 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
     }
     case 4:
         layout->addWidget(new QLabel(S("&Ontslagcode"), page));
-        FLEOntslagCode = Screencontrols::Lookup(page, "LEOntslagCode", FOntslagCode, "P_ID", "P_CODE");
+        FLEOntslagCode = Schermdelen::Keuze(page, "LEOntslagCode", FOntslagCode, "P_ID", "P_CODE");
         FLEOntslagCode->OnChange = [this] {
             FOntSlagID = int(FLEOntslagCode->GetLookupID());
             UpdateCreate();

@@ -1,7 +1,7 @@
 #include "Frmrlterugzending.h"
 
 #include "Adminprefs.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Terugzending.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -254,7 +254,7 @@ void TRLTerugzendingBase::BuildLayout()
 
     FTSTerugzendingen = Named<QWidget>(S("TSTerugzendingen"), FPages);
     auto* lijst = new QVBoxLayout(FTSTerugzendingen);
-    FGBestanden = Screencontrols::Grid(FTSTerugzendingen, "GBestanden", FDSBestanden);
+    FGBestanden = Schermdelen::Grid(FTSTerugzendingen, "GBestanden", FDSBestanden);
     FGBestanden->SetCheckField(S("Selected"));
     FGBestanden->SetReadOnly(false);
     lijst->addWidget(FGBestanden, 1);
@@ -270,13 +270,13 @@ void TRLTerugzendingBase::BuildLayout()
 
     FTSVerwerkt = Named<QWidget>(S("TSVerwerkt"), FPages);
     auto* verwerkt = new QVBoxLayout(FTSVerwerkt);
-    FGVerwerkt = Screencontrols::Grid(FTSVerwerkt, "GVerwerkt", FDSResult);
+    FGVerwerkt = Schermdelen::Grid(FTSVerwerkt, "GVerwerkt", FDSResult);
     verwerkt->addWidget(FGVerwerkt);
     FPages->addTab(FTSVerwerkt, S("Verwerkt"));
 
     FTSNietVerwerkt = Named<QWidget>(S("TSNietVerwerkt"), FPages);
     auto* niet = new QVBoxLayout(FTSNietVerwerkt);
-    FGNietVerwerkt = Screencontrols::Grid(FTSNietVerwerkt, "GNietVerwerkt", FDSNietVerwerkt);
+    FGNietVerwerkt = Schermdelen::Grid(FTSNietVerwerkt, "GNietVerwerkt", FDSNietVerwerkt);
     niet->addWidget(FGNietVerwerkt);
     FPages->addTab(FTSNietVerwerkt, S("Niet Verwerkt"));
 

@@ -6,7 +6,7 @@
 #include "Docsignutils.h"
 #include "Frarlzendingsettings.h"
 #include "Rlzendingregels.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Zerozurl.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -105,7 +105,7 @@ TRLZendingForm::~TRLZendingForm()
 
 void TRLZendingForm::BouwKeuze(QWidget* top, QFormLayout* form)
 {
-    FLEInstelling = Screencontrols::Lookup(top, "LEInstelling", FCDSSelectInstelling, "IS_ID", "IS_CODE");
+    FLEInstelling = Schermdelen::Keuze(top, "LEInstelling", FCDSSelectInstelling, "IS_ID", "IS_CODE");
     FLEInstelling->SetSearchTitle(S("Instelling"));
     FLInstelling = Named<QLabel>(S("LInstelling"), top);
     auto* instellingRow = new QHBoxLayout;

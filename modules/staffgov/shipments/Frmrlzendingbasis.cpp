@@ -4,7 +4,7 @@
 #include "Docsignutils.h"
 #include "Frarlzendingsettings.h"
 #include "Rlzendingregels.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Zerozurl.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -184,7 +184,7 @@ void TRLZendingBasisForm::BuildLayout(int breedte)
     buttonRow->addStretch(1);
     form->addRow(QString(), buttonRow);
 
-    FGZendingRL = Screencontrols::Grid(this, "GZendingRL", FDSZendingRL);
+    FGZendingRL = Schermdelen::Grid(this, "GZendingRL", FDSZendingRL);
     FGZendingRL->SetCheckField(S("J_BOOLEAN1"));
     FGZendingRL->SetReadOnly(false);
     for (const char* field : {"J_BOOLEAN2", "J_BOOLEAN3", "J_BOOLEAN4", "J_BOOLEAN5"})
@@ -193,7 +193,7 @@ void TRLZendingBasisForm::BuildLayout(int breedte)
     FPNFouten = Named<QWidget>(S("PNFouten"), this);
     auto* fouten = new QVBoxLayout(FPNFouten);
     auto* foutenCaption = new QLabel(S("&Fouten"), FPNFouten);
-    FMFouten = Screencontrols::Bound<TQumoDBMemo>(FPNFouten, "MFouten", FDSZendingRL, "J_MEMO");
+    FMFouten = Schermdelen::Veld<TQumoDBMemo>(FPNFouten, "MFouten", FDSZendingRL, "J_MEMO");
     FMFouten->setReadOnly(true);
     foutenCaption->setBuddy(FMFouten);
     FBNextError = Named<QPushButton>(S("BNextError"), FANextError->text(), FPNFouten);

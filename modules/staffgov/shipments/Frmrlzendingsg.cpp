@@ -6,7 +6,7 @@
 #include "Frarlzendingsettings.h"
 #include "Frmrlzending.h"
 #include "Rlzendingregels.h"
-#include "Screencontrols.h"
+#include "Schermdelen.h"
 #include "Zerozurl.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -162,7 +162,7 @@ TRLZendingPerSGForm::~TRLZendingPerSGForm()
 
 void TRLZendingPerSGForm::BouwKeuze(QWidget* top, QFormLayout* form)
 {
-    FLEScholengemeenschap = Screencontrols::Lookup(top, "LEScholengemeenschap", FCDSSG, "SG_ID", "SG_NUMMER");
+    FLEScholengemeenschap = Schermdelen::Keuze(top, "LEScholengemeenschap", FCDSSG, "SG_ID", "SG_NUMMER");
     FLEScholengemeenschap->SetSearchTitle(S("Scholengemeenschap"));
     FLScholengemeenschap = Named<QLabel>(S("LScholengemeenschap"), top);
     auto* sgRow = new QHBoxLayout;
