@@ -1,5 +1,6 @@
 #include "checks/Bankiban.h"
 
+#include "checks/Cijfers.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Format.h"
@@ -17,18 +18,8 @@
 
 namespace {
 
-bool IsDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool AllDigits(QStringView text)
-{
-    for (const QChar c : text)
-        if (!IsDigit(c))
-            return false;
-    return true;
-}
+using Cijfers::AllDigits;
+using Cijfers::IsDigit;
 
 bool IsUpperAscii(QChar c)
 {

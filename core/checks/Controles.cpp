@@ -1,5 +1,6 @@
 #include "checks/Controles.h"
 
+#include "checks/Cijfers.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Textutils.h"
@@ -17,10 +18,7 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-bool IsDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
+using Cijfers::IsDigit;
 
 bool IsUpper(QChar c)
 {

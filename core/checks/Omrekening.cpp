@@ -1,5 +1,6 @@
 #include "checks/Omrekening.h"
 
+#include "checks/Cijfers.h"
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
 #include "rtl/Textutils.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-bool IsDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
+using Cijfers::IsDigit;
 
 QByteArray TrimBytes(const QByteArray& text)
 {

@@ -1,5 +1,6 @@
 #include "formats/Betaling.h"
 
+#include "checks/Cijfers.h"
 #include "rtl/Datetime.h"
 
 // ---------------------------------------------------------------- TBetaling
@@ -55,18 +56,8 @@ namespace {
 
 constexpr int LijnLengte = 40;
 
-bool IsDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool AllDigits(QStringView text)
-{
-    for (const QChar c : text)
-        if (!IsDigit(c))
-            return false;
-    return true;
-}
+using Cijfers::AllDigits;
+using Cijfers::IsDigit;
 
 int Number(QStringView digits)
 {

@@ -457,49 +457,6 @@ TPeriodeCollection::TPeriodeCollection() = default;
 
 TPeriodeCollection::~TPeriodeCollection() = default;
 
-int TPeriodeCollection::IndexOfID(int value) const
-{
-    for (int i = Count() - 1; i >= 0; --i) {
-        if (Items(i)->ID() == value)
-            return i;
-    }
-    return -1;
-}
-
-int TPeriodeCollection::IndexOfCode(const QString& value) const
-{
-    for (int i = Count() - 1; i >= 0; --i) {
-        if (Items(i)->Code() == value)
-            return i;
-    }
-    return -1;
-}
-
-int TPeriodeCollection::IndexOfID2(int value1, int value2) const
-{
-    for (int i = Count() - 1; i >= 0; --i) {
-        if (Items(i)->ID() == value1 && Items(i)->ID2() == value2)
-            return i;
-    }
-    return -1;
-}
-
-TIDPeriodeList* TPeriodeCollection::FindItemWithID(int value) const
-{
-    const int i = IndexOfID(value);
-    if (i < 0)
-        throw EPeriodeError(Sysutils::Format(QStringLiteral("No periode list with ID %d"), {value}));
-    return Items(i);
-}
-
-TIDPeriodeList* TPeriodeCollection::FindItemWithCode(const QString& value) const
-{
-    const int i = IndexOfCode(value);
-    if (i < 0)
-        throw EPeriodeError(Sysutils::Format(QStringLiteral("No periode list with code %s"), {value}));
-    return Items(i);
-}
-
 TBasePeriodeList* TPeriodeCollection::NewList(int id, int id2, const QString& code)
 {
     TIDPeriodeList* item = Add();
@@ -655,49 +612,6 @@ TYearDaysCollection::TYearDaysCollection() = default;
 
 TYearDaysCollection::~TYearDaysCollection() = default;
 
-int TYearDaysCollection::IndexOfID(int value) const
-{
-    for (int i = Count() - 1; i >= 0; --i) {
-        if (Items(i)->ID() == value)
-            return i;
-    }
-    return -1;
-}
-
-int TYearDaysCollection::IndexOfCode(const QString& value) const
-{
-    for (int i = Count() - 1; i >= 0; --i) {
-        if (Items(i)->Code() == value)
-            return i;
-    }
-    return -1;
-}
-
-int TYearDaysCollection::IndexOfID2(int value1, int value2) const
-{
-    for (int i = Count() - 1; i >= 0; --i) {
-        if (Items(i)->ID() == value1 && Items(i)->ID2() == value2)
-            return i;
-    }
-    return -1;
-}
-
-TIDYearDaysList* TYearDaysCollection::FindItemWithID(int value) const
-{
-    const int i = IndexOfID(value);
-    if (i < 0)
-        throw EPeriodeError(Sysutils::Format(QStringLiteral("No periode list with ID %d"), {value}));
-    return Items(i);
-}
-
-TIDYearDaysList* TYearDaysCollection::FindItemWithCode(const QString& value) const
-{
-    const int i = IndexOfCode(value);
-    if (i < 0)
-        throw EPeriodeError(Sysutils::Format(QStringLiteral("No periode list with code %s"), {value}));
-    return Items(i);
-}
-
 TYearDaysList* TYearDaysCollection::EnsureListWithID(int value, const QString& code)
 {
     const int i = IndexOfID(value);
@@ -758,6 +672,16 @@ void TYearDaysCollection::LimitDays(int number)
 }
 
 namespace Ancienperiodes {
+
+void RaiseNoListWithID(int value)
+{
+    throw EPeriodeError(Sysutils::Format(QStringLiteral("No periode list with ID %d"), {value}));
+}
+
+void RaiseNoListWithCode(const QString& value)
+{
+    throw EPeriodeError(Sysutils::Format(QStringLiteral("No periode list with code %s"), {value}));
+}
 
 void DumpPeriodes(const TPeriodeList& list, QStringList& strings)
 {

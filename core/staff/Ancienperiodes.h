@@ -245,7 +245,79 @@ using TBasePeriodeListClass = std::function<std::unique_ptr<TBasePeriodeList>()>
 
 // --- collections of period lists -----------------------------------------------------
 
-class SCHOOLCORE_EXPORT TIDPeriodeList : public TCollectionItem
+namespace Ancienperiodes {
+
+// EPeriodeError "No periode list with ID %d" / "... with code %s".
+[[noreturn]] SCHOOLCORE_EXPORT void RaiseNoListWithID(int value);
+[[noreturn]] SCHOOLCORE_EXPORT void RaiseNoListWithCode(const QString& value);
+
+} // namespace Ancienperiodes
+
+// An item of a collection of lists: the key of its list (not the collection
+// item's own number).
+class SCHOOLCORE_EXPORT TKeyedList : public TCollectionItem
+{
+public:
+    int ID() const { return FID; }
+    void SetID(int value) { FID = value; }
+    int ID2() const { return FID2; }
+    void SetID2(int value) { FID2 = value; }
+    const QString& Code() const { return FCode; }
+    void SetCode(const QString& value) { FCode = value; }
+
+private:
+    int FID = 0;
+    int FID2 = 0;
+    QString FCode;
+};
+
+// A collection of keyed lists, searched from the last item back.
+template <class I>
+class TKeyedListCollection : public TCollectionOf<I>
+{
+public:
+    // The highest index with that key; -1 when none.
+    int IndexOfID(int value) const
+    {
+        return LastIndex([value](const I* item) { return item->ID() == value; });
+    }
+    int IndexOfCode(const QString& value) const
+    {
+        return LastIndex([&value](const I* item) { return item->Code() == value; });
+    }
+    int IndexOfID2(int value1, int value2) const
+    {
+        return LastIndex([value1, value2](const I* item) { return item->ID() == value1 && item->ID2() == value2; });
+    }
+    // Raise EPeriodeError "No periode list with ID %d" / "... with code %s".
+    I* FindItemWithID(int value) const
+    {
+        const int i = IndexOfID(value);
+        if (i < 0)
+            Ancienperiodes::RaiseNoListWithID(value);
+        return this->Items(i);
+    }
+    I* FindItemWithCode(const QString& value) const
+    {
+        const int i = IndexOfCode(value);
+        if (i < 0)
+            Ancienperiodes::RaiseNoListWithCode(value);
+        return this->Items(i);
+    }
+
+private:
+    template <class P>
+    int LastIndex(P matches) const
+    {
+        for (int i = this->Count() - 1; i >= 0; --i) {
+            if (matches(this->Items(i)))
+                return i;
+        }
+        return -1;
+    }
+};
+
+class SCHOOLCORE_EXPORT TIDPeriodeList : public TKeyedList
 {
     QUMO_CLASS(TIDPeriodeList)
 public:
@@ -256,22 +328,11 @@ public:
     // the collection's UseFactor when it names none).
     TBasePeriodeList* List();
 
-    // The key of the list (not the collection item's own number).
-    int ID() const { return FID; }
-    void SetID(int value) { FID = value; }
-    int ID2() const { return FID2; }
-    void SetID2(int value) { FID2 = value; }
-    const QString& Code() const { return FCode; }
-    void SetCode(const QString& value) { FCode = value; }
-
 private:
     std::unique_ptr<TBasePeriodeList> FList;
-    int FID = 0;
-    int FID2 = 0;
-    QString FCode;
 };
 
-class SCHOOLCORE_EXPORT TPeriodeCollection : public TCollectionOf<TIDPeriodeList>
+class SCHOOLCORE_EXPORT TPeriodeCollection : public TKeyedListCollection<TIDPeriodeList>
 {
     QUMO_CLASS(TPeriodeCollection)
 public:
@@ -285,13 +346,6 @@ public:
     double UseFactor() const { return FUseFactor; }
     void SetUseFactor(double value) { FUseFactor = value; }
 
-    // The highest index with that key; -1 when none.
-    int IndexOfID(int value) const;
-    int IndexOfCode(const QString& value) const;
-    int IndexOfID2(int value1, int value2) const;
-    // Raise EPeriodeError "No periode list with ID %d" / "... with code %s".
-    TIDPeriodeList* FindItemWithID(int value) const;
-    TIDPeriodeList* FindItemWithCode(const QString& value) const;
     // The list of the item with that ID (any ID2); a new item with that ID
     // and code when there is none.
     TBasePeriodeList* EnsureListWithID(int value, const QString& code);
@@ -355,7 +409,7 @@ private:
     std::vector<std::unique_ptr<TYearDays>> FItems;
 };
 
-class SCHOOLCORE_EXPORT TIDYearDaysList : public TCollectionItem
+class SCHOOLCORE_EXPORT TIDYearDaysList : public TKeyedList
 {
     QUMO_CLASS(TIDYearDaysList)
 public:
@@ -363,32 +417,18 @@ public:
     ~TIDYearDaysList() override;
 
     TYearDaysList* List() const { return FList.get(); }
-    int ID() const { return FID; }
-    void SetID(int value) { FID = value; }
-    int ID2() const { return FID2; }
-    void SetID2(int value) { FID2 = value; }
-    const QString& Code() const { return FCode; }
-    void SetCode(const QString& value) { FCode = value; }
 
 private:
     std::unique_ptr<TYearDaysList> FList;
-    int FID = 0;
-    int FID2 = 0;
-    QString FCode;
 };
 
-class SCHOOLCORE_EXPORT TYearDaysCollection : public TCollectionOf<TIDYearDaysList>
+class SCHOOLCORE_EXPORT TYearDaysCollection : public TKeyedListCollection<TIDYearDaysList>
 {
     QUMO_CLASS(TYearDaysCollection)
 public:
     TYearDaysCollection();
     ~TYearDaysCollection() override;
 
-    int IndexOfID(int value) const;
-    int IndexOfCode(const QString& value) const;
-    int IndexOfID2(int value1, int value2) const;
-    TIDYearDaysList* FindItemWithID(int value) const;
-    TIDYearDaysList* FindItemWithCode(const QString& value) const;
     TYearDaysList* EnsureListWithID(int value, const QString& code);
     TYearDaysList* EnsureListWithID2(int value, int value2, const QString& code);
     TYearDaysList* GetYearDaysList(int index) const;

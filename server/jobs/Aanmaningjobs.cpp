@@ -113,6 +113,18 @@ struct TRij
     QString Mail[4];
 };
 
+// The first address the query found: street, number, box, postcode and town.
+void LeesAdres(QSqlQuery& adres, TRij& rij)
+{
+    if (adres.next()) {
+        rij.Straat = adres.value(0).toString();
+        rij.Nr = adres.value(1).toString();
+        rij.Bus = adres.value(2).toString();
+        rij.Postnr = adres.value(3).toString();
+        rij.Gemeente = adres.value(4).toString();
+    }
+}
+
 void LeesLeerling(TEmbeddedSession& session, TRij& rij, const QDate& datum)
 {
     const TParamValues p{{S("ID"), rij.Iden}, {S("D"), datum}};
@@ -163,13 +175,7 @@ void LeesLeerling(TEmbeddedSession& session, TRij& rij, const QDate& datum)
           "LEFT JOIN PARMTAB T ON T.P_ID = LA_TYPEADRES_FKP AND T.P_TYPE = 'TPAD' "
           "WHERE LA_LEERLING_FK = :ID ORDER BY CASE WHEN T.P_CODE = 'O' THEN 0 ELSE 1 END, LA_ID"),
         p);
-    if (adres.next()) {
-        rij.Straat = adres.value(0).toString();
-        rij.Nr = adres.value(1).toString();
-        rij.Bus = adres.value(2).toString();
-        rij.Postnr = adres.value(3).toString();
-        rij.Gemeente = adres.value(4).toString();
-    }
+    LeesAdres(adres, rij);
 }
 
 void LeesPersoneelslid(TEmbeddedSession& session, TRij& rij)
@@ -188,13 +194,7 @@ void LeesPersoneelslid(TEmbeddedSession& session, TRij& rij)
           "LEFT JOIN PARMTAB T ON T.P_ID = PA_TYPEADRES_FKP AND T.P_TYPE = 'TPAD' "
           "WHERE PA_PERSONEEL_FK = :ID ORDER BY CASE WHEN T.P_CODE = 'O' THEN 0 ELSE 1 END, PA_ID"),
         p);
-    if (adres.next()) {
-        rij.Straat = adres.value(0).toString();
-        rij.Nr = adres.value(1).toString();
-        rij.Bus = adres.value(2).toString();
-        rij.Postnr = adres.value(3).toString();
-        rij.Gemeente = adres.value(4).toString();
-    }
+    LeesAdres(adres, rij);
 }
 
 bool Toegelaten(TEmbeddedSession& session, int jobID, const TKeuze& k, const TRij& rij)

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include <utility>
+
 using Qumoutils::RaiseServerError;
 
 namespace {
@@ -79,9 +81,10 @@ QString Stamp(const QVariant& value)
     return dt.isValid() ? dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) : QString();
 }
 
-TJobResult SaveDocument(TEmbeddedSession& session, int, const QVariant& jobData)
+// The document the data names first and the cabinet it names second: the
+// document needs an id, and one already in a cabinet stays in that one.
+std::pair<qint64, TKastInfo> DocumentEnKast(TEmbeddedSession& session, const QVariantList& d)
 {
-    const QVariantList d = Data(jobData, 12);
     const qint64 id = d.at(0).toLongLong();
     if (id <= 0)
         RaiseServerError(QStringLiteral("Een document heeft een id nodig"));
@@ -89,6 +92,13 @@ TJobResult SaveDocument(TEmbeddedSession& session, int, const QVariant& jobData)
     const int current = DocumentKast(session, id);
     if (current != -1 && current != kast.ID)
         RaiseServerError(QStringLiteral("Het document %d hoort bij een andere kast"), {id});
+    return {id, kast};
+}
+
+TJobResult SaveDocument(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList d = Data(jobData, 12);
+    const auto [id, kast] = DocumentEnKast(session, d);
     const bool exists = DocumentExists(session, id);
     RequireRight(session, kast, exists ? (rAdd | rChange) : rAdd,
                  exists ? QStringLiteral("een document te wijzigen") : QStringLiteral("een document toe te voegen"));
@@ -128,13 +138,7 @@ TJobResult SaveDocument(TEmbeddedSession& session, int, const QVariant& jobData)
 TJobResult PutContents(TEmbeddedSession& session, int, const QVariant& jobData)
 {
     const QVariantList d = Data(jobData, 3);
-    const qint64 id = d.at(0).toLongLong();
-    if (id <= 0)
-        RaiseServerError(QStringLiteral("Een document heeft een id nodig"));
-    const TKastInfo kast = FindKast(session, d.at(1));
-    const int current = DocumentKast(session, id);
-    if (current != -1 && current != kast.ID)
-        RaiseServerError(QStringLiteral("Het document %d hoort bij een andere kast"), {id});
+    const auto [id, kast] = DocumentEnKast(session, d);
     RequireRight(session, kast, rAdd, QStringLiteral("een document in de kast te zetten"));
     const QByteArray bytes = d.at(2).toByteArray();
     session.Exec(QStringLiteral("INSERT INTO DOCUMENTINHOUD (DI_DOCUMENT_ID, DI_KAST_FK, DI_DATA, DI_VERANDERDDOOR, "

@@ -37,6 +37,19 @@ void DeleteRows(TEmbeddedSession& session, int jobID, int typeRecord)
                   {QStringLiteral("TYPERECORD"), typeRecord}});
 }
 
+// A pupil row of the lists: the two ids, whether it is chosen ("+" or "-")
+// and the four texts of the query's row.
+TParamValues LeerlingRij(const QSqlQuery& q, const QString& gekozen)
+{
+    return {{QStringLiteral("J_INTEGER1"), q.value(0).toInt()},
+            {QStringLiteral("J_INTEGER2"), q.value(1).toInt()},
+            {QStringLiteral("J_BOOLEAN1"), gekozen},
+            {QStringLiteral("J_TEXT1"), q.value(2).toString()},
+            {QStringLiteral("J_TEXT2"), q.value(3).toString()},
+            {QStringLiteral("J_TEXT3"), q.value(4).toString()},
+            {QStringLiteral("J_TEXT4"), q.value(5).toString()}};
+}
+
 // The class of an enrolment on :DATUM (its first career line covering it).
 const char* const cKlasOpDatum =
     "(SELECT MIN(KL_CODE) FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK JOIN KLAS ON KL_ID = KG_KLAS_FK "
@@ -72,13 +85,7 @@ void PrepareLeerlingen(TEmbeddedSession& session, int jobID, const QVariant& job
                   : TParamValues{{QStringLiteral("DATUM"), referentie}, {QStringLiteral("IS_ID"), instelling}});
     QList<TParamValues> rows;
     while (q.next())
-        rows << TParamValues{{QStringLiteral("J_INTEGER1"), q.value(0).toInt()},
-                             {QStringLiteral("J_INTEGER2"), q.value(1).toInt()},
-                             {QStringLiteral("J_BOOLEAN1"), QStringLiteral("-")},
-                             {QStringLiteral("J_TEXT1"), q.value(2).toString()},
-                             {QStringLiteral("J_TEXT2"), q.value(3).toString()},
-                             {QStringLiteral("J_TEXT3"), q.value(4).toString()},
-                             {QStringLiteral("J_TEXT4"), q.value(5).toString()}};
+        rows << LeerlingRij(q, QStringLiteral("-"));
     q.finish();
     for (const TParamValues& row : std::as_const(rows))
         session.InsertJobRow(JobAfdrukSteekkaart, jobID, RecordLeerling, row);
@@ -186,13 +193,7 @@ void BouwLeerlingSelectielijst(TEmbeddedSession& session, int jobID, const QVari
         if (gezien.contains(q.value(1).toInt()))
             continue;
         gezien.insert(q.value(1).toInt());
-        rows << TParamValues{{QStringLiteral("J_INTEGER1"), q.value(0).toInt()},
-                             {QStringLiteral("J_INTEGER2"), q.value(1).toInt()},
-                             {QStringLiteral("J_BOOLEAN1"), QStringLiteral("+")},
-                             {QStringLiteral("J_TEXT1"), q.value(2).toString()},
-                             {QStringLiteral("J_TEXT2"), q.value(3).toString()},
-                             {QStringLiteral("J_TEXT3"), q.value(4).toString()},
-                             {QStringLiteral("J_TEXT4"), q.value(5).toString()}};
+        rows << LeerlingRij(q, QStringLiteral("+"));
     }
     q.finish();
     for (const TParamValues& row : std::as_const(rows))

@@ -1,6 +1,7 @@
 #include "Dkocursusjobs.h"
 
 #include "Embeddedserver.h"
+#include "artscourses/Dkojobdatum.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
@@ -12,23 +13,12 @@ namespace Dkocursusjobs {
 
 namespace {
 
+using Dkojobdatum::Datum;
+
 constexpr auto cRights = "TDKOLeerlingCursussenForm";
 // The score is recalculated from a pupil's courses and after the points of
 // the evaluation sheets were moved into them.
 constexpr auto cScoreRights = "TDKOLeerlingCursussenForm|TDKOVerzamelenPuntenEvaluatieForm";
-
-QDate Datum(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::Double)
-        return QDate(1899, 12, 30).addDays(qint64(value.toDouble()));
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
 
 qint64 Id(const QVariant& value)
 {

@@ -52,6 +52,25 @@ TKlas LeesKlas(TEmbeddedSession& session, qint64 klas)
     return result;
 }
 
+// The columns of the course line each option bit sets, with the class's value.
+void ZetKlasWaarden(const TKlas& klas, int opties, QStringList& sets, TParamValues& waarden)
+{
+    const auto zet = [&](int bit, const char* kolom, const char* naam, const QVariant& waarde) {
+        if ((opties & bit) == 0)
+            return;
+        sets << S("%1 = :%2").arg(S(kolom), S(naam));
+        waarden.append({S(naam), waarde});
+    };
+    zet(kvLeerkracht, "DKB_LEERKRACHT_FK", "PS", klas.Titularis);
+    zet(kvVak, "DKB_INGERICHTVAK_FK", "IV", klas.IngVak);
+    zet(kvVak, "DKB_OFFICIEELVAK_FK", "OV", klas.OffVak);
+    zet(kvMaxLeraar, "DKB_MAXLERAAR", "ML", klas.MaxLeraar);
+    zet(kvMaxJury, "DKB_MAXJURY", "MJ", klas.MaxJury);
+    zet(kvFrequentie, "DKB_FREQUENTIE_FKP", "FR", klas.Frequentie);
+    zet(kvLestijden, "DKB_LESTIJDEN", "LT", klas.Lestijden);
+    zet(kvVestigingsplaats, "DKB_VESTIGINGSPLAATS_FK", "VP", klas.Vestigingsplaats);
+}
+
 // The move form of job 228: [target class, the option ids as comma text,
 // option bits, source class]. The course lines of those options in the
 // source class go to the target class and take from it what the bits say.
@@ -74,20 +93,7 @@ void VerplaatsLijnen(TEmbeddedSession& session, const QVariantList& data)
 
     QStringList sets{S("DKB_KLAS_FK = :NAAR")};
     TParamValues waarden{{S("NAAR"), naar}};
-    const auto zet = [&](int bit, const char* kolom, const char* naam, const QVariant& waarde) {
-        if ((opties & bit) == 0)
-            return;
-        sets << S("%1 = :%2").arg(S(kolom), S(naam));
-        waarden.append({S(naam), waarde});
-    };
-    zet(kvLeerkracht, "DKB_LEERKRACHT_FK", "PS", klas.Titularis);
-    zet(kvVak, "DKB_INGERICHTVAK_FK", "IV", klas.IngVak);
-    zet(kvVak, "DKB_OFFICIEELVAK_FK", "OV", klas.OffVak);
-    zet(kvMaxLeraar, "DKB_MAXLERAAR", "ML", klas.MaxLeraar);
-    zet(kvMaxJury, "DKB_MAXJURY", "MJ", klas.MaxJury);
-    zet(kvFrequentie, "DKB_FREQUENTIE_FKP", "FR", klas.Frequentie);
-    zet(kvLestijden, "DKB_LESTIJDEN", "LT", klas.Lestijden);
-    zet(kvVestigingsplaats, "DKB_VESTIGINGSPLAATS_FK", "VP", klas.Vestigingsplaats);
+    ZetKlasWaarden(klas, opties, sets, waarden);
     for (const qint64 dkv : opleidingen) {
         TParamValues params = waarden;
         params.append({S("DKV"), dkv});
@@ -204,23 +210,9 @@ TJobResult LeerlingVakken(TEmbeddedSession& session, int, const QVariant& jobDat
     const QList<qint64> opleidingen = IdsUitTekst(data.at(1).toString());
     const TKlas klas = LeesKlas(session, klasID);
 
-    // The columns of the course line each bit sets, with the class's value.
     QStringList sets;
     TParamValues waarden;
-    const auto zet = [&](int bit, const char* kolom, const char* naam, const QVariant& waarde) {
-        if ((opties & bit) == 0)
-            return;
-        sets << S("%1 = :%2").arg(S(kolom), S(naam));
-        waarden.append({S(naam), waarde});
-    };
-    zet(kvLeerkracht, "DKB_LEERKRACHT_FK", "PS", klas.Titularis);
-    zet(kvVak, "DKB_INGERICHTVAK_FK", "IV", klas.IngVak);
-    zet(kvVak, "DKB_OFFICIEELVAK_FK", "OV", klas.OffVak);
-    zet(kvMaxLeraar, "DKB_MAXLERAAR", "ML", klas.MaxLeraar);
-    zet(kvMaxJury, "DKB_MAXJURY", "MJ", klas.MaxJury);
-    zet(kvFrequentie, "DKB_FREQUENTIE_FKP", "FR", klas.Frequentie);
-    zet(kvLestijden, "DKB_LESTIJDEN", "LT", klas.Lestijden);
-    zet(kvVestigingsplaats, "DKB_VESTIGINGSPLAATS_FK", "VP", klas.Vestigingsplaats);
+    ZetKlasWaarden(klas, opties, sets, waarden);
     const bool fiches = (opties & kvLeerkracht) != 0 && (opties & kvEvaluatiefiches) != 0 && !klas.IngVak.isNull()
                         && !klas.Titularis.isNull();
     for (const qint64 dkv : opleidingen) {

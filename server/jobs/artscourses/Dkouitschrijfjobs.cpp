@@ -1,6 +1,7 @@
 #include "Dkouitschrijfjobs.h"
 
 #include "Embeddedserver.h"
+#include "artscourses/Dkojobdatum.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Format.h"
 #include "rtl/FormatSettings.h"
@@ -14,6 +15,8 @@ namespace Dkouitschrijfjobs {
 
 namespace {
 
+using Dkojobdatum::Datum;
+
 constexpr auto cRights = "TDKOUitschrijfWizard";
 
 // A refusal of the job: its text becomes the "E" result, nothing is stored.
@@ -23,21 +26,6 @@ struct TWeigering
 };
 
 [[noreturn]] void Weiger(const QString& tekst) { throw TWeigering{tekst}; }
-
-QDate Datum(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::Double) {
-        // A date-time as days since 30 December 1899.
-        return QDate(1899, 12, 30).addDays(qint64(value.toDouble()));
-    }
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
 
 QList<qint64> Ids(const QVariant& value)
 {

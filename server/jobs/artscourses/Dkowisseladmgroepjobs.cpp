@@ -1,6 +1,7 @@
 #include "Dkowisseladmgroepjobs.h"
 
 #include "Embeddedserver.h"
+#include "artscourses/Dkojobdatum.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
@@ -14,20 +15,9 @@ namespace Dkowisseladmgroepjobs {
 
 namespace {
 
-constexpr auto cRights = "TDKOWisselAdmgroepForm";
+using Dkojobdatum::Datum;
 
-QDate Datum(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::Double)
-        return QDate(1899, 12, 30).addDays(qint64(value.toDouble()));
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
+constexpr auto cRights = "TDKOWisselAdmgroepForm";
 
 struct TWissel
 {

@@ -68,24 +68,9 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
         const Currency aantal(rij.at(2).toLongLong());
         const Currency prijs = Omrekening::Afronding(Currency::FromDouble(rij.at(3).toDouble()), 2);
         const QString omschrijving = rij.at(4).toString().trimmed().left(80);
-        session.Exec(S("INSERT INTO COMMDET (CDD_ID, CDD_COMMDOCUMENT_FK, CDD_SERIAL, CDD_DETAILTYPE_FKP, CDD_ARTICLE_FK, "
-                       "AR_CODE, AR_DESCRIPTION, ARTIKELGROEP_ID, CDD_QTY, CDD_PRICE, CDD_REDUCTION, CDD_AMOUNT, "
-                       "CDT_DESCRIPTION, CDD_DATEDELIVERY, CDD_CHANGEDBY, CDD_CHANGEDON) "
-                       "VALUES (:CDD_ID, :CD_ID, :SERIAL, :TYPE, :ARTIKEL, :CODE, :NAAM, :RUBRIEK, :AANTAL, :PRIJS, 0, "
-                       ":BEDRAG, :OMSCHRIJVING, :DATUM, :QUMO_USER, :QUMO_NOW)"),
-                     {{S("CDD_ID"), session.NextGeneratorValue(S("GEN_COMMDET"))},
-                      {S("CD_ID"), document},
-                      {S("SERIAL"), volgnummer},
-                      {S("TYPE"), omschrijving.isEmpty() ? artikelLijn : omschrijvingLijn},
-                      {S("ARTIKEL"), kop.Artikel},
-                      {S("CODE"), art.Code},
-                      {S("NAAM"), art.Naam},
-                      {S("RUBRIEK"), art.Rubriek},
-                      {S("AANTAL"), aantal.Raw()},
-                      {S("PRIJS"), prijs.Raw()},
-                      {S("BEDRAG"), bedrag.Raw()},
-                      {S("OMSCHRIJVING"), omschrijving.isEmpty() ? QVariant() : QVariant(omschrijving)},
-                      {S("DATUM"), kop.Datum}});
+        VoegLeveringToe(session, {document, volgnummer, omschrijving.isEmpty() ? artikelLijn : omschrijvingLijn,
+                                  kop.Artikel, art, aantal.Raw(), prijs.Raw(), bedrag.Raw(), kop.Datum,
+                                  omschrijving.isEmpty() ? QVariant() : QVariant(omschrijving)});
     }
     documenten.Totaliseer();
     return {};

@@ -80,23 +80,8 @@ TJobResult Isos(TEmbeddedSession& session, const QVariantList& data)
         const qint64 document = documenten.Document(leerling, S("L"));
         const int volgnummer = documenten.VolgendeLijn(document);
         const Currency bedrag = Omrekening::Afronding(Currency::FromDouble(record.at(1).toDouble()), 2);
-        session.Exec(S("INSERT INTO COMMDET (CDD_ID, CDD_COMMDOCUMENT_FK, CDD_SERIAL, CDD_DETAILTYPE_FKP, CDD_ARTICLE_FK, "
-                       "AR_CODE, AR_DESCRIPTION, ARTIKELGROEP_ID, CDD_QTY, CDD_PRICE, CDD_REDUCTION, CDD_AMOUNT, "
-                       "CDD_DATEDELIVERY, CDD_CHANGEDBY, CDD_CHANGEDON) "
-                       "VALUES (:CDD_ID, :CD_ID, :SERIAL, :TYPE, :ARTIKEL, :CODE, :NAAM, :RUBRIEK, :AANTAL, :PRIJS, 0, "
-                       ":BEDRAG, :DATUM, :QUMO_USER, :QUMO_NOW)"),
-                     {{S("CDD_ID"), session.NextGeneratorValue(S("GEN_COMMDET"))},
-                      {S("CD_ID"), document},
-                      {S("SERIAL"), volgnummer},
-                      {S("TYPE"), lijntype},
-                      {S("ARTIKEL"), kop.Artikel},
-                      {S("CODE"), art.Code},
-                      {S("NAAM"), art.Naam},
-                      {S("RUBRIEK"), art.Rubriek},
-                      {S("AANTAL"), Currency(1).Raw()},
-                      {S("PRIJS"), bedrag.Raw()},
-                      {S("BEDRAG"), bedrag.Raw()},
-                      {S("DATUM"), kop.Datum}});
+        VoegLeveringToe(session, {document, volgnummer, lijntype, kop.Artikel, art, Currency(1).Raw(), bedrag.Raw(),
+                                  bedrag.Raw(), kop.Datum});
     }
     documenten.Totaliseer();
     return {};

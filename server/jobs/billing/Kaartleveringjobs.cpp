@@ -350,6 +350,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
     if (!art.next())
         Builtinjobs::RaiseBadJobData(JobKaartlezer);
     const Currency prijs = Currency::FromRaw(art.value(3).toLongLong());
+    const Leveringlijnen::TArtikel artikel{art.value(0), art.value(1), art.value(2)};
     QSqlQuery t = session.Exec(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'DTPE' AND P_CODE = '6'"));
     const QVariant lijntype = t.next() ? t.value(0) : QVariant();
     WisRijen(session, jobID, RecordResultaat);
@@ -374,23 +375,8 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
         }
         const int volgnummer = (volgnummers.value(document) + 100) / 100 * 100;
         volgnummers.insert(document, volgnummer);
-        session.Exec(S("INSERT INTO COMMDET (CDD_ID, CDD_COMMDOCUMENT_FK, CDD_SERIAL, CDD_DETAILTYPE_FKP, CDD_ARTICLE_FK, "
-                       "AR_CODE, AR_DESCRIPTION, ARTIKELGROEP_ID, CDD_QTY, CDD_PRICE, CDD_REDUCTION, CDD_AMOUNT, "
-                       "CDD_DATEDELIVERY, CDD_CHANGEDBY, CDD_CHANGEDON) "
-                       "VALUES (:CDD_ID, :CD_ID, :SERIAL, :TYPE, :ARTIKEL, :CODE, :NAAM, :RUBRIEK, :AANTAL, :PRIJS, 0, "
-                       ":BEDRAG, :DATUM, :QUMO_USER, :QUMO_NOW)"),
-                     {{S("CDD_ID"), session.NextGeneratorValue(S("GEN_COMMDET"))},
-                      {S("CD_ID"), document},
-                      {S("SERIAL"), volgnummer},
-                      {S("TYPE"), lijntype},
-                      {S("ARTIKEL"), a.Artikel},
-                      {S("CODE"), art.value(0)},
-                      {S("NAAM"), art.value(1)},
-                      {S("RUBRIEK"), art.value(2)},
-                      {S("AANTAL"), Currency(aantal).Raw()},
-                      {S("PRIJS"), prijs.Raw()},
-                      {S("BEDRAG"), (prijs * aantal).Raw()},
-                      {S("DATUM"), dag.toString(Qt::ISODate)}});
+        Leveringlijnen::VoegLeveringToe(session, {document, volgnummer, lijntype, a.Artikel, artikel, Currency(aantal).Raw(),
+                                                  prijs.Raw(), (prijs * aantal).Raw(), dag.toString(Qt::ISODate)});
         documenten.insert(document);
         ++aantalLijnen;
         aantalGeleverd += aantal;

@@ -48,6 +48,28 @@ TArtikel ImportArtikel(TEmbeddedSession& session, const TImportKop& kop, int job
     return {art.value(0), art.value(1), art.value(2)};
 }
 
+void VoegLeveringToe(TEmbeddedSession& session, const TLevering& levering)
+{
+    session.Exec(S("INSERT INTO COMMDET (CDD_ID, CDD_COMMDOCUMENT_FK, CDD_SERIAL, CDD_DETAILTYPE_FKP, CDD_ARTICLE_FK, "
+                   "AR_CODE, AR_DESCRIPTION, ARTIKELGROEP_ID, CDD_QTY, CDD_PRICE, CDD_REDUCTION, CDD_AMOUNT, "
+                   "CDT_DESCRIPTION, CDD_DATEDELIVERY, CDD_CHANGEDBY, CDD_CHANGEDON) "
+                   "VALUES (:CDD_ID, :CD_ID, :SERIAL, :TYPE, :ARTIKEL, :CODE, :NAAM, :RUBRIEK, :AANTAL, :PRIJS, 0, "
+                   ":BEDRAG, :OMSCHRIJVING, :DATUM, :QUMO_USER, :QUMO_NOW)"),
+                 {{S("CDD_ID"), session.NextGeneratorValue(S("GEN_COMMDET"))},
+                  {S("CD_ID"), levering.Document},
+                  {S("SERIAL"), levering.Volgnummer},
+                  {S("TYPE"), levering.Type},
+                  {S("ARTIKEL"), levering.Artikel},
+                  {S("CODE"), levering.Art.Code},
+                  {S("NAAM"), levering.Art.Naam},
+                  {S("RUBRIEK"), levering.Art.Rubriek},
+                  {S("AANTAL"), levering.Aantal},
+                  {S("PRIJS"), levering.Prijs},
+                  {S("BEDRAG"), levering.Bedrag},
+                  {S("OMSCHRIJVING"), levering.Omschrijving},
+                  {S("DATUM"), levering.Datum}});
+}
+
 TOpenDocumenten::TOpenDocumenten(TEmbeddedSession& session, const TImportKop& kop) : FSession(session), FKop(kop) {}
 
 qint64 TOpenDocumenten::Document(qint64 iden, const QString& typeIden)

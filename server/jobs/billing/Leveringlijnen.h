@@ -48,6 +48,25 @@ struct TArtikel
 };
 TArtikel ImportArtikel(TEmbeddedSession& session, const TImportKop& kop, int jobType);
 
+// One delivery line of an article: its document and line number, line
+// type, article, quantity, price and amount (in units of 1/10000), the
+// delivery date as the caller binds it and the line's own description
+// (null for none).
+struct TLevering
+{
+    qint64 Document = 0;
+    int Volgnummer = 0;
+    QVariant Type;
+    qint64 Artikel = -1;
+    TArtikel Art;
+    qint64 Aantal = 0;
+    qint64 Prijs = 0;
+    qint64 Bedrag = 0;
+    QVariant Datum;
+    QVariant Omschrijving;
+};
+void VoegLeveringToe(TEmbeddedSession& session, const TLevering& levering);
+
 // The open documents of the booking month that an import adds lines to,
 // one per identification, and the next line number of each.
 class TOpenDocumenten

@@ -39,36 +39,12 @@ TJobResult RaadplegingAanmaken(TEmbeddedSession& session, int, const QVariant& j
         RaiseBadJobData(JobRaadplegingAanmaken);
     if (jobType < cEersteJobType || jobType > cLaatsteJobType)
         Qumoutils::RaiseServerError(S("Onbekend Discimus Jobtype : %d"), {jobType});
-    QSqlQuery school = session.Exec(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS_ID"),
-                                    {{S("IS_ID"), instelling}});
-    if (!school.next())
-        Qumoutils::RaiseServerError(S("De instelling %d bestaat niet."), {instelling});
-    const QVariant scID = school.value(0);
+    const QVariant scID = SchoolVanInstelling(session, instelling);
     QSqlQuery bestaand = session.Exec(S("SELECT 1 FROM DISCIMUSJOB WHERE DJ_ID = :DJ_ID"), {{S("DJ_ID"), djID}});
     if (bestaand.next())
         Qumoutils::RaiseServerError(S("De Discimus raadpleging %d bestaat al."), {djID});
-    const QDateTime nu = QDateTime::currentDateTime();
-    const qint64 wcID = session.NextGeneratorValue(S("GEN_WEBSERVICECALL"));
-    session.Exec(S("INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_SCHOOL_FK, "
-                   "WC_AANMAAKDOOR, WC_AANMAAKOP, WC_FLAGS, WC_VERANDERDDOOR, WC_VERANDERDOP) "
-                   "VALUES (:WC_ID, :CALLTYPE, 'X', 'X', :SC_ID, :USER, :NU, 0, :USERNAME, :NU)"),
-                 {{S("WC_ID"), wcID},
-                  {S("CALLTYPE"), callType},
-                  {S("SC_ID"), scID},
-                  {S("USER"), session.UserID()},
-                  {S("NU"), nu},
-                  {S("USERNAME"), session.UserName()}});
-    session.Exec(S("INSERT INTO DISCIMUSJOB (DJ_ID, DJ_TYPEJOB, DJ_WEBSERVICECALL_FK, DJ_PARAMS, DJ_EXTRAINFO, "
-                   "DJ_INSTELLING_FK, DJ_FLAGS, DJ_AANMAAKOP, DJ_VERANDERDDOOR, DJ_VERANDERDOP) "
-                   "VALUES (:DJ_ID, :TYPE, :WC_ID, :PARAMS, :EXTRA, :IS_ID, 0, :NU, :USER, :NU)"),
-                 {{S("DJ_ID"), djID},
-                  {S("TYPE"), jobType},
-                  {S("WC_ID"), wcID},
-                  {S("PARAMS"), data.at(6).toString()},
-                  {S("EXTRA"), data.at(7).toString().left(cMaxExtraInfo)},
-                  {S("IS_ID"), instelling},
-                  {S("NU"), nu},
-                  {S("USER"), session.UserID()}});
+    MaakRaadpleging(session, djID, jobType, callType, scID, instelling, data.at(6).toString(),
+                    data.at(7).toString().left(cMaxExtraInfo));
     return {};
 }
 
@@ -303,6 +279,43 @@ TRaadpleging LeesRaadpleging(TEmbeddedSession& session, const QVariantList& data
         Qumoutils::RaiseServerError(S("De Discimus raadpleging %d bestaat niet."), {djID});
     return {job.value(0).toInt(), job.value(1).toInt(),
             job.value(2).toString().split(QRegularExpression(S("\r?\n")), Qt::SkipEmptyParts)};
+}
+
+QVariant SchoolVanInstelling(TEmbeddedSession& session, int instelling)
+{
+    QSqlQuery school = session.Exec(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS_ID"),
+                                    {{S("IS_ID"), instelling}});
+    if (!school.next())
+        Qumoutils::RaiseServerError(S("De instelling %d bestaat niet."), {instelling});
+    const QVariant scID = school.value(0);
+    return scID;
+}
+
+void MaakRaadpleging(TEmbeddedSession& session, qint64 djID, int jobType, int callType, const QVariant& scID,
+                     int instelling, const QString& params, const QString& extra)
+{
+    const QDateTime nu = QDateTime::currentDateTime();
+    const qint64 wcID = session.NextGeneratorValue(S("GEN_WEBSERVICECALL"));
+    session.Exec(S("INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_SCHOOL_FK, "
+                   "WC_AANMAAKDOOR, WC_AANMAAKOP, WC_FLAGS, WC_VERANDERDDOOR, WC_VERANDERDOP) "
+                   "VALUES (:WC_ID, :CALLTYPE, 'X', 'X', :SC_ID, :USER, :NU, 0, :USERNAME, :NU)"),
+                 {{S("WC_ID"), wcID},
+                  {S("CALLTYPE"), callType},
+                  {S("SC_ID"), scID},
+                  {S("USER"), session.UserID()},
+                  {S("NU"), nu},
+                  {S("USERNAME"), session.UserName()}});
+    session.Exec(S("INSERT INTO DISCIMUSJOB (DJ_ID, DJ_TYPEJOB, DJ_WEBSERVICECALL_FK, DJ_PARAMS, DJ_EXTRAINFO, "
+                   "DJ_INSTELLING_FK, DJ_FLAGS, DJ_AANMAAKOP, DJ_VERANDERDDOOR, DJ_VERANDERDOP) "
+                   "VALUES (:DJ_ID, :TYPE, :WC_ID, :PARAMS, :EXTRA, :IS_ID, 0, :NU, :USER, :NU)"),
+                 {{S("DJ_ID"), djID},
+                  {S("TYPE"), jobType},
+                  {S("WC_ID"), wcID},
+                  {S("PARAMS"), params},
+                  {S("EXTRA"), extra},
+                  {S("IS_ID"), instelling},
+                  {S("NU"), nu},
+                  {S("USER"), session.UserID()}});
 }
 
 void RegisterDiscimusraadplegingJobs(TEmbeddedServer& server)

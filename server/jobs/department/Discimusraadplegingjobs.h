@@ -30,6 +30,7 @@
 #include "serverjobs_export.h"
 
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 class TEmbeddedServer;
@@ -53,5 +54,16 @@ struct TRaadpleging
     QStringList Lijnen;
 };
 SERVERJOBS_EXPORT TRaadpleging LeesRaadpleging(TEmbeddedSession& session, const QVariantList& data, int jobType);
+
+// The school of an institution; "De instelling %d bestaat niet." when it
+// does not exist.
+SERVERJOBS_EXPORT QVariant SchoolVanInstelling(TEmbeddedSession& session, int instelling);
+
+// Queues a consultation of the institution: its call of `callType` (to
+// send) and the job `djID` of `jobType` that reads the answer, with its
+// parameters and extra information.
+SERVERJOBS_EXPORT void MaakRaadpleging(TEmbeddedSession& session, qint64 djID, int jobType, int callType,
+                                       const QVariant& school, int instelling, const QString& params,
+                                       const QString& extra);
 
 } // namespace Discimusraadplegingjobs

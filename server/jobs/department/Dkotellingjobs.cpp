@@ -175,16 +175,7 @@ TJobResult Aanmaken(TEmbeddedSession& session, int, const QVariant& jobData)
 
     const QStringList lijnen = Zendinglijnen::Lijnen(zending);
     Zendinglijnen::Bewaar(session, docID, lijnen, Zendinglijnen::Privates(zending, lijnen.size()));
-    session.Exec(S("DELETE FROM INSTELLINGDOCUMENT WHERE DC_ID = :DC_ID"), {{S("DC_ID"), docID}});
-    session.Exec(S("INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_TYPE_FKP, DC_OMSCHRIJVING, "
-                   "DC_MAGBEWERKT, DC_REFERENTIE, DC_VERZONDEN, DC_VERANDERDDOOR, DC_VERANDERDOP) VALUES (:DC_ID, "
-                   ":IS_ID, :DATUM, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'DOCT' AND P_CODE = 'DKZ'), "
-                   ":OMSCHRIJVING, '+', :REFERENTIE, '-', :QUMO_USER, :QUMO_NOW)"),
-                 {{S("DC_ID"), docID},
-                  {S("IS_ID"), instelling},
-                  {S("DATUM"), datum},
-                  {S("OMSCHRIJVING"), referentie},
-                  {S("REFERENTIE"), referentie}});
+    Zendinglijnen::BewaarDocument(session, docID, instelling, datum, S("DKZ"), referentie, true);
     return {};
 }
 

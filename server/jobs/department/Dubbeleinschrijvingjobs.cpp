@@ -108,11 +108,7 @@ TJobResult RaadplegingenAanmaken(TEmbeddedSession& session, int, const QVariant&
     // Nothing configured: nothing to place.
     if (instelling <= 0 || (frequentie != 0 && frequentie != 1))
         return {};
-    QSqlQuery school = session.Exec(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS_ID"),
-                                    {{S("IS_ID"), instelling}});
-    if (!school.next())
-        Qumoutils::RaiseServerError(S("De instelling %d bestaat niet."), {instelling});
-    const QVariant scID = school.value(0);
+    const QVariant scID = Discimusraadplegingjobs::SchoolVanInstelling(session, instelling);
     const QDate vandaag = QDate::currentDate();
     const QDate vanaf = frequentie == 0 ? vandaag : vandaag.addDays(-6);
     QSqlQuery recent = session.Exec(S("SELECT 1 FROM DISCIMUSJOB WHERE DJ_INSTELLING_FK = :IS_ID AND DJ_TYPEJOB = :TYPE "
@@ -123,29 +119,9 @@ TJobResult RaadplegingenAanmaken(TEmbeddedSession& session, int, const QVariant&
     if (recent.next())
         return {};
     const QString jaar = QString::number(Dbchecks::GetSchooljaarStartFrom(vandaag).year());
-    const QDateTime nu = QDateTime::currentDateTime();
-    const qint64 wcID = session.NextGeneratorValue(S("GEN_WEBSERVICECALL"));
-    session.Exec(S("INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_SCHOOL_FK, "
-                   "WC_AANMAAKDOOR, WC_AANMAAKOP, WC_FLAGS, WC_VERANDERDDOOR, WC_VERANDERDOP) "
-                   "VALUES (:WC_ID, :CALLTYPE, 'X', 'X', :SC_ID, :USER, :NU, 0, :USERNAME, :NU)"),
-                 {{S("WC_ID"), wcID},
-                  {S("CALLTYPE"), cCallDubbeleInschrijvingen},
-                  {S("SC_ID"), scID},
-                  {S("USER"), session.UserID()},
-                  {S("NU"), nu},
-                  {S("USERNAME"), session.UserName()}});
-    const qint64 djID = session.NextGeneratorValue(S("GEN_DISCIMUSJOB"));
-    session.Exec(S("INSERT INTO DISCIMUSJOB (DJ_ID, DJ_TYPEJOB, DJ_WEBSERVICECALL_FK, DJ_PARAMS, DJ_EXTRAINFO, "
-                   "DJ_INSTELLING_FK, DJ_FLAGS, DJ_AANMAAKOP, DJ_VERANDERDDOOR, DJ_VERANDERDOP) "
-                   "VALUES (:DJ_ID, :TYPE, :WC_ID, :PARAMS, :EXTRA, :IS_ID, 0, :NU, :USER, :NU)"),
-                 {{S("DJ_ID"), djID},
-                  {S("TYPE"), cTypeDubbeleInschrijvingen},
-                  {S("WC_ID"), wcID},
-                  {S("PARAMS"), S("Schooljaar=") + jaar},
-                  {S("EXTRA"), jaar},
-                  {S("IS_ID"), instelling},
-                  {S("NU"), nu},
-                  {S("USER"), session.UserID()}});
+    Discimusraadplegingjobs::MaakRaadpleging(session, session.NextGeneratorValue(S("GEN_DISCIMUSJOB")),
+                                             cTypeDubbeleInschrijvingen, cCallDubbeleInschrijvingen, scID, instelling,
+                                             S("Schooljaar=") + jaar, jaar);
     return {};
 }
 

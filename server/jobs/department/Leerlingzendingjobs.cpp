@@ -668,17 +668,8 @@ TJobResult Aanmaken(TEmbeddedSession& session, int job, int jobID, const QVarian
 
     const QStringList lijnen = Zendinglijnen::Lijnen(zending);
     Zendinglijnen::Bewaar(session, docID, lijnen, Zendinglijnen::Privates(zending, lijnen.size()));
-    session.Exec(S("DELETE FROM INSTELLINGDOCUMENT WHERE DC_ID = :DC_ID"), {{S("DC_ID"), docID}});
-    session.Exec(S("INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_TYPE_FKP, DC_OMSCHRIJVING, "
-                   "DC_MAGBEWERKT, DC_REFERENTIE, DC_VERZONDEN, DC_VERANDERDDOOR, DC_VERANDERDOP) VALUES (:DC_ID, "
-                   ":IS_ID, :DATUM, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'DOCT' AND P_CODE = :TYPE), "
-                   ":OMSCHRIJVING, '-', :REFERENTIE, '-', :QUMO_USER, :QUMO_NOW)"),
-                 {{S("DC_ID"), docID},
-                  {S("IS_ID"), instelling},
-                  {S("DATUM"), datum},
-                  {S("TYPE"), QString::fromLatin1(soort.Extensie).toUpper()},
-                  {S("OMSCHRIJVING"), referentie},
-                  {S("REFERENTIE"), referentie}});
+    Zendinglijnen::BewaarDocument(session, docID, instelling, datum, QString::fromLatin1(soort.Extensie).toUpper(),
+                                  referentie, false);
     // The problematic-absence reports in the document.
     if (job == JobProbAfw)
         session.Exec(S("UPDATE LEERLINGPROBAFW SET LP_REFERTEZENDING = :REFERENTIE "

@@ -175,16 +175,8 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
                       {S("NR"), i},
                       {S("P1"), privates.at(i).first},
                       {S("P2"), privates.at(i).second}});
-    session.Exec(S("DELETE FROM INSTELLINGDOCUMENT WHERE DC_ID = :DC_ID"), {{S("DC_ID"), g.NieuwDocument}});
-    session.Exec(S("INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_TYPE_FKP, DC_OMSCHRIJVING, "
-                   "DC_MAGBEWERKT, DC_REFERENTIE, DC_VERZONDEN, DC_VERANDERDDOOR, DC_VERANDERDOP) VALUES (:DC_ID, "
-                   ":IS_ID, :DATUM, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'DOCT' AND P_CODE = :TYPE), "
-                   ":REFERENTIE, '-', :REFERENTIE, '-', :QUMO_USER, :QUMO_NOW)"),
-                 {{S("DC_ID"), g.NieuwDocument},
-                  {S("IS_ID"), g.Instelling},
-                  {S("DATUM"), QDate::currentDate()},
-                  {S("TYPE"), S(cSchrapType)},
-                  {S("REFERENTIE"), g.Referentie}});
+    Zendinglijnen::BewaarDocument(session, g.NieuwDocument, g.Instelling, QDate::currentDate(), S(cSchrapType),
+                                  g.Referentie, false);
     return {};
 }
 

@@ -51,4 +51,20 @@ void Bewaar(TEmbeddedSession& session, const QVariant& docID, const QStringList&
     }
 }
 
+void BewaarDocument(TEmbeddedSession& session, const QVariant& docID, const QVariant& instelling, const QDate& datum,
+                    const QString& type, const QString& referentie, bool magBewerkt)
+{
+    session.Exec(S("DELETE FROM INSTELLINGDOCUMENT WHERE DC_ID = :DC_ID"), {{S("DC_ID"), docID}});
+    session.Exec(S("INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_TYPE_FKP, DC_OMSCHRIJVING, "
+                   "DC_MAGBEWERKT, DC_REFERENTIE, DC_VERZONDEN, DC_VERANDERDDOOR, DC_VERANDERDOP) VALUES (:DC_ID, "
+                   ":IS_ID, :DATUM, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'DOCT' AND P_CODE = :TYPE), "
+                   ":REFERENTIE, :MAGBEWERKT, :REFERENTIE, '-', :QUMO_USER, :QUMO_NOW)"),
+                 {{S("DC_ID"), docID},
+                  {S("IS_ID"), instelling},
+                  {S("DATUM"), datum},
+                  {S("TYPE"), type},
+                  {S("MAGBEWERKT"), magBewerkt ? S("+") : S("-")},
+                  {S("REFERENTIE"), referentie}});
+}
+
 } // namespace Zendinglijnen

@@ -3,6 +3,7 @@
 // (ZEROZUZENDINGLIJN): the text of each line and the ids of the records it
 // was written for.
 
+#include <QDate>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -26,5 +27,12 @@ QList<std::array<int, 3>> Privates(TZerozuZending& zending, qsizetype lijnen);
 // privates[i] (none past the end), an id 0 as null.
 void Bewaar(TEmbeddedSession& session, const QVariant& docID, const QStringList& lijnen,
             const QList<std::array<int, 3>>& privates);
+
+// Replaces the document's record (INSTELLINGDOCUMENT) as not sent yet: of
+// the institution and the date, of the document type with the code (code
+// table DOCT), described and referenced by `referentie`; `magBewerkt`
+// whether it may still be edited.
+void BewaarDocument(TEmbeddedSession& session, const QVariant& docID, const QVariant& instelling, const QDate& datum,
+                    const QString& type, const QString& referentie, bool magBewerkt);
 
 } // namespace Zendinglijnen
