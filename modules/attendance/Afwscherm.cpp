@@ -2,6 +2,7 @@
 
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
+#include "rtl/Datetime.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumoform.h"
 
@@ -23,6 +24,16 @@ QString RapportOfMeegeleverd(const QString& fileName)
 void ZetParam(QStringList& params, const QString& naam, const QVariant& waarde)
 {
     TDMQumo::SetParamLine(params, naam, waarde.isNull() ? QStringLiteral("-1") : waarde.toString());
+}
+
+void ZetParam(QStringList& params, const QString& naam, const QString& waarde)
+{
+    TDMQumo::SetParamLine(params, naam, waarde);
+}
+
+QString KorteDatum(const QDate& datum)
+{
+    return Sysutils::DateToStr(Sysutils::QDateToDateTime(datum));
 }
 
 void RuimEenmaalOp(bool& gesloten, bool heeftJob, const std::function<void()>& opruimen)

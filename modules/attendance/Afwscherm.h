@@ -4,6 +4,7 @@
 // print parameters where an empty value prints as -1, and the cleaning of a
 // screen's job once when it closes.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -18,6 +19,11 @@ QString RapportOfMeegeleverd(const QString& fileName);
 
 // Sets (or adds) the print parameter `naam`; a null value prints as -1.
 void ZetParam(QStringList& params, const QString& naam, const QVariant& waarde);
+// Sets (or adds) the print parameter `naam` to the text as it stands.
+void ZetParam(QStringList& params, const QString& naam, const QString& waarde);
+
+// A date in the user's short date format.
+QString KorteDatum(const QDate& datum);
 
 // However often the screen is asked to close, `opruimen` runs once (as a
 // user action: an error is shown, the screen still closes), and only while
