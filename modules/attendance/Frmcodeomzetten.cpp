@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
+#include "Instellingkeuze.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -30,10 +31,10 @@ TCodeOmzettenForm::TCodeOmzettenForm(QWidget* parent) : TQumoDBForm(parent)
     CDSCodes = Afwinstelling::Codes(*this);
     SetMainDataSource(CreateDataSource(CDSCodes));
 
-    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
-    FLInstellingNaam = Afwinstelling::NaamLabel(this);
+    FLEInstelling = Instellingkeuze::Lookup(this, instellingen, S("LEInstelling"));
+    FLInstellingNaam = Instellingkeuze::NaamLabel(this);
     FLEInstelling->OnChange = [this] {
-        FLInstellingNaam->setText(Afwinstelling::Naam(*FLEInstelling));
+        FLInstellingNaam->setText(Instellingkeuze::Naam(*FLEInstelling));
         RunUserAction([this] { InstellingChange(); });
     };
     FDEVan = Basescreens::DateBox(this, S("DEVan"));

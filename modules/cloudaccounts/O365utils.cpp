@@ -1,5 +1,6 @@
 #include "O365utils.h"
 
+#include "Instellingkeuze.h"
 #include "Tenantregels.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -190,13 +191,9 @@ QFormLayout* InstellingPaneel(QWidget* owner, TDataSet* instellingen, TQumoLooku
     auto* top = new QWidget(owner);
     top->setObjectName(S("PTop"));
     auto* form = new QFormLayout(top);
-    lookup = new TQumoLookupEdit(top);
-    lookup->setObjectName(S("LUInstelling"));
-    lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
-    lookup->SetSearchTitle(S("Selecteer een instelling"));
+    lookup = Instellingkeuze::Lookup(top, instellingen, S("LUInstelling"));
     lookup->OnChange = std::move(onChange);
-    naam = new QLabel(top);
-    naam->setObjectName(S("LInstellingNaam"));
+    naam = Instellingkeuze::NaamLabel(top);
     auto* instelling = new QHBoxLayout;
     instelling->addWidget(lookup);
     instelling->addWidget(naam, 1);

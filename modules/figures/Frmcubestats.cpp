@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Cubeparams.h"
 #include "Frmstatbasis.h"
+#include "Instellingkeuze.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Fraolap.h"
@@ -41,11 +42,10 @@ TOLAPStatsForm::TOLAPStatsForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(CreateDataSource(CDSOLAP));
     Frmstatbasis::AlleenLezen(*this);
 
-    LEInstelling = Frmstatbasis::InstellingLookup(this, CDSSelectInstelling);
+    LEInstelling = Instellingkeuze::Lookup(this, CDSSelectInstelling, S("LEInstelling"));
     LEInstelling->SetDropDownWidth(550);
     LEInstelling->OnChange = [this] { InstellingChange(); };
-    LInstelling = new QLabel(this);
-    LInstelling->setObjectName(S("LInstellingNaam"));
+    LInstelling = Instellingkeuze::NaamLabel(this);
 
     LEStatistiek = new TQumoLookupEdit(this);
     LEStatistiek->setObjectName(S("LEStatistiek"));

@@ -1,6 +1,7 @@
 #include "Frmstatbasis.h"
 
 #include "Adminprefs.h"
+#include "Instellingkeuze.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
 #include "report/Appqumoglue.h"
@@ -49,20 +50,10 @@ void AlleenLezen(TQumoDBForm& form)
     form.OnCanDelete = [](TQumoDBForm&) { return false; };
 }
 
-TQumoLookupEdit* InstellingLookup(QWidget* parent, TDataSet* lijst)
-{
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(S("LEInstelling"));
-    lookup->SetLookupDataSet(lijst, S("IS_ID"), S("IS_CODE"));
-    lookup->SetSearchTitle(S("Selecteer een instelling"));
-    return lookup;
-}
-
 TQumoLookupEdit* InstellingKeuze(QWidget* parent, TDataSet* lijst, QLabel*& naam, std::function<void()> onChange)
 {
-    TQumoLookupEdit* lookup = InstellingLookup(parent, lijst);
-    naam = new QLabel(parent);
-    naam->setObjectName(S("LInstellingNaam"));
+    TQumoLookupEdit* lookup = Instellingkeuze::Lookup(parent, lijst, S("LEInstelling"));
+    naam = Instellingkeuze::NaamLabel(parent);
     lookup->OnChange = std::move(onChange);
     return lookup;
 }
