@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "CommunicatieEntiteit.h"
 #include "Frmo365standaardgroepen.h"
+#include "Instellingkeuze.h"
 #include "O365utils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -287,11 +288,8 @@ void TO365BeheerGroepenPerInstellingForm::DoSetMasterBrowser(TDataSource* master
 
 void TO365BeheerGroepenPerInstellingForm::InstellingChange()
 {
-    TDataSet* list = FLUInstelling->LookupDataSet();
     const qint64 id = FLUInstelling->GetLookupID();
-    FLInstellingNaam->setText(list && list->Active() && id >= 0
-                                  ? list->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString()
-                                  : QString());
+    FLInstellingNaam->setText(Instellingkeuze::Naam(*FLUInstelling));
     FLUEntiteit->SetLookupID(-1);
     FCDSEntiteiten->RefreshParam(S("IS_ID"), int(id));
     EntiteitChange();

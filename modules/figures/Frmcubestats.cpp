@@ -134,9 +134,7 @@ void TOLAPStatsForm::InstellingChange()
     TDataSet* lijst = LEInstelling->LookupDataSet();
     const bool bekend = FISID != -1 && lijst && lijst->Active();
     FSCID = bekend && lijst->FindField(S("SC_ID")) ? lijst->Lookup(S("IS_ID"), FISID, S("SC_ID")).toInt() : -1;
-    LInstelling->setText(bekend && lijst->FindField(S("IS_NAAMGEBRUIKER"))
-                             ? lijst->Lookup(S("IS_ID"), FISID, S("IS_NAAMGEBRUIKER")).toString()
-                             : QString());
+    LInstelling->setText(Instellingkeuze::Naam(*LEInstelling));
     LEStatistiek->setEnabled(FISID != -1);
     LStatistiek->setEnabled(FISID != -1);
 }

@@ -263,10 +263,7 @@ void TStatBasisForm::GrowChart(TBarChart& chart)
 void TStatBasisForm::InstellingChange()
 {
     FISID = static_cast<int>(LEInstelling->GetLookupID());
-    TDataSet* lijst = LEInstelling->LookupDataSet();
-    LInstellingNaam->setText(FISID == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER"))
-                                 ? QString()
-                                 : lijst->Lookup(S("IS_ID"), FISID, S("IS_NAAMGEBRUIKER")).toString());
+    LInstellingNaam->setText(Instellingkeuze::Naam(*LEInstelling));
     UpdateFetch();
 }
 
