@@ -1,5 +1,6 @@
 #include "O365utils.h"
 
+#include "Frajsonviewer.h"
 #include "Instellingkeuze.h"
 #include "Tenantregels.h"
 #include "comn/Qumoutils.h"
@@ -18,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStringList>
@@ -58,6 +61,27 @@ namespace O365utils {
 void EscapeWistKeuze(QComboBox* box)
 {
     box->installEventFilter(new TEscapeWist(box));
+}
+
+void LogDetails(QWidget* page, TJsonViewerFrame*& request, TJsonViewerFrame*& response)
+{
+    const auto viewer = [](QWidget* owner, const char* name, const QString& caption, TJsonViewerFrame*& frame) {
+        auto* box = new QWidget(owner);
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new QLabel(caption, box));
+        frame = new TJsonViewerFrame(box);
+        frame->setObjectName(S(name));
+        // A logged creation or reset may carry the account's first password.
+        frame->SetMaskedMembers({S("password"), S("passwordProfile")});
+        layout->addWidget(frame, 1);
+        return box;
+    };
+    auto* splitter = new QSplitter(Qt::Horizontal, page);
+    splitter->addWidget(viewer(splitter, "fraRequest", S("Request"), request));
+    splitter->addWidget(viewer(splitter, "fraResponse", S("Response"), response));
+    auto* details = new QVBoxLayout(page);
+    details->addWidget(splitter);
 }
 
 TQumoClientDataSet* GroepDetails(TQumoDBForm& form)

@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 class TDataSet;
+class TJsonViewerFrame;
 class TQumoLookupEdit;
 class TQumoClientDataSet;
 class TQumoDBForm;
@@ -56,6 +57,11 @@ QLabel* Waarde(QWidget* parent, const char* name);
 // The screen's "CDSDetails": what a group or team is made of (read-only, on
 // "DSPO365SelectGroepDetails"), each row's kind as the text "Detailtype".
 TQumoClientDataSet* GroepDetails(TQumoDBForm& form);
+
+// The details page of a log: the request ("fraRequest") and the response
+// ("fraResponse") of the current call side by side under their captions,
+// the members that may carry a first password masked.
+void LogDetails(QWidget* page, TJsonViewerFrame*& request, TJsonViewerFrame*& response);
 
 // Adds the three client texts of a log dataset ("RequestType", "Brontype",
 // "Callstatus") and their labels.
