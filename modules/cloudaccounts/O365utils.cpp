@@ -1,5 +1,6 @@
 #include "O365utils.h"
 
+#include "Adminprefs.h"
 #include "Frajsonviewer.h"
 #include "Instellingkeuze.h"
 #include "Tenantregels.h"
@@ -18,6 +19,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -25,6 +28,7 @@
 #include <QKeyEvent>
 #include <QStringList>
 #include <QStringView>
+#include <QToolButton>
 
 #include <array>
 
@@ -130,6 +134,15 @@ QPushButton* Knop(QWidget* parent, const QString& caption, const char* name)
 QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
 {
     return Knop(parent, S(caption), name);
+}
+
+QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph, const QString& hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(S(name));
+    button->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
+    button->setToolTip(hint);
+    return button;
 }
 
 QLabel* Waarde(QWidget* parent, const char* name)

@@ -8,10 +8,13 @@
 
 #include <functional>
 
+enum TAdminBitmapType : quint8;
+
 class QComboBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QWidget;
 class TDataSet;
 class TJsonViewerFrame;
@@ -51,6 +54,8 @@ QComboBox* Keuze(QWidget* parent, const char* name);
 // A push button with the caption and object name.
 QPushButton* Knop(QWidget* parent, const QString& caption, const char* name);
 QPushButton* Knop(QWidget* parent, const char* caption, const char* name);
+// A tool button with the program's glyph and the hint.
+QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph, const QString& hint);
 // A label that shows a value, by object name.
 QLabel* Waarde(QWidget* parent, const char* name);
 
