@@ -26,6 +26,8 @@
 
 using O365utils::Knop;
 
+using O365utils::GroeptypeTekst;
+
 namespace {
 
 constexpr int cJobBeheerGroepen = 431;
@@ -71,11 +73,6 @@ const std::array<const char*, 8> cInformatie{
     "Wat wordt opgehaald?\nAlle groepen waarvoor: \n  -nog geen communicatie geweest is\n"
     "  -de status op verwijderd staat\n\nWat wordt uitgevoerd?\nDe geselecteerde groepen worden verwijderd uit Qumo.",
 };
-
-QString GroeptypeTekst(int type)
-{
-    return type >= 0 && type < OfficeGroeptypeCount ? MSGraphTypes::cOfficeGroeptype[type].toString() : QString();
-}
 
 } // namespace
 

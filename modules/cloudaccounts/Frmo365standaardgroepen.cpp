@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using O365utils::GroeptypeTekst;
+
 namespace {
 
 using namespace Gebruikersbeheerregels;
@@ -35,11 +37,6 @@ constexpr int cTabNieuw = 0;
 constexpr int cTabDetails = 1;
 constexpr int cTabLeegmaken = 2;
 constexpr int cTabWaarschuwingen = 3;
-
-QString GroeptypeTekst(int type)
-{
-    return type >= 0 && type < OfficeGroeptypeCount ? MSGraphTypes::cOfficeGroeptype[type].toString() : QString();
-}
 
 } // namespace
 

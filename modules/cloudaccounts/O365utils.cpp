@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Frajsonviewer.h"
 #include "Instellingkeuze.h"
+#include "MSGraphTypes.h"
 #include "Tenantregels.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -86,6 +87,29 @@ void LogDetails(QWidget* page, TJsonViewerFrame*& request, TJsonViewerFrame*& re
     splitter->addWidget(viewer(splitter, "fraResponse", S("Response"), response));
     auto* details = new QVBoxLayout(page);
     details->addWidget(splitter);
+}
+
+QString StatusTekst(int status)
+{
+    return status >= 0 && status < OfficeIDStatusObjectCount ? MSGraphTypes::cOfficeIDStatusObject[status].toString()
+                                                             : QString();
+}
+
+QString GroeptypeTekst(int type)
+{
+    return type >= 0 && type < OfficeGroeptypeCount ? MSGraphTypes::cOfficeGroeptype[type].toString() : QString();
+}
+
+void GroepTeksten(TQumoClientDataSet& groepen)
+{
+    groepen.AddCalcField(S("Groeptype"), TFieldType::ftString, 50);
+    groepen.AddCalcField(S("StatusObject"), TFieldType::ftString, 25);
+    groepen.OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("Groeptype"))
+            ->SetAsString(GroeptypeTekst(dataSet.FieldByName(S("OGR_GROEPTYPE"))->AsInteger()));
+        dataSet.FieldByName(S("StatusObject"))
+            ->SetAsString(StatusTekst(dataSet.FieldByName(S("OFF_STATUSOBJECT"))->AsInteger()));
+    };
 }
 
 TQumoClientDataSet* GroepDetails(TQumoDBForm& form)

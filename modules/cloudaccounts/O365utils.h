@@ -59,6 +59,13 @@ QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph,
 // A label that shows a value, by object name.
 QLabel* Waarde(QWidget* parent, const char* name);
 
+// The texts of an Office object's status (OFF_STATUSOBJECT) and of a group's
+// type; empty for an unknown value.
+QString StatusTekst(int status);
+QString GroeptypeTekst(int type);
+// The calculated "Groeptype" and "StatusObject" texts of a list of groups.
+void GroepTeksten(TQumoClientDataSet& groepen);
+
 // The screen's "CDSDetails": what a group or team is made of (read-only, on
 // "DSPO365SelectGroepDetails"), each row's kind as the text "Detailtype".
 TQumoClientDataSet* GroepDetails(TQumoDBForm& form);
