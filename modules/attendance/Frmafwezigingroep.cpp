@@ -82,18 +82,9 @@ TAfwezigInGroepForm::TAfwezigInGroepForm(QWidget* parent) : TQumoDBForm(parent)
     FBActie = Basescreens::ActionButton(this, FAVoorbereiden, S("BActie"));
 
     auto* keuze = new QFormLayout();
-    const auto rij = [this, keuze](const char* caption, QWidget* editor, QWidget* buddy, QWidget* naast) {
-        auto* label = new QLabel(S(caption), this);
-        label->setBuddy(buddy);
-        auto* regel = new QHBoxLayout();
-        regel->addWidget(editor);
-        if (naast)
-            regel->addWidget(naast, 1);
-        keuze->addRow(label, regel);
-    };
-    rij("&Instelling", FLEInstelling, FLEInstelling, FLInstellingNaam);
-    rij("&Datum", FDEDatum, FDEDatum, nullptr);
-    rij("&Code", FLECode, FLECode->Editor(), FLCodeOmschrijving);
+    Afwscherm::AddRij(keuze, this, "&Instelling", FLEInstelling, FLEInstelling, FLInstellingNaam);
+    Afwscherm::AddRij(keuze, this, "&Datum", FDEDatum, FDEDatum, nullptr);
+    Afwscherm::AddRij(keuze, this, "&Code", FLECode, FLECode->Editor(), FLCodeOmschrijving);
     auto* boven = new QHBoxLayout();
     boven->addLayout(keuze, 1);
     auto* rechts = new QVBoxLayout();

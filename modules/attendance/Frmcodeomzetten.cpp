@@ -76,25 +76,16 @@ TCodeOmzettenForm::TCodeOmzettenForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FBVerwerken, &QPushButton::clicked, this, Guarded([this] { Verwerken(); }));
 
     auto* form = new QFormLayout();
-    const auto rij = [this, form](const char* caption, QWidget* editor, QWidget* buddy, QWidget* naast) {
-        auto* label = new QLabel(S(caption), this);
-        label->setBuddy(buddy);
-        auto* regel = new QHBoxLayout();
-        regel->addWidget(editor);
-        if (naast)
-            regel->addWidget(naast, 1);
-        form->addRow(label, regel);
-    };
-    rij("T&ussen datum", FDEVan, FDEVan, nullptr);
-    rij("En da&tum", FDETot, FDETot, nullptr);
-    rij("De volgende &code", FLEVanCode, FLEVanCode->Editor(), FLVanOmschrijving);
+    Afwscherm::AddRij(form, this, "T&ussen datum", FDEVan, FDEVan, nullptr);
+    Afwscherm::AddRij(form, this, "En da&tum", FDETot, FDETot, nullptr);
+    Afwscherm::AddRij(form, this, "De volgende &code", FLEVanCode, FLEVanCode->Editor(), FLVanOmschrijving);
     form->addRow(QString(), FRBVerwijderen);
     auto* omzetten = new QHBoxLayout();
     omzetten->addWidget(FRBOmzetten);
     omzetten->addWidget(FLENaarCode);
     omzetten->addWidget(FLNaarOmschrijving, 1);
     form->addRow(QString(), omzetten);
-    rij("Voor deze &instelling", FLEInstelling, FLEInstelling, FLInstellingNaam);
+    Afwscherm::AddRij(form, this, "Voor deze &instelling", FLEInstelling, FLEInstelling, FLInstellingNaam);
     auto* knoppen = new QHBoxLayout();
     knoppen->addStretch(1);
     knoppen->addWidget(FBVerwerken);
