@@ -4,6 +4,7 @@
 #include "Dlgsollicitantdienstverband.h"
 #include "Sollicitantafdruk.h"
 #include "Sollicitantregels.h"
+#include "Sollicitantvelden.h"
 
 #include "Adminprefs.h"
 #include "Dlgselectdeelgemeente.h"
@@ -357,17 +358,10 @@ QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
     pagina->setObjectName(S("TSPersoon"));
     auto* form = new QFormLayout();
     const auto rij = [&](const char* veld, QWidget* editor) {
-        auto* label = new TQumoFieldLabel(pagina);
-        label->Bind(FPersoonBron, S(veld));
-        label->setBuddy(editor);
-        form->addRow(label, editor);
+        Sollicitantvelden::Rij(form, pagina, FPersoonBron, veld, editor);
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBEdit(pagina);
-        editor->setObjectName(S(naam));
-        editor->Bind(FPersoonBron, S(veld));
-        rij(veld, editor);
-        return editor;
+        return Sollicitantvelden::Edit(form, pagina, FPersoonBron, veld, naam);
     };
     edit("PS_CODE", "EDCode");
     edit("PS_STAMBOEKNUMMER", "EDStamboeknummer");
@@ -375,10 +369,7 @@ QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
     edit("PS_VOORNAAM", "EDVoornaam");
     edit("PS_ANDEREVOORNAAM", "EDAndereVoornaam");
     edit("PS_ROEPNAAM", "EDRoepnaam");
-    auto* geboren = new TQumoDBDateEdit(pagina);
-    geboren->setObjectName(S("DEGeboortedatum"));
-    geboren->Bind(FPersoonBron, S("PS_GEBOORTEDATUM"));
-    rij("PS_GEBOORTEDATUM", geboren);
+    Sollicitantvelden::Datum(form, pagina, FPersoonBron, "PS_GEBOORTEDATUM", "DEGeboortedatum");
     auto* ongekend = new TQumoDBCheckBox(pagina);
     ongekend->setObjectName(S("CBGeboortedatumOngekend"));
     ongekend->setText(S("Geboortedatum ongekend"));
