@@ -276,10 +276,7 @@ void TO365BeheerGroepenPerInstellingForm::BuildLayout()
 void TO365BeheerGroepenPerInstellingForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (master)
-        Adminprefs::InitInstellingLookup(FLUInstelling, master);
-    if (FLUInstelling->LookupDataSet() == FCDSInstellingen && !FCDSInstellingen->Active())
-        FCDSInstellingen->Open();
+    O365utils::KoppelInstelling(*FLUInstelling, master, *FCDSInstellingen);
     UpdateButtons();
 }
 

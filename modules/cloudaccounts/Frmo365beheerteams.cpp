@@ -144,10 +144,7 @@ void TO365BeheerTeamsForm::DoSetMasterBrowser(TDataSource* master)
         FLUSchooljaar->SetLookupID(Dbchecks::GetSchooljaarIDFrom(
             FCDSSchooljaren, Dbchecks::GetSchooljaarFrom(Adminprefs::WerkDatum().date())));
     }
-    if (master)
-        Adminprefs::InitInstellingLookup(FLUInstelling, master);
-    if (FLUInstelling->LookupDataSet() == FCDSInstellingen && !FCDSInstellingen->Active())
-        FCDSInstellingen->Open();
+    O365utils::KoppelInstelling(*FLUInstelling, master, *FCDSInstellingen);
     UpdateButtons();
 }
 

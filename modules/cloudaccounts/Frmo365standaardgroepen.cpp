@@ -198,10 +198,7 @@ void TO365StandaardGroepsDefinitiesForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     FJobID = -1;
-    if (master)
-        Adminprefs::InitInstellingLookup(FLUInstelling, master);
-    if (FLUInstelling->LookupDataSet() == FCDSInstellingen && !FCDSInstellingen->Active())
-        FCDSInstellingen->Open();
+    O365utils::KoppelInstelling(*FLUInstelling, master, *FCDSInstellingen);
     ToonPaginas();
     UpdateButtons();
 }

@@ -265,10 +265,7 @@ void TO365TeamsAanmakenInGroepForm::DoSetMasterBrowser(TDataSource* master)
             FCBSoortLesuur->addItem(FCDSSoortLesuur->FieldByName(S("P_OMSCHRIJVING"))->AsString(),
                                     FCDSSoortLesuur->FieldByName(S("P_ID"))->AsLargeInt());
     }
-    if (master)
-        Adminprefs::InitInstellingLookup(FLUInstelling, master);
-    if (FLUInstelling->LookupDataSet() == FCDSInstellingen && !FCDSInstellingen->Active())
-        FCDSInstellingen->Open();
+    O365utils::KoppelInstelling(*FLUInstelling, master, *FCDSInstellingen);
     UpdateButtons();
 }
 

@@ -246,6 +246,14 @@ void AddLogTexts(TQumoClientDataSet& log)
     };
 }
 
+void KoppelInstelling(TQumoLookupEdit& lookup, TDataSource* master, TQumoClientDataSet& eigen)
+{
+    if (master)
+        Adminprefs::InitInstellingLookup(&lookup, master);
+    if (lookup.LookupDataSet() == &eigen && !eigen.Active())
+        eigen.Open();
+}
+
 QFormLayout* InstellingPaneel(QWidget* owner, TDataSet* instellingen, TQumoLookupEdit*& lookup, QLabel*& naam,
                               std::function<void()> onChange)
 {

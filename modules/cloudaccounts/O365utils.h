@@ -17,6 +17,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class TDataSet;
+class TDataSource;
 class TJsonViewerFrame;
 class TQumoLookupEdit;
 class TQumoClientDataSet;
@@ -86,6 +87,10 @@ void AddLogTexts(TQumoClientDataSet& log);
 // the form; the panel is its widget.
 QFormLayout* InstellingPaneel(QWidget* owner, TDataSet* instellingen, TQumoLookupEdit*& lookup, QLabel*& naam,
                               std::function<void()> onChange);
+
+// The institution of the screen's master (when it has one) in `lookup`;
+// while the look-up still shows the screen's own list, that list opens.
+void KoppelInstelling(TQumoLookupEdit& lookup, TDataSource* master, TQumoClientDataSet& eigen);
 
 // The choice of school year ("LUSchooljaar") of `schooljaren` (SJ_ID by
 // SJ_CODE); a change runs `onChange`.
