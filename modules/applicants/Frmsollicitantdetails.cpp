@@ -2,6 +2,7 @@
 
 #include "Sollicitantafdruk.h"
 #include "Sollicitantregels.h"
+#include "Sollicitantvelden.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -19,6 +20,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using Sollicitantvelden::Datum;
+using Sollicitantvelden::Edit;
+using Sollicitantvelden::Rij;
+
 namespace {
 
 constexpr auto cDiplomaProvider = "DSPPersoneelDiploma";
@@ -26,31 +31,6 @@ constexpr auto cSchoolProvider = "DSPSelectSchool";
 constexpr auto cBewijsProvider = "DSPSelectBekwaamheidsBewijs";
 constexpr auto cErvaringProvider = "DSPSollicitantWerkErvaring";
 constexpr auto cOpvolgingProvider = "DSPSollicitantOpvolging";
-
-// One row of a form: the field's title and its editor.
-void Rij(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, QWidget* editor)
-{
-    auto* label = new TQumoFieldLabel(owner);
-    label->Bind(bron, QString::fromLatin1(veld));
-    label->setBuddy(editor);
-    form->addRow(label, editor);
-}
-
-TQumoDBEdit* Edit(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, const char* naam)
-{
-    auto* editor = Named<TQumoDBEdit>(QString::fromLatin1(naam), owner);
-    editor->Bind(bron, QString::fromLatin1(veld));
-    Rij(form, owner, bron, veld, editor);
-    return editor;
-}
-
-TQumoDBDateEdit* Datum(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, const char* naam)
-{
-    auto* editor = Named<TQumoDBDateEdit>(QString::fromLatin1(naam), owner);
-    editor->Bind(bron, QString::fromLatin1(veld));
-    Rij(form, owner, bron, veld, editor);
-    return editor;
-}
 
 } // namespace
 

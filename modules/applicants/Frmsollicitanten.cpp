@@ -4,6 +4,7 @@
 #include "Dlgsollicitantdienstverband.h"
 #include "Sollicitantafdruk.h"
 #include "Sollicitantregels.h"
+#include "Sollicitantvelden.h"
 
 #include "Adminprefs.h"
 #include "Dlgselectdeelgemeente.h"
@@ -350,16 +351,10 @@ QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
     auto* pagina = Named<QWidget>(S("TSPersoon"), this);
     auto* form = new QFormLayout();
     const auto rij = [&](const char* veld, QWidget* editor) {
-        auto* label = new TQumoFieldLabel(pagina);
-        label->Bind(FPersoonBron, S(veld));
-        label->setBuddy(editor);
-        form->addRow(label, editor);
+        Sollicitantvelden::Rij(form, pagina, FPersoonBron, veld, editor);
     };
     const auto edit = [&](const char* veld, const char* naam) {
-        auto* editor = Named<TQumoDBEdit>(S(naam), pagina);
-        editor->Bind(FPersoonBron, S(veld));
-        rij(veld, editor);
-        return editor;
+        return Sollicitantvelden::Edit(form, pagina, FPersoonBron, veld, naam);
     };
     edit("PS_CODE", "EDCode");
     edit("PS_STAMBOEKNUMMER", "EDStamboeknummer");
@@ -367,10 +362,9 @@ QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
     edit("PS_VOORNAAM", "EDVoornaam");
     edit("PS_ANDEREVOORNAAM", "EDAndereVoornaam");
     edit("PS_ROEPNAAM", "EDRoepnaam");
-    auto* geboren = Named<TQumoDBDateEdit>(S("DEGeboortedatum"), pagina);
-    geboren->Bind(FPersoonBron, S("PS_GEBOORTEDATUM"));
-    rij("PS_GEBOORTEDATUM", geboren);
-    auto* ongekend = Named<TQumoDBCheckBox>(S("CBGeboortedatumOngekend"), pagina);
+    Sollicitantvelden::Datum(form, pagina, FPersoonBron, "PS_GEBOORTEDATUM", "DEGeboortedatum");
+    auto* ongekend = new TQumoDBCheckBox(pagina);
+    ongekend->setObjectName(S("CBGeboortedatumOngekend"));
     ongekend->setText(S("Geboortedatum ongekend"));
     ongekend->Bind(FPersoonBron, S("PS_GEBOORTEDATUMONGEKEND"));
     form->addRow(QString(), ongekend);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
 #include "Afwscherm.h"
+#include "Instellingkeuze.h"
 #include "Klasselectie.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -137,8 +138,8 @@ TAanwezig2AfwezigForm::TAanwezig2AfwezigForm(QWidget* parent) : TQumoDBForm(pare
     FASelectAll = NewAction(this, S("Selecteer alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FADeselectAll = NewAction(this, S("Selecteer niets"), S("ADeselectAll"), [this] { Selecteer(false); });
 
-    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
-    FLInstellingNaam = Afwinstelling::NaamLabel(this);
+    FLEInstelling = Instellingkeuze::Lookup(this, instellingen, S("LEInstelling"));
+    FLInstellingNaam = Instellingkeuze::NaamLabel(this);
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
 
     FEDDatum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
@@ -253,7 +254,7 @@ void TAanwezig2AfwezigForm::KiesDagdeel(bool namiddag)
 
 void TAanwezig2AfwezigForm::InstellingChange()
 {
-    FLInstellingNaam->setText(Afwinstelling::Naam(*FLEInstelling));
+    FLInstellingNaam->setText(Instellingkeuze::Naam(*FLEInstelling));
     FISID = int(FLEInstelling->GetLookupID());
     // The texts are taken before the codes of the new institution replace
     // the old ones.

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
 #include "Afwscherm.h"
+#include "Instellingkeuze.h"
 #include "Klasselectie.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
@@ -44,10 +45,10 @@ TAfwezigInGroepForm::TAfwezigInGroepForm(QWidget* parent) : TQumoDBForm(parent)
     FASelectAll = NewAction(this, S("Selectie alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FASelectNone = NewAction(this, S("Selectie niets"), S("ASelectNone"), [this] { Selecteer(false); });
 
-    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
-    FLInstellingNaam = Afwinstelling::NaamLabel(this);
+    FLEInstelling = Instellingkeuze::Lookup(this, instellingen, S("LEInstelling"));
+    FLInstellingNaam = Instellingkeuze::NaamLabel(this);
     FLEInstelling->OnChange = [this] {
-        FLInstellingNaam->setText(Afwinstelling::Naam(*FLEInstelling));
+        FLInstellingNaam->setText(Instellingkeuze::Naam(*FLEInstelling));
         RunUserAction([this] { InstellingChange(); });
     };
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
@@ -78,18 +79,9 @@ TAfwezigInGroepForm::TAfwezigInGroepForm(QWidget* parent) : TQumoDBForm(parent)
     FBActie = Basescreens::ActionButton(this, FAVoorbereiden, S("BActie"));
 
     auto* keuze = new QFormLayout();
-    const auto rij = [this, keuze](const char* caption, QWidget* editor, QWidget* buddy, QWidget* naast) {
-        auto* label = new QLabel(S(caption), this);
-        label->setBuddy(buddy);
-        auto* regel = new QHBoxLayout();
-        regel->addWidget(editor);
-        if (naast)
-            regel->addWidget(naast, 1);
-        keuze->addRow(label, regel);
-    };
-    rij("&Instelling", FLEInstelling, FLEInstelling, FLInstellingNaam);
-    rij("&Datum", FDEDatum, FDEDatum, nullptr);
-    rij("&Code", FLECode, FLECode->Editor(), FLCodeOmschrijving);
+    Afwscherm::AddRij(keuze, this, "&Instelling", FLEInstelling, FLEInstelling, FLInstellingNaam);
+    Afwscherm::AddRij(keuze, this, "&Datum", FDEDatum, FDEDatum, nullptr);
+    Afwscherm::AddRij(keuze, this, "&Code", FLECode, FLECode->Editor(), FLCodeOmschrijving);
     auto* boven = new QHBoxLayout();
     boven->addLayout(keuze, 1);
     auto* rechts = new QVBoxLayout();

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
 #include "Dbfbestand.h"
+#include "Instellingkeuze.h"
 #include "Pickerbasis.h"
 #include "db/Csvdataset.h"
 #include "db/Qumoclientdataset.h"
@@ -69,10 +70,10 @@ TAfwImportForm::TAfwImportForm(QWidget* parent)
     FAVerwerken = NewAction(this, S("Ver&werken"), S("AVerwerken"), [this] { Verwerken(); });
     FALeegmaken = NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
 
-    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
-    FLInstellingNaam = Afwinstelling::NaamLabel(this);
+    FLEInstelling = Instellingkeuze::Lookup(this, instellingen, S("LEInstelling"));
+    FLInstellingNaam = Instellingkeuze::NaamLabel(this);
     FLEInstelling->OnChange = [this] {
-        FLInstellingNaam->setText(Afwinstelling::Naam(*FLEInstelling));
+        FLInstellingNaam->setText(Instellingkeuze::Naam(*FLEInstelling));
         iIS_ID = int(FLEInstelling->GetLookupID());
         UpdateActions();
     };

@@ -1,6 +1,7 @@
 #include "Frmbcodeleerling.h"
 
 #include "Adminprefs.h"
+#include "Afwscherm.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -24,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using Afwscherm::ZetParam;
+
 namespace {
 
 constexpr int cJobOpvolgingCodes = 19;
@@ -33,17 +36,6 @@ constexpr auto cActiesProvider = "DSPLeerlingAfwActies";
 constexpr auto cOverzichtActies = "Overzicht acties leerling";
 // An enrolment that runs ends on this date.
 constexpr auto cLopend = "30/06/2999";
-
-// Replaces the value of a print parameter, or adds it.
-void ZetParam(QStringList& params, const QString& naam, const QString& waarde)
-{
-    for (QString& regel : params)
-        if (regel.section(QLatin1Char('='), 0, 0).compare(naam, Qt::CaseInsensitive) == 0) {
-            regel = naam + QLatin1Char('=') + waarde;
-            return;
-        }
-    params << naam + QLatin1Char('=') + waarde;
-}
 
 bool HeeftParam(const QStringList& params, const QString& naam)
 {
@@ -484,7 +476,7 @@ void TLeerlingAfwezigActiesForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
     const QVariant aoID = Veld(CDSActies, "AO_ID");
-    ZetParam(params, S("AO_ID"), aoID.isNull() ? S("-1") : aoID.toString());
+    ZetParam(params, S("AO_ID"), aoID);
     ZetParam(params, S("LL_ID"), CDSActies->ParamByName(S("LL_ID"))->AsString());
     ZetParam(params, S("Werkdatum"), Adminprefs::WerkDatum().date().toString(S("dd/MM/yyyy")));
     if (FISDS)

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
+#include "Instellingkeuze.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -31,10 +32,10 @@ TCodeOmzettenForm::TCodeOmzettenForm(QWidget* parent) : TQumoDBForm(parent)
     CDSCodes = Afwinstelling::Codes(*this);
     SetMainDataSource(CreateDataSource(CDSCodes));
 
-    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
-    FLInstellingNaam = Afwinstelling::NaamLabel(this);
+    FLEInstelling = Instellingkeuze::Lookup(this, instellingen, S("LEInstelling"));
+    FLInstellingNaam = Instellingkeuze::NaamLabel(this);
     FLEInstelling->OnChange = [this] {
-        FLInstellingNaam->setText(Afwinstelling::Naam(*FLEInstelling));
+        FLInstellingNaam->setText(Instellingkeuze::Naam(*FLEInstelling));
         RunUserAction([this] { InstellingChange(); });
     };
     FDEVan = Basescreens::DateBox(this, S("DEVan"));
@@ -71,25 +72,16 @@ TCodeOmzettenForm::TCodeOmzettenForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FBVerwerken, &QPushButton::clicked, this, Guarded([this] { Verwerken(); }));
 
     auto* form = new QFormLayout();
-    const auto rij = [this, form](const char* caption, QWidget* editor, QWidget* buddy, QWidget* naast) {
-        auto* label = new QLabel(S(caption), this);
-        label->setBuddy(buddy);
-        auto* regel = new QHBoxLayout();
-        regel->addWidget(editor);
-        if (naast)
-            regel->addWidget(naast, 1);
-        form->addRow(label, regel);
-    };
-    rij("T&ussen datum", FDEVan, FDEVan, nullptr);
-    rij("En da&tum", FDETot, FDETot, nullptr);
-    rij("De volgende &code", FLEVanCode, FLEVanCode->Editor(), FLVanOmschrijving);
+    Afwscherm::AddRij(form, this, "T&ussen datum", FDEVan, FDEVan, nullptr);
+    Afwscherm::AddRij(form, this, "En da&tum", FDETot, FDETot, nullptr);
+    Afwscherm::AddRij(form, this, "De volgende &code", FLEVanCode, FLEVanCode->Editor(), FLVanOmschrijving);
     form->addRow(QString(), FRBVerwijderen);
     auto* omzetten = new QHBoxLayout();
     omzetten->addWidget(FRBOmzetten);
     omzetten->addWidget(FLENaarCode);
     omzetten->addWidget(FLNaarOmschrijving, 1);
     form->addRow(QString(), omzetten);
-    rij("Voor deze &instelling", FLEInstelling, FLEInstelling, FLInstellingNaam);
+    Afwscherm::AddRij(form, this, "Voor deze &instelling", FLEInstelling, FLEInstelling, FLInstellingNaam);
     auto* knoppen = new QHBoxLayout();
     knoppen->addStretch(1);
     knoppen->addWidget(FBVerwerken);

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
 #include "Afwscherm.h"
+#include "Instellingkeuze.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -96,10 +97,10 @@ TConsultAfwDagForm::TConsultAfwDagForm(QWidget* parent) : TQumoDBForm(parent)
     DEDatum = Basescreens::DateBox(this, S("DEDatum"));
     DEDatum->SetDate(QDate::currentDate());
     connect(DEDatum, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
-    LEInstelling = Afwinstelling::Lookup(this, CDSInstellingen);
-    auto* instellingNaam = Afwinstelling::NaamLabel(this);
+    LEInstelling = Instellingkeuze::Lookup(this, CDSInstellingen, S("LEInstelling"));
+    auto* instellingNaam = Instellingkeuze::NaamLabel(this);
     LEInstelling->OnChange = [this, instellingNaam] {
-        instellingNaam->setText(Afwinstelling::Naam(*LEInstelling));
+        instellingNaam->setText(Instellingkeuze::Naam(*LEInstelling));
         RunUserAction([this] { InstellingChange(); });
     };
     BOphalen = new QPushButton(S("&Ophalen"), this);

@@ -411,27 +411,10 @@ void TConsultLeerlingAfwezigForm::BuildMonthView()
     if (!CDSAfwezig->Active() || FBuilding)
         return;
     const QScopedValueRollback<bool> guard(FBuilding, true);
-    const QDate maand = QCKalender->GetDisplayDate();
-    QStringList codes;
-    CDSAfwezig->DisableControls();
-    try {
-        FRangeManager->MapMonth(maand, codes);
-    } catch (...) {
-        CDSAfwezig->EnableControls();
-        throw;
-    }
-    CDSAfwezig->EnableControls();
-    for (int dag = 1; dag <= 31; ++dag) {
-        QString code = codes.value(dag - 1);
-        const QDate datum(maand.year(), maand.month(), dag);
-        if (CBKlaskalender->isChecked() && datum.isValid())
-            code = FRangeManager->MergeCodes(code, KlasDag(datum));
-        QString voor;
-        QString na;
-        Rangemanager::GetDayCodes(code, voor, na);
-        QCKalender->SetBeforeNoonCode(dag, voor);
-        QCKalender->SetAfterNoonCode(dag, na);
-    }
+    std::function<QString(const QDate&)> klasDag;
+    if (CBKlaskalender->isChecked())
+        klasDag = [this](const QDate& datum) { return KlasDag(datum); };
+    Kalenderdelen::VulMaand(*QCKalender, *FRangeManager, *CDSAfwezig, klasDag);
     RefreshTellers();
 }
 
@@ -440,18 +423,9 @@ void TConsultLeerlingAfwezigForm::BuildWeekView()
     if (!CDSAfwezig->Active() || FBuilding)
         return;
     const QScopedValueRollback<bool> guard(FBuilding, true);
-    QDate maandag = CDSAfwezig->IsEmpty() ? QDate() : CDSAfwezig->FieldByName(S("AF_VAN"))->AsDate();
-    if (!maandag.isValid())
-        maandag = Adminprefs::StartOfWerkJaar();
-    while (maandag.dayOfWeek() != 1)
-        maandag = maandag.addDays(1);
-    QStringList codes;
-    const TBookmark bookmark = CDSAfwezig->IsEmpty() ? 0 : CDSAfwezig->GetBookmark();
-    CDSAfwezig->DisableControls();
-    FRangeManager->MapWeek(maandag, codes);
-    if (bookmark && CDSAfwezig->BookmarkValid(bookmark))
-        CDSAfwezig->GotoBookmark(bookmark);
-    CDSAfwezig->EnableControls();
+    QDate maandag;
+    const QStringList codes =
+        Kalenderdelen::WeekVanRij(*FRangeManager, *CDSAfwezig, "AF_VAN", Adminprefs::StartOfWerkJaar(), maandag);
     Kalenderdelen::FillWeekGrid(*GWeek, codes);
 }
 

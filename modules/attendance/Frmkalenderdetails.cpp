@@ -190,6 +190,50 @@ QCheckBox* LeerlingMaandPagina(QWidget* page, TQumoCalendar* kalender, TVanTotFr
     return klaskalender;
 }
 
+void VulMaand(TQumoCalendar& kalender, const TRangeManager& manager, TDataSet& rijen,
+              const std::function<QString(const QDate&)>& klasDag)
+{
+    const QDate maand = kalender.GetDisplayDate();
+    QStringList codes;
+    rijen.DisableControls();
+    try {
+        manager.MapMonth(maand, codes);
+    } catch (...) {
+        rijen.EnableControls();
+        throw;
+    }
+    rijen.EnableControls();
+    for (int dag = 1; dag <= 31; ++dag) {
+        QString code = codes.value(dag - 1);
+        const QDate datum(maand.year(), maand.month(), dag);
+        if (klasDag && datum.isValid())
+            code = manager.MergeCodes(code, klasDag(datum));
+        QString voor;
+        QString na;
+        Rangemanager::GetDayCodes(code, voor, na);
+        kalender.SetBeforeNoonCode(dag, voor);
+        kalender.SetAfterNoonCode(dag, na);
+    }
+}
+
+QStringList WeekVanRij(const TRangeManager& manager, TDataSet& rijen, const char* vanVeld, const QDate& start,
+                       QDate& maandag)
+{
+    maandag = rijen.IsEmpty() ? start : rijen.FieldByName(S(vanVeld))->AsDate();
+    if (!maandag.isValid())
+        maandag = start;
+    while (maandag.isValid() && maandag.dayOfWeek() != 1)
+        maandag = maandag.addDays(1);
+    QStringList codes;
+    const TBookmark bookmark = rijen.IsEmpty() ? 0 : rijen.GetBookmark();
+    rijen.DisableControls();
+    manager.MapWeek(maandag, codes);
+    if (bookmark && rijen.BookmarkValid(bookmark))
+        rijen.GotoBookmark(bookmark);
+    rijen.EnableControls();
+    return codes;
+}
+
 QLayout* WeekGrid(QWidget* parent, TCalendarGrid*& grid)
 {
     grid = Named<TCalendarGrid>(S("GWeek"), parent);
@@ -660,19 +704,9 @@ void TKalenderDetailsForm::BuildWeekView()
     // The range manager moves through the rows.
     const QScopedValueRollback<bool> mapping(FMapping, true);
     FInsertPending = false;
-    QDate maandag = CDSDetails->IsEmpty() ? BeginSchooljaar : CDSDetails->FieldByName(S("KD_VAN"))->AsDate();
-    if (!maandag.isValid())
-        maandag = BeginSchooljaar;
-    while (maandag.isValid() && maandag.dayOfWeek() != 1)
-        maandag = maandag.addDays(1);
-    QStringList codes;
-    const TBookmark bookmark = CDSDetails->IsEmpty() ? 0 : CDSDetails->GetBookmark();
-    CDSDetails->DisableControls();
-    RangeManager.MapWeek(maandag, codes);
-    if (bookmark && CDSDetails->BookmarkValid(bookmark))
-        CDSDetails->GotoBookmark(bookmark);
-    CDSDetails->EnableControls();
-    Kalenderdelen::FillWeekGrid(*GWeek, codes);
+    QDate maandag;
+    Kalenderdelen::FillWeekGrid(*GWeek,
+                                Kalenderdelen::WeekVanRij(RangeManager, *CDSDetails, "KD_VAN", BeginSchooljaar, maandag));
 }
 
 void TKalenderDetailsForm::SelectionChange()

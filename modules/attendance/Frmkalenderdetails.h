@@ -86,6 +86,16 @@ QHBoxLayout* Tellers(QWidget* parent, const char* suffix, QList<QLabel*>& labels
 // and under it the from-to frame beside "Klaskalender ook tonen"
 // (CBKlaskalender, checked), which it returns.
 QCheckBox* LeerlingMaandPagina(QWidget* page, TQumoCalendar* kalender, TVanTotFrame* vanTot, QList<QLabel*>& tellers);
+// The month the calendar shows filled from the range manager's rows (their
+// controls quiet meanwhile), each day with the class calendar's code of
+// `klasDag` merged in when given.
+void VulMaand(TQumoCalendar& kalender, const TRangeManager& manager, TDataSet& rijen,
+              const std::function<QString(const QDate&)>& klasDag);
+// The codes of the week from the first Monday on or after the current row's
+// `vanVeld` (`start` without rows or date), mapped by the range manager over
+// its rows; the current row stays. `maandag` gets that Monday.
+QStringList WeekVanRij(const TRangeManager& manager, TDataSet& rijen, const char* vanVeld, const QDate& start,
+                       QDate& maandag);
 // The week grid (GWeek) of 7 columns and 2 rows with its label beside it.
 QLayout* WeekGrid(QWidget* parent, TCalendarGrid*& grid);
 // Row 0 the weekday names, row 1 the day codes.

@@ -36,6 +36,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using Afwscherm::ZetParam;
+using Afwscherm::KorteDatum;
+
 namespace {
 
 // The layouts shipped with the module, used while the report folder has none
@@ -157,22 +160,6 @@ QVariant Veld(TDataSet* dataSet, const char* veld)
     if (!dataSet || !dataSet->Active() || dataSet->IsEmpty() || !dataSet->FindField(S(veld)))
         return QVariant();
     return dataSet->FieldByName(S(veld))->Value();
-}
-
-void ZetParam(QStringList& params, const QString& naam, const QString& waarde)
-{
-    for (QString& regel : params)
-        if (regel.section(QLatin1Char('='), 0, 0).compare(naam, Qt::CaseInsensitive) == 0) {
-            regel = naam + QLatin1Char('=') + waarde;
-            return;
-        }
-    params << naam + QLatin1Char('=') + waarde;
-}
-
-// A date in the user's short date format.
-QString KorteDatum(const QDate& datum)
-{
-    return Sysutils::DateToStr(Sysutils::QDateToDateTime(datum));
 }
 
 } // namespace
@@ -1093,7 +1080,7 @@ void TLLMeldingProbAfwForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
     const QVariant lpID = Veld(CDSMelding, "LP_ID");
-    ZetParam(params, S("LP_ID"), lpID.isNull() ? S("-1") : lpID.toString());
+    ZetParam(params, S("LP_ID"), lpID);
 }
 
 // --- TOverzichtMeldingProbAfwForm
@@ -1173,7 +1160,7 @@ void TOverzichtMeldingProbAfwForm::DoOnGetPrintParams(QStringList& params)
     TQumoDBForm::DoOnGetPrintParams(params);
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     const QVariant is = MasterIS();
-    ZetParam(params, S("IS_ID"), is.isNull() ? S("-1") : is.toString());
+    ZetParam(params, S("IS_ID"), is);
     ZetParam(params, S("StartSchooljaar"), KorteDatum(Dbchecks::GetSchooljaarStartFrom(werkdatum)));
     ZetParam(params, S("EindSchooljaar"), KorteDatum(Dbchecks::GetSchooljaarEndFrom(werkdatum)));
     ZetParam(params, S("Werkdatum"), KorteDatum(werkdatum));

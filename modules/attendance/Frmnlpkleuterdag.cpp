@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
 #include "Afwscherm.h"
+#include "Instellingkeuze.h"
 #include "Klasselectie.h"
 #include "Nlpkleuters.h"
 #include "Pickerbasis.h"
@@ -82,7 +83,7 @@ TAfwIngaveAanwezighedenInstellingForm::TAfwIngaveAanwezighedenInstellingForm(QWi
     FASelectAll = NewAction(this, S("Selectie &alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FASelectNone = NewAction(this, S("Selectie &niets"), S("ASelectNone"), [this] { Selecteer(false); });
 
-    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
+    FLEInstelling = Instellingkeuze::Lookup(this, instellingen, S("LEInstelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
     FEDDatum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
     connect(FEDDatum, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { DatumChange(); }); });

@@ -26,6 +26,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using Afwscherm::ZetParam;
+using Afwscherm::KorteDatum;
+
 namespace {
 
 // The layouts shipped with the module, used while the report folder has none
@@ -42,22 +45,6 @@ const char* const cChecks[] = {
     "dan 3 lesdagen (totaal aantal > 0)",
     "4 Z-periodes met ziektebriefje",
 };
-
-void ZetParam(QStringList& params, const QString& naam, const QString& waarde)
-{
-    for (QString& regel : params)
-        if (regel.section(QLatin1Char('='), 0, 0).compare(naam, Qt::CaseInsensitive) == 0) {
-            regel = naam + QLatin1Char('=') + waarde;
-            return;
-        }
-    params << naam + QLatin1Char('=') + waarde;
-}
-
-// A date in the user's short date format.
-QString KorteDatum(const QDate& datum)
-{
-    return Sysutils::DateToStr(Sysutils::QDateToDateTime(datum));
-}
 
 } // namespace
 
@@ -408,7 +395,7 @@ void TOpvolgingCodesForm::DoOnGetPrintParams(QStringList& params)
     const QVariant llID = CDSResultaat->Active() && !CDSResultaat->IsEmpty()
                               ? CDSResultaat->FieldByName(S("LL_ID"))->Value()
                               : QVariant();
-    ZetParam(params, S("LL_ID"), llID.isNull() ? S("-1") : llID.toString());
+    ZetParam(params, S("LL_ID"), llID);
 }
 
 QString TOpvolgingCodesForm::GetReportFileName(const QString& reportName)

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
 #include "Afwscherm.h"
+#include "Instellingkeuze.h"
 #include "Klasselectie.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
@@ -60,10 +61,10 @@ TVerzamelenAfwForm::TVerzamelenAfwForm(QWidget* parent) : TQumoDBForm(parent)
     FASelectAll = NewAction(this, S("Selectie &alles"), S("ASelectAll"), [this] { Selecteer(true); });
     FASelectNone = NewAction(this, S("Selectie niets"), S("ASelectNone"), [this] { Selecteer(false); });
 
-    FLEInstelling = Afwinstelling::Lookup(this, instellingen);
-    FLInstellingNaam = Afwinstelling::NaamLabel(this);
+    FLEInstelling = Instellingkeuze::Lookup(this, instellingen, S("LEInstelling"));
+    FLInstellingNaam = Instellingkeuze::NaamLabel(this);
     FLEInstelling->OnChange = [this] {
-        FLInstellingNaam->setText(Afwinstelling::Naam(*FLEInstelling));
+        FLInstellingNaam->setText(Instellingkeuze::Naam(*FLEInstelling));
         RunUserAction([this] { InstellingChange(); });
     };
 

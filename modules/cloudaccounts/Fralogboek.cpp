@@ -57,23 +57,9 @@ TO365LogboekFrame::TO365LogboekFrame(TQumoForm& form, QWidget* parent) : QWidget
     overzichtLayout->addWidget(grid);
     FPages->addTab(overzicht, S("Overzicht"));
 
-    FTSDetails = Named<QWidget>(S("TSDetails"), FPages);
-    const auto viewer = [](QWidget* owner, const char* name, const QString& caption, TJsonViewerFrame*& frame) {
-        auto* box = new QWidget(owner);
-        auto* layout = new QVBoxLayout(box);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new QLabel(caption, box));
-        frame = Named<TJsonViewerFrame>(S(name), box);
-        // A logged creation or reset may carry the account's first password.
-        frame->SetMaskedMembers({S("password"), S("passwordProfile")});
-        layout->addWidget(frame, 1);
-        return box;
-    };
-    auto* splitter = new QSplitter(Qt::Horizontal, FTSDetails);
-    splitter->addWidget(viewer(splitter, "fraRequest", S("Request"), FFraRequest));
-    splitter->addWidget(viewer(splitter, "fraResponse", S("Response"), FFraResponse));
-    auto* details = new QVBoxLayout(FTSDetails);
-    details->addWidget(splitter);
+    FTSDetails = new QWidget(FPages);
+    FTSDetails->setObjectName(S("TSDetails"));
+    O365utils::LogDetails(FTSDetails, FFraRequest, FFraResponse);
     FPages->addTab(FTSDetails, S("Details"));
     connect(FPages, &QTabWidget::currentChanged, this,
             TQumoForm::Guarded([this] { ShowDetails(FPages->currentWidget() == FTSDetails); }));

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "CommunicatieEntiteit.h"
 #include "Frmo365standaardgroepen.h"
+#include "Instellingkeuze.h"
 #include "O365utils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -25,6 +26,8 @@
 #include <array>
 
 using O365utils::Knop;
+
+using O365utils::GroeptypeTekst;
 
 namespace {
 
@@ -71,11 +74,6 @@ const std::array<const char*, 8> cInformatie{
     "Wat wordt opgehaald?\nAlle groepen waarvoor: \n  -nog geen communicatie geweest is\n"
     "  -de status op verwijderd staat\n\nWat wordt uitgevoerd?\nDe geselecteerde groepen worden verwijderd uit Qumo.",
 };
-
-QString GroeptypeTekst(int type)
-{
-    return type >= 0 && type < OfficeGroeptypeCount ? MSGraphTypes::cOfficeGroeptype[type].toString() : QString();
-}
 
 } // namespace
 
@@ -273,20 +271,14 @@ void TO365BeheerGroepenPerInstellingForm::BuildLayout()
 void TO365BeheerGroepenPerInstellingForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (master)
-        Adminprefs::InitInstellingLookup(FLUInstelling, master);
-    if (FLUInstelling->LookupDataSet() == FCDSInstellingen && !FCDSInstellingen->Active())
-        FCDSInstellingen->Open();
+    O365utils::KoppelInstelling(*FLUInstelling, master, *FCDSInstellingen);
     UpdateButtons();
 }
 
 void TO365BeheerGroepenPerInstellingForm::InstellingChange()
 {
-    TDataSet* list = FLUInstelling->LookupDataSet();
     const qint64 id = FLUInstelling->GetLookupID();
-    FLInstellingNaam->setText(list && list->Active() && id >= 0
-                                  ? list->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString()
-                                  : QString());
+    FLInstellingNaam->setText(Instellingkeuze::Naam(*FLUInstelling));
     FLUEntiteit->SetLookupID(-1);
     FCDSEntiteiten->RefreshParam(S("IS_ID"), int(id));
     EntiteitChange();

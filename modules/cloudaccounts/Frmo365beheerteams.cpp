@@ -1,6 +1,7 @@
 #include "Frmo365beheerteams.h"
 
 #include "Adminprefs.h"
+#include "Instellingkeuze.h"
 #include "O365utils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -142,20 +143,13 @@ void TO365BeheerTeamsForm::DoSetMasterBrowser(TDataSource* master)
         FLUSchooljaar->SetLookupID(Dbchecks::GetSchooljaarIDFrom(
             FCDSSchooljaren, Dbchecks::GetSchooljaarFrom(Adminprefs::WerkDatum().date())));
     }
-    if (master)
-        Adminprefs::InitInstellingLookup(FLUInstelling, master);
-    if (FLUInstelling->LookupDataSet() == FCDSInstellingen && !FCDSInstellingen->Active())
-        FCDSInstellingen->Open();
+    O365utils::KoppelInstelling(*FLUInstelling, master, *FCDSInstellingen);
     UpdateButtons();
 }
 
 void TO365BeheerTeamsForm::InstellingChange()
 {
-    TDataSet* list = FLUInstelling->LookupDataSet();
-    const qint64 id = FLUInstelling->GetLookupID();
-    FLInstellingNaam->setText(list && list->Active() && id >= 0
-                                  ? list->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString()
-                                  : QString());
+    FLInstellingNaam->setText(Instellingkeuze::Naam(*FLUInstelling));
     UpdateButtons();
 }
 

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Entiteitregels.h"
 #include "MSGraphTypes.h"
+#include "O365utils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -25,6 +26,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+using O365utils::PijlKnop;
 
 namespace {
 
@@ -53,14 +56,6 @@ TQumoDBComboBox* Keuze(QWidget* parent, const char* name, TDataSource* source, c
     combo->SetStoreIndex(true);
     combo->Bind(source, S(field));
     return combo;
-}
-
-QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph, const QString& hint)
-{
-    auto* button = Named<QToolButton>(S(name), parent);
-    button->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
-    button->setToolTip(hint);
-    return button;
 }
 
 } // namespace

@@ -43,11 +43,8 @@ TO365ContactpersonenForm::TO365ContactpersonenForm(QWidget* parent) : TQumoDBFor
         dataSet.FieldByName(S("ContactMail"))
             ->SetAsString(dataSet.FieldByName(S("OFF_USERNAME"))->AsString() + QLatin1Char('@')
                           + dataSet.FieldByName(S("OFF_DOMAIN"))->AsString());
-        const int status = dataSet.FieldByName(S("OFF_STATUSOBJECT"))->AsInteger();
         dataSet.FieldByName(S("StatusObject"))
-            ->SetAsString(status >= 0 && status < OfficeIDStatusObjectCount
-                              ? MSGraphTypes::cOfficeIDStatusObject[status].toString()
-                              : QString());
+            ->SetAsString(O365utils::StatusTekst(dataSet.FieldByName(S("OFF_STATUSOBJECT"))->AsInteger()));
     };
     // The address's order: its local part, then its domain (a calculated
     // field cannot be the index).

@@ -83,19 +83,7 @@ TO365IndividuToevoegenForm::TO365IndividuToevoegenForm(QWidget* parent) : TQumoD
     FCDSGroepen = CreateClientDataSet(S(cGroepenProvider), S("CDSGroepen"));
     FCDSGroepen->SetReadOnly(true);
     FCDSGroepen->SetIDField(S("OGR_ID"));
-    FCDSGroepen->AddCalcField(S("Groeptype"), TFieldType::ftString, 50);
-    FCDSGroepen->AddCalcField(S("StatusObject"), TFieldType::ftString, 25);
-    FCDSGroepen->OnCalcFields = [](TDataSet& dataSet) {
-        const int type = dataSet.FieldByName(S("OGR_GROEPTYPE"))->AsInteger();
-        dataSet.FieldByName(S("Groeptype"))
-            ->SetAsString(type >= 0 && type < OfficeGroeptypeCount ? MSGraphTypes::cOfficeGroeptype[type].toString()
-                                                                    : QString());
-        const int status = dataSet.FieldByName(S("OFF_STATUSOBJECT"))->AsInteger();
-        dataSet.FieldByName(S("StatusObject"))
-            ->SetAsString(status >= 0 && status < OfficeIDStatusObjectCount
-                              ? MSGraphTypes::cOfficeIDStatusObject[status].toString()
-                              : QString());
-    };
+    O365utils::GroepTeksten(*FCDSGroepen);
     FCDSGroepen->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
         if (!FGroepFilterAan)
             return;

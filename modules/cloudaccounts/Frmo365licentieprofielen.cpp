@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using O365utils::PijlKnop;
+
 namespace {
 
 constexpr auto cProfielenProvider = "DSPO365LicProf";
@@ -32,14 +34,6 @@ constexpr auto cUitProvider = "DSPO365DisabledPlan";
 constexpr int cJobDirectoryRequest = 418;
 constexpr int cEntiteit = 0;
 constexpr int cLicentiesOphalen = 2;
-
-QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph, const QString& hint)
-{
-    auto* button = Named<QToolButton>(S(name), parent);
-    button->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
-    button->setToolTip(hint);
-    return button;
-}
 
 TQumoDBgrid* Grid(QWidget* parent, const char* name, TDataSource* source)
 {

@@ -118,22 +118,7 @@ TO365CommunicatieLogboekBaseForm::TO365CommunicatieLogboekBaseForm(QWidget* pare
     PCLog->addTab(FGRLog, S("Overzicht"));
     TSDetails = new QWidget(PCLog);
     TSDetails->setObjectName(S("TSDetails"));
-    const auto viewer = [](QWidget* owner, const char* name, const QString& caption, TJsonViewerFrame*& frame) {
-        auto* box = new QWidget(owner);
-        auto* layout = new QVBoxLayout(box);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new QLabel(caption, box));
-        frame = Named<TJsonViewerFrame>(S(name), box);
-        // A logged creation or reset may carry the account's first password.
-        frame->SetMaskedMembers({S("password"), S("passwordProfile")});
-        layout->addWidget(frame, 1);
-        return box;
-    };
-    auto* splitter = new QSplitter(Qt::Horizontal, TSDetails);
-    splitter->addWidget(viewer(splitter, "fraRequest", S("Request"), FraRequest));
-    splitter->addWidget(viewer(splitter, "fraResponse", S("Response"), FraResponse));
-    auto* details = new QVBoxLayout(TSDetails);
-    details->addWidget(splitter);
+    O365utils::LogDetails(TSDetails, FraRequest, FraResponse);
     PCLog->addTab(TSDetails, S("Details"));
     connect(PCLog, &QTabWidget::currentChanged, this,
             Guarded([this] { ToonDetails(PCLog->currentWidget() == TSDetails); }));

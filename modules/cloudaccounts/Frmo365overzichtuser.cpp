@@ -134,11 +134,8 @@ void TO365OverzichtUserForm::Build()
         dataSet.FieldByName(S("Gebruikersnaam"))
             ->SetAsString(naam.isEmpty() ? QString()
                                          : naam + QLatin1Char('@') + dataSet.FieldByName(S("EU_DOMAIN"))->AsString());
-        const int status = dataSet.FieldByName(S("OFF_STATUSOBJECT"))->AsInteger();
         dataSet.FieldByName(S("Status"))
-            ->SetAsString(status >= 0 && status < OfficeIDStatusObjectCount
-                              ? MSGraphTypes::cOfficeIDStatusObject[status].toString()
-                              : QString());
+            ->SetAsString(O365utils::StatusTekst(dataSet.FieldByName(S("OFF_STATUSOBJECT"))->AsInteger()));
         const int type = dataSet.FieldByName(S("OFF_TYPE"))->AsInteger();
         dataSet.FieldByName(S("Type"))
             ->SetAsString(type >= 0 && type < int(MSGraphTypes::cOfficeIDType.size())

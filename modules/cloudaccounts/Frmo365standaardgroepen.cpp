@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "CommunicatieEntiteit.h"
 #include "Gebruikersbeheerregels.h"
+#include "Instellingkeuze.h"
 #include "O365utils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -23,6 +24,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using O365utils::GroeptypeTekst;
+
 namespace {
 
 using namespace Gebruikersbeheerregels;
@@ -35,11 +38,6 @@ constexpr int cTabNieuw = 0;
 constexpr int cTabDetails = 1;
 constexpr int cTabLeegmaken = 2;
 constexpr int cTabWaarschuwingen = 3;
-
-QString GroeptypeTekst(int type)
-{
-    return type >= 0 && type < OfficeGroeptypeCount ? MSGraphTypes::cOfficeGroeptype[type].toString() : QString();
-}
 
 } // namespace
 
@@ -191,10 +189,7 @@ void TO365StandaardGroepsDefinitiesForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     FJobID = -1;
-    if (master)
-        Adminprefs::InitInstellingLookup(FLUInstelling, master);
-    if (FLUInstelling->LookupDataSet() == FCDSInstellingen && !FCDSInstellingen->Active())
-        FCDSInstellingen->Open();
+    O365utils::KoppelInstelling(*FLUInstelling, master, *FCDSInstellingen);
     ToonPaginas();
     UpdateButtons();
 }
@@ -209,11 +204,8 @@ int TO365StandaardGroepsDefinitiesForm::Groeptype() const
 
 void TO365StandaardGroepsDefinitiesForm::InstellingChange()
 {
-    TDataSet* list = FLUInstelling->LookupDataSet();
     const qint64 id = FLUInstelling->GetLookupID();
-    FLInstellingNaam->setText(list && list->Active() && id >= 0
-                                  ? list->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString()
-                                  : QString());
+    FLInstellingNaam->setText(Instellingkeuze::Naam(*FLUInstelling));
     FLUEntiteit->SetLookupID(-1);
     FCDSEntiteiten->RefreshParam(S("IS_ID"), int(id));
     EntiteitChange();

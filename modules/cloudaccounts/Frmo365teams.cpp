@@ -279,11 +279,8 @@ void TO365TeamsPerTenantForm::Build()
     FCDSTeams->AddCalcField(S("OGR_ARCHIEVED"), TFieldType::ftBoolean);
     FCDSTeams->AddCalcField(S("OGR_TEAM"), TFieldType::ftBoolean);
     FCDSTeams->OnCalcFields = [](TDataSet& dataSet) {
-        const int status = dataSet.FieldByName(S("OFF_STATUSOBJECT"))->AsInteger();
         dataSet.FieldByName(S("StatusObject"))
-            ->SetAsString(status >= 0 && status < OfficeIDStatusObjectCount
-                              ? MSGraphTypes::cOfficeIDStatusObject[status].toString()
-                              : QString());
+            ->SetAsString(O365utils::StatusTekst(dataSet.FieldByName(S("OFF_STATUSOBJECT"))->AsInteger()));
         const int flags = dataSet.FieldByName(S("OGR_FLAGS"))->AsInteger();
         dataSet.FieldByName(S("OGR_ARCHIEVED"))->SetValue(Teamregels::Gearchiveerd(flags));
         dataSet.FieldByName(S("OGR_TEAM"))->SetValue(Teamregels::NieuweTeamInterface(flags));

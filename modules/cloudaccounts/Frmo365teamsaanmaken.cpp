@@ -1,6 +1,7 @@
 #include "Frmo365teamsaanmaken.h"
 
 #include "Adminprefs.h"
+#include "Instellingkeuze.h"
 #include "O365utils.h"
 #include "Teamregels.h"
 #include "comn/Qumoutils.h"
@@ -257,10 +258,7 @@ void TO365TeamsAanmakenInGroepForm::DoSetMasterBrowser(TDataSource* master)
             FCBSoortLesuur->addItem(FCDSSoortLesuur->FieldByName(S("P_OMSCHRIJVING"))->AsString(),
                                     FCDSSoortLesuur->FieldByName(S("P_ID"))->AsLargeInt());
     }
-    if (master)
-        Adminprefs::InitInstellingLookup(FLUInstelling, master);
-    if (FLUInstelling->LookupDataSet() == FCDSInstellingen && !FCDSInstellingen->Active())
-        FCDSInstellingen->Open();
+    O365utils::KoppelInstelling(*FLUInstelling, master, *FCDSInstellingen);
     UpdateButtons();
 }
 
@@ -287,11 +285,7 @@ void TO365TeamsAanmakenInGroepForm::DoRestoreQumoFormSettings(TCustomIniFile& in
 
 void TO365TeamsAanmakenInGroepForm::InstellingChange()
 {
-    TDataSet* list = FLUInstelling->LookupDataSet();
-    const qint64 id = FLUInstelling->GetLookupID();
-    FLInstellingNaam->setText(list && list->Active() && id >= 0
-                                  ? list->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString()
-                                  : QString());
+    FLInstellingNaam->setText(Instellingkeuze::Naam(*FLUInstelling));
     UpdateButtons();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "CommunicatieEntiteit.h"
+#include "Instellingkeuze.h"
 #include "MSGraphTypes.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -293,10 +294,7 @@ int TO365UserBeheerBaseForm::Entiteit() const
 
 void TO365UserBeheerBaseForm::InstellingChange()
 {
-    TDataSet* list = FLUInstelling->LookupDataSet();
-    FLInstellingNaam->setText(list && list->Active() && Instelling() >= 0
-                                  ? list->Lookup(S("IS_ID"), Instelling(), S("IS_NAAMGEBRUIKER")).toString()
-                                  : QString());
+    FLInstellingNaam->setText(Instellingkeuze::Naam(*FLUInstelling));
     if (Actie() == ActieLicentieToekennen)
         VernieuwProfielen();
     UpdateButtons();

@@ -1,5 +1,9 @@
 #include "O365utils.h"
 
+#include "Adminprefs.h"
+#include "Frajsonviewer.h"
+#include "Instellingkeuze.h"
+#include "MSGraphTypes.h"
 #include "Tenantregels.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -17,11 +21,16 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStringList>
 #include <QStringView>
+#include <QToolButton>
 
 #include <array>
 
@@ -58,6 +67,50 @@ namespace O365utils {
 void EscapeWistKeuze(QComboBox* box)
 {
     box->installEventFilter(new TEscapeWist(box));
+}
+
+void LogDetails(QWidget* page, TJsonViewerFrame*& request, TJsonViewerFrame*& response)
+{
+    const auto viewer = [](QWidget* owner, const char* name, const QString& caption, TJsonViewerFrame*& frame) {
+        auto* box = new QWidget(owner);
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new QLabel(caption, box));
+        frame = new TJsonViewerFrame(box);
+        frame->setObjectName(S(name));
+        // A logged creation or reset may carry the account's first password.
+        frame->SetMaskedMembers({S("password"), S("passwordProfile")});
+        layout->addWidget(frame, 1);
+        return box;
+    };
+    auto* splitter = new QSplitter(Qt::Horizontal, page);
+    splitter->addWidget(viewer(splitter, "fraRequest", S("Request"), request));
+    splitter->addWidget(viewer(splitter, "fraResponse", S("Response"), response));
+    auto* details = new QVBoxLayout(page);
+    details->addWidget(splitter);
+}
+
+QString StatusTekst(int status)
+{
+    return status >= 0 && status < OfficeIDStatusObjectCount ? MSGraphTypes::cOfficeIDStatusObject[status].toString()
+                                                             : QString();
+}
+
+QString GroeptypeTekst(int type)
+{
+    return type >= 0 && type < OfficeGroeptypeCount ? MSGraphTypes::cOfficeGroeptype[type].toString() : QString();
+}
+
+void GroepTeksten(TQumoClientDataSet& groepen)
+{
+    groepen.AddCalcField(S("Groeptype"), TFieldType::ftString, 50);
+    groepen.AddCalcField(S("StatusObject"), TFieldType::ftString, 25);
+    groepen.OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("Groeptype"))
+            ->SetAsString(GroeptypeTekst(dataSet.FieldByName(S("OGR_GROEPTYPE"))->AsInteger()));
+        dataSet.FieldByName(S("StatusObject"))
+            ->SetAsString(StatusTekst(dataSet.FieldByName(S("OFF_STATUSOBJECT"))->AsInteger()));
+    };
 }
 
 TQumoClientDataSet* GroepDetails(TQumoDBForm& form)
@@ -104,6 +157,15 @@ QPushButton* Knop(QWidget* parent, const QString& caption, const char* name)
 QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
 {
     return Knop(parent, S(caption), name);
+}
+
+QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph, const QString& hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(S(name));
+    button->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
+    button->setToolTip(hint);
+    return button;
 }
 
 QLabel* Waarde(QWidget* parent, const char* name)
@@ -182,16 +244,22 @@ void AddLogTexts(TQumoClientDataSet& log)
     };
 }
 
+void KoppelInstelling(TQumoLookupEdit& lookup, TDataSource* master, TQumoClientDataSet& eigen)
+{
+    if (master)
+        Adminprefs::InitInstellingLookup(&lookup, master);
+    if (lookup.LookupDataSet() == &eigen && !eigen.Active())
+        eigen.Open();
+}
+
 QFormLayout* InstellingPaneel(QWidget* owner, TDataSet* instellingen, TQumoLookupEdit*& lookup, QLabel*& naam,
                               std::function<void()> onChange)
 {
     auto* top = Named<QWidget>(S("PTop"), owner);
     auto* form = new QFormLayout(top);
-    lookup = Named<TQumoLookupEdit>(S("LUInstelling"), top);
-    lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
-    lookup->SetSearchTitle(S("Selecteer een instelling"));
+    lookup = Instellingkeuze::Lookup(top, instellingen, S("LUInstelling"));
     lookup->OnChange = std::move(onChange);
-    naam = Named<QLabel>(S("LInstellingNaam"), top);
+    naam = Instellingkeuze::NaamLabel(top);
     auto* instelling = new QHBoxLayout;
     instelling->addWidget(lookup);
     instelling->addWidget(naam, 1);

@@ -8,12 +8,17 @@
 
 #include <functional>
 
+enum TAdminBitmapType : quint8;
+
 class QComboBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QWidget;
 class TDataSet;
+class TDataSource;
+class TJsonViewerFrame;
 class TQumoLookupEdit;
 class TQumoClientDataSet;
 class TQumoDBForm;
@@ -50,12 +55,26 @@ QComboBox* Keuze(QWidget* parent, const char* name);
 // A push button with the caption and object name.
 QPushButton* Knop(QWidget* parent, const QString& caption, const char* name);
 QPushButton* Knop(QWidget* parent, const char* caption, const char* name);
+// A tool button with the program's glyph and the hint.
+QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph, const QString& hint);
 // A label that shows a value, by object name.
 QLabel* Waarde(QWidget* parent, const char* name);
+
+// The texts of an Office object's status (OFF_STATUSOBJECT) and of a group's
+// type; empty for an unknown value.
+QString StatusTekst(int status);
+QString GroeptypeTekst(int type);
+// The calculated "Groeptype" and "StatusObject" texts of a list of groups.
+void GroepTeksten(TQumoClientDataSet& groepen);
 
 // The screen's "CDSDetails": what a group or team is made of (read-only, on
 // "DSPO365SelectGroepDetails"), each row's kind as the text "Detailtype".
 TQumoClientDataSet* GroepDetails(TQumoDBForm& form);
+
+// The details page of a log: the request ("fraRequest") and the response
+// ("fraResponse") of the current call side by side under their captions,
+// the members that may carry a first password masked.
+void LogDetails(QWidget* page, TJsonViewerFrame*& request, TJsonViewerFrame*& response);
 
 // Adds the three client texts of a log dataset ("RequestType", "Brontype",
 // "Callstatus") and their labels.
@@ -68,6 +87,10 @@ void AddLogTexts(TQumoClientDataSet& log);
 // the form; the panel is its widget.
 QFormLayout* InstellingPaneel(QWidget* owner, TDataSet* instellingen, TQumoLookupEdit*& lookup, QLabel*& naam,
                               std::function<void()> onChange);
+
+// The institution of the screen's master (when it has one) in `lookup`;
+// while the look-up still shows the screen's own list, that list opens.
+void KoppelInstelling(TQumoLookupEdit& lookup, TDataSource* master, TQumoClientDataSet& eigen);
 
 // The choice of school year ("LUSchooljaar") of `schooljaren` (SJ_ID by
 // SJ_CODE); a change runs `onChange`.

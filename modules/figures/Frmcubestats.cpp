@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Cubeparams.h"
 #include "Frmstatbasis.h"
+#include "Instellingkeuze.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -42,10 +43,10 @@ TOLAPStatsForm::TOLAPStatsForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(CreateDataSource(CDSOLAP));
     Frmstatbasis::AlleenLezen(*this);
 
-    LEInstelling = Frmstatbasis::InstellingLookup(this, CDSSelectInstelling);
+    LEInstelling = Instellingkeuze::Lookup(this, CDSSelectInstelling, S("LEInstelling"));
     LEInstelling->SetDropDownWidth(550);
     LEInstelling->OnChange = [this] { InstellingChange(); };
-    LInstelling = Named<QLabel>(S("LInstellingNaam"), this);
+    LInstelling = Instellingkeuze::NaamLabel(this);
 
     LEStatistiek = new TQumoLookupEdit(this);
     LEStatistiek->setObjectName(S("LEStatistiek"));
@@ -133,9 +134,7 @@ void TOLAPStatsForm::InstellingChange()
     TDataSet* lijst = LEInstelling->LookupDataSet();
     const bool bekend = FISID != -1 && lijst && lijst->Active();
     FSCID = bekend && lijst->FindField(S("SC_ID")) ? lijst->Lookup(S("IS_ID"), FISID, S("SC_ID")).toInt() : -1;
-    LInstelling->setText(bekend && lijst->FindField(S("IS_NAAMGEBRUIKER"))
-                             ? lijst->Lookup(S("IS_ID"), FISID, S("IS_NAAMGEBRUIKER")).toString()
-                             : QString());
+    LInstelling->setText(Instellingkeuze::Naam(*LEInstelling));
     LEStatistiek->setEnabled(FISID != -1);
     LStatistiek->setEnabled(FISID != -1);
 }

@@ -1,6 +1,7 @@
 #include "Frmstatbasis.h"
 
 #include "Adminprefs.h"
+#include "Instellingkeuze.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
 #include "report/Appqumoglue.h"
@@ -50,18 +51,10 @@ void AlleenLezen(TQumoDBForm& form)
     form.OnCanDelete = [](TQumoDBForm&) { return false; };
 }
 
-TQumoLookupEdit* InstellingLookup(QWidget* parent, TDataSet* lijst)
-{
-    auto* lookup = Named<TQumoLookupEdit>(S("LEInstelling"), parent);
-    lookup->SetLookupDataSet(lijst, S("IS_ID"), S("IS_CODE"));
-    lookup->SetSearchTitle(S("Selecteer een instelling"));
-    return lookup;
-}
-
 TQumoLookupEdit* InstellingKeuze(QWidget* parent, TDataSet* lijst, QLabel*& naam, std::function<void()> onChange)
 {
-    TQumoLookupEdit* lookup = InstellingLookup(parent, lijst);
-    naam = Named<QLabel>(S("LInstellingNaam"), parent);
+    TQumoLookupEdit* lookup = Instellingkeuze::Lookup(parent, lijst, S("LEInstelling"));
+    naam = Instellingkeuze::NaamLabel(parent);
     lookup->OnChange = std::move(onChange);
     return lookup;
 }
@@ -264,10 +257,7 @@ void TStatBasisForm::GrowChart(TBarChart& chart)
 void TStatBasisForm::InstellingChange()
 {
     FISID = static_cast<int>(LEInstelling->GetLookupID());
-    TDataSet* lijst = LEInstelling->LookupDataSet();
-    LInstellingNaam->setText(FISID == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER"))
-                                 ? QString()
-                                 : lijst->Lookup(S("IS_ID"), FISID, S("IS_NAAMGEBRUIKER")).toString());
+    LInstellingNaam->setText(Instellingkeuze::Naam(*LEInstelling));
     UpdateFetch();
 }
 

@@ -47,10 +47,9 @@ namespace Frmstatbasis {
 TQumoClientDataSet* InstellingenLijst(TQumoDBForm& form);
 // The screen neither edits, inserts nor deletes.
 void AlleenLezen(TQumoDBForm& form);
-// "LEInstelling" over the list (IS_ID, shown by IS_CODE).
-TQumoLookupEdit* InstellingLookup(QWidget* parent, TDataSet* lijst);
-// The same with the chosen institution's name beside it ("LInstellingNaam"
-// in `naam`); a change runs `onChange`.
+// "LEInstelling" over the list (Instellingkeuze) with the chosen
+// institution's name beside it ("LInstellingNaam" in `naam`); a change runs
+// `onChange`.
 TQumoLookupEdit* InstellingKeuze(QWidget* parent, TDataSet* lijst, QLabel*& naam, std::function<void()> onChange);
 // The row "&Instelling" of the selection: the look-up and its name.
 void AddInstellingRij(QFormLayout* selectie, QWidget* parent, TQumoLookupEdit* lookup, QLabel* naam);

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Frmstatbasis.h"
+#include "Instellingkeuze.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
@@ -222,9 +223,7 @@ void TStatCursistenBasisForm::InstellingChange()
     FISID = static_cast<int>(LEInstelling->GetLookupID());
     TDataSet* lijst = LEInstelling->LookupDataSet();
     const bool kan = FISID != -1 && lijst && lijst->Active();
-    LInstellingNaam->setText(kan && lijst->FindField(S("IS_NAAMGEBRUIKER"))
-                                 ? lijst->Lookup(S("IS_ID"), FISID, S("IS_NAAMGEBRUIKER")).toString()
-                                 : QString());
+    LInstellingNaam->setText(Instellingkeuze::Naam(*LEInstelling));
     const QVariant school = kan && lijst->FindField(S("SC_ID")) ? lijst->Lookup(S("IS_ID"), FISID, S("SC_ID"))
                                                                  : QVariant();
     FSCID = school.isNull() ? -1 : school.toInt();

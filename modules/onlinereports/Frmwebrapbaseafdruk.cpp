@@ -498,31 +498,18 @@ void TWebRapBaseAfdrukForm::SpreidAfdrukmodel(const QString& code)
 {
     if (!CDSSelection->Active())
         return;
-    const int positie = CDSSelection->RecNo();
-    CDSSelection->DisableControls();
-    CDSSelection->SetAutoCommit(false);
-    const auto terug = qScopeGuard([this, positie] {
-        CDSSelection->SetAutoCommit(true);
-        if (positie > 0 && positie <= CDSSelection->RecordCount())
-            CDSSelection->SetRecNo(positie);
-        CDSSelection->EnableControls();
-        UpdateActions();
-    });
-    try {
-        Webrapafdrukregels::SpreidAfdrukmodel(*CDSSelection, *CDSAfdrukModellen, code);
-        CDSSelection->ApplyUpdates(0);
-    } catch (...) {
-        if (CDSSelection->State() != TDataSetState::dsBrowse)
-            CDSSelection->Cancel();
-        CDSSelection->CancelUpdates();
-        throw;
-    }
+    WijzigSelectie([this, &code] { Webrapafdrukregels::SpreidAfdrukmodel(*CDSSelection, *CDSAfdrukModellen, code); });
 }
 
 void TWebRapBaseAfdrukForm::Selecteer(bool alles)
 {
     if (!CDSSelection->Active() || CDSSelection->IsEmpty())
         return;
+    WijzigSelectie([this, alles] { Webrapafdrukregels::Selecteer(*CDSSelection, alles); });
+}
+
+void TWebRapBaseAfdrukForm::WijzigSelectie(const std::function<void()>& wijzig)
+{
     const int positie = CDSSelection->RecNo();
     CDSSelection->DisableControls();
     CDSSelection->SetAutoCommit(false);
@@ -534,7 +521,7 @@ void TWebRapBaseAfdrukForm::Selecteer(bool alles)
         UpdateActions();
     });
     try {
-        Webrapafdrukregels::Selecteer(*CDSSelection, alles);
+        wijzig();
         CDSSelection->ApplyUpdates(0);
     } catch (...) {
         if (CDSSelection->State() != TDataSetState::dsBrowse)

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -153,6 +154,9 @@ private:
     void ALeegmakenExecute();
     void AUitvoerenExecute();
     void Selecteer(bool alles);
+    // Runs the change on the selection's rows in one update: the current row
+    // stays, a failure cancels every change.
+    void WijzigSelectie(const std::function<void()>& wijzig);
     void OnPrintJob(TAfdrukDataModule* sender, TReportPrintJob* job, bool& cancel);
     void ToonResultaat();
     void ToonFouten();

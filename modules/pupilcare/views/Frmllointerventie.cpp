@@ -47,7 +47,7 @@ constexpr int cSoortStatus = 2;
 // --- frame ---------------------------------------------------------------------------------------
 
 TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
-    : TLLOVolgFrame(form, parent, S("LI_"), S("LLIFC"))
+    : TInterventieFicheFrame(form, parent)
 {
     FCDS = CreateRecords(S(cInterventiesProvider), S("CDSLLOLeerlingInterventie"),
                          {S("LI_TYPE"), S("LI_MOTIEF"), S("LI_STATUS")}, S("LI_NaamDatumTijd"),
@@ -168,14 +168,10 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     const auto rijMet = [&](const char* field, QWidget* editor, int kolom = 0) {
         return VeldRij(grid, fiche, FDS, rij, field, editor, kolom);
     };
-    const auto edit = [&](const char* field, const char* name) { return VeldEdit(fiche, FDS, field, name); };
+    const TFiche kaart{grid, fiche, FDS};
     AddNiveauEditors(grid, rij, FDS);
     ++rij;
-    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), fiche);
-    datum->Bind(FDS, S("LI_DATUM"));
-    FDatum = datum;
-    rijMet("LI_DATUM", datum);
-    rijMet("LI_TIJD", edit("LI_TIJD", "ETijd"), 2);
+    FDatum = AddDatumRij(kaart, rij);
     ++rij;
     auto* type = Named<TQumoLookupEdit>(S("LUType"), fiche);
     type->SetLookupDataSet(FTypes, S("LVT_ID"), S("LVT_OMSCHRIJVING"));
@@ -189,10 +185,7 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
         FTypes->RefreshFilter();
     };
     rijMet("LI_TYPE_FK", type);
-    auto* begeleiding = Named<TQumoLookupEdit>(S("LUBegeleiding"), fiche);
-    begeleiding->SetLookupDataSet(FBegeleidingen, S("BG_ID"), S("BG_OMSCHRIJVING"));
-    begeleiding->Bind(FDS, S("LI_BEGELEIDING_FK"));
-    rijMet("LI_BEGELEIDING_FK", begeleiding, 2);
+    AddBegeleiding(kaart, rij, FBegeleidingen);
     ++rij;
     const auto keuze = [&](TQumoParamClientDataset* codes, const char* field, const char* name, bool& filter,
                            int kolom) {
@@ -212,21 +205,7 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     keuze(FMotieven, "LI_MOTIEF_FKP", "LUMotief", FMotiefFilter, 0);
     keuze(FStatussen, "LI_STATUS_FKP", "LUStatus", FStatusFilter, 2);
     ++rij;
-    rijMet("LI_OMSCHRIJVING", edit("LI_OMSCHRIJVING", "EOmschrijving"));
-    rijMet("LI_PLAATS", edit("LI_PLAATS", "EPlaats"), 2);
-    ++rij;
-    rijMet("LI_DERDEN", edit("LI_DERDEN", "EDerden"));
-    auto* persoon = new QWidget(fiche);
-    auto* persoonLayout = new QHBoxLayout(persoon);
-    persoonLayout->setContentsMargins(0, 0, 0, 0);
-    persoonLayout->addWidget(edit("LI_BETROKKENPERSOON", "EBetrokkenPersoon"), 1);
-    auto* kies = Named<QToolButton>(S("BBetrokkenPersoon"), persoon);
-    kies->setText(S("..."));
-    connect(kies, &QToolButton::clicked, this, TQumoForm::Guarded([this] {
-                KiesPersoon(S("LI_BETROKKENPERSOONTYPE"), S("LI_BETROKKENPERSOON_FK"), S("LI_BETROKKENPERSOON"));
-            }));
-    persoonLayout->addWidget(kies);
-    rijMet("LI_BETROKKENPERSOON", persoon, 2);
+    AddTekstRijen(kaart, rij, {});
     ++rij;
     auto* opmerking = new QLabel(S("Opmerkin&g"), fiche);
     FMemo = Named<QPlainTextEdit>(S("MOpmerking"), fiche);

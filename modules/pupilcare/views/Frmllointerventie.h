@@ -14,7 +14,7 @@
 // refuses writes above his edit level (server/providers/leerlingvolgsysteem.sql);
 // the frame applies the same rules to what it shows and lets edit.
 
-#include "Frallovolgframe.h"
+#include "Frainterventiefiche.h"
 
 #include <QDate>
 #include <QList>
@@ -34,7 +34,7 @@ class TQumoDBgrid;
 class TQumoLookupEdit;
 class TQumoParamClientDataset;
 
-class TLLOInterventieFrame : public TLLOVolgFrame
+class TLLOInterventieFrame : public TInterventieFicheFrame
 {
 public:
     TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent);

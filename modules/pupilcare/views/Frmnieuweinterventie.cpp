@@ -40,7 +40,7 @@ constexpr auto cNogEen = "Nog een interventie ingeven?";
 // --- the card ------------------------------------------------------------------------------------
 
 TNieuweInterventieFrame::TNieuweInterventieFrame(TQumoDBForm* form, QWidget* parent)
-    : TLLOVolgFrame(form, parent, S("LI_"), S("LLIFC"))
+    : TInterventieFicheFrame(form, parent)
 {
     // A pupil outside the user's own pupils gets no role here: levels 0.
     Security()->SetAlleRollenBuitenLijst(false);
@@ -106,28 +106,22 @@ TNieuweInterventieFrame::TNieuweInterventieFrame(TQumoDBForm* form, QWidget* par
     const auto rijMet = [&](const char* field, QWidget* editor, int kolom = 0) {
         return VeldRij(grid, fiche, FDS, rij, field, editor, kolom, true);
     };
-    const auto edit = [&](const char* field, const char* name) { return VeldEdit(fiche, FDS, field, name); };
-    FSchool = Named<TQumoLookupEdit>(S("LUSchool"), fiche);
+    const TFiche kaart{grid, fiche, FDS, true};
+    FSchool = new TQumoLookupEdit(fiche);
+    FSchool->setObjectName(S("LUSchool"));
     FSchool->SetLookupDataSet(FScholen, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
     FSchool->Bind(FDS, S("LI_SCHOOL_FK"));
     rijMet("LI_SCHOOL_FK", FSchool);
     ++rij;
     AddNiveauEditors(grid, rij, FDS);
     ++rij;
-    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), fiche);
-    datum->Bind(FDS, S("LI_DATUM"));
-    FDatum = datum;
-    rijMet("LI_DATUM", datum);
-    rijMet("LI_TIJD", edit("LI_TIJD", "ETijd"), 2);
+    FDatum = AddDatumRij(kaart, rij);
     ++rij;
     auto* type = Named<TQumoLookupEdit>(S("LUType"), fiche);
     type->SetLookupDataSet(FTypes, S("LVT_ID"), S("LVT_OMSCHRIJVING"));
     type->Bind(FDS, S("LI_TYPE_FK"));
     rijMet("LI_TYPE_FK", type);
-    auto* begeleiding = Named<TQumoLookupEdit>(S("LUBegeleiding"), fiche);
-    begeleiding->SetLookupDataSet(FBegeleidingen, S("BG_ID"), S("BG_OMSCHRIJVING"));
-    begeleiding->Bind(FDS, S("LI_BEGELEIDING_FK"));
-    rijMet("LI_BEGELEIDING_FK", begeleiding, 2);
+    AddBegeleiding(kaart, rij, FBegeleidingen);
     ++rij;
     for (const auto& [codes, field, name, kolom] :
          {std::tuple{FMotieven, "LI_MOTIEF_FKP", "LUMotief", 0}, std::tuple{FStatussen, "LI_STATUS_FKP", "LUStatus", 2}}) {
@@ -137,24 +131,11 @@ TNieuweInterventieFrame::TNieuweInterventieFrame(TQumoDBForm* form, QWidget* par
         rijMet(field, lookup, kolom);
     }
     ++rij;
-    rijMet("LI_OMSCHRIJVING", edit("LI_OMSCHRIJVING", "EOmschrijving"));
-    rijMet("LI_PLAATS", edit("LI_PLAATS", "EPlaats"), 2);
-    ++rij;
-    rijMet("LI_DERDEN", edit("LI_DERDEN", "EDerden"));
-    auto* persoon = new QWidget(fiche);
-    auto* persoonLayout = new QHBoxLayout(persoon);
-    persoonLayout->setContentsMargins(0, 0, 0, 0);
-    persoonLayout->addWidget(edit("LI_BETROKKENPERSOON", "EBetrokkenPersoon"), 1);
-    auto* kies = Named<QToolButton>(S("BBetrokkenPersoon"), persoon);
-    kies->setText(S("..."));
-    connect(kies, &QToolButton::clicked, this, TQumoForm::Guarded([this] {
-                // The person dialog looks in the intervention's school.
-                const QVariant school = FCDS->FieldByName(S("LI_SCHOOL_FK"))->Value();
-                SetSchoolID(school.isNull() ? -1 : school.toInt());
-                KiesPersoon(S("LI_BETROKKENPERSOONTYPE"), S("LI_BETROKKENPERSOON_FK"), S("LI_BETROKKENPERSOON"));
-            }));
-    persoonLayout->addWidget(kies);
-    rijMet("LI_BETROKKENPERSOON", persoon, 2);
+    AddTekstRijen(kaart, rij, [this] {
+        // The person dialog looks in the intervention's school.
+        const QVariant school = FCDS->FieldByName(S("LI_SCHOOL_FK"))->Value();
+        SetSchoolID(school.isNull() ? -1 : school.toInt());
+    });
     ++rij;
     auto* opmerking = Named<TQumoDBMemo>(S("MOpmerking"), fiche);
     opmerking->Bind(FDS, S("LI_OPMERKING"));

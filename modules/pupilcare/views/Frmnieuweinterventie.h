@@ -16,14 +16,14 @@
 // (the school cannot be changed) and RolFilter (the roles whose types are
 // offered, 0: all) before the screen shows, as properties of that name.
 
-#include "Frallovolgframe.h"
+#include "Frainterventiefiche.h"
 
 class QTabWidget;
 class TQumoClientDataSet;
 class TQumoLookupEdit;
 class TQumoParamClientDataset;
 
-class TNieuweInterventieFrame : public TLLOVolgFrame
+class TNieuweInterventieFrame : public TInterventieFicheFrame
 {
 public:
     TNieuweInterventieFrame(TQumoDBForm* form, QWidget* parent);

@@ -1,0 +1,36 @@
+#include "Instellingkeuze.h"
+
+#include "db/Db.h"
+#include "widgets/Lookupedit.h"
+#include "rtl/Literal.h"
+
+#include <QLabel>
+
+namespace Instellingkeuze {
+
+TQumoLookupEdit* Lookup(QWidget* parent, TDataSet* instellingen, const QString& objectName)
+{
+    auto* lookup = new TQumoLookupEdit(parent);
+    lookup->setObjectName(objectName);
+    lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
+    lookup->SetSearchTitle(S("Selecteer een instelling"));
+    return lookup;
+}
+
+QLabel* NaamLabel(QWidget* parent)
+{
+    auto* naam = new QLabel(parent);
+    naam->setObjectName(S("LInstellingNaam"));
+    return naam;
+}
+
+QString Naam(const TQumoLookupEdit& lookup)
+{
+    TDataSet* lijst = lookup.LookupDataSet();
+    const qint64 id = lookup.GetLookupID();
+    if (id == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER")))
+        return QString();
+    return lijst->Lookup(S("IS_ID"), id, S("IS_NAAMGEBRUIKER")).toString();
+}
+
+} // namespace Instellingkeuze

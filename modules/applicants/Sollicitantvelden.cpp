@@ -1,0 +1,35 @@
+#include "Sollicitantvelden.h"
+
+#include "widgets/Dbcontrols.h"
+
+#include <QFormLayout>
+
+namespace Sollicitantvelden {
+
+void Rij(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, QWidget* editor)
+{
+    auto* label = new TQumoFieldLabel(owner);
+    label->Bind(bron, QString::fromLatin1(veld));
+    label->setBuddy(editor);
+    form->addRow(label, editor);
+}
+
+TQumoDBEdit* Edit(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, const char* naam)
+{
+    auto* editor = new TQumoDBEdit(owner);
+    editor->setObjectName(QString::fromLatin1(naam));
+    editor->Bind(bron, QString::fromLatin1(veld));
+    Rij(form, owner, bron, veld, editor);
+    return editor;
+}
+
+TQumoDBDateEdit* Datum(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, const char* naam)
+{
+    auto* editor = new TQumoDBDateEdit(owner);
+    editor->setObjectName(QString::fromLatin1(naam));
+    editor->Bind(bron, QString::fromLatin1(veld));
+    Rij(form, owner, bron, veld, editor);
+    return editor;
+}
+
+} // namespace Sollicitantvelden
