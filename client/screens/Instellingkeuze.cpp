@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QLabel>
 
@@ -10,8 +11,7 @@ namespace Instellingkeuze {
 
 TQumoLookupEdit* Lookup(QWidget* parent, TDataSet* instellingen, const QString& objectName)
 {
-    auto* lookup = new TQumoLookupEdit(parent);
-    lookup->setObjectName(objectName);
+    auto* lookup = Named<TQumoLookupEdit>(objectName, parent);
     lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
     lookup->SetSearchTitle(S("Selecteer een instelling"));
     return lookup;
@@ -19,8 +19,7 @@ TQumoLookupEdit* Lookup(QWidget* parent, TDataSet* instellingen, const QString& 
 
 QLabel* NaamLabel(QWidget* parent)
 {
-    auto* naam = new QLabel(parent);
-    naam->setObjectName(S("LInstellingNaam"));
+    auto* naam = Named<QLabel>(S("LInstellingNaam"), parent);
     return naam;
 }
 

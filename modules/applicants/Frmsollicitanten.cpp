@@ -363,8 +363,7 @@ QWidget* TSollicitantenFicheForm::MaakPersoonPagina()
     edit("PS_ANDEREVOORNAAM", "EDAndereVoornaam");
     edit("PS_ROEPNAAM", "EDRoepnaam");
     Sollicitantvelden::Datum(form, pagina, FPersoonBron, "PS_GEBOORTEDATUM", "DEGeboortedatum");
-    auto* ongekend = new TQumoDBCheckBox(pagina);
-    ongekend->setObjectName(S("CBGeboortedatumOngekend"));
+    auto* ongekend = Named<TQumoDBCheckBox>(S("CBGeboortedatumOngekend"), pagina);
     ongekend->setText(S("Geboortedatum ongekend"));
     ongekend->Bind(FPersoonBron, S("PS_GEBOORTEDATUMONGEKEND"));
     form->addRow(QString(), ongekend);

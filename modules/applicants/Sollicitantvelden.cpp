@@ -1,6 +1,7 @@
 #include "Sollicitantvelden.h"
 
 #include "widgets/Dbcontrols.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 
@@ -16,8 +17,7 @@ void Rij(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld,
 
 TQumoDBEdit* Edit(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, const char* naam)
 {
-    auto* editor = new TQumoDBEdit(owner);
-    editor->setObjectName(QString::fromLatin1(naam));
+    auto* editor = Named<TQumoDBEdit>(QString::fromLatin1(naam), owner);
     editor->Bind(bron, QString::fromLatin1(veld));
     Rij(form, owner, bron, veld, editor);
     return editor;
@@ -25,8 +25,7 @@ TQumoDBEdit* Edit(QFormLayout* form, QWidget* owner, TDataSource* bron, const ch
 
 TQumoDBDateEdit* Datum(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, const char* naam)
 {
-    auto* editor = new TQumoDBDateEdit(owner);
-    editor->setObjectName(QString::fromLatin1(naam));
+    auto* editor = Named<TQumoDBDateEdit>(QString::fromLatin1(naam), owner);
     editor->Bind(bron, QString::fromLatin1(veld));
     Rij(form, owner, bron, veld, editor);
     return editor;

@@ -57,8 +57,7 @@ TO365LogboekFrame::TO365LogboekFrame(TQumoForm& form, QWidget* parent) : QWidget
     overzichtLayout->addWidget(grid);
     FPages->addTab(overzicht, S("Overzicht"));
 
-    FTSDetails = new QWidget(FPages);
-    FTSDetails->setObjectName(S("TSDetails"));
+    FTSDetails = Named<QWidget>(S("TSDetails"), FPages);
     O365utils::LogDetails(FTSDetails, FFraRequest, FFraResponse);
     FPages->addTab(FTSDetails, S("Details"));
     connect(FPages, &QTabWidget::currentChanged, this,

@@ -76,8 +76,7 @@ void LogDetails(QWidget* page, TJsonViewerFrame*& request, TJsonViewerFrame*& re
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new QLabel(caption, box));
-        frame = new TJsonViewerFrame(box);
-        frame->setObjectName(S(name));
+        frame = Named<TJsonViewerFrame>(S(name), box);
         // A logged creation or reset may carry the account's first password.
         frame->SetMaskedMembers({S("password"), S("passwordProfile")});
         layout->addWidget(frame, 1);
@@ -161,8 +160,7 @@ QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
 
 QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph, const QString& hint)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(S(name));
+    auto* button = Named<QToolButton>(S(name), parent);
     button->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
     button->setToolTip(hint);
     return button;

@@ -1,6 +1,7 @@
 #include "Frainterventiefiche.h"
 
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -15,8 +16,7 @@ TInterventieFicheFrame::TInterventieFicheFrame(TQumoDBForm* form, QWidget* paren
 
 QWidget* TInterventieFicheFrame::AddDatumRij(const TFiche& fiche, int rij)
 {
-    auto* datum = new TQumoDBDateEdit(fiche.Fiche);
-    datum->setObjectName(S("EDatum"));
+    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), fiche.Fiche);
     datum->Bind(fiche.Bron, S("LI_DATUM"));
     VeldRij(fiche.Grid, fiche.Fiche, fiche.Bron, rij, "LI_DATUM", datum, 0, fiche.Benoemd);
     VeldRij(fiche.Grid, fiche.Fiche, fiche.Bron, rij, "LI_TIJD", VeldEdit(fiche.Fiche, fiche.Bron, "LI_TIJD", "ETijd"),
@@ -26,8 +26,7 @@ QWidget* TInterventieFicheFrame::AddDatumRij(const TFiche& fiche, int rij)
 
 TQumoLookupEdit* TInterventieFicheFrame::AddBegeleiding(const TFiche& fiche, int rij, TDataSet* begeleidingen)
 {
-    auto* begeleiding = new TQumoLookupEdit(fiche.Fiche);
-    begeleiding->setObjectName(S("LUBegeleiding"));
+    auto* begeleiding = Named<TQumoLookupEdit>(S("LUBegeleiding"), fiche.Fiche);
     begeleiding->SetLookupDataSet(begeleidingen, S("BG_ID"), S("BG_OMSCHRIJVING"));
     begeleiding->Bind(fiche.Bron, S("LI_BEGELEIDING_FK"));
     VeldRij(fiche.Grid, fiche.Fiche, fiche.Bron, rij, "LI_BEGELEIDING_FK", begeleiding, 2, fiche.Benoemd);
@@ -48,8 +47,7 @@ void TInterventieFicheFrame::AddTekstRijen(const TFiche& fiche, int& rij, std::f
     auto* persoonLayout = new QHBoxLayout(persoon);
     persoonLayout->setContentsMargins(0, 0, 0, 0);
     persoonLayout->addWidget(edit("LI_BETROKKENPERSOON", "EBetrokkenPersoon"), 1);
-    auto* kies = new QToolButton(persoon);
-    kies->setObjectName(S("BBetrokkenPersoon"));
+    auto* kies = Named<QToolButton>(S("BBetrokkenPersoon"), persoon);
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, TQumoForm::Guarded([this, voorKeuze = std::move(voorKeuze)] {
                 if (voorKeuze)

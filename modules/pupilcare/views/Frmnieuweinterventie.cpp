@@ -107,8 +107,7 @@ TNieuweInterventieFrame::TNieuweInterventieFrame(TQumoDBForm* form, QWidget* par
         return VeldRij(grid, fiche, FDS, rij, field, editor, kolom, true);
     };
     const TFiche kaart{grid, fiche, FDS, true};
-    FSchool = new TQumoLookupEdit(fiche);
-    FSchool->setObjectName(S("LUSchool"));
+    FSchool = Named<TQumoLookupEdit>(S("LUSchool"), fiche);
     FSchool->SetLookupDataSet(FScholen, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
     FSchool->Bind(FDS, S("LI_SCHOOL_FK"));
     rijMet("LI_SCHOOL_FK", FSchool);
