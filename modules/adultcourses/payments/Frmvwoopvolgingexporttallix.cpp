@@ -1,6 +1,7 @@
 #include "Frmvwoopvolgingexporttallix.h"
 
 #include "Adminprefs.h"
+#include "Betalingsvelden.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -68,16 +69,7 @@ QDate Datum(const TQumoDBDateEdit* edit)
 
 QString TVWOOpvolgingExportTallixForm::TypeTekst(int type)
 {
-    static const char* const teksten[] = {"Officieel Inschrijvingsgeld",
-                                          "Aankoop materialen",
-                                          "Extra Inschrijvingsgeld",
-                                          "Teruggave Officieel Inschrijvingsgeld",
-                                          "Teruggave Materiaal",
-                                          "Teruggave Extra Inschrijvingsgeld",
-                                          "Korting Officieel Inschrijvingsgeld",
-                                          "Administratieve kost bij uitschrijving",
-                                          "Korting door plafond"};
-    return type >= 0 && type < int(std::size(teksten)) ? S(teksten[type]) : QString();
+    return type == 8 ? S("Korting door plafond") : Betalingsvelden::TebetalenType(type);
 }
 
 TVWOOpvolgingExportTallixForm::TVWOOpvolgingExportTallixForm(QWidget* parent) : TQumoDBForm(parent)

@@ -1,6 +1,7 @@
 #include "Frmvwosaldooverzichten.h"
 
 #include "Adminprefs.h"
+#include "Betalingsvelden.h"
 #include "checks/Omrekening.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -576,15 +577,7 @@ QString TVWOCursistenMetAanpassingForm::GetReportFileName(const QString& reportN
 
 QString TVWOOverzichtTeBetalenOpReferentienrForm::TypeTekst(int type)
 {
-    static const char* const teksten[] = {"Officieel Inschrijvingsgeld",
-                                          "Aankoop materialen",
-                                          "Extra Inschrijvingsgeld",
-                                          "Teruggave Officieel Inschrijvingsgeld",
-                                          "Teruggave Materiaal",
-                                          "Teruggave Extra Inschrijvingsgeld",
-                                          "Korting Officieel Inschrijvingsgeld",
-                                          "Administratieve kost bij uitschrijving"};
-    return type >= 0 && type < int(std::size(teksten)) ? S(teksten[type]) : QString();
+    return Betalingsvelden::TebetalenType(type);
 }
 
 TVWOOverzichtTeBetalenOpReferentienrForm::TVWOOverzichtTeBetalenOpReferentienrForm(QWidget* parent)
