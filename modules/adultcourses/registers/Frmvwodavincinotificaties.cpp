@@ -168,13 +168,7 @@ void TVWODavinciNotificatiesForm::InitDataModule()
 void TVWODavinciNotificatiesForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (master) {
-        TDataSource* school = FindDataSourceWithField(master, S("SC_ID"));
-        if (!school || !school->DataSet())
-            Qumoutils::RaiseClientError(S("Veld school ID niet gevonden"));
-        if (!school->DataSet()->FindField(S("IS_ID")))
-            Qumoutils::RaiseClientError(S("Veld instelling ID niet gevonden"));
-    }
+    Vwoinstellingkeuze::ControleerSchool(*this, master);
     Adminprefs::InitInstellingLookup(FLEInstelling, master);
     FDETot->SetDate(QDate::currentDate());
     FDEVan->SetDate(QDate::currentDate().addDays(-14));

@@ -1,8 +1,8 @@
 #include "Frmvwocontrolescherm.h"
 
-#include "Adminprefs.h"
 #include "Vwodatumbereik.h"
 #include "Pickerbasis.h"
+#include "Vwoinstellingkeuze.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -262,11 +262,7 @@ void TVWOControleSchermForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     FServerDatum = GetConnection()->GetServerDatum();
-    if (master) {
-        if (!FInstellingen->Active())
-            FInstellingen->Open();
-        Adminprefs::InitInstellingLookup(LEInstelling, master);
-    }
+    Vwoinstellingkeuze::Koppel(LEInstelling, *FInstellingen, master);
     UpdateActions();
 }
 

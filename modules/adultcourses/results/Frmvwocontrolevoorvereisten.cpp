@@ -1,8 +1,8 @@
 #include "Frmvwocontrolevoorvereisten.h"
 
-#include "Adminprefs.h"
 #include "Vwodatumbereik.h"
 #include "Pickerbasis.h"
+#include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
@@ -215,11 +215,7 @@ TVWOControleVoorvereistenInGroepForm::TVWOControleVoorvereistenInGroepForm(QWidg
 void TVWOControleVoorvereistenInGroepForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (master) {
-        if (!FInstellingen->Active())
-            FInstellingen->Open();
-        Adminprefs::InitInstellingLookup(LEInstelling, master);
-    }
+    Vwoinstellingkeuze::Koppel(LEInstelling, *FInstellingen, master);
     UpdateActions();
 }
 

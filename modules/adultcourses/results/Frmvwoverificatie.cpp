@@ -6,6 +6,7 @@
 #include "Qumocalcolors.h"
 #include "Pickerbasis.h"
 #include "Vwodatumbereik.h"
+#include "Vwoinstellingkeuze.h"
 #include "Vwoloopbaan.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -417,11 +418,7 @@ void TVWOVerificatieForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     FServerDatum = GetConnection()->GetServerDatum();
-    if (master) {
-        if (!CDSInstellingen->Active())
-            CDSInstellingen->Open();
-        Adminprefs::InitInstellingLookup(LEInstelling, master);
-    }
+    Vwoinstellingkeuze::Koppel(LEInstelling, *CDSInstellingen, master);
     UpdateActions();
 }
 
