@@ -5,8 +5,8 @@
 #include "Dlgselectbic.h"
 #include "Dmqumoadmin.h"
 #include "Fraselectgemeente.h"
-#include "Frmlookupgemeente.h"
 #include "Iscolor.h"
+#include "Vwogeboorteplaats.h"
 #include "checks/Bankiban.h"
 #include "checks/Insz.h"
 #include "comn/Contactvalidation.h"
@@ -471,19 +471,8 @@ void TFicheCursistForm::BankrekeningChange(TField& field)
 
 bool TFicheCursistForm::ZoekGeboortegemeente(TQumoLookupEdit* control, qint64& id)
 {
-    TLookupGemeenteForm form(window());
-    form.setAttribute(Qt::WA_DeleteOnClose, false);
-    form.InitializeForm();
-    form.SetCaption(S("Selecteer de geboorteplaats"));
-    form.Init(FDSGemeenten, control->DisplayField(), S("GM_ID"), QString());
-    if (id > 0)
-        form.PositionKeyValue(QVariant(id));
-    else
-        form.ShowEmptyValue();
-    if (form.ShowModal() != mrOk || !FGemeenten->Active() || FGemeenten->IsEmpty())
-        return false;
-    id = FGemeenten->FieldByName(S("GM_ID"))->AsLargeInt();
-    return true;
+    return Vwogeboorteplaats::Zoek(window(), FDSGemeenten, FGemeenten, control->DisplayField(),
+                                   {S("Selecteer de geboorteplaats")}, id);
 }
 
 void TFicheCursistForm::SelectBIC()

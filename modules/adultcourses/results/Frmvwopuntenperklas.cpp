@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Vwocursusnummer.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -39,9 +40,6 @@ TVWOPuntenPerKlasForm::TVWOPuntenPerKlasForm(QWidget* parent)
     FZoek = CreateClientDataSet(S(cZoekProvider), S("CDSZoekCursusNR"));
     FZoek->SetReadOnly(true);
 
-    AddReportDef(S("Puntenlijst"), S("VWOpuntenlijst.arf"), true);
-    AddReportDef(S("Deliberatielijst"), S("VWOdeliberatielijst.arf"));
-    AddReportDef(S("Proces verbaal"), S("VWOpv.arf"));
     AddReportDef(S("PV per klas"), S("VWOpv_klas.arf"));
     AddReportDef(S("Proces verbaal vrijstelling"), S("VWOPVVrijstelling.arf"));
 
@@ -132,16 +130,5 @@ void TVWOPuntenPerKlasForm::ZoekCursusnummer(const QString& nummer)
     const qlonglong id = nummer.trimmed().toLongLong(&ok, 16);
     if (!ok || id <= 0)
         Qumoutils::RaiseClientError(S("Ongeldig cursusnummer: %s"), {nummer});
-    FZoek->Close();
-    FZoek->ParamByName(S("IS_ID"))->SetValue(InstellingID());
-    FZoek->ParamByName(S("IMV_ID"))->SetValue(id);
-    FZoek->Open();
-    if (FZoek->IsEmpty())
-        Qumoutils::RaiseClientError(S("Er zijn voor het geselecteerde schooljaar geen cursussen beschikbaar"));
-    if (!FZoek->Locate(S("IMV_ID"), id))
-        Qumoutils::RaiseClientError(S("Cursusnummer %s werd niet gevonden"), {nummer});
-    const qint64 klas = FZoek->FieldByName(S("VWK_ID"))->AsLargeInt();
-    if (!CDSKlassen()->Active() || !CDSKlassen()->Locate(S("VWK_ID"), klas))
-        Qumoutils::RaiseClientError(S("Kon cursusnummer %s niet vinden in de getoonde lijst"), {nummer});
-    KiesKlas(klas);
+    KiesKlas(Vwocursusnummer::Klas(*FZoek, InstellingID(), id, nummer, *CDSKlassen()));
 }

@@ -3,8 +3,8 @@
 #include "Dlgvwocopyuniekpersoon.h"
 #include "Adminprefs.h"
 #include "Dlgselectbic.h"
-#include "Frmlookupgemeente.h"
 #include "Dlgvwosearchcursist.h"
+#include "Vwogeboorteplaats.h"
 #include "checks/Bankiban.h"
 #include "checks/Insz.h"
 #include "comn/Contactvalidation.h"
@@ -542,21 +542,8 @@ bool TVWOInsCursistFrame::ZoekGeboortegemeente(TQumoLookupEdit* control, qint64&
 {
     if (!FGemeenten || !FGemeentenBron)
         return false;
-    TLookupGemeenteForm form(window());
-    form.setAttribute(Qt::WA_DeleteOnClose, false);
-    form.InitializeForm();
-    form.DoFilterNtgGeboorteLanden = true;
-    if (EGeboortedatum->Date().isValid())
-        form.SetDatum(EGeboortedatum->Date());
-    form.Init(FGemeentenBron.get(), control->DisplayField(), S("GM_ID"), QString());
-    if (id > 0)
-        form.PositionKeyValue(QVariant(id));
-    else
-        form.ShowEmptyValue();
-    if (form.ShowModal() != mrOk || !FGemeenten->Active() || FGemeenten->IsEmpty())
-        return false;
-    id = FGemeenten->FieldByName(S("GM_ID"))->AsLargeInt();
-    return true;
+    return Vwogeboorteplaats::Zoek(window(), FGemeentenBron.get(), FGemeenten, control->DisplayField(),
+                                   {QString(), true, EGeboortedatum->Date()}, id);
 }
 
 void TVWOInsCursistFrame::ShowGroups(bool visible)
