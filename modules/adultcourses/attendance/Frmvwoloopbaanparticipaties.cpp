@@ -1,5 +1,6 @@
 #include "Frmvwoloopbaanparticipaties.h"
 
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
@@ -358,10 +359,8 @@ TWijzigAanwezigPeriodeLoopbaanForm::TWijzigAanwezigPeriodeLoopbaanForm(QWidget* 
     setWindowTitle(S("Aanwezigheidscode periode wijzigen"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FVan = new TQumoDBDateEdit(this);
-    FVan->setObjectName(S("EDVan"));
-    FTot = new TQumoDBDateEdit(this);
-    FTot->setObjectName(S("EDTot"));
+    FVan = Basescreens::DateBox(this, S("EDVan"));
+    FTot = Basescreens::DateBox(this, S("EDTot"));
     FOud = new TQumoLookupEdit(this);
     FOud->setObjectName(S("LUOudeCode"));
     FNieuw = new TQumoLookupEdit(this);

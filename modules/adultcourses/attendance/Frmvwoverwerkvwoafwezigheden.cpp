@@ -1,6 +1,7 @@
 #include "Frmvwoverwerkvwoafwezigheden.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "rtl/Literal.h"
@@ -33,8 +34,7 @@ TVWOVerwerkVWOAfwezighedenForm::TVWOVerwerkVWOAfwezighedenForm(QWidget* parent) 
     FCBGevolgdeUren->setChecked(true);
     FCBTotDatum = new QCheckBox(S("Alleen lessen tellen die vallen voor datum"), aanpassen);
     FCBTotDatum->setObjectName(S("CBTotDatum"));
-    FDETotDatum = new TQumoDBDateEdit(aanpassen);
-    FDETotDatum->setObjectName(S("DETotDatum"));
+    FDETotDatum = Basescreens::DateBox(aanpassen, S("DETotDatum"));
     FDETotDatum->SetDate(Adminprefs::WerkDatum().date());
     auto* datum = new QHBoxLayout();
     datum->addWidget(FCBTotDatum);

@@ -1,5 +1,6 @@
 #include "Dlgvwoloopbaanbeheerder.h"
 
+#include "Pickerbasis.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -216,8 +217,7 @@ TVWOLoopbaanBeheerderForm::TVWOLoopbaanBeheerderForm(QWidget* parent) : TQumoDlg
     auto* kop = new QGridLayout();
     FDatumLabel = new QLabel(S("&Datum:"), this);
     FDatumLabel->setObjectName(S("LDatum"));
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EDatum"));
+    FDatum = Basescreens::DateBox(this, S("EDatum"));
     FDatumLabel->setBuddy(FDatum);
     connect(FDatum, &QLineEdit::textChanged, this, [this] { UpdateUitvoeren(); });
     kop->addWidget(FDatumLabel, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -114,8 +115,7 @@ TVWOSelectModuleVariantForm::TVWOSelectModuleVariantForm(QWidget* parent, bool m
     FVrijstelling = new QWidget(this);
     FVrijstelling->setObjectName(S("PVrijstelling"));
     auto* vrij = new QFormLayout(FVrijstelling);
-    FDatum = new TQumoDBDateEdit(FVrijstelling);
-    FDatum->setObjectName(S("EDDatumVrijstelling"));
+    FDatum = Basescreens::DateBox(FVrijstelling, S("EDDatumVrijstelling"));
     FDatum->SetDate(QDate::currentDate());
     FType = new TQumoLookupEdit(FVrijstelling);
     FType->setObjectName(S("LUTypeVrijstelling"));

@@ -1,6 +1,7 @@
 #include "Dlgvwouitstap.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
@@ -19,8 +20,7 @@ TVWOUitstapWizardForm::TVWOUitstapWizardForm(QWidget* parent) : TQumoDlg(parent)
     setWindowTitle(S("Uitstap wizard"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EDUitstapDatum"));
+    FDatum = Basescreens::DateBox(this, S("EDUitstapDatum"));
     FReden = new TQumoLookupEdit(this);
     FReden->setObjectName(S("LURedenUitstap"));
     form->addRow(S("Uitstap datum"), FDatum);

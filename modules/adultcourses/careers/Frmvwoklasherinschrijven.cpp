@@ -4,6 +4,7 @@
 #include "Frmvwofichecursist.h"
 #include "Frmvwoinschrijfwizard.h"
 #include "Inschrijfmomentvelden.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -222,8 +223,7 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     FCMBToon->setObjectName(S("CMBToon"));
     FCMBToon->addItems({S("Iedereen"), S("Geslaagden"), S("Niet geslaagden"), S("Nog niet verwerkten")});
     connect(FCMBToon, &QComboBox::currentIndexChanged, this, [this](int) { RunUserAction([this] { Toon(); }); });
-    FDEInschrijving = new TQumoDBDateEdit(this);
-    FDEInschrijving->setObjectName(S("DEInschrijving"));
+    FDEInschrijving = Basescreens::DateBox(this, S("DEInschrijving"));
     connect(FDEInschrijving, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
     FLUDoel = new TQumoLookupEdit(this);
     FLUDoel->setObjectName(S("LUDoelKlas"));

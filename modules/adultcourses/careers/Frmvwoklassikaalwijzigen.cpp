@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "types/Vwoklassikaalvelden.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -164,8 +165,7 @@ TVWOKlassikaalWijzigenForm::TVWOKlassikaalWijzigenForm(QWidget* parent) : TQumoD
     layout->addWidget(bar);
     auto* boven = new QFormLayout();
     const auto rij = [this, boven](const char* tekst, QWidget* veld) {
-        auto* l = new QLabel(S(tekst), this);
-        l->setBuddy(veld);
+        auto* l = Buddylabel::Label(S(tekst), veld, this);
         boven->addRow(l, veld);
     };
     rij("&Instelling", FLUInstelling);

@@ -11,6 +11,7 @@
 #include "Frmvwoinschrijfwizard.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "Vwoloopbaan.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -1288,8 +1289,7 @@ TVWOToegewezenNaarIngeschrevenForm::TVWOToegewezenNaarIngeschrevenForm(QWidget* 
     auto* layout = new QVBoxLayout(this);
     auto* rij = new QHBoxLayout;
     rij->addWidget(new QLabel(S("Inschrijvingsdatum"), this));
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EDInschrijvingsdatum"));
+    FDatum = Basescreens::DateBox(this, S("EDInschrijvingsdatum"));
     rij->addWidget(FDatum);
     auto* wis = new QPushButton(S("Wissen"), this);
     wis->setObjectName(S("BWissen"));

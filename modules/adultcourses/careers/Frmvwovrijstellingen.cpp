@@ -5,6 +5,7 @@
 #include "Dlgvworaadpleegdavinci.h"
 #include "Dlgvwoselectmodulevariant.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "Vwoklashulpregels.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -145,8 +146,7 @@ TVWOVrijstellingenForm::TVWOVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
     FBModule->setText(S("..."));
     FBModule->setToolTip(S("Modulevariant kiezen"));
     connect(FBModule, &QToolButton::clicked, this, Guarded([this] { KiesModuleVariant(); }));
-    FDatum = new TQumoDBDateEdit(detail);
-    FDatum->setObjectName(S("DEDatum"));
+    FDatum = Basescreens::DateBox(detail, S("DEDatum"));
     FDatum->Bind(FDSVrijstellingen, S("VVS_DATUM"));
     FReden = new TQumoDBEdit(detail);
     FReden->setObjectName(S("EDReden"));

@@ -1,6 +1,7 @@
 #include "Frmvwowachtlijstverwerking.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "report/Appqumoglue.h"
 #include "Fravwocursussen.h"
 #include "Fravwoinschrijfwizard.h"
@@ -142,8 +143,7 @@ TVWOVerwerkWachtlijstForm::TVWOVerwerkWachtlijstForm(QWidget* parent) : TQumoDBF
     FSchrijfIn = new QPushButton(S("&Schrijf in op"), this);
     FSchrijfIn->setObjectName(S("BSchrijfIn"));
     connect(FSchrijfIn, &QPushButton::clicked, this, Guarded([this] { SchrijfIn(); }));
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("DEInschrijfDatum"));
+    FDatum = Basescreens::DateBox(this, S("DEInschrijfDatum"));
     FOpenWizard = new QCheckBox(S("Open de Inschrijfwizard"), this);
     FOpenWizard->setObjectName(S("CBOpenWizard"));
     FVerwijder = new QPushButton(S("&Verwijder"), this);

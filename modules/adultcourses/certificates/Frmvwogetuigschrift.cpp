@@ -5,6 +5,7 @@
 #include "Dmmakewebservicecall.h"
 #include "Docsignutils.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "Vwocommonclient.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -220,8 +221,7 @@ TVWOGetuigschriftForm::TVWOGetuigschriftForm(QWidget* parent) : TQumoDBForm(pare
         plaats(veld, look, kolom);
         return look;
     };
-    auto* datum = new TQumoDBDateEdit(FDetail);
-    datum->setObjectName(S("DEDatum"));
+    auto* datum = Basescreens::DateBox(FDetail, S("DEDatum"));
     datum->Bind(FDSGetuigschriften, S("VGT_DATUM"));
     datum->setStyleSheet(davinci);
     plaats("VGT_DATUM", datum);

@@ -15,6 +15,7 @@
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -227,8 +228,7 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent, TSoo
     FKlas->OnChange = [this] { KlasGewijzigd(); };
     klasRij->addWidget(FKlas, 1);
     klasRij->addWidget(Basescreens::ActionButton(FSelectie, FAZoek, S("BZoekCursusnummer")));
-    auto* klasLabel = new QLabel(S("&Klas"), FSelectie);
-    klasLabel->setBuddy(FKlas->Editor());
+    auto* klasLabel = Buddylabel::Label(S("&Klas"), FKlas->Editor(), FSelectie);
     form->addRow(klasLabel, klasRij);
     FModVar = new TQumoLookupEdit(FSelectie);
     FModVar->setObjectName(S("LUModVar"));

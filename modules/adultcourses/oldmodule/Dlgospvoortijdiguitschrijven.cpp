@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -109,8 +110,7 @@ TOSPVroegtijdigUitschrijvenForm::TOSPVroegtijdigUitschrijvenForm(QWidget* parent
     FDatum = new QLineEdit(this);
     FDatum->setObjectName(S("EDDatum"));
     connect(FDatum, &QLineEdit::editingFinished, this, Guarded([this] { DatumGewijzigd(); }));
-    auto* datumLabel = new QLabel(S("&Uitschrijven op:"), this);
-    datumLabel->setBuddy(FDatum);
+    auto* datumLabel = Buddylabel::Label(S("&Uitschrijven op:"), FDatum, this);
     form->addRow(datumLabel, FDatum);
     FWissen = new QCheckBox(S("Alle inschrijf/cursus gegevens &wissen"), this);
     FWissen->setObjectName(S("CBWissen"));
@@ -123,18 +123,15 @@ TOSPVroegtijdigUitschrijvenForm::TOSPVroegtijdigUitschrijvenForm(QWidget* parent
                 ZetBetaalwijze();
                 ZetUitschrijven();
             }));
-    auto* teruggaveLabel = new QLabel(S("T&eruggave"), this);
-    teruggaveLabel->setBuddy(FTeruggave);
+    auto* teruggaveLabel = Buddylabel::Label(S("T&eruggave"), FTeruggave, this);
     form->addRow(teruggaveLabel, FTeruggave);
     FBetaalwijze = Keuze(this, "LUBetaalwijze", FBetaalwijzen);
     FBetaalwijze->setEnabled(false);
     FBetaalwijze->OnChange = [this] { ZetUitschrijven(); };
-    auto* betaalLabel = new QLabel(S("Betaal&wijze"), this);
-    betaalLabel->setBuddy(FBetaalwijze->Editor());
+    auto* betaalLabel = Buddylabel::Label(S("Betaal&wijze"), FBetaalwijze->Editor(), this);
     form->addRow(betaalLabel, FBetaalwijze);
     FReden = Keuze(this, "LUReden", FRedenen);
-    auto* redenLabel = new QLabel(S("M@trix uitstap&reden"), this);
-    redenLabel->setBuddy(FReden->Editor());
+    auto* redenLabel = Buddylabel::Label(S("M@trix uitstap&reden"), FReden->Editor(), this);
     form->addRow(redenLabel, FReden);
     layout->addLayout(form);
     layout->addWidget(new QLabel(S("Voor curricula die eindigen voor het registratiemoment, wordt 'Niet financierbaar' "
@@ -144,8 +141,7 @@ TOSPVroegtijdigUitschrijvenForm::TOSPVroegtijdigUitschrijvenForm(QWidget* parent
     FFinancierbaarheid = new TQumoCustomLookupEdit(this);
     FFinancierbaarheid->setObjectName(S("LUFinancierbaarheid"));
     FFinancierbaarheid->SetLookupDataSet(FFinanciering, S("P_ID"), S("P_OMSCHRIJVING"));
-    auto* financieringLabel = new QLabel(S("&Financierbaarheid"), this);
-    financieringLabel->setBuddy(FFinancierbaarheid->Editor());
+    auto* financieringLabel = Buddylabel::Label(S("&Financierbaarheid"), FFinancierbaarheid->Editor(), this);
     financiering->addRow(financieringLabel, FFinancierbaarheid);
     layout->addLayout(financiering);
     auto* detail = new QLabel(S("&Detail te betalen bedragen:"), this);

@@ -4,11 +4,13 @@
 #include "Cursrijkleur.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -166,8 +168,7 @@ TCursistInuitForm::TCursistInuitForm(QWidget* parent)
     FSchool->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
     FSchool->SetSearchTitle(S("Selecteer de school"));
     FSchool->Bind(FDS, S("IU_SCHOOL_FK"));
-    auto* schoolLabel = new QLabel(S("&School"), this);
-    schoolLabel->setBuddy(FSchool);
+    auto* schoolLabel = Buddylabel::Label(S("&School"), FSchool, this);
     form->addRow(schoolLabel, FSchool);
     FInstelling = new TQumoLookupEdit(this);
     FInstelling->setObjectName(S("LUInstelling"));
@@ -175,8 +176,7 @@ TCursistInuitForm::TCursistInuitForm(QWidget* parent)
     FInstelling->Bind(FDS, S("IU_SCHOOL_FK"));
     form->addRow(S("Instelling"), FInstelling);
     const auto datum = [this, form](const char* veld, const char* naam) {
-        auto* editor = new TQumoDBDateEdit(this);
-        editor->setObjectName(S(naam));
+        auto* editor = Basescreens::DateBox(this, S(naam));
         editor->Bind(FDS, S(veld));
         auto* label = new TQumoFieldLabel(this);
         label->Bind(FDS, S(veld));

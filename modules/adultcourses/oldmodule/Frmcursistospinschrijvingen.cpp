@@ -13,6 +13,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -249,15 +250,13 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     FSchool->setObjectName(S("LUSchool"));
     FSchool->SetLookupDataSet(FInuit, S("IU_ID"), S("SC_NAAM"));
     FSchool->Bind(FDS, S("OI_INUIT_FK"));
-    auto* schoolLabel = new QLabel(S("&School"), moment);
-    schoolLabel->setBuddy(FSchool->Editor());
+    auto* schoolLabel = Buddylabel::Label(S("&School"), FSchool->Editor(), moment);
     links->addRow(schoolLabel, FSchool);
     FOpleiding = new TQumoLookupEdit(moment);
     FOpleiding->setObjectName(S("LUOpleiding"));
     FOpleiding->SetLookupDataSet(FOffOpleidingen, S("OO_ID"), S("OO_TEKST"));
     FOpleiding->Bind(FDS, S("OI_OPLEIDING_FK"));
-    auto* opleidingLabel = new QLabel(S("&Opleiding"), moment);
-    opleidingLabel->setBuddy(FOpleiding->Editor());
+    auto* opleidingLabel = Buddylabel::Label(S("&Opleiding"), FOpleiding->Editor(), moment);
     links->addRow(opleidingLabel, FOpleiding);
     Inschrijfmomentvelden::VoegMomentRijenToe(links, moment, FDS, S(cPrefix), S(cInschrijfwijze));
     const auto vlag = [this, moment](const QString& tekst, int bit, const char* naam) {

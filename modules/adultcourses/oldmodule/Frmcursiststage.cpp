@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -114,8 +115,7 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TCursistStageBaseForm(pa
     dagen->setObjectName(S("EDHalveDagen"));
     dagen->Bind(FDS, S("LC_AANTALHALVEDAGEN"));
     FVelden.Kleur(dagen, true);
-    auto* dagenLabel = new QLabel(S("Halve dagen/week"), this);
-    dagenLabel->setBuddy(dagen);
+    auto* dagenLabel = Buddylabel::Label(S("Halve dagen/week"), dagen, this);
     stage->addRow(dagenLabel, dagen);
     FVelden.Code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
     FVelden.Code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true)->setEnabled(false);

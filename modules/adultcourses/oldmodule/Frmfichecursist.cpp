@@ -6,6 +6,7 @@
 #include "Dmqumoadmin.h"
 #include "Fraselectgemeente.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "Vwogeboorteplaats.h"
 #include "checks/Bankiban.h"
 #include "checks/Insz.h"
@@ -185,8 +186,7 @@ void TFicheCursistForm::BuildControls()
     edit(links, "LL_VOORNAAM", "EDVoornaam");
     edit(links, "LL_VOORNAAM2", "EDVoornaam2");
     {
-        auto* datum = new TQumoDBDateEdit(this);
-        datum->setObjectName(S("EDGeboortedatum"));
+        auto* datum = Basescreens::DateBox(this, S("EDGeboortedatum"));
         datum->Bind(FDSFiche, S("LL_GEBOORTEDATUM"));
         links->addRow(label("LL_GEBOORTEDATUM"), datum);
     }

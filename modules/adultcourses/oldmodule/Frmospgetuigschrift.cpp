@@ -2,6 +2,7 @@
 
 #include "Cursrapporten.h"
 #include "Cursrijkleur.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -125,8 +126,7 @@ TOSPGetuigschriftForm::TOSPGetuigschriftForm(QWidget* parent) : TQumoDBForm(pare
         return true;
     };
     form->addRow(S("Studiebewijs"), FAttest);
-    auto* datum = new TQumoDBDateEdit(this);
-    datum->setObjectName(S("EDDatum"));
+    auto* datum = Basescreens::DateBox(this, S("EDDatum"));
     datum->Bind(FDS, S("OG_DATUM"));
     form->addRow(S("Datum"), datum);
     auto* tekst = new TQumoDBEdit(this);

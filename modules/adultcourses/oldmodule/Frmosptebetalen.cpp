@@ -13,6 +13,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -153,8 +154,7 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
     auto* bedrag = new TQumoDBEdit(this);
     bedrag->setObjectName(S("EDBedrag"));
     bedrag->Bind(FDSTeBetalen, S("UB_BEDRAG"));
-    auto* bedragLabel = new QLabel(S("Be&drag"), this);
-    bedragLabel->setBuddy(bedrag);
+    auto* bedragLabel = Buddylabel::Label(S("Be&drag"), bedrag, this);
     velden->addRow(bedragLabel, bedrag);
     auto* type = new TQumoDBComboBox(this);
     type->setObjectName(S("CBType"));
@@ -163,8 +163,7 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
     type->SetStoreIndex(true);
     type->Bind(FDSTeBetalen, S("UB_TYPE"));
     type->setEnabled(false);
-    auto* typeLabel = new QLabel(S("T&ype"), this);
-    typeLabel->setBuddy(type);
+    auto* typeLabel = Buddylabel::Label(S("T&ype"), type, this);
     velden->addRow(typeLabel, type);
     auto* details = new TQumoDBEdit(this);
     details->setObjectName(S("EDDetails"));
@@ -185,8 +184,7 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
     detailsRij->addWidget(details, 1);
     detailsRij->addWidget(FCurriculumKnop);
     detailsRij->addWidget(FMateriaalKnop);
-    auto* detailsLabel = new QLabel(S("Details"), this);
-    detailsLabel->setBuddy(details);
+    auto* detailsLabel = Buddylabel::Label(S("Details"), details, this);
     velden->addRow(detailsLabel, detailsRij);
     layout->addLayout(velden);
     UpdateSaldoLabels();

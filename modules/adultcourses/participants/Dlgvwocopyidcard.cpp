@@ -2,6 +2,7 @@
 
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -46,8 +47,7 @@ TVWOCopyIDCardDialog::TVWOCopyIDCardDialog(QWidget* parent)
             auto* value = new QLabel(groep);
             value->setObjectName(S(prefix) + QString::number(i));
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            auto* label = new QLabel(S(cRijen[i]), groep);
-            label->setBuddy(value);
+            auto* label = Buddylabel::Label(S(cRijen[i]), value, groep);
             grid->addWidget(label, i, 0);
             grid->addWidget(value, i, 1);
             waarden << value;

@@ -5,6 +5,7 @@
 #include "rtl/Literal.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -54,8 +55,7 @@ TBrowseVWOCursistenBegeleidingenForm::TBrowseVWOCursistenBegeleidingenForm(QWidg
     FType = new TQumoLookupEdit(box);
     FType->setObjectName(S("LUTypeBegeleiding"));
     FType->SetLookupDataSet(FTypes, S("VLT_ID"), S("VLT_OMSCHRIJVING"));
-    auto* typeLabel = new QLabel(S("&Type begeleiding"), box);
-    typeLabel->setBuddy(FType);
+    auto* typeLabel = Buddylabel::Label(S("&Type begeleiding"), FType, box);
     form->addRow(typeLabel, FType);
     FGebied = new TQumoLookupEdit(box);
     FGebied->setObjectName(S("LUOpleidingsgebied"));

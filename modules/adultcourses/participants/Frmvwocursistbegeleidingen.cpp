@@ -1,6 +1,7 @@
 #include "Frmvwocursistbegeleidingen.h"
 
 #include "Dmqumoadmin.h"
+#include "Pickerbasis.h"
 #include "Vrijveldcaptions.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -296,8 +297,7 @@ TVWOCursistBegeleidingenForm::TVWOCursistBegeleidingenForm(QWidget* parent) : TQ
         label->setBuddy(editor);
         form->addRow(label, editor);
     };
-    auto* datum = new TQumoDBDateEdit(fiche);
-    datum->setObjectName(S("EDatum"));
+    auto* datum = Basescreens::DateBox(fiche, S("EDatum"));
     datum->Bind(FDS, S("VBG_DATUM"));
     rij("VBG_DATUM", datum);
     auto* type = new TQumoLookupEdit(fiche);
@@ -530,8 +530,7 @@ TVWOCursistInterventiesForm::TVWOCursistInterventiesForm(QWidget* parent) : TQum
         label->setBuddy(editor);
         form->addRow(label, editor);
     };
-    auto* datum = new TQumoDBDateEdit(fiche);
-    datum->setObjectName(S("EDatum"));
+    auto* datum = Basescreens::DateBox(fiche, S("EDatum"));
     datum->Bind(FDS, S("VLI_DATUM"));
     rij("VLI_DATUM", datum);
     auto* type = new TQumoParamLookupCombo(fiche);

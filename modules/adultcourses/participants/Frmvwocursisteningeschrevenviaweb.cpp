@@ -1,6 +1,7 @@
 #include "Frmvwocursisteningeschrevenviaweb.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -10,6 +11,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -150,14 +152,10 @@ TVWOCursistenIngeschrevenViaWebForm::TVWOCursistenIngeschrevenViaWebForm(QWidget
     FDatum = new QCheckBox(S("&Datum inschrijving"), FFilter);
     FDatum->setObjectName(S("CBDatumInschrijving"));
     FDatum->setChecked(true);
-    FVan = new TQumoDBDateEdit(FFilter);
-    FVan->setObjectName(S("EVan"));
-    FTot = new TQumoDBDateEdit(FFilter);
-    FTot->setObjectName(S("ETot"));
-    auto* vanLabel = new QLabel(S("&Van"), FFilter);
-    vanLabel->setBuddy(FVan);
-    auto* totLabel = new QLabel(S("&Tot"), FFilter);
-    totLabel->setBuddy(FTot);
+    FVan = Basescreens::DateBox(FFilter, S("EVan"));
+    FTot = Basescreens::DateBox(FFilter, S("ETot"));
+    auto* vanLabel = Buddylabel::Label(S("&Van"), FVan, FFilter);
+    auto* totLabel = Buddylabel::Label(S("&Tot"), FTot, FFilter);
     FKlasFilter = new QCheckBox(S("&Klas"), FFilter);
     FKlasFilter->setObjectName(S("CBKlas"));
     FKlas = new TQumoLookupEdit(FFilter);

@@ -11,6 +11,7 @@
 #include "Frmvwoinschrijfwizard.h"
 #include "Iscolor.h"
 #include "Mgrfoto.h"
+#include "Pickerbasis.h"
 #include "Vwogeboorteplaats.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -199,8 +200,7 @@ void TVWOFicheCursistForm::BuildControls()
         return AddEdit(form, field, name);
     };
     const auto datum = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = new TQumoDBDateEdit(this);
-        editor->setObjectName(S(name));
+        auto* editor = Basescreens::DateBox(this, S(name));
         editor->Bind(FDSFiche, S(field));
         form->addRow(label(field), editor);
         return editor;

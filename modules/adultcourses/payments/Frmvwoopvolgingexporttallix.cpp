@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Betalingsvelden.h"
+#include "Pickerbasis.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -182,12 +183,10 @@ TVWOOpvolgingExportTallixForm::TVWOOpvolgingExportTallixForm(QWidget* parent) : 
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
     vestigingLabel->setBuddy(FVestiging);
     auto* periodeLabel = new QLabel(S("&Geregistreerd tussen"), this);
-    FVan = new TQumoDBDateEdit(this);
-    FVan->setObjectName(S("DEVan"));
+    FVan = Basescreens::DateBox(this, S("DEVan"));
     periodeLabel->setBuddy(FVan);
     auto* enLabel = new QLabel(S("en"), this);
-    FTot = new TQumoDBDateEdit(this);
-    FTot->setObjectName(S("DETot"));
+    FTot = Basescreens::DateBox(this, S("DETot"));
     boven->addWidget(instellingLabel, 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
     boven->addWidget(vestigingLabel, 1, 0);

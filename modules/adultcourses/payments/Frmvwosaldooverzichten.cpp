@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Betalingsvelden.h"
+#include "Pickerbasis.h"
 #include "checks/Omrekening.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -179,12 +180,10 @@ TVWOCursistenMetSaldoForm::TVWOCursistenMetSaldoForm(QWidget* parent) : TQumoDBF
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
     vpLabel->setBuddy(FVestiging);
     auto* vanLabel = new QLabel(S("&Van"), filter);
-    FVan = new TQumoDBDateEdit(filter);
-    FVan->setObjectName(S("EVan"));
+    FVan = Basescreens::DateBox(filter, S("EVan"));
     vanLabel->setBuddy(FVan);
     auto* totLabel = new QLabel(S("&Tot"), filter);
-    FTot = new TQumoDBDateEdit(filter);
-    FTot->setObjectName(S("ETot"));
+    FTot = Basescreens::DateBox(filter, S("ETot"));
     totLabel->setBuddy(FTot);
     FLeegmaken = new QPushButton(S(cLeegmaken), filter);
     FLeegmaken->setObjectName(S("BLeegmaken"));
@@ -409,8 +408,7 @@ TVWOCursistenMetAanpassingForm::TVWOCursistenMetAanpassingForm(QWidget* parent) 
 
     auto* boven = new QHBoxLayout();
     auto* vanafLabel = new QLabel(S("Toon inschrijfmomenten vanaf:"), this);
-    FVanaf = new TQumoDBDateEdit(this);
-    FVanaf->setObjectName(S("EVanaf"));
+    FVanaf = Basescreens::DateBox(this, S("EVanaf"));
     vanafLabel->setBuddy(FVanaf);
     FFilterToepassen = new QPushButton(S("&Filter toepassen"), this);
     FFilterToepassen->setObjectName(S("BFilterToepassen"));

@@ -1,6 +1,7 @@
 #include "Frmvwoverzamelstaatopleidingscheques.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -132,10 +133,8 @@ TVWOVerzamelstaatOpleidingschequesForm::TVWOVerzamelstaatOpleidingschequesForm(Q
                         S("Volgend schooljaar")});
     boven->addWidget(Label(S("&Periode"), FPeriode), 1, 0);
     boven->addWidget(FPeriode, 1, 1);
-    FVan = new TQumoDBDateEdit(this);
-    FVan->setObjectName(S("DEVan"));
-    FTot = new TQumoDBDateEdit(this);
-    FTot->setObjectName(S("DETot"));
+    FVan = Basescreens::DateBox(this, S("DEVan"));
+    FTot = Basescreens::DateBox(this, S("DETot"));
     auto* vanLabel = Label(S("&Van"), FVan);
     auto* totLabel = Label(S("&Tot"), FTot);
     boven->addWidget(vanLabel, 2, 0);

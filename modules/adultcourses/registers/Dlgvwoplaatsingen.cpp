@@ -1,5 +1,6 @@
 #include "Dlgvwoplaatsingen.h"
 
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
@@ -45,8 +46,7 @@ TVWOPlaatsingsWeigeringDialoog::TVWOPlaatsingsWeigeringDialoog(QWidget* parent) 
     FType->setObjectName(S("LUTypeWeigering"));
     FType->OnChange = [this] { UpdateOK(); };
     form->addRow(S("Type weigering"), FType);
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EConclusieDatum"));
+    FDatum = Basescreens::DateBox(this, S("EConclusieDatum"));
     connect(FDatum, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
     form->addRow(S("Conclusiedatum"), FDatum);
     layout->addLayout(form);
@@ -113,8 +113,7 @@ TVWOPlaatsingsStatusDialoog::TVWOPlaatsingsStatusDialoog(QWidget* parent) : TQum
     FStatusEdit->setObjectName(S("LUPlaatsingsStatus"));
     FStatusEdit->OnChange = [this] { UpdateControls(); };
     form->addRow(S("Plaatsingsstatus"), FStatusEdit);
-    FDatum = new TQumoDBDateEdit(this);
-    FDatum->setObjectName(S("EToewijzingsDatum"));
+    FDatum = Basescreens::DateBox(this, S("EToewijzingsDatum"));
     FDatumLabel = new QLabel(S("Toewijzingsdatum"), this);
     FDatumLabel->setObjectName(S("LDatum"));
     FDatumLabel->setBuddy(FDatum);

@@ -1,6 +1,7 @@
 #include "Frmvwodavincinotificaties.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -103,10 +104,8 @@ TVWODavinciNotificatiesForm::TVWODavinciNotificatiesForm(QWidget* parent) : TQum
     FCBSoort->setObjectName(S("CBSoort"));
     selectie->addWidget(new QLabel(S("Soort notificatie"), this), 1, 0);
     selectie->addWidget(FCBSoort, 1, 1);
-    FDEVan = new TQumoDBDateEdit(this);
-    FDEVan->setObjectName(S("DEVan"));
-    FDETot = new TQumoDBDateEdit(this);
-    FDETot->setObjectName(S("DETot"));
+    FDEVan = Basescreens::DateBox(this, S("DEVan"));
+    FDETot = Basescreens::DateBox(this, S("DETot"));
     // Each date editor with its clear button and a button for today.
     int rij = 2;
     for (const auto& [label, edit] : {std::pair{"Van", FDEVan}, std::pair{"Tot", FDETot}}) {

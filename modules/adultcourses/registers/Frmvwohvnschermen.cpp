@@ -8,6 +8,7 @@
 #include "Fravwoinschrijfwizard.h"
 #include "Frmvwohvnaanmeldingfiche.h"
 #include "Frmvwoinschrijfwizard.h"
+#include "Pickerbasis.h"
 #include "Vwohvnaanmeldingen.h"
 #include "comn/Qumoutils.h"
 #include "db/Booleanfields.h"
@@ -572,10 +573,8 @@ TVWOHVNAanmeldingenForm::TVWOHVNAanmeldingenForm(QWidget* parent) : TVWOHVNBasis
     FSelectie = new QGroupBox(S("Selectie..."), this);
     FSelectie->setObjectName(S("GBSelectie"));
     auto* selectie = new QGridLayout(FSelectie);
-    FVan = new TQumoDBDateEdit(FSelectie);
-    FVan->setObjectName(S("DEVan"));
-    FTot = new TQumoDBDateEdit(FSelectie);
-    FTot->setObjectName(S("DETot"));
+    FVan = Basescreens::DateBox(FSelectie, S("DEVan"));
+    FTot = Basescreens::DateBox(FSelectie, S("DETot"));
     selectie->addWidget(new QLabel(S("Aanmelddatum van"), FSelectie), 0, 0);
     selectie->addWidget(FVan, 0, 1);
     selectie->addWidget(new QLabel(S("tot en met"), FSelectie), 0, 2);
@@ -780,10 +779,8 @@ TVWOHVNPlaatsingenForm::TVWOHVNPlaatsingenForm(QWidget* parent) : TVWOHVNBasisFo
     FSelectie = new QGroupBox(S("Selectie..."), this);
     FSelectie->setObjectName(S("GBSelectie"));
     auto* selectie = new QGridLayout(FSelectie);
-    FVan = new TQumoDBDateEdit(FSelectie);
-    FVan->setObjectName(S("DEVan"));
-    FTot = new TQumoDBDateEdit(FSelectie);
-    FTot->setObjectName(S("DETot"));
+    FVan = Basescreens::DateBox(FSelectie, S("DEVan"));
+    FTot = Basescreens::DateBox(FSelectie, S("DETot"));
     selectie->addWidget(new QLabel(S("Reservatiedatum van"), FSelectie), 0, 0);
     selectie->addWidget(FVan, 0, 1);
     selectie->addWidget(new QLabel(S("tot en met"), FSelectie), 0, 2);

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Frmvwodavincisync.h"
+#include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -103,11 +104,9 @@ TVWOKBISynchronisatieForm::TVWOKBISynchronisatieForm(QWidget* parent) : TQumoDBF
     selectie->addWidget(Label(S("&Periode afgenomen"), FCBPeriode), 1, 0);
     selectie->addWidget(FCBPeriode, 1, 1);
     FLBVan = new QLabel(S("Van"), FPSelectie);
-    FDEVan = new TQumoDBDateEdit(FPSelectie);
-    FDEVan->setObjectName(S("DEVan"));
+    FDEVan = Basescreens::DateBox(FPSelectie, S("DEVan"));
     FLBTot = new QLabel(S("Tot"), FPSelectie);
-    FDETot = new TQumoDBDateEdit(FPSelectie);
-    FDETot->setObjectName(S("DETot"));
+    FDETot = Basescreens::DateBox(FPSelectie, S("DETot"));
     selectie->addWidget(FLBVan, 2, 0);
     selectie->addWidget(FDEVan, 2, 1);
     selectie->addWidget(FLBTot, 3, 0);

@@ -9,6 +9,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -52,8 +53,7 @@ TVWODocumentBaseForm::TVWODocumentBaseForm(QWidget* parent, int job, const QStri
     kies->setObjectName(S("BBestand"));
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, Guarded([this] { KiesBestand(); }));
-    auto* label = new QLabel(S("&Bestand"), FBestandsvak);
-    label->setBuddy(FEBestand);
+    auto* label = Buddylabel::Label(S("&Bestand"), FEBestand, FBestandsvak);
     rij->addWidget(label);
     rij->addWidget(FEBestand, 1);
     rij->addWidget(kies);

@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
@@ -53,10 +54,8 @@ TVWOPuntenPerKlasForm::TVWOPuntenPerKlasForm(QWidget* parent)
     };
     FDEVan = datum("DEVan");
     FDETot = datum("DETot");
-    auto* van = new QLabel(S("V&an"), this);
-    van->setBuddy(FDEVan);
-    auto* tot = new QLabel(S("&Tot"), this);
-    tot->setBuddy(FDETot);
+    auto* van = Buddylabel::Label(S("V&an"), FDEVan, this);
+    auto* tot = Buddylabel::Label(S("&Tot"), FDETot, this);
     periode->addWidget(van);
     periode->addWidget(FDEVan);
     periode->addWidget(tot);

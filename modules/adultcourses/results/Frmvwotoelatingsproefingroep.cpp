@@ -7,6 +7,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Notifyevents.h"
@@ -90,15 +91,13 @@ TVWOToelatingsproefInGroepForm::TVWOToelatingsproefInGroepForm(QWidget* parent) 
     FKlas->setObjectName(S("SCKlas"));
     FKlas->SetDataSource(FDSKlassen, S("VWK_ID"), S("VWK_CODE"));
     FKlas->OnChange = [this] { KlasGewijzigd(); };
-    auto* klasLabel = new QLabel(S("&Klas"), keuze);
-    klasLabel->setBuddy(FKlas->Editor());
+    auto* klasLabel = Buddylabel::Label(S("&Klas"), FKlas->Editor(), keuze);
     form->addRow(klasLabel, FKlas);
     FModVar = new TQumoLookupEdit(keuze);
     FModVar->setObjectName(S("LUModVar"));
     FModVar->SetLookupDataSet(FModVars, S("IMV_ID"), S("VOM_CODE"));
     FModVar->OnChange = [this] { FilterLoopbanen(); };
-    auto* modVarLabel = new QLabel(S("Ing. modulevariant"), keuze);
-    modVarLabel->setBuddy(FModVar->Editor());
+    auto* modVarLabel = Buddylabel::Label(S("Ing. modulevariant"), FModVar->Editor(), keuze);
     form->addRow(modVarLabel, FModVar);
     FToonAlle = new QCheckBox(S("Toon alle cursisten"), keuze);
     FToonAlle->setObjectName(S("CBToonAlle"));

@@ -17,6 +17,7 @@
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
@@ -297,8 +298,7 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
     LEInstelling->setObjectName(S("LEInstelling"));
     LEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
     LEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
-    auto* lRegistratie = new QLabel(S("&Registratiemoment tussen"), kop);
-    lRegistratie->setBuddy(DEVan);
+    auto* lRegistratie = Buddylabel::Label(S("&Registratiemoment tussen"), DEVan, kop);
     form->addWidget(lRegistratie, 0, 0);
     form->addWidget(DEVan, 0, 1);
     form->addWidget(new QLabel(S("en"), kop), 0, 2);
@@ -310,8 +310,7 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
     const auto combo = [this, filters](const char* caption, const char* name, int row, int col) {
         auto* cb = new QComboBox(FSelectiePagina);
         cb->setObjectName(S(name));
-        auto* l = new QLabel(S(caption), FSelectiePagina);
-        l->setBuddy(cb);
+        auto* l = Buddylabel::Label(S(caption), cb, FSelectiePagina);
         filters->addWidget(l, row, col);
         filters->addWidget(cb, row, col + 1);
         connect(cb, &QComboBox::currentIndexChanged, this, [this] {

@@ -4,6 +4,7 @@
 #include "Adminprefs.h"
 #include "Dlgselectbic.h"
 #include "Dlgvwosearchcursist.h"
+#include "Pickerbasis.h"
 #include "Vwogeboorteplaats.h"
 #include "checks/Bankiban.h"
 #include "checks/Insz.h"
@@ -71,16 +72,6 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
             e->setMaxLength(maxLength);
         return e;
     };
-    const auto box = [this](const char* name, const char* caption) {
-        auto* c = new QCheckBox(S(caption), this);
-        c->setObjectName(S(name));
-        return c;
-    };
-    const auto date = [this](const char* name) {
-        auto* d = new TQumoDBDateEdit(this);
-        d->setObjectName(S(name));
-        return d;
-    };
     const auto gemeente = [this](const char* name) {
         auto* g = new TQumoLookupEdit(this);
         g->setObjectName(S(name));
@@ -104,9 +95,9 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     GBPersonalia->setObjectName(S("GBPersonalia"));
     auto* personalia = new QFormLayout(GBPersonalia);
     ERijksregisterNr = edit("ERijksregisterNr");
-    CBRRgeweigerd = box("CBRRgeweigerd", "Cursist weigert INSZ mee te delen");
-    EGeboortedatum = date("EGeboortedatum");
-    CBOngekendeGeboortedatum = box("CBOngekendeGeboortedatum", "Ongekend");
+    CBRRgeweigerd = NewCheckBox("CBRRgeweigerd", "Cursist weigert INSZ mee te delen");
+    EGeboortedatum = Basescreens::DateBox(this, S("EGeboortedatum"));
+    CBOngekendeGeboortedatum = NewCheckBox("CBOngekendeGeboortedatum", "Ongekend");
     SBCardReader = new QToolButton(this);
     SBCardReader->setObjectName(S("SBCardReader"));
     SBCardReader->setText(S("ID kaart"));
@@ -200,17 +191,18 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     LENationaliteit = gemeente("LENationaliteit");
     LEVerblijfsdocument = gemeente("LEVerblijfsdocument");
     ENummerplaat = edit("ENummerplaat");
-    CBCarpool = box("CBCarpool", "Carpooling");
-    CBmailling = box("CBmailling", "In mailling?");
-    CBPloegen = box("CBPloegen", "Ploegensysteem");
-    CBRVAC98 = box("CBRVAC98", "RVA C98");
-    CBTrajectbegeleidingContacteren = box("CBTrajectbegeleidingContacteren", "Trajectbegeleiding contacteren");
-    CBAlarmInschrijfWizard = box("CBAlarmInschrijfWizard", "Adm. alarm in inschrijfwizard");
+    CBCarpool = NewCheckBox("CBCarpool", "Carpooling");
+    CBmailling = NewCheckBox("CBmailling", "In mailling?");
+    CBPloegen = NewCheckBox("CBPloegen", "Ploegensysteem");
+    CBRVAC98 = NewCheckBox("CBRVAC98", "RVA C98");
+    CBTrajectbegeleidingContacteren =
+        NewCheckBox("CBTrajectbegeleidingContacteren", "Trajectbegeleiding contacteren");
+    CBAlarmInschrijfWizard = NewCheckBox("CBAlarmInschrijfWizard", "Adm. alarm in inschrijfwizard");
     cmbToestemmingPub = new QComboBox(this);
     cmbToestemmingPub->setObjectName(S("cmbToestemmingPub"));
     cmbToestemmingPub->addItem(S("Toestemming"));
     cmbToestemmingPub->addItem(S("Geen toestemming"));
-    DEVerblijfGeldigTot = date("DEVerblijfGeldigTot");
+    DEVerblijfGeldigTot = Basescreens::DateBox(this, S("DEVerblijfGeldigTot"));
     EBanknummer = edit("EBanknummer");
     EBIC = edit("EBIC");
     SBBBAN = new QToolButton(this);
@@ -261,7 +253,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     GBInschrijving = new QGroupBox(S("Inschrijving"), this);
     GBInschrijving->setObjectName(S("GBInschrijving"));
     auto* inschrijving = new QFormLayout(GBInschrijving);
-    DEInschrijfdatum = date("DEInschrijfdatum");
+    DEInschrijfdatum = Basescreens::DateBox(this, S("DEInschrijfdatum"));
     bVandaag = new QPushButton(S("Vandaag"), this);
     bVandaag->setObjectName(S("bVandaag"));
     auto* datum = new QHBoxLayout;
