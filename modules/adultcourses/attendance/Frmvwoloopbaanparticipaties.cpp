@@ -1,5 +1,6 @@
 #include "Frmvwoloopbaanparticipaties.h"
 
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
@@ -357,10 +358,12 @@ TWijzigAanwezigPeriodeLoopbaanForm::TWijzigAanwezigPeriodeLoopbaanForm(QWidget* 
     setWindowTitle(S("Aanwezigheidscode periode wijzigen"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FVan = Named<TQumoDBDateEdit>(S("EDVan"), this);
-    FTot = Named<TQumoDBDateEdit>(S("EDTot"), this);
-    FOud = Named<TQumoLookupEdit>(S("LUOudeCode"), this);
-    FNieuw = Named<TQumoLookupEdit>(S("LUNieuweCode"), this);
+    FVan = Basescreens::DateBox(this, S("EDVan"));
+    FTot = Basescreens::DateBox(this, S("EDTot"));
+    FOud = new TQumoLookupEdit(this);
+    FOud->setObjectName(S("LUOudeCode"));
+    FNieuw = new TQumoLookupEdit(this);
+    FNieuw->setObjectName(S("LUNieuweCode"));
     form->addRow(S("Participaties &vanaf"), FVan);
     form->addRow(S("Participaties &tot"), FTot);
     form->addRow(S("&Oude code"), FOud);

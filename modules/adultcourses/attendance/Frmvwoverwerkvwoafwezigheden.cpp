@@ -1,6 +1,7 @@
 #include "Frmvwoverwerkvwoafwezigheden.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "rtl/Literal.h"
@@ -30,9 +31,9 @@ TVWOVerwerkVWOAfwezighedenForm::TVWOVerwerkVWOAfwezighedenForm(QWidget* parent) 
     auto* aanpassen = Named<QGroupBox>(S("GBAanpassen"), S("Aanpassen"), this);
     FCBGevolgdeUren = Named<QCheckBox>(S("CBGevolgdeUren"), S("Aantal gevolgde uren (voor BEV)"), aanpassen);
     FCBGevolgdeUren->setChecked(true);
-    FCBTotDatum =
-        Named<QCheckBox>(S("CBTotDatum"), S("Alleen lessen tellen die vallen voor datum"), aanpassen);
-    FDETotDatum = Named<TQumoDBDateEdit>(S("DETotDatum"), aanpassen);
+    FCBTotDatum = new QCheckBox(S("Alleen lessen tellen die vallen voor datum"), aanpassen);
+    FCBTotDatum->setObjectName(S("CBTotDatum"));
+    FDETotDatum = Basescreens::DateBox(aanpassen, S("DETotDatum"));
     FDETotDatum->SetDate(Adminprefs::WerkDatum().date());
     auto* datum = new QHBoxLayout();
     datum->addWidget(FCBTotDatum);

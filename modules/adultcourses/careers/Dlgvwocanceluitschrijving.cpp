@@ -1,5 +1,6 @@
 #include "Dlgvwocanceluitschrijving.h"
 
+#include "Betalingsvelden.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -97,24 +98,8 @@ TVWOCancelUitschrijvingForm::TVWOCancelUitschrijvingForm(QWidget* parent) : TQum
 
 QString TVWOCancelUitschrijvingForm::TypeBeschrijving(int type)
 {
-    switch (type) {
-    case 0:
-        return S("Officieel Inschrijvingsgeld");
-    case 1:
-        return S("Aankoop materialen");
-    case 2:
-        return S("Extra Inschrijvingsgeld");
-    case 3:
-        return S("Teruggave Officieel Inschrijvingsgeld");
-    case 4:
-        return S("Teruggave Materiaal");
-    case 5:
-        return S("Teruggave Extra Inschrijvingsgeld");
-    case 6:
-        return S("Korting Officieel Inschrijvingsgeld");
-    default:
-        return QString();
-    }
+    // Types 0 to 6 only.
+    return type <= 6 ? Betalingsvelden::TebetalenType(type) : QString();
 }
 
 void TVWOCancelUitschrijvingForm::SetLoopbanen(const TIDList& ids)

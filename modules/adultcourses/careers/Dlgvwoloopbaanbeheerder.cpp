@@ -1,5 +1,6 @@
 #include "Dlgvwoloopbaanbeheerder.h"
 
+#include "Pickerbasis.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -215,8 +216,9 @@ TVWOLoopbaanBeheerderForm::TVWOLoopbaanBeheerderForm(QWidget* parent) : TQumoDlg
     // --- the controls
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGridLayout();
-    FDatumLabel = Named<QLabel>(S("LDatum"), S("&Datum:"), this);
-    FDatum = Named<TQumoDBDateEdit>(S("EDatum"), this);
+    FDatumLabel = new QLabel(S("&Datum:"), this);
+    FDatumLabel->setObjectName(S("LDatum"));
+    FDatum = Basescreens::DateBox(this, S("EDatum"));
     FDatumLabel->setBuddy(FDatum);
     connect(FDatum, &QLineEdit::textChanged, this, [this] { UpdateUitvoeren(); });
     kop->addWidget(FDatumLabel, 0, 0);

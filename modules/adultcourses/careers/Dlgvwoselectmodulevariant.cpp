@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -108,7 +109,7 @@ TVWOSelectModuleVariantForm::TVWOSelectModuleVariantForm(QWidget* parent, bool m
 
     FVrijstelling = Named<QWidget>(S("PVrijstelling"), this);
     auto* vrij = new QFormLayout(FVrijstelling);
-    FDatum = Named<TQumoDBDateEdit>(S("EDDatumVrijstelling"), FVrijstelling);
+    FDatum = Basescreens::DateBox(FVrijstelling, S("EDDatumVrijstelling"));
     FDatum->SetDate(QDate::currentDate());
     FType = Named<TQumoLookupEdit>(S("LUTypeVrijstelling"), FVrijstelling);
     FType->SetLookupDataSet(FTypes, S("P_ID"), S("P_OMSCHRIJVING"));

@@ -1,6 +1,7 @@
 #include "Dlgvwouitstap.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -20,8 +21,9 @@ TVWOUitstapWizardForm::TVWOUitstapWizardForm(QWidget* parent) : TQumoDlg(parent)
     setWindowTitle(S("Uitstap wizard"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    FDatum = Named<TQumoDBDateEdit>(S("EDUitstapDatum"), this);
-    FReden = Named<TQumoLookupEdit>(S("LURedenUitstap"), this);
+    FDatum = Basescreens::DateBox(this, S("EDUitstapDatum"));
+    FReden = new TQumoLookupEdit(this);
+    FReden->setObjectName(S("LURedenUitstap"));
     form->addRow(S("Uitstap datum"), FDatum);
     form->addRow(S("Uitstapreden"), FReden);
     layout->addLayout(form);

@@ -12,7 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -155,8 +155,7 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
     FLUInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FLUInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FLUInstelling->OnChange = [this] { InstellingKeuze(); };
-    auto* instelling = new QLabel(S("&Instelling"), this);
-    instelling->setBuddy(FLUInstelling);
+    auto* instelling = Buddylabel::Label(S("&Instelling"), FLUInstelling, this);
     FSelectie->addWidget(instelling, 0, 0);
     FSelectie->addWidget(FLUInstelling, 0, 1);
     FSelectie->setColumnStretch(1, 1);

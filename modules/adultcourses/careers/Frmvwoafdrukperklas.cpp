@@ -7,6 +7,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Searchcontrol.h"
 
@@ -47,10 +48,8 @@ TVWOAfdrukPerKlasForm::TVWOAfdrukPerKlasForm(QWidget* parent)
     FLUImv->SetSearchTitle(S("Ingerichte modulevarianten"));
     FLUImv->setEnabled(false);
     FLUImv->OnChange = [this] { UpdateActions(); };
-    auto* klas = new QLabel(S("&Klas"), this);
-    klas->setBuddy(FSCKlas);
-    auto* imv = new QLabel(S("Ing. modulevariant"), this);
-    imv->setBuddy(FLUImv);
+    auto* klas = Buddylabel::Label(S("&Klas"), FSCKlas, this);
+    auto* imv = Buddylabel::Label(S("Ing. modulevariant"), FLUImv, this);
     Selectie()->addWidget(klas, 1, 0);
     Selectie()->addWidget(FSCKlas, 1, 1);
     Selectie()->addWidget(imv, 2, 0);

@@ -4,6 +4,7 @@
 #include "Frmvwofichecursist.h"
 #include "Frmvwoinschrijfwizard.h"
 #include "Inschrijfmomentvelden.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -218,7 +219,7 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     FCMBToon = Named<QComboBox>(S("CMBToon"), this);
     FCMBToon->addItems({S("Iedereen"), S("Geslaagden"), S("Niet geslaagden"), S("Nog niet verwerkten")});
     connect(FCMBToon, &QComboBox::currentIndexChanged, this, [this](int) { RunUserAction([this] { Toon(); }); });
-    FDEInschrijving = Named<TQumoDBDateEdit>(S("DEInschrijving"), this);
+    FDEInschrijving = Basescreens::DateBox(this, S("DEInschrijving"));
     connect(FDEInschrijving, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
     FLUDoel = Named<TQumoLookupEdit>(S("LUDoelKlas"), this);
     FLUDoel->SetLookupDataSet(FDoelKlassen, S("VWK_ID"), S("VWK_CODE"));

@@ -10,6 +10,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Vwoklassikaalvelden.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -155,8 +156,7 @@ TVWOKlassikaalWijzigenForm::TVWOKlassikaalWijzigenForm(QWidget* parent) : TQumoD
     layout->addWidget(bar);
     auto* boven = new QFormLayout();
     const auto rij = [this, boven](const char* tekst, QWidget* veld) {
-        auto* l = new QLabel(S(tekst), this);
-        l->setBuddy(veld);
+        auto* l = Buddylabel::Label(S(tekst), veld, this);
         boven->addRow(l, veld);
     };
     rij("&Instelling", FLUInstelling);

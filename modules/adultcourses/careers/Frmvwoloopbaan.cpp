@@ -11,6 +11,7 @@
 #include "Frmvwoinschrijfwizard.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "Vwoloopbaan.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -1261,7 +1262,7 @@ TVWOToegewezenNaarIngeschrevenForm::TVWOToegewezenNaarIngeschrevenForm(QWidget* 
     auto* layout = new QVBoxLayout(this);
     auto* rij = new QHBoxLayout;
     rij->addWidget(new QLabel(S("Inschrijvingsdatum"), this));
-    FDatum = Named<TQumoDBDateEdit>(S("EDInschrijvingsdatum"), this);
+    FDatum = Basescreens::DateBox(this, S("EDInschrijvingsdatum"));
     rij->addWidget(FDatum);
     auto* wis = Named<QPushButton>(S("BWissen"), S("Wissen"), this);
     auto* vandaag = Named<QPushButton>(S("BVandaag"), S("Vandaag"), this);

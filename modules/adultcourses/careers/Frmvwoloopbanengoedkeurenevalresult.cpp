@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Vwoinstellingkeuze.h"
 #include "Vwoloopbaan.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -147,11 +148,7 @@ void TVWOLoopbanenGoedkeurenEvalResultForm::InitDataModule()
 void TVWOLoopbanenGoedkeurenEvalResultForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (master) {
-        if (!FInstellingen->Active())
-            FInstellingen->Open();
-        Adminprefs::InitInstellingLookup(LEInstelling, master);
-    }
+    Vwoinstellingkeuze::Koppel(LEInstelling, *FInstellingen, master);
     UpdateActions();
 }
 

@@ -11,6 +11,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -107,8 +108,7 @@ TVWOLoopbanenInschrijvenForm::TVWOLoopbanenInschrijvenForm(QWidget* parent) : TQ
     auto* layout = new QVBoxLayout(this);
     auto* boven = new QFormLayout();
     const auto rij = [this, boven](const char* tekst, QWidget* veld) {
-        auto* l = new QLabel(S(tekst), this);
-        l->setBuddy(veld);
+        auto* l = Buddylabel::Label(S(tekst), veld, this);
         boven->addRow(l, veld);
     };
     rij("&Instelling", FLUInstelling);

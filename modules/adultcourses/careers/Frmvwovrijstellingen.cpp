@@ -5,6 +5,7 @@
 #include "Dlgvworaadpleegdavinci.h"
 #include "Dlgvwoselectmodulevariant.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "Vwoklashulpregels.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -140,7 +141,7 @@ TVWOVrijstellingenForm::TVWOVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
     FBModule->setText(S("..."));
     FBModule->setToolTip(S("Modulevariant kiezen"));
     connect(FBModule, &QToolButton::clicked, this, Guarded([this] { KiesModuleVariant(); }));
-    FDatum = Named<TQumoDBDateEdit>(S("DEDatum"), detail);
+    FDatum = Basescreens::DateBox(detail, S("DEDatum"));
     FDatum->Bind(FDSVrijstellingen, S("VVS_DATUM"));
     FReden = Named<TQumoDBEdit>(S("EDReden"), detail);
     FReden->Bind(FDSVrijstellingen, S("VVS_REDEN"));

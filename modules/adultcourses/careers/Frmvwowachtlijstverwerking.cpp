@@ -1,6 +1,7 @@
 #include "Frmvwowachtlijstverwerking.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "report/Appqumoglue.h"
 #include "Fravwocursussen.h"
 #include "Fravwoinschrijfwizard.h"
@@ -139,9 +140,11 @@ TVWOVerwerkWachtlijstForm::TVWOVerwerkWachtlijstForm(QWidget* parent) : TQumoDBF
     auto* knoppen = new QHBoxLayout();
     FSchrijfIn = Named<QPushButton>(S("BSchrijfIn"), S("&Schrijf in op"), this);
     connect(FSchrijfIn, &QPushButton::clicked, this, Guarded([this] { SchrijfIn(); }));
-    FDatum = Named<TQumoDBDateEdit>(S("DEInschrijfDatum"), this);
-    FOpenWizard = Named<QCheckBox>(S("CBOpenWizard"), S("Open de Inschrijfwizard"), this);
-    FVerwijder = Named<QPushButton>(S("BVerwijder"), S("&Verwijder"), this);
+    FDatum = Basescreens::DateBox(this, S("DEInschrijfDatum"));
+    FOpenWizard = new QCheckBox(S("Open de Inschrijfwizard"), this);
+    FOpenWizard->setObjectName(S("CBOpenWizard"));
+    FVerwijder = new QPushButton(S("&Verwijder"), this);
+    FVerwijder->setObjectName(S("BVerwijder"));
     connect(FVerwijder, &QPushButton::clicked, this, Guarded([this] { Verwijder(); }));
     FVerwijderInschrijving = Named<QCheckBox>(S("CBVerwijderInschrijving"),
                                               S("Verwijder inschrijving indien geen andere loopbanen"), this);

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -40,7 +41,7 @@ TQumoDBCheckFlags* Vlag(QWidget* parent, TDataSource* ds, const QString& prefix,
 TQumoDBDateEdit* VoegMomentRijenToe(QFormLayout* links, QWidget* moment, TDataSource* ds, const QString& prefix,
                                     const QString& wijzeType)
 {
-    auto* datum = Named<TQumoDBDateEdit>(S("EDInschrijvingOp"), moment);
+    auto* datum = Basescreens::DateBox(moment, S("EDInschrijvingOp"));
     datum->Bind(ds, prefix + S("_INSCHRIJVINGOP"));
     auto* datumLabel = new TQumoFieldLabel(moment);
     datumLabel->Bind(ds, prefix + S("_INSCHRIJVINGOP"));

@@ -12,6 +12,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -185,8 +186,7 @@ TVWOAfdrukGetuigschriftBasisForm::TVWOAfdrukGetuigschriftBasisForm(QWidget* pare
 
 void TVWOAfdrukGetuigschriftBasisForm::VoegActieToe()
 {
-    auto* label = new QLabel(S("A&ctie"), FSelectie);
-    label->setBuddy(FActie);
+    auto* label = Buddylabel::Label(S("A&ctie"), FActie, FSelectie);
     FSelectieLayout->addRow(label, FActie);
     UpdateActions();
 }

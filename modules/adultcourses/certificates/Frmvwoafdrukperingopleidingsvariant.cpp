@@ -5,7 +5,7 @@
 #include "Vwoafdrukinschrijvingen.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -51,14 +51,10 @@ TVWOAfdrukPerIngOpleidingsVariantForm::TVWOAfdrukPerIngOpleidingsVariantForm(QWi
     FLUVariant->SetLookupDataSet(FVarianten, S("CIO_ID"), S(cVariantTekst));
     FLUVariant->SetSearchTitle(S("Ingerichte opleidingsvarianten"));
     FLUVariant->OnChange = [this] { UpdateActions(); };
-    auto* periode = new QLabel(S("&Selectie periode"), this);
-    periode->setBuddy(FCBPeriode);
-    FLVan = new QLabel(S("&Datum van"), this);
-    FLVan->setBuddy(FDEVan);
-    FLTot = new QLabel(S("&tot"), this);
-    FLTot->setBuddy(FDETot);
-    auto* variant = new QLabel(S("Ing. opleidingsvariant"), this);
-    variant->setBuddy(FLUVariant);
+    auto* periode = Buddylabel::Label(S("&Selectie periode"), FCBPeriode, this);
+    FLVan = Buddylabel::Label(S("&Datum van"), FDEVan, this);
+    FLTot = Buddylabel::Label(S("&tot"), FDETot, this);
+    auto* variant = Buddylabel::Label(S("Ing. opleidingsvariant"), FLUVariant, this);
     Selectie()->addWidget(periode, 1, 0);
     Selectie()->addWidget(FCBPeriode, 1, 1);
     Selectie()->addWidget(FLVan, 1, 2);

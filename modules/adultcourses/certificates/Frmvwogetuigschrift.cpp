@@ -5,6 +5,7 @@
 #include "Dmmakewebservicecall.h"
 #include "Docsignutils.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "Vwocommonclient.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -215,7 +216,7 @@ TVWOGetuigschriftForm::TVWOGetuigschriftForm(QWidget* parent) : TQumoDBForm(pare
         plaats(veld, look, kolom);
         return look;
     };
-    auto* datum = Named<TQumoDBDateEdit>(S("DEDatum"), FDetail);
+    auto* datum = Basescreens::DateBox(FDetail, S("DEDatum"));
     datum->Bind(FDSGetuigschriften, S("VGT_DATUM"));
     datum->setStyleSheet(davinci);
     plaats("VGT_DATUM", datum);

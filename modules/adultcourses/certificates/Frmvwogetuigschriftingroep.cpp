@@ -3,6 +3,7 @@
 #include "Docsignutils.h"
 #include "Pickerbasis.h"
 #include "Vwocommonclient.h"
+#include "Vwocursusnummer.h"
 #include "Vwoutils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -15,6 +16,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -40,6 +42,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace Vwogetuigschriftingroep;
 
 namespace {
@@ -64,6 +68,27 @@ constexpr auto cHintExamencommissie = "enkel vinkje \"Goedkeuring ExamenComissie
 bool Plus(TDataSet* ds, const char* field)
 {
     return ds->FieldByName(S(field))->AsString() == QLatin1String("+");
+}
+
+// Ticks the rows (J_BOOLEAN1) for which `gewenst` holds and `selecteerbaar`
+// allows it and unticks the others; the current row stays current.
+void ZetVinkjes(TQumoClientDataSet& rijen, const std::function<bool()>& gewenst,
+                const std::function<bool()>& selecteerbaar)
+{
+    rijen.DisableControls();
+    const TBookmark plaats = rijen.GetBookmark();
+    for (rijen.First(); !rijen.Eof(); rijen.Next()) {
+        const bool aangevinkt = Plus(&rijen, "J_BOOLEAN1");
+        const bool aan = gewenst();
+        if (aan != aangevinkt && (!aan || selecteerbaar())) {
+            rijen.Edit();
+            rijen.FieldByName(S("J_BOOLEAN1"))->SetAsString(aan ? S("+") : S("-"));
+            rijen.Post();
+        }
+    }
+    if (rijen.BookmarkValid(plaats))
+        rijen.GotoBookmark(plaats);
+    rijen.EnableControls();
 }
 
 } // namespace
@@ -201,8 +226,7 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent, TSoo
     FKlas->OnChange = [this] { KlasGewijzigd(); };
     klasRij->addWidget(FKlas, 1);
     klasRij->addWidget(Basescreens::ActionButton(FSelectie, FAZoek, S("BZoekCursusnummer")));
-    auto* klasLabel = new QLabel(S("&Klas"), FSelectie);
-    klasLabel->setBuddy(FKlas->Editor());
+    auto* klasLabel = Buddylabel::Label(S("&Klas"), FKlas->Editor(), FSelectie);
     form->addRow(klasLabel, klasRij);
     FModVar = Named<TQumoLookupEdit>(S("LUModVar"), FSelectie);
     FModVar->SetLookupDataSet(FModVars, S("IMV_ID"), S("VOM_CODE"));
@@ -518,23 +542,7 @@ void TVWOGetuigschriftInGroepForm::AllesSelecteren(bool aan)
 {
     if (!FRijen->Active() || FRijen->ReadOnly())
         return;
-    FRijen->DisableControls();
-    const TBookmark plaats = FRijen->GetBookmark();
-    for (FRijen->First(); !FRijen->Eof(); FRijen->Next()) {
-        const bool aangevinkt = Plus(FRijen, "J_BOOLEAN1");
-        if (aan && !aangevinkt && RijSelecteerbaar()) {
-            FRijen->Edit();
-            FRijen->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
-            FRijen->Post();
-        } else if (!aan && aangevinkt) {
-            FRijen->Edit();
-            FRijen->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("-"));
-            FRijen->Post();
-        }
-    }
-    if (FRijen->BookmarkValid(plaats))
-        FRijen->GotoBookmark(plaats);
-    FRijen->EnableControls();
+    ZetVinkjes(*FRijen, [aan] { return aan; }, [this] { return RijSelecteerbaar(); });
 }
 
 void TVWOGetuigschriftInGroepForm::StudiebewijsSelecteren()
@@ -542,24 +550,10 @@ void TVWOGetuigschriftInGroepForm::StudiebewijsSelecteren()
     if (!FRijen->Active() || FRijen->ReadOnly() || FCBStudiebewijs->currentIndex() < 0)
         return;
     const QString gekozen = FCBStudiebewijs->currentText().trimmed();
-    FRijen->DisableControls();
-    const TBookmark plaats = FRijen->GetBookmark();
-    for (FRijen->First(); !FRijen->Eof(); FRijen->Next()) {
-        const bool aangevinkt = Plus(FRijen, "J_BOOLEAN1");
-        const bool dit = FRijen->FieldByName(S("J_LONGTEXT1"))->AsString().trimmed() == gekozen;
-        if (dit && !aangevinkt && RijSelecteerbaar()) {
-            FRijen->Edit();
-            FRijen->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
-            FRijen->Post();
-        } else if (!dit && aangevinkt) {
-            FRijen->Edit();
-            FRijen->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("-"));
-            FRijen->Post();
-        }
-    }
-    if (FRijen->BookmarkValid(plaats))
-        FRijen->GotoBookmark(plaats);
-    FRijen->EnableControls();
+    const auto gewenst = [this, &gekozen] {
+        return FRijen->FieldByName(S("J_LONGTEXT1"))->AsString().trimmed() == gekozen;
+    };
+    ZetVinkjes(*FRijen, gewenst, [this] { return RijSelecteerbaar(); });
 }
 
 void TVWOGetuigschriftInGroepForm::ZoekCursusnummer(const QString& nummer)
@@ -569,17 +563,7 @@ void TVWOGetuigschriftInGroepForm::ZoekCursusnummer(const QString& nummer)
     const qlonglong id = CursusnummerID(nummer);
     if (id == 0)
         Qumoutils::RaiseClientError(S("Ongeldig cursusnummer: %s"), {nummer});
-    FZoek->Close();
-    FZoek->ParamByName(S("IS_ID"))->SetValue(InstellingID());
-    FZoek->ParamByName(S("IMV_ID"))->SetValue(id);
-    FZoek->Open();
-    if (FZoek->IsEmpty())
-        Qumoutils::RaiseClientError(S("Er zijn voor het geselecteerde schooljaar geen cursussen beschikbaar"));
-    if (!FZoek->Locate(S("IMV_ID"), id))
-        Qumoutils::RaiseClientError(S("Cursusnummer %s werd niet gevonden"), {nummer});
-    const qint64 klas = FZoek->FieldByName(S("VWK_ID"))->AsLargeInt();
-    if (!FKlassen->Active() || !FKlassen->Locate(S("VWK_ID"), klas))
-        Qumoutils::RaiseClientError(S("Kon cursusnummer %s niet vinden in de getoonde lijst"), {nummer});
+    const qint64 klas = Vwocursusnummer::Klas(*FZoek, InstellingID(), id, nummer, *FKlassen);
     FKlas->SetLookupID(klas);
     KlasGewijzigd();
     FModVar->SetLookupID(id);

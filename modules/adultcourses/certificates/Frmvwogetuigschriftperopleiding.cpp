@@ -1,5 +1,6 @@
 #include "Frmvwogetuigschriftperopleiding.h"
 
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -94,8 +95,8 @@ TVWOGetuigschriftPerOpleidingForm::TVWOGetuigschriftPerOpleidingForm(QWidget* pa
     FOpleiding->SetLookupDataSet(FOpleidingen, S("CIO_ID"), S("VOO_CODE"));
     FOpleiding->OnChange = [this] { OpleidingGewijzigd(); };
     form->insertRow(0, S("&Opleiding"), FOpleiding);
-    FKlasVan = Named<TQumoDBDateEdit>(S("DEKlasVan"), FSelectie);
-    FKlasTot = Named<TQumoDBDateEdit>(S("DEKlasTot"), FSelectie);
+    FKlasVan = Basescreens::DateBox(FSelectie, S("DEKlasVan"));
+    FKlasTot = Basescreens::DateBox(FSelectie, S("DEKlasTot"));
     form->insertRow(2, S("&Klas einddatum tussen"), FKlasVan);
     form->insertRow(3, S("&en"), FKlasTot);
     for (TQumoDBDateEdit* d : {FKlasVan, FKlasTot})

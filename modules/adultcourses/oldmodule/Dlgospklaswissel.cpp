@@ -9,7 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -191,9 +191,9 @@ TOSPKlasWisselForm::TOSPKlasWisselForm(QWidget* parent) : TQumoDlg(parent)
     kop->addRow(S("Totaal"), FTeBetalen);
     FBetaald = Named<QLabel>(S("LBetaald"), FBoven);
     kop->addRow(S("Betaald"), FBetaald);
-    FDatum = Named<QLineEdit>(S("EDDatum"), FBoven);
-    auto* datumLabel = new QLabel(S("&Klaswissel op:"), FBoven);
-    datumLabel->setBuddy(FDatum);
+    FDatum = new QLineEdit(FBoven);
+    FDatum->setObjectName(S("EDDatum"));
+    auto* datumLabel = Buddylabel::Label(S("&Klaswissel op:"), FDatum, FBoven);
     kop->addRow(datumLabel, FDatum);
     connect(FDatum, &QLineEdit::editingFinished, this, Guarded([this] { DatumGewijzigd(); }));
     FWissen = Named<QCheckBox>(S("CBWissen"), S("Alle geselecteerde curricula wissen"), FBoven);
@@ -215,29 +215,26 @@ TOSPKlasWisselForm::TOSPKlasWisselForm(QWidget* parent) : TQumoDlg(parent)
     FKlas->SetLookupDataSet(FKlassen, S("KL_ID"), S("KL_TEKST"));
     FKlas->SetSearchTitle(S("Selecteer de nieuwe klas"));
     FKlas->OnChange = [this] { KlasGekozen(); };
-    auto* klasLabel = new QLabel(S("&Nieuwe klas"), FBoven);
-    klasLabel->setBuddy(FKlas->Editor());
+    auto* klasLabel = Buddylabel::Label(S("&Nieuwe klas"), FKlas->Editor(), FBoven);
     keuzes->addRow(klasLabel, FKlas);
     FVrijstelling = Named<TQumoCustomLookupEdit>(S("LUVrijstelling"), FBoven);
     FVrijstelling->SetLookupDataSet(FVrijstellingen, S("OVI_ID"), S("OVI_TEKST"));
     FVrijstelling->OnChange = [this] { VrijstellingGekozen(); };
-    auto* vrijstellingLabel = new QLabel(S("Nieuwe vrijstelling &IG"), FBoven);
-    vrijstellingLabel->setBuddy(FVrijstelling->Editor());
+    auto* vrijstellingLabel =
+        Buddylabel::Label(S("Nieuwe vrijstelling &IG"), FVrijstelling->Editor(), FBoven);
     keuzes->addRow(vrijstellingLabel, FVrijstelling);
     FCorrectie = Named<QLineEdit>(S("EDCorrectie"), FBoven);
     connect(FCorrectie, &QLineEdit::textChanged, this, Guarded([this] {
                 ZetBetaalwijze();
                 ZetVerwerken();
             }));
-    auto* correctieLabel = new QLabel(S("Bedrag &correctie "), FBoven);
-    correctieLabel->setBuddy(FCorrectie);
+    auto* correctieLabel = Buddylabel::Label(S("Bedrag &correctie "), FCorrectie, FBoven);
     keuzes->addRow(correctieLabel, FCorrectie);
     FBetaalwijze = Named<TQumoCustomLookupEdit>(S("LUBetaalwijze"), FBoven);
     FBetaalwijze->SetLookupDataSet(FBetaalwijzen, S("P_ID"), S("P_OMSCHRIJVING"));
     FBetaalwijze->setEnabled(false);
     FBetaalwijze->OnChange = [this] { ZetVerwerken(); };
-    auto* betaalLabel = new QLabel(S("Betaalwij&ze"), FBoven);
-    betaalLabel->setBuddy(FBetaalwijze->Editor());
+    auto* betaalLabel = Buddylabel::Label(S("Betaalwij&ze"), FBetaalwijze->Editor(), FBoven);
     keuzes->addRow(betaalLabel, FBetaalwijze);
     boven->addLayout(keuzes);
     layout->addWidget(FBoven, 1);

@@ -9,7 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -104,8 +104,7 @@ TOSPVroegtijdigUitschrijvenForm::TOSPVroegtijdigUitschrijvenForm(QWidget* parent
     form->addRow(S("Betaald"), FBetaald);
     FDatum = Named<QLineEdit>(S("EDDatum"), this);
     connect(FDatum, &QLineEdit::editingFinished, this, Guarded([this] { DatumGewijzigd(); }));
-    auto* datumLabel = new QLabel(S("&Uitschrijven op:"), this);
-    datumLabel->setBuddy(FDatum);
+    auto* datumLabel = Buddylabel::Label(S("&Uitschrijven op:"), FDatum, this);
     form->addRow(datumLabel, FDatum);
     FWissen = Named<QCheckBox>(S("CBWissen"), S("Alle inschrijf/cursus gegevens &wissen"), this);
     FWissen->setEnabled(false);
@@ -116,18 +115,15 @@ TOSPVroegtijdigUitschrijvenForm::TOSPVroegtijdigUitschrijvenForm(QWidget* parent
                 ZetBetaalwijze();
                 ZetUitschrijven();
             }));
-    auto* teruggaveLabel = new QLabel(S("T&eruggave"), this);
-    teruggaveLabel->setBuddy(FTeruggave);
+    auto* teruggaveLabel = Buddylabel::Label(S("T&eruggave"), FTeruggave, this);
     form->addRow(teruggaveLabel, FTeruggave);
     FBetaalwijze = Keuze(this, "LUBetaalwijze", FBetaalwijzen);
     FBetaalwijze->setEnabled(false);
     FBetaalwijze->OnChange = [this] { ZetUitschrijven(); };
-    auto* betaalLabel = new QLabel(S("Betaal&wijze"), this);
-    betaalLabel->setBuddy(FBetaalwijze->Editor());
+    auto* betaalLabel = Buddylabel::Label(S("Betaal&wijze"), FBetaalwijze->Editor(), this);
     form->addRow(betaalLabel, FBetaalwijze);
     FReden = Keuze(this, "LUReden", FRedenen);
-    auto* redenLabel = new QLabel(S("M@trix uitstap&reden"), this);
-    redenLabel->setBuddy(FReden->Editor());
+    auto* redenLabel = Buddylabel::Label(S("M@trix uitstap&reden"), FReden->Editor(), this);
     form->addRow(redenLabel, FReden);
     layout->addLayout(form);
     layout->addWidget(new QLabel(S("Voor curricula die eindigen voor het registratiemoment, wordt 'Niet financierbaar' "
@@ -136,8 +132,7 @@ TOSPVroegtijdigUitschrijvenForm::TOSPVroegtijdigUitschrijvenForm(QWidget* parent
     auto* financiering = new QFormLayout;
     FFinancierbaarheid = Named<TQumoCustomLookupEdit>(S("LUFinancierbaarheid"), this);
     FFinancierbaarheid->SetLookupDataSet(FFinanciering, S("P_ID"), S("P_OMSCHRIJVING"));
-    auto* financieringLabel = new QLabel(S("&Financierbaarheid"), this);
-    financieringLabel->setBuddy(FFinancierbaarheid->Editor());
+    auto* financieringLabel = Buddylabel::Label(S("&Financierbaarheid"), FFinancierbaarheid->Editor(), this);
     financiering->addRow(financieringLabel, FFinancierbaarheid);
     layout->addLayout(financiering);
     auto* detail = new QLabel(S("&Detail te betalen bedragen:"), this);

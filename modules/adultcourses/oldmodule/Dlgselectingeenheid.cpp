@@ -5,7 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -65,8 +65,7 @@ TSelectIngEenheidForm::TSelectIngEenheidForm(QWidget* parent) : TQumoDlg(parent)
                                                 const char* id, const char* tekst) {
         auto* edit = Named<TQumoLookupEdit>(S(naam), filterBox);
         edit->SetLookupDataSet(l, S(id), S(tekst));
-        auto* caption = new QLabel(S(label), filterBox);
-        caption->setBuddy(edit->Editor());
+        auto* caption = Buddylabel::Label(S(label), edit->Editor(), filterBox);
         filters->addRow(caption, edit);
         return edit;
     };

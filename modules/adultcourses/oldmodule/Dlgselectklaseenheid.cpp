@@ -5,7 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
@@ -67,8 +67,7 @@ TQumoLookupEdit* Opzoeking(QWidget* parent, QFormLayout* form, const char* label
 {
     auto* edit = Named<TQumoLookupEdit>(S(naam), parent);
     edit->SetLookupDataSet(lijst, S(id), S(tekst));
-    auto* caption = new QLabel(S(label), parent);
-    caption->setBuddy(edit->Editor());
+    auto* caption = Buddylabel::Label(S(label), edit->Editor(), parent);
     form->addRow(caption, edit);
     return edit;
 }

@@ -4,7 +4,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
@@ -108,8 +108,7 @@ TCursistAndereCurriculaForm::TCursistAndereCurriculaForm(QWidget* parent) : TQum
         auto* edit = Named<TQumoLookupEdit>(S(naam), paneel);
         edit->SetLookupDataSet(lijst, S(id), S(tekst));
         edit->Bind(FDS, S(veld));
-        auto* caption = new QLabel(S(label), paneel);
-        caption->setBuddy(edit->Editor());
+        auto* caption = Buddylabel::Label(S(label), edit->Editor(), paneel);
         form->addRow(caption, edit);
         return edit;
     };

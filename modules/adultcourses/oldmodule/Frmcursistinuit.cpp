@@ -4,12 +4,13 @@
 #include "Cursrijkleur.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -164,15 +165,14 @@ TCursistInuitForm::TCursistInuitForm(QWidget* parent)
     FSchool->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
     FSchool->SetSearchTitle(S("Selecteer de school"));
     FSchool->Bind(FDS, S("IU_SCHOOL_FK"));
-    auto* schoolLabel = new QLabel(S("&School"), this);
-    schoolLabel->setBuddy(FSchool);
+    auto* schoolLabel = Buddylabel::Label(S("&School"), FSchool, this);
     form->addRow(schoolLabel, FSchool);
     FInstelling = Named<TQumoLookupEdit>(S("LUInstelling"), this);
     FInstelling->SetLookupDataSet(FInstellingenLookup, S("SC_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->Bind(FDS, S("IU_SCHOOL_FK"));
     form->addRow(S("Instelling"), FInstelling);
     const auto datum = [this, form](const char* veld, const char* naam) {
-        auto* editor = Named<TQumoDBDateEdit>(S(naam), this);
+        auto* editor = Basescreens::DateBox(this, S(naam));
         editor->Bind(FDS, S(veld));
         auto* label = new TQumoFieldLabel(this);
         label->Bind(FDS, S(veld));

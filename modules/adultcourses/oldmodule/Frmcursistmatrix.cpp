@@ -4,6 +4,7 @@
 #include "Cursrapporten.h"
 #include "Fraselectgemeente.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -99,7 +100,7 @@ void TCursistMatrixForm::BuildControls()
         return l;
     };
     const auto datum = [&](QFormLayout* form, const char* field, const char* name, const char* caption) {
-        auto* editor = Named<TQumoDBDateEdit>(S(name), this);
+        auto* editor = Basescreens::DateBox(this, S(name));
         editor->Bind(FDSMatrix, S(field));
         form->addRow(S(caption), editor);
         editors << editor;

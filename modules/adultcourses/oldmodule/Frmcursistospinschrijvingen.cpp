@@ -13,7 +13,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -243,14 +243,12 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     FSchool = Named<TQumoLookupEdit>(S("LUSchool"), moment);
     FSchool->SetLookupDataSet(FInuit, S("IU_ID"), S("SC_NAAM"));
     FSchool->Bind(FDS, S("OI_INUIT_FK"));
-    auto* schoolLabel = new QLabel(S("&School"), moment);
-    schoolLabel->setBuddy(FSchool->Editor());
+    auto* schoolLabel = Buddylabel::Label(S("&School"), FSchool->Editor(), moment);
     links->addRow(schoolLabel, FSchool);
     FOpleiding = Named<TQumoLookupEdit>(S("LUOpleiding"), moment);
     FOpleiding->SetLookupDataSet(FOffOpleidingen, S("OO_ID"), S("OO_TEKST"));
     FOpleiding->Bind(FDS, S("OI_OPLEIDING_FK"));
-    auto* opleidingLabel = new QLabel(S("&Opleiding"), moment);
-    opleidingLabel->setBuddy(FOpleiding->Editor());
+    auto* opleidingLabel = Buddylabel::Label(S("&Opleiding"), FOpleiding->Editor(), moment);
     links->addRow(opleidingLabel, FOpleiding);
     Inschrijfmomentvelden::VoegMomentRijenToe(links, moment, FDS, S(cPrefix), S(cInschrijfwijze));
     const auto vlag = [this, moment](const QString& tekst, int bit, const char* naam) {

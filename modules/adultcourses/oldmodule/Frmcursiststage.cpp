@@ -5,7 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -110,8 +110,7 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TCursistStageBaseForm(pa
     auto* dagen = Named<TQumoDBEdit>(S("EDHalveDagen"), this);
     dagen->Bind(FDS, S("LC_AANTALHALVEDAGEN"));
     FVelden.Kleur(dagen, true);
-    auto* dagenLabel = new QLabel(S("Halve dagen/week"), this);
-    dagenLabel->setBuddy(dagen);
+    auto* dagenLabel = Buddylabel::Label(S("Halve dagen/week"), dagen, this);
     stage->addRow(dagenLabel, dagen);
     FVelden.Code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
     FVelden.Code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true)->setEnabled(false);

@@ -5,8 +5,9 @@
 #include "Dlgselectbic.h"
 #include "Dmqumoadmin.h"
 #include "Fraselectgemeente.h"
-#include "Frmlookupgemeente.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
+#include "Vwogeboorteplaats.h"
 #include "checks/Bankiban.h"
 #include "checks/Insz.h"
 #include "comn/Contactvalidation.h"
@@ -181,7 +182,7 @@ void TFicheCursistForm::BuildControls()
     edit(links, "LL_VOORNAAM", "EDVoornaam");
     edit(links, "LL_VOORNAAM2", "EDVoornaam2");
     {
-        auto* datum = Named<TQumoDBDateEdit>(S("EDGeboortedatum"), this);
+        auto* datum = Basescreens::DateBox(this, S("EDGeboortedatum"));
         datum->Bind(FDSFiche, S("LL_GEBOORTEDATUM"));
         links->addRow(label("LL_GEBOORTEDATUM"), datum);
     }
@@ -462,19 +463,8 @@ void TFicheCursistForm::BankrekeningChange(TField& field)
 
 bool TFicheCursistForm::ZoekGeboortegemeente(TQumoLookupEdit* control, qint64& id)
 {
-    TLookupGemeenteForm form(window());
-    form.setAttribute(Qt::WA_DeleteOnClose, false);
-    form.InitializeForm();
-    form.SetCaption(S("Selecteer de geboorteplaats"));
-    form.Init(FDSGemeenten, control->DisplayField(), S("GM_ID"), QString());
-    if (id > 0)
-        form.PositionKeyValue(QVariant(id));
-    else
-        form.ShowEmptyValue();
-    if (form.ShowModal() != mrOk || !FGemeenten->Active() || FGemeenten->IsEmpty())
-        return false;
-    id = FGemeenten->FieldByName(S("GM_ID"))->AsLargeInt();
-    return true;
+    return Vwogeboorteplaats::Zoek(window(), FDSGemeenten, FGemeenten, control->DisplayField(),
+                                   {S("Selecteer de geboorteplaats")}, id);
 }
 
 void TFicheCursistForm::SelectBIC()

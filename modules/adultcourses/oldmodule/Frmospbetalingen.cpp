@@ -7,6 +7,7 @@
 #include "Dlgospoplcheques.h"
 #include "Dlgselectvrijstellingig.h"
 #include "Frmvwobetalingen.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Appserver.h"
 #include "db/Connection.h"
@@ -16,7 +17,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -172,8 +173,7 @@ TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
     int rij = 0;
     // The panel's captions carry their keys; the fields' titles do not.
     const auto veldLabel = [this](QWidget* editor, const char* caption) {
-        auto* label = new QLabel(S(caption), this);
-        label->setBuddy(editor);
+        auto* label = Buddylabel::Label(S(caption), editor, this);
         return label;
     };
     auto* bedrag = Named<TQumoDBEdit>(S("EDBedrag"), this);
@@ -198,7 +198,7 @@ TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
     velden->addWidget(veldLabel(FMethode, "Be&talingswijze"), rij, 0);
     velden->addLayout(methodeRij, rij++, 1);
 
-    auto* ontvangenOp = Named<TQumoDBDateEdit>(S("DEOntvangenOp"), this);
+    auto* ontvangenOp = Basescreens::DateBox(this, S("DEOntvangenOp"));
     ontvangenOp->Bind(FDSBetalingen, S("OB_ONTVANGENOP"));
     velden->addWidget(veldLabel(ontvangenOp, "&Ontvangen op"), rij, 0);
     velden->addWidget(ontvangenOp, rij++, 1);

@@ -2,6 +2,7 @@
 
 #include "Cursrapporten.h"
 #include "Cursrijkleur.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -124,7 +125,7 @@ TOSPGetuigschriftForm::TOSPGetuigschriftForm(QWidget* parent) : TQumoDBForm(pare
         return true;
     };
     form->addRow(S("Studiebewijs"), FAttest);
-    auto* datum = Named<TQumoDBDateEdit>(S("EDDatum"), this);
+    auto* datum = Basescreens::DateBox(this, S("EDDatum"));
     datum->Bind(FDS, S("OG_DATUM"));
     form->addRow(S("Datum"), datum);
     auto* tekst = Named<TQumoDBEdit>(S("EDDiplomatekst"), this);

@@ -13,7 +13,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
@@ -148,8 +148,7 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
     auto* velden = new QFormLayout;
     auto* bedrag = Named<TQumoDBEdit>(S("EDBedrag"), this);
     bedrag->Bind(FDSTeBetalen, S("UB_BEDRAG"));
-    auto* bedragLabel = new QLabel(S("Be&drag"), this);
-    bedragLabel->setBuddy(bedrag);
+    auto* bedragLabel = Buddylabel::Label(S("Be&drag"), bedrag, this);
     velden->addRow(bedragLabel, bedrag);
     auto* type = Named<TQumoDBComboBox>(S("CBType"), this);
     type->SetItems({S("Inschrijvingsgeld"), S("Aankoop materialen"), S("Extra inschrijvingsgeld"),
@@ -157,8 +156,7 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
     type->SetStoreIndex(true);
     type->Bind(FDSTeBetalen, S("UB_TYPE"));
     type->setEnabled(false);
-    auto* typeLabel = new QLabel(S("T&ype"), this);
-    typeLabel->setBuddy(type);
+    auto* typeLabel = Buddylabel::Label(S("T&ype"), type, this);
     velden->addRow(typeLabel, type);
     auto* details = Named<TQumoDBEdit>(S("EDDetails"), this);
     details->Bind(FDSTeBetalen, S("UB_DETAILS"));
@@ -176,8 +174,7 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
     detailsRij->addWidget(details, 1);
     detailsRij->addWidget(FCurriculumKnop);
     detailsRij->addWidget(FMateriaalKnop);
-    auto* detailsLabel = new QLabel(S("Details"), this);
-    detailsLabel->setBuddy(details);
+    auto* detailsLabel = Buddylabel::Label(S("Details"), details, this);
     velden->addRow(detailsLabel, detailsRij);
     layout->addLayout(velden);
     UpdateSaldoLabels();

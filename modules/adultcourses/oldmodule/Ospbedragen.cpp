@@ -1,5 +1,6 @@
 #include "Ospbedragen.h"
 
+#include "Betalingsvelden.h"
 #include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
@@ -39,16 +40,8 @@ QDate LeesDatum(const QString& tekst)
 
 QString TypeBeschrijving(int type)
 {
-    switch (type) {
-    case 0:
-        return S("Officieel Inschrijvingsgeld");
-    case 1:
-        return S("Aankoop materialen");
-    case 2:
-        return S("Extra Inschrijvingsgeld");
-    default:
-        return QString();
-    }
+    // Types 0 to 2 only.
+    return type <= 2 ? Betalingsvelden::TebetalenType(type) : QString();
 }
 
 void BerekenInfo(TDataSet& d)

@@ -2,7 +2,7 @@
 
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -46,8 +46,7 @@ TVWOCopyIDCardDialog::TVWOCopyIDCardDialog(QWidget* parent)
         for (int i = 0; i < cRijCount; ++i) {
             auto* value = Named<QLabel>(S(prefix) + QString::number(i), groep);
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            auto* label = new QLabel(S(cRijen[i]), groep);
-            label->setBuddy(value);
+            auto* label = Buddylabel::Label(S(cRijen[i]), value, groep);
             grid->addWidget(label, i, 0);
             grid->addWidget(value, i, 1);
             waarden << value;

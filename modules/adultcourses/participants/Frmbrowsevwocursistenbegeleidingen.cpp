@@ -6,6 +6,7 @@
 #include "rtl/Named.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -53,8 +54,7 @@ TBrowseVWOCursistenBegeleidingenForm::TBrowseVWOCursistenBegeleidingenForm(QWidg
     auto* form = new QFormLayout(box);
     FType = Named<TQumoLookupEdit>(S("LUTypeBegeleiding"), box);
     FType->SetLookupDataSet(FTypes, S("VLT_ID"), S("VLT_OMSCHRIJVING"));
-    auto* typeLabel = new QLabel(S("&Type begeleiding"), box);
-    typeLabel->setBuddy(FType);
+    auto* typeLabel = Buddylabel::Label(S("&Type begeleiding"), FType, box);
     form->addRow(typeLabel, FType);
     FGebied = Named<TQumoLookupEdit>(S("LUOpleidingsgebied"), box);
     FGebied->SetLookupDataSet(FGebieden, S("VOG_ID"), S("VOG_OMSCHRIJVING"));

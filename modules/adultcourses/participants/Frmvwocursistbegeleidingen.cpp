@@ -1,6 +1,7 @@
 #include "Frmvwocursistbegeleidingen.h"
 
 #include "Dmqumoadmin.h"
+#include "Pickerbasis.h"
 #include "Vrijveldcaptions.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -288,7 +289,7 @@ TVWOCursistBegeleidingenForm::TVWOCursistBegeleidingenForm(QWidget* parent) : TQ
         label->setBuddy(editor);
         form->addRow(label, editor);
     };
-    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), fiche);
+    auto* datum = Basescreens::DateBox(fiche, S("EDatum"));
     datum->Bind(FDS, S("VBG_DATUM"));
     rij("VBG_DATUM", datum);
     auto* type = Named<TQumoLookupEdit>(S("LUType"), fiche);
@@ -510,7 +511,7 @@ TVWOCursistInterventiesForm::TVWOCursistInterventiesForm(QWidget* parent) : TQum
         label->setBuddy(editor);
         form->addRow(label, editor);
     };
-    auto* datum = Named<TQumoDBDateEdit>(S("EDatum"), fiche);
+    auto* datum = Basescreens::DateBox(fiche, S("EDatum"));
     datum->Bind(FDS, S("VLI_DATUM"));
     rij("VLI_DATUM", datum);
     auto* type = Named<TQumoParamLookupCombo>(S("CBType"), fiche);

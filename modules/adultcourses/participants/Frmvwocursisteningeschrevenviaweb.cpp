@@ -1,6 +1,7 @@
 #include "Frmvwocursisteningeschrevenviaweb.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -11,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -146,14 +148,14 @@ TVWOCursistenIngeschrevenViaWebForm::TVWOCursistenIngeschrevenViaWebForm(QWidget
     FNietGoedgekeurd->setChecked(true);
     FDatum = Named<QCheckBox>(S("CBDatumInschrijving"), S("&Datum inschrijving"), FFilter);
     FDatum->setChecked(true);
-    FVan = Named<TQumoDBDateEdit>(S("EVan"), FFilter);
-    FTot = Named<TQumoDBDateEdit>(S("ETot"), FFilter);
-    auto* vanLabel = new QLabel(S("&Van"), FFilter);
-    vanLabel->setBuddy(FVan);
-    auto* totLabel = new QLabel(S("&Tot"), FFilter);
-    totLabel->setBuddy(FTot);
-    FKlasFilter = Named<QCheckBox>(S("CBKlas"), S("&Klas"), FFilter);
-    FKlas = Named<TQumoLookupEdit>(S("LUKlas"), FFilter);
+    FVan = Basescreens::DateBox(FFilter, S("EVan"));
+    FTot = Basescreens::DateBox(FFilter, S("ETot"));
+    auto* vanLabel = Buddylabel::Label(S("&Van"), FVan, FFilter);
+    auto* totLabel = Buddylabel::Label(S("&Tot"), FTot, FFilter);
+    FKlasFilter = new QCheckBox(S("&Klas"), FFilter);
+    FKlasFilter->setObjectName(S("CBKlas"));
+    FKlas = new TQumoLookupEdit(FFilter);
+    FKlas->setObjectName(S("LUKlas"));
     FKlas->SetLookupDataSet(FKlassen, S("VWK_ID"), S("VWK_CODE"));
     FKlasOmschrijving = Named<QLabel>(S("LKlas"), FFilter);
     filter->addWidget(FNietGoedgekeurd, 0, 0, 1, 2);

@@ -1,5 +1,6 @@
 #include "Frmvwocursistinuit.h"
 
+#include "Pickerbasis.h"
 #include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
@@ -131,7 +132,7 @@ TVWOCursistInuitForm::TVWOCursistInuitForm(QWidget* parent)
     FInstelling->SetReadOnly(true);
     form->addRow(S("Instelling"), FInstelling);
     const auto datum = [this, form](const char* veld, const char* naam) {
-        auto* editor = Named<TQumoDBDateEdit>(S(naam), this);
+        auto* editor = Basescreens::DateBox(this, S(naam));
         editor->Bind(FDS, S(veld));
         Veldrijen::Rij(*form, this, FDS, veld, editor);
     };

@@ -2,12 +2,14 @@
 
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
+#include "Pickerbasis.h"
 #include "Zoekcriteria.h"
 #include "checks/Omrekening.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -204,8 +206,9 @@ QWidget* TVWOCursistSearchForm::BuildExtraPage()
         FLesmoment->addItem(S(moment.Caption));
     FTussen = Edit(page, "ETussen", 5);
     FEn = Edit(page, "EEn", 5);
-    FOp = Named<TQumoDBDateEdit>(S("DEOp"), page);
-    FVandaag = Named<QCheckBox>(S("CBVandaag"), S("V&andaag"), page);
+    FOp = Basescreens::DateBox(page, S("DEOp"));
+    FVandaag = new QCheckBox(S("V&andaag"), page);
+    FVandaag->setObjectName(S("CBVandaag"));
     FLokaal = Edit(page, "ELokaal", 80);
     FOpleiding = lookup("LEOpleiding", "Opleiding");
     FOpleiding->SetLookupDataSet(FOpleidingen, S("CIO_ID"), S("VOO_CODE"));
@@ -223,10 +226,8 @@ QWidget* TVWOCursistSearchForm::BuildExtraPage()
     AddRow(grid, page, 1, "&Klas", FKlas);
     AddRow(grid, page, 2, "Les&moment", FLesmoment);
     auto* tijden = new QHBoxLayout();
-    auto* tussen = new QLabel(S("T&ussen"), page);
-    tussen->setBuddy(FTussen);
-    auto* en = new QLabel(S("E&n"), page);
-    en->setBuddy(FEn);
+    auto* tussen = Buddylabel::Label(S("T&ussen"), FTussen, page);
+    auto* en = Buddylabel::Label(S("E&n"), FEn, page);
     tijden->addWidget(tussen);
     tijden->addWidget(FTussen);
     tijden->addWidget(en);
@@ -237,8 +238,7 @@ QWidget* TVWOCursistSearchForm::BuildExtraPage()
     op->addWidget(FOp);
     op->addWidget(FVandaag);
     op->addStretch();
-    auto* opLabel = new QLabel(S("&Op"), page);
-    opLabel->setBuddy(FOp);
+    auto* opLabel = Buddylabel::Label(S("&Op"), FOp, page);
     grid->addWidget(opLabel, 4, 0);
     grid->addLayout(op, 4, 1);
     AddRow(grid, page, 5, "Lo&kaal", FLokaal);

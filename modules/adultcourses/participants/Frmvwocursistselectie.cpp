@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -313,7 +314,7 @@ TVWOCursistSelectieForm::TVWOCursistSelectieForm(QWidget* parent) : TQumoDBForm(
 
     // The dates, each with its clear and today buttons.
     const auto datum = [this, selectie](const char* name) {
-        auto* edit = Named<TQumoDBDateEdit>(S(name), selectie);
+        auto* edit = Basescreens::DateBox(selectie, S(name));
         auto* box = new QWidget(selectie);
         auto* layout = new QHBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);

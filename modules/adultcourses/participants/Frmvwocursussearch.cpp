@@ -1,8 +1,10 @@
 #include "Frmvwocursussearch.h"
 
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -83,8 +85,7 @@ TVWOCursusSearchForm::TVWOCursusSearchForm(QWidget* parent) : TQumoDBForm(parent
     auto* criteria = new QWidget(this);
     auto* grid = new QGridLayout(criteria);
     const auto row = [criteria, grid](int r, const char* caption, QWidget* field) {
-        auto* label = new QLabel(S(caption), criteria);
-        label->setBuddy(field);
+        auto* label = Buddylabel::Label(S(caption), field, criteria);
         grid->addWidget(label, r, 0);
         grid->addWidget(field, r, 1);
     };
@@ -94,9 +95,10 @@ TVWOCursusSearchForm::TVWOCursusSearchForm(QWidget* parent) : TQumoDBForm(parent
     FVestiging = Named<TQumoCustomLookupEdit>(S("LEVestiging"), criteria);
     FVestiging->SetSearchTitle(S("Vestiging"));
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_CODE"));
-    FBegindatum = Named<TQumoDBDateEdit>(S("DEBegindatum"), criteria);
-    FEinddatum = Named<TQumoDBDateEdit>(S("DEEinddatum"), criteria);
-    FZoek = Named<QLineEdit>(S("EZoek"), criteria);
+    FBegindatum = Basescreens::DateBox(criteria, S("DEBegindatum"));
+    FEinddatum = Basescreens::DateBox(criteria, S("DEEinddatum"));
+    FZoek = new QLineEdit(criteria);
+    FZoek->setObjectName(S("EZoek"));
     row(0, "&Instelling", FInstelling);
     row(1, "&Vestiging", FVestiging);
     row(2, "Begindatum", FBegindatum);

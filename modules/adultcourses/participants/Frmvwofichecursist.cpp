@@ -8,10 +8,11 @@
 #include "Dlgvworaadpleegled.h"
 #include "Dmqumoadmin.h"
 #include "Fraselectgemeente.h"
-#include "Frmlookupgemeente.h"
 #include "Frmvwoinschrijfwizard.h"
 #include "Iscolor.h"
 #include "Mgrfoto.h"
+#include "Pickerbasis.h"
+#include "Vwogeboorteplaats.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "checks/Bankiban.h"
@@ -197,7 +198,7 @@ void TVWOFicheCursistForm::BuildControls()
         return AddEdit(form, field, name);
     };
     const auto datum = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = Named<TQumoDBDateEdit>(S(name), this);
+        auto* editor = Basescreens::DateBox(this, S(name));
         editor->Bind(FDSFiche, S(field));
         form->addRow(label(field), editor);
         return editor;
@@ -496,23 +497,10 @@ void TVWOFicheCursistForm::NationaliteitChanged()
 
 bool TVWOFicheCursistForm::ZoekGeboortegemeente(TQumoLookupEdit* control, qint64& id)
 {
-    TLookupGemeenteForm form(window());
-    form.setAttribute(Qt::WA_DeleteOnClose, false);
-    form.InitializeForm();
     // The places valid on the birth date, filtered.
-    form.DoFilterNtgGeboorteLanden = true;
     const QDate geboren = FFiche->Active() ? FFiche->FieldByName(S("LL_GEBOORTEDATUM"))->AsDate() : QDate();
-    if (geboren.isValid())
-        form.SetDatum(geboren);
-    form.Init(FDSGemeenten, control->DisplayField(), S("GM_ID"), QString());
-    if (id > 0)
-        form.PositionKeyValue(QVariant(id));
-    else
-        form.ShowEmptyValue();
-    if (form.ShowModal() != mrOk || !FGemeenten->Active() || FGemeenten->IsEmpty())
-        return false;
-    id = FGemeenten->FieldByName(S("GM_ID"))->AsLargeInt();
-    return true;
+    return Vwogeboorteplaats::Zoek(window(), FDSGemeenten, FGemeenten, control->DisplayField(),
+                                   {QString(), true, geboren}, id);
 }
 
 void TVWOFicheCursistForm::BeforePost(TDataSet& dataSet)

@@ -7,6 +7,8 @@
 #include "rtl/Literal.h"
 #include "widgets/Dmqumo.h"
 
+#include <iterator>
+
 namespace Betalingsvelden {
 
 QDate Nuldatum()
@@ -52,6 +54,19 @@ QString SaldoBedrag(TQumoClientDataSet* saldo, const char* veld)
     const Currency bedrag =
         saldo->Active() && !saldo->IsEmpty() ? saldo->FieldByName(S(veld))->AsCurrency() : Currency();
     return Sysutils::CurrToStrF(bedrag, Sysutils::ffFixed, 2);
+}
+
+QString TebetalenType(int type)
+{
+    static const char* const teksten[] = {"Officieel Inschrijvingsgeld",
+                                          "Aankoop materialen",
+                                          "Extra Inschrijvingsgeld",
+                                          "Teruggave Officieel Inschrijvingsgeld",
+                                          "Teruggave Materiaal",
+                                          "Teruggave Extra Inschrijvingsgeld",
+                                          "Korting Officieel Inschrijvingsgeld",
+                                          "Administratieve kost bij uitschrijving"};
+    return type >= 0 && type < int(std::size(teksten)) ? S(teksten[type]) : QString();
 }
 
 } // namespace Betalingsvelden

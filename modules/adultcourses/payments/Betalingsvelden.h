@@ -37,4 +37,8 @@ QString OntvangenDoor(TDataSet& d, const char* door, const char* naam, TDMQumo* 
 // closed or has no row.
 QString SaldoBedrag(TQumoClientDataSet* saldo, const char* veld);
 
+// The text of an amount due of type 0 to 7 as the Tallix screens show it
+// ("" for another type); the screens that know type 8 name it themselves.
+QString TebetalenType(int type);
+
 } // namespace Betalingsvelden

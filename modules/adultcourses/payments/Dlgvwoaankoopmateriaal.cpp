@@ -7,6 +7,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 
@@ -171,8 +172,7 @@ TVWOAankoopMateriaalForm::TVWOAankoopMateriaalForm(QWidget* parent) : TQumoDlg(p
     LUMateriaal->setObjectName(S("LUMateriaal"));
     LUMateriaal->SetLookupDataSet(FMaterialen, S("IMD_ID"), S("IMD_OMSCHRIJVING"));
     LUMateriaal->OnChange = [this] { MateriaalGewijzigd(); };
-    auto* mLabel = new QLabel(S("&Materiaal:"), materiaal);
-    mLabel->setBuddy(LUMateriaal);
+    auto* mLabel = Buddylabel::Label(S("&Materiaal:"), LUMateriaal, materiaal);
     mForm->addRow(mLabel, LUMateriaal);
     LKlas = new QLabel(materiaal);
     LKlas->setObjectName(S("LKlas"));

@@ -1,5 +1,6 @@
 #include "Dlgvwokeuzereftxbetaling.h"
 
+#include "Betalingsvelden.h"
 #include "checks/Omrekening.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -23,16 +24,6 @@ constexpr int cDetailsSize = 120;
 constexpr int cOGMSize = 20;
 // The reference a node carries.
 constexpr int cRefRole = Qt::UserRole;
-
-const char* const cTypes[] = {"Officieel Inschrijvingsgeld",
-                              "Aankoop materialen",
-                              "Extra Inschrijvingsgeld",
-                              "Teruggave Officieel Inschrijvingsgeld",
-                              "Teruggave Materiaal",
-                              "Teruggave Extra Inschrijvingsgeld",
-                              "Korting Officieel Inschrijvingsgeld",
-                              "Administratieve kost bij uitschrijving",
-                              "Korting omwille van plafond"};
 
 } // namespace
 
@@ -67,9 +58,7 @@ TVWOKeuzeRefTXBetalingForm::TVWOKeuzeRefTXBetalingForm(QWidget* parent)
 
 QString TVWOKeuzeRefTXBetalingForm::TypeBeschrijving(int type)
 {
-    if (type < 0 || type >= int(std::size(cTypes)))
-        return QString();
-    return S(cTypes[type]);
+    return type == 8 ? S("Korting omwille van plafond") : Betalingsvelden::TebetalenType(type);
 }
 
 bool TVWOKeuzeRefTXBetalingForm::Init(TDMQumo& session)

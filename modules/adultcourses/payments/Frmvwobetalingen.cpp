@@ -5,6 +5,7 @@
 #include "Dlgvwokeuzereftxbetaling.h"
 #include "Dlgvwoopleidingscheques.h"
 #include "Dlgvwoselectvrijstellingig.h"
+#include "Pickerbasis.h"
 #include "Vwobancontact.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
@@ -17,6 +18,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -221,15 +223,13 @@ TVWOBetalingenForm::TVWOBetalingenForm(QWidget* parent) : TQumoDBForm(parent)
     FMethode->Bind(FDSBetalingen, S("VWB_BETALINGSWIJZE_FKP"));
     FMethode->OnDropDown = [this](qint64&) { FilterMethodes(); };
     FMethode->OnCloseUp = [this] { FMethodes->SetFiltered(false); };
-    auto* methodeLabel = new QLabel(S("&Betalingswijze"), this);
-    methodeLabel->setBuddy(FMethode);
+    auto* methodeLabel = Buddylabel::Label(S("&Betalingswijze"), FMethode, this);
     velden->addWidget(methodeLabel, rij, 0);
     velden->addWidget(FMethode, rij++, 1);
 
-    auto* ontvangenOp = Named<TQumoDBDateEdit>(S("DEOntvangenOp"), this);
+    auto* ontvangenOp = Basescreens::DateBox(this, S("DEOntvangenOp"));
     ontvangenOp->Bind(FDSBetalingen, S("VWB_ONTVANGENOP"));
-    auto* opLabel = new QLabel(S("Ontvangen &op"), this);
-    opLabel->setBuddy(ontvangenOp);
+    auto* opLabel = Buddylabel::Label(S("Ontvangen &op"), ontvangenOp, this);
     velden->addWidget(opLabel, rij, 0);
     velden->addWidget(ontvangenOp, rij++, 1);
 
@@ -242,8 +242,7 @@ TVWOBetalingenForm::TVWOBetalingenForm(QWidget* parent) : TQumoDBForm(parent)
     FVestiging = Named<TQumoLookupEdit>(S("LUVestiging"), this);
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_CODE"));
     FVestiging->Bind(FDSBetalingen, S("VWB_VESTIGINGSPLAATS_FK"));
-    auto* vestigingLabel = new QLabel(S("&Vestigingsplaats"), this);
-    vestigingLabel->setBuddy(FVestiging);
+    auto* vestigingLabel = Buddylabel::Label(S("&Vestigingsplaats"), FVestiging, this);
     velden->addWidget(vestigingLabel, rij, 0);
     velden->addWidget(FVestiging, rij++, 1);
 
@@ -260,15 +259,13 @@ TVWOBetalingenForm::TVWOBetalingenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* aantal = Named<TQumoDBEdit>(S("EDAantal"), this);
     aantal->Bind(FDSBetalingen, S("VWB_AANTAL"));
     FAantal = aantal;
-    FAantalLabel = new QLabel(S("&Aantal cheques"), this);
-    FAantalLabel->setBuddy(aantal);
+    FAantalLabel = Buddylabel::Label(S("&Aantal cheques"), aantal, this);
     velden->addWidget(FAantalLabel, rij, 0);
     velden->addWidget(aantal, rij++, 1);
     auto* nummer = Named<TQumoDBEdit>(S("EDNummer"), this);
     nummer->Bind(FDSBetalingen, S("VWB_NUMMER"));
     FNummer = nummer;
-    FNummerLabel = new QLabel(S("&Nummer cheques"), this);
-    FNummerLabel->setBuddy(nummer);
+    FNummerLabel = Buddylabel::Label(S("&Nummer cheques"), nummer, this);
     velden->addWidget(FNummerLabel, rij, 0);
     velden->addWidget(nummer, rij++, 1);
     auto* verwerkt = Named<TQumoDBCheckFlags>(S("CBChequesVerwerkt"), this);

@@ -128,9 +128,9 @@ TVWOKasVerslagForm::TVWOKasVerslagForm(QWidget* parent) : TQumoDBForm(parent)
     FInstelling = Vwoinstellingkeuze::Keuze(this, S("SC_ID"), [this] { UpdateKnoppen(); });
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
-    FVanDatum = Named<TQumoDBDateEdit>(S("DEVan"), this);
+    FVanDatum = Basescreens::DateBox(this, S("DEVan"));
     FVanTijd = TijdVak(this, "TEVan");
-    FTotDatum = Named<TQumoDBDateEdit>(S("DETot"), this);
+    FTotDatum = Basescreens::DateBox(this, S("DETot"));
     FTotTijd = TijdVak(this, "TETot");
     boven->addWidget(Label(S("V&an"), FVanDatum), 1, 0);
     boven->addWidget(FVanDatum, 1, 1);

@@ -1,6 +1,8 @@
 #include "Frmvwoopvolgingexporttallix.h"
 
 #include "Adminprefs.h"
+#include "Betalingsvelden.h"
+#include "Pickerbasis.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -67,16 +69,7 @@ QDate Datum(const TQumoDBDateEdit* edit)
 
 QString TVWOOpvolgingExportTallixForm::TypeTekst(int type)
 {
-    static const char* const teksten[] = {"Officieel Inschrijvingsgeld",
-                                          "Aankoop materialen",
-                                          "Extra Inschrijvingsgeld",
-                                          "Teruggave Officieel Inschrijvingsgeld",
-                                          "Teruggave Materiaal",
-                                          "Teruggave Extra Inschrijvingsgeld",
-                                          "Korting Officieel Inschrijvingsgeld",
-                                          "Administratieve kost bij uitschrijving",
-                                          "Korting door plafond"};
-    return type >= 0 && type < int(std::size(teksten)) ? S(teksten[type]) : QString();
+    return type == 8 ? S("Korting door plafond") : Betalingsvelden::TebetalenType(type);
 }
 
 TVWOOpvolgingExportTallixForm::TVWOOpvolgingExportTallixForm(QWidget* parent) : TQumoDBForm(parent)
@@ -187,10 +180,10 @@ TVWOOpvolgingExportTallixForm::TVWOOpvolgingExportTallixForm(QWidget* parent) : 
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
     vestigingLabel->setBuddy(FVestiging);
     auto* periodeLabel = new QLabel(S("&Geregistreerd tussen"), this);
-    FVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
+    FVan = Basescreens::DateBox(this, S("DEVan"));
     periodeLabel->setBuddy(FVan);
     auto* enLabel = new QLabel(S("en"), this);
-    FTot = Named<TQumoDBDateEdit>(S("DETot"), this);
+    FTot = Basescreens::DateBox(this, S("DETot"));
     boven->addWidget(instellingLabel, 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
     boven->addWidget(vestigingLabel, 1, 0);

@@ -1,6 +1,8 @@
 #include "Frmvwosaldooverzichten.h"
 
 #include "Adminprefs.h"
+#include "Betalingsvelden.h"
+#include "Pickerbasis.h"
 #include "checks/Omrekening.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -175,10 +177,10 @@ TVWOCursistenMetSaldoForm::TVWOCursistenMetSaldoForm(QWidget* parent) : TQumoDBF
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
     vpLabel->setBuddy(FVestiging);
     auto* vanLabel = new QLabel(S("&Van"), filter);
-    FVan = Named<TQumoDBDateEdit>(S("EVan"), filter);
+    FVan = Basescreens::DateBox(filter, S("EVan"));
     vanLabel->setBuddy(FVan);
     auto* totLabel = new QLabel(S("&Tot"), filter);
-    FTot = Named<TQumoDBDateEdit>(S("ETot"), filter);
+    FTot = Basescreens::DateBox(filter, S("ETot"));
     totLabel->setBuddy(FTot);
     FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S(cLeegmaken), filter);
     rooster->addWidget(vpLabel, 0, 0);
@@ -402,7 +404,7 @@ TVWOCursistenMetAanpassingForm::TVWOCursistenMetAanpassingForm(QWidget* parent) 
 
     auto* boven = new QHBoxLayout();
     auto* vanafLabel = new QLabel(S("Toon inschrijfmomenten vanaf:"), this);
-    FVanaf = Named<TQumoDBDateEdit>(S("EVanaf"), this);
+    FVanaf = Basescreens::DateBox(this, S("EVanaf"));
     vanafLabel->setBuddy(FVanaf);
     FFilterToepassen = Named<QPushButton>(S("BFilterToepassen"), S("&Filter toepassen"), this);
     FFilterLeegmaken = Named<QPushButton>(S("BFilterLeegmaken"), S("Filter &leegmaken"), this);
@@ -563,15 +565,7 @@ QString TVWOCursistenMetAanpassingForm::GetReportFileName(const QString& reportN
 
 QString TVWOOverzichtTeBetalenOpReferentienrForm::TypeTekst(int type)
 {
-    static const char* const teksten[] = {"Officieel Inschrijvingsgeld",
-                                          "Aankoop materialen",
-                                          "Extra Inschrijvingsgeld",
-                                          "Teruggave Officieel Inschrijvingsgeld",
-                                          "Teruggave Materiaal",
-                                          "Teruggave Extra Inschrijvingsgeld",
-                                          "Korting Officieel Inschrijvingsgeld",
-                                          "Administratieve kost bij uitschrijving"};
-    return type >= 0 && type < int(std::size(teksten)) ? S(teksten[type]) : QString();
+    return Betalingsvelden::TebetalenType(type);
 }
 
 TVWOOverzichtTeBetalenOpReferentienrForm::TVWOOverzichtTeBetalenOpReferentienrForm(QWidget* parent)

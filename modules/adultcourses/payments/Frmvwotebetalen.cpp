@@ -4,6 +4,7 @@
 #include "Dlgvwoaankoopmateriaal.h"
 #include "Dlgvwoselectvwoloopbaan.h"
 #include "Loopbaanvoorkeuren.h"
+#include "Pickerbasis.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -311,7 +312,7 @@ TVWOTeBetalenForm::TVWOTeBetalenForm(QWidget* parent) : TQumoDBForm(parent)
     bedrag->Bind(FDSTeBetalen, S("VTB_BEDRAG"));
     velden->addWidget(new QLabel(S("Bedrag:"), lijst), rij, 0);
     velden->addWidget(bedrag, rij++, 1);
-    auto* op = Named<TQumoDBDateEdit>(S("DEBetaaldOp"), lijst);
+    auto* op = Basescreens::DateBox(lijst, S("DEBetaaldOp"));
     op->Bind(FDSTeBetalen, S("VTB_BETAALDOP"));
     velden->addWidget(new QLabel(S("Aangerekend op:"), lijst), rij, 0);
     velden->addWidget(op, rij++, 1);

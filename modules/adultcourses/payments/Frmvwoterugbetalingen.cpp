@@ -4,6 +4,7 @@
 #include "Dlgcodaextragegevens.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
+#include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
 #include "db/Connection.h"
 #include "checks/Bankiban.h"
@@ -125,8 +126,8 @@ TVWOTerugbetalingenForm::TVWOTerugbetalingenForm(QWidget* parent) : TQumoDBForm(
     FInstelling = Vwoinstellingkeuze::Keuze(this, S("SC_ID"), [this] { UpdateKnoppen(); });
     boven->addWidget(Label(S("&Instelling"), FInstelling), 0, 0);
     boven->addWidget(FInstelling, 0, 1, 1, 3);
-    FBegin = Named<TQumoDBDateEdit>(S("DEBegin"), this);
-    FEind = Named<TQumoDBDateEdit>(S("DEEind"), this);
+    FBegin = Basescreens::DateBox(this, S("DEBegin"));
+    FEind = Basescreens::DateBox(this, S("DEEind"));
     boven->addWidget(Label(S("Ontvangen op &van"), FBegin), 1, 0);
     boven->addWidget(FBegin, 1, 1);
     boven->addWidget(Label(S("t&ot"), FEind), 1, 2);
@@ -141,10 +142,10 @@ TVWOTerugbetalingenForm::TVWOTerugbetalingenForm(QWidget* parent) : TQumoDBForm(
     FType->addItems({S("Belgische"), S("Europese")});
     boven->addWidget(Label(S("T&ype"), FType), 2, 0);
     boven->addWidget(FType, 2, 1);
-    FMarkeer = Named<TQumoDBDateEdit>(S("DEMarkeer"), this);
+    FMarkeer = Basescreens::DateBox(this, S("DEMarkeer"));
     boven->addWidget(Label(S("Aanduiden als opgenomen in coda op"), FMarkeer), 2, 2);
     boven->addWidget(FMarkeer, 2, 3);
-    FFilterdatum = Named<TQumoDBDateEdit>(S("DEFilterdatum"), this);
+    FFilterdatum = Basescreens::DateBox(this, S("DEFilterdatum"));
     boven->addWidget(Label(S("Opgenomen in &coda op"), FFilterdatum), 3, 0);
     boven->addWidget(FFilterdatum, 3, 1);
     FFilteren = Named<QPushButton>(S("BFilteren"), S("&Filteren"), this);

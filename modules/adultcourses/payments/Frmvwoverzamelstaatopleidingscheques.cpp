@@ -1,6 +1,7 @@
 #include "Frmvwoverzamelstaatopleidingscheques.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -132,8 +133,8 @@ TVWOVerzamelstaatOpleidingschequesForm::TVWOVerzamelstaatOpleidingschequesForm(Q
                         S("Volgend schooljaar")});
     boven->addWidget(Label(S("&Periode"), FPeriode), 1, 0);
     boven->addWidget(FPeriode, 1, 1);
-    FVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
-    FTot = Named<TQumoDBDateEdit>(S("DETot"), this);
+    FVan = Basescreens::DateBox(this, S("DEVan"));
+    FTot = Basescreens::DateBox(this, S("DETot"));
     auto* vanLabel = Label(S("&Van"), FVan);
     auto* totLabel = Label(S("&Tot"), FTot);
     boven->addWidget(vanLabel, 2, 0);

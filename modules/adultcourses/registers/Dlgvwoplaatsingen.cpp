@@ -1,5 +1,6 @@
 #include "Dlgvwoplaatsingen.h"
 
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
@@ -44,7 +45,7 @@ TVWOPlaatsingsWeigeringDialoog::TVWOPlaatsingsWeigeringDialoog(QWidget* parent) 
     FType = Named<TQumoCustomLookupEdit>(S("LUTypeWeigering"), this);
     FType->OnChange = [this] { UpdateOK(); };
     form->addRow(S("Type weigering"), FType);
-    FDatum = Named<TQumoDBDateEdit>(S("EConclusieDatum"), this);
+    FDatum = Basescreens::DateBox(this, S("EConclusieDatum"));
     connect(FDatum, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
     form->addRow(S("Conclusiedatum"), FDatum);
     layout->addLayout(form);
@@ -108,8 +109,9 @@ TVWOPlaatsingsStatusDialoog::TVWOPlaatsingsStatusDialoog(QWidget* parent) : TQum
     FStatusEdit = Named<TQumoCustomLookupEdit>(S("LUPlaatsingsStatus"), this);
     FStatusEdit->OnChange = [this] { UpdateControls(); };
     form->addRow(S("Plaatsingsstatus"), FStatusEdit);
-    FDatum = Named<TQumoDBDateEdit>(S("EToewijzingsDatum"), this);
-    FDatumLabel = Named<QLabel>(S("LDatum"), S("Toewijzingsdatum"), this);
+    FDatum = Basescreens::DateBox(this, S("EToewijzingsDatum"));
+    FDatumLabel = new QLabel(S("Toewijzingsdatum"), this);
+    FDatumLabel->setObjectName(S("LDatum"));
     FDatumLabel->setBuddy(FDatum);
     form->addRow(FDatumLabel, FDatum);
     layout->addLayout(form);

@@ -4,6 +4,7 @@
 #include "Dlgdepartementcalls.h"
 #include "Dmmakewebservicecall.h"
 
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
@@ -388,7 +389,7 @@ void TKBITestresultaatFrame::MaakFiche(QWidget* pagina)
         e->Bind(FDSTestresultaat, S(veld));
         return e;
     };
-    auto* getest = Named<TQumoDBDateEdit>(S("DEKBR_GETESTOP"), pagina);
+    auto* getest = Basescreens::DateBox(pagina, S("DEKBR_GETESTOP"));
     getest->Bind(FDSTestresultaat, S("KBR_GETESTOP"));
     form->addRow(S("Getest op:"), getest);
     form->addRow(S("Testtype:"), MaakPicker(pagina, "KBT_TESTTYPE_FK", Lijst(S("Testtypes")), "P_ID", "P_CODE"));

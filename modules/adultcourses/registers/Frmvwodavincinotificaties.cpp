@@ -1,6 +1,7 @@
 #include "Frmvwodavincinotificaties.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -103,8 +104,8 @@ TVWODavinciNotificatiesForm::TVWODavinciNotificatiesForm(QWidget* parent) : TQum
     FCBSoort = Named<QComboBox>(S("CBSoort"), this);
     selectie->addWidget(new QLabel(S("Soort notificatie"), this), 1, 0);
     selectie->addWidget(FCBSoort, 1, 1);
-    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), this);
-    FDETot = Named<TQumoDBDateEdit>(S("DETot"), this);
+    FDEVan = Basescreens::DateBox(this, S("DEVan"));
+    FDETot = Basescreens::DateBox(this, S("DETot"));
     // Each date editor with its clear button and a button for today.
     int rij = 2;
     for (const auto& [label, edit] : {std::pair{"Van", FDEVan}, std::pair{"Tot", FDETot}}) {
@@ -161,13 +162,7 @@ void TVWODavinciNotificatiesForm::InitDataModule()
 void TVWODavinciNotificatiesForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (master) {
-        TDataSource* school = FindDataSourceWithField(master, S("SC_ID"));
-        if (!school || !school->DataSet())
-            Qumoutils::RaiseClientError(S("Veld school ID niet gevonden"));
-        if (!school->DataSet()->FindField(S("IS_ID")))
-            Qumoutils::RaiseClientError(S("Veld instelling ID niet gevonden"));
-    }
+    Vwoinstellingkeuze::ControleerSchool(*this, master);
     Adminprefs::InitInstellingLookup(FLEInstelling, master);
     FDETot->SetDate(QDate::currentDate());
     FDEVan->SetDate(QDate::currentDate().addDays(-14));

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
+#include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -360,13 +361,7 @@ void TVWODavinciSynchronisatieForm::ZetSupportZichtbaar()
 
 void TVWODavinciSynchronisatieForm::DoSetMasterBrowser(TDataSource* master)
 {
-    if (master) {
-        TDataSource* school = FindDataSourceWithField(master, S("SC_ID"));
-        if (!school || !school->DataSet())
-            Qumoutils::RaiseClientError(S("Veld school ID niet gevonden"));
-        if (!school->DataSet()->FindField(S("IS_ID")))
-            Qumoutils::RaiseClientError(S("Veld instelling ID niet gevonden"));
-    }
+    Vwoinstellingkeuze::ControleerSchool(*this, master);
     TVWODavinciSyncBaseForm::DoSetMasterBrowser(master);
     ZetSupportZichtbaar();
     UpdateKnoppen();

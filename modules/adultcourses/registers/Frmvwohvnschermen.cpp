@@ -8,6 +8,7 @@
 #include "Fravwoinschrijfwizard.h"
 #include "Frmvwohvnaanmeldingfiche.h"
 #include "Frmvwoinschrijfwizard.h"
+#include "Pickerbasis.h"
 #include "Vwohvnaanmeldingen.h"
 #include "comn/Qumoutils.h"
 #include "db/Booleanfields.h"
@@ -568,8 +569,8 @@ TVWOHVNAanmeldingenForm::TVWOHVNAanmeldingenForm(QWidget* parent) : TVWOHVNBasis
 
     FSelectie = Named<QGroupBox>(S("GBSelectie"), S("Selectie..."), this);
     auto* selectie = new QGridLayout(FSelectie);
-    FVan = Named<TQumoDBDateEdit>(S("DEVan"), FSelectie);
-    FTot = Named<TQumoDBDateEdit>(S("DETot"), FSelectie);
+    FVan = Basescreens::DateBox(FSelectie, S("DEVan"));
+    FTot = Basescreens::DateBox(FSelectie, S("DETot"));
     selectie->addWidget(new QLabel(S("Aanmelddatum van"), FSelectie), 0, 0);
     selectie->addWidget(FVan, 0, 1);
     selectie->addWidget(new QLabel(S("tot en met"), FSelectie), 0, 2);
@@ -766,8 +767,8 @@ TVWOHVNPlaatsingenForm::TVWOHVNPlaatsingenForm(QWidget* parent) : TVWOHVNBasisFo
 
     FSelectie = Named<QGroupBox>(S("GBSelectie"), S("Selectie..."), this);
     auto* selectie = new QGridLayout(FSelectie);
-    FVan = Named<TQumoDBDateEdit>(S("DEVan"), FSelectie);
-    FTot = Named<TQumoDBDateEdit>(S("DETot"), FSelectie);
+    FVan = Basescreens::DateBox(FSelectie, S("DEVan"));
+    FTot = Basescreens::DateBox(FSelectie, S("DETot"));
     selectie->addWidget(new QLabel(S("Reservatiedatum van"), FSelectie), 0, 0);
     selectie->addWidget(FVan, 0, 1);
     selectie->addWidget(new QLabel(S("tot en met"), FSelectie), 0, 2);

@@ -34,6 +34,19 @@ namespace {
 constexpr auto cRapportDossier = "KBI Dossier";
 constexpr auto cRapportTestresultaat = "KBI Testresultaat";
 
+// Whether the result shown may be edited by this centre (a closed or empty
+// list: no).
+bool ResultaatBewerkbaar(const TKBITestresultaatFrame& frame)
+{
+    TQumoClientDataSet* ds = frame.CDSTestresultaat();
+    if (!ds->Active() || ds->IsEmpty())
+        return false;
+    return Frmvwokbi::MagBewerken(ds->FieldByName(S("KBR_HVNCENTRUMID"))->AsString(),
+                                  ds->FieldByName(S("KBR_INGAVEDOORINSTELLING_FK"))->Value(),
+                                  frame.FSCNR.Value().toString(),
+                                  frame.FISID.IsNull() ? -1 : frame.FISID.Value().toInt());
+}
+
 } // namespace
 
 TVWOKBIBasisForm::TVWOKBIBasisForm(QWidget* parent, TSoort soort) : TQumoDBForm(parent), FSoort(soort)
@@ -78,15 +91,7 @@ TVWOKBIBasisForm::TVWOKBIBasisForm(QWidget* parent, TSoort soort) : TQumoDBForm(
     OnCanDelete = [](TQumoDBForm&) { return false; };
     FDossier->NaOpenen = [this] { ZetTitel(); };
     FTestresultaat->NaUpdate = [this] {
-        const bool mag = FSoort == TSoort::Cursist && [this] {
-            TQumoClientDataSet* ds = FTestresultaat->CDSTestresultaat();
-            if (!ds->Active() || ds->IsEmpty())
-                return false;
-            return Frmvwokbi::MagBewerken(ds->FieldByName(S("KBR_HVNCENTRUMID"))->AsString(),
-                                          ds->FieldByName(S("KBR_INGAVEDOORINSTELLING_FK"))->Value(),
-                                          FTestresultaat->FSCNR.Value().toString(),
-                                          FTestresultaat->FISID.IsNull() ? -1 : FTestresultaat->FISID.Value().toInt());
-        }();
+        const bool mag = FSoort == TSoort::Cursist && ResultaatBewerkbaar(*FTestresultaat);
         if (mag != FTestresultaat->CanEdit())
             FTestresultaat->SetCanEdit(mag);
     };
@@ -195,13 +200,7 @@ bool TVWOKBIBasisForm::MagWijzigen() const
 {
     if (FSoort != TSoort::Cursist || FPaginas->currentWidget() != FTestresultaat)
         return false;
-    TQumoClientDataSet* ds = FTestresultaat->CDSTestresultaat();
-    if (!ds->Active() || ds->IsEmpty())
-        return false;
-    return Frmvwokbi::MagBewerken(ds->FieldByName(S("KBR_HVNCENTRUMID"))->AsString(),
-                                  ds->FieldByName(S("KBR_INGAVEDOORINSTELLING_FK"))->Value(),
-                                  FTestresultaat->FSCNR.Value().toString(),
-                                  FTestresultaat->FISID.IsNull() ? -1 : FTestresultaat->FISID.Value().toInt());
+    return ResultaatBewerkbaar(*FTestresultaat);
 }
 
 bool TVWOKBIBasisForm::MagToevoegen() const

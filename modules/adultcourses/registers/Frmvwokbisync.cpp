@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Frmvwodavincisync.h"
+#include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -101,9 +102,9 @@ TVWOKBISynchronisatieForm::TVWOKBISynchronisatieForm(QWidget* parent) : TQumoDBF
     selectie->addWidget(Label(S("&Periode afgenomen"), FCBPeriode), 1, 0);
     selectie->addWidget(FCBPeriode, 1, 1);
     FLBVan = new QLabel(S("Van"), FPSelectie);
-    FDEVan = Named<TQumoDBDateEdit>(S("DEVan"), FPSelectie);
+    FDEVan = Basescreens::DateBox(FPSelectie, S("DEVan"));
     FLBTot = new QLabel(S("Tot"), FPSelectie);
-    FDETot = Named<TQumoDBDateEdit>(S("DETot"), FPSelectie);
+    FDETot = Basescreens::DateBox(FPSelectie, S("DETot"));
     selectie->addWidget(FLBVan, 2, 0);
     selectie->addWidget(FDEVan, 2, 1);
     selectie->addWidget(FLBTot, 3, 0);

@@ -1,13 +1,13 @@
 #include "Frmvwocontrolescherm.h"
 
-#include "Adminprefs.h"
 #include "Vwodatumbereik.h"
 #include "Pickerbasis.h"
+#include "Vwoinstellingkeuze.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -182,8 +182,7 @@ TVWOControleSchermForm::TVWOControleSchermForm(QWidget* parent) : TQumoDBForm(pa
     LEInstelling->setObjectName(S("LEInstelling"));
     LEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     LEInstelling->OnChange = [this] { UpdateActions(); };
-    auto* lInstelling = new QLabel(S("&Instelling"), kop);
-    lInstelling->setBuddy(LEInstelling->Editor());
+    auto* lInstelling = Buddylabel::Label(S("&Instelling"), LEInstelling->Editor(), kop);
     form->addWidget(lInstelling, 0, 0);
     form->addWidget(LEInstelling, 0, 1, 1, 3);
     DEVan = Basescreens::DateBox(kop, S("DEVan"));
@@ -193,8 +192,7 @@ TVWOControleSchermForm::TVWOControleSchermForm(QWidget* parent) : TQumoDBForm(pa
     LVan = new QLabel(S("Lessen &van"), kop);
     LVan->setObjectName(S("LVan"));
     LVan->setBuddy(DEVan);
-    auto* lTot = new QLabel(S("&tot"), kop);
-    lTot->setBuddy(DETot);
+    auto* lTot = Buddylabel::Label(S("&tot"), DETot, kop);
     form->addWidget(LVan, 1, 0);
     form->addWidget(DEVan, 1, 1);
     form->addWidget(lTot, 1, 2);
@@ -204,8 +202,7 @@ TVWOControleSchermForm::TVWOControleSchermForm(QWidget* parent) : TQumoDBForm(pa
     for (const TControleDef& def : Controles())
         CBControle->addItem(S(def.Tekst));
     CBControle->setCurrentIndex(-1);
-    auto* lControle = new QLabel(S("&Controleer..."), kop);
-    lControle->setBuddy(CBControle);
+    auto* lControle = Buddylabel::Label(S("&Controleer..."), CBControle, kop);
     form->addWidget(lControle, 2, 0);
     form->addWidget(CBControle, 2, 1, 1, 3);
     connect(CBControle, &QComboBox::currentIndexChanged, this, [this] { ControleGekozen(); });
@@ -238,8 +235,7 @@ TVWOControleSchermForm::TVWOControleSchermForm(QWidget* parent) : TQumoDBForm(pa
     LEOpleiding->setObjectName(S("LEOpleiding"));
     LEOpleiding->SetLookupDataSet(FOpleidingen, S("VO_ID"), S("VO_OMSCHRIJVING"));
     LEOpleiding->OnChange = [this] { OpleidingFilter(); };
-    auto* lOpleiding = new QLabel(S("Filter op VWO &Opleiding"), PNFilter);
-    lOpleiding->setBuddy(LEOpleiding->Editor());
+    auto* lOpleiding = Buddylabel::Label(S("Filter op VWO &Opleiding"), LEOpleiding->Editor(), PNFilter);
     filter->addWidget(lOpleiding);
     filter->addWidget(LEOpleiding, 1);
     knoppen->addWidget(PNFilter, 1);
@@ -261,11 +257,7 @@ void TVWOControleSchermForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     FServerDatum = GetConnection()->GetServerDatum();
-    if (master) {
-        if (!FInstellingen->Active())
-            FInstellingen->Open();
-        Adminprefs::InitInstellingLookup(LEInstelling, master);
-    }
+    Vwoinstellingkeuze::Koppel(LEInstelling, *FInstellingen, master);
     UpdateActions();
 }
 

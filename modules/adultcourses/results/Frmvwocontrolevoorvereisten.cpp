@@ -1,8 +1,8 @@
 #include "Frmvwocontrolevoorvereisten.h"
 
-#include "Adminprefs.h"
 #include "Vwodatumbereik.h"
 #include "Pickerbasis.h"
+#include "Vwoinstellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
@@ -10,7 +10,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -150,8 +150,7 @@ TVWOControleVoorvereistenInGroepForm::TVWOControleVoorvereistenInGroepForm(QWidg
     LEInstelling->setObjectName(S("LEInstelling"));
     LEInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     LEInstelling->OnChange = [this] { InstellingChange(); };
-    auto* lInstelling = new QLabel(S("&Instelling"), kop);
-    lInstelling->setBuddy(LEInstelling->Editor());
+    auto* lInstelling = Buddylabel::Label(S("&Instelling"), LEInstelling->Editor(), kop);
     form->addWidget(lInstelling, 0, 0);
     form->addWidget(LEInstelling, 0, 1, 1, 3);
     DEVan = Basescreens::DateBox(kop, S("DEVan"));
@@ -161,10 +160,8 @@ TVWOControleVoorvereistenInGroepForm::TVWOControleVoorvereistenInGroepForm(QWidg
             if (!FVullen)
                 RunUserAction([this] { DatumChange(); });
         });
-    auto* lVan = new QLabel(S("&Van"), kop);
-    lVan->setBuddy(DEVan);
-    auto* lTot = new QLabel(S("&Tot"), kop);
-    lTot->setBuddy(DETot);
+    auto* lVan = Buddylabel::Label(S("&Van"), DEVan, kop);
+    auto* lTot = Buddylabel::Label(S("&Tot"), DETot, kop);
     form->addWidget(lVan, 1, 0);
     form->addWidget(DEVan, 1, 1);
     form->addWidget(lTot, 1, 2);
@@ -173,8 +170,7 @@ TVWOControleVoorvereistenInGroepForm::TVWOControleVoorvereistenInGroepForm(QWidg
     LEOpleiding->setObjectName(S("LEOpleiding"));
     LEOpleiding->SetLookupDataSet(FOpleidingen, S("VO_ID"), S("VO_OMSCHRIJVING"));
     LEOpleiding->OnChange = [this] { OpleidingChange(); };
-    auto* lOpleiding = new QLabel(S("VWO &Opleiding"), kop);
-    lOpleiding->setBuddy(LEOpleiding->Editor());
+    auto* lOpleiding = Buddylabel::Label(S("VWO &Opleiding"), LEOpleiding->Editor(), kop);
     form->addWidget(lOpleiding, 2, 0);
     form->addWidget(LEOpleiding, 2, 1, 1, 3);
     CBEnkelOntbrekend = new QCheckBox(S("Toon enkel klassen met ontbrekende voorvereisten"), kop);
@@ -215,11 +211,7 @@ TVWOControleVoorvereistenInGroepForm::TVWOControleVoorvereistenInGroepForm(QWidg
 void TVWOControleVoorvereistenInGroepForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (master) {
-        if (!FInstellingen->Active())
-            FInstellingen->Open();
-        Adminprefs::InitInstellingLookup(LEInstelling, master);
-    }
+    Vwoinstellingkeuze::Koppel(LEInstelling, *FInstellingen, master);
     UpdateActions();
 }
 

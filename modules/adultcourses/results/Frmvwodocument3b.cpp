@@ -72,9 +72,10 @@ TVWODocument3BForm::TVWODocument3BForm(QWidget* parent)
                              {"OV_RUBRICERING", "Rubricering"}});
         ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "PS_ID", "IMV_ID", "VOM_CODE",
                        "VOM_OMSCHRIJVING", "AG_CODE", "AG_OMSCHRIJVING", "AG_LEERJAAR", "OO_CODE", "VRC"});
-        Grid()->SetColumnOrder({S("PS_STAMBOEKNUMMERLESGEVER"), S("PS_NAAMLESGEVER"), S("PS_VOORNAAMLESGEVER"),
-                               S("CODEEENHEID"), S("OO_OMSCHRIJVING"), S("EENHEID"), S("VSG_OMSCHRIJVING"),
-                               S("VSG_CODE"), S("OV_OMSCHRIJVING"), S("UREN"), S("OV_RUBRICERING")});
+        Grid()->SetColumnOrder({S("PS_STAMBOEKNUMMERLESGEVER"), S("PS_NAAMLESGEVER"),
+                                S("PS_VOORNAAMLESGEVER"), S("CODEEENHEID"), S("OO_OMSCHRIJVING"),
+                                S("EENHEID"), S("VSG_OMSCHRIJVING"), S("VSG_CODE"), S("OV_OMSCHRIJVING"),
+                                S("UREN"), S("OV_RUBRICERING")});
         UpdateActions();
     };
     SetDocument(document);

@@ -9,7 +9,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -51,8 +51,7 @@ TVWODocumentBaseForm::TVWODocumentBaseForm(QWidget* parent, int job, const QStri
     auto* kies = Named<QToolButton>(S("BBestand"), FBestandsvak);
     kies->setText(S("..."));
     connect(kies, &QToolButton::clicked, this, Guarded([this] { KiesBestand(); }));
-    auto* label = new QLabel(S("&Bestand"), FBestandsvak);
-    label->setBuddy(FEBestand);
+    auto* label = Buddylabel::Label(S("&Bestand"), FEBestand, FBestandsvak);
     rij->addWidget(label);
     rij->addWidget(FEBestand, 1);
     rij->addWidget(kies);

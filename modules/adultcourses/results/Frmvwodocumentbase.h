@@ -51,7 +51,8 @@ protected:
     // The document's rows on the job id, made by the screen.
     void SetDocument(TQumoClientDataSet* document);
     // The school choice "LUInstelling" over `scholen`.
-    TQumoLookupEdit* NewInstellingKeuze(TDataSet* scholen, const QString& idField, const QString& displayField);
+    TQumoLookupEdit* NewInstellingKeuze(TDataSet* scholen, const QString& idField,
+                                        const QString& displayField);
     // Below the screen's choices: the rows' grid, then the file box and
     // "Be&waren" (after `voorBestand` when given).
     void PlaatsRaster(QVBoxLayout* layout, QWidget* voorBestand = nullptr);

@@ -1,8 +1,8 @@
 #include "Frmvwogeverifieerdeloopbanen.h"
 
-#include "Adminprefs.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
+#include "Vwoinstellingkeuze.h"
 #include "Vwoloopbaan.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -169,11 +169,7 @@ void TVWOGeverifieerdeLoopbanenForm::DoSetMasterBrowser(TDataSource* master)
     TQumoDBForm::DoSetMasterBrowser(master);
     if (!FBeslissingen->Active())
         BeslissingenGeopend();
-    if (master) {
-        if (!FInstellingen->Active())
-            FInstellingen->Open();
-        Adminprefs::InitInstellingLookup(LEInstelling, master);
-    }
+    Vwoinstellingkeuze::Koppel(LEInstelling, *FInstellingen, master);
     UpdateActions();
 }
 

@@ -295,6 +295,11 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
     vlaggen->addStretch(1);
     layout->addLayout(vlaggen);
     UpdateActions();
+
+    // The lists of both screens; the class screen adds its own after them.
+    AddReportDef(S("Puntenlijst"), S("VWOpuntenlijst.arf"), true);
+    AddReportDef(S("Deliberatielijst"), S("VWOdeliberatielijst.arf"));
+    AddReportDef(S("Proces verbaal"), S("VWOpv.arf"));
 }
 
 int TVWOPuntenForm::ZoekCode(const char* code)

@@ -2,12 +2,14 @@
 
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
+#include "Vwocursusnummer.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
@@ -40,9 +42,6 @@ TVWOPuntenPerKlasForm::TVWOPuntenPerKlasForm(QWidget* parent)
     FZoek = CreateClientDataSet(S(cZoekProvider), S("CDSZoekCursusNR"));
     FZoek->SetReadOnly(true);
 
-    AddReportDef(S("Puntenlijst"), S("VWOpuntenlijst.arf"), true);
-    AddReportDef(S("Deliberatielijst"), S("VWOdeliberatielijst.arf"));
-    AddReportDef(S("Proces verbaal"), S("VWOpv.arf"));
     AddReportDef(S("PV per klas"), S("VWOpv_klas.arf"));
     AddReportDef(S("Proces verbaal vrijstelling"), S("VWOPVVrijstelling.arf"));
 
@@ -55,10 +54,8 @@ TVWOPuntenPerKlasForm::TVWOPuntenPerKlasForm(QWidget* parent)
     };
     FDEVan = datum("DEVan");
     FDETot = datum("DETot");
-    auto* van = new QLabel(S("V&an"), this);
-    van->setBuddy(FDEVan);
-    auto* tot = new QLabel(S("&Tot"), this);
-    tot->setBuddy(FDETot);
+    auto* van = Buddylabel::Label(S("V&an"), FDEVan, this);
+    auto* tot = Buddylabel::Label(S("&Tot"), FDETot, this);
     periode->addWidget(van);
     periode->addWidget(FDEVan);
     periode->addWidget(tot);
@@ -132,16 +129,5 @@ void TVWOPuntenPerKlasForm::ZoekCursusnummer(const QString& nummer)
     const qlonglong id = nummer.trimmed().toLongLong(&ok, 16);
     if (!ok || id <= 0)
         Qumoutils::RaiseClientError(S("Ongeldig cursusnummer: %s"), {nummer});
-    FZoek->Close();
-    FZoek->ParamByName(S("IS_ID"))->SetValue(InstellingID());
-    FZoek->ParamByName(S("IMV_ID"))->SetValue(id);
-    FZoek->Open();
-    if (FZoek->IsEmpty())
-        Qumoutils::RaiseClientError(S("Er zijn voor het geselecteerde schooljaar geen cursussen beschikbaar"));
-    if (!FZoek->Locate(S("IMV_ID"), id))
-        Qumoutils::RaiseClientError(S("Cursusnummer %s werd niet gevonden"), {nummer});
-    const qint64 klas = FZoek->FieldByName(S("VWK_ID"))->AsLargeInt();
-    if (!CDSKlassen()->Active() || !CDSKlassen()->Locate(S("VWK_ID"), klas))
-        Qumoutils::RaiseClientError(S("Kon cursusnummer %s niet vinden in de getoonde lijst"), {nummer});
-    KiesKlas(klas);
+    KiesKlas(Vwocursusnummer::Klas(*FZoek, InstellingID(), id, nummer, *CDSKlassen()));
 }

@@ -24,9 +24,6 @@ TVWOPuntenPerLeerkachtForm::TVWOPuntenPerLeerkachtForm(QWidget* parent)
     SetGroup(S("Leerlingen"));
     SetRightsKey(S(cRights));
     SetDefaultBrowserForm(S(cMasterBrowser));
-    AddReportDef(S("Puntenlijst"), S("VWOpuntenlijst.arf"), true);
-    AddReportDef(S("Deliberatielijst"), S("VWOdeliberatielijst.arf"));
-    AddReportDef(S("Proces verbaal"), S("VWOpv.arf"));
 }
 
 void TVWOPuntenPerLeerkachtForm::DoSetMasterBrowser(TDataSource* master)

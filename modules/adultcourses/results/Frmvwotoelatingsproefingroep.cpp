@@ -8,6 +8,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Notifyevents.h"
@@ -89,14 +90,12 @@ TVWOToelatingsproefInGroepForm::TVWOToelatingsproefInGroepForm(QWidget* parent) 
     FKlas = Named<TDBSearchControl>(S("SCKlas"), keuze);
     FKlas->SetDataSource(FDSKlassen, S("VWK_ID"), S("VWK_CODE"));
     FKlas->OnChange = [this] { KlasGewijzigd(); };
-    auto* klasLabel = new QLabel(S("&Klas"), keuze);
-    klasLabel->setBuddy(FKlas->Editor());
+    auto* klasLabel = Buddylabel::Label(S("&Klas"), FKlas->Editor(), keuze);
     form->addRow(klasLabel, FKlas);
     FModVar = Named<TQumoLookupEdit>(S("LUModVar"), keuze);
     FModVar->SetLookupDataSet(FModVars, S("IMV_ID"), S("VOM_CODE"));
     FModVar->OnChange = [this] { FilterLoopbanen(); };
-    auto* modVarLabel = new QLabel(S("Ing. modulevariant"), keuze);
-    modVarLabel->setBuddy(FModVar->Editor());
+    auto* modVarLabel = Buddylabel::Label(S("Ing. modulevariant"), FModVar->Editor(), keuze);
     form->addRow(modVarLabel, FModVar);
     FToonAlle = Named<QCheckBox>(S("CBToonAlle"), S("Toon alle cursisten"), keuze);
     FToonAlle->setChecked(true);

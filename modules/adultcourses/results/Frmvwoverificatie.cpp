@@ -6,6 +6,7 @@
 #include "Qumocalcolors.h"
 #include "Pickerbasis.h"
 #include "Vwodatumbereik.h"
+#include "Vwoinstellingkeuze.h"
 #include "Vwoloopbaan.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -17,6 +18,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
@@ -294,8 +296,7 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
     LEInstelling->setObjectName(S("LEInstelling"));
     LEInstelling->SetLookupDataSet(CDSInstellingen, S("IS_ID"), S("IS_CODE"));
     LEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
-    auto* lRegistratie = new QLabel(S("&Registratiemoment tussen"), kop);
-    lRegistratie->setBuddy(DEVan);
+    auto* lRegistratie = Buddylabel::Label(S("&Registratiemoment tussen"), DEVan, kop);
     form->addWidget(lRegistratie, 0, 0);
     form->addWidget(DEVan, 0, 1);
     form->addWidget(new QLabel(S("en"), kop), 0, 2);
@@ -305,9 +306,9 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
 
     auto* filters = new QGridLayout(FSelectiePagina);
     const auto combo = [this, filters](const char* caption, const char* name, int row, int col) {
-        auto* cb = Named<QComboBox>(S(name), FSelectiePagina);
-        auto* l = new QLabel(S(caption), FSelectiePagina);
-        l->setBuddy(cb);
+        auto* cb = new QComboBox(FSelectiePagina);
+        cb->setObjectName(S(name));
+        auto* l = Buddylabel::Label(S(caption), cb, FSelectiePagina);
         filters->addWidget(l, row, col);
         filters->addWidget(cb, row, col + 1);
         connect(cb, &QComboBox::currentIndexChanged, this, [this] {
@@ -413,11 +414,7 @@ void TVWOVerificatieForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     FServerDatum = GetConnection()->GetServerDatum();
-    if (master) {
-        if (!CDSInstellingen->Active())
-            CDSInstellingen->Open();
-        Adminprefs::InitInstellingLookup(LEInstelling, master);
-    }
+    Vwoinstellingkeuze::Koppel(LEInstelling, *CDSInstellingen, master);
     UpdateActions();
 }
 

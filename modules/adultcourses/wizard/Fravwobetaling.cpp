@@ -79,22 +79,17 @@ TVWOBetalingFrame::TVWOBetalingFrame(QWidget* parent) : TVWOInschrijvingFrame(pa
     referentie->addWidget(LReferentie, 1);
     layout->addLayout(referentie);
 
-    const auto action = [this](const char* name, const char* caption) {
-        auto* a = Named<QAction>(S(name), S(caption), this);
-        addAction(a);
-        return a;
-    };
-    AContant = action("AContant", "&Contanten");
-    ABancontact = action("ABancontact", "&Bancontact");
-    AOplChk = action("AOplChk", "&Opleiding cheque");
-    AOverschrijving = action("AOverschrijving", "Ov&erschrijving");
-    AAndere = action("AAndere", "&Andere");
-    AVerwijderen = action("AVerwijderen", "Verwij&deren");
-    AVestiging = action("AVestiging", "Vestiging...");
-    ATerminal = action("ATerminal", "BC Terminal...");
+    AContant = NewPageAction("AContant", "&Contanten");
+    ABancontact = NewPageAction("ABancontact", "&Bancontact");
+    AOplChk = NewPageAction("AOplChk", "&Opleiding cheque");
+    AOverschrijving = NewPageAction("AOverschrijving", "Ov&erschrijving");
+    AAndere = NewPageAction("AAndere", "&Andere");
+    AVerwijderen = NewPageAction("AVerwijderen", "Verwij&deren");
+    AVestiging = NewPageAction("AVestiging", "Vestiging...");
+    ATerminal = NewPageAction("ATerminal", "BC Terminal...");
     ATerminal->setToolTip(S("Kies hier een andere betaalterminal"));
-    AEigenMateriaal = action("AEigenMateriaal", "Eigen materiaal");
-    ANietOntvangen = action("ANietOntvangen", "Materiaal nog niet ontvangen");
+    AEigenMateriaal = NewPageAction("AEigenMateriaal", "Eigen materiaal");
+    ANietOntvangen = NewPageAction("ANietOntvangen", "Materiaal nog niet ontvangen");
 
     GRTeBetalen = new TQumoDBgrid(this);
     GRTeBetalen->setObjectName(S("GRTeBetalen"));

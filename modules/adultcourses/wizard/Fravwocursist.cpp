@@ -3,8 +3,9 @@
 #include "Dlgvwocopyuniekpersoon.h"
 #include "Adminprefs.h"
 #include "Dlgselectbic.h"
-#include "Frmlookupgemeente.h"
 #include "Dlgvwosearchcursist.h"
+#include "Pickerbasis.h"
+#include "Vwogeboorteplaats.h"
 #include "checks/Bankiban.h"
 #include "checks/Insz.h"
 #include "comn/Contactvalidation.h"
@@ -70,14 +71,6 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
             e->setMaxLength(maxLength);
         return e;
     };
-    const auto box = [this](const char* name, const char* caption) {
-        auto* c = Named<QCheckBox>(S(name), S(caption), this);
-        return c;
-    };
-    const auto date = [this](const char* name) {
-        auto* d = Named<TQumoDBDateEdit>(S(name), this);
-        return d;
-    };
     const auto gemeente = [this](const char* name) {
         auto* g = Named<TQumoLookupEdit>(S(name), this);
         return g;
@@ -100,9 +93,9 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     GBPersonalia->setObjectName(S("GBPersonalia"));
     auto* personalia = new QFormLayout(GBPersonalia);
     ERijksregisterNr = edit("ERijksregisterNr");
-    CBRRgeweigerd = box("CBRRgeweigerd", "Cursist weigert INSZ mee te delen");
-    EGeboortedatum = date("EGeboortedatum");
-    CBOngekendeGeboortedatum = box("CBOngekendeGeboortedatum", "Ongekend");
+    CBRRgeweigerd = NewCheckBox("CBRRgeweigerd", "Cursist weigert INSZ mee te delen");
+    EGeboortedatum = Basescreens::DateBox(this, S("EGeboortedatum"));
+    CBOngekendeGeboortedatum = NewCheckBox("CBOngekendeGeboortedatum", "Ongekend");
     SBCardReader = new QToolButton(this);
     SBCardReader->setObjectName(S("SBCardReader"));
     SBCardReader->setText(S("ID kaart"));
@@ -196,17 +189,18 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     LENationaliteit = gemeente("LENationaliteit");
     LEVerblijfsdocument = gemeente("LEVerblijfsdocument");
     ENummerplaat = edit("ENummerplaat");
-    CBCarpool = box("CBCarpool", "Carpooling");
-    CBmailling = box("CBmailling", "In mailling?");
-    CBPloegen = box("CBPloegen", "Ploegensysteem");
-    CBRVAC98 = box("CBRVAC98", "RVA C98");
-    CBTrajectbegeleidingContacteren = box("CBTrajectbegeleidingContacteren", "Trajectbegeleiding contacteren");
-    CBAlarmInschrijfWizard = box("CBAlarmInschrijfWizard", "Adm. alarm in inschrijfwizard");
+    CBCarpool = NewCheckBox("CBCarpool", "Carpooling");
+    CBmailling = NewCheckBox("CBmailling", "In mailling?");
+    CBPloegen = NewCheckBox("CBPloegen", "Ploegensysteem");
+    CBRVAC98 = NewCheckBox("CBRVAC98", "RVA C98");
+    CBTrajectbegeleidingContacteren =
+        NewCheckBox("CBTrajectbegeleidingContacteren", "Trajectbegeleiding contacteren");
+    CBAlarmInschrijfWizard = NewCheckBox("CBAlarmInschrijfWizard", "Adm. alarm in inschrijfwizard");
     cmbToestemmingPub = new QComboBox(this);
     cmbToestemmingPub->setObjectName(S("cmbToestemmingPub"));
     cmbToestemmingPub->addItem(S("Toestemming"));
     cmbToestemmingPub->addItem(S("Geen toestemming"));
-    DEVerblijfGeldigTot = date("DEVerblijfGeldigTot");
+    DEVerblijfGeldigTot = Basescreens::DateBox(this, S("DEVerblijfGeldigTot"));
     EBanknummer = edit("EBanknummer");
     EBIC = edit("EBIC");
     SBBBAN = new QToolButton(this);
@@ -257,7 +251,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     GBInschrijving = new QGroupBox(S("Inschrijving"), this);
     GBInschrijving->setObjectName(S("GBInschrijving"));
     auto* inschrijving = new QFormLayout(GBInschrijving);
-    DEInschrijfdatum = date("DEInschrijfdatum");
+    DEInschrijfdatum = Basescreens::DateBox(this, S("DEInschrijfdatum"));
     bVandaag = new QPushButton(S("Vandaag"), this);
     bVandaag->setObjectName(S("bVandaag"));
     auto* datum = new QHBoxLayout;
@@ -538,21 +532,8 @@ bool TVWOInsCursistFrame::ZoekGeboortegemeente(TQumoLookupEdit* control, qint64&
 {
     if (!FGemeenten || !FGemeentenBron)
         return false;
-    TLookupGemeenteForm form(window());
-    form.setAttribute(Qt::WA_DeleteOnClose, false);
-    form.InitializeForm();
-    form.DoFilterNtgGeboorteLanden = true;
-    if (EGeboortedatum->Date().isValid())
-        form.SetDatum(EGeboortedatum->Date());
-    form.Init(FGemeentenBron.get(), control->DisplayField(), S("GM_ID"), QString());
-    if (id > 0)
-        form.PositionKeyValue(QVariant(id));
-    else
-        form.ShowEmptyValue();
-    if (form.ShowModal() != mrOk || !FGemeenten->Active() || FGemeenten->IsEmpty())
-        return false;
-    id = FGemeenten->FieldByName(S("GM_ID"))->AsLargeInt();
-    return true;
+    return Vwogeboorteplaats::Zoek(window(), FGemeentenBron.get(), FGemeenten, control->DisplayField(),
+                                   {QString(), true, EGeboortedatum->Date()}, id);
 }
 
 void TVWOInsCursistFrame::ShowGroups(bool visible)

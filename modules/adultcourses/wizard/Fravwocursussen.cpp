@@ -1,5 +1,6 @@
 #include "Fravwocursussen.h"
 
+#include "Pickerbasis.h"
 #include "db/Datasetplaats.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -166,33 +167,24 @@ TVWOCursussenFrame::TVWOCursussenFrame(QWidget* parent) : TVWOInschrijvingFrame(
     LCursist->setObjectName(S("LCursist"));
     layout->addWidget(LCursist);
 
-    const auto action = [this](const char* name, const char* caption) {
-        auto* a = Named<QAction>(S(name), S(caption), this);
-        addAction(a);
-        return a;
-    };
     const auto button = [this](QAction* a, const char* name) {
         auto* b = Named<QToolButton>(S(name), this);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         return b;
     };
-    const auto box = [this](const char* name, const char* caption) {
-        auto* c = Named<QCheckBox>(S(name), S(caption), this);
-        return c;
-    };
 
-    AInschrijving = action("AInschrijving", "In&schrijving");
-    AWachtlijst = action("AWachtlijst", "W&achtlijst");
-    AMeerDetails = action("AMeerDetails", "Meer d&etails");
-    AZoeken = action("AZoeken", "Zoeken");
-    AVorigSemester = action("AVorigSemester", "Vorig semester");
-    AVolgendSemester = action("AVolgendSemester", "Volgend semester");
-    ADagenLeegMaken = action("ADagenLeegMaken", "Dagen leeg maken");
-    AVerwijderen = action("AVerwijderen", "Ver&wijderen");
-    AMelden = action("AMelden", "Melden/Niet melden");
+    AInschrijving = NewPageAction("AInschrijving", "In&schrijving");
+    AWachtlijst = NewPageAction("AWachtlijst", "W&achtlijst");
+    AMeerDetails = NewPageAction("AMeerDetails", "Meer d&etails");
+    AZoeken = NewPageAction("AZoeken", "Zoeken");
+    AVorigSemester = NewPageAction("AVorigSemester", "Vorig semester");
+    AVolgendSemester = NewPageAction("AVolgendSemester", "Volgend semester");
+    ADagenLeegMaken = NewPageAction("ADagenLeegMaken", "Dagen leeg maken");
+    AVerwijderen = NewPageAction("AVerwijderen", "Ver&wijderen");
+    AMelden = NewPageAction("AMelden", "Melden/Niet melden");
     AMelden->setToolTip(S("Melden/Niet melden bij DaVinci"));
-    ACursusVerwijderen = action("ACursusVerwijderen", "Cursus verwijderen");
+    ACursusVerwijderen = NewPageAction("ACursusVerwijderen", "Cursus verwijderen");
 
     // The filter panel.
     auto* filter = new QGridLayout;
@@ -200,10 +192,8 @@ TVWOCursussenFrame::TVWOCursussenFrame(QWidget* parent) : TVWOInschrijvingFrame(
     LEInstelling->setObjectName(S("LEInstelling"));
     LEVestiging = new TQumoLookupEdit(this);
     LEVestiging->setObjectName(S("LEVestiging"));
-    DEBegindatum = new TQumoDBDateEdit(this);
-    DEBegindatum->setObjectName(S("DEBegindatum"));
-    DEEinddatum = new TQumoDBDateEdit(this);
-    DEEinddatum->setObjectName(S("DEEinddatum"));
+    DEBegindatum = Basescreens::DateBox(this, S("DEBegindatum"));
+    DEEinddatum = Basescreens::DateBox(this, S("DEEinddatum"));
     EZoek = new QLineEdit(this);
     EZoek->setObjectName(S("EZoek"));
     auto* instelling = new QLabel(S("Instelling"), this);
@@ -222,11 +212,11 @@ TVWOCursussenFrame::TVWOCursussenFrame(QWidget* parent) : TVWOInschrijvingFrame(
     filter->addWidget(new QLabel(S("Zoek"), this), 4, 0);
     filter->addWidget(EZoek, 4, 1);
     auto* in = new QHBoxLayout;
-    CBOpleiding = box("CBOpleiding", "Opleiding");
-    CBKlas = box("CBKlas", "Klas");
-    CBModule = box("CBModule", "Module");
-    CBStudiegebied = box("CBStudiegebied", "Studiegebied");
-    CBPersoneel = box("CBPersoneel", "Personeel");
+    CBOpleiding = NewCheckBox("CBOpleiding", "Opleiding");
+    CBKlas = NewCheckBox("CBKlas", "Klas");
+    CBModule = NewCheckBox("CBModule", "Module");
+    CBStudiegebied = NewCheckBox("CBStudiegebied", "Studiegebied");
+    CBPersoneel = NewCheckBox("CBPersoneel", "Personeel");
     for (QCheckBox* c : {CBOpleiding, CBKlas, CBModule, CBStudiegebied, CBPersoneel})
         in->addWidget(c);
     filter->addLayout(in, 5, 1);

@@ -6,6 +6,8 @@
 #include "rtl/Literal.h"
 #include "widgets/Lookupedit.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 
 TVWOInschrijvingFrame::TVWOInschrijvingFrame(QWidget* parent) : QWidget(parent) {}
@@ -129,4 +131,19 @@ void TVWOInschrijvingFrame::Reload(TQumoClientDataSet* dataSet)
     } catch (const Exception&) {
         // The list stays closed; the page goes on without it.
     }
+}
+
+QCheckBox* TVWOInschrijvingFrame::NewCheckBox(const char* name, const char* caption)
+{
+    auto* box = new QCheckBox(S(caption), this);
+    box->setObjectName(S(name));
+    return box;
+}
+
+QAction* TVWOInschrijvingFrame::NewPageAction(const char* name, const char* caption)
+{
+    auto* action = new QAction(S(caption), this);
+    action->setObjectName(S(name));
+    addAction(action);
+    return action;
 }

@@ -30,6 +30,8 @@
 
 #include <functional>
 
+class QAction;
+class QCheckBox;
 class QLabel;
 class TDataSet;
 class TDataSource;
@@ -148,6 +150,13 @@ public:
     TWachtlijstVerwerkingOKEvent OnWachtlijstVerwerkingOK;
     QDate Inschrijfdatum;
     QDate ServerDatum;
+
+protected:
+    // A check box of the page with its object name and caption.
+    QCheckBox* NewCheckBox(const char* name, const char* caption);
+    // An action of the page (its shortcut works on the page) with its object
+    // name and caption.
+    QAction* NewPageAction(const char* name, const char* caption);
 
 private:
     int FCursistID = -1;

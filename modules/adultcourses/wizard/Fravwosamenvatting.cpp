@@ -89,29 +89,26 @@ TVWOBevestigingsFrame::TVWOBevestigingsFrame(QWidget* parent)
     layout->addWidget(TVSamenvatting, 1);
 
     auto* opties = new QGridLayout;
-    const auto box = [this](const char* naam, const char* tekst) {
-        auto* b = Named<QCheckBox>(S(naam), S(tekst), this);
-        return b;
-    };
     const auto aantal = [this](const char* naam) {
         auto* s = Named<QSpinBox>(S(naam), this);
         s->setRange(1, 5);
         return s;
     };
-    CBInschrijvingsbewijs = box("CBInschrijvingsbewijs", "Inschrijvingsbewijs afdrukken");
+    CBInschrijvingsbewijs = NewCheckBox("CBInschrijvingsbewijs", "Inschrijvingsbewijs afdrukken");
     CBInschrijvingsbewijs->setChecked(true);
     SENRIB = aantal("SENRIB");
-    CBMateriaalLijst = box("CBMateriaalLijst", "MateriaalLijst");
-    CBFactuur = box("CBFactuur", "Factuur aanmaken");
-    CBMedisch = box("CBMedisch", "Medisch attest afdrukken");
-    CBExtra = box("CBExtra", "E&xtra formulieren afdrukken");
+    CBMateriaalLijst = NewCheckBox("CBMateriaalLijst", "MateriaalLijst");
+    CBFactuur = NewCheckBox("CBFactuur", "Factuur aanmaken");
+    CBMedisch = NewCheckBox("CBMedisch", "Medisch attest afdrukken");
+    CBExtra = NewCheckBox("CBExtra", "E&xtra formulieren afdrukken");
     BExtraFormulieren = new QPushButton(S("Extra formulieren"), this);
     BExtraFormulieren->setObjectName(S("BExtraFormulieren"));
-    CBEID = box("CBEID", "eID afdrukken");
-    CBKinderbijslag = box("CBKinderbijslag", "Formulier kinderbijslag afdrukken");
-    CBVerlofAanvraag = box("CBVerlofAanvraag", "Aanvraag educatief verlof afdrukken voor geselecteerde modules");
+    CBEID = NewCheckBox("CBEID", "eID afdrukken");
+    CBKinderbijslag = NewCheckBox("CBKinderbijslag", "Formulier kinderbijslag afdrukken");
+    CBVerlofAanvraag =
+        NewCheckBox("CBVerlofAanvraag", "Aanvraag educatief verlof afdrukken voor geselecteerde modules");
     SENREV = aantal("SENREV");
-    CBVormingsVerlof = box("CBVormingsVerlof", "Ambtenaar (vormingsverlof)");
+    CBVormingsVerlof = NewCheckBox("CBVormingsVerlof", "Ambtenaar (vormingsverlof)");
     int rij = 0;
     opties->addWidget(CBInschrijvingsbewijs, rij, 0);
     opties->addWidget(SENRIB, rij++, 1);
