@@ -360,10 +360,8 @@ TWijzigAanwezigPeriodeLoopbaanForm::TWijzigAanwezigPeriodeLoopbaanForm(QWidget* 
     auto* form = new QFormLayout;
     FVan = Basescreens::DateBox(this, S("EDVan"));
     FTot = Basescreens::DateBox(this, S("EDTot"));
-    FOud = new TQumoLookupEdit(this);
-    FOud->setObjectName(S("LUOudeCode"));
-    FNieuw = new TQumoLookupEdit(this);
-    FNieuw->setObjectName(S("LUNieuweCode"));
+    FOud = Named<TQumoLookupEdit>(S("LUOudeCode"), this);
+    FNieuw = Named<TQumoLookupEdit>(S("LUNieuweCode"), this);
     form->addRow(S("Participaties &vanaf"), FVan);
     form->addRow(S("Participaties &tot"), FTot);
     form->addRow(S("&Oude code"), FOud);

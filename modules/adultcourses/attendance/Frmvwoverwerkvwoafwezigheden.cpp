@@ -31,8 +31,8 @@ TVWOVerwerkVWOAfwezighedenForm::TVWOVerwerkVWOAfwezighedenForm(QWidget* parent) 
     auto* aanpassen = Named<QGroupBox>(S("GBAanpassen"), S("Aanpassen"), this);
     FCBGevolgdeUren = Named<QCheckBox>(S("CBGevolgdeUren"), S("Aantal gevolgde uren (voor BEV)"), aanpassen);
     FCBGevolgdeUren->setChecked(true);
-    FCBTotDatum = new QCheckBox(S("Alleen lessen tellen die vallen voor datum"), aanpassen);
-    FCBTotDatum->setObjectName(S("CBTotDatum"));
+    FCBTotDatum =
+        Named<QCheckBox>(S("CBTotDatum"), S("Alleen lessen tellen die vallen voor datum"), aanpassen);
     FDETotDatum = Basescreens::DateBox(aanpassen, S("DETotDatum"));
     FDETotDatum->SetDate(Adminprefs::WerkDatum().date());
     auto* datum = new QHBoxLayout();

@@ -216,8 +216,7 @@ TVWOLoopbaanBeheerderForm::TVWOLoopbaanBeheerderForm(QWidget* parent) : TQumoDlg
     // --- the controls
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QGridLayout();
-    FDatumLabel = new QLabel(S("&Datum:"), this);
-    FDatumLabel->setObjectName(S("LDatum"));
+    FDatumLabel = Named<QLabel>(S("LDatum"), S("&Datum:"), this);
     FDatum = Basescreens::DateBox(this, S("EDatum"));
     FDatumLabel->setBuddy(FDatum);
     connect(FDatum, &QLineEdit::textChanged, this, [this] { UpdateUitvoeren(); });

@@ -22,8 +22,7 @@ TVWOUitstapWizardForm::TVWOUitstapWizardForm(QWidget* parent) : TQumoDlg(parent)
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     FDatum = Basescreens::DateBox(this, S("EDUitstapDatum"));
-    FReden = new TQumoLookupEdit(this);
-    FReden->setObjectName(S("LURedenUitstap"));
+    FReden = Named<TQumoLookupEdit>(S("LURedenUitstap"), this);
     form->addRow(S("Uitstap datum"), FDatum);
     form->addRow(S("Uitstapreden"), FReden);
     layout->addLayout(form);

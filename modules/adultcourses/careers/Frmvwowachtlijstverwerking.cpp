@@ -141,10 +141,8 @@ TVWOVerwerkWachtlijstForm::TVWOVerwerkWachtlijstForm(QWidget* parent) : TQumoDBF
     FSchrijfIn = Named<QPushButton>(S("BSchrijfIn"), S("&Schrijf in op"), this);
     connect(FSchrijfIn, &QPushButton::clicked, this, Guarded([this] { SchrijfIn(); }));
     FDatum = Basescreens::DateBox(this, S("DEInschrijfDatum"));
-    FOpenWizard = new QCheckBox(S("Open de Inschrijfwizard"), this);
-    FOpenWizard->setObjectName(S("CBOpenWizard"));
-    FVerwijder = new QPushButton(S("&Verwijder"), this);
-    FVerwijder->setObjectName(S("BVerwijder"));
+    FOpenWizard = Named<QCheckBox>(S("CBOpenWizard"), S("Open de Inschrijfwizard"), this);
+    FVerwijder = Named<QPushButton>(S("BVerwijder"), S("&Verwijder"), this);
     connect(FVerwijder, &QPushButton::clicked, this, Guarded([this] { Verwijder(); }));
     FVerwijderInschrijving = Named<QCheckBox>(S("CBVerwijderInschrijving"),
                                               S("Verwijder inschrijving indien geen andere loopbanen"), this);

@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -191,8 +192,7 @@ TOSPKlasWisselForm::TOSPKlasWisselForm(QWidget* parent) : TQumoDlg(parent)
     kop->addRow(S("Totaal"), FTeBetalen);
     FBetaald = Named<QLabel>(S("LBetaald"), FBoven);
     kop->addRow(S("Betaald"), FBetaald);
-    FDatum = new QLineEdit(FBoven);
-    FDatum->setObjectName(S("EDDatum"));
+    FDatum = Named<QLineEdit>(S("EDDatum"), FBoven);
     auto* datumLabel = Buddylabel::Label(S("&Klaswissel op:"), FDatum, FBoven);
     kop->addRow(datumLabel, FDatum);
     connect(FDatum, &QLineEdit::editingFinished, this, Guarded([this] { DatumGewijzigd(); }));

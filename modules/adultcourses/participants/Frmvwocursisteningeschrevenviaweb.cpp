@@ -152,10 +152,8 @@ TVWOCursistenIngeschrevenViaWebForm::TVWOCursistenIngeschrevenViaWebForm(QWidget
     FTot = Basescreens::DateBox(FFilter, S("ETot"));
     auto* vanLabel = Buddylabel::Label(S("&Van"), FVan, FFilter);
     auto* totLabel = Buddylabel::Label(S("&Tot"), FTot, FFilter);
-    FKlasFilter = new QCheckBox(S("&Klas"), FFilter);
-    FKlasFilter->setObjectName(S("CBKlas"));
-    FKlas = new TQumoLookupEdit(FFilter);
-    FKlas->setObjectName(S("LUKlas"));
+    FKlasFilter = Named<QCheckBox>(S("CBKlas"), S("&Klas"), FFilter);
+    FKlas = Named<TQumoLookupEdit>(S("LUKlas"), FFilter);
     FKlas->SetLookupDataSet(FKlassen, S("VWK_ID"), S("VWK_CODE"));
     FKlasOmschrijving = Named<QLabel>(S("LKlas"), FFilter);
     filter->addWidget(FNietGoedgekeurd, 0, 0, 1, 2);

@@ -207,8 +207,7 @@ QWidget* TVWOCursistSearchForm::BuildExtraPage()
     FTussen = Edit(page, "ETussen", 5);
     FEn = Edit(page, "EEn", 5);
     FOp = Basescreens::DateBox(page, S("DEOp"));
-    FVandaag = new QCheckBox(S("V&andaag"), page);
-    FVandaag->setObjectName(S("CBVandaag"));
+    FVandaag = Named<QCheckBox>(S("CBVandaag"), S("V&andaag"), page);
     FLokaal = Edit(page, "ELokaal", 80);
     FOpleiding = lookup("LEOpleiding", "Opleiding");
     FOpleiding->SetLookupDataSet(FOpleidingen, S("CIO_ID"), S("VOO_CODE"));

@@ -97,8 +97,7 @@ TVWOCursusSearchForm::TVWOCursusSearchForm(QWidget* parent) : TQumoDBForm(parent
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_CODE"));
     FBegindatum = Basescreens::DateBox(criteria, S("DEBegindatum"));
     FEinddatum = Basescreens::DateBox(criteria, S("DEEinddatum"));
-    FZoek = new QLineEdit(criteria);
-    FZoek->setObjectName(S("EZoek"));
+    FZoek = Named<QLineEdit>(S("EZoek"), criteria);
     row(0, "&Instelling", FInstelling);
     row(1, "&Vestiging", FVestiging);
     row(2, "Begindatum", FBegindatum);

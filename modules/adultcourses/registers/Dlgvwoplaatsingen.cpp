@@ -110,8 +110,7 @@ TVWOPlaatsingsStatusDialoog::TVWOPlaatsingsStatusDialoog(QWidget* parent) : TQum
     FStatusEdit->OnChange = [this] { UpdateControls(); };
     form->addRow(S("Plaatsingsstatus"), FStatusEdit);
     FDatum = Basescreens::DateBox(this, S("EToewijzingsDatum"));
-    FDatumLabel = new QLabel(S("Toewijzingsdatum"), this);
-    FDatumLabel->setObjectName(S("LDatum"));
+    FDatumLabel = Named<QLabel>(S("LDatum"), S("Toewijzingsdatum"), this);
     FDatumLabel->setBuddy(FDatum);
     form->addRow(FDatumLabel, FDatum);
     layout->addLayout(form);

@@ -306,8 +306,7 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
 
     auto* filters = new QGridLayout(FSelectiePagina);
     const auto combo = [this, filters](const char* caption, const char* name, int row, int col) {
-        auto* cb = new QComboBox(FSelectiePagina);
-        cb->setObjectName(S(name));
+        auto* cb = Named<QComboBox>(S(name), FSelectiePagina);
         auto* l = Buddylabel::Label(S(caption), cb, FSelectiePagina);
         filters->addWidget(l, row, col);
         filters->addWidget(cb, row, col + 1);

@@ -4,6 +4,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
@@ -135,15 +136,13 @@ void TVWOInschrijvingFrame::Reload(TQumoClientDataSet* dataSet)
 
 QCheckBox* TVWOInschrijvingFrame::NewCheckBox(const char* name, const char* caption)
 {
-    auto* box = new QCheckBox(S(caption), this);
-    box->setObjectName(S(name));
+    auto* box = Named<QCheckBox>(S(name), S(caption), this);
     return box;
 }
 
 QAction* TVWOInschrijvingFrame::NewPageAction(const char* name, const char* caption)
 {
-    auto* action = new QAction(S(caption), this);
-    action->setObjectName(S(name));
+    auto* action = Named<QAction>(S(name), S(caption), this);
     addAction(action);
     return action;
 }
