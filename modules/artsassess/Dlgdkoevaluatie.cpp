@@ -5,6 +5,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"

@@ -12,6 +12,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"

@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"

@@ -2,6 +2,7 @@
 
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 
 #include <QCheckBox>

@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"

@@ -8,6 +8,7 @@
 #include "files/Xlsx.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"

@@ -7,6 +7,7 @@
 #include "pupils/Vwocommon.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"

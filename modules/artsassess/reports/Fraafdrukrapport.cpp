@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Qumoform.h"
 

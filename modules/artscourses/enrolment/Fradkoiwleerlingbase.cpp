@@ -19,6 +19,7 @@
 #include "rtl/Datetime.h"
 #include "Newparts.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"

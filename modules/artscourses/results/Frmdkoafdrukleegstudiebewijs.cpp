@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 

@@ -10,6 +10,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"

@@ -9,6 +9,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Currency.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"

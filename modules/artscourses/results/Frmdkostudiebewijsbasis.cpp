@@ -11,6 +11,7 @@
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
