@@ -17,6 +17,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Sluitvraag.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -616,17 +617,11 @@ TCloseQueryResult TWebRapAfdrukRoosterDlg::CloseQuery()
 {
     if (!Rooster->AfdrukRecept() || !Rooster->AfdrukRecept()->Dirty())
         return TCloseQueryResult::cqDiscard;
-    switch (Qumodlg::QuestionDlg(S("Bevestiging"), S("Het rooster bevat gewijzigde gegevens. Wat wil je doen?"),
-                                 mtConfirmation,
-                                 {{mrYes, S("Bewaren en sluiten")}, {mrNo, S("Sluiten zonder bewaren")},
-                                  {mrCancel, S("Niet sluiten")}})) {
-    case mrYes:
-        return TCloseQueryResult::cqSave;
-    case mrNo:
-        return TCloseQueryResult::cqDiscard;
-    default:
-        return TCloseQueryResult::cqCancel;
-    }
+    return Sluitvraag::Antwoord(Qumodlg::QuestionDlg(
+        S("Bevestiging"), S("Het rooster bevat gewijzigde gegevens. Wat wil je doen?"), mtConfirmation,
+        {{mrYes, S("Bewaren en sluiten")},
+         {mrNo, S("Sluiten zonder bewaren")},
+         {mrCancel, S("Niet sluiten")}}));
 }
 
 void TWebRapAfdrukRoosterDlg::SaveChanges()

@@ -11,6 +11,7 @@
 #include "widgets/Qumostatus.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
+#include "widgets/Sluitvraag.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -287,16 +288,10 @@ TCloseQueryResult TKleuterAanwezighedenForm::CloseQuery()
 {
     if (!HasPendingChanges())
         return TCloseQueryResult::cqDiscard;
-    switch (Qumodlg::MessageDlg(S("U hebt gegevens gewijzigd maar niet verwerkt.\r\nAls u het scherm nu sluit, gaan deze "
-                                  "wijzigingen verloren.\r\nWilt u de wijzigen verwerken ?"),
-                                mtWarning, {mbYes, mbNo, mbCancel}, 0)) {
-    case mrYes:
-        return TCloseQueryResult::cqSave;
-    case mrNo:
-        return TCloseQueryResult::cqDiscard;
-    default:
-        return TCloseQueryResult::cqCancel;
-    }
+    return Sluitvraag::Antwoord(Qumodlg::MessageDlg(
+        S("U hebt gegevens gewijzigd maar niet verwerkt.\r\nAls u het scherm nu sluit, gaan deze "
+          "wijzigingen verloren.\r\nWilt u de wijzigen verwerken ?"),
+        mtWarning, {mbYes, mbNo, mbCancel}, 0));
 }
 
 bool TKleuterAanwezighedenForm::CanClose()

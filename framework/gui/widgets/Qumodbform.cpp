@@ -13,6 +13,7 @@
 #include "comn/Cliconf.h"
 #include "widgets/Dbgrid.h"
 #include "rtl/Named.h"
+#include "Sluitvraag.h"
 
 #include <QAction>
 #include <QApplication>
@@ -787,14 +788,7 @@ TCloseQueryResult TQumoDBForm::CloseQuery()
     QString question = QStringLiteral("De gegevens werden gewijzigd. Wijzigingen bewaren?");
     if (TDataSet* dataSet = MainDataSet(); IsEditing(dataSet))
         question = WithDescription(question, *dataSet);
-    switch (Qumodlg::MessageDlg(question, mtConfirmation, mbYesNoCancel)) {
-    case mrYes:
-        return TCloseQueryResult::cqSave;
-    case mrNo:
-        return TCloseQueryResult::cqDiscard;
-    default:
-        return TCloseQueryResult::cqCancel;
-    }
+    return Sluitvraag::Antwoord(Qumodlg::MessageDlg(question, mtConfirmation, mbYesNoCancel));
 }
 
 void TQumoDBForm::SaveChanges()

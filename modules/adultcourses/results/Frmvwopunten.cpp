@@ -23,6 +23,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Notifyevents.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Sluitvraag.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -585,14 +586,7 @@ TCloseQueryResult TVWOPuntenForm::CloseQuery()
 {
     if (!HeeftWijzigingen())
         return TCloseQueryResult::cqDiscard;
-    switch (Qumodlg::MessageDlg(SluitVraag(), mtWarning, {mbYes, mbNo, mbCancel})) {
-    case mrYes:
-        return TCloseQueryResult::cqSave;
-    case mrNo:
-        return TCloseQueryResult::cqDiscard;
-    default:
-        return TCloseQueryResult::cqCancel;
-    }
+    return Sluitvraag::Antwoord(Qumodlg::MessageDlg(SluitVraag(), mtWarning, {mbYes, mbNo, mbCancel}));
 }
 
 void TVWOPuntenForm::SaveChanges() { Verwerken(false); }

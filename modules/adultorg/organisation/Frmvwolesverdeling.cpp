@@ -4,7 +4,7 @@
 #include "Adminprefs.h"
 #include "Dlgvwolesverdeling.h"
 #include "Pickerbasis.h"
-#include "Sluitvraag.h"
+#include "widgets/Sluitvraag.h"
 #include "Vwoinstellingkeuze.h"
 #include "Vwolesverdeling.h"
 #include "comn/Idlist.h"

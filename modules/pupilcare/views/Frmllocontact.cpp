@@ -14,6 +14,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Sluitvraag.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -242,14 +243,8 @@ TCloseQueryResult TLLOContactForm::CloseQuery()
 {
     if (!FFrame->ExtraGewijzigd())
         return TLLOBaseForm::CloseQuery();
-    switch (Qumodlg::MessageDlg(S("De gegevens werden gewijzigd. Wijzigingen bewaren?"), mtConfirmation, mbYesNoCancel)) {
-    case mrYes:
-        return TCloseQueryResult::cqSave;
-    case mrNo:
-        return TCloseQueryResult::cqDiscard;
-    default:
-        return TCloseQueryResult::cqCancel;
-    }
+    return Sluitvraag::Antwoord(Qumodlg::MessageDlg(S("De gegevens werden gewijzigd. Wijzigingen bewaren?"),
+                                                    mtConfirmation, mbYesNoCancel));
 }
 
 void TLLOContactForm::SaveChanges()

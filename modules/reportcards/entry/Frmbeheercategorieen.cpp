@@ -2,7 +2,7 @@
 
 #include "Schermdelen.h"
 #include "Pickerbasis.h"
-#include "Sluitvraag.h"
+#include "widgets/Sluitvraag.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
 

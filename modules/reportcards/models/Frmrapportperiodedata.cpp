@@ -2,7 +2,7 @@
 
 #include "Schermdelen.h"
 #include "Adminprefs.h"
-#include "Sluitvraag.h"
+#include "widgets/Sluitvraag.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"

@@ -1,12 +1,17 @@
 #include "Sluitvraag.h"
 
-#include "widgets/Qumoform.h"
+#include "Qumoform.h"
 
 namespace Sluitvraag {
 
 TCloseQueryResult Vraag(const QString& vraag, TMsgDlgType type)
 {
-    switch (Qumodlg::MessageDlg(vraag, type, mbYesNoCancel)) {
+    return Antwoord(Qumodlg::MessageDlg(vraag, type, mbYesNoCancel));
+}
+
+TCloseQueryResult Antwoord(TModalResult answer)
+{
+    switch (answer) {
     case mrYes:
         return TCloseQueryResult::cqSave;
     case mrNo:

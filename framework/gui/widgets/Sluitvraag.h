@@ -9,8 +9,8 @@
 //         return Sluitvraag::Vraag(S("De gegevens werden gewijzigd. Wijzigingen bewaren?"), mtConfirmation);
 //     }
 
-#include "basescreens_export.h"
-#include "widgets/Qumodlg.h"
+#include "Qumodlg.h"
+#include "qumogui_export.h"
 
 #include <QString>
 
@@ -20,6 +20,10 @@ namespace Sluitvraag {
 
 // Asks the question with Yes, No and Cancel; the answer as CloseQuery
 // gives it.
-BASESCREENS_EXPORT TCloseQueryResult Vraag(const QString& vraag, TMsgDlgType type);
+QUMOGUI_EXPORT TCloseQueryResult Vraag(const QString& vraag, TMsgDlgType type);
+
+// The answer of a question of the screen's own buttons as CloseQuery gives
+// it: mrYes saves, mrNo drops, any other keeps the screen open.
+QUMOGUI_EXPORT TCloseQueryResult Antwoord(TModalResult answer);
 
 } // namespace Sluitvraag
