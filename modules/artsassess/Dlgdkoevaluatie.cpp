@@ -168,9 +168,9 @@ TCopyEvaluatieModelForm::TCopyEvaluatieModelForm(QWidget* parent, TDataSet* mode
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tekst(this, S("Geef de gegevens van het nieuwe evaluatiemodel")));
     auto* form = new QFormLayout();
-    FCode = Basescreens::NewLineEdit(this, "EDCode");
+    FCode = Named<QLineEdit>(S("EDCode"), this);
     FCode->setMaxLength(5);
-    FOmschrijving = Basescreens::NewLineEdit(this, "EDOmschrijving");
+    FOmschrijving = Named<QLineEdit>(S("EDOmschrijving"), this);
     FOmschrijving->setMaxLength(80);
     auto* codeLabel = Buddylabel::Label(S("&Code"), FCode, this);
     auto* omschrijvingLabel = Buddylabel::Label(S("&Omschrijving"), FOmschrijving, this);
@@ -240,7 +240,7 @@ TCopieerCriteriaForm::TCopieerCriteriaForm(QWidget* parent, TDataSource* onderde
                             return rij.FieldByName(S("DEV_ID"))->AsLargeInt() != huidigOnderdeel;
                         })
 {
-    FVerwijderen = Basescreens::NewCheckBox(this, "Bestaande &criteria verwijderen", "CBVerwijderen");
+    FVerwijderen = Named<QCheckBox>(S("CBVerwijderen"), S("Bestaande &criteria verwijderen"), this);
     FVerwijderen->setChecked(true);
     Inhoud()->addWidget(FVerwijderen);
 }
@@ -265,7 +265,7 @@ TSnelleIngaveForm::TSnelleIngaveForm(QWidget* parent) : TQumoDlg(parent)
     auto* label = new QLabel(S("&Omschrijvingen"), this);
     FOmschrijvingen = Named<QPlainTextEdit>(S("MEOmschrijvingen"), this);
     label->setBuddy(FOmschrijvingen);
-    FEersteWoord = Basescreens::NewCheckBox(this, "Eerste &woord als code gebruiken", "CBEersteWoord");
+    FEersteWoord = Named<QCheckBox>(S("CBEersteWoord"), S("Eerste &woord als code gebruiken"), this);
     layout->addWidget(label);
     layout->addWidget(FOmschrijvingen, 1);
     layout->addWidget(FEersteWoord);
@@ -300,7 +300,7 @@ TCopyCriteriaVanNaarForm::TCopyCriteriaVanNaarForm(QWidget* parent) : TQumoDlg(p
     form->addRow(vanLabel, FVan);
     form->addRow(naarLabel, FNaar);
     layout->addLayout(form);
-    FVerwijderen = Basescreens::NewCheckBox(this, "Bestaande &criteria verwijderen", "CBVerwijderen");
+    FVerwijderen = Named<QCheckBox>(S("CBVerwijderen"), S("Bestaande &criteria verwijderen"), this);
     FVerwijderen->setChecked(true);
     layout->addWidget(FVerwijderen);
     FOk = AddOkButton(S("&OK"), S("BOK"), [this] {

@@ -14,6 +14,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -127,9 +128,9 @@ TDKOToekennenEvaluatieFichesForm::TDKOToekennenEvaluatieFichesForm(QWidget* pare
     FVak->OnChange = [this] { ToonModus(); };
     Rij(form, boven, "M&odel", FModel);
     Rij(form, boven, "V&ak", FVak);
-    FToekennen = Basescreens::NewRadioButton(boven, "Toekennen", "RBToekennen");
+    FToekennen = Named<QRadioButton>(S("RBToekennen"), S("Toekennen"), boven);
     FToekennen->setChecked(true);
-    FVerwijderen = Basescreens::NewRadioButton(boven, "Verwijderen", "RBVerwijderen");
+    FVerwijderen = Named<QRadioButton>(S("RBVerwijderen"), S("Verwijderen"), boven);
     connect(FToekennen, &QRadioButton::toggled, this, [this](bool) { RunUserAction([this] { ToonModus(); }); });
     auto* modus = new QHBoxLayout();
     modus->addWidget(FToekennen);

@@ -11,6 +11,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -104,10 +105,10 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
 
     auto* selectie = new QGroupBox(S("&Selectie"), boven);
     auto* keuzes = new QFormLayout(selectie);
-    FRBGroep = Basescreens::NewRadioButton(selectie, "&Adm. groep", "RBAdmGroep");
+    FRBGroep = Named<QRadioButton>(S("RBAdmGroep"), S("&Adm. groep"), selectie);
     FRBGroep->setChecked(true);
-    FRBKlas = Basescreens::NewRadioButton(selectie, "&Klas", "RBKlas");
-    FRBLeerkracht = Basescreens::NewRadioButton(selectie, "&Leerkracht", "RBLeerkracht");
+    FRBKlas = Named<QRadioButton>(S("RBKlas"), S("&Klas"), selectie);
+    FRBLeerkracht = Named<QRadioButton>(S("RBLeerkracht"), S("&Leerkracht"), selectie);
     FGroep = Schermdelen::Keuze(selectie, "LUAdmGroep", FGroepen, "AG_ID", "AG_OMSCHRIJVING");
     FKlas = Schermdelen::Keuze(selectie, "LUKlas", FKlassen, "KL_ID", "KL_CODE");
     FLeerkracht = Schermdelen::Keuze(selectie, "LULeerkracht", FLeerkrachten, "PS_ID", "PS_NAAM");

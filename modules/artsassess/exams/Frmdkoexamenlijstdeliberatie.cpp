@@ -144,7 +144,7 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
                                       std::pair{FCancel, "BCancel"}, std::pair{FJury, "BJury"}})
         boven->addWidget(Basescreens::ActionButton(this, actie, S(naam)));
     FCBStudiebewijs =
-        Basescreens::NewCheckBox(this, "Studiebewijs &toekennen indien geslaagd", "CBStudiebewijsToekennen");
+        Named<QCheckBox>(S("CBStudiebewijsToekennen"), S("Studiebewijs &toekennen indien geslaagd"), this);
     FCBStudiebewijs->setChecked(true);
     boven->addWidget(FCBStudiebewijs);
     boven->addStretch(1);

@@ -395,7 +395,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     connect(FRefreshCaptions, &QToolButton::clicked, this, Guarded([this] { LaadCaptions(); }));
     vrijLayout->addWidget(FRefreshCaptions, rij, 0);
 
-    FLijstPages = Basescreens::NewTabWidget(this, "PCDetail");
+    FLijstPages = Named<QTabWidget>(S("PCDetail"), this);
     FLijstPages->addTab(detail, S("Detail"));
     FLijstPages->addTab(vrij, S("Vrije velden"));
     auto* lijstPagina = new QWidget(this);
@@ -405,7 +405,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     lijstLayout->addWidget(FLijstPages);
 
     // --- page "Juryleden"
-    FJuryPages = Basescreens::NewTabWidget(this, "PCJury");
+    FJuryPages = Named<QTabWidget>(S("PCJury"), this);
     auto* juryOverzicht = new QWidget(this);
     auto* juryOverzichtLayout = new QVBoxLayout(juryOverzicht);
     FJuryOverzicht = Named<QLabel>(S("LBJuryOverzicht"), juryOverzicht);
@@ -457,7 +457,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FJuryPages->addTab(juryToevoegen, S("Toevoegen"));
 
     // --- page "Leerlingen"
-    FLeerlingPages = Basescreens::NewTabWidget(this, "PCLeerlingen");
+    FLeerlingPages = Named<QTabWidget>(S("PCLeerlingen"), this);
     auto* llOverzicht = new QWidget(this);
     auto* llOverzichtLayout = new QVBoxLayout(llOverzicht);
     FLeerlingOverzicht = Named<QLabel>(S("LBLeerlingenOverzicht"), llOverzicht);
@@ -540,7 +540,7 @@ TDKOExamenLijstenForm::TDKOExamenLijstenForm(QWidget* parent)
     FLeerlingPages->addTab(llOverzicht, S("Overzicht"));
     FLeerlingPages->addTab(llToevoegen, S("Toevoegen"));
 
-    FPages = Basescreens::NewTabWidget(this, "PCExamenlijst");
+    FPages = Named<QTabWidget>(S("PCExamenlijst"), this);
     FPages->addTab(lijstPagina, S("Examenlijsten"));
     FPages->addTab(FJuryPages, S("Juryleden"));
     FPages->addTab(FLeerlingPages, S("Leerlingen"));

@@ -52,7 +52,7 @@ TAfdrukRapportFrame::TAfdrukRapportFrame(QWidget* parent) : QWidget(parent)
     auto* periodes = Buddylabel::Label(S("&Periodes"), FPeriodes, this);
     layout->addRow(periodes, FPeriodes);
 
-    FActie = Basescreens::NewComboBox(this, "CBActie");
+    FActie = Named<QComboBox>(S("CBActie"), this);
     FActie->addItems({S("Afdruk naar printer"), S("Voorbeeld op scherm"), S("Export als PDF"), S("Mail")});
     FActie->setCurrentIndex(-1);
     connect(FActie, &QComboBox::currentIndexChanged, this, [this] {
@@ -62,7 +62,7 @@ TAfdrukRapportFrame::TAfdrukRapportFrame(QWidget* parent) : QWidget(parent)
     auto* actie = Buddylabel::Label(S("A&ctie"), FActie, this);
     layout->addRow(actie, FActie);
 
-    FExecute = Basescreens::NewButton(this, "&Uitvoeren", "BExecute");
+    FExecute = Named<QPushButton>(S("BExecute"), S("&Uitvoeren"), this);
     connect(FExecute, &QPushButton::clicked, this, TQumoForm::Guarded([this] {
                 if (FExecuteAction)
                     FExecuteAction();

@@ -95,7 +95,7 @@ TDKOEvaluatieAfdrukRapportBaseForm::TDKOEvaluatieAfdrukRapportBaseForm(QWidget* 
     form->addRow(label, rij);
     layout->addWidget(top);
 
-    FPages = Basescreens::NewTabWidget(this, "PCPages");
+    FPages = Named<QTabWidget>(S("PCPages"), this);
     layout->addWidget(FPages, 1);
     resize(980, 620);
 }
@@ -552,7 +552,7 @@ TDKOEvaluatieAfdrukRapportKlasForm::TDKOEvaluatieAfdrukRapportKlasForm(QWidget* 
 
 void TDKOEvaluatieAfdrukRapportKlasForm::VulFilters(QWidget* pagina)
 {
-    FFilter = Basescreens::NewGroupBox(pagina, "&Filter graad/leerjaar", "GBFilter");
+    FFilter = Named<QGroupBox>(S("GBFilter"), S("&Filter graad/leerjaar"), pagina);
     auto* raster = new QGridLayout(FFilter);
     const QStringList rijen = KlasFilterRijen();
     const QStringList kolommen = KlasFilterKolommen();

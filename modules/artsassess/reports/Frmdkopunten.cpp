@@ -94,9 +94,9 @@ void TDKOPuntenBaseForm::Inrichten(const char* keuzeLabel, const char* keuzeProv
     auto* periode = Buddylabel::Label(S("&Periode"), FPeriode, top);
     form->addRow(periode, FPeriode);
     auto* vakjes = new QHBoxLayout();
-    FAlleenTotaal = Basescreens::NewCheckBox(top, "Alleen &totaal leerkracht", "CBAlleenTotaalLeerkracht");
+    FAlleenTotaal = Named<QCheckBox>(S("CBAlleenTotaalLeerkracht"), S("Alleen &totaal leerkracht"), top);
     FToonUitgeschreven =
-        Basescreens::NewCheckBox(top, "Toon &uitgeschreven leerlingen", "CBToonUitgeschrevenLeerlingen");
+        Named<QCheckBox>(S("CBToonUitgeschrevenLeerlingen"), S("Toon &uitgeschreven leerlingen"), top);
     for (QCheckBox* box : {FAlleenTotaal, FToonUitgeschreven}) {
         connect(box, &QCheckBox::toggled, this, Guarded([this] { FilterGewijzigd(); }));
         vakjes->addWidget(box);

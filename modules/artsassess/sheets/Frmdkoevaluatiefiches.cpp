@@ -300,7 +300,7 @@ TDKOMijnEvaluatieFichesForm::TDKOMijnEvaluatieFichesForm(QWidget* parent) : TQum
     FKlas->OnChange = [this] { PasFilterToe(); };
     Rij(form, FBovenPaneel, "Kl&as", FKlas, FKlas->Editor());
     auto* afgewerkt = new QHBoxLayout();
-    FAfgewerkt = Basescreens::NewCheckBox(FBovenPaneel, "&Afgewerkt", "CBAfgewerkt");
+    FAfgewerkt = Named<QCheckBox>(S("CBAfgewerkt"), S("&Afgewerkt"), FBovenPaneel);
     connect(FAfgewerkt, &QCheckBox::toggled, this, [this] { RunUserAction([this] { AfgewerktGewijzigd(); }); });
     FPeriode = Named<TQumoParamLookupCombo>(S("LUPeriode"), FBovenPaneel);
     FPeriode->SetParamType(S(cPeriodeType));

@@ -30,7 +30,7 @@ TDKOInvullenEvaluatieFicheForm::TDKOInvullenEvaluatieFicheForm(QWidget* parent) 
 
     FAndere = Basescreens::NewReadOnlyDataSet(*this, S(cAndereProvider), S("CDSAndereFiches"));
 
-    FTabs = Basescreens::NewTabWidget(this, "PCFiche");
+    FTabs = Named<QTabWidget>(S("PCFiche"), this);
     auto* invullen = Named<QWidget>(S("TSInvullen"), FTabs);
     auto* invullenLayout = new QVBoxLayout(invullen);
     FInvullen = Named<TDKOEvaluatieResultaatFrame>(S("fraInvullen"), invullen);

@@ -5,6 +5,7 @@
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ TDKOIWBetalingAndereDialog::TDKOIWBetalingAndereDialog(QWidget* parent) : TDKOIW
     LEBetalingswijze->setObjectName(S("LEBetalingswijze"));
     LEBetalingswijze->OnChange = [this] { AOkUpdate(); };
     form->addRow(S("Betalingswijze"), LEBetalingswijze);
-    EBedrag = Basescreens::NewLineEdit(this, "EBedrag");
+    EBedrag = Named<QLineEdit>(S("EBedrag"), this);
     form->addRow(S("Bedrag"), EBedrag);
     Inhoud()->addLayout(form);
     QObject::connect(EBedrag, &QLineEdit::textChanged, this, [this] { AOkUpdate(); });

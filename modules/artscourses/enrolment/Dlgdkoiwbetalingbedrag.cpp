@@ -3,6 +3,7 @@
 #include "Newparts.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -12,9 +13,9 @@
 TDKOIWBetalingBedragDialog::TDKOIWBetalingBedragDialog(QWidget* parent) : TDKOIWbetalingDialog(parent)
 {
     auto* form = new QFormLayout;
-    EBedrag = Basescreens::NewLineEdit(this, "EBedrag");
+    EBedrag = Named<QLineEdit>(S("EBedrag"), this);
     form->addRow(S("Bedrag"), EBedrag);
-    EReferentie = Basescreens::NewLineEdit(this, "EReferentie");
+    EReferentie = Named<QLineEdit>(S("EReferentie"), this);
     EReferentie->setMaxLength(20);
     LReferentie = new QLabel(S("Referentie"), this);
     LReferentie->setObjectName(S("LReferentie"));

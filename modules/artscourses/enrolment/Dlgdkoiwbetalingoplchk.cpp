@@ -3,6 +3,7 @@
 #include "Newparts.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -19,10 +20,10 @@ TDKOIWbetalingOplChequeDialog::TDKOIWbetalingOplChequeDialog(QWidget* parent) : 
     setWindowTitle(S("Toevoegen betaling; opleidingscheque"));
     auto* cheque = new QGroupBox(S("Bedrag 1 cheque"), this);
     auto* keuze = new QHBoxLayout(cheque);
-    RB5 = Basescreens::NewRadioButton(cheque, "&5 €", "RB5");
+    RB5 = Named<QRadioButton>(S("RB5"), S("&5 €"), cheque);
     RB5->setChecked(true);
-    RB10 = Basescreens::NewRadioButton(cheque, "&10 €", "RB10");
-    RB25 = Basescreens::NewRadioButton(cheque, "&25 €", "RB25");
+    RB10 = Named<QRadioButton>(S("RB10"), S("&10 €"), cheque);
+    RB25 = Named<QRadioButton>(S("RB25"), S("&25 €"), cheque);
     for (QRadioButton* knop : {RB5, RB10, RB25}) {
         keuze->addWidget(knop);
         QObject::connect(knop, &QRadioButton::clicked, this, Guarded([this] { BerekenTotaal(); }));
@@ -39,7 +40,7 @@ TDKOIWbetalingOplChequeDialog::TDKOIWbetalingOplChequeDialog(QWidget* parent) : 
     LTotaal = new QLabel(totaal);
     LTotaal->setObjectName(S("LTotaal"));
     totaalLayout->addWidget(LTotaal);
-    ENummer = Basescreens::NewLineEdit(this, "ENummer");
+    ENummer = Named<QLineEdit>(S("ENummer"), this);
     form->addRow(S("Nummer"), ENummer);
     Inhoud()->addLayout(form);
     Inhoud()->addWidget(totaal);

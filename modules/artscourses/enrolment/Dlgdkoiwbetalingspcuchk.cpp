@@ -3,6 +3,7 @@
 #include "Newparts.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -14,7 +15,7 @@ TDKOIWBetalingSpCuChkDialog::TDKOIWBetalingSpCuChkDialog(QWidget* parent) : TDKO
 {
     setWindowTitle(S("Toevoegen betaling; Sport en cultuur cheques"));
     auto* form = new QFormLayout;
-    EBedrag = Basescreens::NewLineEdit(this, "EBedrag");
+    EBedrag = Named<QLineEdit>(S("EBedrag"), this);
     form->addRow(S("Bedrag 1 cheque"), EBedrag);
     EAantal = new QSpinBox(this);
     EAantal->setObjectName(S("EAantal"));
@@ -24,7 +25,7 @@ TDKOIWBetalingSpCuChkDialog::TDKOIWBetalingSpCuChkDialog(QWidget* parent) : TDKO
     LTotaal = new QLabel(this);
     LTotaal->setObjectName(S("LTotaal"));
     form->addRow(S("Totaal bedrag"), LTotaal);
-    ENummer = Basescreens::NewLineEdit(this, "ENummer");
+    ENummer = Named<QLineEdit>(S("ENummer"), this);
     form->addRow(S("Nummer"), ENummer);
     Inhoud()->addLayout(form);
     QObject::connect(EBedrag, &QLineEdit::textChanged, this, [this] { BerekenTotaal(); });

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "rtl/Literal.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -24,7 +25,7 @@ TDKOIWTeBetalenAndereDialog::TDKOIWTeBetalenAndereDialog(QWidget* parent) : TQum
     LEReden->setObjectName(S("LEReden"));
     LEReden->OnChange = [this] { AOkUpdate(); };
     form->addRow(S("Reden"), LEReden);
-    EBedrag = Basescreens::NewLineEdit(this, "EBedrag");
+    EBedrag = Named<QLineEdit>(S("EBedrag"), this);
     form->addRow(S("Bedrag"), EBedrag);
     layout->addLayout(form);
     AOk = new QAction(S("Ok"), this);

@@ -51,9 +51,9 @@ TDKOLoopbaanDetailsForm::TDKOLoopbaanDetailsForm(QWidget* parent) : TQumoDlg(par
     form->addRow(S("Leraar"), LLeraar);
     form->addRow(S("Optie"), LOptie);
     form->addRow(S("Klas"), LKlas);
-    CBTweedeOptie = Basescreens::NewCheckBox(this, "&2de optie", "CBTweedeOptie");
+    CBTweedeOptie = Named<QCheckBox>(S("CBTweedeOptie"), S("&2de optie"), this);
     form->addRow(CBTweedeOptie);
-    CBToelatingsperiode = Basescreens::NewCheckBox(this, "&Toelatingsperiode", "CBToelatingsperiode");
+    CBToelatingsperiode = Named<QCheckBox>(S("CBToelatingsperiode"), S("&Toelatingsperiode"), this);
     connect(CBToelatingsperiode, &QCheckBox::clicked, this, Guarded([this] { CheckReden(); }));
     form->addRow(CBToelatingsperiode);
     LEVrijstelling = new TQumoLookupEdit(this);
@@ -61,8 +61,8 @@ TDKOLoopbaanDetailsForm::TDKOLoopbaanDetailsForm(QWidget* parent) : TQumoDlg(par
     LEVrijstelling->OnChange = [this] { LEVrijstellingChange(); };
     form->addRow(S("&Vrijstelling"), LEVrijstelling);
     auto* reden = new QHBoxLayout;
-    EREDEN = Basescreens::NewLineEdit(this, "EREDEN");
-    BSchool = Basescreens::NewButton(this, "...", "BSchool");
+    EREDEN = Named<QLineEdit>(S("EREDEN"), this);
+    BSchool = Named<QPushButton>(S("BSchool"), S("..."), this);
     connect(BSchool, &QPushButton::clicked, this, Guarded([this] { BSchoolClick(); }));
     reden->addWidget(EREDEN, 1);
     reden->addWidget(BSchool);

@@ -38,7 +38,7 @@ TSearchDKOLeerlingForm::TSearchDKOLeerlingForm(QWidget* parent) : TIWSearchLeerl
                               this);
     uitleg->setObjectName(S("LMultplePeople"));
     FLSearchLeerling = Named<QLabel>(S("LSearchLeerling"), this);
-    FZoekNaam = Basescreens::NewLineEdit(this, "EZoekNaamVoornaam");
+    FZoekNaam = Named<QLineEdit>(S("EZoekNaamVoornaam"), this);
     auto* zoekLabel = Buddylabel::Label(S("Zoek naam of voornaam:"), FZoekNaam, this);
     connect(FZoekNaam, &QLineEdit::textChanged, this, Guarded([this] { ZoekNaamChange(); }));
     // Only the rows whose sort names hold the typed text, beside the

@@ -60,7 +60,7 @@ TDKOInschrijfWizardBaseFrame::TDKOInschrijfWizardBaseFrame(
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    PCWizard = Basescreens::NewTabWidget(this, "PCWizard");
+    PCWizard = Named<QTabWidget>(S("PCWizard"), this);
     // Pages change only through the buttons.
     PCWizard->tabBar()->hide();
     for (const TSlotDef& def : paginas) {
@@ -106,7 +106,7 @@ TDKOInschrijfWizardBaseFrame::TDKOInschrijfWizardBaseFrame(
     if (FNieuwDecreet) {
         BCapaciteit = knop("BCapaciteit", ACapaciteit);
         buttons->addWidget(BCapaciteit);
-        BDebugLog = Basescreens::NewButton(PButtons, "DebugLog", "BDebugLog");
+        BDebugLog = Named<QPushButton>(S("BDebugLog"), S("DebugLog"), PButtons);
         BDebugLog->setVisible(false);
         buttons->addWidget(BDebugLog);
     }

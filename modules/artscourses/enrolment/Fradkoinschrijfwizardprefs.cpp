@@ -5,6 +5,7 @@
 #include "Newparts.h"
 #include "rtl/Literal.h"
 #include "widgets/Qumoform.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -24,23 +25,23 @@ TDKOInschrijfwizardPrefsFrame::TDKOInschrijfwizardPrefsFrame(bool nieuwDecreet, 
 {
     auto* layout = new QVBoxLayout(this);
     CBControleRijksregisternr =
-        Basescreens::NewCheckBox(this, "&Controle op rijksregisternummer", "CBControleRijksregisternr");
+        Named<QCheckBox>(S("CBControleRijksregisternr"), S("&Controle op rijksregisternummer"), this);
     layout->addWidget(CBControleRijksregisternr);
     CBGebdatGeslachtUitRR =
         new QCheckBox(S("&Automatisch invullen van geboortedatum en geslacht a.h.v. rijksregisternummer"), this);
     CBGebdatGeslachtUitRR->setObjectName(S("CBGebdatGeslachtUitRR"));
     layout->addWidget(CBGebdatGeslachtUitRR);
     if (nieuwDecreet) {
-        cbHideKeuzevakken = Basescreens::NewCheckBox(this, "Mogelijkheid tot extra keuzevakken verbergen",
-                                                     "cbHideKeuzevakken");
+        cbHideKeuzevakken =
+            Named<QCheckBox>(S("cbHideKeuzevakken"), S("Mogelijkheid tot extra keuzevakken verbergen"), this);
         layout->addWidget(cbHideKeuzevakken);
     }
     auto* label = new QLabel(S("Mails met inschrijvingen standaard in map:"), this);
     layout->addWidget(label);
     auto* map = new QHBoxLayout;
-    DEMailDir = Basescreens::NewLineEdit(this, "DEMailDir");
+    DEMailDir = Named<QLineEdit>(S("DEMailDir"), this);
     label->setBuddy(DEMailDir);
-    BMailDir = Basescreens::NewButton(this, "...", "BMailDir");
+    BMailDir = Named<QPushButton>(S("BMailDir"), S("..."), this);
     map->addWidget(DEMailDir, 1);
     map->addWidget(BMailDir);
     layout->addLayout(map);
@@ -49,7 +50,7 @@ TDKOInschrijfwizardPrefsFrame::TDKOInschrijfwizardPrefsFrame(bool nieuwDecreet, 
                          if (!folder.isEmpty())
                              DEMailDir->setText(folder);
                      }));
-    BHerladen = Basescreens::NewButton(this, "Herladen gegevens van server", "BHerladen");
+    BHerladen = Named<QPushButton>(S("BHerladen"), S("Herladen gegevens van server"), this);
     layout->addWidget(BHerladen, 0, Qt::AlignLeft);
     QObject::connect(BHerladen, &QPushButton::clicked, this, TQumoForm::Guarded([this] {
                          if (TDKOInschrijfWizardBaseForm* wizard = Wizard())

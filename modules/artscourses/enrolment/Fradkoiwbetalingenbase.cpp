@@ -117,7 +117,7 @@ void TDKOBetalingenBase<B>::Bouw()
     auto* layout = new QVBoxLayout(inhoud);
 
     auto* academie = new QHBoxLayout;
-    CBAndere = Basescreens::NewCheckBox(inhoud, "Betaald in andere academie", "CBAndere");
+    CBAndere = Named<QCheckBox>(S("CBAndere"), S("Betaald in andere academie"), inhoud);
     QObject::connect(CBAndere, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBAndereClick(); }));
     ESchool = Schermdelen::Keuze(inhoud, "ESchool", CDSSelectSchool, "SC_ID", "SC_INSTELLINGSNUMMER");
     ESchool->setEnabled(false);
@@ -178,7 +178,7 @@ void TDKOBetalingenBase<B>::Bouw()
 
     auto* andere = new QHBoxLayout;
     BTBAndereToevoegen =
-        Basescreens::NewButton(inhoud, "'Andere' te betalen bedragen toevoegen", "BTBAndereToevoegen");
+        Named<QPushButton>(S("BTBAndereToevoegen"), S("'Andere' te betalen bedragen toevoegen"), inhoud);
     QObject::connect(BTBAndereToevoegen, &QPushButton::clicked, this,
                      TQumoForm::Guarded([this] { BTBAndereToevoegenClick(); }));
     ADeleteTBAndere = new QAction(S("Verwijderen"), this);

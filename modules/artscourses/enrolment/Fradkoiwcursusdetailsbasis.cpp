@@ -61,7 +61,7 @@ TDKOCursusDetailsPaneel::TDKOCursusDetailsPaneel(QWidget* parent) : QWidget(pare
     LOptie = new QLabel(S("Optie"), optie);
     LOptie->setObjectName(S("LOptie"));
     optieLayout->addRow(LOptie);
-    CBTweedeOptie = Basescreens::NewCheckBox(optie, "&2de optie", "CBTweedeOptie");
+    CBTweedeOptie = Named<QCheckBox>(S("CBTweedeOptie"), S("&2de optie"), optie);
     connect(CBTweedeOptie, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBTweedeOptieClick(); }));
     optieLayout->addRow(CBTweedeOptie);
     LEFin = Schermdelen::Keuze(optie, "LEFin", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
@@ -86,7 +86,7 @@ TDKOCursusDetailsPaneel::TDKOCursusDetailsPaneel(QWidget* parent) : QWidget(pare
 
     auto* vak = Named<QGroupBox>(S("PVak"), this);
     auto* vakLayout = new QFormLayout(vak);
-    CBToelatingsperiode = Basescreens::NewCheckBox(vak, "&Toelatingsperiode", "CBToelatingsperiode");
+    CBToelatingsperiode = Named<QCheckBox>(S("CBToelatingsperiode"), S("&Toelatingsperiode"), vak);
     connect(CBToelatingsperiode, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBToelatingsperiodeClick(); }));
     vakLayout->addRow(CBToelatingsperiode);
     LEVrijstelling =
@@ -94,9 +94,9 @@ TDKOCursusDetailsPaneel::TDKOCursusDetailsPaneel(QWidget* parent) : QWidget(pare
     LEVrijstelling->OnChange = [this] { LEVrijstellingChange(); };
     vakLayout->addRow(S("&Vrijstelling"), LEVrijstelling);
     auto* reden = new QHBoxLayout;
-    EREDEN = Basescreens::NewLineEdit(vak, "EREDEN");
+    EREDEN = Named<QLineEdit>(S("EREDEN"), vak);
     connect(EREDEN, &QLineEdit::textEdited, this, TQumoForm::Guarded([this] { EREDENEdited(); }));
-    BSchool = Basescreens::NewButton(vak, "...", "BSchool");
+    BSchool = Named<QPushButton>(S("BSchool"), S("..."), vak);
     connect(BSchool, &QPushButton::clicked, this, TQumoForm::Guarded([this] { BSchoolClick(); }));
     reden->addWidget(EREDEN, 1);
     reden->addWidget(BSchool);

@@ -9,6 +9,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Lookupform.h"
 #include "widgets/Qumoform.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -96,9 +97,9 @@ void TDKOCursussenFrame::Bouw()
     addAction(ADetails);
 
     auto* boxen = new QHBoxLayout;
-    GBOptie = Basescreens::NewGroupBox(Inhoud, "Optie", "GBOptie");
+    GBOptie = Named<QGroupBox>(S("GBOptie"), S("Optie"), Inhoud);
     auto* optie = new QFormLayout(GBOptie);
-    CBTweedeOptie = Basescreens::NewCheckBox(GBOptie, "&2de optie", "CBTweedeOptie");
+    CBTweedeOptie = Named<QCheckBox>(S("CBTweedeOptie"), S("&2de optie"), GBOptie);
     QObject::connect(CBTweedeOptie, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { CBTweedeOptieClick(); }));
     LEFin = Schermdelen::Keuze(GBOptie, "LEFin", CDSSelectFIND, "P_ID", "P_OMSCHRIJVING");
     LEFin->OnChange = [this] { LEFinChange(); };
@@ -110,27 +111,27 @@ void TDKOCursussenFrame::Bouw()
     optie->addRow(S("Toelatings&voorwaarde"), LEToelatingsvoorwaarde);
     boxen->addWidget(GBOptie, 1);
 
-    GBVak = Basescreens::NewGroupBox(Inhoud, "Vak", "GBVak");
+    GBVak = Named<QGroupBox>(S("GBVak"), S("Vak"), Inhoud);
     auto* vak = new QFormLayout(GBVak);
-    LEKlas = Basescreens::NewLineEdit(GBVak, "LEKlas");
+    LEKlas = Named<QLineEdit>(S("LEKlas"), GBVak);
     LEKlas->setReadOnly(true);
-    LELeraar = Basescreens::NewLineEdit(GBVak, "LELeraar");
+    LELeraar = Named<QLineEdit>(S("LELeraar"), GBVak);
     LELeraar->setReadOnly(true);
-    CBToelatingsperiode = Basescreens::NewCheckBox(GBVak, "&Toelatingsperiode", "CBToelatingsperiode");
+    CBToelatingsperiode = Named<QCheckBox>(S("CBToelatingsperiode"), S("&Toelatingsperiode"), GBVak);
     QObject::connect(CBToelatingsperiode, &QCheckBox::clicked, this,
                      TQumoForm::Guarded([this] { CBToelatingsperiodeClick(); }));
     LEVrijstelling =
         Schermdelen::Keuze(GBVak, "LEVrijstelling", CDSSelectVrijstelling, "P_ID", "P_OMSCHRIJVING");
     LEVrijstelling->OnChange = [this] { LEVrijstellingChange(); };
     auto* reden = new QHBoxLayout;
-    EREDEN = Basescreens::NewLineEdit(GBVak, "EREDEN");
+    EREDEN = Named<QLineEdit>(S("EREDEN"), GBVak);
     EREDEN->setMaxLength(50);
     QObject::connect(EREDEN, &QLineEdit::textEdited, this, TQumoForm::Guarded([this] {
         if (DoSave && !FTonen)
             if (TDKOLoopbaan* lijn = GekozenLoopbaan())
                 lijn->SetReden(EREDEN->text());
     }));
-    BSchool = Basescreens::NewButton(GBVak, "...", "BSchool");
+    BSchool = Named<QPushButton>(S("BSchool"), S("..."), GBVak);
     QObject::connect(BSchool, &QPushButton::clicked, this, TQumoForm::Guarded([this] { CopyRedenFromSchool(); }));
     reden->addWidget(EREDEN, 1);
     reden->addWidget(BSchool);
@@ -147,8 +148,8 @@ void TDKOCursussenFrame::Bouw()
     MOpmerking->setObjectName(S("MOpmerking"));
     MOpmerking->setPlaceholderText(S("Opmerking"));
     onder->addWidget(MOpmerking, 1);
-    CBPublicatieBeeldmateriaal = Basescreens::NewCheckBox(Inhoud, "Toestemming publicatie beeldmateriaal",
-                                                          "CBPublicatieBeeldmateriaal");
+    CBPublicatieBeeldmateriaal =
+        Named<QCheckBox>(S("CBPublicatieBeeldmateriaal"), S("Toestemming publicatie beeldmateriaal"), Inhoud);
     onder->addWidget(CBPublicatieBeeldmateriaal);
     layout->addLayout(onder, 1);
     UpdateActions();

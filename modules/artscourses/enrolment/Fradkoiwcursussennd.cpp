@@ -11,6 +11,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -209,8 +210,8 @@ void TDKOCursussenNDFrame::Bouw()
     MOpmerking->setObjectName(S("MOpmerking"));
     MOpmerking->setPlaceholderText(S("Opmerking"));
     onder->addWidget(MOpmerking, 1);
-    CBPublicatieBeeldmateriaal = Basescreens::NewCheckBox(Inhoud, "Toestemming publicatie beeldmateriaal",
-                                                          "CBPublicatieBeeldmateriaal");
+    CBPublicatieBeeldmateriaal =
+        Named<QCheckBox>(S("CBPublicatieBeeldmateriaal"), S("Toestemming publicatie beeldmateriaal"), Inhoud);
     onder->addWidget(CBPublicatieBeeldmateriaal);
     layout->addLayout(onder, 1);
 }

@@ -98,7 +98,7 @@ TDKOGraadLeerjaarFrame::~TDKOGraadLeerjaarFrame() = default;
 void TDKOGraadLeerjaarFrame::Bouw()
 {
     auto* layout = new QVBoxLayout(Inhoud);
-    RGDomein = Basescreens::NewGroupBox(Inhoud, "Domein", "RGDomein");
+    RGDomein = Named<QGroupBox>(S("RGDomein"), S("Domein"), Inhoud);
     auto* domeinen = new QHBoxLayout(RGDomein);
     FDomeinGroep = new QButtonGroup(this);
     for (int i = 0; i < AantalDomeinen; ++i) {
@@ -139,7 +139,7 @@ void TDKOGraadLeerjaarFrame::Bouw()
     layout->addLayout(lijsten, 1);
 
     CBNietOfficieel =
-        Basescreens::NewCheckBox(Inhoud, "Niet officieel (bv. initiatieatelier)", "CBNietOfficieel");
+        Named<QCheckBox>(S("CBNietOfficieel"), S("Niet officieel (bv. initiatieatelier)"), Inhoud);
     layout->addWidget(CBNietOfficieel);
 }
 

@@ -133,7 +133,7 @@ TDKOHuurInstrumentenBase<B>::TDKOHuurInstrumentenBase(QWidget* parent) : B(paren
     EHuurgeld = bedrag("EHuurgeld", "Huur&geld");
     EWaarborg = bedrag("EWaarborg", "&Waarborg");
     EExtrabedrag = bedrag("EExtrabedrag", "Extr&a bedrag");
-    CBBetaald = Basescreens::NewCheckBox(detail, "Betaald", "CBBetaald");
+    CBBetaald = Named<QCheckBox>(S("CBBetaald"), S("Betaald"), detail);
     form->addRow(QString(), CBBetaald);
     auto* knoppen = new QHBoxLayout;
     BSave = Knop(ASave, "BSave", detail);

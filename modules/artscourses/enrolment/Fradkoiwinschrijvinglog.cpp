@@ -63,7 +63,7 @@ TDKOInschrijvingLogBase<B>::TDKOInschrijvingLogBase(bool nieuwDecreet, QWidget* 
     PAllesCorrect = new QWidget(this->Inhoud);
     PAllesCorrect->setObjectName(S("PAllesCorrect"));
     auto* correct = new QHBoxLayout(PAllesCorrect);
-    SBZetes = Basescreens::NewButton(PAllesCorrect, cMiFareKaart, "SBZetes");
+    SBZetes = Named<QPushButton>(S("SBZetes"), S(cMiFareKaart), PAllesCorrect);
     correct->addWidget(SBZetes);
     LAllesCorrect = Label("LAllesCorrect", cAllesCorrect, PAllesCorrect);
     correct->addWidget(LAllesCorrect, 1);

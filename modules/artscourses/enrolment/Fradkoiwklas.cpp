@@ -286,7 +286,7 @@ void TDKOKlasFrame::Bouw()
                              AVerwijderen->trigger();
                      }));
 
-    Pages = Basescreens::NewTabWidget(splitter, "Pages");
+    Pages = Named<QTabWidget>(S("Pages"), splitter);
     TSKlas = new QWidget(Pages);
     TSKlas->setObjectName(S("TSKlas"));
     auto* klasLayout = new QVBoxLayout(TSKlas);
@@ -297,7 +297,7 @@ void TDKOKlasFrame::Bouw()
         FilterKlassen();
     };
     filter->addRow(S("Filter op ve&stigingsplaats"), LEFilterVP);
-    CBFilterKlasOptie = Basescreens::NewCheckBox(TSKlas, "Filter op klasoptie", "CBFilterKlasOptie");
+    CBFilterKlasOptie = Named<QCheckBox>(S("CBFilterKlasOptie"), S("Filter op klasoptie"), TSKlas);
     QObject::connect(CBFilterKlasOptie, &QCheckBox::clicked, this, TQumoForm::Guarded([this] { FilterKlassen(); }));
     filter->addRow(CBFilterKlasOptie);
     klasLayout->addLayout(filter);
@@ -325,7 +325,7 @@ void TDKOKlasFrame::Bouw()
     DBGLeerkrachten = Basescreens::NewReadOnlyGrid(TSVakLeerkracht, "DBGLeerkrachten", DSLeerkrachten);
     DBGLeerkrachten->OnDblClick = DBGKlassen->OnDblClick;
     links->addWidget(DBGLeerkrachten, 1);
-    CBNoLeerkracht = Basescreens::NewCheckBox(TSVakLeerkracht, "Nog &geen leerkracht", "CBNoLeerkracht");
+    CBNoLeerkracht = Named<QCheckBox>(S("CBNoLeerkracht"), S("Nog &geen leerkracht"), TSVakLeerkracht);
     QObject::connect(CBNoLeerkracht, &QCheckBox::toggled, this, [this] { UpdateButtons(); });
     links->addWidget(CBNoLeerkracht);
     vakLayout->addLayout(links, 1);

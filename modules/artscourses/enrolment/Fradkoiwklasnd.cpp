@@ -287,7 +287,7 @@ void TDKOKlasNDFrame::Bouw()
     pKeuzetitel->setObjectName(S("pKeuzetitel"));
     layout->addWidget(pKeuzetitel);
 
-    Pages = Basescreens::NewTabWidget(Inhoud, "Pages");
+    Pages = Named<QTabWidget>(S("Pages"), Inhoud);
     layout->addWidget(Pages, 3);
 
     // "Keuze klas"
@@ -300,7 +300,7 @@ void TDKOKlasNDFrame::Bouw()
             BBevestigingClick();
     });
     klasLayout->addWidget(DBGKlassen, 3);
-    auto* filter = Basescreens::NewGroupBox(TSKlas, "Filter klassen...", "GBFilterKlassen");
+    auto* filter = Named<QGroupBox>(S("GBFilterKlassen"), S("Filter klassen..."), TSKlas);
     auto* filterLayout = new QFormLayout(filter);
     CBIgnoreOptieFilter = Vak(filter, "CBIgnoreOptieFilter", "Optie filter negeren");
     LEFilterVP = Schermdelen::Keuze(filter, "LEFilterVP", CDSSelectVestigingsplaats, "VP_ID", "VP_NAAM");
@@ -308,7 +308,7 @@ void TDKOKlasNDFrame::Bouw()
     CBIgnoreLeeftijd = Vak(filter, "CBIgnoreLeeftijd", "Leeftijd filter negeren");
     cbIgnoreLeertraject = Vak(filter, "cbIgnoreLeertraject", "Leertraject filter negeren");
     cbIgnoreStudierichting = Vak(filter, "cbIgnoreStudierichting", "Studierichting filter negeren");
-    ETextFilter = Basescreens::NewLineEdit(filter, "ETextFilter");
+    ETextFilter = Named<QLineEdit>(S("ETextFilter"), filter);
     cbShowVolleKlassen = Vak(filter, "cbShowVolleKlassen", "Volle klassen ook tonen");
     cbIgnoreSectieFilter = Vak(filter, "cbIgnoreSectieFilter", "Sectie filter negeren");
     filterLayout->addRow(CBIgnoreOptieFilter);
@@ -350,7 +350,7 @@ void TDKOKlasNDFrame::Bouw()
     DBGVakken = Basescreens::NewReadOnlyGrid(PVakken, "DBGVakken", DSVakken);
     vakken->addWidget(DBGVakken, 1);
     auto* zoek = new QFormLayout;
-    ESearchVak = Basescreens::NewLineEdit(PVakken, "ESearchVak");
+    ESearchVak = Named<QLineEdit>(S("ESearchVak"), PVakken);
     QObject::connect(ESearchVak, &QLineEdit::textChanged, this, TQumoForm::Guarded([this] { RefilterVakken(); }));
     zoek->addRow(S("Zoek vak"), ESearchVak);
     vakken->addLayout(zoek);
@@ -373,7 +373,7 @@ void TDKOKlasNDFrame::Bouw()
     DBGVakkenVrijstelling = Basescreens::NewReadOnlyGrid(TSVrijstelling, "DBGVakkenVrijstelling", DSVakken);
     vrijVakken->addWidget(DBGVakkenVrijstelling, 1);
     auto* zoekVrij = new QFormLayout;
-    ESearchVakVrijstelling = Basescreens::NewLineEdit(TSVrijstelling, "ESearchVakVrijstelling");
+    ESearchVakVrijstelling = Named<QLineEdit>(S("ESearchVakVrijstelling"), TSVrijstelling);
     QObject::connect(ESearchVakVrijstelling, &QLineEdit::textChanged, this,
                      TQumoForm::Guarded([this] { RefilterVakken(); }));
     zoekVrij->addRow(S("Zoek vak"), ESearchVakVrijstelling);
@@ -393,7 +393,7 @@ void TDKOKlasNDFrame::Bouw()
     };
     vrijForm->addRow(S("&Vrijstelling"), LEVrijstelling);
     auto* reden = new QHBoxLayout;
-    EREDEN = Basescreens::NewLineEdit(TSVrijstelling, "EREDEN");
+    EREDEN = Named<QLineEdit>(S("EREDEN"), TSVrijstelling);
     EREDEN->setMaxLength(50);
     EREDEN->setEnabled(false);
     BSchool = Knop(TSVrijstelling, "BSchool", "...");

@@ -147,7 +147,7 @@ void TDKOIWLeerjaarFrame::Bouw()
 {
     auto* layout = new QVBoxLayout(Inhoud);
 
-    RGDomein = Basescreens::NewGroupBox(Inhoud, "1) Selecteer het domein", "RGDomein");
+    RGDomein = Named<QGroupBox>(S("RGDomein"), S("1) Selecteer het domein"), Inhoud);
     auto* domeinen = new QHBoxLayout(RGDomein);
     FDomeinGroep = new QButtonGroup(this);
     for (int i = 0; i < cAantalItems; ++i) {
@@ -163,7 +163,7 @@ void TDKOIWLeerjaarFrame::Bouw()
                      TQumoForm::Guarded([this] { RGDomeinPropertiesChange(); }));
     layout->addWidget(RGDomein);
 
-    rgStroom = Basescreens::NewGroupBox(Inhoud, "2) Binnen het gekozen domein ben je... ", "rgStroom");
+    rgStroom = Named<QGroupBox>(S("rgStroom"), S("2) Binnen het gekozen domein ben je... "), Inhoud);
     auto* stromen = new QHBoxLayout(rgStroom);
     FStroomGroep = new QButtonGroup(this);
     for (int i = 0; i < cAantalItems; ++i) {
@@ -177,9 +177,9 @@ void TDKOIWLeerjaarFrame::Bouw()
                      TQumoForm::Guarded([this] { rgStroomPropertiesChange(); }));
     layout->addWidget(rgStroom);
 
-    GBFilter = Basescreens::NewGroupBox(Inhoud, "Filter studieaanbod", "GBFilter");
+    GBFilter = Named<QGroupBox>(S("GBFilter"), S("Filter studieaanbod"), Inhoud);
     auto* filter = new QHBoxLayout(GBFilter);
-    EFilterPromonaam = Basescreens::NewLineEdit(GBFilter, "EFilterPromonaam");
+    EFilterPromonaam = Named<QLineEdit>(S("EFilterPromonaam"), GBFilter);
     QObject::connect(EFilterPromonaam, &QLineEdit::textChanged, this,
                      TQumoForm::Guarded([this] { FilterStudieAanbod(); }));
     EGraad = Schermdelen::Keuze(GBFilter, "EGraad", CDSDKGR, "P_ID", "P_EXTRA");
@@ -207,7 +207,7 @@ void TDKOIWLeerjaarFrame::Bouw()
     AShowFicheAanbod->setObjectName(S("AShowFicheAanbod"));
     AShowFicheAanbod->setEnabled(false);
 
-    GBOpleiding = Basescreens::NewGroupBox(Inhoud, "3) Selecteer een opleiding", "GBOpleiding");
+    GBOpleiding = Named<QGroupBox>(S("GBOpleiding"), S("3) Selecteer een opleiding"), Inhoud);
     auto* opleiding = new QVBoxLayout(GBOpleiding);
     GROplAanbod = Schermdelen::Grid(GBOpleiding, "GROplAanbod", DSOplAanbod);
     opleiding->addWidget(GROplAanbod, 1);
@@ -220,7 +220,7 @@ void TDKOIWLeerjaarFrame::Bouw()
     opleiding->addLayout(opleidingKnoppen);
     layout->addWidget(GBOpleiding, 1);
 
-    GBLeerjaar = Basescreens::NewGroupBox(Inhoud, "4) Selecteer een leerjaar", "GBLeerjaar");
+    GBLeerjaar = Named<QGroupBox>(S("GBLeerjaar"), S("4) Selecteer een leerjaar"), Inhoud);
     auto* leerjaar = new QVBoxLayout(GBLeerjaar);
     GRLeerjaren = Schermdelen::Grid(GBLeerjaar, "GRLeerjaren", DSLeerjaren);
     leerjaar->addWidget(GRLeerjaren, 1);

@@ -190,7 +190,7 @@ void TInsLeerlingBase<B>::Bouw()
     vet(voornaamLabel);
     contact->addRow(voornaamLabel, EVoornaam);
     contact->addRow(S("Roepnaam"), ERoepnaam);
-    CBGeslacht = Basescreens::NewComboBox(GBContact, "CBGeslacht");
+    CBGeslacht = Named<QComboBox>(S("CBGeslacht"), GBContact);
     CBGeslacht->addItems({S("Man"), S("Vrouw")});
     CBGeslacht->setCurrentIndex(-1);
     contact->addRow(S("Gesla&cht"), CBGeslacht);

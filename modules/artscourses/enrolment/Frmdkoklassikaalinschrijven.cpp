@@ -168,7 +168,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     vet.setBold(true);
     FTitel->setFont(vet);
 
-    FPaginas = Basescreens::NewTabWidget(this, "PCStappen");
+    FPaginas = Named<QTabWidget>(S("PCStappen"), this);
     // Step 1: the class.
     FGridKlassen = Basescreens::NewReadOnlyGrid(FPaginas, "GRKlassen", FDSKlassen);
     FGridKlassen->OnDblClick = Guarded([this] {
@@ -179,8 +179,8 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     // Step 2: the pupils.
     auto* leerlingen = new QWidget(FPaginas);
     auto* filters = new QHBoxLayout();
-    FCBGraadLeerjaar = Basescreens::NewComboBox(leerlingen, "CBGraadLeerjaar");
-    FCBAdmGroep = Basescreens::NewComboBox(leerlingen, "CBAdmGroep");
+    FCBGraadLeerjaar = Named<QComboBox>(S("CBGraadLeerjaar"), leerlingen);
+    FCBAdmGroep = Named<QComboBox>(S("CBAdmGroep"), leerlingen);
     auto* lGraad = Buddylabel::Label(S("Graad/Leerjaar"), FCBGraadLeerjaar, leerlingen);
     auto* lGroep = Buddylabel::Label(S("Adm. groep"), FCBAdmGroep, leerlingen);
     filters->addWidget(lGraad);
@@ -208,12 +208,12 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FResultaat = Named<QLabel>(S("LResultaat"), verwerking);
     FGridVerwerking = Basescreens::NewReadOnlyGrid(verwerking, "GRVerwerking", FDSLeerlingen);
     auto* vraag = new QLabel(S("Wat wilt U nu doen ?"), verwerking);
-    FNieuweKlas = Basescreens::NewRadioButton(verwerking, "&Nieuwe klas starten", "RBNieuweKlas");
-    FAndereLeerlingen = Basescreens::NewRadioButton(verwerking, "Andere leerlingen in deze klas overzetten ?",
-                                                    "RBAndereLeerlingen");
-    FTweedeKlas = Basescreens::NewRadioButton(
-        verwerking, "Dezelfde leerlingen voor een tweede klas inschrijven", "RBTweedeKlas");
-    FAfgewerkt = Basescreens::NewCheckBox(verwerking, "Huidige klas als afgewerkt aanduiden", "CBAfgewerkt");
+    FNieuweKlas = Named<QRadioButton>(S("RBNieuweKlas"), S("&Nieuwe klas starten"), verwerking);
+    FAndereLeerlingen = Named<QRadioButton>(S("RBAndereLeerlingen"),
+                                            S("Andere leerlingen in deze klas overzetten ?"), verwerking);
+    FTweedeKlas = Named<QRadioButton>(S("RBTweedeKlas"),
+                                      S("Dezelfde leerlingen voor een tweede klas inschrijven"), verwerking);
+    FAfgewerkt = Named<QCheckBox>(S("CBAfgewerkt"), S("Huidige klas als afgewerkt aanduiden"), verwerking);
     auto* lVerwerking = new QVBoxLayout(verwerking);
     lVerwerking->addWidget(FBezig);
     lVerwerking->addWidget(FGridVerwerking, 1);
@@ -226,10 +226,10 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     FPaginas->addTab(verwerking, S("Verwerking"));
     FPaginas->tabBar()->hide();
 
-    FVorige = Basescreens::NewButton(this, "Vo&rige", "BVorige");
-    FVolgende = Basescreens::NewButton(this, "Vol&gende", "BVolgende");
-    FAlles = Basescreens::NewButton(this, "A&lles selecteren", "BAllesSelecteren");
-    FNiets = Basescreens::NewButton(this, "&Niets selecteren", "BNietsSelecteren");
+    FVorige = Named<QPushButton>(S("BVorige"), S("Vo&rige"), this);
+    FVolgende = Named<QPushButton>(S("BVolgende"), S("Vol&gende"), this);
+    FAlles = Named<QPushButton>(S("BAllesSelecteren"), S("A&lles selecteren"), this);
+    FNiets = Named<QPushButton>(S("BNietsSelecteren"), S("&Niets selecteren"), this);
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(FAlles);
     knoppen->addWidget(FNiets);

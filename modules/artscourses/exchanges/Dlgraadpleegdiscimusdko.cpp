@@ -285,7 +285,7 @@ void TRaadpleegDiscimusDKODialog::BuildPages()
     FGInschrijvingen = Schermdelen::Grid(splitter, "GInschrijvingen", FDSInschrijvingen);
     splitter->addWidget(FGInschrijvingen);
 
-    auto* details = Basescreens::NewGroupBox(splitter, "Details inschrijving", "PDataINS");
+    auto* details = Named<QGroupBox>(S("PDataINS"), S("Details inschrijving"), splitter);
     auto* grid = new QGridLayout(details);
     int row = 0;
     const auto addEdit = [&](const char* name, const char* field, const char* caption, QLabel** description) {

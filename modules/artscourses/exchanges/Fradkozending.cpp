@@ -78,9 +78,9 @@ TDKOZendingFrame::TDKOZendingFrame(QWidget* parent) : QWidget(parent)
     FMErrors->setReadOnly(true);
     layout->addWidget(splitter, 1);
     auto* knoppen = new QHBoxLayout;
-    FBVolgendeFout = Basescreens::NewButton(this, "Volgende Fout", "BVolgendeFout");
-    FBAlleFouten = Basescreens::NewButton(this, "Alle fouten", "BAlleFouten");
-    FCBWaarschuwingen = Basescreens::NewCheckBox(this, "Waarschuwingen", "CBWaarschuwingen");
+    FBVolgendeFout = Named<QPushButton>(S("BVolgendeFout"), S("Volgende Fout"), this);
+    FBAlleFouten = Named<QPushButton>(S("BAlleFouten"), S("Alle fouten"), this);
+    FCBWaarschuwingen = Named<QCheckBox>(S("CBWaarschuwingen"), S("Waarschuwingen"), this);
     knoppen->addWidget(FBVolgendeFout);
     knoppen->addWidget(FBAlleFouten);
     knoppen->addWidget(FCBWaarschuwingen);

@@ -103,16 +103,16 @@ TDiscimusDKORPDubbeleInsForm::TDiscimusDKORPDubbeleInsForm(QWidget* parent) : TQ
     FLESchooljaar = Schermdelen::Keuze(this, "LESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FLESchooljaar->OnChange = [this] { UpdateActions(); };
 
-    FCBPeriode = Basescreens::NewCheckBox(this, "Periode", "CBPeriode");
+    FCBPeriode = Named<QCheckBox>(S("CBPeriode"), S("Periode"), this);
     FDEPeriodeVan = Basescreens::DateBox(this, S("DEPeriodeVan"));
     FDEPeriodeTot = Basescreens::DateBox(this, S("DEPeriodeTot"));
-    FCBHoofdstructuur = Basescreens::NewCheckBox(this, "Hoofdstructuur", "CBHoofdstructuur");
+    FCBHoofdstructuur = Named<QCheckBox>(S("CBHoofdstructuur"), S("Hoofdstructuur"), this);
     FLEHoofdstructuur =
         Schermdelen::Keuze(this, "LEHoofdstructuur", FCDSHoofdstructuur, "P_ID", "P_OMSCHRIJVING");
-    FCBAdmGroep = Basescreens::NewCheckBox(this, "Adm. groep", "CBAdmGroep");
+    FCBAdmGroep = Named<QCheckBox>(S("CBAdmGroep"), S("Adm. groep"), this);
     FLEAdmGroep = Schermdelen::Keuze(this, "LEAdmGroep", FCDSAdmGroep, "AG_ID", "AG_OMSCHRIJVING");
-    FCCBGeboortejaar = Basescreens::NewCheckBox(this, "Geboortejaar", "CCBGeboortejaar");
-    FCBGeboortejaar = Basescreens::NewComboBox(this, "CBGeboortejaar");
+    FCCBGeboortejaar = Named<QCheckBox>(S("CCBGeboortejaar"), S("Geboortejaar"), this);
+    FCBGeboortejaar = Named<QComboBox>(S("CBGeboortejaar"), this);
     for (QCheckBox* box : {FCBPeriode, FCBHoofdstructuur, FCBAdmGroep, FCCBGeboortejaar})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateFilterControls(); });
 

@@ -70,15 +70,15 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     FESchooljaar = Schermdelen::Keuze(FPSelectie, "ESchooljaar", FCDSSchooljaar, "SJ_ID", "SJ_OMSCHRIJVING");
     FESchooljaar->OnChange = [this] { SchooljaarGekozen(); };
-    auto* keuze = Basescreens::NewGroupBox(FPSelectie, "Keuze controle", "RGKeuzeControle");
+    auto* keuze = Named<QGroupBox>(S("RGKeuzeControle"), S("Keuze controle"), FPSelectie);
     auto* keuzeLayout = new QVBoxLayout(keuze);
-    FRBStap1 = Basescreens::NewRadioButton(keuze, "Stap 1: Geregistreerd persoon", "RBStap1");
-    FRBStap2 = Basescreens::NewRadioButton(keuze, "Stap 2: Inschrijving", "RBStap2");
+    FRBStap1 = Named<QRadioButton>(S("RBStap1"), S("Stap 1: Geregistreerd persoon"), keuze);
+    FRBStap2 = Named<QRadioButton>(S("RBStap2"), S("Stap 2: Inschrijving"), keuze);
     FRBStap1->setChecked(true);
     keuzeLayout->addWidget(FRBStap1);
     keuzeLayout->addWidget(FRBStap2);
     connect(FRBStap1, &QRadioButton::toggled, this, [this] { StapGekozen(); });
-    FCBToonFouten = Basescreens::NewCheckBox(FPSelectie, "Toon enkel wijzigingen en fouten", "CBToonFouten");
+    FCBToonFouten = Named<QCheckBox>(S("CBToonFouten"), S("Toon enkel wijzigingen en fouten"), FPSelectie);
     FCBToonFouten->setChecked(true);
 
     auto* selectie = new QGridLayout(FPSelectie);

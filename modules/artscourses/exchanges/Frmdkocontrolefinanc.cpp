@@ -102,9 +102,9 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
         SetControlsEnabled();
     };
     FPMaand = Named<QWidget>(S("PMaand"), keuze);
-    FRBOktober = Basescreens::NewRadioButton(FPMaand, "oktober", "RBOktober");
+    FRBOktober = Named<QRadioButton>(S("RBOktober"), S("oktober"), FPMaand);
     FRBOktober->setChecked(true);
-    FRBFebruari = Basescreens::NewRadioButton(FPMaand, "februari", "RBFebruari");
+    FRBFebruari = Named<QRadioButton>(S("RBFebruari"), S("februari"), FPMaand);
     auto* maand = new QHBoxLayout(FPMaand);
     maand->setContentsMargins(0, 0, 0, 0);
     maand->addWidget(FRBOktober);
@@ -135,7 +135,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
             RunUserAction([this] { StapChange(); });
     });
 
-    FCBKeuze = Basescreens::NewComboBox(keuze, "CBKeuze");
+    FCBKeuze = Named<QComboBox>(S("CBKeuze"), keuze);
     connect(FCBKeuze, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!FVult)
             RunUserAction([this] { KeuzeChange(); });

@@ -178,7 +178,7 @@ TDKOZendingDetailsForm::TDKOZendingDetailsForm(QWidget* parent) : TQumoDBForm(pa
     layout->addLayout(kop);
     FFraZending = Named<TDKOZendingFrame>(S("FraZending"), this);
     layout->addWidget(FFraZending, 1);
-    FBZoeken = Basescreens::NewButton(this, "&Zoeken", "BZoeken");
+    FBZoeken = Named<QPushButton>(S("BZoeken"), S("&Zoeken"), this);
     layout->addWidget(FBZoeken, 0, Qt::AlignLeft);
     connect(FBZoeken, &QPushButton::clicked, this, Guarded([this] { BZoekenClick(); }));
 }

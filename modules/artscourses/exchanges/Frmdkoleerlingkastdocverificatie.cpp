@@ -23,7 +23,7 @@ TDKOLeerlingKastDocVerificatieForm::TDKOLeerlingKastDocVerificatieForm(QWidget* 
     FVoortgang->setRange(0, 100);
     FVoortgang->setValue(0);
     tools->addWidget(FVoortgang);
-    FPagina = Basescreens::NewTabWidget(this, "PCKasten");
+    FPagina = Named<QTabWidget>(S("PCKasten"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(FPagina, 1);

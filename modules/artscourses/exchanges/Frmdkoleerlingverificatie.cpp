@@ -102,7 +102,7 @@ TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent)
 
 
     // --- the result page: moment, actions, course list
-    auto* momentBox = Basescreens::NewGroupBox(TSResultaat, "Verificatie van", "RGVerificatieMoment");
+    auto* momentBox = Named<QGroupBox>(S("RGVerificatieMoment"), S("Verificatie van"), TSResultaat);
     FMoment = new QButtonGroup(this);
     auto* momentLayout = new QHBoxLayout(momentBox);
     const char* const momenten[] = {"Oktober", "Februari"};

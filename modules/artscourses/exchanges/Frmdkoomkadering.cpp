@@ -84,7 +84,7 @@ TDKOOmkaderingForm::TDKOOmkaderingForm(QWidget* parent) : TQumoDBForm(parent)
     FLESchooljaar = Schermdelen::Keuze(keuze, "LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLESchooljaar->SetSearchTitle(S("Schooljaar"));
     FLESchooljaar->OnChange = [this] { KeuzeChange(true); };
-    FLEVestigingsplaats = Basescreens::NewComboBox(keuze, "LEVestigingsplaats");
+    FLEVestigingsplaats = Named<QComboBox>(S("LEVestigingsplaats"), keuze);
     FLEVestigingsplaats->addItems(Dkodocumentregels::Vestigingsfactoren());
     FLEVestigingsplaats->setCurrentIndex(-1);
     connect(FLEVestigingsplaats, &QComboBox::currentIndexChanged, this,
@@ -347,7 +347,7 @@ TDKOBestedingUrenpakketForm::TDKOBestedingUrenpakketForm(QWidget* parent) : TQum
         if (!FVult)
             RunUserAction([this, datum] { KiesDatum(datum); });
     });
-    FCBDocType = Basescreens::NewComboBox(keuze, "CBDocType");
+    FCBDocType = Named<QComboBox>(S("CBDocType"), keuze);
     FCBDocType->addItems(Dkodocumentregels::DocumentTypes());
     connect(FCBDocType, &QComboBox::currentIndexChanged, this, [this](int item) {
         if (!FVult)

@@ -110,7 +110,7 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
     grid->addWidget(FBExecute, 0, 2);
     grid->setColumnStretch(3, 1);
 
-    FPagina = Basescreens::NewTabWidget(this, "PCTellingSEMU");
+    FPagina = Named<QTabWidget>(S("PCTellingSEMU"), this);
     const char* paginas[3][2] = {{"TSInrichtendeMacht", "Inrichtende macht"},
                                  {"TSInstelling", "Instelling"},
                                  {"TSVestigingen", "Vestigingen"}};

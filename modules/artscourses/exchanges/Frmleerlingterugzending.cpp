@@ -108,10 +108,9 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     FLEInstelling->OnChange = [this] { InstellingGekozen(); };
     FDEDatum = Basescreens::DateBox(this, S("DEDatum"));
     FDEDatum->SetDate(Adminprefs::WerkDatum().date());
-    FBestand = Basescreens::NewLineEdit(this, "FElisting");
-    FCBCheckPerson = Basescreens::NewCheckBox(this, "Bestaande gegevens overschrijven", "CBCheckPerson");
-    FCBZoekOpNaam =
-        Basescreens::NewCheckBox(this, "Ook zoeken op naam/voornaam/geboortedatum", "cbZoekOpNaam");
+    FBestand = Named<QLineEdit>(S("FElisting"), this);
+    FCBCheckPerson = Named<QCheckBox>(S("CBCheckPerson"), S("Bestaande gegevens overschrijven"), this);
+    FCBZoekOpNaam = Named<QCheckBox>(S("cbZoekOpNaam"), S("Ook zoeken op naam/voornaam/geboortedatum"), this);
     FARead = Basescreens::NewAction(this, S("&Inlezen"), S("ARead"), [this] { Inlezen(); });
     FAAanpassen = Basescreens::NewAction(this, S("Gegevens &aanpassen"), S("AAanpassen"), [this] { Aanpassen(); });
     connect(FBestand, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
@@ -133,7 +132,7 @@ TLeerlingTerugzendingForm::TLeerlingTerugzendingForm(QWidget* parent) : TQumoDBF
     knoppen->addStretch(1);
 
     // --- the result pages, hidden until a file is read
-    FPages = Basescreens::NewTabWidget(this, "PCTerugzending");
+    FPages = Named<QTabWidget>(S("PCTerugzending"), this);
     auto* grid = Schermdelen::Grid(this, "DBGLeerlingen", leerlingen);
     FPages->addTab(grid, S("Meldingen Rijksregisternummers"));
     FNietGevonden = Named<QPlainTextEdit>(S("mmNietGevonden"), this);

@@ -151,10 +151,10 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     // The count and its school year on the first page.
     auto* telling = Named<QGroupBox>(S("GBTelling"), S("Telling"), TSZending());
     auto* tellingLayout = new QFormLayout(telling);
-    FRB1Oktober = Basescreens::NewRadioButton(telling, "Telling 1 oktober", "RB1Oktober");
-    FRB1februari = Basescreens::NewRadioButton(telling, "Telling 1 februari", "RB1februari");
+    FRB1Oktober = Named<QRadioButton>(S("RB1Oktober"), S("Telling 1 oktober"), telling);
+    FRB1februari = Named<QRadioButton>(S("RB1februari"), S("Telling 1 februari"), telling);
     FRBNa1Februari =
-        Basescreens::NewRadioButton(telling, "Zending verificaties na 1 februari", "RBNa1Februari");
+        Named<QRadioButton>(S("RBNa1Februari"), S("Zending verificaties na 1 februari"), telling);
     FRBNa1Februari->setChecked(true);
     tellingLayout->addRow(FRB1Oktober);
     tellingLayout->addRow(FRB1februari);
@@ -175,7 +175,7 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     grid->SetDataSource(MainDataSource());
     prepare->addWidget(grid, 1);
     auto* aantal = new QHBoxLayout;
-    FEAantal = Basescreens::NewLineEdit(FTSPrepare, "EAantal");
+    FEAantal = Named<QLineEdit>(S("EAantal"), FTSPrepare);
     FEAantal->setReadOnly(true);
     auto* aantalCaption = Buddylabel::Label(S("Aantal inschrijvingen"), FEAantal, FTSPrepare);
     aantal->addWidget(aantalCaption);

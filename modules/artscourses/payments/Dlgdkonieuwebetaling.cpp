@@ -52,7 +52,7 @@ TDKONieuweBetalingDialog::TDKONieuweBetalingDialog(QWidget* parent)
     EDatum->setCalendarPopup(true);
     form->addRow(S("Datum betaling"), EDatum);
     layout->addLayout(form);
-    auto* groep = Basescreens::NewGroupBox(this, "Betalingswijze", "RGBetalingswijze");
+    auto* groep = Named<QGroupBox>(S("RGBetalingswijze"), S("Betalingswijze"), this);
     auto* knoppen = new QVBoxLayout(groep);
     RGBetalingswijze = new QButtonGroup(this);
     const char* teksten[] = {"Opleidingscheque", "Sport en cultuurcheque", "Overschrijving", "Contant", "Bankkaart",
@@ -64,7 +64,7 @@ TDKONieuweBetalingDialog::TDKONieuweBetalingDialog(QWidget* parent)
     }
     RGBetalingswijze->button(kBankkaart)->setChecked(true);
     layout->addWidget(groep);
-    CBHuurgeld = Basescreens::NewCheckBox(this, "Huurgeld", "CBHuurgeld");
+    CBHuurgeld = Named<QCheckBox>(S("CBHuurgeld"), S("Huurgeld"), this);
     layout->addWidget(CBHuurgeld);
     BVolgende = AddOkButton(S("Volgende"), S("AOk"), [this] { AOkExecute(); });
     AddCancelButton();

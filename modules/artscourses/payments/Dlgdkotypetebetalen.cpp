@@ -3,6 +3,7 @@
 #include "Dkobetalingregels.h"
 #include "Newparts.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,9 +14,9 @@ TDKOTypeTeBetalenDialog::TDKOTypeTeBetalenDialog(QWidget* parent)
     setObjectName(S("TDKOTypeTeBetalenDialog"));
     setWindowTitle(S("Type te betalen"));
     auto* layout = new QVBoxLayout(this);
-    RBAndere = Basescreens::NewRadioButton(this, "Andere", "RBAndere");
+    RBAndere = Named<QRadioButton>(S("RBAndere"), S("Andere"), this);
     RBAndere->setChecked(true);
-    RBExtra = Basescreens::NewRadioButton(this, "Extra inschrijvingsgeld", "RBExtra");
+    RBExtra = Named<QRadioButton>(S("RBExtra"), S("Extra inschrijvingsgeld"), this);
     layout->addWidget(RBAndere);
     layout->addWidget(RBExtra);
     AddOkButton(S("&OK"));

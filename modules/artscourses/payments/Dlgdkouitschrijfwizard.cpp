@@ -8,6 +8,7 @@
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "widgets/Dmqumo.h"
+#include "rtl/Named.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -72,10 +73,10 @@ TDKOUitschrijfWizard::TDKOUitschrijfWizard(QWidget* parent) : TQumoDlg(parent)
     datumRij->addRow(S("Datum stopzetting"), EDDatum);
     layout->addLayout(datumRij);
 
-    RBVolledig = Basescreens::NewRadioButton(this, "Leerling verlaat de school &volledig", "RBVolledig");
+    RBVolledig = Named<QRadioButton>(S("RBVolledig"), S("Leerling verlaat de school &volledig"), this);
     RBVolledig->setChecked(true);
-    RBGedeeltelijk = Basescreens::NewRadioButton(
-        this, "Leerling &stopt alleen de volgende vakken en/of opties", "RBGedeeltelijk");
+    RBGedeeltelijk = Named<QRadioButton>(S("RBGedeeltelijk"),
+                                         S("Leerling &stopt alleen de volgende vakken en/of opties"), this);
     for (QRadioButton* rb : {RBVolledig, RBGedeeltelijk})
         QObject::connect(rb, &QRadioButton::toggled, this, [this](bool aan) {
             if (aan)
@@ -92,9 +93,9 @@ TDKOUitschrijfWizard::TDKOUitschrijfWizard(QWidget* parent) : TQumoDlg(parent)
             RunUserAction([this, item] { ToggleNode(item); });
     });
     layout->addWidget(TVVakken, 1);
-    CBTweedeOptie = Basescreens::NewCheckBox(this, "&Tweede optie wijzigen in eerste optie", "CBTweedeOptie");
-    CBFinancierbaarheid = Basescreens::NewCheckBox(this, "&Financierbaarheid aanpassen (niet financierbaar)",
-                                                   "CBFinancierbaarheid");
+    CBTweedeOptie = Named<QCheckBox>(S("CBTweedeOptie"), S("&Tweede optie wijzigen in eerste optie"), this);
+    CBFinancierbaarheid = Named<QCheckBox>(S("CBFinancierbaarheid"),
+                                           S("&Financierbaarheid aanpassen (niet financierbaar)"), this);
     layout->addWidget(CBTweedeOptie);
     layout->addWidget(CBFinancierbaarheid);
 
@@ -114,7 +115,7 @@ TDKOUitschrijfWizard::TDKOUitschrijfWizard(QWidget* parent) : TQumoDlg(parent)
     QObject::connect(CLBTerugbetaling, &QListWidget::currentRowChanged, this, [this] { UpdateBedragKnop(); });
     terugLayout->addWidget(CLBTerugbetaling);
     auto* terugKnoppen = new QHBoxLayout;
-    BBedragAanpassen = Basescreens::NewButton(terug, "Bedrag aanpassen", "BBedragAanpassen");
+    BBedragAanpassen = Named<QPushButton>(S("BBedragAanpassen"), S("Bedrag aanpassen"), terug);
     QObject::connect(BBedragAanpassen, &QPushButton::clicked, this, Guarded([this] { BedragAanpassen(); }));
     terugKnoppen->addWidget(BBedragAanpassen);
     LBTotaalBetaald = new QLabel(terug);
@@ -129,7 +130,7 @@ TDKOUitschrijfWizard::TDKOUitschrijfWizard(QWidget* parent) : TQumoDlg(parent)
     LBHuurWaarschuwing->setStyleSheet(S("color: red; font-weight: bold;"));
     LBHuurWaarschuwing->setVisible(false);
     layout->addWidget(LBHuurWaarschuwing);
-    CBInschrijfwizard = Basescreens::NewCheckBox(this, "Inschrijven in nieuwe optie", "CBInschrijfwizard");
+    CBInschrijfwizard = Named<QCheckBox>(S("CBInschrijfwizard"), S("Inschrijven in nieuwe optie"), this);
     layout->addWidget(CBInschrijfwizard);
 
     BOK = AddOkButton(S("&OK"), S("BOK"), [this] { BOKClick(); });

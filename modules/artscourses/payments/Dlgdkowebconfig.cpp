@@ -22,7 +22,7 @@ constexpr auto cSleutelSetting = "Wachtwoordsleutel";
 TDKOWebConfigDialog::TDKOWebConfigDialog(QWidget* parent) : TWebsiteConfigForm(parent)
 {
     SetCaption(S("DKO Webconfiguratie"));
-    auto* paginas = Basescreens::NewTabWidget(this, "PCPaginas");
+    auto* paginas = Named<QTabWidget>(S("PCPaginas"), this);
     FSMTP = Named<TSMTPSettingsFrame>(S("FRSMTPLesverplaatsing"), paginas);
     FSMTP->Init(S("Test connectie lesverplaatsing mail"));
     paginas->addTab(FSMTP, S("Lesverplaatsing"));

@@ -166,7 +166,7 @@ void TDKOBetalingForm::BuildControls()
     const auto label = [](QWidget* ouder, const char* tekst) { return new QLabel(S(tekst), ouder); };
 
     // The amounts due.
-    auto* teBetalen = Basescreens::NewGroupBox(splitter, "Te betalen", "GBTeBetalen");
+    auto* teBetalen = Named<QGroupBox>(S("GBTeBetalen"), S("Te betalen"), splitter);
     auto* tbLayout = new QVBoxLayout(teBetalen);
     auto* tbKnoppen = new QHBoxLayout;
     FBNieuwTeBetalen = knop(teBetalen, "BNieuwTeBetalen", "Nieuw", [this] { NieuwTeBetalen(); });
@@ -220,7 +220,7 @@ void TDKOBetalingForm::BuildControls()
     splitter->addWidget(teBetalen);
 
     // The payments.
-    auto* betaald = Basescreens::NewGroupBox(splitter, "Betalingen", "GBBetaald");
+    auto* betaald = Named<QGroupBox>(S("GBBetaald"), S("Betalingen"), splitter);
     auto* bLayout = new QVBoxLayout(betaald);
     auto* bKnoppen = new QHBoxLayout;
     bKnoppen->addWidget(knop(betaald, "BNieuweBetaling", "Nieuw", [this] { NieuweBetaling(); }));
@@ -256,16 +256,16 @@ void TDKOBetalingForm::BuildControls()
     FLAantal = label(betaald, "Aantal");
     bVelden->addWidget(FLAantal, 1, 0);
     bVelden->addWidget(EDAantal, 1, 1);
-    RBCheque5 = Basescreens::NewRadioButton(betaald, "5 €", "RBCheque5");
-    RBCheque10 = Basescreens::NewRadioButton(betaald, "10 €", "RBCheque10");
-    RBCheque25 = Basescreens::NewRadioButton(betaald, "25 €", "RBCheque25");
+    RBCheque5 = Named<QRadioButton>(S("RBCheque5"), S("5 €"), betaald);
+    RBCheque10 = Named<QRadioButton>(S("RBCheque10"), S("10 €"), betaald);
+    RBCheque25 = Named<QRadioButton>(S("RBCheque25"), S("25 €"), betaald);
     auto* cheques = new QHBoxLayout;
     for (const auto& [rb, waarde] : {std::pair{RBCheque5, 5}, std::pair{RBCheque10, 10}, std::pair{RBCheque25, 25}}) {
         rb->setAutoExclusive(false);
         cheques->addWidget(rb);
         QObject::connect(rb, &QRadioButton::clicked, this, Guarded([this, waarde] { ZetChequeWaarde(Currency(waarde)); }));
     }
-    EDBedragCheque = Basescreens::NewLineEdit(betaald, "EDBedragCheque");
+    EDBedragCheque = Named<QLineEdit>(S("EDBedragCheque"), betaald);
     QObject::connect(EDBedragCheque, &QLineEdit::editingFinished, this, Guarded([this] {
         if (FBezig)
             return;

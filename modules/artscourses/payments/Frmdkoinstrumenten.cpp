@@ -214,7 +214,7 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* historiek = Schermdelen::Grid(this, "GRHistoriek", FDSHistoriek);
 
-    FTabs = Basescreens::NewTabWidget(this, "PCInstrumenten");
+    FTabs = Named<QTabWidget>(S("PCInstrumenten"), this);
     FTabs->addTab(fiche, S("Instrument"));
     FTabs->addTab(herstellingen, S("Herstellingen"));
     FTabs->addTab(historiek, S("Historiek verhuur"));

@@ -87,7 +87,7 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
     boven->addWidget(FBegin, 1, 1);
     boven->addWidget(Label(S("Eind&datum"), FEind), 1, 2);
     boven->addWidget(FEind, 1, 3);
-    FOphalen = Basescreens::NewButton(this, cOphalen, "BOphalen");
+    FOphalen = Named<QPushButton>(S("BOphalen"), S(cOphalen), this);
     boven->addWidget(FOphalen, 1, 4);
     boven->setColumnStretch(5, 1);
 

@@ -164,7 +164,7 @@ TDKOLeerlingInstrumentenForm::TDKOLeerlingInstrumentenForm(QWidget* parent) : TQ
     betaald->Bind(FDSHuur, S("DHI_BETAALD"));
     raster->addWidget(betaald, 3, 3);
 
-    BVerlengen = Basescreens::NewButton(this, "Verlen&gen", "BVerlengen");
+    BVerlengen = Named<QPushButton>(S("BVerlengen"), S("Verlen&gen"), this);
     QObject::connect(BVerlengen, &QPushButton::clicked, this, Guarded([this] { Verleng(); }));
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(BVerlengen);

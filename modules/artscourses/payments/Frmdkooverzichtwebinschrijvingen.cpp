@@ -74,7 +74,7 @@ TDKOOverzichtWebinschrijvingenForm::TDKOOverzichtWebinschrijvingenForm(QWidget* 
     FLUSchooljaar = Schermdelen::Keuze(keuze, "LUSchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     FLUSchooljaar->OnChange = [this] { UpdateActions(); };
     velden->addRow(S("&Schooljaar"), FLUSchooljaar);
-    FCBNogNiet = Basescreens::NewCheckBox(keuze, "Nog niet &goedgekeurd", "CBNogNietGoedgekeurd");
+    FCBNogNiet = Named<QCheckBox>(S("CBNogNietGoedgekeurd"), S("Nog niet &goedgekeurd"), keuze);
     FCBNogNiet->setChecked(true);
     connect(FCBNogNiet, &QCheckBox::toggled, this, [this] { UpdateActions(); });
     velden->addRow(QString(), FCBNogNiet);

@@ -46,8 +46,8 @@ TDKOSaldoLeerlingenForm::TDKOSaldoLeerlingenForm(QWidget* parent)
     auto* balk = Named<QWidget>(S("PSaldo"), this);
     auto* keuzes = new QHBoxLayout(balk);
     keuzes->setContentsMargins(4, 0, 4, 0);
-    FPositief = Basescreens::NewCheckBox(balk, "&Positief saldo", "CBPositief");
-    FNegatief = Basescreens::NewCheckBox(balk, "&Negatief saldo", "CBNegatief");
+    FPositief = Named<QCheckBox>(S("CBPositief"), S("&Positief saldo"), balk);
+    FNegatief = Named<QCheckBox>(S("CBNegatief"), S("&Negatief saldo"), balk);
     FPositief->setChecked(true);
     keuzes->addWidget(FPositief);
     keuzes->addWidget(FNegatief);

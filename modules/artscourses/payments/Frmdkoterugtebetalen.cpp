@@ -58,8 +58,8 @@ TDKOTerugTeBetalenForm::TDKOTerugTeBetalenForm(QWidget* parent)
 
     FGrid = Schermdelen::Grid(this, "GRBedragen", FDSBedragen);
     FGrid->SetCheckField(S("J_BOOLEAN1"));
-    FAlles = Basescreens::NewButton(this, "Alle&s selecteren", "BAlles");
-    FNiets = Basescreens::NewButton(this, "&Niets selecteren", "BNiets");
+    FAlles = Named<QPushButton>(S("BAlles"), S("Alle&s selecteren"), this);
+    FNiets = Named<QPushButton>(S("BNiets"), S("&Niets selecteren"), this);
     auto* knoppen = new QHBoxLayout();
     knoppen->addWidget(FAlles);
     knoppen->addWidget(FNiets);

@@ -88,13 +88,13 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
     boven->addWidget(FInstelling, 0, 1);
     boven->addWidget(Label(S("&Schooljaar"), FSchooljaar), 1, 0);
     boven->addWidget(FSchooljaar, 1, 1);
-    FVoorbereiden = Basescreens::NewButton(this, cVoorbereiden, "BVoorbereiden");
-    FLeegmaken = Basescreens::NewButton(this, "&Leegmaken", "BLeegmaken");
+    FVoorbereiden = Named<QPushButton>(S("BVoorbereiden"), S(cVoorbereiden), this);
+    FLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     boven->addWidget(FVoorbereiden, 0, 2);
     boven->addWidget(FLeegmaken, 1, 2);
     boven->setColumnStretch(3, 1);
 
-    FPaginas = Basescreens::NewTabWidget(this, "PCCheques");
+    FPaginas = Named<QTabWidget>(S("PCCheques"), this);
     auto* details = Basescreens::NewReadOnlyGrid(FPaginas, "GRCheques", dsCheques);
     auto* totalen = Basescreens::NewReadOnlyGrid(FPaginas, "GRTotalen", dsTotalen);
     FPaginas->addTab(details, S("Details"));

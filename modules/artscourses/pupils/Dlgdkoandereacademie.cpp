@@ -78,7 +78,7 @@ TDKOAndereAcademieDialog::TDKOAndereAcademieDialog(QWidget* parent)
     form->addRow(LReductie, LUReductie);
     layout->addLayout(form);
 
-    BBereken = Basescreens::NewButton(this, cBereken, "BBereken");
+    BBereken = Named<QPushButton>(S("BBereken"), S(cBereken), this);
     connect(BBereken, &QPushButton::clicked, this, Guarded([this] { BerekenClick(); }));
     layout->addWidget(BBereken);
 

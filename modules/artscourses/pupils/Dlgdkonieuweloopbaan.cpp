@@ -131,7 +131,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     kop->addWidget(LULoopbaan, 4, 1, 1, 3);
     layout->addLayout(kop);
 
-    PCKeuze = Basescreens::NewTabWidget(this, "PCKeuze");
+    PCKeuze = Named<QTabWidget>(S("PCKeuze"), this);
     // The class tab.
     TSKlas = new QWidget(PCKeuze);
     TSKlas->setObjectName(S("TSKlas"));
@@ -143,7 +143,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     LUFilterVestiging->OnChange = [this] { FilterKlassen(); };
     filters->addWidget(new QLabel(S("Filter op ve&stigingsplaats"), TSKlas), 0, 0);
     filters->addWidget(LUFilterVestiging, 0, 1);
-    EDVrijeFilter = Basescreens::NewLineEdit(TSKlas, "EDVrijeFilter");
+    EDVrijeFilter = Named<QLineEdit>(S("EDVrijeFilter"), TSKlas);
     connect(EDVrijeFilter, &QLineEdit::textChanged, this, Guarded([this] { FilterKlassen(); }));
     filters->addWidget(new QLabel(S("Vrije filter"), TSKlas), 0, 2);
     filters->addWidget(EDVrijeFilter, 0, 3);
@@ -171,7 +171,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     PVakken = new QWidget(TSVak);
     PVakken->setObjectName(S("PVakken"));
     auto* vakken = new QVBoxLayout(PVakken);
-    EDZoekVak = Basescreens::NewLineEdit(PVakken, "EDZoekVak");
+    EDZoekVak = Named<QLineEdit>(S("EDZoekVak"), PVakken);
     EDZoekVak->setPlaceholderText(S("Zoek vak"));
     connect(EDZoekVak, &QLineEdit::textChanged, this, Guarded([this] { FilterVakken(); }));
     vakken->addWidget(EDZoekVak);
@@ -184,7 +184,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     LULeerkracht->SetLookupDataSet(FLeerkrachten, S("PS_ID"), S("PS_NAAM"));
     LULeerkracht->OnChange = [this] { UpdateOK(); };
     keuze->addRow(S("Leerkracht"), LULeerkracht);
-    CBGeenLeerkracht = Basescreens::NewCheckBox(TSVak, "Nog &geen leerkracht", "CBGeenLeerkracht");
+    CBGeenLeerkracht = Named<QCheckBox>(S("CBGeenLeerkracht"), S("Nog &geen leerkracht"), TSVak);
     connect(CBGeenLeerkracht, &QCheckBox::toggled, this, Guarded([this] { UpdateOK(); }));
     keuze->addRow(QString(), CBGeenLeerkracht);
     LUVestiging = new TQumoCustomLookupEdit(TSVak);
@@ -200,7 +200,7 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     TSVrijstelling->setObjectName(S("TSVrijstelling"));
     auto* vrij = new QHBoxLayout(TSVrijstelling);
     auto* vrijVakken = new QVBoxLayout;
-    EDZoekVrijstelling = Basescreens::NewLineEdit(TSVrijstelling, "EDZoekVrijstelling");
+    EDZoekVrijstelling = Named<QLineEdit>(S("EDZoekVrijstelling"), TSVrijstelling);
     EDZoekVrijstelling->setPlaceholderText(S("Zoek vak"));
     connect(EDZoekVrijstelling, &QLineEdit::textChanged, this, Guarded([this] { FilterVakken(); }));
     vrijVakken->addWidget(EDZoekVrijstelling);
@@ -218,10 +218,10 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     LUVrijstelling->OnCloseUp = [this] { FDKVV->ClearFilterDates(); };
     LUVrijstelling->OnChange = [this] { VrijstellingGewijzigd(); };
     vrijKeuze->addRow(S("Vrijstelling"), LUVrijstelling);
-    EDReden = Basescreens::NewLineEdit(TSVrijstelling, "EDReden");
+    EDReden = Named<QLineEdit>(S("EDReden"), TSVrijstelling);
     EDReden->setMaxLength(50);
     vrijKeuze->addRow(S("Reden"), EDReden);
-    BSchool = Basescreens::NewButton(TSVrijstelling, "School...", "BSchool");
+    BSchool = Named<QPushButton>(S("BSchool"), S("School..."), TSVrijstelling);
     connect(BSchool, &QPushButton::clicked, this, Guarded([this] { SchoolClick(); }));
     vrijKeuze->addRow(QString(), BSchool);
     vrij->addLayout(vrijKeuze, 1);

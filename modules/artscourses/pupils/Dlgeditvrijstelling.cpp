@@ -7,6 +7,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Lookupform.h"
 #include "rtl/Literal.h"
+#include "rtl/Named.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -33,7 +34,7 @@ TEditVrijstellingForm::TEditVrijstellingForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     LOudeVrijstelling = new QLabel(S("&Oude vrijstelling"), this);
-    EOudeVrijstelling = Basescreens::NewLineEdit(this, "EOudeVrijstelling");
+    EOudeVrijstelling = Named<QLineEdit>(S("EOudeVrijstelling"), this);
     EOudeVrijstelling->setReadOnly(true);
     LOudeVrijstelling->setBuddy(EOudeVrijstelling);
     grid->addWidget(LOudeVrijstelling, 0, 0);
@@ -49,7 +50,7 @@ TEditVrijstellingForm::TEditVrijstellingForm(QWidget* parent)
 
     LReden = new QLabel(S("&Reden"), this);
     LReden->setObjectName(S("LReden"));
-    EReden = Basescreens::NewLineEdit(this, "EReden");
+    EReden = Named<QLineEdit>(S("EReden"), this);
     EReden->setMaxLength(255);
     LReden->setBuddy(EReden);
     BSchool = new QToolButton(this);

@@ -11,6 +11,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -73,7 +74,7 @@ TDKOCheckLeerlingGSMNummerForm::TDKOCheckLeerlingGSMNummerForm(QWidget* parent)
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { RunUserAction([this] { InstellingChange(); }); };
     auto* instellingLabel = Buddylabel::Label(S("&Instelling"), FLEInstelling, this);
-    FCBNoodtelefoon = Basescreens::NewCheckBox(this, "&Noodtelefoon ook nakijken", "CBNoodtelefoon");
+    FCBNoodtelefoon = Named<QCheckBox>(S("CBNoodtelefoon"), S("&Noodtelefoon ook nakijken"), this);
     auto* ophalen = Basescreens::ActionButton(this, FAOphalen, S("BOphalen"));
     auto* keuze = new QHBoxLayout();
     keuze->addWidget(instellingLabel);

@@ -257,7 +257,7 @@ void TDKOLeerlingCursussenForm::BuildControls()
     BouwActies(tools);
     layout->addWidget(tools);
 
-    FTabs = Basescreens::NewTabWidget(this, "PCCursussen");
+    FTabs = Named<QTabWidget>(S("PCCursussen"), this);
     FTSOpties = BouwOpties(FTabs);
     FTabs->addTab(FTSOpties, S("Gevolgde opties"));
     FTSVakken = BouwVakken(FTabs);
@@ -432,7 +432,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     FLReden = label("Reden vrijstelling");
     FLReden->setObjectName(S("LReden"));
     plaats(FLReden, reden);
-    FBSchool = Basescreens::NewButton(detail, "School...", "BSchool");
+    FBSchool = Named<QPushButton>(S("BSchool"), S("School..."), detail);
     connect(FBSchool, &QPushButton::clicked, this, Guarded([this] { SchoolClick(); }));
     plaats(new QLabel(detail), FBSchool);
     auto* toelating = Named<TQumoDBEdit>(S("EDToelatingsReden"), detail);
@@ -477,7 +477,7 @@ QWidget* TDKOLeerlingCursussenForm::BouwLesmomenten(QWidget* parent)
 {
     auto* pagina = Named<QWidget>(S("TSLesmomenten"), parent);
     auto* layout = new QVBoxLayout(pagina);
-    FLesTabs = Basescreens::NewTabWidget(pagina, "PCLesmomenten");
+    FLesTabs = Named<QTabWidget>(S("PCLesmomenten"), pagina);
     auto* klas = Schermdelen::Grid(FLesTabs, "GRKlasLes", FDSKlasLes);
     FLesTabs->addTab(klas, S("Klas"));
     auto* leerling = new QWidget(FLesTabs);

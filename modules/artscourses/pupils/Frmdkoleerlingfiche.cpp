@@ -547,8 +547,8 @@ void TDKOLeerlingFicheForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const
 TFicheDKOLeerlingFrame::TFicheDKOLeerlingFrame(QWidget* parent)
     : TFormSettingsFrame(parent)
 {
-    CBControleRR = Basescreens::NewCheckBox(this, "&Controle op rijksregisternummer", "CBControleRR");
-    CBToonFoto = Basescreens::NewCheckBox(this, "&Foto tonen", "CBToonFoto");
+    CBControleRR = Named<QCheckBox>(S("CBControleRR"), S("&Controle op rijksregisternummer"), this);
+    CBToonFoto = Named<QCheckBox>(S("CBToonFoto"), S("&Foto tonen"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CBControleRR);
     layout->addWidget(CBToonFoto);

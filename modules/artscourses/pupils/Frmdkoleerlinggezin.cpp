@@ -147,7 +147,7 @@ void TDKOLeerlingGezinForm::BuildControls()
     andereLayout->addLayout(links);
     andereLayout->addWidget(voogd);
 
-    auto* tabs = Basescreens::NewTabWidget(this, "PCGezin");
+    auto* tabs = Named<QTabWidget>(S("PCGezin"), this);
     tabs->addTab(ouders, S("Ou&ders"));
     tabs->addTab(broerZus, S("Broer/&Zus"));
     tabs->addTab(andere, S("&Andere"));

@@ -141,11 +141,11 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     auto* rij = Named<QWidget>(S("PExport"), TSResultaat);
     auto* rijLayout = new QHBoxLayout(rij);
     rijLayout->setContentsMargins(0, 0, 0, 0);
-    FBExport = Basescreens::NewButton(rij, "&Export", "BExport");
+    FBExport = Named<QPushButton>(S("BExport"), S("&Export"), rij);
     connect(FBExport, &QPushButton::clicked, this, Guarded([this] { Exporteren(); }));
     rijLayout->addWidget(FBExport);
     auto* label = new QLabel(S("&Mail Fiscale Attesten"), rij);
-    FCBMail = Basescreens::NewComboBox(rij, "CBMailFiscaleAttesten");
+    FCBMail = Named<QComboBox>(S("CBMailFiscaleAttesten"), rij);
     FCBMail->setMinimumWidth(220);
     label->setBuddy(FCBMail);
     connect(FCBMail, &QComboBox::activated, this, [this](int index) {
@@ -159,10 +159,10 @@ TDKOLeerlingSelectieExportForm::TDKOLeerlingSelectieExportForm(QWidget* parent)
     });
     rijLayout->addWidget(label);
     rijLayout->addWidget(FCBMail);
-    FBVoorbeeld = Basescreens::NewButton(rij, "Voorbeeld mail ", "BVoorbeeldMail");
+    FBVoorbeeld = Named<QPushButton>(S("BVoorbeeldMail"), S("Voorbeeld mail "), rij);
     connect(FBVoorbeeld, &QPushButton::clicked, this, Guarded([this] { VoorbeeldMail(); }));
     rijLayout->addWidget(FBVoorbeeld);
-    FBMailen = Basescreens::NewButton(rij, "Fiscaal attest mailen", "BFiscaalAttestMailen");
+    FBMailen = Named<QPushButton>(S("BFiscaalAttestMailen"), S("Fiscaal attest mailen"), rij);
     connect(FBMailen, &QPushButton::clicked, this, Guarded([this] { FiscaalAttestMailen(); }));
     rijLayout->addWidget(FBMailen);
     FVoortgang = Named<QProgressBar>(S("PBMailen"), rij);

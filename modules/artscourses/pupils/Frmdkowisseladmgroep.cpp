@@ -119,7 +119,7 @@ TDKOWisselAdmgroepOudeFrame::TDKOWisselAdmgroepOudeFrame(QWidget* parent)
     LSectie = new QLabel(this);
     LSectie->setObjectName(S("LSectie"));
     velden->addRow(S("Sectie :"), LSectie);
-    EWisseldatum = Basescreens::NewLineEdit(this, "EWisseldatum");
+    EWisseldatum = Named<QLineEdit>(S("EWisseldatum"), this);
     EWisseldatum->setPlaceholderText(S("dd/mm/jjjj"));
     connect(EWisseldatum, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
@@ -179,7 +179,7 @@ TDKOWisselAdmgroepNieuweFrame::TDKOWisselAdmgroepNieuweFrame(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* zoek = new QHBoxLayout;
     auto* label = new QLabel(S("&Zoek"), this);
-    EZoek = Basescreens::NewLineEdit(this, "EZoek");
+    EZoek = Named<QLineEdit>(S("EZoek"), this);
     label->setBuddy(EZoek);
     connect(EZoek, &QLineEdit::textChanged, this, [this](const QString& tekst) {
         TQumoForm::RunUserAction([this, tekst] { Zoek(tekst); });
@@ -388,7 +388,7 @@ TDKOWisselAdmgroepForm::TDKOWisselAdmgroepForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     Kop = new TDKOWisselAdmgroepFrame(this);
     layout->addWidget(Kop);
-    PCStappen = Basescreens::NewTabWidget(this, "PCStappen");
+    PCStappen = Named<QTabWidget>(S("PCStappen"), this);
     PCStappen->tabBar()->hide();
     OudeFrame = new TDKOWisselAdmgroepOudeFrame(PCStappen);
     NieuweFrame = new TDKOWisselAdmgroepNieuweFrame(PCStappen);
@@ -402,9 +402,9 @@ TDKOWisselAdmgroepForm::TDKOWisselAdmgroepForm(QWidget* parent)
 
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);
-    BVorige = Basescreens::NewButton(this, "Vo&rige", "BVorige");
-    BVolgende = Basescreens::NewButton(this, "Vol&gende", "BVolgende");
-    BAnnuleren = Basescreens::NewButton(this, "&Annuleren", "BAnnuleren");
+    BVorige = Named<QPushButton>(S("BVorige"), S("Vo&rige"), this);
+    BVolgende = Named<QPushButton>(S("BVolgende"), S("Vol&gende"), this);
+    BAnnuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     connect(BVorige, &QPushButton::clicked, this, Guarded([this] { Vorige(); }));
     connect(BVolgende, &QPushButton::clicked, this, Guarded([this] { Volgende(); }));
     connect(BAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });

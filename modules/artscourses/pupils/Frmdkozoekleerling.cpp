@@ -110,7 +110,7 @@ TDKOZoekLeerlingForm::TDKOZoekLeerlingForm(QWidget* parent) : TSearchBaseForm(pa
     if (TQumoFormLink* wizard = FindFormLink(S(cWizard)))
         wizard->Snapshot = true;
 
-    FTabs = Basescreens::NewTabWidget(this, "PCZoeken");
+    FTabs = Named<QTabWidget>(S("PCZoeken"), this);
     FTabs->addTab(BuildNaamPage(), S("&Naam && GeboorteDatum"));
     FExtra = BuildExtraPage();
     FTabs->addTab(FExtra, S("E&xtra"));

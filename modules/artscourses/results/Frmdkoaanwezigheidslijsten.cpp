@@ -116,7 +116,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     connect(EOmschrijving, &QLineEdit::textChanged, this, [this] { PasToe(); });
     auto* omschrijving = Buddylabel::Label(S("&Omschrijving"), EOmschrijving, fiche);
     kop->addRow(omschrijving, EOmschrijving);
-    CBType = Basescreens::NewComboBox(fiche, "CBType");
+    CBType = Named<QComboBox>(S("CBType"), fiche);
     CBType->addItems({S("Leraar"), S("Klas")});
     CBType->setCurrentIndex(-1);
     connect(CBType, &QComboBox::activated, this, [this] {
@@ -521,7 +521,7 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     bar->addAction(AAllesSelecteren);
     bar->addAction(ANietsSelecteren);
 
-    Tabs = Basescreens::NewTabWidget(this, "PCLijsten");
+    Tabs = Named<QTabWidget>(S("PCLijsten"), this);
     const auto tab = [this](const char* titel, TDataSource* bron, const char* naam) {
         auto* pagina = new QWidget(Tabs);
         auto* layout = new QVBoxLayout(pagina);

@@ -70,7 +70,7 @@ TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) 
     FCBSpecialisatie = vink("&Specialisatie", "CBSpecialisatie");
     form->addRow(graden);
     FCBLaatsteJaar =
-        Basescreens::NewCheckBox(boven, "A&lleen laatste jaar van geselecteerde graden", "CBLaatsteJaar");
+        Named<QCheckBox>(S("CBLaatsteJaar"), S("A&lleen laatste jaar van geselecteerde graden"), boven);
     form->addRow(FCBLaatsteJaar);
     FLEInstelling->OnChange = [this] { UpdateActies(); };
 

@@ -150,7 +150,7 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     auto* groepLabel = new QLabel(S("Adm. groepen:"), FGroepPaneel);
     links->addWidget(groepLabel);
     auto* zoekRij = new QHBoxLayout;
-    FEFilter = Basescreens::NewLineEdit(FGroepPaneel, "EFilter");
+    FEFilter = Named<QLineEdit>(S("EFilter"), FGroepPaneel);
     groepLabel->setBuddy(FEFilter);
     connect(FEFilter, &QLineEdit::textChanged, this, Guarded([this] { ZoektekstGewijzigd(); }));
     zoekRij->addWidget(FEFilter, 1);
@@ -388,15 +388,13 @@ TKopieerDKOCriteriaForm::TKopieerDKOCriteriaForm(QWidget* parent) : TQumoDlg(par
         return box;
     };
     auto* modi = new QButtonGroup(this);
-    RBSameOption =
-        Basescreens::NewRadioButton(this, "Kopieer criteria binnen dezelfde optie", "RBSameOption");
+    RBSameOption = Named<QRadioButton>(S("RBSameOption"), S("Kopieer criteria binnen dezelfde optie"), this);
     RBSameOption->setChecked(true);
     modi->addButton(RBSameOption);
     layout->addWidget(RBSameOption);
     layout->addWidget(groep(S("Graden/Leerjaren"), Dkocriteriaregels::ScopesZelfdeOptie(), RGZelfdeOptie,
                             "RGZelfdeOptie"));
-    RBOtherOption =
-        Basescreens::NewRadioButton(this, "Kopieer criteria naar andere opties:", "RBOtherOption");
+    RBOtherOption = Named<QRadioButton>(S("RBOtherOption"), S("Kopieer criteria naar andere opties:"), this);
     modi->addButton(RBOtherOption);
     layout->addWidget(RBOtherOption);
     layout->addWidget(groep(S("Graden/leerjaren"), Dkocriteriaregels::ScopesAndereOpties(), RGAndereOpties,

@@ -180,9 +180,9 @@ void TDKOIngavePuntenForm::Bouw()
 
     auto* modus = new QGroupBox(S("Modus"), boven);
     auto* modusRij = new QVBoxLayout(modus);
-    FRBPunten = Basescreens::NewRadioButton(modus, "Ingave &punten", "RBIngavePunten");
-    FRBControle = Basescreens::NewRadioButton(modus, "Controle maximum", "RBControleMaximum");
-    FRBGeslaagd = Basescreens::NewRadioButton(modus, "Ingave &geslaagd", "RBIngaveGeslaagd");
+    FRBPunten = Named<QRadioButton>(S("RBIngavePunten"), S("Ingave &punten"), modus);
+    FRBControle = Named<QRadioButton>(S("RBControleMaximum"), S("Controle maximum"), modus);
+    FRBGeslaagd = Named<QRadioButton>(S("RBIngaveGeslaagd"), S("Ingave &geslaagd"), modus);
     FRBPunten->setChecked(true);
     modusRij->addWidget(FRBPunten);
     modusRij->addWidget(FRBControle);
@@ -194,7 +194,7 @@ void TDKOIngavePuntenForm::Bouw()
     FEMax->setEnabled(false);
     maxRij->addWidget(FEMax);
     modusRij->addLayout(maxRij);
-    FCBOnlyEmpty = Basescreens::NewCheckBox(modus, "Alleen lege maxima &invullen", "CBOnlyEmpty");
+    FCBOnlyEmpty = Named<QCheckBox>(S("CBOnlyEmpty"), S("Alleen lege maxima &invullen"), modus);
     FCBOnlyEmpty->setChecked(true);
     FCBOnlyEmpty->setEnabled(false);
     modusRij->addWidget(FCBOnlyEmpty);
@@ -205,12 +205,12 @@ void TDKOIngavePuntenForm::Bouw()
 
     auto* wie = new QGroupBox(S("Punten"), boven);
     auto* wieRij = new QVBoxLayout(wie);
-    FRBLeerkracht = Basescreens::NewRadioButton(wie, "P&unten van leerkracht", "RBLeerkracht");
-    FRBJury = Basescreens::NewRadioButton(wie, "Jur&y", "RBJury");
+    FRBLeerkracht = Named<QRadioButton>(S("RBLeerkracht"), S("P&unten van leerkracht"), wie);
+    FRBJury = Named<QRadioButton>(S("RBJury"), S("Jur&y"), wie);
     FRBLeerkracht->setChecked(true);
     wieRij->addWidget(FRBLeerkracht);
     wieRij->addWidget(FRBJury);
-    FCBPLPV = Basescreens::NewCheckBox(wie, "Puntenlijst gebruiken als proces-verbaal", "CBPLPV");
+    FCBPLPV = Named<QCheckBox>(S("CBPLPV"), S("Puntenlijst gebruiken als proces-verbaal"), wie);
     wieRij->addWidget(FCBPLPV);
 
     auto* filter = new QGroupBox(S("&Filter"), boven);
@@ -252,8 +252,8 @@ void TDKOIngavePuntenForm::Bouw()
 
     FPMaximum = Named<QWidget>(S("PMaximum"), this);
     auto* maxPaneel = new QHBoxLayout(FPMaximum);
-    FRBMaxIndividueel = Basescreens::NewRadioButton(FPMaximum, "Individueel maximum", "RBMaxIndividueel");
-    FRBMaxOpgegeven = Basescreens::NewRadioButton(FPMaximum, "Ingave maximum", "RBMaxOpgegeven");
+    FRBMaxIndividueel = Named<QRadioButton>(S("RBMaxIndividueel"), S("Individueel maximum"), FPMaximum);
+    FRBMaxOpgegeven = Named<QRadioButton>(S("RBMaxOpgegeven"), S("Ingave maximum"), FPMaximum);
     FRBMaxIndividueel->setChecked(true);
     FEMaxIngeven = Named<QSpinBox>(S("EMaxIngeven"), FPMaximum);
     FEMaxIngeven->setRange(0, 999);
@@ -271,7 +271,7 @@ void TDKOIngavePuntenForm::Bouw()
     knoppen->addStretch(1);
     FPButtons->setVisible(false);
 
-    FBAllesGeslaagd = Basescreens::NewButton(this, "Alles Geslaagd", "BAllesGeslaagd");
+    FBAllesGeslaagd = Named<QPushButton>(S("BAllesGeslaagd"), S("Alles Geslaagd"), this);
     connect(FBAllesGeslaagd, &QPushButton::clicked, FAAllesGeslaagd, &QAction::trigger);
 
     FGrid = Schermdelen::Grid(this, "GRPunten", FDSPunten);

@@ -13,6 +13,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -78,7 +79,7 @@ TDKOLeerlingenZonderBaseForm::TDKOLeerlingenZonderBaseForm(QWidget* parent, cons
         ControleerWerkdatum();
         UpdateActies();
     };
-    FCBLLWerkdatum = Basescreens::NewCheckBox(this, "Alleen leerlingen op &werkdatum", "CBLLWerkdatum");
+    FCBLLWerkdatum = Named<QCheckBox>(S("CBLLWerkdatum"), S("Alleen leerlingen op &werkdatum"), this);
     connect(FCBLLWerkdatum, &QCheckBox::clicked, this, [this] { RunUserAction([this] { ControleerWerkdatum(); }); });
 
     FGrid = Basescreens::NewReadOnlyGrid(this, "DBGLeerlingen", source);
@@ -192,8 +193,8 @@ TDKOLeerlingenZonderPuntenForm::TDKOLeerlingenZonderPuntenForm(QWidget* parent)
     SetTabCaption(S("Leerlingen zonder punten"));
     AddReportDef(S("Lijst leerlingen zonder punten per leerkracht"), S("dkollzonderpuntenps.arf"), true);
     AddReportDef(S("Lijst leerlingen zonder punten per vak"), S("dkollzonderpunteniv.arf"));
-    FCBGeenPuntenLeraar = Basescreens::NewCheckBox(this, "Geen &punten leraar", "CBGeenPuntenLeraar");
-    FCBGeenPuntenJury = Basescreens::NewCheckBox(this, "Geen punten &jury", "CBGeenPuntenJury");
+    FCBGeenPuntenLeraar = Named<QCheckBox>(S("CBGeenPuntenLeraar"), S("Geen &punten leraar"), this);
+    FCBGeenPuntenJury = Named<QCheckBox>(S("CBGeenPuntenJury"), S("Geen punten &jury"), this);
     for (QCheckBox* box : {FCBGeenPuntenLeraar, FCBGeenPuntenJury})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateActies(); });
     auto* rij = new QWidget(this);

@@ -302,7 +302,7 @@ TDKOStudiebewijsToekennenForm::TDKOStudiebewijsToekennenForm(QWidget* parent, in
     FAdmGroep = Schermdelen::Keuze(this, "EAdmGroep", FAdmGroepen, "AG_ID", "AG_CODE");
     form->addRow(S("&Adm. groep"), FAdmGroep);
     layout->addLayout(form);
-    FVoorlopig = Basescreens::NewCheckBox(this, "&Voorlopig studiebewijs", "CBVoorlopig");
+    FVoorlopig = Named<QCheckBox>(S("CBVoorlopig"), S("&Voorlopig studiebewijs"), this);
     layout->addWidget(FVoorlopig);
     AddOkButton(S("&OK"), S("BOK"), [this] { accept(); });
     AddCancelButton();

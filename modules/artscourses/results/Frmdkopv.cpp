@@ -149,7 +149,7 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addAction(FAAllesSelecteren);
     bar->addAction(FANietsSelecteren);
 
-    FTabs = Basescreens::NewTabWidget(this, "PCProcesVerbaal");
+    FTabs = Named<QTabWidget>(S("PCProcesVerbaal"), this);
     FTabVoorkeuren = new QWidget(FTabs);
     auto* voorkeuren = new QVBoxLayout(FTabVoorkeuren);
     auto* lijsten = new QHBoxLayout;
@@ -169,8 +169,8 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     FGRGraden = lijst("&Graden", FDSGraden, "GRGraden");
     voorkeuren->addLayout(lijsten, 1);
     FCBOnderscheiding =
-        Basescreens::NewCheckBox(FTabVoorkeuren, "O&nderscheiding vermelden", "CBOnderscheiding");
-    FCBLeerkrachten = Basescreens::NewCheckBox(FTabVoorkeuren, "Leer&krachten afdrukken", "CBLeerkrachten");
+        Named<QCheckBox>(S("CBOnderscheiding"), S("O&nderscheiding vermelden"), FTabVoorkeuren);
+    FCBLeerkrachten = Named<QCheckBox>(S("CBLeerkrachten"), S("Leer&krachten afdrukken"), FTabVoorkeuren);
     voorkeuren->addWidget(FCBOnderscheiding);
     voorkeuren->addWidget(FCBLeerkrachten);
     FTabs->addTab(FTabVoorkeuren, S("Voorkeuren"));

@@ -208,9 +208,9 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
     FESchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
     FESchooljaar->OnChange = [this] { KeuzeGewijzigd(); };
     auto* toestand = new QGroupBox(S("Toestand op"), this);
-    FRBOktober = Basescreens::NewRadioButton(toestand, "1 oktober", "RBOktober");
+    FRBOktober = Named<QRadioButton>(S("RBOktober"), S("1 oktober"), toestand);
     FRBOktober->setChecked(true);
-    FRBFebruari = Basescreens::NewRadioButton(toestand, "1 februari", "RBFebruari");
+    FRBFebruari = Named<QRadioButton>(S("RBFebruari"), S("1 februari"), toestand);
     auto* toestandLayout = new QHBoxLayout(toestand);
     toestandLayout->addWidget(FRBOktober);
     toestandLayout->addWidget(FRBFebruari);
@@ -234,7 +234,7 @@ TDKOStatistiekForm::TDKOStatistiekForm(QWidget* parent)
         grid->OnDblClick = Guarded([this] { ToonLeerlingen(); });
         return grid;
     };
-    FTabs = Basescreens::NewTabWidget(this, "PCDocumenten");
+    FTabs = Named<QTabWidget>(S("PCDocumenten"), this);
     auto* pagAF = new QWidget(FTabs);
     auto* layoutAF = new QVBoxLayout(pagAF);
     FTitelAF = Named<QLabel>(S("LTitelAF"), pagAF);

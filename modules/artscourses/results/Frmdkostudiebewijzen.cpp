@@ -104,7 +104,7 @@ TDKOStudiebewijzenForm::TDKOStudiebewijzenForm(QWidget* parent) : TQumoDBForm(pa
     auto* formulierEdit =
         Schermdelen::Veld<TQumoDBEdit>(formulier, "EDFormulier", FDSAttesten, "AT_FORMULIER");
     formulierEdit->setMaxLength(50);
-    FBFormulier = Basescreens::NewButton(formulier, "...", "BFormulier");
+    FBFormulier = Named<QPushButton>(S("BFormulier"), S("..."), formulier);
     connect(FBFormulier, &QPushButton::clicked, this, Guarded([this] {
         Appqumoglue::MaybeInitAppPrint();
         TPrintManager* manager = Printmanager::PrintManager();

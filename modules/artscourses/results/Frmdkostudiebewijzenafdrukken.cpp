@@ -10,6 +10,7 @@
 #include "rtl/Literal.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
+#include "rtl/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -115,9 +116,9 @@ TDKOStudiebewijzenAfdrukkenForm::TDKOStudiebewijzenAfdrukkenForm(QWidget* parent
                    {"&Graad", FEGraad}},
                   3, [this] { PasFilterToe(); });
     FEDomein->OnChange = [this] { DomeinGekozen(); };
-    FCBDefinitief = Basescreens::NewCheckBox(filter, "Definitieve studiebewijzen", "CBDefinitief");
+    FCBDefinitief = Named<QCheckBox>(S("CBDefinitief"), S("Definitieve studiebewijzen"), filter);
     FCBDefinitief->setChecked(true);
-    FCBVoorlopig = Basescreens::NewCheckBox(filter, "Voorlopige studiebewijzen", "CBVoorlopig");
+    FCBVoorlopig = Named<QCheckBox>(S("CBVoorlopig"), S("Voorlopige studiebewijzen"), filter);
     rooster->addWidget(FCBDefinitief, 2, 0, 1, 3);
     rooster->addWidget(FCBVoorlopig, 2, 3, 1, 3);
     connect(FCBDefinitief, &QCheckBox::toggled, this, [this](bool) { VinkGewijzigd(FCBDefinitief); });

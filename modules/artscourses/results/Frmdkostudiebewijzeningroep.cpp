@@ -119,11 +119,11 @@ TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : 
     form->addRow(S("&Instelling"), FLESelectIS);
     FLESchooljaar = NieuweLookup("LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
     form->addRow(S("&Schooljaar"), FLESchooljaar);
-    FCBVoorlopig = Basescreens::NewCheckBox(keuze, "&De studiebewijzen voorlopig toekennen om af te drukken",
-                                            "CBVoorlopig");
+    FCBVoorlopig = Named<QCheckBox>(S("CBVoorlopig"),
+                                    S("&De studiebewijzen voorlopig toekennen om af te drukken"), keuze);
     form->addRow(FCBVoorlopig);
-    FRBPunten = Basescreens::NewRadioButton(keuze, "Op basis van punten", "RBPunten");
-    FRBGeslaagd = Basescreens::NewRadioButton(keuze, "Op basis van geslaagd", "RBGeslaagd");
+    FRBPunten = Named<QRadioButton>(S("RBPunten"), S("Op basis van punten"), keuze);
+    FRBGeslaagd = Named<QRadioButton>(S("RBGeslaagd"), S("Op basis van geslaagd"), keuze);
     auto* basis = new QButtonGroup(keuze);
     basis->addButton(FRBPunten);
     basis->addButton(FRBGeslaagd);

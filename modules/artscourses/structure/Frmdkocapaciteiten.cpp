@@ -135,7 +135,7 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
     FTitel->setText(S("Capaciteiten voor schooljaar %1").arg(Dbchecks::GetSchooljaarFrom(Adminprefs::WerkDatum().date())));
 
     // The filters.
-    auto* filters = Basescreens::NewGroupBox(this, "Filters", "GBFilters");
+    auto* filters = Named<QGroupBox>(S("GBFilters"), S("Filters"), this);
     auto* fl = new QHBoxLayout(filters);
     for (const TDeel& deel : cDelen) {
         auto* lookup = Named<TQumoLookupEdit>(S("LUFilter%1").arg(S(deel.Naam)), filters);
@@ -147,7 +147,7 @@ TDKOCapaciteitenForm::TDKOCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent
         fl->addWidget(lookup, 1);
         FFilters.append({S(deel.Naam), lookup});
     }
-    auto* leeg = Basescreens::NewButton(filters, "Filter leeg maken", "BFilterLeegMaken");
+    auto* leeg = Named<QPushButton>(S("BFilterLeegMaken"), S("Filter leeg maken"), filters);
     connect(leeg, &QPushButton::clicked, this, Guarded([this] { FilterLeegMaken(); }));
     fl->addWidget(leeg);
 
@@ -319,7 +319,7 @@ TDKOAantalLLPerCapaciteitForm::TDKOAantalLLPerCapaciteitForm(QWidget* parent) : 
         else
             Ophalen();
     });
-    FOphalen = Basescreens::NewButton(this, "&Ophalen", "BOphalen");
+    FOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), this);
     connect(FOphalen, &QPushButton::clicked, FAOphalen, &QAction::trigger);
     auto* drempelLabel = new QLabel(S("Capaciteiten waarvan meer dan"), this);
     FDrempel = Named<QSpinBox>(S("SEPercentage"), this);

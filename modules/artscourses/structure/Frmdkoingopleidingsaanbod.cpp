@@ -341,7 +341,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     gv->addLayout(boven, 1);
 
     // The current year: its details and its subjects.
-    FJaarTabs = Basescreens::NewTabWidget(groepen, "PCJaar");
+    FJaarTabs = Named<QTabWidget>(S("PCJaar"), groepen);
     auto* details = new QWidget(FJaarTabs);
     auto* dv = new QFormLayout(details);
     const auto jaarEdit = [this, details](const char* naam, const char* veld) {
@@ -383,7 +383,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FVakKeuze->button(0)->setChecked(true);
     connect(FVakKeuze, &QButtonGroup::idClicked, this, [this](int) { RunUserAction([this] { VakFilter(); }); });
     kandidaten->addWidget(keuze);
-    FZoekVak = Basescreens::NewLineEdit(vakkenTab, "EZoekVak");
+    FZoekVak = Named<QLineEdit>(S("EZoekVak"), vakkenTab);
     connect(FZoekVak, &QLineEdit::textChanged, this, Guarded([this] { VakFilter(); }));
     kandidaten->addWidget(FZoekVak);
     auto* gridMogelijk = Schermdelen::Grid(vakkenTab, "DBGMogelijkeVakken", mogelijk);
@@ -434,7 +434,7 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     FJaarTabs->addTab(vakkenTab, S("Vakken leerjaar"));
     gv->addWidget(FJaarTabs, 1);
 
-    FTabs = Basescreens::NewTabWidget(this, "PCAanbod");
+    FTabs = Named<QTabWidget>(S("PCAanbod"), this);
     FTabs->addTab(fiche, S("Fiche opleidingsaanbod"));
     FTabs->addTab(groepen, S("Administratieve groepen"));
     connect(FTabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -807,8 +807,8 @@ TDKOIngOpleidingsAanbodSettingsFrame::TDKOIngOpleidingsAanbodSettingsFrame(QWidg
     : TFormSettingsFrame(parent)
 {
     setObjectName(S("TDKOIngOpleidingsAanbodSettingsFrame"));
-    FOpleidingen = Basescreens::NewCheckBox(this, "Nieuwe opleidingen standaard op web", "CBOplViaOIP");
-    FJaren = Basescreens::NewCheckBox(this, "Nieuwe adm. groepen standaard op web", "CBJaarViaOIP");
+    FOpleidingen = Named<QCheckBox>(S("CBOplViaOIP"), S("Nieuwe opleidingen standaard op web"), this);
+    FJaren = Named<QCheckBox>(S("CBJaarViaOIP"), S("Nieuwe adm. groepen standaard op web"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FOpleidingen);
     layout->addWidget(FJaren);

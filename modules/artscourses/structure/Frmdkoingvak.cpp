@@ -129,7 +129,7 @@ TDKOIngVakForm::TDKOIngVakForm(QWidget* parent)
     ficheNiet->setText(S("&Niet actief"));
     fv->addRow(QString(), ficheNiet);
 
-    FTabs = Basescreens::NewTabWidget(this, "PCIngVak");
+    FTabs = Named<QTabWidget>(S("PCIngVak"), this);
     FTabs->addTab(keuze, S("Keuzelijst"));
     FTabs->addTab(fiche, S("Fiche"));
 

@@ -361,7 +361,7 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
 
     FGridKlassen = Schermdelen::Grid(this, "DBGKlassen", DSKlas);
 
-    FTabs = Basescreens::NewTabWidget(this, "PCKlas");
+    FTabs = Named<QTabWidget>(S("PCKlas"), this);
     auto* fiche = new QWidget(FTabs);
     auto* matrix = new QWidget(FTabs);
     auto* vakPagina = new QWidget(FTabs);
@@ -519,7 +519,7 @@ void TDKOKlasBaseForm::MaakVakken(QWidget* pagina)
 {
     auto* links = new QVBoxLayout;
     auto* zoek = new QHBoxLayout;
-    FZoekVak = Basescreens::NewLineEdit(pagina, "EZoekVak");
+    FZoekVak = Named<QLineEdit>(S("EZoekVak"), pagina);
     auto* zoekLabel = Buddylabel::Label(S("&Zoeken"), FZoekVak, pagina);
     zoek->addWidget(zoekLabel);
     zoek->addWidget(FZoekVak, 1);

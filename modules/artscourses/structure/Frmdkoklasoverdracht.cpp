@@ -105,8 +105,8 @@ TDKOKlasOverdrachtForm::TDKOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     FLEVanJaar->OnChange = [this] { RunUserAction([this] { JaarChange(true); }); };
     FLENaarJaar = Schermdelen::Keuze(keuze, "LENaarJaar", FJarenNaar, "SJ_ID", "SJ_CODE");
     FLENaarJaar->OnChange = [this] { RunUserAction([this] { JaarChange(false); }); };
-    FCBLeerkrachten = Basescreens::NewCheckBox(keuze, "&Leerkrachten overnemen", "CBLeerkrachten");
-    FCBLesmomenten = Basescreens::NewCheckBox(keuze, "Le&smomenten overnemen", "CBLesmomenten");
+    FCBLeerkrachten = Named<QCheckBox>(S("CBLeerkrachten"), S("&Leerkrachten overnemen"), keuze);
+    FCBLesmomenten = Named<QCheckBox>(S("CBLesmomenten"), S("Le&smomenten overnemen"), keuze);
     auto* velden = new QFormLayout(keuze);
     velden->addRow(S("&Instelling"), FLEInstelling);
 

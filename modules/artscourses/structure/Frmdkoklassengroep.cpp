@@ -83,7 +83,7 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* inGroep = Schermdelen::Grid(this, "DBGKlassenInGroep", klassen);
 
-    auto* sub = Basescreens::NewTabWidget(this, "PCKlassenGroep");
+    auto* sub = Named<QTabWidget>(S("PCKlassenGroep"), this);
     sub->addTab(fiche, S("Fiche"));
     sub->addTab(inGroep, S("Klassen in groep"));
 
@@ -91,7 +91,7 @@ TDKOKlassenGroepForm::TDKOKlassenGroepForm(QWidget* parent) : TQumoDBForm(parent
     auto* pv = new QVBoxLayout(pagina);
     pv->addWidget(grid, 1);
     pv->addWidget(sub, 1);
-    auto* tabs = Basescreens::NewTabWidget(this, "PCKlassengroepen");
+    auto* tabs = Named<QTabWidget>(S("PCKlassengroepen"), this);
     tabs->addTab(pagina, S("Klassengroepen"));
 
     auto* layout = new QVBoxLayout(this);

@@ -249,7 +249,7 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     auto* lijst = Schermdelen::Grid(this, "DBGLesverplaatsingen", FDSMoves);
 
     // --- Detail
-    FTabs = Basescreens::NewTabWidget(this, "PCLesverplaatsing");
+    FTabs = Named<QTabWidget>(S("PCLesverplaatsing"), this);
     FTSDetail = Named<QWidget>(S("TSDetail"), FTabs);
     auto* detail = new QFormLayout(FTSDetail);
     auto* instelling = Lookup(FTSDetail, "LEInstelling", FDSMoves, "DLV_INSTELLING_FK", FDienstverband, "IS_ID", "IS_CODE");

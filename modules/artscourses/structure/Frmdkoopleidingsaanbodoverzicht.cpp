@@ -148,9 +148,9 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
         FGraad->SetFiltered(true);
     };
 
-    auto* filters = Basescreens::NewGroupBox(this, "Filters", "GBFilters");
+    auto* filters = Named<QGroupBox>(S("GBFilters"), S("Filters"), this);
     auto* rooster = new QGridLayout(filters);
-    FEPromonaam = Basescreens::NewLineEdit(filters, "EPromonaam");
+    FEPromonaam = Named<QLineEdit>(S("EPromonaam"), filters);
     const auto lookup = [filters](const char* naam, TDataSet* lijst, const char* toon) {
         return Schermdelen::Keuze(filters, naam, lijst, "P_ID", toon);
     };
@@ -159,9 +159,9 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     FLEStudierichting = lookup("LEStudierichting", FStudierichting, "P_OMSCHRIJVING");
     FLEGraad = lookup("LEGraad", FGraad, "P_OMSCHRIJVING");
     FLELeertraject = lookup("LELeertraject", FLeertraject, "P_OMSCHRIJVING");
-    FCBActief = Basescreens::NewCheckBox(filters, "Actief", "CBActief");
+    FCBActief = Named<QCheckBox>(S("CBActief"), S("Actief"), filters);
     FCBActief->setChecked(true);
-    FBLeeg = Basescreens::NewButton(filters, "Filter leeg maken", "BFilterLeegMaken");
+    FBLeeg = Named<QPushButton>(S("BFilterLeegMaken"), S("Filter leeg maken"), filters);
     const QList<std::pair<const char*, QWidget*>> velden = {
         {"Promonaam", FEPromonaam}, {"Domein", FLEDomein}, {"Optie", FLEOptie},
         {"Studierichting", FLEStudierichting}, {"Graad", FLEGraad}, {"Leertraject", FLELeertraject}};

@@ -175,9 +175,9 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     auto* vestiging = new QWidget(keuze);
     auto* vestigingRij = new QHBoxLayout(vestiging);
     vestigingRij->setContentsMargins(0, 0, 0, 0);
-    FRBAlle = Basescreens::NewRadioButton(vestiging, "Alle vestigingen", "RBAlleVestigingen");
+    FRBAlle = Named<QRadioButton>(S("RBAlleVestigingen"), S("Alle vestigingen"), vestiging);
     FRBAlle->setChecked(true);
-    FRBVestiging = Basescreens::NewRadioButton(vestiging, "Alleen vestiging", "RBAlleenVestiging");
+    FRBVestiging = Named<QRadioButton>(S("RBAlleenVestiging"), S("Alleen vestiging"), vestiging);
     FLEVestiging = Schermdelen::Keuze(vestiging, "LEVestiging", FVestigingen, "VP_ID", "VP_NAAM");
     FLEVestiging->setEnabled(false);
     FLEVestiging->OnChange = [this] { UpdateActies(); };
@@ -205,7 +205,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addWidget(FBOphalen);
     bar->addAction(FAWegschrijven);
 
-    FTabs = Basescreens::NewTabWidget(this, "PCUurrooster");
+    FTabs = Named<QTabWidget>(S("PCUurrooster"), this);
     auto* gridRooster = Schermdelen::Grid(FTabs, "GRUurrooster", rooster);
     auto* gridWebsite = Schermdelen::Grid(FTabs, "GRWebsite", website);
     FTabs->addTab(gridRooster, S("Situatie op"));
@@ -688,7 +688,7 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
     FLBNaar = Named<QLabel>(S("LBNaarLeerkracht"), S("&Naar leerkracht"), keuze);
     FLBNaar->setBuddy(FLENaar);
     velden->addRow(FLBNaar, FLENaar);
-    FCBFiches = Basescreens::NewCheckBox(keuze, "evaluatiefiches verhangen", "CBFichesVerhangen");
+    FCBFiches = Named<QCheckBox>(S("CBFichesVerhangen"), S("evaluatiefiches verhangen"), keuze);
     FCBFiches->setEnabled(false);
     velden->addRow(QString(), FCBFiches);
 

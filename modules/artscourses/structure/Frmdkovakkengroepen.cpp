@@ -224,7 +224,7 @@ TDKOVakkenGroepenForm::TDKOVakkenGroepenForm(QWidget* parent) : TQumoDBForm(pare
     SetMainDataSource(bron);
     AddFormLink(S("Vakken in groep"), S("Vakken in groep"), S("TDKOVakkengroepDetailsForm"), true);
 
-    auto* importeren = Basescreens::NewButton(this, "Vakken &importeren", "BImporteren");
+    auto* importeren = Named<QPushButton>(S("BImporteren"), S("Vakken &importeren"), this);
     connect(importeren, &QPushButton::clicked, this, Guarded([this] { Importeren(); }));
     RecordLayout(*this, bron, "DVG_CODE", "DVG_OMSCHRIJVING", nullptr, importeren);
 }

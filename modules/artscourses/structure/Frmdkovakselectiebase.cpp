@@ -47,7 +47,7 @@ TDKOVakSelectieBaseForm::TDKOVakSelectieBaseForm(QWidget* parent, TDKOVakSelecti
     links->addWidget(new QLabel(S(FDef.LijstTitel), FPaneel));
     if (FDef.Filter) {
         auto* rij = new QHBoxLayout;
-        FFilter = Basescreens::NewLineEdit(FPaneel, "EFilter");
+        FFilter = Named<QLineEdit>(S("EFilter"), FPaneel);
         auto* label = Buddylabel::Label(S("&Filter"), FFilter, FPaneel);
         rij->addWidget(label);
         rij->addWidget(FFilter, 1);
@@ -166,7 +166,7 @@ void TDKOVakSelectieBaseForm::AllesVerwijderen()
 
 QGroupBox* MaakToonEnkel(QWidget* owner, QButtonGroup*& group)
 {
-    auto* toon = Basescreens::NewGroupBox(owner, "Toon enkel...", "RGToonEnkel");
+    auto* toon = Named<QGroupBox>(S("RGToonEnkel"), S("Toon enkel..."), owner);
     auto* h = new QHBoxLayout(toon);
     group = new QButtonGroup(owner);
     int id = 0;

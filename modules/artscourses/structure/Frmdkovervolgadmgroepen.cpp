@@ -102,7 +102,7 @@ TDKOVervolgADMGroepenForm::TDKOVervolgADMGroepenForm(QWidget* parent)
     auto* van = new QGroupBox(S("Van administratieve groep selectie"), this);
     auto* vv = new QVBoxLayout(van);
     auto* rij = new QHBoxLayout;
-    FFilterVan = Basescreens::NewLineEdit(van, "EFilterVan");
+    FFilterVan = Named<QLineEdit>(S("EFilterVan"), van);
     FFilterVan->setToolTip(S(cFilterHint));
     auto* label = Buddylabel::Label(S("Filter"), FFilterVan, van);
     rij->addWidget(label);
