@@ -9,10 +9,10 @@
 
 namespace Instellingkeuze {
 
-TQumoLookupEdit* Lookup(QWidget* parent, TDataSet* instellingen, const QString& objectName)
+TQumoLookupEdit* Lookup(QWidget* parent, TDataSet* instellingen, const QString& objectName, const QString& idField)
 {
     auto* lookup = Named<TQumoLookupEdit>(objectName, parent);
-    lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
+    lookup->SetLookupDataSet(instellingen, idField, S("IS_CODE"));
     lookup->SetSearchTitle(S("Selecteer een instelling"));
     return lookup;
 }

@@ -18,8 +18,10 @@ class TQumoLookupEdit;
 
 namespace Instellingkeuze {
 
-// The look-up of `instellingen` (IS_ID shown by IS_CODE) named `objectName`.
-BASESCREENS_EXPORT TQumoLookupEdit* Lookup(QWidget* parent, TDataSet* instellingen, const QString& objectName);
+// The look-up of `instellingen` (`idField` shown by IS_CODE) named
+// `objectName`; the list may come later (null).
+BASESCREENS_EXPORT TQumoLookupEdit* Lookup(QWidget* parent, TDataSet* instellingen, const QString& objectName,
+                                           const QString& idField = QStringLiteral("IS_ID"));
 // "LInstellingNaam", empty until an institution is chosen.
 BASESCREENS_EXPORT QLabel* NaamLabel(QWidget* parent);
 // The user's name of the institution the look-up shows: empty without one,

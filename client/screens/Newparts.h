@@ -7,11 +7,7 @@
 //     FKlassen = Basescreens::NewReadOnlyDataSet(*this, S(cKlasProvider), S("CDSSelectKlas"));
 
 #include "db/Qumoclientdataset.h"
-#include "rtl/Literal.h"
-#include "rtl/Named.h"
-#include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
-#include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
 #include "Schermdelen.h"
 

@@ -8,7 +8,6 @@
 #include "widgets/Qumoform.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QPushButton>
 
 namespace Schermdelen {
@@ -50,12 +49,6 @@ TQumoParamLookupCombo* Codelijst(QWidget* parent, const char* name, const char* 
     combo->SetParamType(S(type));
     combo->Bind(source, S(field));
     return combo;
-}
-
-QCheckBox* Vink(QWidget* parent, const QString& text, const char* name)
-{
-    auto* box = Named<QCheckBox>(S(name), text, parent);
-    return box;
 }
 
 QAction* Actie(QWidget* owner, const QString& text, const char* name, std::function<void()> trigger)

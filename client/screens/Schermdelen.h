@@ -2,7 +2,8 @@
 // The controls the screens make the same way, each named as the tests and
 // the saved layouts find it: a data grid showing a data source, a look-up
 // over a list, a push button whose click runs as a user action, and the
-// data-aware editors of a field, check boxes and actions.
+// data-aware editors of a field, a flag bit's check box, and actions; any
+// other control: Named.
 //
 //     GRKlassen = Schermdelen::Grid(this, "GRKlassen", DSKlassen);
 //     LEKlas = Schermdelen::Keuze(this, "LEKlas", CDSKlassen, "KL_ID", "KL_CODE");
@@ -18,7 +19,6 @@
 #include <functional>
 
 class QAction;
-class QCheckBox;
 class QPushButton;
 class QWidget;
 class TDataSet;
@@ -56,8 +56,6 @@ BASESCREENS_EXPORT TQumoDBCheckFlags* Vlag(QWidget* parent, const char* name, co
 BASESCREENS_EXPORT TQumoParamLookupCombo* Codelijst(QWidget* parent, const char* name, const char* type,
                                                     TDataSource* source, const char* field);
 
-// A check box the screen reads itself (no field).
-BASESCREENS_EXPORT QCheckBox* Vink(QWidget* parent, const QString& text, const char* name);
 // An action of the screen whose trigger runs `trigger` guarded.
 BASESCREENS_EXPORT QAction* Actie(QWidget* owner, const QString& text, const char* name,
                                   std::function<void()> trigger);

@@ -25,8 +25,6 @@
 
 #include <array>
 
-using O365utils::Knop;
-
 using O365utils::GroeptypeTekst;
 
 namespace {
@@ -187,7 +185,7 @@ void TO365BeheerGroepenPerInstellingForm::BuildLayout()
         FCBActie->addItem(actie.toString());
     FCBActie->setCurrentIndex(-1);
     connect(FCBActie, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { UpdateButtons(); }); });
-    FBInfo = Knop(top, QString(), "BInfo");
+    FBInfo = Named<QPushButton>(S("BInfo"), QString(), top);
     FBInfo->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmInformation))));
     FBInfo->setToolTip(S("Informatie"));
     connect(FBInfo, &QPushButton::clicked, this, Guarded([this] {
@@ -220,14 +218,14 @@ void TO365BeheerGroepenPerInstellingForm::BuildLayout()
     FLUModerator->setVisible(false);
     FLModeratorLogin->setVisible(false);
 
-    FBVoorbereiden = Knop(top, S("&Voorbereiden"), "BVoorbereiden");
+    FBVoorbereiden = Named<QPushButton>(S("BVoorbereiden"), S("&Voorbereiden"), top);
     connect(FBVoorbereiden, &QPushButton::clicked, this, Guarded([this] {
                 if (FVoorbereid)
                     Leegmaken();
                 else
                     Voorbereiden();
             }));
-    FBUitvoeren = Knop(top, S("&Uitvoeren"), "BUitvoeren");
+    FBUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("&Uitvoeren"), top);
     connect(FBUitvoeren, &QPushButton::clicked, this, Guarded([this] { Uitvoeren(); }));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FBVoorbereiden);
@@ -243,8 +241,8 @@ void TO365BeheerGroepenPerInstellingForm::BuildLayout()
     FGRBeheer->SetDataSource(CreateDataSource(FCDSBeheer));
     FGRBeheer->SetCheckField(S("J_BOOLEAN1"));
     FGRBeheer->SetReadOnly(false);
-    FBAlles = Knop(grid, S("Selecteer &alles"), "BSelecteerAlles");
-    FBNiets = Knop(grid, S("Selecteer &niets"), "BSelecteerNiets");
+    FBAlles = Named<QPushButton>(S("BSelecteerAlles"), S("Selecteer &alles"), grid);
+    FBNiets = Named<QPushButton>(S("BSelecteerNiets"), S("Selecteer &niets"), grid);
     connect(FBAlles, &QPushButton::clicked, this,
             Guarded([this] { FCDSBeheer->SetSelectedField(S("J_BOOLEAN1"), true); }));
     connect(FBNiets, &QPushButton::clicked, this,

@@ -22,8 +22,6 @@
 
 #include <array>
 
-using O365utils::Knop;
-
 namespace {
 
 constexpr int cJobTeamBeheer = 468;
@@ -101,14 +99,14 @@ void TO365BeheerTeamsForm::BuildLayout()
     connect(FCBActie, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { UpdateButtons(); }); });
     form->addRow(S("Wat wil je doen?"), FCBActie);
 
-    FBVoorbereiden = Knop(top, "&Voorbereiden", "BVoorbereiden");
+    FBVoorbereiden = Named<QPushButton>(S("BVoorbereiden"), S("&Voorbereiden"), top);
     connect(FBVoorbereiden, &QPushButton::clicked, this, Guarded([this] {
                 if (FVoorbereid)
                     Uitvoeren();
                 else
                     Voorbereiden();
             }));
-    FBLeegmaken = Knop(top, "Leegmaken", "BLeegmaken");
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("Leegmaken"), top);
     connect(FBLeegmaken, &QPushButton::clicked, this, Guarded([this] { Leegmaken(); }));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FBVoorbereiden);
@@ -119,8 +117,8 @@ void TO365BeheerTeamsForm::BuildLayout()
     FGRBeheer = Named<TQumoDBgrid>(S("GRBeheer"), this);
     FGRBeheer->SetCheckField(S("J_BOOLEAN1"));
     FGRBeheer->SetReadOnly(false);
-    FBAlles = Knop(this, "Selecteer &alles", "BSelecteerAlles");
-    FBNiets = Knop(this, "Selecteer &niets", "BSelecteerNiets");
+    FBAlles = Named<QPushButton>(S("BSelecteerAlles"), S("Selecteer &alles"), this);
+    FBNiets = Named<QPushButton>(S("BSelecteerNiets"), S("Selecteer &niets"), this);
     connect(FBAlles, &QPushButton::clicked, this, Guarded([this] { FCDSBeheer->SetSelectedField(S("J_BOOLEAN1"), true); }));
     connect(FBNiets, &QPushButton::clicked, this, Guarded([this] { FCDSBeheer->SetSelectedField(S("J_BOOLEAN1"), false); }));
     auto* knoppen = new QHBoxLayout;

@@ -32,8 +32,6 @@
 #include <QVBoxLayout>
 
 using O365utils::Keuze;
-using O365utils::Knop;
-using O365utils::Waarde;
 
 namespace {
 
@@ -175,11 +173,11 @@ void TO365GroepenPerInstellingForm::Build()
     grid->SetDataSource(groepen);
     grid->SetReadOnly(true);
 
-    FBMaak = Knop(this, "&Maak of update groep in Office 365", "BMaakGroep");
+    FBMaak = Named<QPushButton>(S("BMaakGroep"), S("&Maak of update groep in Office 365"), this);
     connect(FBMaak, &QPushButton::clicked, this, Guarded([this] { GroepCall(cCreatieGroep, true, true); }));
-    FBOphalen = Knop(this, "Groep &ophalen", "BOphalenGroep");
+    FBOphalen = Named<QPushButton>(S("BOphalenGroep"), S("Groep &ophalen"), this);
     connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { GroepCall(cRaadplegenGroep, true, false); }));
-    FBVerwijderen = Knop(this, "Groep &verwijderen in Office 365", "BVerwijderGroep");
+    FBVerwijderen = Named<QPushButton>(S("BVerwijderGroep"), S("Groep &verwijderen in Office 365"), this);
     connect(FBVerwijderen, &QPushButton::clicked, this, Guarded([this] {
                 if (Qumodlg::QuestionDlg(S("Verwijderen groep"),
                                          S("Opgepast: bij het verwijderen van een groep zullen alle documenten\n"
@@ -189,9 +187,10 @@ void TO365GroepenPerInstellingForm::Build()
                     return;
                 GroepCall(cVerwijderGroep, true, true);
             }));
-    FBToonLeden = Knop(this, "&Toon leden", "BToonLeden");
+    FBToonLeden = Named<QPushButton>(S("BToonLeden"), S("&Toon leden"), this);
     connect(FBToonLeden, &QPushButton::clicked, this, Guarded([this] { GroepCall(cOphalenLeden, true, false); }));
-    FBSynchroniseer = Knop(this, "&Synchroniseer leden op systeemdatum", "BSynchroniseerLeden");
+    FBSynchroniseer =
+        Named<QPushButton>(S("BSynchroniseerLeden"), S("&Synchroniseer leden op systeemdatum"), this);
     FBSynchroniseer->setToolTip(
         S("Indien de systeemdatum valt in de grote vakantie wordt de situatie bekeken op 30/06 en 01/09"));
     connect(FBSynchroniseer, &QPushButton::clicked, this, Guarded([this] {
@@ -207,13 +206,13 @@ void TO365GroepenPerInstellingForm::Build()
     FPages = Named<QTabWidget>(S("PCGroep"), this);
     auto* info = new QWidget(FPages);
     auto* infoLayout = new QFormLayout(info);
-    FNickname = Waarde(info, "LBNickname");
-    FDisplayname = Waarde(info, "LBDisplayname");
-    FMail = Waarde(info, "LBMail");
+    FNickname = Named<QLabel>(S("LBNickname"), info);
+    FDisplayname = Named<QLabel>(S("LBDisplayname"), info);
+    FMail = Named<QLabel>(S("LBMail"), info);
     FMailEnabled = Named<QCheckBox>(S("CBMailEnabled"), info);
     FMailEnabled->setEnabled(false);
-    FVisibility = Waarde(info, "LBVisibility");
-    FGroupTypes = Waarde(info, "LBGroupTypes");
+    FVisibility = Named<QLabel>(S("LBVisibility"), info);
+    FGroupTypes = Named<QLabel>(S("LBGroupTypes"), info);
     infoLayout->addRow(S("Mail nickname:"), FNickname);
     infoLayout->addRow(S("Displayname:"), FDisplayname);
     infoLayout->addRow(S("Mail:"), FMail);
@@ -226,7 +225,8 @@ void TO365GroepenPerInstellingForm::Build()
     auto* detailGrid = Named<TQumoDBgrid>(S("GRDetails"), leden);
     detailGrid->SetDataSource(details);
     detailGrid->SetReadOnly(true);
-    FBVerwijderLid = Knop(leden, "Geselecteerd lid verwijderen uit deze office groep", "BVerwijderLid");
+    FBVerwijderLid = Named<QPushButton>(S("BVerwijderLid"),
+                                        S("Geselecteerd lid verwijderen uit deze office groep"), leden);
     connect(FBVerwijderLid, &QPushButton::clicked, this, Guarded([this] { VerwijderLid(); }));
     auto* ledenLayout = new QVBoxLayout(leden);
     ledenLayout->addWidget(FBVerwijderLid, 0, Qt::AlignLeft);

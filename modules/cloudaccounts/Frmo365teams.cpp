@@ -39,9 +39,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-using O365utils::Knop;
-using O365utils::Waarde;
-
 namespace {
 
 constexpr int cJobTeamRequest = 465;
@@ -326,7 +323,7 @@ void TO365TeamsPerTenantForm::Build()
     };
 
     auto* top = new QWidget(this);
-    FLBMaster = Waarde(top, "LBMaster");
+    FLBMaster = Named<QLabel>(S("LBMaster"), top);
     FLBMaster->setStyleSheet(S("font-weight: bold"));
     FLUSchooljaar = O365utils::SchooljaarKeuze(top, FCDSSchooljaren, [this] { SchooljaarChange(); });
     FCBStatus = Named<QComboBox>(S("CBStatus"), top);
@@ -346,7 +343,7 @@ void TO365TeamsPerTenantForm::Build()
             UpdateButtons();
         });
     });
-    auto* toon = Knop(top, "&Teams tonen", "BTeamsTonen");
+    auto* toon = Named<QPushButton>(S("BTeamsTonen"), S("&Teams tonen"), top);
     connect(toon, &QPushButton::clicked, this, Guarded([this] { OpenTeams(); }));
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
@@ -361,11 +358,11 @@ void TO365TeamsPerTenantForm::Build()
     grid->SetDataSource(FDSTeams);
     grid->SetReadOnly(true);
 
-    FBMaak = Knop(this, "&Maak - update team", "BMaakTeam");
+    FBMaak = Named<QPushButton>(S("BMaakTeam"), S("&Maak - update team"), this);
     connect(FBMaak, &QPushButton::clicked, this, Guarded([this] { TeamCall(cCreatieTeam, true, true); }));
-    FBOphalen = Knop(this, "Team &ophalen", "BOphalenTeam");
+    FBOphalen = Named<QPushButton>(S("BOphalenTeam"), S("Team &ophalen"), this);
     connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { TeamCall(cRaadplegenTeam, true, false); }));
-    FBVerwijderen = Knop(this, "Team &verwijderen", "BVerwijderTeam");
+    FBVerwijderen = Named<QPushButton>(S("BVerwijderTeam"), S("Team &verwijderen"), this);
     connect(FBVerwijderen, &QPushButton::clicked, this, Guarded([this] {
                 if (Qumodlg::QuestionDlg(S("Verwijderen groep"),
                                          S("Opgepast: bij het verwijderen van een groep zullen alle documenten\n"
@@ -375,9 +372,9 @@ void TO365TeamsPerTenantForm::Build()
                     return;
                 TeamCall(cVerwijderTeam, true, true);
             }));
-    FBArchiveren = Knop(this, "Archiveren", "BArchiveren");
+    FBArchiveren = Named<QPushButton>(S("BArchiveren"), S("Archiveren"), this);
     connect(FBArchiveren, &QPushButton::clicked, this, Guarded([this] { TeamCall(cArchiveren, true, true); }));
-    FBDearchiveren = Knop(this, "Dearchiveren", "BDearchiveren");
+    FBDearchiveren = Named<QPushButton>(S("BDearchiveren"), S("Dearchiveren"), this);
     connect(FBDearchiveren, &QPushButton::clicked, this, Guarded([this] { TeamCall(cDearchiveren, true, true); }));
     auto* acties = new QHBoxLayout;
     for (QPushButton* button : {FBMaak, FBOphalen, FBVerwijderen, FBArchiveren, FBDearchiveren})
@@ -424,9 +421,9 @@ QWidget* TO365TeamsPerTenantForm::BuildTeamPage()
     }
 
     FInfo = new QFormLayout;
-    FLBNickname = Waarde(page, "LBMailNickname");
-    FLBDisplayname = Waarde(page, "LBDisplayname");
-    FLBExternalID = Waarde(page, "LBExternalID");
+    FLBNickname = Named<QLabel>(S("LBMailNickname"), page);
+    FLBDisplayname = Named<QLabel>(S("LBDisplayname"), page);
+    FLBExternalID = Named<QLabel>(S("LBExternalID"), page);
     FCBGearchiveerd = Named<QCheckBox>(S("CBGearchiveerd"), page);
     FCBGearchiveerd->setEnabled(false);
     FInfo->addRow(S("Mail nickname:"), FLBNickname);
@@ -444,10 +441,12 @@ QWidget* TO365TeamsPerTenantForm::BuildLedenPage(bool leerkrachten)
 {
     TTeamLedenLijst& lijst = leerkrachten ? *FLeerkrachten : *FLeerlingen;
     auto* page = new QWidget(FPages);
-    auto* toon = leerkrachten ? Knop(page, "&Toon leerkrachten", "BToonLeerkrachten")
-                              : Knop(page, "Toon leerlingen", "BToonLeerlingen");
-    auto* sync = leerkrachten ? Knop(page, "&Synchroniseer leerkrachten", "BSynchroniseerLeerkrachten")
-                              : Knop(page, "Synchroniseer leerlingen", "BSynchroniseerLeerlingen");
+    auto* toon = leerkrachten ? Named<QPushButton>(S("BToonLeerkrachten"), S("&Toon leerkrachten"), page)
+                              : Named<QPushButton>(S("BToonLeerlingen"), S("Toon leerlingen"), page);
+    auto* sync =
+        leerkrachten
+            ? Named<QPushButton>(S("BSynchroniseerLeerkrachten"), S("&Synchroniseer leerkrachten"), page)
+            : Named<QPushButton>(S("BSynchroniseerLeerlingen"), S("Synchroniseer leerlingen"), page);
     if (leerkrachten) {
         FBToonLeerkrachten = toon;
         FBSyncLeerkrachten = sync;
@@ -481,7 +480,7 @@ QWidget* TO365TeamsPerTenantForm::BuildLedenPage(bool leerkrachten)
         l->Filter->setFilterFixedString(text);
         l->UpdateAantal();
     });
-    lijst.Aantal = Waarde(page, leerkrachten ? "LBAantalLeerkrachten" : "LBAantalLeerlingen");
+    lijst.Aantal = Named<QLabel>(S(leerkrachten ? "LBAantalLeerkrachten" : "LBAantalLeerlingen"), page);
     auto* view = Named<QTableView>(leerkrachten ? S("GRLeerkrachten") : S("GRLeerlingen"), page);
     view->setModel(lijst.Filter);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -511,7 +510,8 @@ QWidget* TO365TeamsPerTenantForm::BuildQumoLedenPage()
     detailBron->OnDataChange = [this](TDataSource&, TField*) { UpdateButtons(); };
     details->SetDataSource(detailBron);
     details->SetReadOnly(true);
-    FBLidVerwijderen = Knop(huidig, "Geselecteerd lid verwijderen uit dit team", "BVerwijderLid");
+    FBLidVerwijderen =
+        Named<QPushButton>(S("BVerwijderLid"), S("Geselecteerd lid verwijderen uit dit team"), huidig);
     connect(FBLidVerwijderen, &QPushButton::clicked, this, Guarded([this] { LidVerwijderen(); }));
     auto* huidigLayout = new QVBoxLayout(huidig);
     huidigLayout->addWidget(FBLidVerwijderen, 0, Qt::AlignLeft);
@@ -531,7 +531,7 @@ QWidget* TO365TeamsPerTenantForm::BuildQumoLedenPage()
     FEDFilter = Named<QLineEdit>(S("EDFilterLeden"), toevoegen);
     FEDFilter->setPlaceholderText(S("Geef hier een filterwaarde in (bijvoorbeeld 1A)"));
     connect(FEDFilter, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { FilterSelectie(); }); });
-    FBLidToevoegen = Knop(toevoegen, "&Geselecteerd lid toevoegen", "BLidToevoegen");
+    FBLidToevoegen = Named<QPushButton>(S("BLidToevoegen"), S("&Geselecteerd lid toevoegen"), toevoegen);
     connect(FBLidToevoegen, &QPushButton::clicked, this, Guarded([this] { LidToevoegen(); }));
     auto* filter = new QHBoxLayout;
     filter->addWidget(new QLabel(S("Filteren op:"), toevoegen));

@@ -25,7 +25,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using O365utils::Knop;
 using O365utils::Keuze;
 
 namespace {
@@ -186,7 +185,7 @@ void TO365TeamsAanmakenInGroepForm::BuildLayout()
     connect(FCBScheiding, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { UpdateButtons(); }); });
     form->addRow(S("Scheidingsteken velden"), FCBScheiding);
 
-    FBVoorbereiden = Knop(FTop, "&Voorbereiden", "BVoorbereiden");
+    FBVoorbereiden = Named<QPushButton>(S("BVoorbereiden"), S("&Voorbereiden"), FTop);
     connect(FBVoorbereiden, &QPushButton::clicked, this, Guarded([this] {
                 if (FVoorbereid)
                     Uitvoeren();
@@ -194,9 +193,9 @@ void TO365TeamsAanmakenInGroepForm::BuildLayout()
                     Voorbereiden();
             }));
 
-    FBToonSelectie = Knop(this, "&Verberg selectie", "BToonSelectie");
+    FBToonSelectie = Named<QPushButton>(S("BToonSelectie"), S("&Verberg selectie"), this);
     connect(FBToonSelectie, &QPushButton::clicked, this, Guarded([this] { ToonTopPanel(!FTop->isVisible()); }));
-    FBLeegmaken = Knop(this, "&Leegmaken", "BLeegmaken");
+    FBLeegmaken = Named<QPushButton>(S("BLeegmaken"), S("&Leegmaken"), this);
     connect(FBLeegmaken, &QPushButton::clicked, this, Guarded([this] { Leegmaken(); }));
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(FBVoorbereiden);
@@ -220,8 +219,8 @@ void TO365TeamsAanmakenInGroepForm::BuildLayout()
     FGRSelectie = Named<TQumoDBgrid>(S("GRSelectie"), this);
     FGRSelectie->SetCheckField(S("J_BOOLEAN1"));
     FGRSelectie->SetReadOnly(false);
-    FBAlles = Knop(this, "Selectie &alles", "BSelectieAlles");
-    FBNiets = Knop(this, "Selectie &niets", "BSelectieNiets");
+    FBAlles = Named<QPushButton>(S("BSelectieAlles"), S("Selectie &alles"), this);
+    FBNiets = Named<QPushButton>(S("BSelectieNiets"), S("Selectie &niets"), this);
     connect(FBAlles, &QPushButton::clicked, this,
             Guarded([this] { FCDSSelectie->SetSelectedField(S("J_BOOLEAN1"), true); }));
     connect(FBNiets, &QPushButton::clicked, this,

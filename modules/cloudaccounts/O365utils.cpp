@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QIcon>
 #include <QPixmap>
-#include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QEvent>
@@ -147,29 +146,12 @@ QComboBox* Keuze(QWidget* parent, const char* name)
     return Keuze(parent, S(name));
 }
 
-QPushButton* Knop(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* button = Named<QPushButton>(S(name), caption, parent);
-    return button;
-}
-
-QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
-{
-    return Knop(parent, S(caption), name);
-}
-
 QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph, const QString& hint)
 {
     auto* button = Named<QToolButton>(S(name), parent);
     button->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph))));
     button->setToolTip(hint);
     return button;
-}
-
-QLabel* Waarde(QWidget* parent, const char* name)
-{
-    auto* label = Named<QLabel>(S(name), parent);
-    return label;
 }
 
 QString DatabaseName(const TQumoForm& form)

@@ -13,7 +13,6 @@ enum TAdminBitmapType : quint8;
 class QComboBox;
 class QFormLayout;
 class QLabel;
-class QPushButton;
 class QToolButton;
 class QWidget;
 class TDataSet;
@@ -52,13 +51,8 @@ void EscapeWistKeuze(QComboBox* box);
 // clears it (EscapeWistKeuze).
 QComboBox* Keuze(QWidget* parent, const QString& name, const QStringList& items = {});
 QComboBox* Keuze(QWidget* parent, const char* name);
-// A push button with the caption and object name.
-QPushButton* Knop(QWidget* parent, const QString& caption, const char* name);
-QPushButton* Knop(QWidget* parent, const char* caption, const char* name);
 // A tool button with the program's glyph and the hint.
 QToolButton* PijlKnop(QWidget* parent, const char* name, TAdminBitmapType glyph, const QString& hint);
-// A label that shows a value, by object name.
-QLabel* Waarde(QWidget* parent, const char* name);
 
 // The texts of an Office object's status (OFF_STATUSOBJECT) and of a group's
 // type; empty for an unknown value.

@@ -203,7 +203,7 @@ TClausuleringDetailsDialog::TClausuleringDetailsDialog(QWidget* parent) : TQumoD
     ESearchGroep = new QLineEdit(tsVorm);
     ESearchGroep->setObjectName(S("ESearchGroep"));
     connect(ESearchGroep, &QLineEdit::textChanged, this, Guarded([this] { Herfilter(); }));
-    CBGeldigGroep = Schermdelen::Vink(tsVorm, S("toon enkel huidig geldige groepen"), "CBGeldigGroep");
+    CBGeldigGroep = Named<QCheckBox>(S("CBGeldigGroep"), S("toon enkel huidig geldige groepen"), tsVorm);
     CBGeldigGroep->setChecked(true);
     connect(CBGeldigGroep, &QCheckBox::toggled, this, Guarded([this] { Herfilter(); }));
     auto* zoek = new QHBoxLayout;
@@ -229,8 +229,8 @@ TClausuleringDetailsDialog::TClausuleringDetailsDialog(QWidget* parent) : TQumoD
     LEONDVorm = new QComboBox(TSOnderverdeling);
     LEONDVorm->setObjectName(S("LEONDVorm"));
     connect(LEONDVorm, &QComboBox::currentIndexChanged, this, Guarded([this] { CDSSelectAGOnderverdeling->RefreshFilter(); }));
-    CBGeldigOnderverdeling =
-        Schermdelen::Vink(TSOnderverdeling, S("toon enkel huidig geldige groepen"), "CBGeldigOnderverdeling");
+    CBGeldigOnderverdeling = Named<QCheckBox>(S("CBGeldigOnderverdeling"),
+                                              S("toon enkel huidig geldige groepen"), TSOnderverdeling);
     CBGeldigOnderverdeling->setChecked(true);
     connect(CBGeldigOnderverdeling, &QCheckBox::toggled, this, Guarded([this] { Herfilter(); }));
     auto* filters = new QHBoxLayout;

@@ -163,12 +163,12 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     // --- format, file and upload
     FCBFormat = Named<QComboBox>(S("CBFormat"), keuze);
     connect(FCBFormat, &QComboBox::currentIndexChanged, this, [this] { FormatChanged(); });
-    FCBUseAnsi = Schermdelen::Vink(keuze, S("ANSI"), "CBUseAnsi");
+    FCBUseAnsi = Named<QCheckBox>(S("CBUseAnsi"), S("ANSI"), keuze);
     auto* formatRij = new QHBoxLayout();
     formatRij->addWidget(FCBFormat, 1);
     formatRij->addWidget(FCBUseAnsi);
     keuzeLayout->addRow(S("&Formaat"), formatRij);
-    FCBFile = Schermdelen::Vink(keuze, S("S&chrijven in bestand"), "CBFile");
+    FCBFile = Named<QCheckBox>(S("CBFile"), S("S&chrijven in bestand"), keuze);
     FFEFile = Named<QLineEdit>(S("FEFile"), keuze);
     FFEFile->setEnabled(false);
     connect(FCBFile, &QCheckBox::toggled, this, [this](bool on) {
@@ -178,14 +178,14 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FFEFile, &QLineEdit::textEdited, this, [this] { FileNameEdited(); });
     connect(FFEFile, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     keuzeLayout->addRow(FCBFile, FFEFile);
-    FCBHeader = Schermdelen::Vink(keuze, S("Eerste lijn met veldnamen"), "CBHeader");
+    FCBHeader = Named<QCheckBox>(S("CBHeader"), S("Eerste lijn met veldnamen"), keuze);
     FEseparator = Named<QLineEdit>(S("Eseparator"), S(","), keuze);
     auto* csvRij = new QHBoxLayout();
     csvRij->addWidget(FCBHeader);
     csvRij->addWidget(new QLabel(S("Scheidingsteken"), keuze));
     csvRij->addWidget(FEseparator);
     keuzeLayout->addRow(QString(), csvRij);
-    FCBFTP = Schermdelen::Vink(keuze, S("Up&load naar FTP server"), "CBFTP");
+    FCBFTP = Named<QCheckBox>(S("CBFTP"), S("Up&load naar FTP server"), keuze);
     FEFTP = Named<QLineEdit>(S("EFTP"), keuze);
     FEFTP->setEnabled(false);
     FEFTPUser = Named<QLineEdit>(S("EFTPUser"), keuze);

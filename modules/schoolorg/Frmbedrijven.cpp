@@ -115,7 +115,7 @@ TLijstBedrijvenForm::TLijstBedrijvenForm(QWidget* parent) : TQumoDBForm(parent)
     AddBedrijfReports(*this);
 
     auto* tools = Named<QToolBar>(S("TBBedrijven"), this);
-    CBActief = Schermdelen::Vink(tools, S("Alleen actieve bedrijven"), "CBActief");
+    CBActief = Named<QCheckBox>(S("CBActief"), S("Alleen actieve bedrijven"), tools);
     CBActief->setChecked(true);
     connect(CBActief, &QCheckBox::toggled, this, Guarded([this] { ActiefChanged(); }));
     tools->addWidget(CBActief);

@@ -74,7 +74,8 @@ TOnderhoudTellingenForm::TOnderhoudTellingenForm(QWidget* parent) : TQumoDBForm(
         UpdateButtons();
     });
     selectie->addRow(S("Telling types"), FCLBTypes);
-    FCBCorrecteNiet = Schermdelen::Vink(FSelectie, S("Correcte zendingen niet verwijderen"), "CBCorrecteNiet");
+    FCBCorrecteNiet =
+        Named<QCheckBox>(S("CBCorrecteNiet"), S("Correcte zendingen niet verwijderen"), FSelectie);
     FCBCorrecteNiet->setChecked(true);
     selectie->addRow(QString(), FCBCorrecteNiet);
 

@@ -1,10 +1,10 @@
 #include "Vwoinstellingkeuze.h"
 
 #include "Adminprefs.h"
+#include "Instellingkeuze.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
 
@@ -12,9 +12,7 @@ namespace Vwoinstellingkeuze {
 
 TQumoLookupEdit* Keuze(QWidget* parent, const QString& idField, std::function<void()> onChange)
 {
-    auto* keuze = Named<TQumoLookupEdit>(S("LEInstelling"), parent);
-    keuze->SetLookupDataSet(nullptr, idField, S("IS_CODE"));
-    keuze->SetSearchTitle(S("Selecteer een instelling"));
+    auto* keuze = Instellingkeuze::Lookup(parent, nullptr, S("LEInstelling"), idField);
     keuze->OnChange = std::move(onChange);
     return keuze;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The institution choice at the top of the overviews that work per
-// institution: a look-up searched by code, bound to the screen master's
+// institution: the look-up of Instellingkeuze, bound to the screen master's
 // institution list once the screen is linked (Adminprefs::InitInstellingLookup).
 
 #include <QString>

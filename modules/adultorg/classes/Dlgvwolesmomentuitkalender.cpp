@@ -127,7 +127,7 @@ TVWOLesmomentUitKalenderForm::TVWOLesmomentUitKalenderForm(QWidget* parent) : TQ
     FModuleLabel = add(S("&Ingerichte module variant"), LUModuleVariant, 3, 1);
     FModuleLabel->setVisible(false);
     LUModuleVariant->setVisible(false);
-    CBBuitenschools = Schermdelen::Vink(this, S("Buitenschoolse activiteit"), "CBBuitenschools");
+    CBBuitenschools = Named<QCheckBox>(S("CBBuitenschools"), S("Buitenschoolse activiteit"), this);
     grid->addWidget(CBBuitenschools, 4, 1, 1, 3);
 
     FPlanner = Named<TQumoPlanner>(S("PLKalender"), this);

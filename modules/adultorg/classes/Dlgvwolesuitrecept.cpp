@@ -127,7 +127,7 @@ TVWOEditReceptForm::TVWOEditReceptForm(QWidget* parent) : TQumoDlg(parent)
                      FLokaalLabel, FLokaalUitleg);
     FLesplaats = lookup("LULesplaats", "Lespl&aats", "Lesplaats wordt overgenomen van de ingerichte modulevariant",
                         FLesplaatsLabel, FLesplaatsUitleg);
-    FAfstand = Schermdelen::Vink(this, S("Afstands-lesmoment"), "CBAfstand");
+    FAfstand = Named<QCheckBox>(S("CBAfstand"), S("Afstands-lesmoment"), this);
     form->addWidget(FAfstand, row++, 1);
 
     FOK = AddOkButton(S("&OK"), S("BOK"), [this] { BOKClick(); });

@@ -76,7 +76,7 @@ TVWOZetLessenForm::TVWOZetLessenForm(QWidget* parent) : TQumoDlg(parent)
     pgrid->addWidget(DEVan, 0, 1);
     pgrid->addWidget(ltot, 0, 2);
     pgrid->addWidget(DETot, 0, 3);
-    CBEnkelOp = Schermdelen::Vink(periode, S("Enkel de lessen op:"), "CBEnkelOp");
+    CBEnkelOp = Named<QCheckBox>(S("CBEnkelOp"), S("Enkel de lessen op:"), periode);
     pgrid->addWidget(CBEnkelOp, 1, 0, 1, 4);
     auto* dagen = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
@@ -85,8 +85,8 @@ TVWOZetLessenForm::TVWOZetLessenForm(QWidget* parent) : TQumoDlg(parent)
     }
     pgrid->addLayout(dagen, 2, 0, 1, 4);
     CBTweewekelijks =
-        Schermdelen::Vink(periode, S("Tweewekelijks (startweek = week van de startdatum hierboven gekozen)"),
-                          "CBTweewekelijks");
+        Named<QCheckBox>(S("CBTweewekelijks"),
+                         S("Tweewekelijks (startweek = week van de startdatum hierboven gekozen)"), periode);
     pgrid->addWidget(CBTweewekelijks, 3, 0, 1, 4);
     layout->addWidget(periode);
 

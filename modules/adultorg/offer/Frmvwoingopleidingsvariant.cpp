@@ -58,7 +58,7 @@ QDate TVWOIngOplVarBaseForm::Werkdatum() { return Adminprefs::WerkDatum().date()
 
 QCheckBox* TVWOIngOplVarBaseForm::MaakActief(QWidget* parent)
 {
-    FActief = Schermdelen::Vink(parent, S("Toon enkel actieve"), "CBActief");
+    FActief = Named<QCheckBox>(S("CBActief"), S("Toon enkel actieve"), parent);
     return FActief;
 }
 
@@ -248,7 +248,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     });
     FOfficieelGrid->OnDblClick = Guarded([this] { Toevoegen(); });
     lv->addWidget(FOfficieelGrid, 1);
-    FInrichtbaar = Schermdelen::Vink(links, S("Toon enkel &inrichtbaar"), "CBInrichtbaar");
+    FInrichtbaar = Named<QCheckBox>(S("CBInrichtbaar"), S("Toon enkel &inrichtbaar"), links);
     FInrichtbaar->setChecked(true);
     connect(FInrichtbaar, &QCheckBox::toggled, this, Guarded([this] { PasInrichtbaarToe(); }));
     lv->addWidget(FInrichtbaar);

@@ -154,7 +154,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     FTitel->setBuddy(FVereistenGrid);
     rv->addWidget(FVereistenGrid, 1);
     if (!soort.VoorGroep) {
-        FSchoolEigen = Schermdelen::Vink(rechts, S("Alleen school-eigen voorvereisten"), "CBSchoolEigen");
+        FSchoolEigen = Named<QCheckBox>(S("CBSchoolEigen"), S("Alleen school-eigen voorvereisten"), rechts);
         connect(FSchoolEigen, &QCheckBox::toggled, this, Guarded([this] { PasSchoolFilterToe(); }));
         rv->addWidget(FSchoolEigen);
     }

@@ -156,10 +156,10 @@ TCopyVWOklasForm::TCopyVWOklasForm(QWidget* parent) : TQumoDlg(parent)
     module->addWidget(FLELesplaats, 2, 3);
     layout->addLayout(module);
 
-    FCBMemos = Schermdelen::Vink(this, S("Klasmemo's mee overdragen"), "CBKlasmemos");
+    FCBMemos = Named<QCheckBox>(S("CBKlasmemos"), S("Klasmemo's mee overdragen"), this);
     FCBMemos->setChecked(true);
-    FCBLessen = Schermdelen::Vink(this, S("Lesmomenten mee overdragen"), "CBLesmomenten");
-    FCBContacten = Schermdelen::Vink(this, S("Contactpers. mee overdragen"), "CBContactpersonen");
+    FCBLessen = Named<QCheckBox>(S("CBLesmomenten"), S("Lesmomenten mee overdragen"), this);
+    FCBContacten = Named<QCheckBox>(S("CBContactpersonen"), S("Contactpers. mee overdragen"), this);
     FCBContacten->setChecked(true);
     auto* vinken = new QHBoxLayout();
     for (QCheckBox* cb : {FCBMemos, FCBLessen, FCBContacten})

@@ -515,7 +515,7 @@ TVWOAttestSamenvoegenForm::TVWOAttestSamenvoegenForm(QWidget* parent) : TQumoDlg
     layout->addWidget(tekst);
     FLijst = Named<QListWidget>(S("LBAttesten"), this);
     layout->addWidget(FLijst, 1);
-    FOpnieuw = Schermdelen::Vink(this, S("Verwijder reeds bestaande modules (begin opnieuw)"), "CBOpnieuw");
+    FOpnieuw = Named<QCheckBox>(S("CBOpnieuw"), S("Verwijder reeds bestaande modules (begin opnieuw)"), this);
     layout->addWidget(FOpnieuw);
     FOK = AddOkButton(S("&OK"), S("BOK"), [this] { accept(); });
     FOK->setEnabled(false);

@@ -145,9 +145,9 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
     jaar->addWidget(FSEEind, 1, 3);
     boven->addWidget(FPJaar, 3, 0, 1, 2);
 
-    FCBMemos = Schermdelen::Vink(this, S("Klasmemo's mee overdragen"), "CBKlasmemos");
-    FCBLesgever = Schermdelen::Vink(this, S("Lesgever mee kopiëren"), "CBLesgever");
-    FCBContacten = Schermdelen::Vink(this, S("Contactpersonen mee kopiëren"), "CBContactpersonen");
+    FCBMemos = Named<QCheckBox>(S("CBKlasmemos"), S("Klasmemo's mee overdragen"), this);
+    FCBLesgever = Named<QCheckBox>(S("CBLesgever"), S("Lesgever mee kopiëren"), this);
+    FCBContacten = Named<QCheckBox>(S("CBContactpersonen"), S("Contactpersonen mee kopiëren"), this);
     int rij = 0;
     for (QCheckBox* cb : {FCBMemos, FCBLesgever, FCBContacten}) {
         cb->setChecked(true);

@@ -130,7 +130,7 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     FRBStudiebewijzen = Named<QRadioButton>(S("RBStudiebewijzen"), S("&Studiebewijzen"), this);
     selectie->addWidget(FRBVoorvereisten, 0, 2);
     selectie->addWidget(FRBStudiebewijzen, 1, 2);
-    FCBLeegmaken = Schermdelen::Vink(this, S("&Bestaande voorvereisten leegmaken"), "CBLeegmaken");
+    FCBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("&Bestaande voorvereisten leegmaken"), this);
     selectie->addWidget(FCBLeegmaken, 2, 1);
     layout->addLayout(selectie);
 

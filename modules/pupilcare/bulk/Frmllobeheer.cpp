@@ -30,7 +30,6 @@
 #include <QVBoxLayout>
 
 using Lvsutils::GebruiktNiveaus;
-using Lvsutils::Knop;
 
 namespace {
 
@@ -139,8 +138,8 @@ TLLOBeheerIntBegForm::TLLOBeheerIntBegForm(QWidget* parent) : TQumoForm(parent)
     TVInterventie = MaakTree(intPagina, "TVInterventie");
     intLayout->addWidget(TVInterventie);
     auto* intKnoppen = new QHBoxLayout;
-    BSelectAllesI = Knop(intPagina, "BSelectAllesI", S("Select. alles"));
-    BSelectNietsI = Knop(intPagina, "BSelectNietsI", S("Select. niets"));
+    BSelectAllesI = Named<QPushButton>(S("BSelectAllesI"), S("Select. alles"), intPagina);
+    BSelectNietsI = Named<QPushButton>(S("BSelectNietsI"), S("Select. niets"), intPagina);
     intKnoppen->addWidget(BSelectAllesI);
     intKnoppen->addWidget(BSelectNietsI);
     intLayout->addLayout(intKnoppen);
@@ -156,10 +155,10 @@ TLLOBeheerIntBegForm::TLLOBeheerIntBegForm(QWidget* parent) : TQumoForm(parent)
     TVBegeleiding = MaakTree(begPagina, "TVBegeleiding");
     begLayout->addWidget(TVBegeleiding);
     auto* begKnoppen = new QHBoxLayout;
-    BAllesTonen = Knop(begPagina, "BAllesTonen", S("Alles tonen"));
-    BInklappen = Knop(begPagina, "BInklappen", S("Inklappen"));
-    BSelectAllesB = Knop(begPagina, "BSelectAllesB", S("Select. alles"));
-    BSelectNietsB = Knop(begPagina, "BSelectNietsB", S("Select. niets"));
+    BAllesTonen = Named<QPushButton>(S("BAllesTonen"), S("Alles tonen"), begPagina);
+    BInklappen = Named<QPushButton>(S("BInklappen"), S("Inklappen"), begPagina);
+    BSelectAllesB = Named<QPushButton>(S("BSelectAllesB"), S("Select. alles"), begPagina);
+    BSelectNietsB = Named<QPushButton>(S("BSelectNietsB"), S("Select. niets"), begPagina);
     for (QPushButton* button : {BAllesTonen, BInklappen, BSelectAllesB, BSelectNietsB})
         begKnoppen->addWidget(button);
     begLayout->addLayout(begKnoppen);
@@ -182,7 +181,7 @@ TLLOBeheerIntBegForm::TLLOBeheerIntBegForm(QWidget* parent) : TQumoForm(parent)
     SENiveau->setRange(-1, 999);
     SENiveau->setValue(999);
     SENiveau->setVisible(false);
-    BUitvoeren = Knop(this, "BUitvoeren", S("Uitvoeren"));
+    BUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("Uitvoeren"), this);
     actie->addWidget(CBActie, 1);
     actie->addWidget(SENiveau);
     actie->addWidget(BUitvoeren);

@@ -28,7 +28,6 @@
 #include <QVBoxLayout>
 
 using Lvsutils::GebruiktNiveaus;
-using Lvsutils::Knop;
 
 namespace {
 
@@ -141,17 +140,17 @@ TLLOBeheerIntBegPerLL::TLLOBeheerIntBegPerLL(QWidget* parent) : TQumoForm(parent
     datumsLayout->addRow(S("&Vanaf"), EVan);
     datumsLayout->addRow(S("&Tot"), ETot);
     actieLayout->addWidget(datums);
-    BUitvoeren = Knop(actie, "BUitvoeren", S("&Uitvoeren"));
+    BUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("&Uitvoeren"), actie);
     actieLayout->addWidget(BUitvoeren);
     actieLayout->addStretch(1);
     PCWizard->addTab(actie, S("Actie"));
     layout->addWidget(PCWizard, 1);
 
     auto* knoppen = new QHBoxLayout;
-    BSelectAlles = Knop(this, "BSelectAlles", S("Selecteer &alles"));
-    BSelectNiets = Knop(this, "BSelectNiets", S("Selecteer &niets"));
-    BVorige = Knop(this, "BVorige", S("V&orige"));
-    BVolgende = Knop(this, "BVolgende", S("&Volgende"));
+    BSelectAlles = Named<QPushButton>(S("BSelectAlles"), S("Selecteer &alles"), this);
+    BSelectNiets = Named<QPushButton>(S("BSelectNiets"), S("Selecteer &niets"), this);
+    BVorige = Named<QPushButton>(S("BVorige"), S("V&orige"), this);
+    BVolgende = Named<QPushButton>(S("BVolgende"), S("&Volgende"), this);
     for (QPushButton* button : {BSelectAlles, BSelectNiets, BVorige, BVolgende})
         knoppen->addWidget(button);
     layout->addLayout(knoppen);

@@ -28,7 +28,6 @@
 #include <QVBoxLayout>
 
 using Lvsutils::GebruiktNiveaus;
-using Lvsutils::Knop;
 
 namespace {
 
@@ -130,10 +129,10 @@ TLLOIntervBegelInGroep::TLLOIntervBegelInGroep(QWidget* parent) : TQumoForm(pare
     GRGroepen->SetCheckField(S("FA_SELECTED"));
     groepenLayout->addWidget(GRGroepen, 1);
     auto* groepKnoppen = new QHBoxLayout;
-    BSelectAlles = Knop(groepen, "BSelectAlles", "Selecteer &alles");
-    BSelectNiets = Knop(groepen, "BSelectNiets", "Selecteer &niets");
-    BInterventie = Knop(groepen, "BInterventie", "&Interventie");
-    BBegeleiding = Knop(groepen, "BBegeleiding", "&Begeleiding");
+    BSelectAlles = Named<QPushButton>(S("BSelectAlles"), S("Selecteer &alles"), groepen);
+    BSelectNiets = Named<QPushButton>(S("BSelectNiets"), S("Selecteer &niets"), groepen);
+    BInterventie = Named<QPushButton>(S("BInterventie"), S("&Interventie"), groepen);
+    BBegeleiding = Named<QPushButton>(S("BBegeleiding"), S("&Begeleiding"), groepen);
     for (QPushButton* button : {BSelectAlles, BSelectNiets})
         groepKnoppen->addWidget(button);
     groepKnoppen->addStretch(1);
@@ -188,9 +187,9 @@ TLLOIntervBegelInGroep::TLLOIntervBegelInGroep(QWidget* parent) : TQumoForm(pare
     auto* iNota = Named<QLabel>(S("LINota"), S(cNotaVerwijderen), interventie);
     interventieLayout->addWidget(iNota);
     auto* iKnoppen = new QHBoxLayout;
-    auto* iGroepen = Knop(interventie, "BIGroepen", "Selecteer &groepen");
-    BIAanmaken = Knop(interventie, "BIAanmaken", "&Aanmaken");
-    BIVerwijderen = Knop(interventie, "BIVerwijderen", "&Verwijderen");
+    auto* iGroepen = Named<QPushButton>(S("BIGroepen"), S("Selecteer &groepen"), interventie);
+    BIAanmaken = Named<QPushButton>(S("BIAanmaken"), S("&Aanmaken"), interventie);
+    BIVerwijderen = Named<QPushButton>(S("BIVerwijderen"), S("&Verwijderen"), interventie);
     iKnoppen->addWidget(iGroepen);
     iKnoppen->addStretch(1);
     iKnoppen->addWidget(BIAanmaken);
@@ -220,9 +219,9 @@ TLLOIntervBegelInGroep::TLLOIntervBegelInGroep(QWidget* parent) : TQumoForm(pare
     auto* bNota = Named<QLabel>(S("LBNota"), S(cNotaVerwijderen), begeleidingPagina);
     begeleidingLayout->addWidget(bNota);
     auto* bKnoppen = new QHBoxLayout;
-    auto* bGroepen = Knop(begeleidingPagina, "BBGroepen", "Selecteer &groepen");
-    BBAanmaken = Knop(begeleidingPagina, "BBAanmaken", "&Aanmaken");
-    BBVerwijderen = Knop(begeleidingPagina, "BBVerwijderen", "&Verwijderen");
+    auto* bGroepen = Named<QPushButton>(S("BBGroepen"), S("Selecteer &groepen"), begeleidingPagina);
+    BBAanmaken = Named<QPushButton>(S("BBAanmaken"), S("&Aanmaken"), begeleidingPagina);
+    BBVerwijderen = Named<QPushButton>(S("BBVerwijderen"), S("&Verwijderen"), begeleidingPagina);
     bKnoppen->addWidget(bGroepen);
     bKnoppen->addStretch(1);
     bKnoppen->addWidget(BBAanmaken);

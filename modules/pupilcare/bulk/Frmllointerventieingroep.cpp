@@ -31,7 +31,6 @@
 #include <QVBoxLayout>
 
 using Lvsutils::GebruiktNiveaus;
-using Lvsutils::Knop;
 
 namespace {
 
@@ -164,7 +163,7 @@ TLLOInterventieInGroep::TLLOInterventieInGroep(QWidget* parent) : TQumoForm(pare
     keuze->addRow(S("&Klas"), LUKlas);
     selectieLayout->addLayout(keuze);
     auto* ophalen = new QHBoxLayout;
-    BOphalen = Knop(selectie, "BOphalen", "&Ophalen");
+    BOphalen = Named<QPushButton>(S("BOphalen"), S("&Ophalen"), selectie);
     LAantal = new QLabel(selectie);
     LAantal->setObjectName(S("LAantal"));
     ophalen->addWidget(BOphalen);
@@ -176,9 +175,9 @@ TLLOInterventieInGroep::TLLOInterventieInGroep(QWidget* parent) : TQumoForm(pare
     GRLeerlingen->SetCheckField(S("J_BOOLEAN1"));
     selectieLayout->addWidget(GRLeerlingen, 1);
     auto* selectieKnoppen = new QHBoxLayout;
-    BSelectAlles = Knop(selectie, "BSelectAlles", "Selectie &alles");
-    BSelectNiets = Knop(selectie, "BSelectNiets", "Selectie &niets");
-    BNaarKenmerken = Knop(selectie, "BNaarKenmerken", "Naar &kenmerken");
+    BSelectAlles = Named<QPushButton>(S("BSelectAlles"), S("Selectie &alles"), selectie);
+    BSelectNiets = Named<QPushButton>(S("BSelectNiets"), S("Selectie &niets"), selectie);
+    BNaarKenmerken = Named<QPushButton>(S("BNaarKenmerken"), S("Naar &kenmerken"), selectie);
     selectieKnoppen->addWidget(BSelectAlles);
     selectieKnoppen->addWidget(BSelectNiets);
     selectieKnoppen->addStretch(1);
@@ -227,7 +226,7 @@ TLLOInterventieInGroep::TLLOInterventieInGroep(QWidget* parent) : TQumoForm(pare
     algemeenLayout->addRow(S("&Omschrijving"), EOmschrijving);
     algemeenLayout->addRow(S("&Plaats"), EPlaats);
     kenmerkenLayout->addWidget(algemeen);
-    BNaarOpmerking = Knop(kenmerken, "BNaarOpmerking", "Naar o&pmerking");
+    BNaarOpmerking = Named<QPushButton>(S("BNaarOpmerking"), S("Naar o&pmerking"), kenmerken);
     kenmerkenLayout->addWidget(BNaarOpmerking, 0, Qt::AlignRight);
     kenmerkenLayout->addStretch(1);
     PCInterventie->addTab(kenmerken, S("&Interventie kenmerken"));
@@ -278,8 +277,8 @@ TLLOInterventieInGroep::TLLOInterventieInGroep(QWidget* parent) : TQumoForm(pare
     leerling->addLayout(velden, 2, 0);
     opmerkingLayout->addLayout(leerling, 1);
     auto* bladeren = new QHBoxLayout;
-    BVorige = Knop(opmerking, "BVorige", "Vori&ge");
-    BVolgende = Knop(opmerking, "BVolgende", "&Volgende");
+    BVorige = Named<QPushButton>(S("BVorige"), S("Vori&ge"), opmerking);
+    BVolgende = Named<QPushButton>(S("BVolgende"), S("&Volgende"), opmerking);
     bladeren->addStretch(1);
     bladeren->addWidget(BVorige);
     bladeren->addWidget(BVolgende);
@@ -296,8 +295,8 @@ TLLOInterventieInGroep::TLLOInterventieInGroep(QWidget* parent) : TQumoForm(pare
             }));
 
     auto* knoppen = new QHBoxLayout;
-    BUitvoeren = Knop(this, "BUitvoeren", "&Uitvoeren");
-    BAnnuleren = Knop(this, "BAnnuleren", "&Annuleren");
+    BUitvoeren = Named<QPushButton>(S("BUitvoeren"), S("&Uitvoeren"), this);
+    BAnnuleren = Named<QPushButton>(S("BAnnuleren"), S("&Annuleren"), this);
     knoppen->addStretch(1);
     knoppen->addWidget(BUitvoeren);
     knoppen->addWidget(BAnnuleren);

@@ -3,12 +3,10 @@
 #include "Dmqumoadmin.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
-#include "rtl/Named.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dmqumo.h"
 
-#include <QPushButton>
 #include <QWidget>
 
 namespace Lvsutils {
@@ -17,17 +15,6 @@ bool GebruiktNiveaus()
 {
     auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
     return dm == nullptr || dm->GetDBParams().LVSUseNiveau();
-}
-
-QPushButton* Knop(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = Named<QPushButton>(S(name), text, parent);
-    return button;
-}
-
-QPushButton* Knop(QWidget* parent, const char* name, const char* text)
-{
-    return Knop(parent, name, S(text));
 }
 
 void SetLVSRolCaptions(QWidget* owner, TDataSet& roles, TDataSet* types)

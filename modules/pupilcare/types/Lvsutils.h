@@ -5,7 +5,6 @@
 
 #include <QString>
 
-class QPushButton;
 class QWidget;
 class TDataSet;
 
@@ -14,10 +13,6 @@ namespace Lvsutils {
 // Whether the school's pupil tracking works with levels of access (so
 // without a session).
 bool GebruiktNiveaus();
-
-// A push button named `name` with the text.
-QPushButton* Knop(QWidget* parent, const char* name, const QString& text);
-QPushButton* Knop(QWidget* parent, const char* name, const char* text);
 
 // For every role row: the check box below `owner` on bit LVR_ID of the
 // field "LVT_ROLLEN" gets LVR_OMSCHRIJVING as its caption, and the field

@@ -235,7 +235,7 @@ TConsultatiePerKlasForm::TConsultatiePerKlasForm(QWidget* parent) : TConsultatie
     auto* oud = Named<QWidget>(S("Old"), this);
     FPunten = new TPuntenFrame(oud);
     FPunten->setObjectName(S("FPunten"));
-    CBShowRaw = Schermdelen::Vink(oud, S("Ongeschaalde punten ook tonen"), "CBShowRaw");
+    CBShowRaw = Named<QCheckBox>(S("CBShowRaw"), S("Ongeschaalde punten ook tonen"), oud);
     CBDecimalen = new QComboBox(oud);
     CBDecimalen->setObjectName(S("CBDecimalen"));
     CBDecimalen->addItems({S("0"), S("1"), S("2")});

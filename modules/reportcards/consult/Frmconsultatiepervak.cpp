@@ -14,6 +14,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
+#include "rtl/Named.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -86,7 +87,7 @@ TConsultatieSnedeForm::TConsultatieSnedeForm(bool perVak, QWidget* parent)
             Herlaad();
         });
     });
-    CBTekorten = Schermdelen::Vink(this, S("Tekorten tonen"), "CBTekorten");
+    CBTekorten = Named<QCheckBox>(S("CBTekorten"), S("Tekorten tonen"), this);
     CBTekorten->setChecked(FApplyFormatting);
     connect(CBTekorten, &QCheckBox::toggled, this, [this](bool aan) {
         RunUserAction([this, aan] {

@@ -69,7 +69,7 @@ TSchedulePuntenVerzamelenDialog::TSchedulePuntenVerzamelenDialog(QWidget* parent
     label->setBuddy(LEinstelling->Editor());
     layout->addWidget(label);
     layout->addWidget(LEinstelling);
-    CBForceerAlleKlassen = Schermdelen::Vink(this, S("Forceer alle klassen"), "CBForceerAlleKlassen");
+    CBForceerAlleKlassen = Named<QCheckBox>(S("CBForceerAlleKlassen"), S("Forceer alle klassen"), this);
     layout->addWidget(CBForceerAlleKlassen);
     Modaleknoppen::AddOkAnnuleren(*this, layout);
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) {

@@ -121,7 +121,7 @@ TPuntenboekBeheerForm::TPuntenboekBeheerForm(QWidget* parent)
 
     FEUsers = Schermdelen::Keuze(this, "EUsers", CDSActiveUsers, "PS_USER_FK", "PS_DESCRIPTION");
     FEUsers->OnChange = [this] { UpdateActions(); };
-    FCBAlleSchooljaren = Schermdelen::Vink(this, S("Alle schooljaren tonen"), "CBAlleSchooljaren");
+    FCBAlleSchooljaren = Named<QCheckBox>(S("CBAlleSchooljaren"), S("Alle schooljaren tonen"), this);
     connect(FCBAlleSchooljaren, &QCheckBox::toggled, this, [this] { OpenPuntenboeken(); });
 
     FGrid = Named<TQumoDBgrid>(S("GPuntenboeken"), this);

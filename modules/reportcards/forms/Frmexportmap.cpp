@@ -314,7 +314,7 @@ TExportColEditForm::TExportColEditForm(QWidget* parent) : TQumoDlg(parent)
     FKies = Named<QRadioButton>(S("RBKolom"), S("De volgende kolom uit het rekenblad invullen:"), this);
     FKies->setChecked(true);
     FList = Named<QListWidget>(S("LBRows"), this);
-    FAlle = Schermdelen::Vink(this, S("Alle kolommen tonen"), "CBAlleKolommen");
+    FAlle = Named<QCheckBox>(S("CBAlleKolommen"), S("Alle kolommen tonen"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLeeg);
     layout->addWidget(FKies);
@@ -402,7 +402,7 @@ TExportCellEditForm::TExportCellEditForm(QWidget* parent) : TQumoDlg(parent)
     FKies->setChecked(true);
     FFrame = new TSelectCellFrame(this);
     FFrame->InitFrame();
-    FAlle = Schermdelen::Vink(this, S("Alle kolommen tonen"), "CBAlleKolommen");
+    FAlle = Named<QCheckBox>(S("CBAlleKolommen"), S("Alle kolommen tonen"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLeeg);
     layout->addWidget(FKies);
@@ -509,13 +509,13 @@ TRekenBladExportMapEditForm::TRekenBladExportMapEditForm(QWidget* parent) : TQum
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    FAndere = Schermdelen::Vink(algemeen, S("Andere opmaak gebruiken dan in rekenblad"), "CBAndereOpmaak");
+    FAndere = Named<QCheckBox>(S("CBAndereOpmaak"), S("Andere opmaak gebruiken dan in rekenblad"), algemeen);
     FSkipFormatting = new QCheckBox(
         S("Tekstuele opmaak uit puntenmodel niet gebruiken (afdrukmaximum, deliberatiepunt, tekort als tekst)"),
         algemeen);
     FSkipFormatting->setObjectName(S("CBSkipFormatting"));
-    FSkipTekorten = Schermdelen::Vink(algemeen, S("Tekorten niet aanduiden"), "CBSkipTekorten");
-    FIndividueel = Schermdelen::Vink(algemeen, S("Individuele rijen selecteren"), "CBIndividueel");
+    FSkipTekorten = Named<QCheckBox>(S("CBSkipTekorten"), S("Tekorten niet aanduiden"), algemeen);
+    FIndividueel = Named<QCheckBox>(S("CBIndividueel"), S("Individuele rijen selecteren"), algemeen);
     al->addWidget(new QLabel(S("Rijen afdrukken:"), algemeen));
     al->addWidget(FRows, 1);
     al->addWidget(FIndividueel);
@@ -746,8 +746,9 @@ TOverzichtRekenBladExportMapEditForm::TOverzichtRekenBladExportMapEditForm(QWidg
     const int hoogtes[4] = {18, 18, 63, 81};
     for (int r = 0; r < 4; ++r)
         FGrid->setRowHeight(r, hoogtes[r]);
-    FAndere = Schermdelen::Vink(algemeen, S("Andere opmaak gebruiken dan in rekenblad"), "CBAndereOpmaak");
-    FTekstueel = Schermdelen::Vink(algemeen, S("Tekorten en deliberatiepunten textueel aanduiden"), "CBTekstueel");
+    FAndere = Named<QCheckBox>(S("CBAndereOpmaak"), S("Andere opmaak gebruiken dan in rekenblad"), algemeen);
+    FTekstueel =
+        Named<QCheckBox>(S("CBTekstueel"), S("Tekorten en deliberatiepunten textueel aanduiden"), algemeen);
     al->addWidget(FGrid, 1);
     al->addWidget(FAndere);
     al->addWidget(FTekstueel);

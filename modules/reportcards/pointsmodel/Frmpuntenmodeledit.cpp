@@ -350,7 +350,7 @@ void TPuntenModelEditForm::BouwRekenblad(QWidget* page)
     label->setBuddy(FTypeFormule);
     boven->addWidget(label);
     boven->addWidget(FTypeFormule);
-    FGeschaald = Schermdelen::Vink(page, S("Geschaald punt tonen"), "CBGeschaaldPuntTonen");
+    FGeschaald = Named<QCheckBox>(S("CBGeschaaldPuntTonen"), S("Geschaald punt tonen"), page);
     boven->addWidget(FGeschaald);
     auto* tools = new QToolBar(page);
     tools->addAction(S("Formule bewerken voor deze cell"), this, G([this] { FormuleBewerken(); }))

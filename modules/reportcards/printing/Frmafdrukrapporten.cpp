@@ -257,7 +257,7 @@ void TAfdrukRapportenForm::BuildLayout()
     FLESchoolJaar->OnChange = [this] { SchooljaarChanged(); };
     FDEKlasdatum = Basescreens::DateBox(FTSPrepare, S("DEKlasdatum"));
     FDEKlasdatum->SetDate(Adminprefs::WerkDatum().date());
-    FCBCollect = Schermdelen::Vink(FTSPrepare, S("&Eerst punten verzamelen"), "CBCollect");
+    FCBCollect = Named<QCheckBox>(S("CBCollect"), S("&Eerst punten verzamelen"), FTSPrepare);
     FCBSort = Named<QComboBox>(S("CBSort"), FTSPrepare);
     {
         TStringList sorteringen;
@@ -310,7 +310,7 @@ void TAfdrukRapportenForm::BuildLayout()
     FCBAction->setCurrentIndex(-1);
     connect(FCBAction, &QComboBox::currentIndexChanged, this, [this] { ActieChanged(); });
     FCBPrintAfwezigheden =
-        Schermdelen::Vink(FTSAfdrukken, S("&Overzicht afwezigheden ook afdrukken"), "CBPrintAfwezigheden");
+        Named<QCheckBox>(S("CBPrintAfwezigheden"), S("&Overzicht afwezigheden ook afdrukken"), FTSAfdrukken);
     FDEPrintAfwezigVan = Basescreens::DateBox(FTSAfdrukken, S("DEPrintAfwezigVan"));
     FDEPrintAfwezigTot = Basescreens::DateBox(FTSAfdrukken, S("DEPrintAfwezigTot"));
     connect(FCBPrintAfwezigheden, &QCheckBox::toggled, this, [this](bool aan) {

@@ -138,7 +138,8 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
     connect(FCBAction, &QComboBox::currentIndexChanged, this, [this] { ActieChanged(); });
     FCBSort = Named<QComboBox>(S("CBSort"), this);
     FCBSort->addItems({S("Leerling naam"), S("Klasnummer")});
-    FCBPrintAfwezigheden = Schermdelen::Vink(this, S("&Overzicht afwezigheden ook afdrukken"), "CBPrintAfwezigheden");
+    FCBPrintAfwezigheden =
+        Named<QCheckBox>(S("CBPrintAfwezigheden"), S("&Overzicht afwezigheden ook afdrukken"), this);
     FDEPrintAfwezigVan = Basescreens::DateBox(this, S("DEPrintAfwezigVan"));
     FDEPrintAfwezigTot = Basescreens::DateBox(this, S("DEPrintAfwezigTot"));
     FDEPrintAfwezigVan->setEnabled(false);

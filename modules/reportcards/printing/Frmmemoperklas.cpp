@@ -159,7 +159,7 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
     FRRekenBlad->ShowOptions(false);
     FRRekenBlad->SetShowOpmerkingen(true);
     FRRekenBlad->SetKeepColSizes(true);
-    CBShowVakOpmerkingen = Schermdelen::Vink(this, S("Vak opmerkingen tonen"), "CBShowVakOpmerkingen");
+    CBShowVakOpmerkingen = Named<QCheckBox>(S("CBShowVakOpmerkingen"), S("Vak opmerkingen tonen"), this);
     CBShowVakOpmerkingen->setChecked(true);
     connect(CBShowVakOpmerkingen, &QCheckBox::toggled, this, [this](bool aan) { FRRekenBlad->SetShowOpmerkingen(aan); });
 

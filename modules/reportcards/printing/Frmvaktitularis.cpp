@@ -195,9 +195,10 @@ TVakTitularisForm::TVakTitularisForm(QWidget* parent) : TQumoDBForm(parent), FMa
     FSEKlas->OnChange = [this] { RunUserAction([this] { KlasGekozen(); }); };
     FBexecute = Basescreens::ActionButton(this, FAPrepare, S("Bexecute"));
     auto* annuleren = Schermdelen::Knop(this, S("&Annuleren"), "BAnnuleren", [this] { FSEKlas->SetLookupID(-1); });
-    FCBLeegmaken = Schermdelen::Vink(this, S("&Bestaande leegmaken"), "CBLeegmaken");
+    FCBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("&Bestaande leegmaken"), this);
     FCBLeegmaken->setChecked(true);
-    FCBOpWerkdatum = Schermdelen::Vink(this, S("Vervangingen alleen op de werkdatum bekijken"), "CBOpWerkdatum");
+    FCBOpWerkdatum =
+        Named<QCheckBox>(S("CBOpWerkdatum"), S("Vervangingen alleen op de werkdatum bekijken"), this);
 
     FGrid = Named<TQumoDBgrid>(S("GVakTitularis"), this);
     FGrid->SetReadOnly(true);
@@ -495,9 +496,10 @@ TVakTitularisInGroepForm::TVakTitularisInGroepForm(QWidget* parent)
         FLTID = int(FLELesverdeling->GetLookupID());
         UpdateActions();
     };
-    FCBLeegmaken = Schermdelen::Vink(this, S("&Bestaande leegmaken"), "CBLeegmaken");
+    FCBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("&Bestaande leegmaken"), this);
     FCBLeegmaken->setChecked(true);
-    FCBOpWerkdatum = Schermdelen::Vink(this, S("Vervangingen alleen op de werkdatum bekijken"), "CBOpWerkdatum");
+    FCBOpWerkdatum =
+        Named<QCheckBox>(S("CBOpWerkdatum"), S("Vervangingen alleen op de werkdatum bekijken"), this);
     FBFetch = Basescreens::ActionButton(this, FAFetch, S("BFetch"));
 
     FGrid = Named<TQumoDBgrid>(S("GKlassen"), this);
@@ -657,8 +659,8 @@ TToekennenVaktitularisInGroepDialog::TToekennenVaktitularisInGroepDialog(QWidget
     SetJobNumber(cJobUitLesverdeling);
     FInstellingen->SetReadOnly(true);
     LEinstelling = Schermdelen::Keuze(this, "LEinstelling", FInstellingen, "IS_ID", "IS_CODE");
-    CBLeegmaken = Schermdelen::Vink(this, S("Bestaande leegmaken"), "CBLeegmaken");
-    CBOpWerkdatum = Schermdelen::Vink(this, S("Vervangers op werkdatum"), "CBOpWerkdatum");
+    CBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("Bestaande leegmaken"), this);
+    CBOpWerkdatum = Named<QCheckBox>(S("CBOpWerkdatum"), S("Vervangers op werkdatum"), this);
     auto* keuze = new QFormLayout;
     keuze->addRow(Label(this, "Instelling", LEinstelling->Editor()), LEinstelling);
     auto* layout = new QVBoxLayout(this);

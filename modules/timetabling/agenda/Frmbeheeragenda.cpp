@@ -308,8 +308,8 @@ QWidget* TBeheerAgendaForm::MaakPersoneelPagina()
         UpdateActies();
     };
     form->addRow(S("Personeelslid:"), FLUPersoneel);
-    FCBAndereInstellingen = Schermdelen::Vink(
-        pagina, S("Structuur agenda rechten van andere instellingen tonen"), "CBAndereInstellingen");
+    FCBAndereInstellingen = Named<QCheckBox>(
+        S("CBAndereInstellingen"), S("Structuur agenda rechten van andere instellingen tonen"), pagina);
     FCBAndereInstellingen->setChecked(true);
     FCBAndereInstellingen->setToolTip(
         S("Vink dit aan als je ook de rechten van structuur agenda' s van andere instellingen wil zien"));

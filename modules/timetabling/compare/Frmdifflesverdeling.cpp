@@ -203,9 +203,10 @@ TDiffLesverdelingForm::TDiffLesverdelingForm(QWidget* parent) : TQumoDBForm(pare
         UpdateActies();
     };
     form->addRow(S("Les&verdeling naar"), LUDoel);
-    CBAlleenInstelling = Schermdelen::Vink(this, S("Alleen geselecteerde instelling"), "CBAlleenInstelling");
+    CBAlleenInstelling =
+        Named<QCheckBox>(S("CBAlleenInstelling"), S("Alleen geselecteerde instelling"), this);
     form->addRow(QString(), CBAlleenInstelling);
-    CBKlassen = Schermdelen::Vink(this, S("Klassen ook vergelijken"), "CBKlassen");
+    CBKlassen = Named<QCheckBox>(S("CBKlassen"), S("Klassen ook vergelijken"), this);
     form->addRow(QString(), CBKlassen);
     layout->addLayout(form);
 

@@ -240,8 +240,8 @@ TEDTLesvExpConfig::TEDTLesvExpConfig(QWidget* parent) : TQumoDlg(parent)
     EKlasPartitie->setObjectName(S("EKlasPartitie"));
     EKlasPartitie->installEventFilter(this);
     exportLayout->addRow(S("Klaspartitie voor klasgroepen"), EKlasPartitie);
-    CBConfiguratie =
-        Schermdelen::Vink(export_, S("Bij de export rekening houden met de configuratie"), "CBConfiguratie");
+    CBConfiguratie = Named<QCheckBox>(S("CBConfiguratie"),
+                                      S("Bij de export rekening houden met de configuratie"), export_);
     CBConfiguratie->setChecked(true);
     connect(CBConfiguratie, &QCheckBox::toggled, this, Guarded([this] {
                 if (CBConfiguratie->isChecked())

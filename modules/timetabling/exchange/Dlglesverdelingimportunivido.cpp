@@ -48,7 +48,7 @@ TLesverdelingImportUnividoDlg::TLesverdelingImportUnividoDlg(TQumoForm* lesverde
     auto* kies = Schermdelen::Knop(selectie, S("..."), "BKiesBestand", [this] { KiesBestand(); });
     bestandRij->addWidget(kies);
     selectieLayout->addLayout(bestandRij);
-    CBHernoemen = Schermdelen::Vink(selectie, S("Bestand hernoemen na import"), "CBHernoemen");
+    CBHernoemen = Named<QCheckBox>(S("CBHernoemen"), S("Bestand hernoemen na import"), selectie);
     CBHernoemen->setChecked(true);
     selectieLayout->addWidget(CBHernoemen);
     selectieLayout->addStretch(1);

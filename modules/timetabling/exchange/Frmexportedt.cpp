@@ -448,7 +448,7 @@ void TExportEDTForm::BestandVerlaten(TLijst lijst)
 TExportEDTSettingsFrame::TExportEDTSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
 {
     auto* form = new QFormLayout(this);
-    FGelijkeMappen = Schermdelen::Vink(this, S("&Gelijke mappen"), "CBGelijkeMappen");
+    FGelijkeMappen = Named<QCheckBox>(S("CBGelijkeMappen"), S("&Gelijke mappen"), this);
     FStandaardMap = Named<QLineEdit>(S("EStandaardMap"), this);
     form->addRow(QString(), FGelijkeMappen);
     form->addRow(S("&Standaardmap"), FStandaardMap);

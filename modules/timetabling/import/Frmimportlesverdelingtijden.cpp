@@ -130,7 +130,7 @@ TImportLesverdelingTijdenForm::TImportLesverdelingTijdenForm(QWidget* parent)
     BInlezen = new QPushButton(S(cInlezen), this);
     BInlezen->setObjectName(S("BInlezen"));
     connect(BInlezen, &QPushButton::clicked, this, Guarded([this] { BInlezenClick(); }));
-    CBLogOpScherm = Schermdelen::Vink(this, S("Log op scherm tonen"), "CBLogOpScherm");
+    CBLogOpScherm = Named<QCheckBox>(S("CBLogOpScherm"), S("Log op scherm tonen"), this);
     CBLogOpScherm->setChecked(true);
     MLog = new QPlainTextEdit(this);
     MLog->setObjectName(S("MLog"));

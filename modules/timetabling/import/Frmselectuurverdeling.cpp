@@ -51,7 +51,7 @@ TSelectuurVerdelingForm::TSelectuurVerdelingForm(QWidget* parent)
     GUurverdelingen->SetColumnOrder({S("UV_SCHOOLJAAR"), S("UV_OMSCHRIJVING"), S("UV_ACTIEF"), S("UV_VERSLEUTELD")});
     GUurverdelingen->OnDblClick = Guarded([this] { Ok(); });
     layout->addWidget(GUurverdelingen, 1);
-    CBLeegmaken = Schermdelen::Vink(this, S("&Huidige uurverdeling leegmaken"), "CBLeegmaken");
+    CBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("&Huidige uurverdeling leegmaken"), this);
     layout->addWidget(CBLeegmaken);
 
     Modaleknoppen::AddOkAnnuleren(*this, layout, [this] { Ok(); });

@@ -50,10 +50,11 @@ TLesverdelingImportKlassenForm::TLesverdelingImportKlassenForm(QWidget* parent)
     FGrid->SetCheckList(FGekozen.get(), S("KL_ID"));
     layout->addWidget(FGrid, 1);
 
-    FCBLeegmaken = Schermdelen::Vink(this, S("Lesverdeling &leegmaken alvorens te importeren"), "CBLeegmaken");
+    FCBLeegmaken =
+        Named<QCheckBox>(S("CBLeegmaken"), S("Lesverdeling &leegmaken alvorens te importeren"), this);
     layout->addWidget(FCBLeegmaken);
     auto* soortUurRij = new QHBoxLayout;
-    FCBSoortUur = Schermdelen::Vink(this, S("Soort uur instellen op"), "CBSoortUur");
+    FCBSoortUur = Named<QCheckBox>(S("CBSoortUur"), S("Soort uur instellen op"), this);
     FLESoortUur = Schermdelen::Keuze(this, "LESoortUur", FSoortUur, "P_ID", "P_CODE");
     FLESoortUur->setEnabled(false);
     soortUurRij->addWidget(FCBSoortUur);

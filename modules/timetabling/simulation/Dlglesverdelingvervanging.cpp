@@ -31,7 +31,7 @@ TLesVerdelingVervangingDialog::TLesVerdelingVervangingDialog(QWidget* parent)
     // The rows are chosen by ticking them; the cursor never walks.
     FGrid->SetCheckList(FGekozen.get(), S("PS_ID"));
     layout->addWidget(FGrid, 1);
-    FCBTitularis = Schermdelen::Vink(this, S("Huidige leerkracht is titularis uren"), "CBTitularis");
+    FCBTitularis = Named<QCheckBox>(S("CBTitularis"), S("Huidige leerkracht is titularis uren"), this);
     layout->addWidget(FCBTitularis);
     AddOkButton(S("&OK"), S("BOK"), [this] {
         FLeerkrachten->Clear();

@@ -260,13 +260,13 @@ void TLesverdelingSimulatieForm::MaakFilterPaneel(QWidget* parent)
         Refilter();
     };
     indelingLayout->addRow(S("O&ff. Vak"), SEOffVak);
-    CBPersoneelslid = Schermdelen::Vink(indeling, S("Personeelslid ingevuld"), "CBPersoneelslid");
+    CBPersoneelslid = Named<QCheckBox>(S("CBPersoneelslid"), S("Personeelslid ingevuld"), indeling);
     CBPersoneelslid->setTristate(true);
     CBPersoneelslid->setCheckState(Qt::PartiallyChecked);
     connect(CBPersoneelslid, &QCheckBox::stateChanged, this,
             Guarded([this] { DriestandFilter(CBPersoneelslid, FFilterPersIngevuld.get()); }));
     indelingLayout->addRow(QString(), CBPersoneelslid);
-    CBTitularis = Schermdelen::Vink(indeling, S("Titularis ingevuld"), "CBTitularis");
+    CBTitularis = Named<QCheckBox>(S("CBTitularis"), S("Titularis ingevuld"), indeling);
     CBTitularis->setTristate(true);
     CBTitularis->setCheckState(Qt::PartiallyChecked);
     connect(CBTitularis, &QCheckBox::stateChanged, this,
@@ -498,8 +498,9 @@ void TLesverdelingSimulatieForm::MaakExtra(QWidget* extra)
     SBCopy->setIcon(Basescreens::AdminIcon(abmCopy));
     SBImportOpdrachten = knop("&Uit opdrachten...", "SBImportOpdrachten", importeren, [this] { ImportOpdrachten(); });
     SBImportOpdrachten->setIcon(Basescreens::AdminIcon(abmImport));
-    CBImportGelijkstelVak = Schermdelen::Vink(importeren, S("Gebruik gelijkgesteld vak"), "CBImportGelijkstelVak");
-    CBSetSoortUur = Schermdelen::Vink(importeren, S("Soort uur instellen op"), "CBSetSoortUur");
+    CBImportGelijkstelVak =
+        Named<QCheckBox>(S("CBImportGelijkstelVak"), S("Gebruik gelijkgesteld vak"), importeren);
+    CBSetSoortUur = Named<QCheckBox>(S("CBSetSoortUur"), S("Soort uur instellen op"), importeren);
     CBSetSoortUur->setChecked(true);
     LESoortUur = Schermdelen::Keuze(importeren, "LESoortUur", FDM->CDSSelectSoortUur(), "P_ID", "P_CODE");
     LLesuurCurist = new QLabel(importeren);
@@ -850,7 +851,7 @@ void TLesverdelingSimulatieForm::MaakEditor(QWidget* page)
     PCoopdracht = new QWidget(page);
     PCoopdracht->setObjectName(S("PCoopdracht"));
     auto* co = new QFormLayout(PCoopdracht);
-    ECoLeerkracht = Schermdelen::Vink(PCoopdracht, S("Heeft co- leerkracht"), "ECoLeerkracht");
+    ECoLeerkracht = Named<QCheckBox>(S("ECoLeerkracht"), S("Heeft co- leerkracht"), PCoopdracht);
     LCoPersoneelslid = new QLabel(PCoopdracht);
     LCoPersoneelslid->setObjectName(S("LCoPersoneelslid"));
     LCoTitularis = new QLabel(PCoopdracht);

@@ -205,7 +205,8 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     FBKlas = maakKnop("BKlas", "Klas", 2);
     FBKlasgroep = maakKnop("BKlasgroep", "Klasgroep/Leseenheid", 3);
     links->addLayout(niveaus);
-    FCBGeenInstelling = Schermdelen::Vink(this, S("Instelling en vestigingsplaats niet gebruiken"), "CBGeenInstelling");
+    FCBGeenInstelling =
+        Named<QCheckBox>(S("CBGeenInstelling"), S("Instelling en vestigingsplaats niet gebruiken"), this);
     links->addWidget(FCBGeenInstelling);
     midden->addLayout(links, 3);
 
@@ -242,7 +243,8 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     FSelectie = maakBoom("TLSelectie", "Dubbelklik op de rij om te verwijderen");
     FSelectie->setRootIsDecorated(false);
     rechts->addWidget(FSelectie, 1);
-    FCBAlleVerwijzingen = Schermdelen::Vink(this, S("Alle bestaande verwijzingen aanpassen."), "CBAlleVerwijzingen");
+    FCBAlleVerwijzingen =
+        Named<QCheckBox>(S("CBAlleVerwijzingen"), S("Alle bestaande verwijzingen aanpassen."), this);
     FCBAlleVerwijzingen->setEnabled(false);
     rechts->addWidget(FCBAlleVerwijzingen);
     midden->addLayout(rechts, 2);

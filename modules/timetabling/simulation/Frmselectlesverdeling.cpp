@@ -83,8 +83,8 @@ TSelectLesVerdelingForm::TSelectLesVerdelingForm(QWidget* parent)
     GLesverdelingen->OnDblClick = Guarded([this] { Ok(); });
     layout->addWidget(GLesverdelingen, 1);
 
-    CBLeegmaken = Schermdelen::Vink(this, S("&Huidige lesverdeling leegmaken"), "CBLeegmaken");
-    CBVervangers = Schermdelen::Vink(this, S("&Vervangers mee kopiëren"), "CBVervangers");
+    CBLeegmaken = Named<QCheckBox>(S("CBLeegmaken"), S("&Huidige lesverdeling leegmaken"), this);
+    CBVervangers = Named<QCheckBox>(S("CBVervangers"), S("&Vervangers mee kopiëren"), this);
     layout->addWidget(CBLeegmaken);
     layout->addWidget(CBVervangers);
 

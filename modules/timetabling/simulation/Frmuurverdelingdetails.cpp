@@ -730,7 +730,8 @@ void TUurverdelingSimulatieForm::MaakStatistieken()
     groep(school, schoolLayout, 1, 0, "Totaal uren per rubricering", "GStatRubricering", FStatRubricering.get());
     GStatSoortUur = groep(school, schoolLayout, 1, 1, "Totaal uren per soort", "GStatSoortUur", FStatSoortUur.get());
     GStatSchool = groep(school, schoolLayout, 1, 2, "Totaal uren per instelling", "GStatSchool", FStatSchool.get());
-    CBPerSchoolFiltered = Schermdelen::Vink(school, S("Statistieken op de gefilterde gegevens"), "CBPerSchoolFiltered");
+    CBPerSchoolFiltered =
+        Named<QCheckBox>(S("CBPerSchoolFiltered"), S("Statistieken op de gefilterde gegevens"), school);
     schoolLayout->addWidget(CBPerSchoolFiltered, 2, 0, 1, 3);
     FStatistiekChecks << CBPerSchoolFiltered;
     PCLesverdeling->addTab(school, S("Statistieken per school"));
@@ -739,7 +740,8 @@ void TUurverdelingSimulatieForm::MaakStatistieken()
     auto* vakLayout = new QGridLayout(vak);
     groep(vak, vakLayout, 0, 0, "Uren per ingericht vak", "GStatIngvak", FStatIngVak.get());
     groep(vak, vakLayout, 0, 1, "Uren per officieel vak", "GStatOffVak", FStatOffVak.get());
-    CBPerVakFiltered = Schermdelen::Vink(vak, S("Statistieken op de gefilterde gegevens"), "CBPerVakFiltered");
+    CBPerVakFiltered =
+        Named<QCheckBox>(S("CBPerVakFiltered"), S("Statistieken op de gefilterde gegevens"), vak);
     vakLayout->addWidget(CBPerVakFiltered, 1, 0, 1, 2);
     FStatistiekChecks << CBPerVakFiltered;
     PCLesverdeling->addTab(vak, S("Statistieken per vak"));

@@ -130,7 +130,7 @@ TStandaardRoosterForm::TStandaardRoosterForm(QWidget* parent) : TQumoDlg(parent)
     }
     layout->addWidget(dagen);
 
-    CBUrenInvullen = Schermdelen::Vink(this, S("Uren invullen?"), "CBUrenInvullen");
+    CBUrenInvullen = Named<QCheckBox>(S("CBUrenInvullen"), S("Uren invullen?"), this);
     connect(CBUrenInvullen, &QCheckBox::toggled, this, [this] { UpdateControls(); });
     layout->addWidget(CBUrenInvullen);
 

@@ -283,7 +283,7 @@ void TLesverdelingOverzichtForm::MaakDetailPaneel(QWidget* page)
     veld("EDCoOpdracht", "Co-opdracht",
          [](const TLesVerdelingDetail& l) { return l.CoOpdracht() ? l.coopdrachtleerkracht() : QString(); });
     ++rij;
-    CBCoLeerkracht = Schermdelen::Vink(page, S("Heeft co-leerkracht"), "CBCoLeerkracht");
+    CBCoLeerkracht = Named<QCheckBox>(S("CBCoLeerkracht"), S("Heeft co-leerkracht"), page);
     grid->addWidget(CBCoLeerkracht, rij, 1);
     BGroep = new QPushButton(Glyph(ABMVIEW), QString(), page);
     BGroep->setObjectName(S("BGroep"));
