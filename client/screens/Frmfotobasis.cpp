@@ -1,5 +1,6 @@
 #include "Frmfotobasis.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Mgrfoto.h"
 #include "Pickerbasis.h"
@@ -114,9 +115,7 @@ TFotoGridBasisForm::TFotoGridBasisForm(QWidget* parent, const TGridOpzet& opzet)
     : TQumoDBForm(parent), FGridOpzet(opzet)
 {
     // A photo changes only by giving a picture.
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     DGPics = new TQumoDrawGrid(this);
     DGPics->setObjectName(S("DGPics"));
     DGPics->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, bool) {

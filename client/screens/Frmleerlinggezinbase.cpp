@@ -1,5 +1,6 @@
 #include "Frmleerlinggezinbase.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Frmovernamebroerzus.h"
 #include "db/Db.h"
@@ -93,8 +94,7 @@ TLeerlingGezinBaseForm::TLeerlingGezinBaseForm(QWidget* parent, std::initializer
     OnGetPrintParams = [this](TQumoForm&, QStringList& params) { GetPrintParams(params); };
     // The family row is the pupil's own: it is edited, never added or
     // removed here.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 }
 
 TLeerlingGezinBaseForm::~TLeerlingGezinBaseForm() = default;

@@ -1,5 +1,6 @@
 #include "Frmwebzerozuversturen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "types/Admtypescodes.h"
 #include "Terugzending.h"
@@ -504,8 +505,7 @@ TWebZerozuVersturenBase::TWebZerozuVersturenBase(QWidget* parent) : TQumoDBForm(
         RestoreSettings(ini, section);
     };
     // The screen never adds nor deletes rows.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     // Start: the page "Verzenden", the from-date two months back, no
     // signer yet.

@@ -1,5 +1,6 @@
 #include "Frmaanwezig2afwezig.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
 #include "Afwscherm.h"
@@ -127,8 +128,7 @@ TAanwezig2AfwezigForm::TAanwezig2AfwezigForm(QWidget* parent) : TQumoDBForm(pare
     auto* dsKlassen = CreateDataSource(CDSKlassen);
     dsKlassen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(dsKlassen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     AddReportDef(S("Overzicht"), S("AanwezighedenVerwerking.arf"), true);
 
     using Basescreens::NewAction;

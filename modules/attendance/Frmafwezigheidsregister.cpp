@@ -1,5 +1,6 @@
 #include "Frmafwezigheidsregister.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Afwscherm.h"
 #include "Klasselectie.h"
@@ -102,9 +103,7 @@ TAfwezigheidsRegisterForm::TAfwezigheidsRegisterForm(QWidget* parent)
         LAdmGroep->setText(rij ? CDSRegister->FieldByName(S("AG_CODE"))->AsString() : QString());
     };
     SetMainDataSource(dsRegister);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     AddFormLink(S("Leerling Afwezigheden"), S("Leerling Afwezigheden"), S("TLeerlingAfwezigForm"), true);
     AddFormLink(S("Fiche leerling"), S("Fiche leerling"), S("TLeerlingFicheForm"));

@@ -1,5 +1,6 @@
 #include "Frmafwnotaouders.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Afwscherm.h"
 #include "Klasselectie.h"
@@ -77,8 +78,7 @@ TAfwNotaOudersForm::TAfwNotaOudersForm(QWidget* parent) : TQumoDBForm(parent), F
     dsLeerlingen->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
     SetMainDataSource(dsLeerlingen);
     // Only the ticks change.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     AddFormLink(S("Afwezigheden leerling"), S("Afwezigheden leerling"), S("TLeerlingAfwezigForm"), true);
     AddFormLink(S("Loopbaan leerling"), S("Loopbaan leerling"), S("TLoopbaanForm"));

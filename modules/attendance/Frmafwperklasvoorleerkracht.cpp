@@ -1,5 +1,6 @@
 #include "Frmafwperklasvoorleerkracht.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Afwezigheidsvelden.h"
 #include "Afwingaverijen.h"
@@ -114,8 +115,7 @@ TAfwPerKlasVoorLeerkrachtForm::TAfwPerKlasVoorLeerkrachtForm(QWidget* parent)
         *CDSIngave, *CDSCodes, Afwingaverijen::TAfwIngaveRijen::TOpties{.Deeltijds = false, .AlleLabels = false},
         [this] { return pISID; }, [this] { return startdag; });
     DSIngave = CreateDataSource(CDSIngave);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     AddFormLink(S(cConsultLink), S(cConsultLink), S("TConsultLeerlingAfwezigForm"));
     if (TQumoFormLink* link = FindFormLink(S(cConsultLink))) {
         link->ReadOnly = true;

@@ -1,5 +1,6 @@
 #include "Frmconsultafwdag.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
 #include "Afwscherm.h"
@@ -87,9 +88,7 @@ TConsultAfwDagForm::TConsultAfwDagForm(QWidget* parent) : TQumoDBForm(parent)
                                 {"AC_ZEROZU", "Off code"}});
     };
     SetMainDataSource(CreateDataSource(CDSAfwDag));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     AddFormLink(S("Contactgegevens"), S("Contactgegevens"), S("TLeerlingContactForm"));
     AddReportDef(S("Overzicht afwezige leerlingen"), S("llnAfwezigOpDatum.arf"), true);
 

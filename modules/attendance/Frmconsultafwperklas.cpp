@@ -1,5 +1,6 @@
 #include "Frmconsultafwperklas.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Afwscherm.h"
 #include "Calendargrid.h"
@@ -60,9 +61,7 @@ TConsultAfwPerKlasForm::TConsultAfwPerKlasForm(QWidget* parent) : TQumoDBForm(pa
     SetMainDataSource(DSAfw);
     SetMasterKey(CDSAfw, S("KL_ID"));
     CDSKleuren = CreateClientDataSet(S(cCodesProvider), S("CDSKleuren"));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     AddFormLink(S("Afwezigheden leerling"), S("Afwezigheden leerling"), S("TLeerlingAfwezigForm"));
     AddReportDef(S("Overzicht afwezigheden klas"), S("afwklj.arf"), true);
     AddReportDef(S("Overzicht afwezigheden klas voor periode"), S("AfwKljVanTot.arf"));

@@ -1,5 +1,6 @@
 #include "Frmconsultcontringafw.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Afwezigheidsvelden.h"
 #include "Calendargrid.h"
@@ -65,9 +66,7 @@ TConsultContrIngAfwForm::TConsultContrIngAfwForm(QWidget* parent)
     };
     DSKlasreg = CreateDataSource(CDSKlasreg);
     SetMainDataSource(DSKlasreg);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     CDSKalenderCodes = CreateClientDataSet(S(cCodesProvider), S("CDSKalenderCodes"));
     CDSKalenderCodes->AfterOpen = [this](TDataSet& codes) {
         FRangeManager->InitLookupList(&codes, true);

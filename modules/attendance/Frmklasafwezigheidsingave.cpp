@@ -1,5 +1,6 @@
 #include "Frmklasafwezigheidsingave.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Afwezigheidsvelden.h"
 #include "Afwingaverijen.h"
@@ -66,8 +67,7 @@ TKlasAfwezigheidsIngaveForm::TKlasAfwezigheidsIngaveForm(QWidget* parent)
     CDSIngave->AfterScroll = [this](TDataSet&) { SetCodeFilter(); };
     DSIngave = CreateDataSource(CDSIngave);
     SetMainDataSource(DSIngave);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     AddFormLink(S("LL Afwezigheden"), S("LL Afwezigheden"), S("TLeerlingAfwezigForm"), true);
     AddFormLink(S("Contactgegevens"), S("Contactgegevens"), S("TLeerlingContactForm"));
 

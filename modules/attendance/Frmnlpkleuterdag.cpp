@@ -1,5 +1,6 @@
 #include "Frmnlpkleuterdag.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
 #include "Afwscherm.h"
@@ -73,8 +74,7 @@ TAfwIngaveAanwezighedenInstellingForm::TAfwIngaveAanwezighedenInstellingForm(QWi
     auto* dsLeerlingen = CreateDataSource(CDSLeerlingen);
     dsLeerlingen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(dsLeerlingen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     using Basescreens::NewAction;
     FAOphalen = NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });

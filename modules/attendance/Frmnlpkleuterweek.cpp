@@ -1,5 +1,6 @@
 #include "Frmnlpkleuterweek.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Afwinstelling.h"
 #include "Afwscherm.h"
@@ -147,9 +148,7 @@ TIngaveAanwezighedenNLPKleutersWeekForm::TIngaveAanwezighedenNLPKleutersWeekForm
     CDSJobRows = CreateClientDataSet(S("DSPInsertJobdataNLPKleutersWeek"), S("CDSJobRows"));
     CDSJobRows->SetAutoCommit(false);
     SetMainDataSource(CreateDataSource(CDSLeerlingen));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     using Basescreens::NewAction;
     FAOphalen = NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });

@@ -1,5 +1,6 @@
 #include "Frmopvolgingaanwezigheden.h"
 
+#include "Screenrights.h"
 #include "Dlgdepartementcalls.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -49,9 +50,7 @@ TOpvolgingAanwezighedenPerLeerlingForm::TOpvolgingAanwezighedenPerLeerlingForm(Q
                                 {"WC_LAATSTECALL", "Laatste call"}});
     };
     SetMainDataSource(CreateDataSource(CDSResultaat));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     DEVan = Basescreens::DateBox(this, S("DEVan"));
     DETot = Basescreens::DateBox(this, S("DETot"));

@@ -1,5 +1,6 @@
 #include "Frmaanwezigprikking.h"
 
+#include "Screenrights.h"
 #include "Frmtijdsvenster.h"
 #include "Kaartregels.h"
 #include "Regbadges.h"
@@ -127,8 +128,7 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
     };
     FDSData = CreateDataSource(FData);
     SetMainDataSource(FDSKlassen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     // --- "Selectie"
     auto* selectie = new QWidget(this);

@@ -1,5 +1,6 @@
 #include "Frmtelaatregistratie.h"
 
+#include "Screenrights.h"
 #include "Kaartregels.h"
 #include "Regbadges.h"
 
@@ -76,9 +77,7 @@ TTelaatRegistratieForm::TTelaatRegistratieForm(QWidget* parent) : TQumoDBForm(pa
     };
     FDSAfwezigheden = CreateDataSource(FAfwezigheden);
     SetMainDataSource(FDSAfwezigheden);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FCodes = CreateClientDataSet(S(cCodesProvider), S("CDSAfwCodes"));
     FCodes->SetReadOnly(true);

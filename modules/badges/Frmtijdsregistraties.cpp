@@ -1,5 +1,6 @@
 #include "Frmtijdsregistraties.h"
 
+#include "Screenrights.h"
 #include "Regbadges.h"
 
 #include "Adminprefs.h"
@@ -80,9 +81,7 @@ TTijdsregistratieBrowseForm::TTijdsregistratieBrowseForm(QWidget* parent, const 
     }
     FBron = CreateDataSource(FByISData);
     SetMainDataSource(FBron);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FBegin = Basescreens::DateBox(this, S("DEBegin"));
     FEinde = Basescreens::DateBox(this, S("DEEinde"));

@@ -1,5 +1,6 @@
 #include "Frmo365beheergroepen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "CommunicatieEntiteit.h"
 #include "Frmo365standaardgroepen.h"
@@ -81,8 +82,7 @@ TO365BeheerGroepenPerInstellingForm::TO365BeheerGroepenPerInstellingForm(QWidget
     SetTabCaption(S("Beheer office 365 groepen"));
     SetGroup(S("Office365"));
     SetDefaultBrowserForm(S("TO365InstellingenEntiteitenForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FCDSInstellingen = O365utils::InstellingenMetEntiteit(*this);
 

@@ -1,5 +1,6 @@
 #include "Frmo365beheerteams.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Instellingkeuze.h"
 #include "O365utils.h"
@@ -39,8 +40,7 @@ TO365BeheerTeamsForm::TO365BeheerTeamsForm(QWidget* parent) : TQumoDBForm(parent
     SetTabCaption(S("Beheer teams"));
     SetGroup(S("Office365"));
     SetDefaultBrowserForm(S("TO365InstellingenEntiteitenForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FCDSInstellingen = O365utils::InstellingenMetEntiteit(*this);
     FCDSSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));

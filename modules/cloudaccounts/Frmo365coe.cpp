@@ -1,5 +1,6 @@
 #include "Frmo365coe.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Entiteitregels.h"
 #include "MSGraphTypes.h"
@@ -385,9 +386,7 @@ TO365COEInstellingenForm::TO365COEInstellingenForm(QWidget* parent) : TQumoDBFor
     SetGroup(S("Office365"));
     SetDefaultBrowserForm(S("TO365COEForm"));
     // The links are made with the buttons, never by editing the lists.
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     const auto institutions = [this](const char* name, bool gekoppeld) {
         TQumoClientDataSet* cds = CreateClientDataSet(S(cOCEInstellingenProvider), S(name));
@@ -581,8 +580,7 @@ TO365InstellingCodesForm::TO365InstellingCodesForm(QWidget* parent) : TQumoDBFor
     SetCaption(S("Office365: Alternatieve instellingcodes"));
     SetTabCaption(S("Alternatieve codes"));
     SetGroup(S("Office365"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FCDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     FCDSInstellingen->SetChangedByField(S("IS_VERANDERDDOOR"));

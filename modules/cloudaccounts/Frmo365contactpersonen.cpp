@@ -1,5 +1,6 @@
 #include "Frmo365contactpersonen.h"
 
+#include "Screenrights.h"
 #include "MSGraphTypes.h"
 #include "O365utils.h"
 #include "db/Db.h"
@@ -59,8 +60,7 @@ TO365ContactpersonenForm::TO365ContactpersonenForm(QWidget* parent) : TQumoDBFor
     source->OnStateChange = [this](TDataSource&) { UpdateButtons(); };
     SetMainDataSource(source);
     SetStatusFields({S("ContactMail")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FBVerwijder = Named<QPushButton>(S("BVerwijderContact"), S("Verwijder contactpersoon"), this);
     connect(FBVerwijder, &QPushButton::clicked, this, Guarded([this] { VerwijderContact(); }));

@@ -1,5 +1,6 @@
 #include "Frmo365domeinswitch.h"
 
+#include "Screenrights.h"
 #include "Gebruikersbeheerregels.h"
 #include "O365utils.h"
 #include "comn/Qumoutils.h"
@@ -67,8 +68,7 @@ TO365DomeinSwitchLLForm::TO365DomeinSwitchLLForm(QWidget* parent) : TQumoDBForm(
     FDSSwitch->OnDataChange = [this](TDataSource&, TField*) { UpdateButtons(); };
     SetMainDataSource(FDSSwitch);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FCDSResultaat = CreateClientDataSet(S(cResultaatProvider), S("CDSResultaat"));
     FCDSResultaat->SetReadOnly(true);

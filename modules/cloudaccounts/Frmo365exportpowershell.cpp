@@ -1,5 +1,6 @@
 #include "Frmo365exportpowershell.h"
 
+#include "Screenrights.h"
 #include "O365powershellregels.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -76,8 +77,7 @@ TO365ExportPowerShellForm::TO365ExportPowerShellForm(QWidget* parent) : TQumoDBF
     TDataSource* source = CreateDataSource(FCDSScript);
     source->OnDataChange = [this](TDataSource&, TField*) { UpdateButtons(); };
     SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     auto* grid = Named<TQumoDBgrid>(S("GRScript"), this);
     grid->SetDataSource(source);

@@ -1,5 +1,6 @@
 #include "Frmo365groepen.h"
 
+#include "Screenrights.h"
 #include "Fralogboek.h"
 #include "MSGraphTypes.h"
 #include "MSGraphUser.h"
@@ -92,8 +93,7 @@ void TO365GroepenPerInstellingForm::Build()
     SetTabCaption(S(FVariant.TabCaption));
     SetGroup(S("Office365"));
     SetDefaultBrowserForm(S(FVariant.DefaultMaster));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FCDSGroepen = CreateClientDataSet(S(FVariant.Provider), S("CDSGroepen"));
     FCDSGroepen->SetReadOnly(true);

@@ -1,5 +1,6 @@
 #include "Frmo365individutoevoegen.h"
 
+#include "Screenrights.h"
 #include "MSGraphTypes.h"
 #include "O365utils.h"
 #include "comn/Qumoutils.h"
@@ -58,8 +59,7 @@ TO365IndividuToevoegenForm::TO365IndividuToevoegenForm(QWidget* parent) : TQumoD
     SetTabCaption(S("Personeelslid toevoegen - verwijderen"));
     SetGroup(S("Office365"));
     SetDefaultBrowserForm(S("TO365OverzichtAzureActiveDirectoriesForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FCDSPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSPersoneel"));
     FCDSPersoneel->SetReadOnly(true);

@@ -1,5 +1,6 @@
 #include "Frmo365logboeken.h"
 
+#include "Screenrights.h"
 #include "Frajsonviewer.h"
 #include "MSGraphTypes.h"
 #include "O365powershellregels.h"
@@ -70,8 +71,7 @@ TO365CommunicatieLogboekBaseForm::TO365CommunicatieLogboekBaseForm(QWidget* pare
 
     FDSLog = CreateDataSource(nullptr);
     SetMainDataSource(FDSLog);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     AOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
     // "Tot" is tomorrow, "Van" seven days before.
@@ -411,8 +411,7 @@ TO365SchedulerLogboekForm::TO365SchedulerLogboekForm(QWidget* parent) : TQumoDBF
     };
     TDataSource* source = CreateDataSource(FCDSLog);
     SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     AOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
     DEVanaf = new QDateEdit(QDate::currentDate(), this);

@@ -1,5 +1,6 @@
 #include "Frmo365overzichtuser.h"
 
+#include "Screenrights.h"
 #include "CommunicatieEntiteit.h"
 #include "Fralogboek.h"
 #include "Frmoffice365user.h"
@@ -116,9 +117,7 @@ void TO365OverzichtUserForm::Build()
     SetTabCaption(S("Overzicht gebruikers"));
     SetGroup(S("Office365"));
     SetDefaultBrowserForm(S("TO365OverzichtAzureActiveDirectoriesForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FCDSUsers = CreateClientDataSet(S(cUsersProvider), S("CDSUsers"));
     FCDSUsers->SetIDField(S("OFF_ID"));

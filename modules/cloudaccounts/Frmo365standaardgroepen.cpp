@@ -1,5 +1,6 @@
 #include "Frmo365standaardgroepen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "CommunicatieEntiteit.h"
 #include "Gebruikersbeheerregels.h"
@@ -90,8 +91,7 @@ TO365StandaardGroepsDefinitiesForm::TO365StandaardGroepsDefinitiesForm(QWidget* 
     };
     FCDSNieuw = reviewSet("CDSNieuw");
     FCDSDetails = reviewSet("CDSDetails");
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     BuildLayout();
     ToonPaginas();

@@ -1,5 +1,6 @@
 #include "Frmo365teamsaanmaken.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Instellingkeuze.h"
 #include "O365utils.h"
@@ -66,8 +67,7 @@ TO365TeamsAanmakenInGroepForm::TO365TeamsAanmakenInGroepForm(QWidget* parent) : 
     SetTabCaption(S("Teams in groep"));
     SetGroup(S("Office365"));
     SetDefaultBrowserForm(S("TO365InstellingenEntiteitenForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FCDSInstellingen = O365utils::InstellingenMetEntiteit(*this);
     FCDSSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));

@@ -1,5 +1,6 @@
 #include "Frmo365userbeheer.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "CommunicatieEntiteit.h"
 #include "Instellingkeuze.h"
@@ -103,8 +104,7 @@ TO365UserBeheerBaseForm::TO365UserBeheerBaseForm(const TUserBeheerVariant& varia
     FDSOverzicht->OnStateChange = [this](TDataSource&) { UpdateButtons(); };
     FDSOverzicht->OnDataChange = [this](TDataSource&, TField*) { UpdateButtons(); };
     SetMainDataSource(FDSOverzicht);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     AddReportDef(S(cReportName), FVariant.Sjabloon, true);
     OnEnableReportDataset = [this](TQumoForm&, const QString& name) {

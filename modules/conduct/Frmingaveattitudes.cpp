@@ -1,5 +1,6 @@
 #include "Frmingaveattitudes.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Attituderegels.h"
 #include "Attitudeschermen.h"
@@ -59,8 +60,7 @@ TIngaveAttitudesBaseForm::TIngaveAttitudesBaseForm(QWidget* parent, int jobType,
     SetGroup(S("Rapporten"));
     SetDefaultBrowserForm(S("TBrowseAttitudePersoneelKlassenForm"));
     // Rows exist only as the server prepares them.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FPeriodes = CreateClientDataSet(S(cPeriodesProvider), S("CDSSelectPeriode"));
     FPeriodes->AddCalcField(S("PE_ATTITUDE"), TFieldType::ftString, 1);

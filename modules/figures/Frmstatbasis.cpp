@@ -1,5 +1,6 @@
 #include "Frmstatbasis.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Instellingkeuze.h"
 #include "Iscolor.h"
@@ -46,9 +47,7 @@ TQumoClientDataSet* InstellingenLijst(TQumoDBForm& form)
 
 void AlleenLezen(TQumoDBForm& form)
 {
-    form.OnCanEdit = [](TQumoDBForm&) { return false; };
-    form.OnCanInsert = [](TQumoDBForm&) { return false; };
-    form.OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(form);
 }
 
 TQumoLookupEdit* InstellingKeuze(QWidget* parent, TDataSet* lijst, QLabel*& naam, std::function<void()> onChange)

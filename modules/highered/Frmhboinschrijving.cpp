@@ -1,5 +1,6 @@
 #include "Frmhboinschrijving.h"
 
+#include "Screenrights.h"
 #include "Veldrijen.h"
 #include "Frahbovrijstellingen.h"
 #include "Hbotraject.h"
@@ -36,8 +37,7 @@ THBOInschrijvingForm::THBOInschrijvingForm(QWidget* parent) : TQumoDBForm(parent
 {
     SetCaption(S("BVPK Inschrijvingen"));
     SetTabCaption(S("BVPK Inschrijvingen"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FInschrijvingen = CreateClientDataSet(S(cInschrijvingenProvider), S("CDSInschrijvingen"));
     FInschrijvingen->SetIDField(S("HBI_ID"));

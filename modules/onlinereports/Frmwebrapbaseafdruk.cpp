@@ -1,5 +1,6 @@
 #include "Frmwebrapbaseafdruk.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dlgwebrapselectafdrukmodel.h"
 #include "Dmafdrukken.h"
@@ -79,8 +80,7 @@ TWebRapBaseAfdrukForm::TWebRapBaseAfdrukForm(QWidget* parent, const TWebRapAfdru
     DSQumoWebsites = CreateDataSource(CDSQumoWebsites);
     SetMainDataSource(DSQumoWebsites);
     SetRecordDescriptionEvent(CDSQumoWebsites, [](TDataSet&) { return S("Velmora punten boek sites"); });
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSSelection = CreateClientDataSet(FConfig.SelectieProvider, S("CDSSelection"));
     CDSSelection->SetIDField(S("J_ID"));

@@ -1,5 +1,6 @@
 #include "Frmwebrapinstellingsgroepen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -27,8 +28,7 @@ TWebRapInstellingsGroepenForm::TWebRapInstellingsGroepenForm(QWidget* parent) : 
     SetTabCaption(S("Entiteiten rapporten"));
     SetGroup(S("Web rapporten"));
     SetRightsKey(ClassName());
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     // Every institution may join, the unknown one excepted.
     CDSBeschikbaar()->MaybeApplyFilter(S("IS_ID <> 0"));

@@ -1,5 +1,6 @@
 #include "Frmdossier.h"
 
+#include "Screenrights.h"
 #include "Ficheoverzicht.h"
 #include "Pricelistconst.h"
 #include "comn/Qumoutils.h"
@@ -56,8 +57,7 @@ TfDossierSCForm::TfDossierSCForm(QWidget* parent)
     auto* source = CreateDataSource(CDSDossier);
     SetMainDataSource(source);
     // The one record is only edited.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     CDSDossier->BeforeInsert = [](TDataSet&) {
         Qumoutils::RaiseClientError(S("De voorkeuren kunnen niet toegevoegd worden, enkel gewijzigd."));
     };

@@ -1,5 +1,6 @@
 #include "Frmpom.h"
 
+#include "Screenrights.h"
 #include "Ficheoverzicht.h"
 #include "Veldrijen.h"
 #include "Pricelistconst.h"
@@ -327,9 +328,7 @@ TfPomDeliveryReportForm::TfPomDeliveryReportForm(QWidget* parent)
     };
     auto* source = CreateDataSource(CDSRapport);
     SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     AddReportDef(S(cRapportVerzending), S("PomReport.arf"), true);
 
     CBBatch = new QComboBox(this);

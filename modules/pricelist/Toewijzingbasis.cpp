@@ -1,5 +1,6 @@
 #include "Toewijzingbasis.h"
 
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -28,8 +29,7 @@ TToewijzingBasisForm::TToewijzingBasisForm(QWidget* parent, int jobType, const Q
     auto* source = CreateDataSource(CDSToewijzing);
     SetMainDataSource(source);
     // Only the tick is edited.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FMasterWatch->OnEvent = [this](TDataEvent event, TField*) {
         if ((event == deDataSetScroll || event == deDataSetChange) && FPrepared && MasterID() != FPreparedMaster)

@@ -1,5 +1,6 @@
 #include "Dlgimportleerlingenuitgebreidconfig.h"
 
+#include "Screenrights.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
@@ -42,9 +43,7 @@ TImportLeerlingenUitgebreidConfig::TImportLeerlingenUitgebreidConfig(QWidget* pa
     };
     auto* source = CreateDataSource(FCDSImportConfiguratie);
     SetMainDataSource(source);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FGrid = Named<TQumoDBgrid>(S("GRConfiguraties"), this);
     FGrid->SetDataSource(source);

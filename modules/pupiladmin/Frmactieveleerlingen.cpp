@@ -1,5 +1,6 @@
 #include "Frmactieveleerlingen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
@@ -127,8 +128,7 @@ TGezinsOudsteForm::TGezinsOudsteForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Oudste van het gezin"));
     SetGroup(S("Hulpschermen"));
     SetDefaultBrowserForm(S("TLLHulpBrowseISForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSOudste = CreateClientDataSet(S("DSPOudsteInInstelling"), S("CDSOudste"));
     CDSOudste->SetIDField(S("IU_ID"));

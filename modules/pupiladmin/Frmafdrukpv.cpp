@@ -1,5 +1,6 @@
 #include "Frmafdrukpv.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -143,8 +144,7 @@ TAfdrukPVForm::TAfdrukPVForm(QWidget* parent) : TQumoDBForm(parent)
     CDSAfdrukLijst->SetIDField(S("J_ID"));
     FDSAfdrukLijst = CreateDataSource(CDSAfdrukLijst);
     SetMainDataSource(FDSLijst);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     CDSAfdrukLijst->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_TEXT1", "Nummer afdruk"},
                              {"J_TEXT2", "Voorzitter"},

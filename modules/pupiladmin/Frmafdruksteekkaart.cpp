@@ -1,5 +1,6 @@
 #include "Frmafdruksteekkaart.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Afdruksteekkaart.h"
 #include "Klassikalelijsten.h"
@@ -33,8 +34,7 @@ TAfdrukSteekkaartForm::TAfdrukSteekkaartForm(QWidget* parent) : TQumoDBForm(pare
     SetGroup(S("Leerling"));
     SetDefaultBrowserForm(S("TLLHulpBrowseISForm"));
     SetSaveOnPrint(true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     AddReportDef(S("Steekkaart voltijds"), S("StkkrtSO.arf"), true);
     AddReportDef(S("Steekkaart deeltijds"), S("StkkrtDBSO.arf"));
     AddReportDef(S("Steekkaart buitengewoon"), S("StkkrtBUSO.arf"));

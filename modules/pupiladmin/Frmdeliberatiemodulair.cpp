@@ -1,5 +1,6 @@
 #include "Frmdeliberatiemodulair.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dlgstudiebewijsondertekenaar.h"
 #include "Pickerbasis.h"
@@ -92,9 +93,7 @@ TDeliberatieModulairForm::TDeliberatieModulairForm(QWidget* parent) : TQumoDBFor
     CDSSelectAttest->SetReadOnly(true);
 
     SetMainDataSource(FDSOpleiding);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     AddReportDef(S(cStudiebewijs), QString());
     AddFormLink(S("Loopbaan"), S("Loopbaan"), S("TLoopbaanForm"));
     if (TQumoFormLink* link = FindFormLink(S("Loopbaan")))

@@ -1,5 +1,6 @@
 #include "Frmdocsignbasestudiebewijzen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -85,8 +86,7 @@ TDocsignBaseStudiebewijzenForm::TDocsignBaseStudiebewijzenForm(QWidget* parent) 
     FDSSelectie = CreateDataSource(CDSSelectie);
     FDSSelectie->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
     SetMainDataSource(FDSSelectie);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     // Nothing of the selection is kept between sessions.
     OnSaveSettings = [](TQumoForm&, TCustomIniFile&, const QString&) {};
     OnRestoreSettings = [](TQumoForm&, TCustomIniFile&, const QString&) {};

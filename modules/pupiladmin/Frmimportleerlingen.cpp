@@ -1,5 +1,6 @@
 #include "Frmimportleerlingen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "ImportLeerlingenUitgebreid.h"
 #include "comn/Qumoutils.h"
@@ -116,9 +117,7 @@ TImportLeerlingenForm::TImportLeerlingenForm(QWidget* parent)
     AddReportDef(S("Volledige listing"), QString(), true);
     SetSaveOnPrint(true);
     // Nothing is typed into the rows of this screen.
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstelling, S("IS_ID"), S("IS_NAAMGEBRUIKER"));

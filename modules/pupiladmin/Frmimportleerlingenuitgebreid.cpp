@@ -1,5 +1,6 @@
 #include "Frmimportleerlingenuitgebreid.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dlgimportleerlingenuitgebreidconfig.h"
 #include "ImportLeerlingenUitgebreid.h"
@@ -247,8 +248,7 @@ TImportLeerlingenUitgebreidForm::TImportLeerlingenUitgebreidForm(QWidget* parent
     };
     FCSVData->OnEndLoadCSVData = [this](TCSVImportCSVData&) { FProgressBar->hide(); };
     FDSImportData = CreateDataSource(FImportData.get());
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     // --- actions
     MakeAction("ARead", S("Inlezen CSV-velden"), [this] { ReadCSVFields(); });

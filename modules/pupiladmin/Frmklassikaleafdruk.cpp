@@ -1,5 +1,6 @@
 #include "Frmklassikaleafdruk.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Klassikalelijsten.h"
 #include "Pickerbasis.h"
@@ -31,8 +32,7 @@ TKlassikaleAfdrukForm::TKlassikaleAfdrukForm(QWidget* parent) : TQumoDBForm(pare
     SetGroup(S("Leerling"));
     SetDefaultBrowserForm(S("TLLHulpBrowseISForm"));
     SetSaveOnPrint(true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSKeuzeInstelling = Klassikalelijsten::CreateInstellingen(*this);
     CDSKlassen = Klassikalelijsten::CreateKlassen(*this);

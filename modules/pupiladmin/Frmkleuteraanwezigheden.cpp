@@ -1,5 +1,6 @@
 #include "Frmkleuteraanwezigheden.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -45,8 +46,7 @@ TKleuterAanwezighedenForm::TKleuterAanwezighedenForm(QWidget* parent) : TQumoDBF
     SetGroup(S("Leerling"));
     SetDefaultBrowserForm(S("TLLHulpBrowseISForm"));
     SetSaveOnPrint(true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     AddReportDef(S(Rapport), S("AantalHalveDagenAanw.arf"), true);
 
     CDSSelectInstelling = CreateClientDataSet(S("DSPSelectInstellingSchool"), S("CDSSelectInstelling"));

@@ -1,5 +1,6 @@
 #include "Frmleerlingdossiertabs.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Fichevelden.h"
 #include "Vrijveldcaptions.h"
@@ -89,8 +90,7 @@ TLeerlingVrijveldForm::TLeerlingVrijveldForm(QWidget* parent)
         dataSet.SetDisplayLabels({{"LL_NUMMERPLAAT", "&Kenteken voertuig"}, {"LL_URL", "URL"}});
     };
     // The pupil always has exactly one row.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     FVeldCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LLVVC")));
     FVlagCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LLFVC")));
 

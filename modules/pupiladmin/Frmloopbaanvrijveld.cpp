@@ -1,5 +1,6 @@
 #include "Frmloopbaanvrijveld.h"
 
+#include "Screenrights.h"
 #include "Iscolor.h"
 #include "Vrijveldcaptions.h"
 #include "Vrijveldpagina.h"
@@ -31,8 +32,7 @@ TVrijVeldenForm::TVrijVeldenForm(QWidget* parent, const TConfig& config)
     FDS = CreateDataSource(FCDS);
     SetMainDataSource(FDS);
     SetMasterKey(FCDS, S(config.Sleutel));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     FCaptions = AdoptClientDataSet(std::make_unique<TInstellingParamClientDataset>());
     FCaptions->SetName(S("CDSCaptions"));
     FCaptions->ParamByName(S("P_Type"))->SetValue(S(config.CaptionType));

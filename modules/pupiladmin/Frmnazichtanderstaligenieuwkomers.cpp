@@ -1,5 +1,6 @@
 #include "Frmnazichtanderstaligenieuwkomers.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -107,8 +108,7 @@ TNazichtAnderstaligeNieuwkomersForm::TNazichtAnderstaligeNieuwkomersForm(QWidget
     SetGroup(S("Hulpschermen"));
     SetRightsKey(S(cRechten));
     SetDefaultBrowserForm(S("TLLHulpBrowseISBasisForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSSelectIS = CreateClientDataSet(S("DSPSelectIS"), S("CDSSelectIS"));
     CDSSelectSchoolJaar = CreateClientDataSet(S("DSPSelectSJ"), S("CDSSelectSchoolJaar"));

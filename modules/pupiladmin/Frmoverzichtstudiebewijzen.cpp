@@ -1,4 +1,5 @@
 #include "Frmoverzichtstudiebewijzen.h"
+#include "Screenrights.h"
 #include "Frmdocsignbasestudiebewijzen.h"
 #include "rtl/Literal.h"
 #include "rtl/Named.h"
@@ -86,9 +87,7 @@ TOverzichtStudiebewijzenForm::TOverzichtStudiebewijzenForm(QWidget* parent) : TQ
     DSStudiebewijzen = CreateDataSource(CDSStudiebewijzen);
     SetMainDataSource(DSStudiebewijzen);
     SetReadOnly(true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     AddReportDef(S(cRapport), S("aingr.arf"), true);
     AddFormLink(S("Loopbaan"), S("Loopbaan"), S("TLoopbaanForm"));
 

@@ -1,5 +1,6 @@
 #include "Frmoverdrachtschooljaar.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Fraselectklasgroep.h"
@@ -67,8 +68,7 @@ TOverdrachtSchooljaarForm::TOverdrachtSchooljaarForm(QWidget* parent, int jobTyp
     DSOverdracht = CreateDataSource(CDSOverdracht);
     DSOverdracht->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(DSOverdracht);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     LEInstelling = Keuze(this, "LEInstelling", nullptr, "IS_ID", "IS_CODE");
     LEInstelling->OnChange = [this] {

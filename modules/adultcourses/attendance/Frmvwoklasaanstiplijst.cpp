@@ -1,5 +1,6 @@
 #include "Frmvwoklasaanstiplijst.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Vwoaanstiplijst.h"
@@ -88,8 +89,7 @@ TVWOKlasAanstiplijstForm::TVWOKlasAanstiplijstForm(QWidget* parent) : TQumoDBFor
     FDSKlassen = CreateDataSource(FKlassen);
     SetMainDataSource(FDSKlassen);
     SetStatusFields({S("VWK_CODE")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     // What the layout prints of a page: its lesson moments and the class's
     // participants.

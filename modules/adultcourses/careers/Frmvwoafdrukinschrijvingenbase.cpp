@@ -1,5 +1,6 @@
 #include "Frmvwoafdrukinschrijvingenbase.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dlgvwoafdrukperklaskiesfrm.h"
 #include "Inschrijfmomentvelden.h"
@@ -126,8 +127,7 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
     FDSCursisten = CreateDataSource(FCursisten);
     SetMainDataSource(FDSCursisten);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FVlagCaptions = Inschrijfmomentvelden::CaptionLijst(*this, cVlagCaptions);
     // The enrolment and its career lines as the layouts of the enrolment

@@ -1,5 +1,6 @@
 #include "Frmvwoloopbaan.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
 #include "Dlgfloatinputbox.h"
@@ -528,8 +529,7 @@ void TVWOLoopbaanForm::InitDataModule()
         auto& scherm = static_cast<TVWOLoopbaanForm&>(form);
         return scherm.EigenInstelling();
     };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     FGereed = true;
     FParams->Close();
     FVerloftypes->FetchParams();

@@ -1,5 +1,6 @@
 #include "Frmvwoloopbanengoedkeurenevalresult.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
@@ -83,8 +84,7 @@ TVWOLoopbanenGoedkeurenEvalResultForm::TVWOLoopbanenGoedkeurenEvalResultForm(QWi
     };
     DSLoopbanen = CreateDataSource(FLoopbanen);
     SetMainDataSource(DSLoopbanen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     AOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
     AUitvoeren = Basescreens::NewAction(this, S("&Uitvoeren"), S("AUitvoeren"), [this] { Uitvoeren(); });

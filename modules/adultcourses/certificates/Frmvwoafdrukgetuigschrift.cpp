@@ -1,5 +1,6 @@
 #include "Frmvwoafdrukgetuigschrift.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Vwocommonclient.h"
@@ -145,8 +146,7 @@ TVWOAfdrukGetuigschriftBasisForm::TVWOAfdrukGetuigschriftBasisForm(QWidget* pare
     FDSRijen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     FDSRijen->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
     SetMainDataSource(FDSRijen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     AddReportDef(S(cGetuigschrift), S("dummy.arf"), true);
     AddFormLink(S("Cursist fiche"), S("Cursist fiche"), S("TVWOFicheCursistForm"));

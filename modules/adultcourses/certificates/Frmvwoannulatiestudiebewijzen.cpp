@@ -1,5 +1,6 @@
 #include "Frmvwoannulatiestudiebewijzen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Vwocommonclient.h"
@@ -109,8 +110,7 @@ TVWOAnnulatieStudiebewijzenForm::TVWOAnnulatieStudiebewijzenForm(QWidget* parent
     FDSRijen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     FDSRijen->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
     SetMainDataSource(FDSRijen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
     FKlassen->SetReadOnly(true);
@@ -435,9 +435,7 @@ TVWOGetuigschriftAndereScholenForm::TVWOGetuigschriftAndereScholenForm(QWidget* 
                            {"SC_NAAM", "School"}});
     };
     SetMainDataSource(CreateDataSource(FRijen));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     auto* layout = new QVBoxLayout(this);
     auto* grid = Named<TQumoDBgrid>(S("GRAndereScholen"), this);
     grid->SetDataSource(MainDataSource());

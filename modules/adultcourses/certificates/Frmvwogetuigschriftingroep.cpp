@@ -1,5 +1,6 @@
 #include "Frmvwogetuigschriftingroep.h"
 
+#include "Screenrights.h"
 #include "Docsignutils.h"
 #include "Pickerbasis.h"
 #include "Vwocommonclient.h"
@@ -179,8 +180,7 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent, TSoo
     FDSRijen = CreateDataSource(FRijen);
     FDSRijen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(FDSRijen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     if (FSoort == TSoort::Leerkracht) {
         AddReportDef(S(cOverzicht), S("VWOOverzStudiebewPrLeerkr.arf"), true);

@@ -1,5 +1,6 @@
 #include "Frmvworollen.h"
 
+#include "Screenrights.h"
 #include "Dmqumoadmin.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -49,8 +50,7 @@ TVWORollenForm::TVWORollenForm(QWidget* parent) : TQumoDBForm(parent)
     FDSRollen = CreateDataSource(CDSRollen);
     SetMainDataSource(FDSRollen);
     // The roles are the sixteen bits of the masks: none comes or goes.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());

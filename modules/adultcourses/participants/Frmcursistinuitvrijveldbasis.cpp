@@ -1,5 +1,6 @@
 #include "Frmcursistinuitvrijveldbasis.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "Vrijveldcaptions.h"
@@ -42,8 +43,7 @@ TCursistInUitVrijVeldBasisForm::TCursistInUitVrijVeldBasisForm(QWidget* parent, 
     FDS = CreateDataSource(FCDS);
     SetMainDataSource(FDS);
     SetMasterKey(FCDS, S("IU_ID"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     const auto lijst = [this](const QString& type) {
         auto* result = AdoptClientDataSet(std::make_unique<TInstellingParamClientDataset>());
         result->SetName(S("CDS") + type);

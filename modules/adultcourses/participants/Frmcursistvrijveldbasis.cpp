@@ -1,5 +1,6 @@
 #include "Frmcursistvrijveldbasis.h"
 
+#include "Screenrights.h"
 #include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "db/Db.h"
@@ -47,8 +48,7 @@ TCursistVrijveldBasisForm::TCursistVrijveldBasisForm(QWidget* parent, const char
     SetMainDataSource(FDS);
     SetMasterKey(FCDS, S("LL_ID"));
     // The participant has exactly one row.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     FVeldCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cVeldCaptions)));
     FVlagCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cVlagCaptions)));
     AddReportDef(S("Fiche"), S(fiche), true);

@@ -1,5 +1,6 @@
 #include "Frmvwokasverslag.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
@@ -114,9 +115,7 @@ TVWOKasVerslagForm::TVWOKasVerslagForm(QWidget* parent) : TQumoDBForm(parent)
     FDSOntvangen = CreateDataSource(FOntvangen);
     FDSTeBetalen = CreateDataSource(FTeBetalen);
     SetMainDataSource(FDSOntvangen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     AddReportDef(S("Ontvangen gelden"), S("vwoontvangengelden.arf"), true);
     AddReportDef(S("Ontvangen gelden details"), S("vwoontvangengeldenperpersoon.arf"));

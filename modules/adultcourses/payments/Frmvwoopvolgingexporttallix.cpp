@@ -1,5 +1,6 @@
 #include "Frmvwoopvolgingexporttallix.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Betalingsvelden.h"
 #include "Pickerbasis.h"
@@ -145,8 +146,7 @@ TVWOOpvolgingExportTallixForm::TVWOOpvolgingExportTallixForm(QWidget* parent) : 
     FDS = CreateDataSource(FTeBetalen);
     SetMainDataSource(FDS);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     OnCanEdit = [this](TQumoDBForm&) { return KanAanvinken(); };
 
     for (const auto& [name, scherm] : std::initializer_list<std::pair<const char*, const char*>>{

@@ -1,5 +1,6 @@
 #include "Frmvwosaldooverzichten.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Betalingsvelden.h"
 #include "Pickerbasis.h"
@@ -125,9 +126,7 @@ TVWOCursistenMetSaldoForm::TVWOCursistenMetSaldoForm(QWidget* parent) : TQumoDBF
     SetMainDataSource(FDSCursisten);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
     // A list to read: no new, changed or deleted rows.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
     FSchooljaren->SetReadOnly(true);
@@ -377,8 +376,7 @@ TVWOCursistenMetAanpassingForm::TVWOCursistenMetAanpassingForm(QWidget* parent) 
     SetMainDataSource(FDSCursisten);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
     // Only the ticks change, in the grid.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     for (const auto& [name, scherm] : std::initializer_list<TLink>{
              {"Fiche", "TVWOFicheCursistForm"},

@@ -1,5 +1,6 @@
 #include "Frmvwoterugbetalingen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dlgcodaextragegevens.h"
 #include "Dmqumoadmin.h"
@@ -106,9 +107,7 @@ TVWOTerugbetalingenForm::TVWOTerugbetalingenForm(QWidget* parent) : TQumoDBForm(
     FDSTerugbetalingen = CreateDataSource(FTerugbetalingen);
     SetMainDataSource(FDSTerugbetalingen);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FBetw = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cMethodeType)));
     FBetw->SetIndexFieldNames(S("P_CODE"));

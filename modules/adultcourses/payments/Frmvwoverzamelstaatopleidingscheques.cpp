@@ -1,5 +1,6 @@
 #include "Frmvwoverzamelstaatopleidingscheques.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
@@ -92,9 +93,7 @@ TVWOVerzamelstaatOpleidingschequesForm::TVWOVerzamelstaatOpleidingschequesForm(Q
     FDSOverzicht = CreateDataSource(FOverzicht);
     SetMainDataSource(FDSOverzicht);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FDetails = CreateClientDataSet(S(cDetailsProvider), S("CDSDetails"));
     FDetails->SetReadOnly(true);

@@ -1,5 +1,6 @@
 #include "Frmvwodavincinotificaties.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
@@ -41,8 +42,7 @@ TVWODavinciNotificatiesForm::TVWODavinciNotificatiesForm(QWidget* parent) : TQum
     CDSNotificaties->SetIDField(S("VDS_ID"));
     CDSNotificaties->SetCheckField(S("Verwerkt"));
     // Signals come from the register: none is added or removed here.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     CDSNotificaties->AfterOpen = [this](TDataSet& ds) {
         ds.SetDisplayLabels({{"VDS_ID", "ID"},
                              {"VDS_SIGNAALID", "Signaal ID"},

@@ -1,5 +1,6 @@
 #include "Frmvwoafdrukresultaten.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -111,8 +112,7 @@ TVWOAfdrukResultatenForm::TVWOAfdrukResultatenForm(QWidget* parent) : TQumoDBFor
     FDSCursisten = CreateDataSource(FCursisten);
     SetMainDataSource(FDSCursisten);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     // The rows the layout prints.
     FRapport = CreateClientDataSet(S(cRapportProvider), S("CDSResultaten"));

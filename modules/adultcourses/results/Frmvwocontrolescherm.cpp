@@ -1,5 +1,6 @@
 #include "Frmvwocontrolescherm.h"
 
+#include "Screenrights.h"
 #include "Vwodatumbereik.h"
 #include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
@@ -122,9 +123,7 @@ TVWOControleSchermForm::TVWOControleSchermForm(QWidget* parent) : TQumoDBForm(pa
     SetGroup(S("VWO Hulpschermen"));
     SetRightsKey(S(cRights));
     SetDefaultBrowserForm(S(cMasterBrowser));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);

@@ -1,5 +1,6 @@
 #include "Frmvwocontrolevoorvereisten.h"
 
+#include "Screenrights.h"
 #include "Vwodatumbereik.h"
 #include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
@@ -100,8 +101,7 @@ TVWOControleVoorvereistenInGroepForm::TVWOControleVoorvereistenInGroepForm(QWidg
     };
     FDSKlassen = CreateDataSource(FKlassen);
     SetMainDataSource(FDSKlassen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FResultaat = CreateClientDataSet(S(cResultaatProvider), S("CDSResultaat"));
     FResultaat->SetReadOnly(true);

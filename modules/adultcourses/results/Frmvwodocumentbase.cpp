@@ -1,5 +1,6 @@
 #include "Frmvwodocumentbase.h"
 
+#include "Screenrights.h"
 #include "Pickerbasis.h"
 #include "Vwodocumenten.h"
 #include "comn/Qumoutils.h"
@@ -56,8 +57,7 @@ TVWODocumentBaseForm::TVWODocumentBaseForm(QWidget* parent, int job, const QStri
     rij->addWidget(label);
     rij->addWidget(FEBestand, 1);
     rij->addWidget(kies);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 }
 
 void TVWODocumentBaseForm::SetDocument(TQumoClientDataSet* document)

@@ -1,5 +1,6 @@
 #include "Frmvwogeverifieerdeloopbanen.h"
 
+#include "Screenrights.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
 #include "Vwoinstellingkeuze.h"
@@ -83,8 +84,7 @@ TVWOGeverifieerdeLoopbanenForm::TVWOGeverifieerdeLoopbanenForm(QWidget* parent) 
     };
     DSLoopbanen = CreateDataSource(FLoopbanen);
     SetMainDataSource(DSLoopbanen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     AddFormLink(S("Cursist fiche"), S("Cursist fiche"), S("TVWOFicheCursistForm"), true);
     AddFormLink(S("Bezochte scholen"), S("Bezochte scholen"), S("TVWOCursistInuitForm"));

@@ -1,5 +1,6 @@
 #include "Frmvwopunten.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
@@ -193,8 +194,7 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
     FDSPunten->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(FDSPunten);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FAProcess = Basescreens::NewAction(this, S("Verwer&ken"), S("AProcess"), [this] { Verwerken(); });
 

@@ -1,5 +1,6 @@
 #include "Frmvwotoelatingsproefingroep.h"
 
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -78,8 +79,7 @@ TVWOToelatingsproefInGroepForm::TVWOToelatingsproefInGroepForm(QWidget* parent) 
     FLoopbanen->BeforePost = [this](TDataSet& ds) { LoopbaanControleren(ds); };
     FDSLoopbanen = CreateDataSource(FLoopbanen);
     SetMainDataSource(FDSLoopbanen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     AddReportDef(S(cOverzicht), S("VWOToelatingsproef.arf"), true);
     AddReportDef(S(cPV), S("VWOPVToelatingsproef.arf"));

@@ -1,5 +1,6 @@
 #include "Frmvwoinschrijfwizard.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dlgvwoiwextraformulieren.h"
 #include "Fravwobetaling.h"
@@ -209,9 +210,7 @@ TVWOInschrijfWizardForm::TVWOInschrijfWizardForm(QWidget* parent) : TQumoDBForm(
 
     // The screen's datasets are never edited through the framework's data
     // actions.
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

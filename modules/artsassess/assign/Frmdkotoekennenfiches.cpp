@@ -1,5 +1,6 @@
 #include "Frmdkotoekennenfiches.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkotoekenning.h"
@@ -84,8 +85,7 @@ TDKOToekennenEvaluatieFichesForm::TDKOToekennenEvaluatieFichesForm(QWidget* pare
     SetTabCaption(S("Toekennen leerling evaluatiefiches"));
     SetRightsKey(ClassName());
     SetDefaultBrowserForm(S(cEvaluatieInstellingen));
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSSelectie->SetProvName(S(cSelectieProvider));
     CDSSelectie->SetIDField(S("J_ID"));
@@ -476,8 +476,7 @@ TDKOEvaluatieFicheToekennenPerIVForm::TDKOEvaluatieFicheToekennenPerIVForm(QWidg
     SetTabCaption(S("Evaluatiefiche ingericht vak"));
     SetRightsKey(ClassName());
     SetDefaultBrowserForm(S(cDKOInstellingen));
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingenProvider), S("CDSInstellingen"));
     FVakken = Basescreens::NewReadOnlyDataSet(*this, S(cVakkenProvider), S("CDSVakken"));

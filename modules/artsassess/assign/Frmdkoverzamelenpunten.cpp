@@ -1,5 +1,6 @@
 #include "Frmdkoverzamelenpunten.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
@@ -61,8 +62,7 @@ TDKOVerzamelenPuntenEvaluatieForm::TDKOVerzamelenPuntenEvaluatieForm(QWidget* pa
     SetTabCaption(S("Punten verzamelen"));
     SetRightsKey(ClassName());
     SetDefaultBrowserForm(S(cDKOInstellingen));
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingenProvider), S("CDSInstellingen"));
     FGroepen = Basescreens::NewReadOnlyDataSet(*this, S(cGroepenProvider), S("CDSAdmGroepen"));

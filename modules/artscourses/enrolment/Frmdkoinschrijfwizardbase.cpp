@@ -1,5 +1,6 @@
 #include "Frmdkoinschrijfwizardbase.h"
 
+#include "Screenrights.h"
 #include "Dkoiwregels.h"
 #include "Dlgsearchdkoleerling.h"
 #include "Dmqumoadmin.h"
@@ -76,9 +77,7 @@ TDKOInschrijfWizardBaseForm::TDKOInschrijfWizardBaseForm(TDKOInschrijfWizardBase
     AddReportDef(S("MiFare kaart"), S("MiFare.arf"));
 
     // The screen's datasets are never edited through the record actions.
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "Frmdkoklassikaalinschrijven.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
@@ -159,9 +160,7 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
     };
     auto* dsDoelKlas = CreateDataSource(FDoelKlas);
     SetMainDataSource(FDSKlassen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FTitel = Named<QLabel>(S("LTitel"), this);
     QFont vet = FTitel->font();

@@ -1,5 +1,6 @@
 #include "Frmdkogemaaktetellingen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dkotellingregels.h"
 #include "Fradkozending.h"
@@ -55,8 +56,7 @@ TDKOGemaakteTellingenForm::TDKOGemaakteTellingenForm(QWidget* parent) : TQumoDBF
     };
     SetMainDataSource(CreateDataSource(FCDSOverzichtZendingen));
     SetMasterKey(FCDSOverzichtZendingen, S("IS_ID"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     AddFormLink(S("Details"), S("Details"), S("TDKOZendingDetailsForm"), true);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "Frmdkokasverslag.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
@@ -64,9 +65,7 @@ TDKOKasverslagForm::TDKOKasverslagForm(QWidget* parent) : TQumoDBForm(parent)
     FDetails = Basescreens::NewReadOnlyDataSet(*this, S(cDetailsProvider), S("CDSDetails"));
     FDSKasverslag = CreateDataSource(FKasverslag);
     SetMainDataSource(FDSKasverslag);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     SetShippedReportFolder(S(cRapportenMap));
     AddReportDef(S(cDatumNaam), S("dkokasverslag.arf"), true);

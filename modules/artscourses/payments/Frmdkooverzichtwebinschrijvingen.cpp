@@ -1,5 +1,6 @@
 #include "Frmdkooverzichtwebinschrijvingen.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkonaamsortering.h"
@@ -33,8 +34,7 @@ TDKOOverzichtWebinschrijvingenForm::TDKOOverzichtWebinschrijvingenForm(QWidget* 
     SetCaption(S("DKO Overzicht webinschrijvingen"));
     SetTabCaption(S("Goedkeuren webinschrijvingen"));
     SetDefaultBrowserForm(S("TDKOBrowseInstellingenForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FWebInschrijvingen = CreateClientDataSet(S(cWebInschrijvingenProvider), S("CDSWebInschrijvingen"));
     FWebInschrijvingen->SetIDField(S("DKV_ID"));

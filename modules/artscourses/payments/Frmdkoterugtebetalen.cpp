@@ -1,5 +1,6 @@
 #include "Frmdkoterugtebetalen.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
@@ -51,8 +52,7 @@ TDKOTerugTeBetalenForm::TDKOTerugTeBetalenForm(QWidget* parent)
     FBedragen->AfterClose = [this](TDataSet&) { UpdateKnoppen(); };
     FDSBedragen = CreateDataSource(FBedragen);
     SetMainDataSource(FDSBedragen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     SetShippedReportFolder(S(cRapportenMap));
     AddReportDef(S("Terug te betalen"), S("odkoterugtebetalen.arf"), true);
 

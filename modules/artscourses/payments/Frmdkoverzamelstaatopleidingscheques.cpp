@@ -1,5 +1,6 @@
 #include "Frmdkoverzamelstaatopleidingscheques.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
@@ -71,9 +72,7 @@ TDKOVerzamelstaatOpleidingschequesForm::TDKOVerzamelstaatOpleidingschequesForm(Q
     auto* dsCheques = CreateDataSource(FCheques);
     auto* dsTotalen = CreateDataSource(FTotalen);
     SetMainDataSource(dsCheques);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     SetShippedReportFolder(S(cRapportenMap));
     AddReportDef(S("Verzamelstaat opleidingscheques"), S("ocverzamelstaat.arf"), true);
     AddReportDef(S("Totalen volgens model"), S("ocafgifte.arf"));

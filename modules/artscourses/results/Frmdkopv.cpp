@@ -1,5 +1,6 @@
 #include "Frmdkopv.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkocriteriaregels.h"
@@ -47,8 +48,7 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     SetGroup(S("DKO"));
     SetRightsKey(StaticClassName());
     SetDefaultBrowserForm(S(cBrowser));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FInstellingen = Basescreens::NewReadOnlyDataSet(*this, S(cInstellingenProvider), S("CDSInstellingen"));
     FSchooljaren = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cSchooljarenProvider)));

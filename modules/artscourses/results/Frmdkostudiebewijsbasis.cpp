@@ -1,5 +1,6 @@
 #include "Frmdkostudiebewijsbasis.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Dkostudiebewijslijst.h"
 #include "Dkostudiebewijsregels.h"
@@ -40,8 +41,7 @@ void TDKOStudiebewijsBasisForm::MaakRijen(const char* provider, const char* idVe
     FRijen->AfterClose = [this](TDataSet&) { UpdateActies(); };
     FDSRijen = CreateDataSource(FRijen);
     SetMainDataSource(FDSRijen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 }
 
 TQumoClientDataSet* TDKOStudiebewijsBasisForm::CodeLijst(const char* naam, const char* type)

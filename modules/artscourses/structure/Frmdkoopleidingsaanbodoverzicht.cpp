@@ -1,5 +1,6 @@
 #include "Frmdkoopleidingsaanbodoverzicht.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Newparts.h"
 #include "comn/Qumoutils.h"
@@ -87,8 +88,7 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     };
     TDataSource* programmas = CreateDataSource(FProgrammas);
     SetMainDataSource(programmas);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FJaren = Basescreens::NewReadOnlyDataSet(*this, S(cJarenProvider), S("CDSJaren"));
     FJaren->AddCalcField(S("LJ"), TFieldType::ftString, 30);

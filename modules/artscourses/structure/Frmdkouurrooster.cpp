@@ -1,5 +1,6 @@
 #include "Frmdkouurrooster.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dkouurroosterregels.h"
@@ -126,8 +127,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     };
     TDataSource* rooster = CreateDataSource(FRooster);
     SetMainDataSource(rooster);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FWebsite = Basescreens::NewReadOnlyDataSet(*this, S(cWebsiteProvider), S("CDSWebsite"));
     FWebsite->AddCalcField(S("IVCODES"), TFieldType::ftString, 255);
@@ -424,8 +424,7 @@ TDKOLesmomentPerLeerkrachtForm::TDKOLesmomentPerLeerkrachtForm(QWidget* parent) 
     FLesmomenten->AfterScroll = [this](TDataSet&) { UpdateActies(); };
     TDataSource* lesmomenten = CreateDataSource(FLesmomenten);
     SetMainDataSource(lesmomenten);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     lesmomenten->OnStateChange = [this](TDataSource&) { UpdateActies(); };
 
     auto* keuze = new QWidget(this);
@@ -668,8 +667,7 @@ TTDKOWijzigNietKlassikaleLessenForm::TTDKOWijzigNietKlassikaleLessenForm(QWidget
     };
     TDataSource* lessen = CreateDataSource(FLessen);
     SetMainDataSource(lessen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     auto* keuze = new QWidget(this);
     auto* velden = new QFormLayout(keuze);

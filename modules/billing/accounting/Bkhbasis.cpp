@@ -1,4 +1,5 @@
 #include "accounting/Bkhbasis.h"
+#include "Screenrights.h"
 #include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
 #include "criteria/Velden.h"
@@ -39,8 +40,7 @@ TBkhBasisForm::TBkhBasisForm(QWidget* parent)
     SetDefaultBrowserForm(S("ToHoofdGroepSelForm"));
     SetTabCaption(S("Algemeen"));
     // The screens add no books and delete none; only the tick changes.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSBkh = CreateClientDataSet(S(cBkhProvider), S("CDSBkh"));
     CDSBkh->SetIDField(S("J_ID"));

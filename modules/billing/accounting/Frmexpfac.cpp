@@ -1,4 +1,5 @@
 #include "accounting/Frmexpfac.h"
+#include "Screenrights.h"
 #include "accounting/Expvelden.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
@@ -59,8 +60,7 @@ TExpFacForm::TExpFacForm(QWidget* parent)
     : TQumoDBForm(parent)
 {
     SetDefaultBrowserForm(ToDetailboekSelFacExpForm::StaticClassName());
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSDetailboeken = CreateClientDataSet(S(cBoekenProvider), S("CDSDetailboeken"));
     CDSDetailboeken->SetReadOnly(true);

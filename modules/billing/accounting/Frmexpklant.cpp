@@ -1,4 +1,5 @@
 #include "accounting/Frmexpklant.h"
+#include "Screenrights.h"
 #include "accounting/Expvelden.h"
 
 #include "db/Qumoclientdataset.h"
@@ -44,8 +45,7 @@ TExpKlantForm::TExpKlantForm(QWidget* parent, const QString& kind)
     , FKind(kind)
 {
     SetDefaultBrowserForm(kind == QLatin1String("P") ? S("ToInstellingPSForm") : S("ToInstellingLLForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     CDSInstellingen->SetIDField(S("IS_ID"));

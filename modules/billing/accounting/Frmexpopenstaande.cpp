@@ -1,4 +1,5 @@
 #include "accounting/Frmexpopenstaande.h"
+#include "Screenrights.h"
 #include "accounting/Expvelden.h"
 #include "criteria/Velden.h"
 
@@ -126,9 +127,7 @@ TExpOpenstaandeForm::TExpOpenstaandeForm(QWidget* parent)
     SetTabCaption(S("Selecties"));
     SetDefaultBrowserForm(S("ToDetailboekSelExpOpenstaandeForm"));
     // An export: it adds, changes and removes no rows.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     CDSExport = CreateClientDataSet(S(cExportProvider), S("CDSExport"));
     CDSExport->SetReadOnly(true);

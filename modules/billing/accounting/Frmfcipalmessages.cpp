@@ -1,5 +1,6 @@
 #include "accounting/Frmfcipalmessages.h"
 
+#include "Screenrights.h"
 #include "checks/Omrekening.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -59,9 +60,7 @@ TfCipalMessagesForm::TfCipalMessagesForm(QWidget* parent)
     auto* source = CreateDataSource(CDSSelCommLog);
     SetMainDataSource(source);
     // A log to read: nothing is added, changed or removed.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     const QDate vandaag = QDate::currentDate();
     EDVanafDatum = DatumEdit(this, "EDVanafDatum", vandaag.addDays(-1));

@@ -1,5 +1,6 @@
 #include "activities/Frmactiviteitafdruk.h"
 
+#include "Screenrights.h"
 #include "activities/Activiteitinstellingen.h"
 #include "criteria/Groepselectie.h"
 #include "criteria/Velden.h"
@@ -37,8 +38,7 @@ TActiviteitAfdrukForm::TActiviteitAfdrukForm(QWidget* parent, const QString& cap
     SetGroup(S("Activiteiten"));
     SetTabCaption(tabCaption);
     AddReportDef(rapport, rapportBestand, true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     CDSInstellingen->SetIDField(idVeld);

@@ -1,5 +1,6 @@
 #include "activities/Frmfactiviteit.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "db/Qumoclientdataset.h"
@@ -104,8 +105,7 @@ TfActiviteitForm::TfActiviteitForm(QWidget* parent, const QString& typeIden)
     SetTabCaption(S("Activiteiten"));
     SetGroup(personeel ? S("Activiteiten personeel") : S("Activiteiten leerlingen"));
     SetDefaultBrowserForm(personeel ? S("ToPersoneelActForm") : S("ToLeerlingActForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     const QString sleutel = personeel ? S("DV_ID") : S("IU_ID");
     const QString veld = personeel ? S("DV_ACTIVITEITEN") : S("IU_ACTIVITEITEN");

@@ -1,5 +1,6 @@
 #include "bankfiles/Frmbankopdracht.h"
 
+#include "Screenrights.h"
 #include "bankfiles/Bankschermvelden.h"
 #include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
@@ -45,8 +46,7 @@ TBankopdrachtForm::TBankopdrachtForm(QWidget* parent, const TInstellingen& inste
     : TQumoDBForm(parent)
     , FInstellingen(instellingen)
 {
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSRekeningen = CreateClientDataSet(S(cRekeningenProvider), S("CDSRekeningen"));
     CDSRekeningen->SetReadOnly(true);

@@ -1,5 +1,6 @@
 #include "bankfiles/Frmimpdom80.h"
 
+#include "Screenrights.h"
 #include "checks/Controles.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
@@ -68,9 +69,7 @@ TImpDom80Form::TImpDom80Form(QWidget* parent)
 {
     SetCaption(S("Fact : Extra-Import migratiebestand Dom'80"));
     SetGroup(S("Facturatie"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     auto* tabs = Named<QTabWidget>(S("PCImport"), this);
     auto* pagina = Named<QWidget>(S("TSImport"), tabs);

@@ -1,5 +1,6 @@
 #include "books/Frmvergrenddetailboek.h"
 
+#include "Screenrights.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -65,8 +66,7 @@ TVergrendDetailboekForm::TVergrendDetailboekForm(QWidget* parent, int typeVergre
     SetHoofdGroepDataSet(CDSDetailboeken, S("P_CODE;DB_CODE"));
     auto* source = CreateDataSource(CDSDetailboeken);
     SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     if (typeVergrendeling == 1) {
         CDSDetailboeken->AddNamedFilter(S("Leveringen"), S("P_CODE = '3'"), true, 1);
         CDSDetailboeken->AddNamedFilter(S("Facturen"), S("P_CODE = '5' OR P_CODE = '6'"), true, 1);

@@ -1,4 +1,5 @@
 #include "deliveries/Frmbleveringensc.h"
+#include "Screenrights.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
@@ -243,8 +244,7 @@ TBLeveringenSCForm::TBLeveringenSCForm(QWidget* parent)
         rijen->BeforeDelete = [](TDataSet&) { throw EAbort(); };
     }
     SetMainDataSource(CreateDataSource(CDSArtikelen));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     OnCanEdit = [this](TQumoDBForm&) {
         TQumoClientDataSet* rijen = PaginaRijen();
         return rijen && rijen->Active() && !rijen->IsEmpty() && rijen->FindField(S("J_ID"))

@@ -1,4 +1,5 @@
 #include "deliveries/Frmimplevadm.h"
+#include "Screenrights.h"
 #include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
@@ -65,9 +66,7 @@ TImpLevAdmForm::TImpLevAdmForm(QWidget* parent)
     SetCaption(S("Fact : Extra-Import leveringen"));
     SetTabCaption(S("Import"));
     SetGroup(S("Import leveringen"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     CDSRekeningen = Leveringkeuze::MaakRekeningen(*this);
     std::tie(CDSArtikelenDoelgroep, CDSArtikelenAlle) = Leveringkeuze::MaakArtikelen(*this);

@@ -1,4 +1,5 @@
 #include "deliveries/Frmlevcard.h"
+#include "Screenrights.h"
 #include "deliveries/Leveringkeuze.h"
 #include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
@@ -104,9 +105,7 @@ TLevCardForm::TLevCardForm(QWidget* parent)
     SetTabCaption(S("Aanmaak"));
     SetGroup(S("Aanmaak via kaartlezer"));
     SetDefaultBrowserForm(S("ToDetailboekSelCardForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     CDSKaartlezers = CreateClientDataSet(S(cKaartlezersProvider), S("CDSKaartlezers"));
     CDSKaartlezers->SetReadOnly(true);

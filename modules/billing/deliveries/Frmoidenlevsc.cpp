@@ -1,4 +1,5 @@
 #include "deliveries/Frmoidenlevsc.h"
+#include "Screenrights.h"
 #include "deliveries/Frmidenlevsc.h"
 #include "documents/Documentregels.h"
 
@@ -68,9 +69,7 @@ ToIdenLevSCForm::ToIdenLevSCForm(QWidget* parent)
     auto* source = CreateDataSource(CDSIdentificaties);
     SetMainDataSource(source);
     SetStatusFields({S("ID_NAME"), S("ID_FIRSTNAME")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     AddFormLink(S("Leveringen"), S("&Leveringen"), S("TIdenLevSCForm"), true);
 
     auto* kop = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "groupwise/Frmafsluitdetsc.h"
+#include "Screenrights.h"
 #include "documents/Documentregels.h"
 
 #include "books/Boekafsluiting.h"
@@ -96,8 +97,7 @@ TAfsluitDetSCForm::TAfsluitDetSCForm(QWidget* parent, bool legeperiode)
     };
     auto* source = CreateDataSource(CDSBkh);
     SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     CDSSlot = CreateClientDataSet(S(cSlotProvider), S("CDSSlot"));
     CDSSlot->SetReadOnly(true);
     CDSSlot->AfterOpen = [](TDataSet& dataSet) {

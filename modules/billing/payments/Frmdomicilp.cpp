@@ -1,5 +1,6 @@
 #include "payments/Frmdomicilp.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "checks/Controles.h"
 #include "db/Db.h"
@@ -63,8 +64,7 @@ ToDomicilPForm::ToDomicilPForm(QWidget* parent)
     CDSDomicilNr->BeforePost = [this](TDataSet& dataSet) { CDSDomicilNrBeforePost(dataSet); };
     auto* source = CreateDataSource(CDSDomicilNr);
     SetMainDataSource(source);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     GRDomicilNr = new TQumoDBgrid(this);
     GRDomicilNr->setObjectName(S("GRDomicilNr"));

@@ -1,5 +1,6 @@
 #include "payments/Frmfin.h"
 
+#include "Screenrights.h"
 #include "payments/Identificatieselectie.h"
 
 #include "Ficheoverzicht.h"
@@ -1156,9 +1157,7 @@ ToPaymDetailForm::ToPaymDetailForm(QWidget* parent)
         dataSet.FieldByName(S("PDD_LOCALAMOUNT"))->SetDisplayFormat(S(cBedragFormaat));
     };
     auto* source = Ficheoverzicht::FicheBron(*this, CDSBetalingen, S("CD_ID"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     GRBetalingen = new TQumoDBgrid(this);
     GRBetalingen->setObjectName(S("GRBetalingen"));
     GRBetalingen->SetDataSource(source);

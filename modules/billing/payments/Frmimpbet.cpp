@@ -1,4 +1,5 @@
 #include "payments/Frmimpbet.h"
+#include "Screenrights.h"
 #include "books/Hoofdgroep.h"
 #include "criteria/Velden.h"
 
@@ -88,9 +89,7 @@ TImpBetForm::TImpBetForm(QWidget* parent)
 {
     SetCaption(S("Fact.: Extra-Import betalingen"));
     SetDefaultBrowserForm(S("ToHoofdGroepSelForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     CDSBetaalboeken = CreateClientDataSet(S(cBoekenProvider), S("CDSBetaalboeken"));
     ZetBoeken(CDSBetaalboeken, "9");

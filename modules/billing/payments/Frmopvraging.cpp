@@ -1,5 +1,6 @@
 #include "payments/Frmopvraging.h"
 
+#include "Screenrights.h"
 #include "Ficheoverzicht.h"
 #include "documents/Frmfdocument.h"
 #include "documents/Frmodocumenten.h"
@@ -89,9 +90,7 @@ TQumoDBgrid* Lijst(TQumoDBForm& form, TDataSource* source, const char* name)
 
 void AlleenLezen(TQumoDBForm& form)
 {
-    form.OnCanInsert = [](TQumoDBForm&) { return false; };
-    form.OnCanEdit = [](TQumoDBForm&) { return false; };
-    form.OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(form);
 }
 
 QString Groep(const QString& typeIden)

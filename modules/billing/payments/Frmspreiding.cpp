@@ -1,5 +1,6 @@
 #include "payments/Frmspreiding.h"
 
+#include "Screenrights.h"
 #include "Veldrijen.h"
 #include "payments/Frmbetaalplan.h"
 #include "payments/Spreidingregels.h"
@@ -177,9 +178,7 @@ ToLLDBForm::ToLLDBForm(QWidget* parent)
     auto* source = CreateDataSource(CDSLeerlingen);
     SetMainDataSource(source);
     SetStatusFields({S("ID_NAME"), S("ID_FIRSTNAME")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     AddFormLink(S(cLinkDeelbetalingen), S("&Deelbetalingen"), S("TfDeelbetalingForm"), true);
     AddFormLink(S("Betaalplan"), S("&Betaalplan"), S("TfBetaalplanForm"));
     AddFormLink(S("Verminderd tarief"), S("&Verminderd tarief"), S("TfKortingForm"));

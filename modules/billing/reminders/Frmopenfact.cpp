@@ -1,4 +1,5 @@
 #include "reminders/Frmopenfact.h"
+#include "Screenrights.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
@@ -215,8 +216,7 @@ TOpenFactForm::TOpenFactForm(QWidget* parent)
     CDSAfdrukLijnen->SetMasterdataSource(CreateDataSource(CDSDocument), S("CD_ID=TN_COMMDOCUMENT_FK"));
 
     // No row is added or removed in any list of the screen.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties, CDSResultaat}) {
         rijen->BeforeInsert = [](TDataSet&) { throw EAbort(); };
         rijen->BeforeDelete = [](TDataSet&) { throw EAbort(); };

@@ -1,4 +1,5 @@
 #include "reminders/Frmzoekfactuur.h"
+#include "Screenrights.h"
 #include "criteria/Groepselectie.h"
 #include "criteria/Velden.h"
 #include "reminders/Aanmaningregels.h"
@@ -91,8 +92,7 @@ TZoekFactuurForm::TZoekFactuurForm(QWidget* parent)
     CDSJobData->BeforeInsert = [](TDataSet&) { throw EAbort(); };
     CDSJobData->BeforeDelete = [](TDataSet&) { throw EAbort(); };
     SetMainDataSource(CreateDataSource(CDSJobData));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSDetailboekSel4 = CreateClientDataSet(S("DSPDetailboekSel4"), S("CDSDetailboekSel4"));
     CDSDetailboekSel4->SetReadOnly(true);

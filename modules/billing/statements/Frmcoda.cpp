@@ -1,5 +1,6 @@
 #include "statements/Frmcoda.h"
 
+#include "Screenrights.h"
 #include "books/Boekafsluiting.h"
 #include "statements/Codakoppeling.h"
 #include "statements/Codalezer.h"
@@ -145,8 +146,7 @@ TCodaForm::TCodaForm(QWidget* parent)
     SetGroup(S("Binnenkomende betalingen (Coda 128)"));
     SetTabCaption(S("Verwerking"));
     SetDefaultBrowserForm(S("ToDetailboekSelFinanForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     OnCanEdit = [this](TQumoDBForm&) { return CDSCodaImport && CDSCodaImport->Active() && !CDSCodaImport->IsEmpty(); };
 
     CDSCodaTech = CreateClientDataSet(S(cTechProvider), S("CDSCodaTech"));

@@ -1,5 +1,6 @@
 #include "statements/Frmcodata.h"
 
+#include "Screenrights.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
@@ -213,9 +214,7 @@ void TCodaTaForm::Bouw(const char* provider, bool perBeweging)
     SetCaption(S("Coda 128 technisch"));
     SetGroup(S("Coda 128"));
     SetTabCaption(S("Coda 128"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     CDSCodaTechV = CreateClientDataSet(S(provider), S("CDSCodaTechV"));
     CDSCodaTechV->SetIDField(S("J_ID"));

@@ -1,4 +1,5 @@
 #include "totals/Frmarttotaal.h"
+#include "Screenrights.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
@@ -57,8 +58,7 @@ TArtTotaalForm::TArtTotaalForm(QWidget* parent, bool perKlas)
     SetDefaultBrowserForm(S("ToDetailboekSelForm"));
     FDatum = Adminprefs::WerkDatum().date();
     // The totals add no rows and delete none.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSADossier = CreateClientDataSet(S(cDossierProvider), S("CDSADossier"));
     CDSADossier->SetReadOnly(true);

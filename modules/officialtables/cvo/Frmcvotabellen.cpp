@@ -1,5 +1,6 @@
 #include "Frmcvotabellen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Iscolor.h"
 #include "types/Admtypescodes.h"
@@ -209,8 +210,7 @@ TVWOOpleidingenForm::TVWOOpleidingenForm(QWidget* parent)
 {
     SetCaption(S("VWO Opleidingen"));
     SetTabCaption(S("VWO Opleidingen"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     FOfficieel = CreateClientDataSet(S("DSPOSPOffOpleiding"), S("CDSOfficieel"));
     FOfficieel->SetReadOnly(true);
 

@@ -1,5 +1,6 @@
 #include "Frmllolijsten.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Frafilterinterventie.h"
@@ -97,9 +98,7 @@ TLLOLeerlingenLijstForm::TLLOLeerlingenLijstForm(QWidget* parent, const QString&
     };
     SetMainDataSource(FFilter->DSLeerlingen());
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FBegeleidingen = CreateClientDataSet(S("DSPLLOLeerlingBegeleiding"), S("CDSBegeleidingen"));
     FBegeleidingen->SetReadOnly(true);

@@ -1,5 +1,6 @@
 #include "Frmllozorgfiche.h"
 
+#include "Screenrights.h"
 #include "Frallobase.h"
 #include "Frmllolijsten.h"
 #include "Llozorgregels.h"
@@ -37,9 +38,7 @@ TLLOLeerlingMetZorgficheForm::TLLOLeerlingMetZorgficheForm(QWidget* parent) : TQ
     SetTabCaption(S("Leerlingen met zorgfiche"));
     SetGroup(S("Leerling"));
     AddReportDef(S("Leerlingen met zorgfiche"), S("LLOLLmetZorgFiche.arf"), true);
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FSoorten = CreateClientDataSet(S(cSoortenProvider), S("CDSSoorten"));
     FSoorten->SetReadOnly(true);

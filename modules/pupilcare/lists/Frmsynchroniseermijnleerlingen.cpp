@@ -1,5 +1,6 @@
 #include "Frmsynchroniseermijnleerlingen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "db/Connection.h"
@@ -72,9 +73,7 @@ TSynchroniseerMijnLeerlingenForm::TSynchroniseerMijnLeerlingenForm(QWidget* pare
 {
     SetCaption(S("Mijn leerlingen synchroniseren"));
     SetTabCaption(S("Mijn leerlingen synchroniseren"));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     FInstellingen->SetReadOnly(true);

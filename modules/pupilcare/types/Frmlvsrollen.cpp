@@ -1,5 +1,6 @@
 #include "Frmlvsrollen.h"
 
+#include "Screenrights.h"
 #include "Dmqumoadmin.h"
 #include "Lvsutils.h"
 #include "comn/Qumoutils.h"
@@ -34,8 +35,7 @@ TLVSRollenForm::TLVSRollenForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("LVS Rollen"));
     SetGroup(S("Officiele tabellen"));
     AddReportDef(S("Overzicht rollen"), S("olvsrollen.arf"), true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FCDS = CreateClientDataSet(S(cRollenProvider), S("CDSRollen"));
     FCDS->SetIDField(S("LVR_ID"));

@@ -1,5 +1,6 @@
 #include "Frmllocontact.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fralloleerlingfiche.h"
@@ -207,9 +208,7 @@ TLLOContactForm::TLLOContactForm(QWidget* parent) : TLLOBaseForm(parent)
     SetMainDataSource(FFrame->DSLLOContactData());
     SetMasterKey(FFrame->CDSLLOContactData(), S("LL_ID"));
     SetMasterKey(FFrame->CDSLeerlingDataExtra(), S("LL_ID"));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     FFrame->CDSLLOContactData()->AfterOpen = [this, base = FFrame->CDSLLOContactData()->AfterOpen](TDataSet& dataSet) {
         base(dataSet);
         const int leerling = static_cast<TQumoClientDataSet&>(dataSet).ParamByName(S("LL_ID"))->Value().toInt();

@@ -1,5 +1,6 @@
 #include "Frmllocontract.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fralloleerlingfiche.h"
@@ -263,9 +264,7 @@ TLLOContractForm::TLLOContractForm(QWidget* parent) : TQumoDBForm(parent)
     layout->addWidget(FFrame, 1);
     SetMainDataSource(FFrame->DSLeerlingContract());
     SetMasterKey(FFrame->CDSLeerlingContract(), S("IU_ID"));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     FFrame->CDSLeerlingContract()->AfterOpen = [this, base = FFrame->CDSLeerlingContract()->AfterOpen](TDataSet& dataSet) {
         base(dataSet);
         ShowDataFor(TLLOBaseForm::IDOf(FMasterLLID), TLLOBaseForm::IDOf(FMasterSCID), Adminprefs::WerkDatum());

@@ -1,5 +1,6 @@
 #include "Frmllogok.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fralloleerlingfiche.h"
@@ -78,9 +79,7 @@ TLLOGOKForm::TLLOGOKForm(QWidget* parent) : TLLOBaseForm(parent)
     layout()->addWidget(FFrame);
     SetMainDataSource(FFrame->DSGOKData());
     SetMasterKey(FFrame->CDSGOKData(), S("LL_ID"));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     FFrame->CDSGOKData()->AfterOpen = [this](TDataSet& dataSet) {
         const int leerling = dataSet.Eof() ? static_cast<TQumoClientDataSet&>(dataSet).ParamByName(S("LL_ID"))->AsInteger()
                                            : dataSet.FieldByName(S("LL_ID"))->AsInteger();

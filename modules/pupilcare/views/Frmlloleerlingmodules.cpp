@@ -1,5 +1,6 @@
 #include "Frmlloleerlingmodules.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fralloleerlingfiche.h"
@@ -117,9 +118,7 @@ TLLOLeerlingModulesForm::TLLOLeerlingModulesForm(QWidget* parent) : TLLOBaseForm
 
     SetMainDataSource(FDSModules);
     SetMasterKey(FModules, S("LL_ID"));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 }
 
 void TLLOLeerlingModulesForm::DoSetMasterBrowser(TDataSource* master)

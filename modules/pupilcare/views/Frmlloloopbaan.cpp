@@ -1,5 +1,6 @@
 #include "Frmlloloopbaan.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fralloleerlingfiche.h"
@@ -419,9 +420,7 @@ TLLOLoopbaanForm::TLLOLoopbaanForm(QWidget* parent) : TLLOBaseForm(parent)
     FFrame = Named<TLLOLoopbaanFrame>(S("LLOLoopbaanFr"), this, this);
     layout()->addWidget(FFrame);
     FFrame->InitFrame();
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     TQumoClientDataSet* kaart = LLOleerlingFicheFr()->CDSLLOLeerlingData();
     kaart->BeforeOpen = [base = kaart->BeforeOpen](TDataSet& dataSet) {

@@ -1,5 +1,6 @@
 #include "Frmllopedteam.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fralloleerlingfiche.h"
@@ -90,9 +91,7 @@ TLLOPedagogischTeamForm::TLLOPedagogischTeamForm(QWidget* parent) : TLLOBaseForm
     FFrame = Named<TLLOPedagogischTeamFrame>(S("LLOPedagogischTeamFr"), this, this);
     layout()->addWidget(FFrame);
     SetMainDataSource(FFrame->DSPedagogischTeam());
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 }
 
 void TLLOPedagogischTeamForm::DoSetMasterBrowser(TDataSource* master)

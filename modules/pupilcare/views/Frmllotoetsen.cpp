@@ -1,5 +1,6 @@
 #include "Frmllotoetsen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fralloleerlingfiche.h"
@@ -471,9 +472,7 @@ TLLOToetsenForm::TLLOToetsenForm(QWidget* parent) : TLLOBaseForm(parent)
     FFrame = Named<TLLOToetsenFrame>(S("LLOToetsenFr"), this, this);
     layout()->addWidget(FFrame);
     FFrame->DrillDown()->InitFrame();
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     TQumoClientDataSet* kaart = LLOleerlingFicheFr()->CDSLLOLeerlingData();
     kaart->AfterOpen = [this, base = kaart->AfterOpen](TDataSet& dataSet) {
         if (base)

@@ -1,5 +1,6 @@
 #include "discimus/Frmdiscimuscallsperschool.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dlgdepartementcallinfo.h"
 #include "Frminstellingendepartement.h"
@@ -73,9 +74,7 @@ TDiscimusCallsPerSchoolForm::TDiscimusCallsPerSchoolForm(QWidget* parent) : TQum
     };
     auto* dsCalls = CreateDataSource(FCDSCalls);
     SetMainDataSource(dsCalls);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("SC_ID"), S("IS_CODE"));

@@ -1,5 +1,6 @@
 #include "discimus/Frmgetdiscimusrr.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -101,8 +102,7 @@ TGetDiscimusRRForm::TGetDiscimusRRForm(QWidget* parent) : TQumoDBForm(parent)
     auto* dsLeerlingen = CreateDataSource(CDSLeerlingen);
     dsLeerlingen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(dsLeerlingen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     AddReportDef(S("Overzicht geselecteerde leerlingen"), S("LLDiscRPRR.arf"), true);
 
     using Basescreens::NewAction;

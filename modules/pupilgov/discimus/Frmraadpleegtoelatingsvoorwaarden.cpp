@@ -1,5 +1,6 @@
 #include "discimus/Frmraadpleegtoelatingsvoorwaarden.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "discimus/Discimusinstelling.h"
 #include "Pickerbasis.h"
@@ -65,8 +66,7 @@ TRaadpleegToelatingsVoorwaardenBasis::TRaadpleegToelatingsVoorwaardenBasis(QWidg
     auto* dsLeerlingen = CreateDataSource(CDSLeerlingen);
     dsLeerlingen->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(dsLeerlingen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     using Basescreens::NewAction;
     FAOphalen = NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });

@@ -1,5 +1,6 @@
 #include "Frmirinschrijvingsregister.h"
 
+#include "Screenrights.h"
 #include "Dlgwijzigzittenden.h"
 #include "Frmirleerlingfiche.h"
 #include "Iromschrijving.h"
@@ -65,9 +66,7 @@ TIRInschrijvingsregisterForm::TIRInschrijvingsregisterForm(QWidget* parent)
     SetDefaultBrowserForm(S("TIRBrowseRegistersForm"));
     AddReportDef(S(cRegisterblad), S("IRRegister.arf"), true);
     AddReportDef(S("Registerblad alternatief"), S("IRregisterAlt.arf"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FCDSSchooljaren = CreateClientDataSet(S("DSPSelectSJ"), S("CDSSchooljaren"));
     FCDSSchooljaren->SetReadOnly(true);

@@ -1,5 +1,6 @@
 #include "Frmirleerlingfiche.h"
 
+#include "Screenrights.h"
 #include "Dlgiruitschrijving.h"
 #include "Irtypes.h"
 
@@ -189,8 +190,7 @@ TIRLeerlingFicheForm::TIRLeerlingFicheForm(QWidget* parent) : TQumoDBForm(parent
     AddReportDef(S("Leerling fiche"), S("IRLLFiche.arf"), true);
     AddReportDef(S(cMededeling), S("irmededelingNG.arf"));
     AddFormLink(S("Inschrijfwizard"), S("Inschrijfwizard"), S("TInschrijvingsWizardForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FCDSFiche = CreateClientDataSet(S("DSPIRFicheLeerling"), S("CDSFiche"));
     FCDSFiche->AddCalcField(S("DisplayNaam"), TFieldType::ftString, 100);

@@ -1,5 +1,6 @@
 #include "Frmirregisters.h"
 
+#include "Screenrights.h"
 #include "Frmircapaciteiten.h"
 #include "Frmirleerlingfiche.h"
 #include "Iromschrijving.h"
@@ -86,9 +87,7 @@ void GeefInstellingEnJaar(TQumoForm& form, int is, int sj)
 
 void RefuseWrites(TQumoDBForm& form)
 {
-    form.OnCanInsert = [](TQumoDBForm&) { return false; };
-    form.OnCanEdit = [](TQumoDBForm&) { return false; };
-    form.OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(form);
 }
 
 } // namespace

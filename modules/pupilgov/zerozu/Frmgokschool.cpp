@@ -1,5 +1,6 @@
 #include "zerozu/Frmgokschool.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Frminstellingendepartement.h"
 #include "comn/Qumoutils.h"
@@ -169,8 +170,7 @@ TGOKSchoolForm::TGOKSchoolForm(QWidget* parent) : TQumoDBForm(parent)
     FDSGOK = CreateDataSource(FCDSGOK);
     SetMainDataSource(FDSGOK);
     SetFieldsToParams({S("LL_ID")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     // the choice
     FLEInstelling = Named<TQumoLookupEdit>(S("LEInstelling"), this);

@@ -1,5 +1,6 @@
 #include "zerozu/Frmschrappenzending.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Zerozuzending.h"
 #include "files/Zip.h"
@@ -59,8 +60,7 @@ TSchrappenZendingForm::TSchrappenZendingForm(QWidget* parent) : TQumoDBForm(pare
     SetTabCaption(S("Melding schrappen"));
     SetDefaultBrowserForm(S("TInstellingenDepartementForm"));
     SetDefaultBrowserFilters({S("zerozuschool")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FCDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     FCDSInstellingen->SetReadOnly(true);

@@ -1,5 +1,6 @@
 #include "zerozu/Frmstamboek.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 
 #include "comn/Qumoutils.h"
@@ -77,9 +78,7 @@ TStamboekForm::TStamboekForm(QWidget* parent) : TQumoDBForm(parent)
     SetTabCaption(S("Stamboekregister"));
     SetDefaultBrowserForm(S("TLLStamBrowseISForm"));
     SetSaveOnPrint(true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FCDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     FCDSInstellingen->SetReadOnly(true);
@@ -470,9 +469,7 @@ TStamboekInternaatForm::TStamboekInternaatForm(QWidget* parent) : TQumoDBForm(pa
 {
     SetCaption(S("LL Stamboekregisters internaat"));
     SetDefaultBrowserForm(S("TLLStamBrowseISForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FCDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     FCDSInstellingen->SetReadOnly(true);

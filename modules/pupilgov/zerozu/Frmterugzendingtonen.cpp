@@ -1,5 +1,6 @@
 #include "Frmterugzendingtonen.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Aanwezigtelling.h"
 #include "Bericht0131.h"
@@ -133,9 +134,7 @@ TTerugzendingTonenForm::TTerugzendingTonenForm(QWidget* parent) : TQumoDBForm(pa
     SetTabCaption(S("Bekijken terugzending"));
     SetDefaultBrowserForm(S("TInstellingenDepartementForm"));
     SetDefaultBrowserFilters({S("zerozuschool")});
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FCDSInstellingen = CreateClientDataSet(S("DSPSelectInstellingSchool"), S("CDSInstellingen"));
     FCDSInstellingen->SetReadOnly(true);

@@ -1,5 +1,6 @@
 #include "consult/Frmconsultatieperklas.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "consult/Frapuntengrid.h"
 #include "consult/Frarekenblad.h"
@@ -210,8 +211,7 @@ TConsultatiePerKlasForm::TConsultatiePerKlasForm(QWidget* parent) : TConsultatie
     AddReportDef(S(cHeleKlas), S("dummy.arf"));
     FDSLeerlingen = CreateDataSource(CDSLeerlingen);
     SetMainDataSource(FDSLeerlingen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSSelectRapportModel = CreateClientDataSet(S("DSPSelectAfdrukModelVanKlas"), S("CDSSelectRapportModel"));
     CDSSelectRapportModel->SetIDField(S("MR_ID"));

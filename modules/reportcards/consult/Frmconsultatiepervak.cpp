@@ -1,5 +1,6 @@
 #include "consult/Frmconsultatiepervak.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "rtl/Literal.h"
@@ -13,8 +14,8 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
-
 #include "rtl/Named.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -66,8 +67,7 @@ TConsultatieSnedeForm::TConsultatieSnedeForm(bool perVak, QWidget* parent)
     CDSPunten->SetName(S("CDSPunten"));
     FDSPunten = CreateDataSource(CDSPunten.get());
     SetMainDataSource(FDSPunten);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     AddReportDef(S(cAfdruk), S("stdrap.arf"), true);
 
     TVPunten = Schermdelen::Grid(this, "TVPunten", FDSPunten);

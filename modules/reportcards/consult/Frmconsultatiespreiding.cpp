@@ -1,5 +1,6 @@
 #include "consult/Frmconsultatiespreiding.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "pointsmodel/Guireportspreadsheet.h"
 #include "rtl/Literal.h"
@@ -83,8 +84,7 @@ TConsultatieSpreidingForm::TConsultatieSpreidingForm(QWidget* parent)
     CDSSpreiding->SetName(S("CDSSpreiding"));
     FDSSpreiding = CreateDataSource(CDSSpreiding.get());
     SetMainDataSource(FDSSpreiding);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     TVSpreiding = Schermdelen::Grid(this, "TVSpreiding", FDSSpreiding);
     TVSpreiding->SetReadOnly(true);

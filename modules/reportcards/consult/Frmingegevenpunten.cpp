@@ -1,5 +1,6 @@
 #include "consult/Frmingegevenpunten.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
@@ -90,9 +91,7 @@ TIngegevenPuntenForm::TIngegevenPuntenForm(QWidget* parent) : TQumoDBForm(parent
     };
     FDSResult = CreateDataSource(CDSResult);
     SetMainDataSource(FDSResult);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
     AddFormLink(S("Punten van klas"), S("Punten van klas"), S("TConsultatiePerKlasForm"), true);
 
     for (const auto& [naam, bestand] :

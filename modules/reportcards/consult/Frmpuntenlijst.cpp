@@ -1,5 +1,6 @@
 #include "consult/Frmpuntenlijst.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "consult/Klasvolger.h"
 
@@ -53,9 +54,7 @@ TLijstPerKlasForm::TLijstPerKlasForm(int soort, QWidget* parent)
     CDSLijst->Sort(S("PL_VOLGORDE"));
     FDSLijst = CreateDataSource(CDSLijst);
     SetMainDataSource(FDSLijst);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     LEKlas = new TQumoCustomLookupEdit(this);
     LEKlas->setObjectName(S("LEKlas"));

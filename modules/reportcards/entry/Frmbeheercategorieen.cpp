@@ -1,5 +1,6 @@
 #include "entry/Frmbeheercategorieen.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Pickerbasis.h"
 #include "widgets/Sluitvraag.h"
@@ -56,9 +57,7 @@ TBeheerCategorieenForm::TBeheerCategorieenForm(QWidget* parent) : TQumoDBForm(pa
     FDSIngVak = CreateDataSource(CDSIngVak);
     SetMainDataSource(FDSIngVak);
     SetMasterKey(CDSIngVak, S("IS_ID"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     CDSCategorie = CreateClientDataSet(S(cCategorieProvider), S("CDSCategorie"));
     CDSCategorie->SetIDField(S("CR_ID"));

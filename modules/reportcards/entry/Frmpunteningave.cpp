@@ -1,5 +1,6 @@
 #include "entry/Frmpunteningave.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "entry/Frapunteningave.h"
 #include "entry/Frapunteningaveoptions.h"
@@ -104,8 +105,7 @@ TPuntenIngaveBaseForm::TPuntenIngaveBaseForm(QWidget* parent, TSoort soort)
                                     CDSModelOptions, CDSPeriodeModelPeriodeWegingen})
         cds->SetReadOnly(true);
     SetMainDataSource(CreateDataSource(CDSPunten));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     PCIngave = new QStackedWidget(this);
     PCIngave->setObjectName(S("PCIngave"));

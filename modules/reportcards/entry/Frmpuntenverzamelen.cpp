@@ -1,5 +1,6 @@
 #include "entry/Frmpuntenverzamelen.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
@@ -90,8 +91,7 @@ TPuntenVerzamelenForm::TPuntenVerzamelenForm(QWidget* parent) : TQumoDBForm(pare
     CDSKLassen->AfterClose = [this](TDataSet&) { UpdateActions(); };
     FDSKlassen = CreateDataSource(CDSKLassen);
     SetMainDataSource(FDSKlassen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     using Basescreens::NewAction;
     FAPrepare = NewAction(this, S("Voo&rbereiden"), S("APrepare"), [this] { APrepareExecute(); });

@@ -1,5 +1,6 @@
 #include "models/Frmpuntenmodelaanklas.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
@@ -65,8 +66,7 @@ TPuntenModelAanKlasForm::TPuntenModelAanKlasForm(QWidget* parent) : TQumoDBForm(
     SetMasterKey(FModellen, S("IS_ID"));
 
     // Classes get or lose a model here; they are never made or removed.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FGRKlassen = Schermdelen::Grid(this, "GRKlassen", FDSKlassen);
     FGRModellen = Schermdelen::Grid(this, "GRPuntenModellen", FDSModellen);

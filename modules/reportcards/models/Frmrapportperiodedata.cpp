@@ -1,5 +1,6 @@
 #include "models/Frmrapportperiodedata.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "widgets/Sluitvraag.h"
@@ -72,8 +73,7 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
     FData->AfterPost = [this](TDataSet&) { UpdateActions(); };
     FDSData = CreateDataSource(FData);
     SetMainDataSource(FDSData);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     FLESchooljaar = Named<TQumoCustomLookupEdit>(S("LEschooljaar"), this);
     FLESchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_CODE"));

@@ -1,5 +1,6 @@
 #include "models/Frmwizardvakkenmodel.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
@@ -187,9 +188,7 @@ TWizardVakkenmodelForm::TWizardVakkenmodelForm(QWidget* parent) : TQumoDBForm(pa
     };
     auto* dsJobdata = CreateDataSource(CDSJobdata);
     SetMainDataSource(dsJobdata);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FPages = Named<QStackedWidget>(S("PCWizard"), this);
     const auto pagina = [this](const char* caption) {

@@ -1,5 +1,6 @@
 #include "pointsmodel/Frmspreadsheetingroep.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "pointsmodel/Frmrapportgenoptions.h"
 #include "pointsmodel/Genrapport.h"
@@ -59,8 +60,7 @@ TSpreadSheetInGroepForm::TSpreadSheetInGroepForm(QWidget* parent) : TQumoDBForm(
     FSpreadSheet->SetIDField(S("MU_ID"));
     FDSModellen = CreateDataSource(FModellen);
     SetMainDataSource(FDSModellen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     using Basescreens::NewAction;
     FAVoorbereiden = NewAction(this, S("Voor&bereiden"), S("AVoorbereiden"), [this] { AVoorbereidenExecute(); });

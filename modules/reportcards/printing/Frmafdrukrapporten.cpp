@@ -1,5 +1,6 @@
 #include "printing/Frmafdrukrapporten.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
@@ -201,8 +202,7 @@ TAfdrukRapportenForm::TAfdrukRapportenForm(QWidget* parent, bool perKlasgroep)
     CDSKLassen->AfterClose = [this](TDataSet&) { UpdateActions(); };
     FDSKlassen = CreateDataSource(CDSKLassen);
     SetMainDataSource(FDSKlassen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSRapporten = CreateClientDataSet(S(cRapportenProvider), S("CDSRapporten"));
     CDSRapporten->SetReadOnly(true);

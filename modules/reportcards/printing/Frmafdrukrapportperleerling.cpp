@@ -1,5 +1,6 @@
 #include "printing/Frmafdrukrapportperleerling.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
@@ -110,8 +111,7 @@ TAfdrukRapportenPerLeerlingForm::TAfdrukRapportenPerLeerlingForm(QWidget* parent
     CDSLeerlingen->AfterClose = [this](TDataSet&) { UpdateActions(); };
     FDSLeerlingen = CreateDataSource(CDSLeerlingen);
     SetMainDataSource(FDSLeerlingen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSAfdrukModellen = CreateClientDataSet(S(cAfdrukModelProvider), S("CDSAfdrukModellen"));
     CDSAfdrukModellen->SetIDField(S("MR_ID"));

@@ -1,5 +1,6 @@
 #include "printing/Frmmemoperklas.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "consult/Frarekenblad.h"
 #include "consult/Klasvolger.h"
@@ -98,8 +99,7 @@ TMemoPerKlasForm::TMemoPerKlasForm(QWidget* parent)
     FDSKlasMemo = CreateDataSource(CDSKlasMemo);
     FDSKlasMemo->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     FDSKlasMemo->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     CDSTypeMemo = AdoptClientDataSet(std::make_unique<TInstellingParamClientDataset>());
     CDSTypeMemo->SetName(S("CDSTypeMemo"));

@@ -1,5 +1,6 @@
 #include "printing/Frmrapportinkast.h"
 
+#include "Screenrights.h"
 #include "Adminprefs.h"
 #include "Dmafdrukken.h"
 #include "Pickerbasis.h"
@@ -487,9 +488,7 @@ TRapportInKastPerKlasForm::TRapportInKastPerKlasForm(QWidget* parent) : TQumoDBF
     CDSSelectAfdrukModel = CreateClientDataSet(S(cAfdrukModelProvider), S("CDSSelectAfdrukModel"));
     CDSSelectAfdrukModel->SetReadOnly(true);
     SetMainDataSource(CreateDataSource(CDSKlasLijst));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     FEInstelling = Named<QLineEdit>(S("EInstelling"), this);
     FEInstelling->setReadOnly(true);

@@ -1,5 +1,6 @@
 #include "printing/Frmvaktitularis.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "Modaleknoppen.h"
@@ -177,8 +178,7 @@ TVakTitularisForm::TVakTitularisForm(QWidget* parent) : TQumoDBForm(parent), FMa
     FDSVakTitularis = CreateDataSource(CDSVakTitularis);
     FDSVakTitularis->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     SetMainDataSource(FDSVakTitularis);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
     AddReportDef(S("Overzicht vaktitularissen"), S("ivaktit.arf"), true);
 
     using Basescreens::NewAction;
@@ -473,9 +473,7 @@ TVakTitularisInGroepForm::TVakTitularisInGroepForm(QWidget* parent)
     CDSSelectKlas->AfterClose = [this](TDataSet&) { UpdateActions(); };
     FDSKlassen = CreateDataSource(CDSSelectKlas);
     SetMainDataSource(FDSKlassen);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     using Basescreens::NewAction;
     FAFetch = NewAction(this, S("&Ophalen"), S("AFetch"), [this] { AFetchExecute(); });

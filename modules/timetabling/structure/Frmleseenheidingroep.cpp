@@ -1,5 +1,6 @@
 #include "Frmleseenheidingroep.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Adminprefs.h"
 #include "db/Db.h"
@@ -46,8 +47,7 @@ TLesEenheidInGroepForm::TLesEenheidInGroepForm(QWidget* parent) : TQumoDBForm(pa
     CDSKlasSelector->AfterClose = [this](TDataSet&) { UpdateControls(); };
     DSKlasSelector = CreateDataSource(CDSKlasSelector);
     SetMainDataSource(DSKlasSelector);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoInsertOrDelete(*this);
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();

@@ -1,5 +1,6 @@
 #include "Frmlesuur.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Frmstandaardrooster.h"
 #include "Iscolor.h"
@@ -136,9 +137,7 @@ TLesuurForm::TLesuurForm(QWidget* parent) : TQumoDBForm(parent)
     DSLesuren = CreateDataSource(CDSLesuren);
     SetMainDataSource(DSLesuren);
     // The grid is the only way to change lesson hours.
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     AddReportDef(S("Overzicht lesuren"), S("olesuren.arf"));
     AddReportDef(S("Lesuren in roosterformaat"), S("lrooster.arf"), true);

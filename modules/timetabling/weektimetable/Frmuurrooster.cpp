@@ -1,5 +1,6 @@
 #include "Frmuurrooster.h"
 
+#include "Screenrights.h"
 #include "Schermdelen.h"
 #include "Dlglesuurwizard.h"
 #include "Uurroostergrid.h"
@@ -278,9 +279,7 @@ TUurroosterForm::TUurroosterForm(QWidget* parent) : TQumoDBForm(parent)
     SetRightsKey(S("TUurroosterForm"));
     SetDefaultBrowserForm(S("TLesVerdelingForm"));
     // Every change goes through the wizard.
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Screenrights::NoRecordChanges(*this);
 
     CDSSelectSJ = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSelectSJ"));
     CDSSelectSJ->SetReadOnly(true);
